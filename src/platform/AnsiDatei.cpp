@@ -1,0 +1,120 @@
+#include "platform/AnsiDatei.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace Ansi {
+
+QByteArray kodieren(const QString& text)
+{
+    QStringEncoder enc("windows-1252", QStringConverter::Flag::Default);
+    QByteArray out = enc.encode(text);
+    return out;
+}
+
+QString dekodieren(const QByteArray& bytes)
+{
+    QStringDecoder dec("windows-1252", QStringConverter::Flag::Default);
+    return dec.decode(bytes);
+}
+
+Schreiber::Schreiber() = default;
+Schreiber::~Schreiber() { schliessen(); }
+
+bool Schreiber::oeffnen(const QString& pfad, bool anhaengen)
+{
+    schliessen();
+    datei_ = std::make_unique<QFile>(pfad);
+    QIODevice::OpenMode m = QIODevice::WriteOnly;
+    m |= anhaengen ? QIODevice::Append : QIODevice::Truncate;
+    if (!datei_->open(m)) {
+        datei_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool Schreiber::zeile(const QString& text)
+{
+    if (!datei_) return false;
+    QByteArray b = kodieren(text);
+    b.append("\r\n", 2);
+    return datei_->write(b) == b.size();
+}
+
+bool Schreiber::schliessen()
+{
+    if (!datei_) return true;
+    bool ok = datei_->flush();
+    datei_->close();
+    ok = ok && datei_->error() == QFileDevice::NoError;
+    datei_.reset();
+    return ok;
+}
+
+bool Schreiber::offen() const { return datei_ != nullptr; }
+
+Leser::Leser() = default;
+Leser::~Leser() = default;
+
+bool Leser::oeffnen(const QString& pfad)
+{
+    QFile f(pfad);
+    offen_ = false;
+    daten_.clear();
+    pos_ = 0;
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    daten_ = f.readAll();
+    offen_ = f.error() == QFileDevice::NoError;
+    return offen_;
+}
+
+bool Leser::ende() const { return !offen_ || pos_ >= daten_.size(); }
+
+QString Leser::zeile()
+{
+    if (ende()) return {};
+    const qsizetype start = pos_;
+    qsizetype i = start;
+    while (i < daten_.size()) {
+        const char c = daten_.at(i);
+        if (c == '\r' || (lfBeendet_ && c == '\n')) break;
+        ++i;
+    }
+    QString text = dekodieren(daten_.mid(start, i - start));
+    if (i < daten_.size()) {
+        if (daten_.at(i) == '\r' && i + 1 < daten_.size() && daten_.at(i + 1) == '\n') ++i;
+        ++i;
+    }
+    pos_ = i;
+    return text;
+}
+
+void Leser::schliessen()
+{
+    offen_ = false;
+    daten_.clear();
+    pos_ = 0;
+}
+
+bool zeilen_schreiben(const QString& pfad, const QStringList& zeilen, bool nurBesitzer)
+{
+    QFile f(pfad);
+    const QFile::Permissions nurIch = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const bool offen = nurBesitzer ? f.open(QIODevice::WriteOnly | QIODevice::Truncate, nurIch)
+                                   : f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!offen) return false;
+    // An existing file keeps its old mode through open(); narrow it as well.
+    if (nurBesitzer) f.setPermissions(nurIch);
+    QByteArray b;
+    for (const QString& z : zeilen) {
+        b.append(kodieren(z));
+        b.append("\r\n", 2);
+    }
+    const bool ok = f.write(b) == b.size();
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+} // namespace Ansi

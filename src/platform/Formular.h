@@ -1,0 +1,58 @@
+#pragma once
+// Declarative window layouts: each window lists its controls in a table (name, index,
+// container, position and size in twips, caption, tooltip, input limit). One builder creates
+// the widgets and keeps them in control arrays, so code reads Text3(5) or Command1(6).
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <span>
+
+namespace Formular {
+
+enum class Art {
+    Beschriftung,   // label
+    Textfeld,       // single-line text box
+    Textbereich,    // multi-line text box
+    Schaltflaeche,  // command button
+    Kontrollkaestchen,
+    Optionsfeld,
+    Kombinationsfeld,
+    Liste,
+    Rahmen,         // frame (group box); may contain controls
+    Bild,
+    Linie,
+    Fortschrittsbalken,
+};
+
+struct Steuerelement {
+    Art art;
+    const char* name;
+    int index;              // -1: not part of a control array
+    const char* container;  // name of a Rahmen (index 0), or nullptr for the window itself
+    int links, oben, breite, hoehe;  // twips
+    const char* beschriftung = nullptr;
+    const char* tooltip = nullptr;
+    int max_laenge = 0;
+};
+
+class Steuerelemente {
+public:
+    // Creates the controls of the table on fenster. Containers must precede their contents.
+    void aufbauen(QWidget* fenster, std::span<const Steuerelement> tabelle);
+
+    QWidget* holen(const QString& name, int index = -1) const;
+    template <class T>
+    T* als(const QString& name, int index = -1) const { return qobject_cast<T*>(holen(name, index)); }
+
+    // Indexes present in a control array, ascending.
+    QList<int> indizes(const QString& name) const;
+    const QList<QWidget*>& alle() const { return alle_; }
+
+private:
+    static QString schluessel(const QString& name, int index);
+    QHash<QString, QWidget*> nach_name_;
+    QList<QWidget*> alle_;
+};
+
+} // namespace Formular

@@ -1,0 +1,45 @@
+#pragma once
+// What the original platform gave the program: beep, user name, program start, file tests,
+// system colours. Program and URL start go through replaceable hooks so tests can record them.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Plattform {
+
+void Signalton();
+
+// The operating-system account that runs the program.
+QString Benutzername();
+
+bool Datei_oder_Ordner_vorhanden(const QString& pfad);
+
+// Starts a program with an argument list (never through a shell). Returns the process id,
+// or 0 when the program could not be started.
+using Starter = std::function<qint64(const QString& programm, const QStringList& argumente)>;
+qint64 Programm_starten(const QString& programm, const QStringList& argumente);
+void Starter_setzen(Starter s);      // empty function restores the real start
+
+// Opens a URL (mailto:, file:) with the desktop's handler.
+using UrlOeffner = std::function<bool(const QString& url)>;
+bool Url_oeffnen(const QString& url);
+void UrlOeffner_setzen(UrlOeffner o);
+
+// The platform's word processor executable name, appended to the Office folder.
+QString Textverarbeitung_Programmname();
+
+// Windows colour value: &H00BBGGRR, or &H80000000 + system colour index.
+QColor Farbe(qint32 wert);
+qint32 Farbwert(const QColor& farbe);
+constexpr qint32 System_Farbe(int index) { return static_cast<qint32>(0x80000000u | static_cast<unsigned>(index)); }
+inline constexpr qint32 Farbe_Schaltflaeche = System_Farbe(0x0F);   // button face
+inline constexpr qint32 Farbe_Arbeitsbereich = System_Farbe(0x0C);  // application workspace
+
+// Twips to pixels at 96 dpi.
+constexpr int Pixel(int twips) { return (twips + 7) / 15; }
+
+// Roots of the file system offered where the original offered drives.
+QStringList Laufwerke();
+
+} // namespace Plattform

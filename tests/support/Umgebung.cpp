@@ -1,0 +1,88 @@
+#include "support/Umgebung.h"
+
+#include "database/Datenbank.h"
+#include "frame/Module1.h"
+#include "platform/AnsiDatei.h"
+#include "platform/Plattform.h"
+
+#include <QDir>
+#include <QFile>
+
+void Umgebung::SetUp()
+{
+    tmp_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(tmp_->isValid());
+    QDir(tmp_->path()).mkpath(QStringLiteral("data"));
+    QDir(tmp_->path()).mkpath(QStringLiteral("config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tmp_->path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp_->path() + QStringLiteral("/config")));
+
+    Datenbank::DB_trennen();
+    Module1::Werte_zuruecksetzen();
+    Datenbank::Werte_zuruecksetzen();
+    Module1::Pfad_Programm = QDir::toNativeSeparators(tmp_->path() + QStringLiteral("/programm"));
+    QDir().mkpath(Module1::Pfad_Programm);
+    Module1::Pfade_festlegen();
+    QDir().mkpath(Module1::Pfad_Daten);
+
+    meldungen.clear();
+    antworten_.clear();
+    eingaben_.clear();
+    Module1::Antworter_setzen([this](const QString& text, int16_t stil, const QString& titel, QString& eingabe) -> int16_t {
+        meldungen.push_back({text, titel, stil});
+        if (stil == 256 && !eingaben_.empty()) {
+            eingabe = eingaben_.front();
+            eingaben_.pop_front();
+        }
+        if (antworten_.empty()) return 6;
+        const int a = antworten_.front();
+        antworten_.pop_front();
+        return static_cast<int16_t>(a);
+    });
+    Plattform::Starter_setzen([](const QString&, const QStringList&) -> qint64 { return 0; });
+    Plattform::UrlOeffner_setzen([](const QString&) { return false; });
+
+    fenster = std::make_unique<QWidget>();
+    fenster->setWindowTitle(QStringLiteral("Test"));
+    fenster->show();
+}
+
+void Umgebung::TearDown()
+{
+    fenster.reset();
+    Datenbank::DB_trennen();
+    Module1::Antworter_setzen({});
+    Plattform::Starter_setzen({});
+    Plattform::UrlOeffner_setzen({});
+    Module1::Hauptfenster_Bild_setzen = {};
+}
+
+void Umgebung::antworten(std::initializer_list<int> knoepfe)
+{
+    for (int k : knoepfe) antworten_.push_back(k);
+}
+
+void Umgebung::eingabe_antworten(const QString& text) { eingaben_.push_back(text); }
+
+QString Umgebung::datei_lesen(const QString& pfad) const
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return Ansi::dekodieren(f.readAll());
+}
+
+QStringList Umgebung::protokoll() const
+{
+    QString s = datei_lesen(Module1::Pfad_Protokoll);
+    QStringList l = s.split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+void Umgebung::datenbank_oeffnen(const QString& name)
+{
+    Module1::DB_Typ = 3;
+    Module1::DB_Name = QDir::toNativeSeparators(Module1::Pfad_Daten + QLatin1Char('/') + name);
+    Datenbank::DB_verbinden(1);
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+}

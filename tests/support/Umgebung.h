@@ -1,0 +1,42 @@
+#pragma once
+// The one fixture every test uses: a temporary data folder (XDG variables redirected),
+// every shared value reset, and the message dialog answered by a scripted answerer.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+struct Meldung {
+    QString text;
+    QString titel;
+    int stil = 0;
+};
+
+class Umgebung : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Scripted answers, taken in order; when none is left the answerer clicks the first button (6).
+    void antworten(std::initializer_list<int> knoepfe);
+    void eingabe_antworten(const QString& text);   // text typed into the next style-256 message
+
+    // Contents of the protocol file, one entry per line.
+    QStringList protokoll() const;
+    QString datei_lesen(const QString& pfad) const;   // Windows-1252 decoded
+
+    // Opens a fresh embedded database file in the data folder as the working connection.
+    void datenbank_oeffnen(const QString& name = QStringLiteral("Test.db"));
+
+    QString ordner() const { return tmp_->path(); }
+
+    std::vector<Meldung> meldungen;
+    std::deque<int> antworten_;
+    std::deque<QString> eingaben_;
+    std::unique_ptr<QTemporaryDir> tmp_;
+    std::unique_ptr<QWidget> fenster;   // a visible window, so that messages are shown
+};
