@@ -160,11 +160,12 @@ void Hilfe_anzeigen(QWidget* fenster);
 bool Programm_starten(const QString& programm, const QString& datei);
 void EMail_senden(QWidget* fenster, const QString& adresse, const QString& betreff, const QString& text);
 void Parameter_anhaengen(QString& parameter, const QString& eintrag);
-void Excel_oeffnen(QString& name);
+bool Excel_oeffnen(QString& name);   // false when no program opened it
 bool Datei_vorhanden(const QString& pfad);
 
 // ---- Windows ----
-void Alle_Fenster_entladen();
+// Closes every window of the program but ausser; false when one refused (unsaved changes).
+bool Alle_Fenster_entladen(QWidget* ausser = nullptr);
 
 } // namespace Module1
 

@@ -1,0 +1,278 @@
+#include "frame/Balken.h"
+
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace {
+
+using Formular::Art;
+
+// Label2 comes before the animation, so the running animation lies above it.
+constexpr Formular::Steuerelement Layout[] = {
+    {Art::Beschriftung, "Label2", -1, nullptr, 840, 240, 6015, 495, "filemove.avi fehlt"},
+    {Art::Bild, "Animation1", -1, nullptr, 1680, 120, 4695, 735},
+    {Art::Beschriftung, "Label1", 0, nullptr, 240, 960, 7395, 240},
+    {Art::Beschriftung, "Label1", 1, nullptr, 240, 1200, 7395, 240},
+    {Art::Beschriftung, "Label1", 2, nullptr, 240, 1440, 7395, 240},
+    {Art::Fortschrittsbalken, "Gauge1", -1, nullptr, 840, 1800, 6255, 255},
+    {Art::Beschriftung, "Label1", 3, nullptr, 240, 2160, 7425, 195, "0/0"},
+};
+
+// Played when the animation file beside the program is not one this platform can play.
+const QString Eigene_Animation = QStringLiteral(":/resources/animation/filemove.gif");
+
+constexpr int16_t Abschnitt_max = 32767;
+
+Balken* offen_ = nullptr;
+bool sanduhr_ = false;
+
+void Mauszeiger_warten(bool warten)
+{
+    if (warten && !sanduhr_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!warten && sanduhr_) QApplication::restoreOverrideCursor();
+    else return;
+    sanduhr_ = warten;
+}
+
+// A number as the counter shows it: one leading blank stands for the sign.
+QString mit_Vorzeichenstelle(int zahl)
+{
+    return zahl < 0 ? QString::number(zahl) : QLatin1Char(' ') + QString::number(zahl);
+}
+
+void schriftfarbe(QWidget* w, const QColor& farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
+} // namespace
+
+Balken::Balken(QWidget* eltern)
+    : QWidget(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    offen_ = this;
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(Plattform::Pixel(8040), Plattform::Pixel(2445));
+    setFocusPolicy(Qt::StrongFocus);
+    s_.aufbauen(this, Layout);
+
+    for (int i = 0; i < 4; ++i) {
+        Label1(i)->setWordWrap(false);
+        Label1(i)->setTextFormat(Qt::PlainText);
+        Label1(i)->setAlignment(Qt::AlignCenter);
+    }
+    QFont f = Label1(3)->font();
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    Label1(3)->setFont(f);
+    Label2()->setAlignment(Qt::AlignCenter);
+    Label2()->hide();
+    Animation1()->setAlignment(Qt::AlignCenter);
+    Gauge1()->setTextVisible(false);
+
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        QRect r = rect();
+        r.moveCenter(bildschirm->availableGeometry().center());
+        move(r.topLeft());
+    }
+
+    Form_Optionen();
+    setWindowTitle(QStringLiteral("Auswertungen "));
+}
+
+Balken::~Balken()
+{
+    if (offen_ == this) offen_ = nullptr;
+    Mauszeiger_warten(false);
+}
+
+Balken* Balken::offen() { return offen_; }
+
+void Balken::Form_Optionen()
+{
+    Module1::Thema_anwenden(this);
+    QPalette p = Animation1()->palette();
+    p.setColor(QPalette::Window, Plattform::Farbe(Module1::Farbe_Maske));
+    Animation1()->setPalette(p);
+    schriftfarbe(Label1(3), Plattform::Farbe(0x404040));
+    schriftfarbe(Label2(), Plattform::Farbe(0xC0FFFF));
+    if (Module1::Thema_Name == QLatin1String("Standard")) Label2()->show();
+}
+
+void Balken::Animation_starten()
+{
+    if (film_) {
+        Animation1()->setMovie(nullptr);
+        delete film_;
+        film_ = nullptr;
+    }
+    const QString datei = Module1::Pfad_Programm + QDir::separator() + QStringLiteral("filemove.avi");
+    if (!QFileInfo(datei).isFile()) return;
+    film_ = new QMovie(datei, QByteArray(), this);
+    if (!film_->isValid()) {
+        delete film_;
+        film_ = new QMovie(Eigene_Animation, QByteArray(), this);
+    }
+    Animation1()->setMovie(film_);
+    // The running animation covers the hint behind it.
+    Animation1()->setAutoFillBackground(true);
+    Label2()->hide();
+    film_->start();
+}
+
+bool Balken::Animation_laeuft() const { return film_ && film_->state() == QMovie::Running; }
+
+QLabel* Balken::Label1(int index) const { return s_.als<QLabel>(QStringLiteral("Label1"), index); }
+QLabel* Balken::Label2() const { return s_.als<QLabel>(QStringLiteral("Label2")); }
+QLabel* Balken::Animation1() const { return s_.als<QLabel>(QStringLiteral("Animation1")); }
+QProgressBar* Balken::Gauge1() const { return s_.als<QProgressBar>(QStringLiteral("Gauge1")); }
+
+void Balken::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        Module1::Abbruch = -1;
+    QWidget::keyPressEvent(e);
+}
+
+void Balken::closeEvent(QCloseEvent* e)
+{
+    // The window has no close box: the job that opened it closes it.
+    if (e->spontaneous()) e->ignore();
+    else QWidget::closeEvent(e);
+}
+
+namespace Module1 {
+
+void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
+{
+    Import_Satz_Nr = 0;
+    Balken* b = Balken::offen();
+    if (!b) b = new Balken();
+    b->Gauge1()->show();
+    if (einheit.isEmpty()) einheit = QStringLiteral("Sätze");
+    Mauszeiger_warten(true);
+
+    Balken_Abschnitte.clear();
+    for (int32_t rest = anzahl; rest > 0;) {
+        const int32_t teil = rest <= Abschnitt_max ? rest : Abschnitt_max;
+        Balken_Abschnitte.push_back(static_cast<int16_t>(teil));
+        rest -= teil;
+    }
+    Balken_Abschnitt = 0;
+    Balken_Abschnitt_Letzter = static_cast<int16_t>(static_cast<int>(Balken_Abschnitte.size()) - 1);
+
+    const int maximum = Balken_Abschnitte.empty() || Balken_Abschnitte.front() == 0 ? 1 : Balken_Abschnitte.front();
+    b->Gauge1()->setRange(0, maximum);
+    b->Gauge1()->setValue(0);
+
+    b->setWindowTitle(QStringLiteral("Tabelle ") + name);
+    b->Label1(0)->setText(name);
+    QString zeile = QStringLiteral("Daten werden gelesen !  Bitte warten ... ");
+    if (anzahl > 1) zeile += QString::number(anzahl) + QLatin1Char(' ') + einheit;
+    b->Label1(1)->setText(zeile);
+    b->Label1(2)->setText(QStringLiteral("(ESC=Abbruch)"));
+    b->Label1(3)->setText(QString());
+    if (anzahl == 1) b->Gauge1()->hide();
+
+    b->show();
+    b->raise();
+    b->activateWindow();
+    b->Animation_starten();
+    QCoreApplication::processEvents();
+}
+
+void Balken_oeffnen(int32_t anzahl, const QString& name)
+{
+    QString n = name;
+    QString einheit;
+    Balken_oeffnen(anzahl, n, einheit);
+}
+
+void Balken_weiter(const QString& name)
+{
+    // Esc only sets Abbruch here; the job asks Abbruch_bestaetigt whether to stop.
+    Balken* b = Balken::offen();
+    if (!b) return;
+    QProgressBar* bar = b->Gauge1();
+    // A full bar starts over (in the next chunk, if any) and then takes this step.
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        b->setWindowTitle(QStringLiteral("Tabelle ") + name);
+        if (Import_Satz_Nr >= 1) {
+            b->Label1(3)->setText(QString::number(Import_Satz_Nr));
+            return;
+        }
+        if (bar->value() == bar->maximum()) {
+            bar->setValue(0);
+            if (Balken_Abschnitt < Balken_Abschnitt_Letzter) {
+                ++Balken_Abschnitt;
+                bar->setMaximum(Balken_Abschnitte.at(static_cast<size_t>(Balken_Abschnitt)));
+            }
+            continue;
+        }
+        bar->setValue(bar->value() + 1);
+        b->Label1(3)->setText(mit_Vorzeichenstelle(bar->value()) + QStringLiteral(" / ")
+                              + mit_Vorzeichenstelle(bar->maximum()));
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+void Balken_schliessen()
+{
+    QCoreApplication::processEvents();
+    if (Balken* b = Balken::offen()) {
+        b->hide();
+        delete b;
+    }
+    Mauszeiger_warten(false);
+}
+
+bool Abbruch_bestaetigt()
+{
+    if (!Abbruch) return false;
+    Meldung_Text = Meldung_Titel + QStringLiteral(" abbrechen ?");
+    Meldung_Stil = 32;
+    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    Abbruch = 0;
+    return Meldung_Antwort == 6;
+}
+
+void Fortschritt_setzen(QWidget* fenster, int16_t modus, int32_t max)
+{
+    if (!fenster) return;
+    auto* pb = fenster->findChild<QProgressBar*>(QStringLiteral("PB"));
+    switch (modus) {
+    case 0:
+        Abbruch = 0;
+        if (!pb) return;
+        pb->show();
+        pb->setValue(0);
+        // A maximum that is no count leaves the bar's old one.
+        if (max > pb->minimum()) pb->setMaximum(max);
+        break;
+    case 1:
+        if (pb && pb->value() < pb->maximum()) pb->setValue(pb->value() + 1);
+        break;
+    case 2:
+        if (pb) pb->hide();
+        if (auto* l = fenster->findChild<QLabel*>(QStringLiteral("Satzzahl")))
+            l->setText(QString::number(Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Module1

@@ -1,0 +1,125 @@
+// The message service: every message and question of the program goes through here.
+#include "frame/Module1.h"
+#include "frame/frmDialog.h"
+#include "platform/Plattform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace Module1 {
+
+namespace {
+
+struct Stil {
+    int16_t nummer;
+    bool ja_nein;     // the first two buttons read "Ja" and "Nein"
+    bool knopf7;
+    bool knopf3;
+    bool eingabe;
+    int bild;         // index into Image1
+};
+
+constexpr Stil Stile[] = {
+    {0, false, false, false, false, 0},
+    {1, true, true, false, false, 2},
+    {3, true, true, true, false, 1},
+    {16, false, false, false, false, 3},
+    {32, false, true, false, false, 1},
+    {64, false, false, false, false, 0},
+    {128, false, true, false, false, 0},
+    {256, false, true, false, true, 1},
+};
+
+const Stil* stil_suchen(int16_t nummer)
+{
+    for (const Stil& s : Stile)
+        if (s.nummer == nummer) return &s;
+    return nullptr;
+}
+
+Antworter& antworter()
+{
+    static Antworter a;
+    return a;
+}
+
+// A visible window of the program other than the message window. Deliberately not the
+// focus window: a clerk who switched to another program must still get the message.
+QWidget* sichtbares_Fenster()
+{
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && aktiv->isVisible() && !qobject_cast<frmDialog*>(aktiv)) return aktiv;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<frmDialog*>(w)) return w;
+    return nullptr;
+}
+
+// Trims blanks only, as the register's texts are trimmed; line breaks stay.
+QString leerzeichen_abschneiden(const QString& text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text.at(anfang) == QLatin1Char(' ')) ++anfang;
+    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' ')) --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+void stil_anwenden(frmDialog& dlg, const Stil& s, const QString& titel)
+{
+    dlg.setWindowTitle(titel);
+    if (s.ja_nein) {
+        dlg.Command1(6)->setText(QStringLiteral("Ja"));
+        dlg.Command1(7)->setText(QStringLiteral("Nein"));
+    }
+    dlg.Command1(6)->show();
+    if (s.knopf7) dlg.Command1(7)->show();
+    if (s.knopf3) dlg.Command1(3)->show();
+    if (s.eingabe) {
+        dlg.InfoBoxText()->show();
+        dlg.InfoBoxText()->setFocus();
+    }
+    QLabel* bild = dlg.Image1(s.bild);
+    bild->move(Plattform::Pixel(360), bild->y());
+    bild->show();
+}
+
+} // namespace
+
+void Antworter_setzen(Antworter a) { antworter() = std::move(a); }
+
+int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel, int16_t hoehe)
+{
+    if (frmDialog::offen()) return 0;
+    QWidget* besitzer = sichtbares_Fenster();
+    if (!besitzer) return 0;
+
+    Plattform::Signalton();
+    const QString getrimmt = leerzeichen_abschneiden(text);
+    const Stil* s = stil_suchen(stil);
+
+    if (antworter()) {
+        QString eingabe;
+        const int16_t knopf = antworter()(getrimmt, stil, titel, eingabe);
+        Meldung_Stil = knopf;
+        Meldung_Eingabe = (s && s->eingabe) ? eingabe.left(FixText<25>::laenge()) : QString();
+        return knopf;
+    }
+
+    QPointer<frmDialog> dlg = new frmDialog(besitzer);
+    dlg->Label1()->setText(getrimmt);
+    if (s) stil_anwenden(*dlg, *s, titel);
+    if (hoehe > 0) {
+        dlg->setFixedHeight(Plattform::Pixel(hoehe));
+        dlg->untere_Linien_setzen(hoehe - 500);
+    }
+    dlg->exec();
+    if (!dlg) return Meldung_Stil;
+    const int16_t knopf = dlg->Antwort();
+    delete dlg;
+    return knopf;
+}
+
+} // namespace Module1

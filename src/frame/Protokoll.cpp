@@ -1,0 +1,59 @@
+// The protocol file and the collector of database errors.
+#include "frame/Module1.h"
+#include "platform/AnsiDatei.h"
+
+#include <QDateTime>
+#include <QSqlError>
+
+namespace Module1 {
+
+namespace {
+std::vector<QSqlError>& gemerkte_Fehler()
+{
+    static std::vector<QSqlError> liste;
+    return liste;
+}
+} // namespace
+
+void Protokoll_schreiben(int16_t modus, const QString& text)
+{
+    if (modus != 1 && modus != 2) return;
+    Ansi::Schreiber s;
+    // A file another program holds, or a missing folder, loses the line silently.
+    if (!s.oeffnen(Pfad_Protokoll, modus == 2)) return;
+    if (modus == 1) {
+        const QString sterne(73, QLatin1Char('*'));
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        s.zeile(sterne);
+        s.zeile(QStringLiteral("Veltrana-Version %1.%2.%3").arg(VELTRANA_VERSION_MAJOR).arg(VELTRANA_VERSION_MINOR).arg(VELTRANA_VERSION_PATCH));
+        s.zeile(text);
+        s.zeile(jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") + jetzt.toString(QStringLiteral("HH:mm:ss")));
+        s.zeile(sterne);
+        s.zeile(QString());
+    } else {
+        s.zeile(text);
+    }
+    s.schliessen();
+}
+
+void DB_Fehler_merken(const QSqlError& fehler)
+{
+    if (fehler.isValid()) gemerkte_Fehler().push_back(fehler);
+}
+
+void DB_Fehler_verwerfen() { gemerkte_Fehler().clear(); }
+
+void DB_Fehler_melden(int16_t anzeigen)
+{
+    // The text stays until the next collection, so the caller's protocol line can carry it.
+    DB_Fehlertext.clear();
+    for (const QSqlError& f : gemerkte_Fehler()) {
+        DB_Fehlertext += QStringLiteral("Nummer: ") + f.nativeErrorCode() + QStringLiteral("\n Fehler: ") + f.databaseText()
+                         + QStringLiteral("\n Source: ") + f.driverText();
+    }
+    gemerkte_Fehler().clear();
+    if (anzeigen > 0 && !DB_Fehlertext.trimmed().isEmpty())
+        Meldung_anzeigen(DB_Fehlertext + QStringLiteral("\n\n(siehe Protokoll)"), 16, QStringLiteral("Error"), 0);
+}
+
+} // namespace Module1

@@ -1,0 +1,65 @@
+// The data folder and the folders in it; created at start-up where missing.
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Module1 {
+
+namespace {
+
+QString verbinden(const QString& a, const QString& b)
+{
+    return a + QDir::separator() + b;
+}
+
+void anlegen(const QString& pfad)
+{
+    QDir().mkpath(pfad);
+    // The line is written whether or not the folder could be made.
+    Protokoll_schreiben(2, QStringLiteral("Verzeichnis ") + pfad + QStringLiteral(" angelegt"));
+}
+
+} // namespace
+
+void Pfade_festlegen()
+{
+    if (Pfad_Programm.isEmpty()) Pfad_Programm = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+
+    // The per-user data location; the program's folder when it is missing.
+    QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (basis.isEmpty() || !QFileInfo(basis).isDir()) basis = Pfad_Programm;
+    Pfad_Daten = verbinden(QDir::toNativeSeparators(basis), QStringLiteral("Veltrana"));
+    Pfad_Protokoll = verbinden(Pfad_Daten, QStringLiteral("ZEL-Protokoll.txt"));
+
+    const QString themen = verbinden(Pfad_Daten, QStringLiteral("Themen"));
+    Pfad_Themen = (Plattform::Datei_oder_Ordner_vorhanden(themen) ? themen : verbinden(Pfad_Programm, QStringLiteral("Themen")))
+                  + QDir::separator();
+    const QString briefe = verbinden(Pfad_Daten, QStringLiteral("Serienbriefe"));
+    Pfad_Serienbriefe = Plattform::Datei_oder_Ordner_vorhanden(briefe) ? briefe : verbinden(Pfad_Programm, QStringLiteral("Serienbriefe"));
+
+    Pfad_Auswertungen = verbinden(Pfad_Daten, QStringLiteral("Auswertungen"));
+    Pfad_Export = verbinden(Pfad_Auswertungen, QStringLiteral("Export"));
+}
+
+void Verzeichnisse_anlegen()
+{
+    Hilfe_Datei = verbinden(Pfad_Programm, QStringLiteral("ZEL.CHM"));
+
+    if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Daten)) anlegen(Pfad_Daten);
+    if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Auswertungen)) {
+        anlegen(Pfad_Auswertungen);
+        anlegen(verbinden(Pfad_Auswertungen, QStringLiteral("Excel")));
+        anlegen(verbinden(Pfad_Auswertungen, QStringLiteral("Access")));
+        anlegen(verbinden(Pfad_Auswertungen, QStringLiteral("Export")));
+    }
+    if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Serienbriefe)) anlegen(Pfad_Serienbriefe);
+    QString themen = Pfad_Themen;
+    if (themen.endsWith(QDir::separator())) themen.chop(1);
+    if (!Plattform::Datei_oder_Ordner_vorhanden(themen)) anlegen(themen);
+}
+
+} // namespace Module1

@@ -1,0 +1,59 @@
+#pragma once
+// The main window: a multiple-document frame whose load step is the program's start-up.
+#include "database/ServerOptionen.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QMdiArea;
+class QMenu;
+class QAction;
+
+class ZEL : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ZEL(const QString& befehlszeile, QWidget* parent = nullptr);
+
+    // The start-up: command line, folders, settings, theme, connection, server options; then shown.
+    void starten();
+
+    QMenu* Menue1(int index) const { return menue1_.value(index); }
+    QAction* Menue11(int index) const { return menue11_.value(index); }
+    QAction* Menue12(int index) const { return menue12_.value(index); }
+    QAction* Menue13(int index) const { return menue13_.value(index); }
+    QAction* Menue131(int index) const { return menue131_.value(index); }
+
+    void Menue11_Click(int16_t index);
+    void Menue12_Click(int16_t index);
+    void Menue13_Click(int16_t index);
+    void Menue131_Click(int16_t index);
+
+    QMdiArea* arbeitsbereich() const { return mdi_; }
+
+    // Windows of the menus register how they are made; each is one instance.
+    using Fabrik = std::function<QWidget*(ZEL*)>;
+    static void Fenster_registrieren(const QString& name, Fabrik fabrik);
+    QWidget* Fenster_zeigen(const QString& name);
+
+    static QIcon Programmsymbol();
+    static ZEL* instanz();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void menues_anlegen();
+    void bild_setzen(const QString& pfad);
+    QList<QAction*> eintraege(QMenu* menue, const QStringList& beschriftungen, void (ZEL::*handler)(int16_t));
+
+    QString befehlszeile_;
+    QMdiArea* mdi_;
+    QList<QMenu*> menue1_;
+    QList<QAction*> menue11_, menue12_, menue13_, menue131_;
+    ServerOptionen::Satz_ServerOptionen satz_;
+    QHash<QString, QPointer<QWidget>> offen_;
+};

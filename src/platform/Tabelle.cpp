@@ -1,0 +1,256 @@
+#include "platform/Tabelle.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <climits>
+
+namespace Plattform {
+
+namespace {
+
+// Cell editor that honours a cell's input length.
+class Zellen_Delegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (const auto* m = qobject_cast<const TabellenModell*>(index.model())) {
+                if (const int n = m->max_laenge(index.row() + 1, index.column()); n > 0) e->setMaxLength(n);
+            }
+        }
+        return w;
+    }
+};
+
+} // namespace
+
+Tabelle::Tabelle(QWidget* parent) : QTableView(parent), modell_(new TabellenModell(this))
+{
+    setModel(modell_);
+    setItemDelegate(new Zellen_Delegat(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    // A reset rebuilds the header sections, so the widths and the active cell are set again.
+    connect(modell_, &QAbstractItemModel::modelReset, this, [this] {
+        for (int s = 0; s < static_cast<int>(breiten_.size()); ++s)
+            if (breiten_[static_cast<size_t>(s)] >= 0) breite_anwenden(s);
+        aktiv_anzeigen(false);
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        emit zelle_geklickt(i.row() + 1, i.column());
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        emit zelle_doppelgeklickt(i.row() + 1, i.column());
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit zelle_geklickt(0, s); });
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int s) { emit zelle_doppelgeklickt(0, s); });
+}
+
+void Tabelle::spalten_setzen(int n) { modell_->spalten_setzen(n); }
+
+void Tabelle::leeren()
+{
+    breiten_.clear();
+    modell_->leeren();
+    aktiv_zeile_ = 1;
+    aktiv_spalte_ = 1;
+}
+
+bool Tabelle::haken(int zeile, int spalte) const
+{
+    const QString t = text(zeile, spalte).trimmed();
+    return !t.isEmpty() && t != QLatin1String("0");
+}
+
+int Tabelle::zeichenbreite() const { return std::max(1, fontMetrics().averageCharWidth()); }
+
+void Tabelle::spaltenbreite_setzen(int spalte, int zeichen)
+{
+    if (spalte < 0) return;
+    // Kept so that a reset (new rows, a sort) can apply it again.
+    if (spalte >= static_cast<int>(breiten_.size())) breiten_.resize(static_cast<size_t>(spalte) + 1, -1);
+    breiten_[static_cast<size_t>(spalte)] = std::max(0, zeichen);
+    breite_anwenden(spalte);
+}
+
+void Tabelle::breite_anwenden(int spalte)
+{
+    if (spalte >= modell_->columnCount()) return;
+    const int zeichen = breiten_[static_cast<size_t>(spalte)];
+    if (zeichen <= 0) {
+        setColumnHidden(spalte, true);
+        return;
+    }
+    setColumnHidden(spalte, false);
+    setColumnWidth(spalte, zeichen * zeichenbreite() + 8);
+}
+
+int Tabelle::spaltenbreite(int spalte) const
+{
+    if (spalte < 0 || spalte >= static_cast<int>(breiten_.size())) return 0;
+    return std::max(0, breiten_[static_cast<size_t>(spalte)]);
+}
+
+void Tabelle::sortieren(int spalte, bool aufsteigend) { modell_->sortieren(spalte, aufsteigend); }
+
+void Tabelle::zeile_entfernen(int zeile)
+{
+    modell_->zeile_entfernen(zeile);
+    if (aktiv_zeile_ > zeilen()) aktiv_zeile_ = zeilen();
+    aktiv_anzeigen(false);
+}
+
+int Tabelle::suchen(int spalte, const QString& anfang) const
+{
+    if (anfang.isEmpty()) return 0;
+    for (int z = 1; z <= zeilen(); ++z)
+        if (text(z, spalte).startsWith(anfang, Qt::CaseInsensitive)) return z;
+    return 0;
+}
+
+void Tabelle::aktive_zelle_setzen(int zeile, int spalte)
+{
+    aktiv_zeile_ = zeile;
+    aktiv_spalte_ = spalte;
+    aktiv_anzeigen(false);
+}
+
+void Tabelle::markieren(int zeile, int spalte)
+{
+    modell_->markierung_setzen(zeile, spalte);
+    aktiv_zeile_ = zeile;
+    aktiv_spalte_ = spalte;
+    aktiv_anzeigen(true);
+}
+
+void Tabelle::aktiv_anzeigen(bool nach_oben)
+{
+    if (modell_->fuellt()) return;
+    intern_ = true;
+    if (aktiv_zeile_ >= 1 && aktiv_zeile_ <= modell_->rowCount() && aktiv_spalte_ >= 0
+        && aktiv_spalte_ < modell_->columnCount()) {
+        const QModelIndex i = modell_->index(aktiv_zeile_ - 1, aktiv_spalte_);
+        setCurrentIndex(i);
+        if (nach_oben) scrollTo(i, QAbstractItemView::PositionAtTop);
+    } else {
+        selectionModel()->clearCurrentIndex();
+        clearSelection();
+    }
+    intern_ = false;
+}
+
+QRect Tabelle::auswahl_block() const
+{
+    const QModelIndexList l = selectionModel()->selectedIndexes();
+    if (l.size() < 2) return {};
+    int z1 = INT_MAX, z2 = -1, s1 = INT_MAX, s2 = -1;
+    for (const QModelIndex& i : l) {
+        z1 = std::min(z1, i.row() + 1);
+        z2 = std::max(z2, i.row() + 1);
+        s1 = std::min(s1, i.column());
+        s2 = std::max(s2, i.column());
+    }
+    return QRect(QPoint(s1, z1), QPoint(s2, z2));
+}
+
+void Tabelle::bearbeitbar_setzen(bool ja)
+{
+    modell_->bearbeitbar_setzen(ja);
+    setEditTriggers(ja ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::SelectedClicked
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+void Tabelle::farben_setzen(const QColor& zellen, const QColor& leerflaeche)
+{
+    modell_->zellfarbe_setzen(zellen);
+    QPalette p = viewport()->palette();
+    if (leerflaeche.isValid()) p.setColor(QPalette::Base, leerflaeche);
+    viewport()->setPalette(p);
+    viewport()->setAutoFillBackground(true);
+    if (zellen.isValid()) {
+        QPalette h = horizontalHeader()->palette();
+        h.setColor(QPalette::Button, zellen);
+        h.setColor(QPalette::Window, zellen);
+        horizontalHeader()->setPalette(h);
+    }
+}
+
+void Tabelle::fuellen_beenden()
+{
+    modell_->fuellen_beenden();
+}
+
+QRect Tabelle::zellen_rechteck(int zeile, int spalte) const
+{
+    if (zeile == 0) {
+        const QHeaderView* h = horizontalHeader();
+        const QRect r(h->sectionViewportPosition(spalte), 0, h->sectionSize(spalte), h->height());
+        return QRect(h->mapTo(this, r.topLeft()), r.size());
+    }
+    const QRect r = visualRect(modell_->index(zeile - 1, spalte));
+    return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+void Tabelle::keyPressEvent(QKeyEvent* e)
+{
+    // In edit mode Enter moves on to the next row; in a plain list it belongs to the window's
+    // default button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (bearbeitbar() && state() != QAbstractItemView::EditingState) {
+            const QModelIndex c = currentIndex();
+            if (c.isValid() && c.row() + 1 < modell_->rowCount()) setCurrentIndex(modell_->index(c.row() + 1, c.column()));
+            e->accept();
+            return;
+        }
+        if (!bearbeitbar()) {
+            e->ignore();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void Tabelle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter in a cell editor commits the cell and moves on to the next row.
+    if (hint == QAbstractItemDelegate::SubmitModelCache) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        const QModelIndex c = currentIndex();
+        if (c.isValid() && c.row() + 1 < modell_->rowCount()) setCurrentIndex(modell_->index(c.row() + 1, c.column()));
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+void Tabelle::showEvent(QShowEvent* e)
+{
+    fuellen_beenden();
+    QTableView::showEvent(e);
+}
+
+void Tabelle::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (intern_ || !current.isValid()) return;
+    aktiv_zeile_ = current.row() + 1;
+    aktiv_spalte_ = current.column();
+}
+
+} // namespace Plattform

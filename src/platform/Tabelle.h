@@ -1,0 +1,100 @@
+#pragma once
+// The program's grid: a QTableView over the column-store TabellenModell, with the small
+// spreadsheet-like API the windows use. Addressing follows the windows: data rows from 1,
+// row 0 the header row, column 0 the row-header column (a real column that moves with a sort).
+// The grid keeps its own active cell, which may lie in the header row (after a header click).
+#include "platform/Tabelle_Modell.h"
+
+#include <QRect>
+#include <QTableView>
+#include <vector>
+
+class QPrinter;
+
+namespace Plattform {
+
+class Tabelle : public QTableView {
+    Q_OBJECT
+public:
+    explicit Tabelle(QWidget* parent = nullptr);
+
+    TabellenModell* modell() const { return modell_; }
+
+    // ---- size ----
+    int zeilen() const { return modell_->zeilen(); }
+    int spalten() const { return modell_->spalten(); }
+    void zeilen_setzen(int n) { modell_->zeilen_setzen(n); }
+    void spalten_setzen(int n);
+    void leeren();
+
+    // ---- cells ----
+    QString text(int zeile, int spalte) const { return modell_->text(zeile, spalte); }
+    void text_setzen(int zeile, int spalte, const QString& wert) { modell_->text_setzen(zeile, spalte, wert); }
+    void kopf_setzen(int spalte, const QString& wert) { modell_->kopf_setzen(spalte, wert); }
+    void zellart_setzen(int zeile, int spalte, Zellart art) { modell_->zellart_setzen(zeile, spalte, art); }
+    Zellart zellart(int zeile, int spalte) const { return modell_->zellart(zeile, spalte); }
+    void ausrichtung_setzen(int zeile, int spalte, int art) { modell_->ausrichtung_setzen(zeile, spalte, art); }
+    void max_laenge_setzen(int zeile, int spalte, int n) { modell_->max_laenge_setzen(zeile, spalte, n); }
+    int max_laenge(int zeile, int spalte) const { return modell_->max_laenge(zeile, spalte); }
+    void spaltentyp_setzen(int spalte, Spaltentyp typ) { modell_->spaltentyp_setzen(spalte, typ); }
+    bool haken(int zeile, int spalte) const;
+
+    // Width in characters of the grid's font; 0 hides the column.
+    void spaltenbreite_setzen(int spalte, int zeichen);
+    int spaltenbreite(int spalte) const;
+
+    // ---- actions ----
+    void sortieren(int spalte, bool aufsteigend);
+    void zeile_entfernen(int zeile);
+    // First row whose cell in this column begins with the text (case ignored); 0 for none.
+    int suchen(int spalte, const QString& anfang) const;
+
+    // ---- active cell and highlight ----
+    int aktive_zeile() const { return aktiv_zeile_; }
+    int aktive_spalte() const { return aktiv_spalte_; }
+    void aktive_zelle_setzen(int zeile, int spalte);
+    // Paints the cell yellow (only this one cell), makes it active and scrolls its row to the top.
+    void markieren(int zeile, int spalte);
+    // A block of more than one selected cell, in grid coordinates; a null rect otherwise.
+    QRect auswahl_block() const;
+
+    // ---- look and editing ----
+    void bearbeitbar_setzen(bool ja);
+    bool bearbeitbar() const { return modell_->bearbeitbar(); }
+    void farben_setzen(const QColor& zellen, const QColor& leerflaeche);
+
+    // ---- filling ----
+    void fuellen_beginnen() { modell_->fuellen_beginnen(); }
+    void fuellen_beenden();
+
+    // ---- where a cell is drawn (header row 0 included), in the widget's own coordinates ----
+    QRect zellen_rechteck(int zeile, int spalte) const;
+
+    // Prints the rows and columns that hold data (or the selected block) with the title and
+    // date on the first line and "Seite n" on the second line of every page. Returns the
+    // number of pages printed.
+    int drucken(QPrinter& drucker, const QString& titel) const;
+
+signals:
+    void zelle_geklickt(int zeile, int spalte);        // zeile 0: header cell
+    void zelle_doppelgeklickt(int zeile, int spalte);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void aktiv_anzeigen(bool nach_oben);
+    int zeichenbreite() const;
+    void breite_anwenden(int spalte);
+
+    TabellenModell* modell_;
+    int aktiv_zeile_ = 1;
+    int aktiv_spalte_ = 1;
+    bool intern_ = false;
+    std::vector<int> breiten_;   // characters per column, -1 = not set
+};
+
+} // namespace Plattform

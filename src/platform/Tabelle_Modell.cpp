@@ -1,0 +1,448 @@
+#include "platform/Tabelle_Modell.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QDate>
+#include <QFont>
+#include <QLocale>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+namespace Plattform {
+
+namespace {
+
+const QString& leer()
+{
+    static const QString s;
+    return s;
+}
+
+std::optional<double> zahl(const QString& roh)
+{
+    const QString t = roh.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double d = QLocale(QLocale::German).toDouble(t, &ok);
+    if (ok) return d;
+    const double c = QLocale::c().toDouble(t, &ok);
+    if (ok) return c;
+    return std::nullopt;
+}
+
+std::optional<qint64> datum(const QString& roh)
+{
+    const QString t = roh.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        if (d.isValid()) return d.toJulianDay();
+    }
+    return std::nullopt;
+}
+
+template <class T>
+void umordnen(std::vector<T>& v, const std::vector<int>& perm)
+{
+    if (v.empty()) return;
+    std::vector<T> neu;
+    neu.reserve(v.size());
+    for (int i : perm) neu.push_back(std::move(v[static_cast<size_t>(i)]));
+    v = std::move(neu);
+}
+
+} // namespace
+
+TabellenModell::TabellenModell(QObject* parent) : QAbstractTableModel(parent)
+{
+    spalten_.resize(2);
+    zeilen_intern(1);
+    gezeigt_zeilen_ = zeilen_;
+    gezeigt_spalten_ = 2;
+}
+
+bool TabellenModell::gueltig(int zeile, int spalte) const
+{
+    return zeile >= 1 && zeile <= zeilen_ && spalte >= 0 && spalte < static_cast<int>(spalten_.size());
+}
+
+void TabellenModell::zeilen_intern(int n)
+{
+    zeilen_ = std::max(0, n);
+    const auto z = static_cast<size_t>(zeilen_);
+    for (Spalte& s : spalten_) {
+        s.texte.resize(z);
+        if (!s.arten.empty()) s.arten.resize(z, static_cast<uint8_t>(Zellart::Text));
+        if (!s.ausrichtungen.empty()) s.ausrichtungen.resize(z, -1);
+        if (!s.laengen.empty()) s.laengen.resize(z, 0);
+    }
+}
+
+void TabellenModell::veroeffentlichen()
+{
+    if (fuellen_) return;
+    if (gezeigt_zeilen_ == zeilen_ && gezeigt_spalten_ == static_cast<int>(spalten_.size())) return;
+    beginResetModel();
+    gezeigt_zeilen_ = zeilen_;
+    gezeigt_spalten_ = static_cast<int>(spalten_.size());
+    endResetModel();
+}
+
+void TabellenModell::zelle_gemeldet(int zeile, int spalte)
+{
+    if (fuellen_ || zeile > gezeigt_zeilen_ || spalte >= gezeigt_spalten_) return;
+    const QModelIndex i = index(zeile - 1, spalte);
+    emit dataChanged(i, i);
+}
+
+void TabellenModell::zeilen_setzen(int n)
+{
+    zeilen_intern(n);
+    veroeffentlichen();
+}
+
+void TabellenModell::spalten_setzen(int n)
+{
+    const size_t alt = spalten_.size();
+    spalten_.resize(static_cast<size_t>(std::max(0, n)) + 1);
+    for (size_t i = alt; i < spalten_.size(); ++i) spalten_[i].texte.resize(static_cast<size_t>(zeilen_));
+    veroeffentlichen();
+}
+
+void TabellenModell::leeren()
+{
+    const bool war_fuellen = fuellen_;
+    if (!war_fuellen) beginResetModel();
+    spalten_.clear();
+    spalten_.resize(2);
+    zeilen_intern(1);
+    mark_zeile_ = mark_spalte_ = -1;
+    if (!war_fuellen) {
+        gezeigt_zeilen_ = zeilen_;
+        gezeigt_spalten_ = 2;
+        endResetModel();
+    }
+}
+
+const QString& TabellenModell::text(int zeile, int spalte) const
+{
+    if (zeile == 0 && spalte >= 0 && spalte < static_cast<int>(spalten_.size())) return spalten_[static_cast<size_t>(spalte)].kopf;
+    if (!gueltig(zeile, spalte)) return leer();
+    return spalten_[static_cast<size_t>(spalte)].texte[static_cast<size_t>(zeile - 1)];
+}
+
+void TabellenModell::text_setzen(int zeile, int spalte, const QString& wert)
+{
+    if (zeile == 0) {
+        kopf_setzen(spalte, wert);
+        return;
+    }
+    if (zeile < 1 || spalte < 0) return;
+    bool gewachsen = false;
+    if (spalte >= static_cast<int>(spalten_.size())) {
+        spalten_setzen(spalte);
+        gewachsen = true;
+    }
+    if (zeile > zeilen_) {
+        zeilen_intern(zeile);
+        gewachsen = true;
+    }
+    spalten_[static_cast<size_t>(spalte)].texte[static_cast<size_t>(zeile - 1)] = wert;
+    if (gewachsen) veroeffentlichen();
+    else zelle_gemeldet(zeile, spalte);
+}
+
+QString TabellenModell::kopf(int spalte) const
+{
+    if (spalte < 0 || spalte >= static_cast<int>(spalten_.size())) return {};
+    return spalten_[static_cast<size_t>(spalte)].kopf;
+}
+
+void TabellenModell::kopf_setzen(int spalte, const QString& wert)
+{
+    if (spalte < 0) return;
+    if (spalte >= static_cast<int>(spalten_.size())) spalten_setzen(spalte);
+    spalten_[static_cast<size_t>(spalte)].kopf = wert;
+    if (!fuellen_ && spalte < gezeigt_spalten_) emit headerDataChanged(Qt::Horizontal, spalte, spalte);
+}
+
+Zellart TabellenModell::zellart(int zeile, int spalte) const
+{
+    if (!gueltig(zeile, spalte)) return Zellart::Text;
+    const Spalte& s = spalten_[static_cast<size_t>(spalte)];
+    return s.arten.empty() ? Zellart::Text : static_cast<Zellart>(s.arten[static_cast<size_t>(zeile - 1)]);
+}
+
+void TabellenModell::zellart_setzen(int zeile, int spalte, Zellart art)
+{
+    if (!gueltig(zeile, spalte)) return;
+    Spalte& s = spalten_[static_cast<size_t>(spalte)];
+    if (s.arten.empty()) {
+        if (art == Zellart::Text) return;
+        s.arten.assign(static_cast<size_t>(zeilen_), static_cast<uint8_t>(Zellart::Text));
+    }
+    s.arten[static_cast<size_t>(zeile - 1)] = static_cast<uint8_t>(art);
+    zelle_gemeldet(zeile, spalte);
+}
+
+int TabellenModell::ausrichtung(int zeile, int spalte) const
+{
+    if (!gueltig(zeile, spalte)) return -1;
+    const Spalte& s = spalten_[static_cast<size_t>(spalte)];
+    return s.ausrichtungen.empty() ? -1 : s.ausrichtungen[static_cast<size_t>(zeile - 1)];
+}
+
+void TabellenModell::ausrichtung_setzen(int zeile, int spalte, int art)
+{
+    if (!gueltig(zeile, spalte)) return;
+    Spalte& s = spalten_[static_cast<size_t>(spalte)];
+    if (s.ausrichtungen.empty()) s.ausrichtungen.assign(static_cast<size_t>(zeilen_), -1);
+    s.ausrichtungen[static_cast<size_t>(zeile - 1)] = static_cast<int8_t>(std::clamp(art, -1, 2));
+    zelle_gemeldet(zeile, spalte);
+}
+
+int TabellenModell::max_laenge(int zeile, int spalte) const
+{
+    if (!gueltig(zeile, spalte)) return 0;
+    const Spalte& s = spalten_[static_cast<size_t>(spalte)];
+    return s.laengen.empty() ? 0 : s.laengen[static_cast<size_t>(zeile - 1)];
+}
+
+void TabellenModell::max_laenge_setzen(int zeile, int spalte, int laenge)
+{
+    if (!gueltig(zeile, spalte)) return;
+    Spalte& s = spalten_[static_cast<size_t>(spalte)];
+    if (s.laengen.empty()) s.laengen.assign(static_cast<size_t>(zeilen_), 0);
+    s.laengen[static_cast<size_t>(zeile - 1)] = static_cast<int16_t>(std::clamp(laenge, 0, 32767));
+}
+
+Spaltentyp TabellenModell::spaltentyp(int spalte) const
+{
+    if (spalte < 0 || spalte >= static_cast<int>(spalten_.size())) return Spaltentyp::Automatisch;
+    return spalten_[static_cast<size_t>(spalte)].typ;
+}
+
+void TabellenModell::spaltentyp_setzen(int spalte, Spaltentyp typ)
+{
+    if (spalte < 0) return;
+    if (spalte >= static_cast<int>(spalten_.size())) spalten_setzen(spalte);
+    spalten_[static_cast<size_t>(spalte)].typ = typ;
+}
+
+Spaltentyp TabellenModell::sortiertyp(int spalte) const
+{
+    const Spaltentyp t = spaltentyp(spalte);
+    if (t != Spaltentyp::Automatisch) return t;
+    if (spalte < 0 || spalte >= static_cast<int>(spalten_.size())) return Spaltentyp::Text;
+    const auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
+    bool alle_zahlen = true, alle_daten = true, etwas = false;
+    for (const QString& t2 : texte) {
+        if (t2.trimmed().isEmpty()) continue;
+        etwas = true;
+        if (alle_zahlen && !zahl(t2)) alle_zahlen = false;
+        if (alle_daten && !datum(t2)) alle_daten = false;
+        if (!alle_zahlen && !alle_daten) break;
+    }
+    if (!etwas) return Spaltentyp::Text;
+    if (alle_zahlen) return Spaltentyp::Zahl;
+    if (alle_daten) return Spaltentyp::Datum;
+    return Spaltentyp::Text;
+}
+
+void TabellenModell::sortieren(int spalte, bool aufsteigend)
+{
+    if (spalte < 0 || spalte >= static_cast<int>(spalten_.size()) || zeilen_ < 2) return;
+    const auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
+    const size_t n = texte.size();
+    std::vector<int> perm(n);
+    std::iota(perm.begin(), perm.end(), 0);
+    std::vector<char> blank(n);
+    for (size_t i = 0; i < n; ++i) blank[i] = texte[i].trimmed().isEmpty();
+
+    // Blank keys stay at the end in both directions; the rest compare by the column's type.
+    auto ordnen = [&](auto kleiner) {
+        std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+            const bool ba = blank[static_cast<size_t>(a)], bb = blank[static_cast<size_t>(b)];
+            if (ba || bb) return !ba && bb;
+            return aufsteigend ? kleiner(a, b) : kleiner(b, a);
+        });
+    };
+    switch (sortiertyp(spalte)) {
+    case Spaltentyp::Zahl: {
+        std::vector<double> k(n, 0.0);
+        for (size_t i = 0; i < n; ++i) k[i] = zahl(texte[i]).value_or(0.0);
+        ordnen([&](int a, int b) { return k[static_cast<size_t>(a)] < k[static_cast<size_t>(b)]; });
+        break;
+    }
+    case Spaltentyp::Datum: {
+        std::vector<qint64> k(n, 0);
+        for (size_t i = 0; i < n; ++i) k[i] = datum(texte[i]).value_or(0);
+        ordnen([&](int a, int b) { return k[static_cast<size_t>(a)] < k[static_cast<size_t>(b)]; });
+        break;
+    }
+    default: {
+        QCollator c(QLocale(QLocale::German));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QCollatorSortKey> k;
+        k.reserve(n);
+        for (size_t i = 0; i < n; ++i) k.push_back(c.sortKey(texte[i].trimmed()));
+        ordnen([&](int a, int b) { return k[static_cast<size_t>(a)].compare(k[static_cast<size_t>(b)]) < 0; });
+        break;
+    }
+    }
+
+    if (!fuellen_) beginResetModel();
+    for (Spalte& s : spalten_) {
+        umordnen(s.texte, perm);
+        umordnen(s.arten, perm);
+        umordnen(s.ausrichtungen, perm);
+        umordnen(s.laengen, perm);
+    }
+    if (!fuellen_) endResetModel();
+}
+
+void TabellenModell::zeile_entfernen(int zeile)
+{
+    if (zeile < 1 || zeile > zeilen_) return;
+    if (!fuellen_) beginResetModel();
+    const auto pos = static_cast<std::ptrdiff_t>(zeile - 1);
+    for (Spalte& s : spalten_) {
+        s.texte.erase(s.texte.begin() + pos);
+        if (!s.arten.empty()) s.arten.erase(s.arten.begin() + pos);
+        if (!s.ausrichtungen.empty()) s.ausrichtungen.erase(s.ausrichtungen.begin() + pos);
+        if (!s.laengen.empty()) s.laengen.erase(s.laengen.begin() + pos);
+    }
+    --zeilen_;
+    if (mark_zeile_ == zeile) mark_zeile_ = mark_spalte_ = -1;
+    else if (mark_zeile_ > zeile) --mark_zeile_;
+    if (!fuellen_) {
+        gezeigt_zeilen_ = zeilen_;
+        gezeigt_spalten_ = static_cast<int>(spalten_.size());
+        endResetModel();
+    }
+}
+
+void TabellenModell::markierung_setzen(int zeile, int spalte)
+{
+    const int alt_z = mark_zeile_, alt_s = mark_spalte_;
+    mark_zeile_ = zeile;
+    mark_spalte_ = spalte;
+    if (alt_z >= 1) zelle_gemeldet(alt_z, alt_s);
+    if (zeile >= 1) zelle_gemeldet(zeile, spalte);
+    if (!fuellen_ && (alt_z == 0 || zeile == 0)) emit headerDataChanged(Qt::Horizontal, 0, gezeigt_spalten_ - 1);
+}
+
+void TabellenModell::zellfarbe_setzen(const QColor& farbe)
+{
+    zellfarbe_ = farbe;
+    if (!fuellen_ && gezeigt_zeilen_ > 0)
+        emit dataChanged(index(0, 0), index(gezeigt_zeilen_ - 1, gezeigt_spalten_ - 1), {Qt::BackgroundRole});
+}
+
+void TabellenModell::fuellen_beginnen() { fuellen_ = true; }
+
+void TabellenModell::fuellen_beenden()
+{
+    if (!fuellen_) return;
+    fuellen_ = false;
+    beginResetModel();
+    gezeigt_zeilen_ = zeilen_;
+    gezeigt_spalten_ = static_cast<int>(spalten_.size());
+    endResetModel();
+}
+
+int TabellenModell::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : gezeigt_zeilen_; }
+
+int TabellenModell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : gezeigt_spalten_; }
+
+QVariant TabellenModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const int z = index.row() + 1, s = index.column();
+    if (!gueltig(z, s)) return {};
+    const bool haken = zellart(z, s) == Zellart::Haken;
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (haken) return {};
+        const QString& t = text(z, s);
+        // Where a list writes no row header, the grid shows its own row numbers.
+        if (s == 0 && t.isEmpty()) return QString::number(z);
+        return t;
+    }
+    case Qt::EditRole: return text(z, s);
+    case Qt::CheckStateRole: {
+        if (!haken) return {};
+        const QString t = text(z, s).trimmed();
+        return (t.isEmpty() || t == QLatin1String("0")) ? Qt::Unchecked : Qt::Checked;
+    }
+    case Qt::TextAlignmentRole: {
+        int a = ausrichtung(z, s);
+        if (a < 0 && s == 0) a = 2;
+        const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+    case Qt::BackgroundRole:
+        if (z == mark_zeile_ && s == mark_spalte_) return QColor(Qt::yellow);
+        if (s == 0) return QApplication::palette().color(QPalette::Button);
+        if (zellfarbe_.isValid()) return zellfarbe_;
+        return {};
+    case Qt::ForegroundRole:
+        if (z == mark_zeile_ && s == mark_spalte_) return QColor(Qt::black);
+        return {};
+    default: return {};
+    }
+}
+
+bool TabellenModell::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid()) return false;
+    const int z = index.row() + 1, s = index.column();
+    if (role == Qt::CheckStateRole) {
+        const bool an = value.toInt() == Qt::Checked;
+        text_setzen(z, s, an ? QStringLiteral("1") : QStringLiteral("0"));
+        return true;
+    }
+    if (role == Qt::EditRole) {
+        QString t = value.toString();
+        if (const int m = max_laenge(z, s); m > 0) t = t.left(m);
+        text_setzen(z, s, t);
+        return true;
+    }
+    return false;
+}
+
+QVariant TabellenModell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    switch (role) {
+    case Qt::DisplayRole: return kopf(section);
+    case Qt::FontRole: {
+        QFont f = QApplication::font();
+        f.setBold(true);
+        return f;
+    }
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::BackgroundRole:
+        if (mark_zeile_ == 0 && mark_spalte_ == section) return QColor(Qt::yellow);
+        return {};
+    default: return {};
+    }
+}
+
+Qt::ItemFlags TabellenModell::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int z = index.row() + 1, s = index.column();
+    if (bearbeitbar_ && s > 0) {
+        if (zellart(z, s) == Zellart::Haken) f |= Qt::ItemIsUserCheckable;
+        else f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+} // namespace Plattform

@@ -1,0 +1,100 @@
+#pragma once
+// Column-store model behind the grid. Every column is a plain vector of texts; per-cell
+// attributes (cell type, alignment, input length) are kept in parallel vectors that exist only
+// once a column uses them. Column 0 is a real column (row number or marker), so it moves with
+// a sort. Rows and columns are addressed as the windows address them: data rows from 1,
+// column 0 the row-header column, row 0 the header.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace Plattform {
+
+// What drives the comparison when a column is sorted.
+enum class Spaltentyp : uint8_t { Automatisch, Text, Zahl, Datum };
+
+// Cell types as the windows pass them.
+enum class Zellart : uint8_t { Text = 1, Haken = 10 };
+
+class TabellenModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TabellenModell(QObject* parent = nullptr);
+
+    int zeilen() const { return zeilen_; }
+    int spalten() const { return static_cast<int>(spalten_.size()) - 1; }
+    void zeilen_setzen(int n);
+    void spalten_setzen(int n);
+    void leeren();   // one data column and one empty row
+
+    const QString& text(int zeile, int spalte) const;
+    void text_setzen(int zeile, int spalte, const QString& wert);
+    QString kopf(int spalte) const;
+    void kopf_setzen(int spalte, const QString& wert);
+
+    Zellart zellart(int zeile, int spalte) const;
+    void zellart_setzen(int zeile, int spalte, Zellart art);
+    int ausrichtung(int zeile, int spalte) const;   // -1 default, 0 left, 1 right, 2 centred
+    void ausrichtung_setzen(int zeile, int spalte, int art);
+    int max_laenge(int zeile, int spalte) const;   // 0 = none
+    void max_laenge_setzen(int zeile, int spalte, int laenge);
+
+    Spaltentyp spaltentyp(int spalte) const;
+    void spaltentyp_setzen(int spalte, Spaltentyp typ);
+    // The type a sort of this column uses: the set type, or for Automatisch the one that all
+    // filled cells agree on (numbers, then dates, else text).
+    Spaltentyp sortiertyp(int spalte) const;
+
+    // Sorts rows 1..n by one key column; each row moves whole. Blank keys go last.
+    void sortieren(int spalte, bool aufsteigend);
+    void zeile_entfernen(int zeile);
+
+    void markierung_setzen(int zeile, int spalte);
+    int markierung_zeile() const { return mark_zeile_; }
+    int markierung_spalte() const { return mark_spalte_; }
+
+    void bearbeitbar_setzen(bool ja) { bearbeitbar_ = ja; }
+    bool bearbeitbar() const { return bearbeitbar_; }
+    void zellfarbe_setzen(const QColor& farbe);
+
+    // While filling, changes are collected and shown in one reset at the end.
+    void fuellen_beginnen();
+    void fuellen_beenden();
+    bool fuellt() const { return fuellen_; }
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Spalte {
+        QString kopf;
+        Spaltentyp typ = Spaltentyp::Automatisch;
+        std::vector<QString> texte;
+        std::vector<uint8_t> arten;          // empty: every cell is text
+        std::vector<int8_t> ausrichtungen;   // empty: default alignment
+        std::vector<int16_t> laengen;        // empty: no input limit
+    };
+    bool gueltig(int zeile, int spalte) const;
+    void zeilen_intern(int n);
+    void veroeffentlichen();
+    void zelle_gemeldet(int zeile, int spalte);
+
+    std::vector<Spalte> spalten_;
+    int zeilen_ = 0;
+    int gezeigt_zeilen_ = 0;
+    int gezeigt_spalten_ = 0;
+    bool fuellen_ = false;
+    bool bearbeitbar_ = false;
+    int mark_zeile_ = -1;
+    int mark_spalte_ = -1;
+    QColor zellfarbe_;
+};
+
+} // namespace Plattform

@@ -1,0 +1,113 @@
+#include "frame/Module1.h"
+#include "platform/AnsiDatei.h"
+#include "support/Umgebung.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Module1;
+
+class Einstellungen : public Umgebung {
+protected:
+    QStringList zeilen() { return datei_lesen(INI_Pfad()).split(QStringLiteral("\r\n")); }
+};
+
+TEST_F(Einstellungen, FehlendeDateiWirdGemeldetUndMitKommandozeileAngelegt)
+{
+    Kommandozeile_lesen(QStringLiteral("DB=/d/V.db;PWD=geheim;DBSQL=3;"));
+    INI_lesen();
+
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, INI_Pfad() + QStringLiteral(" nicht gefunden !\n Datei wird angelegt !"));
+    EXPECT_EQ(meldungen[0].stil, 64);
+
+    const QStringList z = zeilen();
+    ASSERT_EQ(z.size(), 21);   // twenty lines, each ended by CR LF
+    EXPECT_TRUE(z[20].isEmpty());
+    EXPECT_EQ(z[0], QStringLiteral("/d/V.db"));
+    EXPECT_EQ(z[3], QStringLiteral("geheim"));
+    EXPECT_EQ(z[6], QString(15, QLatin1Char(' ')));
+    EXPECT_EQ(z[8], QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(z[13], QStringLiteral("3"));
+    EXPECT_EQ(z[15], QStringLiteral("Standard"));
+    EXPECT_EQ(z[17], QString(25, QLatin1Char(' ')));
+    for (int i : {12, 16, 18, 19}) EXPECT_EQ(z[i], QStringLiteral("0")) << i;
+
+    // The password is in it: only its owner may read it.
+    EXPECT_EQ(QFileInfo(INI_Pfad()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+}
+
+TEST_F(Einstellungen, KurzeDateiBehaeltIhreWerteUndWirdErgaenzt)
+{
+    QStringList alt;
+    for (int i = 1; i <= 16; ++i) alt << QStringLiteral("w%1").arg(i);
+    alt[13] = QStringLiteral(" 2 ");
+    alt[12] = QStringLiteral("4");
+    ASSERT_TRUE(Ansi::zeilen_schreiben(INI_Pfad(), alt));
+    Kommandozeile_lesen(QStringLiteral("DB=kommandozeile;"));
+
+    INI_lesen();
+
+    EXPECT_EQ(DB_Name, QStringLiteral("w1"));   // the file wins over the command line
+    EXPECT_EQ(DB_Typ, 2);
+    EXPECT_EQ(GIS_System, 4);
+    EXPECT_EQ(Thema_Name, QStringLiteral("w16"));
+    EXPECT_EQ(meldungen.size(), 1u);
+    const QStringList z = zeilen();
+    ASSERT_EQ(z.size(), 21);
+    EXPECT_EQ(z[0], QStringLiteral("w1"));
+    EXPECT_EQ(z[16], QStringLiteral("0"));
+    EXPECT_EQ(z[17], QString(25, QLatin1Char(' ')));
+    EXPECT_EQ(z[18], QStringLiteral("0"));
+    EXPECT_EQ(z[19], QStringLiteral("0"));
+}
+
+TEST_F(Einstellungen, FesteBreitenUndGanzeZeilen)
+{
+    QStringList z;
+    for (int i = 1; i <= 20; ++i) z << QString();
+    z[0] = QStringLiteral("  Name mit Blanks  ");
+    z[6] = QStringLiteral(" AZ, mit Komma");
+    z[7] = QStringLiteral("00000000000000000000");   // longer than 15: cut
+    z[8] = QStringLiteral("000000");
+    z[13] = QStringLiteral("1");
+    z[17] = QStringLiteral("Sachbearbeiterin mit sehr langem Namen");
+    ASSERT_TRUE(Ansi::zeilen_schreiben(INI_Pfad(), z));
+
+    INI_lesen();
+
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(DB_Name, QStringLiteral("Name mit Blanks"));
+    EXPECT_EQ(AZ_Praefix.text(), QStringLiteral(" AZ, mit Komma "));
+    EXPECT_EQ(Format_AZ.text(), QString(15, QLatin1Char('0')));
+    EXPECT_EQ(Format_Nr.text(), QStringLiteral("000000    "));
+    EXPECT_EQ(SB_Vorgabe.text(), QStringLiteral("Sachbearbeiterin mit sehr"));
+    EXPECT_EQ(DB_Typ, 1);
+}
+
+TEST_F(Einstellungen, SchreibenUndLesenGebenDieWerteZurueck)
+{
+    DB_Name = QStringLiteral("Prüfdatenbank");
+    Pfad_Office = QStringLiteral("/opt/office/");
+    Standard_URL = QStringLiteral("https://example.org/?a=1;b=2");
+    Format_Nr = QStringLiteral("000000");
+    Thema_Name = QStringLiteral("Blau");
+    Auto_Texteingabe = 1;
+    Bezugssystem = 1;
+    WVL_Datum_aktualisieren = 1;
+    ASSERT_TRUE(INI_schreiben());
+    EXPECT_EQ(QFile(INI_Pfad()).size(), datei_lesen(INI_Pfad()).size());   // one byte per character: Windows-1252
+
+    Werte_zuruecksetzen();
+    Pfade_festlegen();
+    INI_lesen();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(DB_Name, QStringLiteral("Prüfdatenbank"));
+    EXPECT_EQ(Pfad_Office, QStringLiteral("/opt/office/"));
+    EXPECT_EQ(Standard_URL, QStringLiteral("https://example.org/?a=1;b=2"));
+    EXPECT_EQ(Format_Nr.text(), QStringLiteral("000000    "));
+    EXPECT_EQ(Thema_Name, QStringLiteral("Blau"));
+    EXPECT_EQ(Auto_Texteingabe, 1);
+    EXPECT_EQ(Bezugssystem, 1);
+    EXPECT_EQ(WVL_Datum_aktualisieren, 1);
+}
