@@ -1,10 +1,15 @@
 #pragma once
 // The one database connection, its SQL dialect, the shared statement text, the row-reader
 // protocol and the small database services every table module calls.
+#include "database/Ergebnismenge.h"
+#include "database/Zeilenquelle.h"
 #include "platform/FixText.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+class QSqlDatabase;
 
 namespace Datenbank {
 
@@ -23,6 +28,11 @@ inline FixText<5> SQL_Typ_Memo;
 inline FixText<14> SQL_Spalte_aendern;
 inline QString DB_Praefix;
 
+// ---- Shared result sets ----
+inline Ergebnismenge Recordset_Haupt;   // exports, cases, installations, settings tables
+inline Ergebnismenge Recordset_Neben;   // child rows, catalogues, look-ups
+inline Ergebnismenge_Alt Recordset_Alt; // the earlier system's table during a conversion
+
 // ---- Row-reader protocol ----
 inline int32_t Zeilen_Zaehler = 0;
 inline int16_t Daten_Ende = 0;      // -1 true, 0 false
@@ -37,10 +47,71 @@ inline double Tabellen_Zaehler = 0;
 
 void Werte_zuruecksetzen();
 
+// ---- Connection ----
 // mode 1: the main database; mode 2: the earlier system's file.
 void DB_verbinden(int16_t modus);
+// Closes the result sets and the connection and forgets it.
 void DB_trennen();
+// The working connection (named "Veltrana"); invalid while none was opened.
+QSqlDatabase Verbindung();
+// What is handed to the ODBC driver manager for types 0-2: DB_Verbindungstext's values
+// without the leading "ODBC;", each value that holds ";", braces or outer blanks in braces.
+QString Odbc_Verbindungstext();
 
+// ---- Running statements ----
+// Runs SQL_Text. On failure hands the error to Module1::DB_Fehler_merken and returns false.
+// betroffen receives the number of rows the statement changed.
+bool SQL_ausfuehren(int* betroffen = nullptr);
+// Runs SQL_Text where a failure is to be passed over: nothing is remembered.
+bool SQL_versuchen();
+// In debug mode, writes SQL_Text into the protocol as a line of its own.
+void SQL_protokollieren();
+// The common report of a failed action: the error collector (shown when anzeigen > 0),
+// Fehler_Zaehler + 1 and the line "- DBAction " + count + ": " + DB_Fehlertext + zusatz.
+void DB_Fehler_zaehlen(int16_t anzeigen, const QString& zusatz = QString());
+
+// The row-reader protocol's step on a shared result set: sets Daten_Ende false; when
+// Zeilen_Zaehler is 1 opens SQL_Text and sets Zeilen_Anzahl, otherwise moves on. At the
+// end of the rows, or on a failure (reported with DB_Fehler_zaehlen(1)), it sets Daten_Ende,
+// closes the set and returns false; else the set stands on the row to copy.
+bool Zeile_holen(Ergebnismenge& rs);
+
+// ---- Literals: every value enters a statement through these ----
+QString Literal_Text(const QString& text);        // 'text' with each apostrophe doubled
+QString Literal_Zahl(int zahl);
+QString Literal_Zahl(long long zahl);
+QString Literal_Zahl(double zahl);                // "." as decimal point; NaN and infinity give 0
+QString Literal_Datum(const QString& datum);      // quoted Ueberpruefung::Datum_SQL
+
+// ---- Dialect beyond the shared strings ----
+QString Typ_Text(int breite);                     // CHAR(n), for the embedded database with COLLATE RTRIM
+bool Eingebettet();                               // DB_Typ 3, the embedded SQLite database
+bool Grant_moeglich();                            // the embedded database knows no GRANT
+bool Spalte_aendern_moeglich();                   // nor a change of a column's type
+QString Leeren_Text(const QString& tabelle);      // the statement that empties a table
+
+// Runs bulk work in one transaction: commits on bestaetigen(), rolls back otherwise.
+// Inside another open transaction it joins it and leaves the outcome to the outer one.
+class Transaktion {
+public:
+    Transaktion();
+    ~Transaktion();
+    Transaktion(const Transaktion&) = delete;
+    Transaktion& operator=(const Transaktion&) = delete;
+    bool bestaetigen();                  // false when the commit failed (error remembered)
+    void zuruecknehmen();
+    static bool laeuft();
+private:
+    bool eigene_ = false;
+    bool offen_ = false;
+};
+
+// ---- Services ----
+bool Tabelle_leeren(const QString& name);
+// The next field of Import_Zeile; nullopt when the line has no further field.
+std::optional<QString> Feld_lesen();
+void View_erstellen(const QString& view, const QString& tabelle);
+void View_loeschen(const QString& view);
 bool Nur_Lesezugriff();
 
 } // namespace Datenbank

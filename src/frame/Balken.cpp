@@ -187,7 +187,6 @@ void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
     if (anzahl == 1) b->Gauge1()->hide();
 
     b->show();
-    b->raise();
     b->activateWindow();
     b->Animation_starten();
     QCoreApplication::processEvents();

@@ -116,7 +116,7 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
         dlg->untere_Linien_setzen(hoehe - 500);
     }
     dlg->exec();
-    if (!dlg) return Meldung_Stil;
+    if (!dlg) return 0;   // its owner went away before any button was clicked
     const int16_t knopf = dlg->Antwort();
     delete dlg;
     return knopf;

@@ -1,5 +1,7 @@
 #include "frame/Module1.h"
 
+#include "frame/Fenster4.h"
+
 namespace Module1 {
 
 void Werte_zuruecksetzen()
@@ -69,6 +71,7 @@ void Werte_zuruecksetzen()
     Hilfe_Kontext = 0;
     Programm_Task = 0;
     EMail_Parameter.clear();
+    Auswahl_Werte_zuruecksetzen();
 }
 
 } // namespace Module1

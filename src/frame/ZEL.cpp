@@ -2,6 +2,7 @@
 
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
+#include "frame/frmAbout.h"
 #include "platform/Plattform.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -58,8 +60,37 @@ int16_t wert_als_zahl(const QString& wert)
 
 } // namespace
 
+namespace {
+// The workspace draws its picture scaled to fill it, centred, instead of tiling it.
+class Arbeitsbereich : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+    void bild(const QPixmap& pm)
+    {
+        bild_ = pm;
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (bild_.isNull()) {
+            QMdiArea::paintEvent(e);
+            return;
+        }
+        QPainter p(viewport());
+        const QSize ziel = bild_.size().scaled(viewport()->size(), Qt::KeepAspectRatioByExpanding);
+        const QRect r(QPoint((viewport()->width() - ziel.width()) / 2, (viewport()->height() - ziel.height()) / 2), ziel);
+        p.drawPixmap(r, bild_);
+    }
+
+private:
+    QPixmap bild_;
+};
+} // namespace
+
 ZEL::ZEL(const QString& befehlszeile, QWidget* parent)
-    : QMainWindow(parent), befehlszeile_(befehlszeile), mdi_(new QMdiArea(this))
+    : QMainWindow(parent), befehlszeile_(befehlszeile), mdi_(new Arbeitsbereich(this))
 {
     hauptfenster() = this;
     setCentralWidget(mdi_);
@@ -143,7 +174,7 @@ void ZEL::bild_setzen(const QString& pfad)
 {
     const QPixmap pm = pfad.isEmpty() ? eingebautes_Bild() : QPixmap(pfad);
     if (pm.isNull()) return;
-    mdi_->setBackground(QBrush(pm));
+    static_cast<Arbeitsbereich*>(mdi_)->bild(pm);
 }
 
 void ZEL::starten()
@@ -178,6 +209,8 @@ void ZEL::starten()
     ServerOptionen::Satz_suchen_Bezeichnung(satz_);
     Nur_Lesen = wert_als_zahl(satz_.Wert);
 
+    // Without a window manager a maximise request does nothing; start at the screen's size then.
+    if (QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());
     showMaximized();
 }
 
@@ -251,7 +284,13 @@ void ZEL::Menue13_Click(int16_t index)
         if (!Programm_starten(Pfad_Word, Pfad_Protokoll))
             Meldung_anzeigen(QStringLiteral("Kein Texteditor gefunden !"), 64, windowTitle(), 0);
         break;
-    case 5: Fenster_zeigen(QStringLiteral("frmAbout")); break;
+    case 5: {
+        frmAbout* info = frmAbout::Instanz();
+        info->show();
+        info->raise();
+        info->activateWindow();
+        break;
+    }
     default: break;
     }
 }

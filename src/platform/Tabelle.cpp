@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <climits>
@@ -24,6 +25,19 @@ public:
             }
         }
         return w;
+    }
+
+    // The highlighted cell stays yellow even while it is the selected current cell.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto* m = qobject_cast<const TabellenModell*>(index.model());
+        if (m && m->markierung_zeile() == index.row() + 1 && m->markierung_spalte() == index.column()) {
+            QStyleOptionViewItem o(option);
+            o.state &= ~QStyle::State_Selected;
+            QStyledItemDelegate::paint(painter, o, index);
+            return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
     }
 };
 
@@ -52,14 +66,28 @@ Tabelle::Tabelle(QWidget* parent) : QTableView(parent), modell_(new TabellenMode
         aktiv_anzeigen(false);
     });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (doppel_zelle_) {
+            doppel_zelle_ = false;
+            return;
+        }
         emit zelle_geklickt(i.row() + 1, i.column());
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        doppel_zelle_ = true;
         emit zelle_doppelgeklickt(i.row() + 1, i.column());
     });
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit zelle_geklickt(0, s); });
-    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            [this](int s) { emit zelle_doppelgeklickt(0, s); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
+        if (doppel_kopf_) {
+            doppel_kopf_ = false;
+            return;
+        }
+        emit zelle_geklickt(0, s);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) {
+        doppel_kopf_ = true;
+        emit zelle_doppelgeklickt(0, s);
+    });
+    horizontalHeader()->viewport()->installEventFilter(this);
 }
 
 void Tabelle::spalten_setzen(int n) { modell_->spalten_setzen(n); }
@@ -78,7 +106,11 @@ bool Tabelle::haken(int zeile, int spalte) const
     return !t.isEmpty() && t != QLatin1String("0");
 }
 
-int Tabelle::zeichenbreite() const { return std::max(1, fontMetrics().averageCharWidth()); }
+// One character of the grid's width unit: a digit of its font, so numbers and dates fit.
+int Tabelle::zeichenbreite() const
+{
+    return std::max({1, fontMetrics().averageCharWidth(), fontMetrics().horizontalAdvance(QLatin1Char('0'))});
+}
 
 void Tabelle::spaltenbreite_setzen(int spalte, int zeichen)
 {
@@ -98,7 +130,7 @@ void Tabelle::breite_anwenden(int spalte)
         return;
     }
     setColumnHidden(spalte, false);
-    setColumnWidth(spalte, zeichen * zeichenbreite() + 8);
+    setColumnWidth(spalte, zeichen * zeichenbreite() + 10);
 }
 
 int Tabelle::spaltenbreite(int spalte) const
@@ -172,8 +204,8 @@ QRect Tabelle::auswahl_block() const
 void Tabelle::bearbeitbar_setzen(bool ja)
 {
     modell_->bearbeitbar_setzen(ja);
+    // Typing or F2 edits a cell; a double click stays the window's pick.
     setEditTriggers(ja ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::SelectedClicked
                        : QAbstractItemView::NoEditTriggers);
 }
 
@@ -237,6 +269,18 @@ void Tabelle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
         return;
     }
     QTableView::closeEditor(editor, hint);
+}
+
+void Tabelle::mousePressEvent(QMouseEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) doppel_zelle_ = false;
+    QTableView::mousePressEvent(e);
+}
+
+bool Tabelle::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == horizontalHeader()->viewport() && e->type() == QEvent::MouseButtonPress) doppel_kopf_ = false;
+    return QTableView::eventFilter(o, e);
 }
 
 void Tabelle::showEvent(QShowEvent* e)

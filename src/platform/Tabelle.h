@@ -7,11 +7,18 @@
 
 #include <QRect>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 class QPrinter;
 
 namespace Plattform {
+
+// Set-up of the printer for prints that start at once, without a printer dialog (the default
+// printer). Tests point it at a PDF file.
+using Druckereinrichtung = std::function<void(QPrinter&)>;
+void Druckereinrichtung_setzen(Druckereinrichtung f);
+void Drucker_einrichten(QPrinter& drucker);
 
 class Tabelle : public QTableView {
     Q_OBJECT
@@ -81,6 +88,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -94,6 +103,9 @@ private:
     int aktiv_zeile_ = 1;
     int aktiv_spalte_ = 1;
     bool intern_ = false;
+    // The release that ends a double click reports one more click; it is swallowed.
+    bool doppel_zelle_ = false;
+    bool doppel_kopf_ = false;
     std::vector<int> breiten_;   // characters per column, -1 = not set
 };
 

@@ -28,7 +28,20 @@ QFont schrift(const QString& familie, double punkte, bool fett)
     return f;
 }
 
+Druckereinrichtung& einrichtung()
+{
+    static Druckereinrichtung f;
+    return f;
+}
+
 } // namespace
+
+void Druckereinrichtung_setzen(Druckereinrichtung f) { einrichtung() = std::move(f); }
+
+void Drucker_einrichten(QPrinter& drucker)
+{
+    if (einrichtung()) einrichtung()(drucker);
+}
 
 int Tabelle::drucken(QPrinter& drucker, const QString& titel) const
 {
@@ -86,7 +99,7 @@ int Tabelle::drucken(QPrinter& drucker, const QString& titel) const
     const double platz = (hoehe96 - kopfhoehe) / passend;
     const int je_seite = std::max(1, static_cast<int>((platz - zeilenhoehe) / zeilenhoehe));
     const int seiten = std::max(1, static_cast<int>((zeilen_liste.size() + je_seite - 1) / je_seite));
-    const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
     for (int seite = 1; seite <= seiten; ++seite) {
         if (seite > 1) drucker.newPage();

@@ -1,0 +1,166 @@
+#include "database/Ergebnismenge.h"
+#include "database/Datenbank.h"
+#include "frame/Module1.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+namespace Datenbank {
+
+namespace {
+
+// The statement without its closing ORDER BY, which the count does not need (sorting
+// would cost as much as the count, and the servers refuse it in a subquery). A LIMIT
+// after it changes what is counted, so then the statement stays whole.
+QString ohne_Ordnung(const QString& sql)
+{
+    int tiefe = 0;
+    QChar zitat;
+    qsizetype ordnung = -1;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!zitat.isNull()) {
+            if (c == zitat) zitat = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+            zitat = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+        } else if (c == QLatin1Char('(')) {
+            ++tiefe;
+        } else if (c == QLatin1Char(')')) {
+            --tiefe;
+        } else if (tiefe == 0 && (i == 0 || !sql.at(i - 1).isLetterOrNumber())
+                   && QStringView(sql).mid(i, 8).compare(QLatin1String("ORDER BY"), Qt::CaseInsensitive) == 0) {
+            ordnung = i;
+        }
+    }
+    if (ordnung < 0) return sql;
+    static const QRegularExpression grenze(QStringLiteral("\\b(LIMIT|OFFSET|FETCH)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (sql.mid(ordnung).contains(grenze)) return sql;
+    return sql.left(ordnung);
+}
+
+} // namespace
+
+Ergebnismenge::~Ergebnismenge()
+{
+    if (QCoreApplication::instance()) schliessen();
+}
+
+bool Ergebnismenge::fehlgeschlagen(const QSqlError& f)
+{
+    fehler_ = f.isValid() ? f : QSqlError(QStringLiteral("Veltrana"), QStringLiteral("Unbekannter Fehler"), QSqlError::UnknownError);
+    Module1::DB_Fehler_merken(fehler_);
+    return false;
+}
+
+bool Ergebnismenge::oeffnen() { return oeffnen(SQL_Text); }
+
+bool Ergebnismenge::oeffnen(const QString& sql)
+{
+    schliessen();
+    fehler_ = QSqlError();
+    sql_ = sql;
+    const QSqlDatabase db = Verbindung();
+    if (!db.isOpen())
+        return fehlgeschlagen(QSqlError(QStringLiteral("Veltrana"), QStringLiteral("Keine Verbindung zur Datenbank"),
+                                        QSqlError::ConnectionError));
+    auto* q = new QSqlQuery(db);
+    q->setForwardOnly(true);
+    if (!q->exec(sql)) {
+        const QSqlError f = q->lastError();
+        delete q;
+        return fehlgeschlagen(f);
+    }
+    q_ = q;
+    const QSqlRecord r = q_->record();
+    for (int i = 0; i < r.count(); ++i) namen_.append(r.fieldName(i));
+    ende_ = !q_->next();
+    if (ende_ && q_->lastError().isValid()) {
+        const QSqlError f = q_->lastError();
+        schliessen();
+        return fehlgeschlagen(f);
+    }
+    return true;
+}
+
+void Ergebnismenge::schliessen()
+{
+    delete q_;
+    q_ = nullptr;
+    namen_.clear();
+    ende_ = true;
+    anzahl_ = -1;
+}
+
+bool Ergebnismenge::weiter()
+{
+    if (!q_ || ende_) return false;
+    if (q_->next()) return true;
+    ende_ = true;
+    if (q_->lastError().isValid()) fehlgeschlagen(q_->lastError());
+    return false;
+}
+
+int32_t Ergebnismenge::anzahl()
+{
+    if (anzahl_ >= 0) return anzahl_;
+    if (!q_) return 0;
+    int n = q_->size();
+    if (n < 0) {
+        // Forward reading keeps no rows in memory; the count is a statement of its own.
+        QSqlQuery z(Verbindung());
+        z.setForwardOnly(true);
+        if (z.exec(QStringLiteral("SELECT COUNT(*) FROM (") + ohne_Ordnung(sql_) + QStringLiteral(") Z")) && z.next()) {
+            n = z.value(0).toInt();
+        } else if (z.exec(sql_)) {
+            // A server that refuses the statement as a subquery (ORDER BY) is counted by reading it.
+            n = 0;
+            while (z.next()) ++n;
+        }
+    }
+    anzahl_ = n < 0 ? 0 : n;
+    return anzahl_;
+}
+
+int Ergebnismenge::spalten() const { return static_cast<int>(namen_.size()); }
+
+int Ergebnismenge::spalte(const QString& name) const
+{
+    for (qsizetype i = 0; i < namen_.size(); ++i)
+        if (namen_.at(i).compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+QVariant Ergebnismenge::wert(int spalte) const
+{
+    if (!q_ || ende_ || spalte < 0 || spalte >= namen_.size()) return QVariant();
+    return q_->value(spalte);
+}
+
+QString Ergebnismenge::text(int spalte) const
+{
+    const QVariant v = wert(spalte);
+    return v.isNull() ? QString() : v.toString();
+}
+
+double Ergebnismenge::zahl(int spalte) const
+{
+    const QVariant v = wert(spalte);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QString Ergebnismenge::datum(int spalte) const
+{
+    const QVariant v = wert(spalte);
+    if (v.isNull()) return QString();
+    const auto typ = v.metaType().id();
+    if (typ == QMetaType::QDateTime) return Ueberpruefung::Datum_anzeigen(v.toDateTime().date().toString(Qt::ISODate));
+    if (typ == QMetaType::QDate) return Ueberpruefung::Datum_anzeigen(v.toDate().toString(Qt::ISODate));
+    return Ueberpruefung::Datum_anzeigen(v.toString());
+}
+
+} // namespace Datenbank

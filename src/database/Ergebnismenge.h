@@ -1,0 +1,61 @@
+#pragma once
+// A shared result set over the working connection. It behaves like the register's
+// recordsets: after opening it stands on the first row, ende() is true past the last row.
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+
+class QSqlQuery;
+
+namespace Datenbank {
+
+class Ergebnismenge {
+public:
+    Ergebnismenge() = default;
+    // Closes the query while the program runs. At the process end the global sets leave it
+    // alone: they may outlive the SQL driver, and finalising a statement then would crash.
+    ~Ergebnismenge();
+    Ergebnismenge(const Ergebnismenge&) = delete;
+    Ergebnismenge& operator=(const Ergebnismenge&) = delete;
+
+    // Runs SQL_Text (or sql) on the connection. On failure the error is handed to
+    // Module1::DB_Fehler_merken, kept in fehler(), and the set stays closed.
+    bool oeffnen();
+    bool oeffnen(const QString& sql);
+    void schliessen();
+
+    bool offen() const { return q_ != nullptr; }
+    bool ende() const { return ende_; }
+    // Moves to the next row; false at the end or when the database failed (fehler() set).
+    bool weiter();
+
+    // Number of rows of the open query; counted once when first asked.
+    int32_t anzahl();
+
+    int spalten() const;
+    int spalte(const QString& name) const;   // -1 when the query has no such column
+    QVariant wert(int spalte) const;         // null QVariant for NULL or a missing column
+    QVariant wert(const QString& name) const { return wert(spalte(name)); }
+    bool ist_null(int spalte) const { return wert(spalte).isNull(); }
+    // Convenience readers: NULL gives "" or 0.
+    QString text(int spalte) const;
+    double zahl(int spalte) const;
+    // A stored date as dd.mm.yyyy, "" for no date (NULL, the empty-date sentinel, years before 1901).
+    QString datum(int spalte) const;
+
+    const QSqlError& fehler() const { return fehler_; }
+
+private:
+    bool fehlgeschlagen(const QSqlError& f);
+
+    QSqlQuery* q_ = nullptr;
+    QString sql_;
+    QStringList namen_;
+    bool ende_ = true;
+    int32_t anzahl_ = -1;
+    QSqlError fehler_;
+};
+
+} // namespace Datenbank

@@ -1,0 +1,222 @@
+// Table ServerOptionen: options shared by every user of the database.
+#include "database/ServerOptionen.h"
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+
+#include <cmath>
+
+namespace ServerOptionen {
+
+using namespace Datenbank;
+
+namespace {
+
+const QString Tabelle = QStringLiteral("ServerOptionen");
+
+QString tabelle() { return DB_Praefix.trimmed() + Tabelle; }
+
+// The look-ups by user name close the name with one blank, as the servers' CHAR comparison
+// ignores it; the name itself goes through the text literal, apostrophes included.
+QString bezeichnung_bedingung(const Satz_ServerOptionen& satz)
+{
+    return QStringLiteral(" AND Bezeichnung = ") + Literal_Text(satz.Bezeichnung.getrimmt() + QLatin1Char(' '));
+}
+
+QString suche_nach_bezeichnung(const Satz_ServerOptionen& satz)
+{
+    return QStringLiteral("SELECT * FROM ") + tabelle() + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr)
+           + bezeichnung_bedingung(satz);
+}
+
+int16_t als_zahl16(const QString& wert)
+{
+    const double z = std::round(Module1::Zahl_Anfang(wert));
+    if (z > INT16_MAX) return INT16_MAX;
+    if (z < INT16_MIN) return INT16_MIN;
+    return static_cast<int16_t>(z);
+}
+
+} // namespace
+
+const Datenbank::Tabellentext::Tabelle& Beschreibung()
+{
+    using namespace Datenbank::Tabellentext;
+    static const Datenbank::Tabellentext::Tabelle t{
+        Tabelle, Tabelle, QString(), QString(), QStringLiteral("Nr"), true,
+        {{QStringLiteral("Nr"), Art::Zahl, 0}, {QStringLiteral("Bezeichnung"), Art::Text, 250}, {QStringLiteral("Wert"), Art::Text, 250}}};
+    return t;
+}
+
+void Tabelle_erstellen()
+{
+    Tabellen_Zaehler += 1;
+    SQL_Text = Tabellentext::Create_Text(Beschreibung(), true);
+    bool ok = SQL_ausfuehren();
+    if (ok && Grant_moeglich()) {
+        SQL_Text = QStringLiteral("GRANT SELECT,DELETE,INSERT,UPDATE on ") + tabelle() + QStringLiteral(" to public ");
+        ok = SQL_ausfuehren();
+    }
+    if (!ok) {
+        Module1::DB_Fehler_melden(0);
+        ++Module1::Fehler_Zaehler;
+        Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler)
+                                            + QStringLiteral(": Tabelle ServerOptionen erstellen ") + Module1::DB_Fehlertext);
+    }
+}
+
+void Tabelle_konvertieren()
+{
+    using namespace Module1;
+    Meldung_Titel = QStringLiteral("Server Optionen konvertieren");
+    Balken_oeffnen(1, Meldung_Titel);
+    Transaktion transaktion;
+    if (!Tabelle_leeren(Tabelle)) {
+        Balken_schliessen();
+        return;
+    }
+    Daten_Ende = 0;
+    Tabellen_Zaehler += 1;
+    Zeilen_Anzahl = 1;
+    Satz_ServerOptionen satz;
+    satz.Nr = 0;
+    satz.Bezeichnung = QStringLiteral("lfdNr. je Stadt erhöhen");
+    satz.Wert = QStringLiteral("0");
+    bool ok = Satz_einfuegen(satz);
+    if (ok) {
+        Balken_weiter(Meldung_Titel);
+        ok = transaktion.bestaetigen();
+    }
+    if (!ok) {
+        transaktion.zuruecknehmen();
+        DB_Fehler_melden(0);
+        ++Fehler_Zaehler;
+        Balken_schliessen();
+        Protokoll_schreiben(2, QStringLiteral("- Tabelle ServerOptionen konvertieren"));
+        Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
+        return;
+    }
+    Balken_schliessen();
+    Protokoll_Zeile = QStringLiteral("+ Tabelle ServerOptionen konvertiert");
+    Protokoll_schreiben(2, Protokoll_Zeile);
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+void Satz_leeren(Satz_ServerOptionen& satz)
+{
+    satz.Nr = 0;
+    satz.Bezeichnung = QString();
+    satz.Wert = QString();
+}
+
+bool Satz_lesen(Satz_ServerOptionen& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    const QVariant nr = rs.wert(0);
+    if (!nr.isNull()) {
+        bool ok = false;
+        const double z = nr.toDouble(&ok);
+        if (!ok || !std::isfinite(z) || std::round(z) > INT32_MAX || std::round(z) < INT32_MIN) {
+            Module1::Meldung_anzeigen(ok ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"), 16,
+                                      QStringLiteral("Fehlfunktion"));
+            return false;
+        }
+        satz.Nr = static_cast<int32_t>(std::round(z));
+    }
+    if (!rs.ist_null(1)) satz.Bezeichnung = rs.text(1);
+    if (!rs.ist_null(2)) satz.Wert = rs.text(2);
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+void Satz_suchen(Satz_ServerOptionen& satz)
+{
+    Daten_Ende = 0;
+    SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  WHERE NR = ") + Literal_Zahl(satz.Nr);
+    if (!Recordset_Haupt.oeffnen()) {
+        // At start-up a missing table reads as option 0; the record stays as it was.
+        Module1::DB_Fehler_melden(0);
+        return;
+    }
+    if (Recordset_Haupt.ende()) {
+        Daten_Ende = -1;
+        Satz_leeren(satz);
+    } else {
+        Satz_lesen(satz, Recordset_Haupt);
+    }
+    Recordset_Haupt.schliessen();
+}
+
+void Satz_suchen_Bezeichnung(Satz_ServerOptionen& satz)
+{
+    Daten_Ende = 0;
+    SQL_Text = suche_nach_bezeichnung(satz);
+    const bool ok = Recordset_Haupt.oeffnen();
+    if (!ok) Module1::DB_Fehler_verwerfen();   // a failed look-up counts as no row
+    if (!ok || Recordset_Haupt.ende()) {
+        Daten_Ende = -1;
+        satz.Wert = QString();
+    } else {
+        Satz_lesen(satz, Recordset_Haupt);
+    }
+    Recordset_Haupt.schliessen();
+}
+
+bool Satz_vorhanden(Satz_ServerOptionen& satz)
+{
+    Daten_Ende = 0;
+    SQL_Text = QStringLiteral("SELECT * FROM ") + tabelle() + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
+    if (!Recordset_Haupt.oeffnen()) return false;
+    const bool da = !Recordset_Haupt.ende();
+    if (!da) Daten_Ende = -1;
+    Recordset_Haupt.schliessen();
+    return da;
+}
+
+bool Satz_vorhanden_Bezeichnung(Satz_ServerOptionen& satz)
+{
+    Daten_Ende = 0;
+    SQL_Text = suche_nach_bezeichnung(satz);
+    if (!Recordset_Haupt.oeffnen()) return false;
+    const bool da = !Recordset_Haupt.ende();
+    if (!da) Daten_Ende = -1;
+    Recordset_Haupt.schliessen();
+    return da;
+}
+
+bool Satz_einfuegen(Satz_ServerOptionen& satz)
+{
+    SQL_Text = QStringLiteral("INSERT INTO ") + tabelle() + QStringLiteral("  (Nr,Bezeichnung,Wert) VALUES (") + Literal_Zahl(satz.Nr)
+               + QLatin1Char(',') + Literal_Text(satz.Bezeichnung.getrimmt()) + QLatin1Char(',') + Literal_Text(satz.Wert.getrimmt())
+               + QLatin1Char(')');
+    return SQL_ausfuehren();
+}
+
+bool Satz_aendern(Satz_ServerOptionen& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + tabelle() + QStringLiteral(" SET Wert =") + Literal_Text(satz.Wert.getrimmt())
+               + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
+    // Option 1 has one row per user: only that user's row changes.
+    if (satz.Nr == 1) SQL_Text += bezeichnung_bedingung(satz);
+    int geaendert = 0;
+    return SQL_ausfuehren(&geaendert) && geaendert > 0;
+}
+
+QString Benutzer_lesen() { return Plattform::Benutzername(); }
+
+void Optionen_lesen(Satz_ServerOptionen& satz)
+{
+    satz.Nr = 0;
+    Satz_suchen(satz);
+    Module1::lfdNr_je_Stadt = als_zahl16(satz.Wert);
+    satz.Nr = 1;
+    satz.Bezeichnung = Benutzer_lesen();
+    Satz_suchen_Bezeichnung(satz);
+    Module1::Nur_Lesen = als_zahl16(satz.Wert);
+}
+
+} // namespace ServerOptionen

@@ -1,0 +1,166 @@
+// Running statements, the literal functions, the dialect helpers and the transaction guard.
+#include "database/Datenbank.h"
+#include "frame/Module1.h"
+
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace Datenbank {
+
+namespace {
+
+int transaktion_tiefe = 0;
+bool transaktion_offen = false;
+
+QSqlError keine_verbindung()
+{
+    return QSqlError(QStringLiteral("Veltrana"), QStringLiteral("Keine Verbindung zur Datenbank"),
+                     QSqlError::ConnectionError);
+}
+
+} // namespace
+
+bool SQL_ausfuehren(int* betroffen)
+{
+    const QSqlDatabase db = Verbindung();
+    if (!db.isOpen()) {
+        Module1::DB_Fehler_merken(keine_verbindung());
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(SQL_Text)) {
+        Module1::DB_Fehler_merken(q.lastError());
+        return false;
+    }
+    if (betroffen) *betroffen = q.numRowsAffected();
+    return true;
+}
+
+bool SQL_versuchen()
+{
+    const QSqlDatabase db = Verbindung();
+    if (!db.isOpen()) return false;
+    QSqlQuery q(db);
+    return q.exec(SQL_Text);
+}
+
+void SQL_protokollieren()
+{
+    if (Module1::Debug_Modus) Module1::Protokoll_schreiben(2, SQL_Text);
+}
+
+void DB_Fehler_zaehlen(int16_t anzeigen, const QString& zusatz)
+{
+    Module1::DB_Fehler_melden(anzeigen);
+    ++Module1::Fehler_Zaehler;
+    Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler) + QStringLiteral(": ")
+                                        + Module1::DB_Fehlertext + zusatz);
+}
+
+bool Zeile_holen(Ergebnismenge& rs)
+{
+    Daten_Ende = 0;
+    bool ok = true;
+    if (Zeilen_Zaehler == 1) {
+        ok = rs.oeffnen();
+        if (ok) Zeilen_Anzahl = rs.ende() ? 0 : rs.anzahl();
+    } else if (rs.offen()) {
+        ok = rs.weiter() || !rs.fehler().isValid();
+    }
+    if (!ok) {
+        Daten_Ende = -1;
+        rs.schliessen();
+        DB_Fehler_zaehlen(1);
+        return false;
+    }
+    if (!rs.offen() || rs.ende()) {
+        Daten_Ende = -1;
+        rs.schliessen();
+        return false;
+    }
+    return true;
+}
+
+QString Literal_Text(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QString Literal_Zahl(int zahl) { return QString::number(zahl); }
+
+QString Literal_Zahl(long long zahl) { return QString::number(zahl); }
+
+QString Literal_Zahl(double zahl)
+{
+    if (!std::isfinite(zahl)) return QStringLiteral("0");
+    return QString::number(zahl, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Literal_Datum(const QString& datum) { return Literal_Text(Ueberpruefung::Datum_SQL(datum)); }
+
+bool Eingebettet() { return Module1::DB_Typ == 3; }
+
+QString Typ_Text(int breite)
+{
+    QString t = QStringLiteral("CHAR(") + QString::number(breite) + QLatin1Char(')');
+    // Blank-padded and trimmed values compare equal, as CHAR columns do on the servers.
+    if (Eingebettet()) t += QStringLiteral(" COLLATE RTRIM");
+    return t;
+}
+
+bool Grant_moeglich() { return !Eingebettet(); }
+
+bool Spalte_aendern_moeglich() { return !Eingebettet(); }
+
+QString Leeren_Text(const QString& tabelle)
+{
+    // Oracle commits a TRUNCATE at once, so inside a transaction it could not be taken back.
+    const bool loeschen = Eingebettet() || (Module1::DB_Typ == 2 && Transaktion::laeuft());
+    return (loeschen ? QStringLiteral("DELETE FROM ") : QStringLiteral("TRUNCATE TABLE ")) + DB_Praefix.trimmed() + tabelle;
+}
+
+Transaktion::Transaktion()
+{
+    if (transaktion_tiefe++ > 0) return;
+    eigene_ = true;
+    QSqlDatabase db = Verbindung();
+    // Without a transaction (none could begin) the statements run one by one, as before.
+    offen_ = db.isOpen() && db.transaction();
+    transaktion_offen = offen_;
+}
+
+Transaktion::~Transaktion()
+{
+    if (eigene_) zuruecknehmen();
+    --transaktion_tiefe;
+}
+
+bool Transaktion::bestaetigen()
+{
+    if (!eigene_ || !offen_) return true;
+    QSqlDatabase db = Verbindung();
+    offen_ = false;
+    transaktion_offen = false;
+    if (db.commit()) return true;
+    Module1::DB_Fehler_merken(db.lastError());
+    db.rollback();
+    return false;
+}
+
+void Transaktion::zuruecknehmen()
+{
+    if (!eigene_ || !offen_) return;
+    QSqlDatabase db = Verbindung();
+    offen_ = false;
+    transaktion_offen = false;
+    if (db.isOpen()) db.rollback();
+}
+
+bool Transaktion::laeuft() { return transaktion_tiefe > 0 && transaktion_offen; }
+
+} // namespace Datenbank

@@ -1,0 +1,121 @@
+#include "database/SqliteFunktionen.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+#include <cstdint>
+#include <vector>
+
+namespace Datenbank {
+
+namespace {
+
+QString text16(sqlite3_value* v)
+{
+    const auto* p = static_cast<const char16_t*>(sqlite3_value_text16(v));
+    const int bytes = sqlite3_value_bytes16(v);
+    return p ? QString::fromUtf16(p, bytes / 2) : QString();
+}
+
+void ergebnis16(sqlite3_context* ctx, const QString& s)
+{
+    sqlite3_result_text16(ctx, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+}
+
+// Simple (one-to-one) case mapping, as the server databases do: "ß" stays "ß".
+void upper_fn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString s = text16(argv[0]);
+    for (QChar& c : s) c = c.toUpper();
+    ergebnis16(ctx, s);
+}
+
+// SQLite calls like(pattern, text[, escape]) for "text LIKE pattern [ESCAPE e]".
+void like_fn(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    }
+    QChar escape;
+    if (argc == 3) {
+        const QString e = text16(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    sqlite3_result_int(ctx, Wie(text16(argv[1]), text16(argv[0]), escape) ? 1 : 0);
+}
+
+struct Zeichen {
+    enum Art : unsigned char { Gleich, Eins, Viele } art;
+    QChar c;
+};
+
+} // namespace
+
+bool Wie(const QString& text, const QString& muster, QChar escape)
+{
+    std::vector<Zeichen> m;
+    m.reserve(static_cast<size_t>(muster.size()));
+    for (qsizetype i = 0; i < muster.size(); ++i) {
+        const QChar c = muster.at(i);
+        if (!escape.isNull() && c == escape && i + 1 < muster.size()) {
+            m.push_back({Zeichen::Gleich, muster.at(++i).toCaseFolded()});
+        } else if (c == QLatin1Char('%')) {
+            if (m.empty() || m.back().art != Zeichen::Viele) m.push_back({Zeichen::Viele, QChar()});
+        } else if (c == QLatin1Char('_')) {
+            m.push_back({Zeichen::Eins, QChar()});
+        } else {
+            m.push_back({Zeichen::Gleich, c.toCaseFolded()});
+        }
+    }
+    // Greedy match that falls back to the last % when a later part does not fit.
+    size_t t = 0, s = 0, stern = SIZE_MAX, stern_s = 0;
+    const size_t n = static_cast<size_t>(text.size());
+    while (s < n) {
+        if (t < m.size() && m[t].art == Zeichen::Viele) {
+            stern = t++;
+            stern_s = s;
+        } else if (t < m.size() && (m[t].art == Zeichen::Eins || m[t].c == text.at(static_cast<qsizetype>(s)).toCaseFolded())) {
+            ++t;
+            ++s;
+        } else if (stern != SIZE_MAX) {
+            t = stern + 1;
+            s = ++stern_s;
+        } else {
+            return false;
+        }
+    }
+    while (t < m.size() && m[t].art == Zeichen::Viele) ++t;
+    return t == m.size();
+}
+
+bool Sqlite_Funktionen_registrieren(sqlite3* db)
+{
+    if (!db) return false;
+    const int art = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    bool ok = sqlite3_create_function_v2(db, "upper", 1, art, nullptr, &upper_fn, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_create_function_v2(db, "like", 2, art, nullptr, &like_fn, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_create_function_v2(db, "like", 3, art, nullptr, &like_fn, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return ok;
+}
+
+bool Sqlite_Funktionen_registrieren(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver()) return false;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    return Sqlite_Funktionen_registrieren(*static_cast<sqlite3* const*>(h.constData()));
+}
+
+} // namespace Datenbank

@@ -1,0 +1,230 @@
+// The connection to the working database and to the earlier system's file, and the dialect.
+#include "database/Datenbank.h"
+#include "database/SqliteFunktionen.h"
+#include "frame/Module1.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Datenbank {
+
+namespace {
+
+const QString Verbindungsname = QStringLiteral("Veltrana");
+const QString Meldungstitel = QStringLiteral("Lagerbehälter");
+
+void verbindung_entfernen()
+{
+    Recordset_Haupt.schliessen();
+    Recordset_Neben.schliessen();
+    if (!QSqlDatabase::contains(Verbindungsname)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(Verbindungsname, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(Verbindungsname);
+}
+
+// An ODBC attribute value; one that would end or extend the string goes in braces.
+QString odbc_wert(const QString& w)
+{
+    const bool klammern = w.contains(QLatin1Char(';')) || w.contains(QLatin1Char('{')) || w.contains(QLatin1Char('}'))
+                          || w.startsWith(QLatin1Char(' ')) || w.endsWith(QLatin1Char(' '));
+    if (!klammern) return w;
+    QString s = w;
+    s.replace(QStringLiteral("}"), QStringLiteral("}}"));
+    return QLatin1Char('{') + s + QLatin1Char('}');
+}
+
+bool vertraut()
+{
+    return Module1::DB_DSN.isEmpty() || Module1::Trusted_Modus;
+}
+
+void dialekt_setzen()
+{
+    switch (Module1::DB_Typ) {
+    case 0:
+    case 1:
+        SQL_Verkettung = "+";
+        SQL_Konvertierung = "CONVERT(CHAR(10),";
+        SQL_Typ_Datum = "DATETIME";
+        SQL_Laenge = "LEN";
+        SQL_Typ_Memo = "NTEXT";
+        SQL_Spalte_aendern = " ALTER COLUMN ";
+        DB_Praefix.clear();
+        SQL_Text = QStringLiteral("SET Language German");
+        SQL_versuchen();
+        break;
+    case 2:
+        SQL_Verkettung = "||";
+        SQL_Konvertierung = "(";
+        SQL_Typ_Datum = "DATE";
+        SQL_Laenge = "LENGTH";
+        SQL_Typ_Memo = "CLOB";
+        SQL_Spalte_aendern = " MODIFY ";
+        SQL_Text = QStringLiteral("ALTER SESSION SET NLS_LANGUAGE = GERMAN");
+        SQL_versuchen();
+        SQL_Text = QStringLiteral("ALTER SESSION SET NLS_DATE_FORMAT = 'dd.mm.yyyy'");
+        SQL_versuchen();
+        DB_Praefix = Module1::DB_Schema.trimmed() + QLatin1Char('.');
+        break;
+    case 3:
+        // The embedded database: dates are ISO text, so a text column; numbers become text
+        // inside a concatenation by themselves; a column type is never changed.
+        SQL_Verkettung = "||";
+        SQL_Konvertierung = "(";
+        SQL_Typ_Datum = "TEXT";
+        SQL_Laenge = "LENGTH";
+        SQL_Typ_Memo = "TEXT";
+        SQL_Spalte_aendern = "";
+        DB_Praefix.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+bool sqlite_oeffnen(QSqlDatabase& db)
+{
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Verbindungsname);
+    db.setDatabaseName(Module1::DB_Name);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open()) return false;
+    // SQLite opens any file lazily; reading the catalogue tells a database from another file.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+        Module1::DB_Fehler_merken(probe.lastError());
+        return false;
+    }
+    return Sqlite_Funktionen_registrieren(db);
+}
+
+void haupt_verbinden()
+{
+    using namespace Module1;
+    DB_verbunden = false;
+    if (DB_Name.trimmed().isEmpty()) {
+        Meldung_anzeigen(QStringLiteral("DB-Name nicht vorhanden !"), 64, Meldungstitel);
+        return;
+    }
+    const QString erste_Form = QStringLiteral("ODBC;DATABASE=") + DB_Name + QStringLiteral(";SERVER=") + DB_Server
+                               + QStringLiteral(";UID=") + DB_Benutzer + QStringLiteral(";PWD=") + DB_Passwort
+                               + QStringLiteral(";DSN=") + DB_DSN;
+    if (DB_Typ < 3) {
+        DB_Verbindungstext = vertraut() ? QStringLiteral("Driver={SQL Server};Server=") + DB_Server + QStringLiteral(";Database=")
+                                              + DB_Name + QStringLiteral(";Trusted_Connection=yes")
+                                        : erste_Form;
+    } else if (DB_Typ == 3) {
+        DB_Verbindungstext = erste_Form;
+    } else {
+        return;
+    }
+
+    verbindung_entfernen();
+    bool offen = false;
+    {
+        QSqlDatabase db;
+        if (DB_Typ < 3) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), Verbindungsname);
+            db.setDatabaseName(Odbc_Verbindungstext());
+            db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+            offen = db.open();
+        } else {
+            offen = sqlite_oeffnen(db);
+        }
+        if (!offen && db.lastError().isValid()) DB_Fehler_merken(db.lastError());
+    }
+    if (!offen) {
+        // No message here: the menus and the database options window show the missing connection.
+        DB_Fehler_melden(0);
+        verbindung_entfernen();
+        return;
+    }
+    DB_verbunden = true;
+    dialekt_setzen();
+}
+
+void alt_verbinden()
+{
+    DB2_verbunden = false;
+    if (Module1::DB2_Datei.trimmed().isEmpty()) {
+        Module1::Meldung_anzeigen(QStringLiteral("ACCESS-DB-Name nicht vorhanden !"), 64, Meldungstitel);
+        return;
+    }
+    Recordset_Alt.schliessen();
+    {
+        const auto probe = Zeilenquelle_oeffnen(Module1::DB2_Datei);
+        if (probe->fehler().isValid()) {
+            Module1::DB_Fehler_merken(probe->fehler());
+            Module1::DB_Fehler_melden(0);
+            return;
+        }
+    }
+    Recordset_Alt.datei_setzen(Module1::DB2_Datei);
+    DB2_verbunden = true;
+    dialekt_setzen();
+}
+
+} // namespace
+
+void Werte_zuruecksetzen()
+{
+    Recordset_Haupt.schliessen();
+    Recordset_Neben.schliessen();
+    Recordset_Alt.datei_setzen(QString());
+    DB_verbunden = false;
+    DB2_verbunden = false;
+    DB_Verbindungstext.clear();
+    SQL_Text.clear();
+    SQL_Verkettung = FixText<2>();
+    SQL_Konvertierung = FixText<17>();
+    SQL_Typ_Datum = FixText<9>();
+    SQL_Laenge = FixText<7>();
+    SQL_Typ_Memo = FixText<5>();
+    SQL_Spalte_aendern = FixText<14>();
+    DB_Praefix.clear();
+    Zeilen_Zaehler = 0;
+    Daten_Ende = 0;
+    Zeilen_Anzahl = 0;
+    Import_Zeile.clear();
+    Import_Feldanfang = 0;
+    Import_Trennerpos = 0;
+    SB_Version = 0;
+    Tabellen_Zaehler = 0;
+}
+
+void DB_verbinden(int16_t modus)
+{
+    if (modus == 1) haupt_verbinden();
+    else if (modus == 2) alt_verbinden();
+}
+
+void DB_trennen()
+{
+    verbindung_entfernen();
+    Recordset_Alt.datei_setzen(QString());
+    DB_verbunden = false;
+    DB2_verbunden = false;
+}
+
+QSqlDatabase Verbindung()
+{
+    if (!QSqlDatabase::contains(Verbindungsname)) return QSqlDatabase();
+    return QSqlDatabase::database(Verbindungsname, false);
+}
+
+QString Odbc_Verbindungstext()
+{
+    using namespace Module1;
+    if (vertraut()) {
+        return QStringLiteral("Driver={SQL Server};Server=") + odbc_wert(DB_Server) + QStringLiteral(";Database=")
+               + odbc_wert(DB_Name) + QStringLiteral(";Trusted_Connection=yes");
+    }
+    return QStringLiteral("DATABASE=") + odbc_wert(DB_Name) + QStringLiteral(";SERVER=") + odbc_wert(DB_Server)
+           + QStringLiteral(";UID=") + odbc_wert(DB_Benutzer) + QStringLiteral(";PWD=") + odbc_wert(DB_Passwort)
+           + QStringLiteral(";DSN=") + odbc_wert(DB_DSN);
+}
+
+} // namespace Datenbank

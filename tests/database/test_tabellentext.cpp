@@ -1,0 +1,220 @@
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "support/Umgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+using namespace Datenbank;
+using namespace Datenbank::Tabellentext;
+
+namespace {
+
+const Tabelle& probe()
+{
+    static const Tabelle t{QStringLiteral("Probe"),
+                           QStringLiteral("Probe"),
+                           QStringLiteral("Proben"),
+                           QStringLiteral("Probe-Sätze"),
+                           QStringLiteral("Nr"),
+                           true,
+                           {{QStringLiteral("Nr"), Art::Zahl, 0},
+                            {QStringLiteral("Name"), Art::Text, 10},
+                            {QStringLiteral("Notiz"), Art::Memo, 0},
+                            {QStringLiteral("Datum"), Art::Datum, 0}}};
+    return t;
+}
+
+class Textdatei : public Umgebung {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        datenbank_oeffnen();
+        // The text files lie in the reports folder, their names beginning with "Export".
+        QDir().mkpath(QFileInfo(Pfad(probe())).absolutePath());
+    }
+
+    void ausfuehren(const QString& sql)
+    {
+        SQL_Text = sql;
+        ASSERT_TRUE(SQL_ausfuehren()) << sql.toStdString();
+    }
+
+    void probe_fuellen()
+    {
+        ausfuehren(Create_Text(probe(), false));
+        ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (1, 'Müller', ") + Literal_Text(QStringLiteral("Zeile1\r\nZeile2")) + QLatin1Char(',')
+                   + Literal_Datum(QStringLiteral("05.03.2024")) + QLatin1Char(')'));
+        ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (2, 'O''Neil €', NULL, ") + Literal_Datum(QString()) + QLatin1Char(')'));
+        ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (3, NULL, ' x ', ") + Literal_Datum(QStringLiteral("15.06.1850")) + QLatin1Char(')'));
+    }
+
+    // The table's rows as "Nr|Name|Notiz|Datum" in the order of Nr.
+    QStringList inhalt()
+    {
+        QStringList zeilen;
+        QSqlQuery q(Datenbank::Verbindung());
+        if (!q.exec(QStringLiteral("SELECT Nr, Name, Notiz, Datum FROM Probe ORDER BY Nr"))) return {QStringLiteral("Fehler")};
+        while (q.next())
+            zeilen << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}.join(QLatin1Char('|'));
+        return zeilen;
+    }
+
+    void datei_schreiben(const QByteArray& inhalt)
+    {
+        QFile f(Pfad(probe()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    }
+
+    QByteArray datei_bytes()
+    {
+        QFile f(Pfad(probe()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("fehlt");
+    }
+};
+
+TEST(Tabellentext, ZeileBauen)
+{
+    const std::tuple<QStringList, bool, QString> faelle[] = {
+        {{"0", QStringLiteral("lfdNr. je Stadt erhöhen").leftJustified(250), QStringLiteral("0").leftJustified(250)}, true,
+         QStringLiteral("0;lfdNr. je Stadt erhöhen;") + QStringLiteral("0").leftJustified(250)},
+        {{"  a ", " b "}, true, "a; b "},
+        {{"a", "   ", "c"}, true, "a;;c"},
+        {{"a\r\nb", "c\r"}, true, "a  b;c  "},
+        {{"a\r\nb", "c"}, false, "a\r\nb;c"},
+        {{""}, true, ""},
+    };
+    for (const auto& [felder, ersetzen, erwartet] : faelle) EXPECT_EQ(Zeile_bauen(felder, ersetzen), erwartet);
+}
+
+TEST_F(Textdatei, CreateAusDerBeschreibung)
+{
+    EXPECT_EQ(Create_Text(probe(), false),
+              QStringLiteral("CREATE TABLE Probe (Nr INT NULL, Name CHAR(10) COLLATE RTRIM NULL, Notiz TEXT  NULL, Datum TEXT      NULL) "));
+    DB_Praefix = QStringLiteral(" zel. ");
+    EXPECT_TRUE(Create_Text(probe(), true).startsWith(QStringLiteral("CREATE TABLE zel.Probe (")));
+}
+
+TEST_F(Textdatei, ExportUndImportGebenZurueckWasExportiertWurde)
+{
+    probe_fuellen();
+    ASSERT_TRUE(Exportieren(probe()));
+    EXPECT_EQ(Module1::Meldung_Titel, QStringLiteral("Proben exportieren"));
+    EXPECT_EQ(Zeilen_Zaehler, 3);
+    EXPECT_EQ(Tabellen_Zaehler, 1);
+    // Windows-1252 and CR LF; the last field at its full width; a line break in a text as two blanks.
+    const QByteArray erwartet = QByteArray("1;M\xFCller;Zeile1  Zeile2;05.03.2024\r\n")
+                                + QByteArray("2;O'Neil \x80;;          \r\n")
+                                + QByteArray("3;; x;          \r\n");
+    EXPECT_EQ(datei_bytes(), erwartet);
+    EXPECT_EQ(Module1::Pfad_Datei, Module1::Pfad_Export + QStringLiteral("Probe.txt"));
+
+    const QStringList exportiert = {QStringLiteral("1|Müller|Zeile1  Zeile2|2024-03-05"), QStringLiteral("2|O'Neil €||1900-01-01"),
+                                    QStringLiteral("3|| x|1900-01-01")};
+    ausfuehren(QStringLiteral("DELETE FROM Probe WHERE Nr = 1"));
+    ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (9, 'neu', NULL, NULL)"));
+    ASSERT_TRUE(Importieren(probe()));
+    EXPECT_EQ(inhalt(), exportiert);
+    EXPECT_EQ(Module1::Meldung_Titel, QStringLiteral("Proben importieren"));
+    EXPECT_EQ(Module1::Import_Satz_Nr, 3);
+    EXPECT_EQ(Tabellen_Zaehler, 2);
+    EXPECT_EQ(protokoll(), QStringList({"Tabelle Probe-Sätze exportiert (3 Sätze geschrieben)", "+ Tabelleninhalt von Probe gelöscht",
+                                        "Tabelle Probe-Sätze importiert (3 Sätze geschrieben)"}));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Textdatei, LeereTabelleGibtLeereDatei)
+{
+    ausfuehren(Create_Text(probe(), false));
+    ASSERT_TRUE(Exportieren(probe()));
+    EXPECT_TRUE(datei_bytes().isEmpty());
+    EXPECT_EQ(protokoll(), QStringList({"Tabelle Probe-Sätze exportiert (0 Sätze geschrieben)"}));
+    // And an empty file empties the table.
+    ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (9, 'neu', NULL, NULL)"));
+    ASSERT_TRUE(Importieren(probe()));
+    EXPECT_TRUE(inhalt().isEmpty());
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Probe-Sätze importiert (0 Sätze geschrieben)"));
+}
+
+TEST_F(Textdatei, ImportOhneGueltigeDateiLaesstDieTabelleStehen)
+{
+    probe_fuellen();
+    const QStringList vorher = inhalt();
+
+    // Missing file: one failure and only the existence check's line.
+    EXPECT_FALSE(Importieren(probe()));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(protokoll(), QStringList({Pfad(probe()) + QStringLiteral(" nicht vorhanden ! ")}));
+    EXPECT_EQ(Tabellen_Zaehler, 0);
+
+    // A line with too few fields: nothing is emptied, the failure is shown and protocolled.
+    datei_schreiben("1;a;b;01.01.2020\r\n2;nur zwei\r\n");
+    EXPECT_FALSE(Importieren(probe()));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 2);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].stil, 16);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Zeile 2 der Datei")));
+    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("- DBAction 2: ")));
+    EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)")));
+    EXPECT_EQ(inhalt(), vorher);
+}
+
+TEST_F(Textdatei, ScheiterndesEinfuegenNimmtAllesZurueck)
+{
+    ausfuehren(QStringLiteral("CREATE TABLE Probe (Nr INT CHECK (Nr < 100), Name TEXT, Notiz TEXT, Datum TEXT)"));
+    ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (7, 'alt', NULL, NULL)"));
+    datei_schreiben("1;a;b;01.01.2020\r\n100;zu gross;;\r\n3;c;;\r\n");
+    EXPECT_FALSE(Importieren(probe()));
+    EXPECT_EQ(inhalt(), QStringList({"7|alt||"}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("CHECK constraint failed")));
+    EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)")));
+}
+
+TEST_F(Textdatei, AbbruchNachDerErstenZeile)
+{
+    probe_fuellen();
+    Module1::Abbruch = -1;
+    antworten({6});
+    ASSERT_TRUE(Exportieren(probe()));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Proben exportieren abbrechen ?"));
+    EXPECT_EQ(meldungen[0].stil, 32);
+    EXPECT_EQ(datei_bytes(), QByteArray("1;M\xFCller;Zeile1  Zeile2;05.03.2024\r\n"));
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Probe-Sätze exportieren abgebrochen (1 Sätze geschrieben)"));
+
+    // "Abbrechen" on the question goes on to the end.
+    Module1::Abbruch = -1;
+    antworten({7});
+    ASSERT_TRUE(Exportieren(probe()));
+    EXPECT_EQ(datei_bytes().count('\n'), 3);
+    EXPECT_EQ(Module1::Abbruch, 0);
+
+    // An import stopped after its first line keeps that line; a lone LF stays inside a field.
+    datei_schreiben("4;a\nb;;01.01.2020\r\n5;c;;\r\n");
+    Module1::Abbruch = -1;
+    antworten({6});
+    ASSERT_TRUE(Importieren(probe()));
+    EXPECT_EQ(inhalt(), QStringList({"4|a\nb||2020-01-01"}));
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Probe-Sätze importieren abgebrochen (1 Sätze geschrieben)"));
+}
+
+TEST_F(Textdatei, ExportInNichtVorhandenenOrdnerScheitertSichtbar)
+{
+    probe_fuellen();
+    Module1::Pfad_Export = ordner() + QStringLiteral("/fehlt/Export");
+    EXPECT_FALSE(Exportieren(probe()));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(Daten_Ende, -1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("kann nicht geschrieben werden")));
+    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("- DBAction 1: ")));
+}
+
+} // namespace
