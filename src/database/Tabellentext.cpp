@@ -14,14 +14,6 @@ namespace Datenbank::Tabellentext {
 
 namespace {
 
-QString blanks_trimmen(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
-    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(a, e - a);
-}
-
 QString fest(const QString& s, int breite)
 {
     QString f = s.left(breite);
@@ -70,7 +62,7 @@ QVariant einfuege_wert(const Spalte& s, const QString& feld)
 {
     switch (s.art) {
     case Art::Zahl: return static_cast<qlonglong>(std::llround(Module1::Zahl_Anfang(feld)));
-    case Art::Text: return blanks_trimmen(fest(feld, s.breite));
+    case Art::Text: return Module1::Leerzeichen_trimmen(fest(feld, s.breite));
     case Art::Memo: return feld;
     case Art::Datum: return Ueberpruefung::Datum_SQL(fest(feld, 10));
     }
@@ -121,7 +113,7 @@ QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen)
     QString z;
     for (qsizetype i = 0; i < felder.size(); ++i) {
         z += felder.at(i);
-        if (i + 1 < felder.size()) z = blanks_trimmen(z) + QLatin1Char(';');
+        if (i + 1 < felder.size()) z = Module1::Leerzeichen_trimmen(z) + QLatin1Char(';');
     }
     if (zeilenumbruch_ersetzen) {
         for (qsizetype p = z.indexOf(QLatin1Char('\r')); p >= 0; p = z.indexOf(QLatin1Char('\r'), p + 2))

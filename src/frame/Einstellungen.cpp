@@ -9,14 +9,6 @@ namespace Module1 {
 
 namespace {
 
-QString ohne_Leerzeichen(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
-    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(a, e - a);
-}
-
 int16_t zahl(const QString& zeile)
 {
     const double d = std::round(Zahl_Anfang(zeile));
@@ -42,24 +34,24 @@ void INI_lesen()
             const QString z = leser.zeile();
             ++nr;
             switch (nr) {
-            case 1: DB_Name = ohne_Leerzeichen(z); break;
-            case 2: DB_Server = ohne_Leerzeichen(z); break;
-            case 3: DB_Benutzer = ohne_Leerzeichen(z); break;
-            case 4: DB_Passwort = ohne_Leerzeichen(z); break;
-            case 5: DB_DSN = ohne_Leerzeichen(z); break;
-            case 6: DB2_Datei = ohne_Leerzeichen(z); break;
+            case 1: DB_Name = Leerzeichen_trimmen(z); break;
+            case 2: DB_Server = Leerzeichen_trimmen(z); break;
+            case 3: DB_Benutzer = Leerzeichen_trimmen(z); break;
+            case 4: DB_Passwort = Leerzeichen_trimmen(z); break;
+            case 5: DB_DSN = Leerzeichen_trimmen(z); break;
+            case 6: DB2_Datei = Leerzeichen_trimmen(z); break;
             case 7: AZ_Praefix = z; break;
             case 8: Format_AZ = z; break;
             case 9: Format_Nr = z; break;
-            case 10: Pfad_Office = ohne_Leerzeichen(z); break;
-            case 11: Pfad_Browser = ohne_Leerzeichen(z); break;
-            case 12: Standard_URL = ohne_Leerzeichen(z); break;
+            case 10: Pfad_Office = Leerzeichen_trimmen(z); break;
+            case 11: Pfad_Browser = Leerzeichen_trimmen(z); break;
+            case 12: Standard_URL = Leerzeichen_trimmen(z); break;
             case 13: GIS_System = zahl(z); break;
             case 14: DB_Typ = zahl(z); break;
-            case 15: DB_Schema = ohne_Leerzeichen(z); break;
-            case 16: Thema_Name = ohne_Leerzeichen(z); break;
+            case 15: DB_Schema = Leerzeichen_trimmen(z); break;
+            case 16: Thema_Name = Leerzeichen_trimmen(z); break;
             case 17: Auto_Texteingabe = zahl(z); break;
-            case 18: SB_Vorgabe = ohne_Leerzeichen(z); break;
+            case 18: SB_Vorgabe = Leerzeichen_trimmen(z); break;
             case 19: Bezugssystem = zahl(z); break;
             case 20: WVL_Datum_aktualisieren = zahl(z); break;
             }

@@ -8,15 +8,6 @@
 
 namespace {
 
-// Only blanks count, as the register's trimming does; tabs and line breaks stay.
-QString blanks_trimmen(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
-    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(a, e - a);
-}
-
 const QChar Akut(0x00B4);
 
 // Two-digit years: 00-29 are 2000-2029, 30-99 are 1930-1999.
@@ -70,7 +61,7 @@ QString Text_bereinigen(const QString& text)
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     s.replace(QLatin1Char('\''), Akut);
-    return blanks_trimmen(s);
+    return Module1::Leerzeichen_trimmen(s);
 }
 
 QString Datum_anzeigen(const QString& wert)
@@ -92,11 +83,19 @@ QString Datum_SQL(const QString& text)
 
 namespace Module1 {
 
+QString Leerzeichen_trimmen(const QString& s)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
+    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.mid(a, e - a);
+}
+
 QString Hochkomma_ersetzen(const QString& text)
 {
     QString s = text;
     s.replace(QLatin1Char('\''), Akut);
-    return blanks_trimmen(s);
+    return Module1::Leerzeichen_trimmen(s);
 }
 
 QString Zeilenumbruch_entfernen(const QString& text)
@@ -104,7 +103,7 @@ QString Zeilenumbruch_entfernen(const QString& text)
     QString s = text;
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return blanks_trimmen(s);
+    return Module1::Leerzeichen_trimmen(s);
 }
 
 QString Datum_pruefen(const QString& eingabe, const QString& titel)

@@ -144,6 +144,8 @@ bool Abbruch_bestaetigt();
 void Fortschritt_setzen(QWidget* fenster, int16_t modus, int32_t max);
 
 // ---- Conversions and input checks ----
+// Removes blanks at both ends; tabs and line breaks stay, as the register's trimming does.
+QString Leerzeichen_trimmen(const QString& text);
 QString Hochkomma_ersetzen(const QString& text);
 QString Zeilenumbruch_entfernen(const QString& text);
 QString Datum_pruefen(const QString& eingabe, const QString& titel);

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <cmath>
 
 namespace {
 
@@ -52,11 +51,6 @@ QPixmap eingebautes_Bild()
     return pm;
 }
 
-int16_t wert_als_zahl(const QString& wert)
-{
-    const double d = std::round(Module1::Zahl_Anfang(wert));
-    return (d < INT16_MIN || d > INT16_MAX) ? int16_t{0} : static_cast<int16_t>(d);
-}
 
 } // namespace
 
@@ -200,14 +194,7 @@ void ZEL::starten()
     // The start-up goes on whatever the connection's outcome; the menus read DB_verbunden.
     Datenbank::DB_verbinden(1);
 
-    satz_.Nr = 0;
-    ServerOptionen::Satz_suchen(satz_);
-    lfdNr_je_Stadt = wert_als_zahl(satz_.Wert);
-
-    satz_.Nr = 1;
-    satz_.Bezeichnung = ServerOptionen::Benutzer_lesen();
-    ServerOptionen::Satz_suchen_Bezeichnung(satz_);
-    Nur_Lesen = wert_als_zahl(satz_.Wert);
+    ServerOptionen::Optionen_lesen(satz_);
 
     // Without a window manager a maximise request does nothing; start at the screen's size then.
     if (QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());

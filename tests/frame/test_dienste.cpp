@@ -12,28 +12,18 @@ protected:
     void SetUp() override
     {
         Umgebung::SetUp();
-        Plattform::Starter_setzen([this](const QString& p, const QStringList& a) -> qint64 {
-            gestartet.append(p);
-            argumente = a;
-            return erfolg ? 4711 : 0;
-        });
-        Plattform::UrlOeffner_setzen([this](const QString& u) {
-            urls.append(u);
-            return true;
-        });
+        start_gelingt = true;
     }
-    QStringList gestartet, argumente, urls;
-    bool erfolg = true;
 };
 
 TEST_F(Dienste, ProgrammStartMitDateiAlsEinemArgument)
 {
     EXPECT_TRUE(Programm_starten(QStringLiteral("/opt/office/soffice"), QStringLiteral("/home/a b/ZEL-Protokoll.txt")));
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("/opt/office/soffice")});
-    EXPECT_EQ(argumente, QStringList{QStringLiteral("/home/a b/ZEL-Protokoll.txt")});
+    EXPECT_EQ(start_argumente, QStringList{QStringLiteral("/home/a b/ZEL-Protokoll.txt")});
     EXPECT_EQ(Programm_Task, 4711);
 
-    erfolg = false;
+    start_gelingt = false;
     EXPECT_FALSE(Programm_starten(QStringLiteral("/gibt/es/nicht"), QStringLiteral("x")));
     EXPECT_TRUE(meldungen.empty());
 }

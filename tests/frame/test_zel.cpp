@@ -1,6 +1,7 @@
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "frame/ZEL.h"
+#include "frame/frmAbout.h"
 #include "platform/Plattform.h"
 #include "support/Umgebung.h"
 
@@ -18,11 +19,7 @@ protected:
     void SetUp() override
     {
         Umgebung::SetUp();
-        Plattform::Starter_setzen([this](const QString& p, const QStringList& a) -> qint64 {
-            gestartet.append(p);
-            argumente = a;
-            return start_gelingt ? 99 : 0;
-        });
+        start_gelingt = true;
     }
     std::unique_ptr<ZEL> starten(const QString& befehlszeile)
     {
@@ -31,8 +28,6 @@ protected:
         return z;
     }
     QString db() const { return ordner() + QStringLiteral("/Register.db"); }
-    QStringList gestartet, argumente;
-    bool start_gelingt = true;
 };
 
 TEST_F(Hauptfenster, MenuesMitIhrenBeschriftungen)
@@ -111,7 +106,7 @@ TEST_F(Hauptfenster, ProtokollInDerTextverarbeitung)
     Pfad_Office = QStringLiteral("/opt/office/program/");
     z->Menue13_Click(1);
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("/opt/office/program/") + Plattform::Textverarbeitung_Programmname()});
-    EXPECT_EQ(argumente, QStringList{Pfad_Protokoll});
+    EXPECT_EQ(start_argumente, QStringList{Pfad_Protokoll});
 
     start_gelingt = false;
     meldungen.clear();
@@ -135,8 +130,8 @@ TEST_F(Hauptfenster, InternetadresseImBrowser)
     z->Menue131_Click(0);
     EXPECT_EQ(Standard_URL, Hersteller_URL);   // stays for the next writing of the settings
     EXPECT_EQ(gestartet, QStringList{QStringLiteral("/usr/bin/firefox")});
-    EXPECT_EQ(argumente, QStringList{Hersteller_URL});
-    EXPECT_EQ(Programm_Task, 99);
+    EXPECT_EQ(start_argumente, QStringList{Hersteller_URL});
+    EXPECT_EQ(Programm_Task, 4711);
 }
 
 TEST_F(Hauptfenster, BeendenFragtFensterMitUngesichertenAenderungen)
@@ -154,4 +149,14 @@ TEST_F(Hauptfenster, BeendenFragtFensterMitUngesichertenAenderungen)
     stur->darf = true;
     z->Menue11_Click(4);
     EXPECT_FALSE(z->isVisible());
+}
+
+TEST_F(Hauptfenster, InfoZeigtDasInfofensterNichtModal)
+{
+    auto z = starten(QString{});
+    z->Menue13_Click(5);
+    ASSERT_NE(frmAbout::Instanz(), nullptr);
+    EXPECT_TRUE(frmAbout::Instanz()->isVisible());
+    EXPECT_FALSE(frmAbout::Instanz()->isModal());
+    frmAbout::Entladen();
 }

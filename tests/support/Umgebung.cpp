@@ -39,8 +39,19 @@ void Umgebung::SetUp()
         antworten_.pop_front();
         return static_cast<int16_t>(a);
     });
-    Plattform::Starter_setzen([](const QString&, const QStringList&) -> qint64 { return 0; });
-    Plattform::UrlOeffner_setzen([](const QString&) { return false; });
+    gestartet.clear();
+    start_argumente.clear();
+    urls.clear();
+    start_gelingt = false;
+    Plattform::Starter_setzen([this](const QString& p, const QStringList& a) -> qint64 {
+        gestartet.append(p);
+        start_argumente = a;
+        return start_gelingt ? 4711 : 0;
+    });
+    Plattform::UrlOeffner_setzen([this](const QString& u) {
+        urls.append(u);
+        return start_gelingt;
+    });
 
     fenster = std::make_unique<QWidget>();
     fenster->setWindowTitle(QStringLiteral("Test"));

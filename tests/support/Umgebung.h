@@ -38,6 +38,11 @@ protected:
 
     QString ordner() const { return tmp_->path(); }
 
+    // Programs and URLs the code under test asked to start; a start succeeds with the
+    // process id 4711 only while start_gelingt is set.
+    QStringList gestartet, start_argumente, urls;
+    bool start_gelingt = false;
+
     std::vector<Meldung> meldungen;
     std::deque<int> antworten_;
     std::deque<QString> eingaben_;
