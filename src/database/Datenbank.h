@@ -16,6 +16,8 @@ namespace Datenbank {
 // ---- Connection state ----
 inline bool DB_verbunden = false;
 inline bool DB2_verbunden = false;
+// The last mode-1 connection of the embedded type had to create its database file.
+inline bool DB_neu_angelegt = false;
 inline QString DB_Verbindungstext;
 
 // ---- Statement text and dialect ----

@@ -6,8 +6,10 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace Datenbank::Tabellentext {
@@ -53,30 +55,147 @@ QString sql_typ(const Spalte& s)
     case Art::Text: return Typ_Text(s.breite);
     case Art::Memo: return SQL_Typ_Memo;
     case Art::Datum: return SQL_Typ_Datum;
+    case Art::Gleitkomma: return QStringLiteral("FLOAT");
     }
     return QString();
 }
 
-// A field of the file as the insert takes it.
-QVariant einfuege_wert(const Spalte& s, const QString& feld)
+// The positions of the file's fields in the file's order.
+std::vector<int> dateifolge(const Tabelle& t)
+{
+    if (!t.folge.empty()) return t.folge;
+    std::vector<int> f(t.spalten.size());
+    for (size_t i = 0; i < f.size(); ++i) f[i] = static_cast<int>(i);
+    return f;
+}
+
+// Splits Import_Zeile (line nr, counted from 1) into the values the insert binds, in column
+// order. False with the failure remembered when a field is missing or cannot be read.
+bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, std::vector<QVariant>& werte)
+{
+    Import_Feldanfang = 1;
+    Import_Trennerpos = 0;
+    werte.assign(t.spalten.size(), QVariant());
+    const auto ort = [&]() {
+        return QStringLiteral("Zeile ") + QString::number(nr) + QStringLiteral(" der Datei ") + Module1::Pfad_Datei;
+    };
+    for (const int pos : folge) {
+        const Spalte& s = t.spalten[static_cast<size_t>(pos)];
+        const auto roh = Feld_lesen();
+        if (!roh) {
+            fehler_merken(ort() + QStringLiteral(" hat weniger als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
+            return false;
+        }
+        QString feld = t.maskieren ? Feld_demaskieren(*roh) : *roh;
+        if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
+        if (s.art == Art::Zahl) {
+            // Plain digits, as the export writes them, read directly; anything else by the general rules.
+            bool ganz = false;
+            const qlonglong direkt = feld.toLongLong(&ganz);
+            double z = ganz ? static_cast<double>(direkt) : Module1::Zahl_Anfang(feld);
+            if (s.lesart == Lesart::Streng && !ganz) z = feld.trimmed().isEmpty() ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
+            // The records hold 32-bit numbers.
+            if (!std::isfinite(z) || std::llround(z) > INT32_MAX || std::llround(z) < INT32_MIN) {
+                fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
+                return false;
+            }
+            werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(std::llround(z));
+        } else if (s.art == Art::Gleitkomma) {
+            werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
+            if (werte[static_cast<size_t>(pos)].isNull()) {
+                fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
+                return false;
+            }
+        } else {
+            werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
+        }
+    }
+    return true;
+}
+
+// The position of a code (";", CR, LF, "%") written at s[i], -1 when none stands there.
+int code_bei(const QString& s, qsizetype i)
+{
+    static const QLatin1String codes[] = {QLatin1String("%3B"), QLatin1String("%0D"), QLatin1String("%0A"), QLatin1String("%25")};
+    if (s.at(i) != QLatin1Char('%')) return -1;
+    const QStringView drei = QStringView(s).mid(i, 3);
+    for (int k = 0; k < 4; ++k)
+        if (drei == codes[k]) return k;
+    return -1;
+}
+
+} // namespace
+
+QVariant Bindewert(const Spalte& s, const QString& feld)
 {
     switch (s.art) {
     case Art::Zahl: return static_cast<qlonglong>(std::llround(Module1::Zahl_Anfang(feld)));
-    case Art::Text: return Module1::Leerzeichen_trimmen(fest(feld, s.breite));
+    case Art::Text: {
+        // Leading blanks belong to the text; trailing ones do not count in a CHAR column.
+        qsizetype e = std::min<qsizetype>(feld.size(), s.breite);
+        while (e > 0 && feld.at(e - 1) == QLatin1Char(' ')) --e;
+        return feld.left(e);
+    }
     case Art::Memo: return feld;
     case Art::Datum: return Ueberpruefung::Datum_SQL(fest(feld, 10));
+    case Art::Gleitkomma: {
+        // German form first ("1.500,00"), then a decimal point ("12.5"); blank is 0; no number: NULL.
+        if (feld.trimmed().isEmpty()) return 0.0;
+        if (const auto z = Module1::Zahl_lesen(feld)) return *z;
+        bool ok = false;
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        const double z = c.toDouble(feld.trimmed(), &ok);
+        return ok && std::isfinite(z) ? QVariant(z) : QVariant();
+    }
     }
     return QVariant();
 }
 
-} // namespace
+QString Feld_maskieren(const QString& feld)
+{
+    const auto besonders = [](QChar c) {
+        return c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('%');
+    };
+    if (std::none_of(feld.begin(), feld.end(), besonders)) return feld;
+    QString z;
+    z.reserve(feld.size());
+    for (qsizetype i = 0; i < feld.size(); ++i) {
+        const QChar c = feld.at(i);
+        if (c == QLatin1Char(';')) z += QLatin1String("%3B");
+        else if (c == QLatin1Char('\r')) z += QLatin1String("%0D");
+        else if (c == QLatin1Char('\n')) z += QLatin1String("%0A");
+        else if (c == QLatin1Char('%') && code_bei(feld, i) >= 0) z += QLatin1String("%25");
+        else z += c;
+    }
+    return z;
+}
+
+QString Feld_demaskieren(const QString& feld)
+{
+    if (!feld.contains(QLatin1Char('%'))) return feld;
+    static const QChar zeichen[] = {QLatin1Char(';'), QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('%')};
+    QString z;
+    z.reserve(feld.size());
+    for (qsizetype i = 0; i < feld.size(); ++i) {
+        const int k = code_bei(feld, i);
+        if (k >= 0) {
+            z += zeichen[k];
+            i += 2;
+        } else {
+            z += feld.at(i);
+        }
+    }
+    return z;
+}
 
 QString Pfad(const Tabelle& t) { return Module1::Pfad_Export + t.datei + QStringLiteral(".txt"); }
 
 QString Create_Text(const Tabelle& t, bool mit_praefix)
 {
     QStringList spalten;
-    for (const Spalte& s : t.spalten) spalten << s.name + QLatin1Char(' ') + sql_typ(s) + QStringLiteral(" NULL");
+    for (const Spalte& s : t.spalten)
+        spalten << s.name + QLatin1Char(' ') + sql_typ(s) + (s.pflicht ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL"));
     return QStringLiteral("CREATE TABLE ") + (mit_praefix ? DB_Praefix.trimmed() : QString()) + t.name + QStringLiteral(" (")
            + spalten.join(QStringLiteral(", ")) + QStringLiteral(") ");
 }
@@ -103,6 +222,17 @@ std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& r
         case Art::Text: felder << fest(v.isNull() ? QString() : v.toString(), s.breite); break;
         case Art::Memo: felder << (v.isNull() ? QString() : v.toString()); break;
         case Art::Datum: felder << fest(rs.datum(i), 10); break;
+        case Art::Gleitkomma: {
+            if (v.isNull()) {
+                felder << QStringLiteral("0");
+                break;
+            }
+            bool ok = false;
+            const double z = v.toDouble(&ok);
+            if (!ok || !std::isfinite(z)) return std::nullopt;
+            felder << QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+            break;
+        }
         }
     }
     return felder;
@@ -112,8 +242,18 @@ QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen)
 {
     QString z;
     for (qsizetype i = 0; i < felder.size(); ++i) {
-        z += felder.at(i);
-        if (i + 1 < felder.size()) z = Module1::Leerzeichen_trimmen(z) + QLatin1Char(';');
+        const QString& f = felder.at(i);
+        if (i + 1 == felder.size()) {
+            z += f;
+            break;
+        }
+        // Each field but the last without its trailing blanks, the first also without leading ones.
+        qsizetype a = 0, e = f.size();
+        if (i == 0)
+            while (a < e && f.at(a) == QLatin1Char(' ')) ++a;
+        while (e > a && f.at(e - 1) == QLatin1Char(' ')) --e;
+        z += QStringView(f).mid(a, e - a);
+        z += QLatin1Char(';');
     }
     if (zeilenumbruch_ersetzen) {
         for (qsizetype p = z.indexOf(QLatin1Char('\r')); p >= 0; p = z.indexOf(QLatin1Char('\r'), p + 2))
@@ -154,6 +294,8 @@ bool Exportieren(const Tabelle& t)
         Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
         balken = true;
     }
+    const std::vector<int> folge = dateifolge(t);
+    QStringList zeile;
     while (!Recordset_Haupt.ende()) {
         const auto felder = Felder_lesen(t, Recordset_Haupt);
         if (!felder) {
@@ -161,7 +303,9 @@ bool Exportieren(const Tabelle& t)
             return fehlschlag();
         }
         ++Zeilen_Zaehler;
-        if (!datei.zeile(Zeile_bauen(*felder, t.zeilenumbruch_ersetzen))) {
+        zeile.clear();
+        for (const int pos : folge) zeile << (t.maskieren ? Feld_maskieren(felder->at(pos)) : felder->at(pos));
+        if (!datei.zeile(Zeile_bauen(zeile, t.zeilenumbruch_ersetzen))) {
             fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
             return fehlschlag();
         }
@@ -190,9 +334,10 @@ bool Exportieren(const Tabelle& t)
 }
 
 // Import: the file is read and split completely before the table is emptied, and emptying
-// and filling run in one transaction, so a missing, unreadable or malformed file or a
-// failing insert leaves the table as it was. Esc asks whether to stop; a stop keeps the
-// rows inserted so far. Import_Satz_Nr counts the rows really inserted.
+// and filling run in one transaction, so a missing, unreadable or malformed file leaves the
+// table as it was. A failing insert takes everything back, unless the table reports such rows
+// itself (fehlgeschlagen): then the import goes on without the row. Esc asks whether to stop;
+// a stop keeps the rows inserted so far. Import_Satz_Nr counts the rows really inserted.
 bool Importieren(const Tabelle& t)
 {
     using namespace Module1;
@@ -203,41 +348,35 @@ bool Importieren(const Tabelle& t)
     }
     Sanduhr sanduhr;
     bool balken = false;
+    size_t gelesen = 0;   // lines handled before the one that failed
     auto fehlschlag = [&]() {
         Daten_Ende = -1;
         if (balken) Balken_schliessen();
-        DB_Fehler_zaehlen(1, QStringLiteral("(Satz Nr.") + QString::number(Import_Satz_Nr) + QLatin1Char(')'));
+        DB_Fehler_zaehlen(1, QStringLiteral("(Satz Nr.") + QString::number(gelesen) + QLatin1Char(')'));
         return false;
     };
 
     Import_Satz_Nr = 0;
-    std::vector<std::vector<QVariant>> zeilen;
-    {
-        Ansi::Leser datei;
-        datei.setLfBeendet(false);
-        if (!datei.oeffnen(Pfad_Datei)) {
-            fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
-            return fehlschlag();
-        }
-        while (!datei.ende()) {
-            Import_Zeile = datei.zeile();
-            Import_Feldanfang = 1;
-            Import_Trennerpos = 0;
-            std::vector<QVariant> werte;
-            werte.reserve(t.spalten.size());
-            for (const Spalte& s : t.spalten) {
-                const auto feld = Feld_lesen();
-                if (!feld) {
-                    Import_Satz_Nr = static_cast<int32_t>(zeilen.size());
-                    fehler_merken(QStringLiteral("Zeile ") + QString::number(zeilen.size() + 1) + QStringLiteral(" der Datei ") + Pfad_Datei
-                                  + QStringLiteral(" hat weniger als ") + QString::number(t.spalten.size()) + QStringLiteral(" Felder"));
-                    return fehlschlag();
-                }
-                werte.push_back(einfuege_wert(s, *feld));
-            }
-            zeilen.push_back(std::move(werte));
-        }
+    const std::vector<int> folge = dateifolge(t);
+    std::vector<QVariant> werte;
+    Ansi::Leser datei;
+    datei.setLfBeendet(false);
+    // First pass: every line must split and convert before anything is emptied. The lines are
+    // not kept (a large file would double in memory); the second pass reads and checks them again.
+    if (!datei.oeffnen(Pfad_Datei)) {
+        fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
+        return fehlschlag();
     }
+    for (; !datei.ende(); ++gelesen) {
+        Import_Zeile = datei.zeile();
+        if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
+    }
+    if (!datei.oeffnen(Pfad_Datei)) {
+        fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
+        gelesen = 0;
+        return fehlschlag();
+    }
+    gelesen = 0;
 
     Transaktion transaktion;
     if (!Tabelle_leeren(t.name)) return false;
@@ -259,13 +398,19 @@ bool Importieren(const Tabelle& t)
         return fehlschlag();
     }
     bool abgebrochen = false;
-    for (const auto& werte : zeilen) {
-        for (int i = 0; i < static_cast<int>(werte.size()); ++i) einfuegen.bindValue(i, werte[static_cast<size_t>(i)]);
-        if (!einfuegen.exec()) {
-            DB_Fehler_merken(einfuegen.lastError());
-            return fehlschlag();
+    for (; !datei.ende(); ++gelesen) {
+        Import_Zeile = datei.zeile();
+        if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
+        if (!t.vor_einfuegen || t.vor_einfuegen(werte)) {
+            for (int i = 0; i < static_cast<int>(werte.size()); ++i) einfuegen.bindValue(i, werte[static_cast<size_t>(i)]);
+            if (einfuegen.exec()) {
+                ++Import_Satz_Nr;
+            } else {
+                DB_Fehler_merken(einfuegen.lastError());
+                if (!t.fehlgeschlagen) return fehlschlag();
+                t.fehlgeschlagen(werte);
+            }
         }
-        ++Import_Satz_Nr;
         Balken_weiter(Meldung_Titel);
         if (Abbruch_bestaetigt()) {
             abgebrochen = true;

@@ -3,6 +3,8 @@
 // in their order, from which CREATE TABLE, the row copy, the file line and the import derive.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,12 +19,22 @@ enum class Art : unsigned char {
     Text,    // fixed-length text CHAR(breite): held blank-padded, stored trimmed
     Memo,    // variable text
     Datum,   // date: held as dd.mm.yyyy in ten characters, stored through the dialect's date form
+    Gleitkomma,   // FLOAT: held as its German text ("12,5", no thousands separators), stored as the parsed number
+};
+
+// How the import reads a field beyond its kind.
+enum class Lesart : unsigned char {
+    Normal,      // numbers by their leading numeric part, texts as they stand
+    Streng,      // a whole number; an empty field or one that is no number fails the import
+    Hochkomma,   // apostrophes replaced by "´", blanks around it removed
 };
 
 struct Spalte {
     QString name;
     Art art = Art::Text;
     int breite = 0;   // for Text
+    bool pflicht = false;   // NOT NULL
+    Lesart lesart = Lesart::Normal;
 };
 
 struct Tabelle {
@@ -33,6 +45,17 @@ struct Tabelle {
     QString ordnung;               // the export's ORDER BY
     bool zeilenumbruch_ersetzen = true;   // a carriage return and the character after it become two blanks
     std::vector<Spalte> spalten;
+    // The file's field order as column positions; empty: the order of the columns.
+    std::vector<int> folge;
+    // Each field written through Feld_maskieren and read through Feld_demaskieren, so that ";" and
+    // line breaks inside a text survive the file.
+    bool maskieren = false;
+    // The import's insert, row by row, on the values as bound (column order). vor_einfuegen may
+    // fill in what the line left open (a next number); false skips the row, which it has reported.
+    // With fehlgeschlagen set, a failed insert is reported there (its error waits in the collector)
+    // and the import goes on without the row; without it the import ends and takes back every row.
+    std::function<bool(std::vector<QVariant>& werte)> vor_einfuegen;
+    std::function<void(const std::vector<QVariant>& werte)> fehlgeschlagen;
 };
 
 // Pfad_Export followed directly by the file's name and ".txt".
@@ -48,6 +71,15 @@ std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& r
 
 // The file line: each field but the last loses its surrounding blanks before the ";".
 QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen);
+
+// A field of the file line as the statements bind it: a number as qlonglong, a text cut to the
+// column's width without its trailing blanks (CHAR semantics), a date in the dialect's form.
+QVariant Bindewert(const Spalte& s, const QString& feld);
+
+// ";" CR LF become %3B %0D %0A; a "%" that would read as one of these codes (or as %25) becomes
+// %25. Any other "%" stays, so files of the earlier program read back unchanged.
+QString Feld_maskieren(const QString& feld);
+QString Feld_demaskieren(const QString& feld);
 
 // The frame of every module's text export and import (see the .cpp for the steps).
 bool Exportieren(const Tabelle& t);

@@ -3,6 +3,7 @@
 #include "database/SqliteFunktionen.h"
 #include "frame/Module1.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -91,6 +92,7 @@ bool sqlite_oeffnen(QSqlDatabase& db)
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Verbindungsname);
     db.setDatabaseName(Module1::DB_Name);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    const bool vorhanden = QFileInfo::exists(Module1::DB_Name);
     if (!db.open()) return false;
     // SQLite opens any file lazily; reading the catalogue tells a database from another file.
     QSqlQuery probe(db);
@@ -98,13 +100,16 @@ bool sqlite_oeffnen(QSqlDatabase& db)
         Module1::DB_Fehler_merken(probe.lastError());
         return false;
     }
-    return Sqlite_Funktionen_registrieren(db);
+    if (!Sqlite_Funktionen_registrieren(db)) return false;
+    DB_neu_angelegt = !vorhanden;
+    return true;
 }
 
 void haupt_verbinden()
 {
     using namespace Module1;
     DB_verbunden = false;
+    DB_neu_angelegt = false;
     if (DB_Name.trimmed().isEmpty()) {
         Meldung_anzeigen(QStringLiteral("DB-Name nicht vorhanden !"), 64, Meldungstitel);
         return;
@@ -176,6 +181,7 @@ void Werte_zuruecksetzen()
     Recordset_Alt.datei_setzen(QString());
     DB_verbunden = false;
     DB2_verbunden = false;
+    DB_neu_angelegt = false;
     DB_Verbindungstext.clear();
     SQL_Text.clear();
     SQL_Verkettung = FixText<2>();

@@ -57,16 +57,6 @@ QWidget* sichtbares_Fenster()
     return nullptr;
 }
 
-// Trims blanks only, as the register's texts are trimmed; line breaks stay.
-QString leerzeichen_abschneiden(const QString& text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text.at(anfang) == QLatin1Char(' ')) ++anfang;
-    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' ')) --ende;
-    return text.mid(anfang, ende - anfang);
-}
-
 void stil_anwenden(frmDialog& dlg, const Stil& s, const QString& titel)
 {
     dlg.setWindowTitle(titel);
@@ -97,7 +87,7 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
     if (!besitzer) return 0;
 
     Plattform::Signalton();
-    const QString getrimmt = leerzeichen_abschneiden(text);
+    const QString getrimmt = Leerzeichen_trimmen(text);
     const Stil* s = stil_suchen(stil);
 
     if (antworter()) {

@@ -1,6 +1,7 @@
 #include "frame/ZEL.h"
 
 #include "database/Datenbank.h"
+#include "database/Verwaltung.h"
 #include "frame/Module1.h"
 #include "frame/frmAbout.h"
 #include "platform/Plattform.h"
@@ -193,6 +194,8 @@ void ZEL::starten()
 
     // The start-up goes on whatever the connection's outcome; the menus read DB_verbunden.
     Datenbank::DB_verbinden(1);
+    // A new embedded database file gets its tables at once, so the register opens ready to use.
+    Verwaltung::Erststart_pruefen();
 
     ServerOptionen::Optionen_lesen(satz_);
 

@@ -1,6 +1,7 @@
 #include "platform/Formular.h"
 
 #include "platform/Plattform.h"
+#include "platform/Registerkarte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,13 +73,21 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
             break;
         }
         case Art::Fortschrittsbalken: w = new QProgressBar(eltern); break;
+        case Art::Registerkarte: w = new Plattform::Registerkarte(eltern); break;
+        case Art::Registerseite: {
+            // A page covers its tab control; its table position is not used.
+            if (auto* k = qobject_cast<Plattform::Registerkarte*>(eltern)) w = k->seite_anlegen(text);
+            else w = new QWidget(eltern);
+            break;
+        }
         }
         const QString name = QString::fromUtf8(s.name);
         w->setObjectName(schluessel(name, s.index));
         w->setProperty("steuerelement_name", name);
         w->setProperty("steuerelement_index", s.index);
-        w->setGeometry(Plattform::Pixel(s.links), Plattform::Pixel(s.oben), std::max(1, Plattform::Pixel(s.breite)),
-                       std::max(1, Plattform::Pixel(s.hoehe)));
+        if (s.art != Art::Registerseite)
+            w->setGeometry(Plattform::Pixel(s.links), Plattform::Pixel(s.oben), std::max(1, Plattform::Pixel(s.breite)),
+                           std::max(1, Plattform::Pixel(s.hoehe)));
         if (s.tooltip) w->setToolTip(QString::fromUtf8(s.tooltip));
         nach_name_.insert(schluessel(name, s.index), w);
         alle_.append(w);

@@ -23,6 +23,8 @@ enum class Art {
     Bild,
     Linie,
     Fortschrittsbalken,
+    Registerkarte,  // tab control (Plattform::Registerkarte); its pages follow as Registerseite
+    Registerseite,  // one page of the Registerkarte named as container; caption = tab caption
 };
 
 struct Steuerelement {

@@ -1,6 +1,7 @@
 #include "support/Umgebung.h"
 
 #include "database/Datenbank.h"
+#include "database/ZELPWRT.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 #include "platform/Plattform.h"
@@ -20,6 +21,7 @@ void Umgebung::SetUp()
     Datenbank::DB_trennen();
     Module1::Werte_zuruecksetzen();
     Datenbank::Werte_zuruecksetzen();
+    ZELPWRT::Werte_zuruecksetzen();
     Module1::Pfad_Programm = QDir::toNativeSeparators(tmp_->path() + QStringLiteral("/programm"));
     QDir().mkpath(Module1::Pfad_Programm);
     Module1::Pfade_festlegen();

@@ -1,0 +1,474 @@
+#include "case_window/Vorgaenge.h"
+
+#include "case_window/Textfeld.h"
+#include "case_window/Vorgaenge_Bilder.h"
+#include "case_window/Vorgaenge_Layout.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "frame/ZEL.h"
+#include "platform/Plattform.h"
+#include "platform/Registerkarte.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+QPointer<Vorgaenge>& instanz()
+{
+    static QPointer<Vorgaenge> v;
+    return v;
+}
+
+// The main window opens the case window from its menu by this name.
+const bool registriert = [] {
+    ZEL::Fenster_registrieren(QStringLiteral("Vorgaenge"), [](ZEL*) -> QWidget* { return new Vorgaenge; });
+    return true;
+}();
+
+// Client area of the window: the header and the tab control with a margin.
+constexpr int Breite = 12045, Hoehe = 8775;
+
+QString Name(const QObject* o) { return o->property("steuerelement_name").toString(); }
+int Index(const QObject* o) { return o->property("steuerelement_index").toInt(); }
+
+// The page digit of a control array's name ("Text3" -> 3); -1 for other names.
+int Seite(const QString& name, const char* vorsilbe)
+{
+    const QString v = QString::fromLatin1(vorsilbe);
+    if (!name.startsWith(v) || name.size() != v.size() + 1 || !name.back().isDigit()) return -1;
+    return name.back().digitValue();
+}
+
+// Key codes and shift state as the window's handlers take them.
+int Tastencode(const QKeyEvent* e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: break;
+    }
+    if (k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde) return QChar(k).toUpper().unicode();
+    return k & 0xFFFF;
+}
+
+int Umschalt(const QKeyEvent* e)
+{
+    int s = 0;
+    if (e->modifiers() & Qt::ShiftModifier) s |= 1;
+    if (e->modifiers() & Qt::ControlModifier) s |= 2;
+    if (e->modifiers() & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+// The window's own commands: Esc, F1, F5 to F11.
+bool Fenstertaste(int KeyCode) { return KeyCode == 27 || KeyCode == 112 || (KeyCode >= 116 && KeyCode <= 122); }
+
+} // namespace
+
+Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Vorgaenge"));
+    setWindowTitle(QStringLiteral("Vorgänge"));
+    instanz() = this;
+    // A new window holds no changes, whatever an earlier one left marked.
+    Daten_geaendert = false;
+    einrichten();
+    verbinden();
+    Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };
+    Form_Load();
+}
+
+Vorgaenge::~Vorgaenge()
+{
+    abbau_ = true;
+    if (instanz() == this) {
+        instanz() = nullptr;
+        Module1::Vorgang_Speicherfrage = {};
+    }
+}
+
+Vorgaenge* Vorgaenge::Instanz() { return instanz(); }
+
+void Vorgaenge::Werte_zuruecksetzen()
+{
+    Daten_geaendert = false;
+    Liste_sperren = false;
+    Kalender_Feld = 0;
+    Auswahl_Ergebnis.clear();
+    Vorgang_AZ.clear();
+    Vorgang_Nr = 0;
+    Vorgang_Nr_Anzeige.clear();
+    Vorgang_Amt.clear();
+    Vorgang_SB.clear();
+    Anlage_Nr = 0;
+    Anlage_Art.clear();
+    Anlage_Prueffrist = 0;
+}
+
+// ---- Building ----
+
+void Vorgaenge::einrichten()
+{
+    // The designed font; where the system lacks it, the nearest sans serif of like width.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                                                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+
+    const auto tabelle = Vorgaenge_Layout::Steuerelemente();
+    s_.aufbauen(this, tabelle);
+    sstab_ = s_.als<Plattform::Registerkarte>(QStringLiteral("SSTab1"));
+    setMinimumSize(Plattform::Pixel(Breite) / 2, Plattform::Pixel(Hoehe) / 2);
+    resize(Plattform::Pixel(Breite), Plattform::Pixel(Hoehe));
+
+    // Frame captions bold; every other control keeps the window's font.
+    // Explicit weights, so that a frame's bold caption font does not pass to its contents.
+    QFont normal = font();
+    normal.setBold(false);
+    QFont fett = normal;
+    fett.setBold(true);
+    for (QWidget* w : s_.alle()) {
+        if (auto* g = qobject_cast<QGroupBox*>(w)) g->setFont(g->title().isEmpty() ? normal : fett);
+        else w->setFont(normal);
+    }
+
+    // Header: labels in Arial bold, the case key larger in teal on the header's background.
+    QFont kopf(QStringLiteral("Arial"));
+    kopf.setPointSizeF(8.25);
+    kopf.setBold(true);
+    for (int i = 0; i <= 3; ++i) Label0(i)->setFont(kopf);
+    QFont schluessel(QStringLiteral("Arial"));
+    schluessel.setPointSizeF(12);
+    schluessel.setBold(true);
+    auto* label9 = beschriftung("Label9", -1);
+    label9->setFont(schluessel);
+    label9->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    for (QLineEdit* l : {LabelAZ(), LabelNr()}) {
+        l->setReadOnly(true);
+        l->setFrame(false);
+        l->setFocusPolicy(Qt::NoFocus);
+        l->setFont(schluessel);
+        l->setTextMargins(0, 0, 0, 0);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Base, Qt::transparent);
+        p.setColor(QPalette::Text, Plattform::Farbe(0x808000));
+        l->setPalette(p);
+    }
+    LabelAZ()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelNr()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Input limits that the user's typing respects and the program's writing does not.
+    for (const Formular::Steuerelement& t : tabelle)
+        if (t.art == Formular::Art::Textfeld && t.max_laenge > 0)
+            if (auto* e = s_.als<QLineEdit>(QString::fromUtf8(t.name), t.index)) Textfeld::Grenze_setzen(e, t.max_laenge);
+
+    // Multi-line boxes: the remarks scroll, the free-text fields do not; Tab moves on.
+    for (QWidget* w : s_.alle()) {
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setTabChangesFocus(true);
+            p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+    }
+    for (QWidget* w : {Text3(19), Text4(19), Text5(20), Text6(13), Text7(19), Text8(15)})
+        static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Right-aligned number fields.
+    for (QWidget* w : {Text3(3), Text4(3), Text5(4), Text6(3), Text7(4), Text8(4), Text3(14), Text3(16), Text3(21),
+                       Text3(22), Text3(23), Text3(24), Text3(25)})
+        static_cast<QLineEdit*>(w)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // Every list is a drop-down list: the user picks, never types.
+    for (QWidget* w : s_.alle())
+        if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditable(false);
+
+    // Pictures: toolbar, selection buttons, map and inspection buttons.
+    for (int i = 0; i <= 8; ++i) {
+        QPushButton* b = Image0(i);
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(Vorgaenge_Bilder::Werkzeug(i));
+        b->setIconSize(b->size() - QSize(6, 6));
+    }
+    for (QWidget* w : s_.alle()) {
+        const QString n = Name(w);
+        if (n.startsWith(QLatin1String("F4_Fenster"))) {
+            auto* b = static_cast<QPushButton*>(w);
+            b->setIcon(Vorgaenge_Bilder::Auswahl());
+            b->setIconSize(QSize(12, 12));
+        } else if (n.startsWith(QLatin1String("Medium"))) {
+            QFont f = w->font();
+            f.setBold(true);
+            w->setFont(f);
+        }
+    }
+    for (int k = 3; k <= 8; ++k) {
+        Pruefung(k)->setIcon(Vorgaenge_Bilder::Pruefung());
+        Pruefung(k)->setIconSize(QSize(24, 24));
+    }
+    GISMAP()->setIcon(Vorgaenge_Bilder::Karte());
+    GISMAP()->setIconSize(QSize(24, 24));
+
+    // Count labels beside the lists in the system's workspace colour.
+    for (QWidget* w : s_.alle()) {
+        if (Name(w).startsWith(QLatin1String("LabelCombo"))) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, Plattform::Farbe(Plattform::Farbe_Arbeitsbereich));
+            w->setPalette(p);
+        }
+    }
+    LabelBetreiber()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelBetreiber()->setWordWrap(false);
+    LabelBetreiber()->setTextFormat(Qt::PlainText);
+    // The overview's separator and heading lines fit its width.
+    {
+        QFont u = LabelBetreiber()->font();
+        const int breite = LabelBetreiber()->width();
+        const int hoehe = LabelBetreiber()->height();
+        auto passt = [&] {
+            const QFontMetrics m(u);
+            return m.lineSpacing() * 30 <= hoehe && m.horizontalAdvance(QString(49, QLatin1Char('-'))) <= breite
+                   && m.horizontalAdvance(QStringLiteral("Anlagen: insgesamt/stillgelegt ")) <= breite;
+        };
+        while (!passt() && u.pointSizeF() > 5) u.setPointSizeF(u.pointSizeF() - 0.25);
+        LabelBetreiber()->setFont(u);
+    }
+
+    // As designed: the office is never typed, the operator and site fields start locked.
+    Text0(2)->setEnabled(false);
+    for (int i : s_.indizes(QStringLiteral("Text1"))) Text1(i)->setEnabled(false);
+    for (int i : s_.indizes(QStringLiteral("Text2"))) Text2(i)->setEnabled(false);
+
+    // The calendar beside the date fields, hidden until a date field asks for it.
+    kalender_ = new QCalendarWidget(this);
+    kalender_->setObjectName(QStringLiteral("MonthView1"));
+    kalender_->setGeometry(Plattform::Pixel(240), Plattform::Pixel(6720), Plattform::Pixel(2490), Plattform::Pixel(2370));
+    kalender_->hide();
+}
+
+void Vorgaenge::verbinden()
+{
+    connect(sstab_, &Plattform::Registerkarte::Click, this, &Vorgaenge::SSTab1_Click);
+    sstab_->leiste()->installEventFilter(this);
+    connect(LabelAZ(), &QLineEdit::textChanged, this, &Vorgaenge::LabelAZ_Change);
+    connect(LabelNr(), &QLineEdit::textChanged, this, &Vorgaenge::LabelNr_Change);
+
+    for (QWidget* w : s_.alle()) {
+        const QString n = Name(w);
+        const int i = Index(w);
+        if (const int seite = Seite(n, "Text"); seite >= 0) {
+            w->installEventFilter(this);
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                connect(e, &QLineEdit::textChanged, this, [this, seite, i] { Text_Change(seite, i); });
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+                connect(p, &QPlainTextEdit::textChanged, this, [this, seite, i] { Text_Change(seite, i); });
+        } else if (qobject_cast<QComboBox*>(w)) {
+            w->installEventFilter(this);
+        } else if (const int seite = Seite(n, "Check"); seite >= 4) {
+            // A tick set by the program counts as a change, as the user's does.
+            connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, this, [] { Daten_geaendert = true; });
+        } else if (const int seite = Seite(n, "Option"); seite >= 3 && seite <= 6) {
+            connect(static_cast<QRadioButton*>(w), &QRadioButton::toggled, this, [](bool an) {
+                if (an) Daten_geaendert = true;
+            });
+        } else if (n == QLatin1String("Image0")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Image0_Click(i); });
+        } else if (n == QLatin1String("F4_Fenster0")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { F4_Fenster0_Click(i); });
+        } else if (n == QLatin1String("F4_Fenster1")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { F4_Fenster1_Click(i); });
+        } else if (n == QLatin1String("F4_Fenster2")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { F4_Fenster2_Click(i); });
+        }
+    }
+}
+
+// ---- Controls ----
+
+QWidget* Vorgaenge::feld(int seite, int i) const { return s_.holen(QStringLiteral("Text") + QString::number(seite), i); }
+QLineEdit* Vorgaenge::LabelAZ() const { return s_.als<QLineEdit>(QStringLiteral("LabelAZ")); }
+QLineEdit* Vorgaenge::LabelNr() const { return s_.als<QLineEdit>(QStringLiteral("LabelNr")); }
+QLabel* Vorgaenge::beschriftung(const char* name, int i) const { return s_.als<QLabel>(QString::fromLatin1(name), i); }
+QPushButton* Vorgaenge::knopf(const char* name, int i) const { return s_.als<QPushButton>(QString::fromLatin1(name), i); }
+QLabel* Vorgaenge::LabelCombo(int seite, int i) const
+{
+    return s_.als<QLabel>(QStringLiteral("LabelCombo") + QString::number(seite), i);
+}
+QComboBox* Vorgaenge::Combo(int seite, int i) const
+{
+    return s_.als<QComboBox>(QStringLiteral("Combo") + QString::number(seite), i);
+}
+QComboBox* Vorgaenge::ComboS(int k) const { return s_.als<QComboBox>(QStringLiteral("ComboS"), k); }
+QComboBox* Vorgaenge::ComboGIS() const { return s_.als<QComboBox>(QStringLiteral("ComboGIS")); }
+QCheckBox* Vorgaenge::Check(int seite, int i) const
+{
+    return s_.als<QCheckBox>(QStringLiteral("Check") + QString::number(seite), i);
+}
+QRadioButton* Vorgaenge::Option(int seite, int i) const
+{
+    return s_.als<QRadioButton>(QStringLiteral("Option") + QString::number(seite), i);
+}
+QPushButton* Vorgaenge::F4_Fenster(int seite, int i) const
+{
+    return s_.als<QPushButton>(QStringLiteral("F4_Fenster") + QString::number(seite), i);
+}
+QGroupBox* Vorgaenge::Frame(int seite, int i) const
+{
+    return s_.als<QGroupBox>(QStringLiteral("Frame") + QString::number(seite), i);
+}
+QGroupBox* Vorgaenge::FrameED(int i) const { return s_.als<QGroupBox>(QStringLiteral("FrameED"), i); }
+
+bool Vorgaenge::Bearbeiten() const { return Frame1(0)->isEnabled(); }
+
+// ---- Events ----
+
+void Vorgaenge::closeEvent(QCloseEvent* e)
+{
+    // The window closes whatever the answer, unless the user asked to save and the save
+    // failed: then it stays open with the changes.
+    if (!schliessen_laeuft_) {
+        schliessen_laeuft_ = true;
+        const bool geleert = Maske_loeschen(2);
+        schliessen_laeuft_ = false;
+        if (!geleert) {
+            e->ignore();
+            return;
+        }
+    }
+    abbau_ = true;
+    e->accept();
+}
+
+void Vorgaenge::keyPressEvent(QKeyEvent* e)
+{
+    // Keys that no control took: the window's own key handler.
+    Form_KeyDown(Tastencode(e), Umschalt(e));
+    e->accept();
+}
+
+bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut) return QWidget::eventFilter(o, e);
+
+    if (o == sstab_->leiste()) {
+        if (t == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            SSTab1_KeyDown(Tastencode(k), Umschalt(k));
+        }
+        return false;
+    }
+    const QString n = Name(o);
+    const int i = Index(o);
+    if (const int seite = Seite(n, "Text"); seite >= 0) {
+        if (t == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int code = Tastencode(k);
+            const int shift = Umschalt(k);
+            Text_KeyDown(seite, i, code, shift);
+            // Keys the window answered are not the field's: they must not reach the window twice.
+            return shift == 0 && (Fenstertaste(code) || code == 115);
+        }
+        // Leaving for another program or a popup, or the window closing, is no leaving of the field.
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        if (t == QEvent::FocusIn) Text_GotFocus(seite, i);
+        else Text_LostFocus(seite, i);
+        return false;
+    }
+    if (t == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int code = Tastencode(k);
+        const int shift = Umschalt(k);
+        if (const int seite = Seite(n, "Combo"); seite >= 3) {
+            Combo_KeyDown(seite, i, code, shift);
+            return shift == 0 && Fenstertaste(code);
+        }
+        if (n == QLatin1String("ComboS")) {
+            // Every key without Shift except F4, which opens the list of measures.
+            if (shift == 0 && code != 115) F_Tasten(code, shift);
+            return shift == 0 && Fenstertaste(code);
+        }
+        if (n == QLatin1String("ComboGIS") && shift == 0 && Fenstertaste(code)) {
+            F_Tasten(code, shift);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Vorgaenge::Text_KeyDown(int seite, int i, int KeyCode, int Shift)
+{
+    if (Shift != 0) return;
+    if (KeyCode == 115) {
+        // F4 opens the field's selection list.
+        switch (seite) {
+        case 0: Auswahl_0(i, true); break;
+        case 1:
+            // The key sits one field before the button: post code -> towns, town -> streets.
+            if (i == 0) Auswahl_1(0);
+            else if (i == 1) Auswahl_1(1);
+            else if (i == 2) Auswahl_1(2);
+            else if (i == 5) Auswahl_1(3);
+            else if (i == 6) Auswahl_1(4);
+            break;
+        case 2: {
+            static const int knopf_fuer_feld[] = {0, 1, -1, -1, -1, 2, -1, -1, 3, 4, 5};
+            if (i >= 0 && i <= 10 && knopf_fuer_feld[i] >= 0) Auswahl_2(knopf_fuer_feld[i]);
+            break;
+        }
+        default: break;
+        }
+        return;
+    }
+    if (Fenstertaste(KeyCode)) F_Tasten(KeyCode, Shift);
+}
+
+void Vorgaenge::Combo_KeyDown(int, int, int KeyCode, int Shift) { F_Tasten(KeyCode, Shift); }
+
+void Vorgaenge::Text_GotFocus(int seite, int i) { Textfeld::Markieren(feld(seite, i), 0); }
+
+void Vorgaenge::Text_LostFocus(int seite, int i)
+{
+    switch (seite) {
+    case 0: Text0_LostFocus(i); break;
+    case 1: Text1_LostFocus(i); break;
+    case 2: Text2_LostFocus(i); break;
+    default: break;
+    }
+}
+
+void Vorgaenge::Text_Change(int seite, int i)
+{
+    if (seite == 0) Text0_Change(i);
+    else if (seite <= 2) Text12_Change(seite, i);
+    // The installation pages' own handling comes with their kinds; a change marks the case.
+    else Daten_geaendert = true;
+}

@@ -1,0 +1,237 @@
+#pragma once
+// The case window: header with the case key and toolbar, and eight tab pages (operator, site,
+// six installation kinds). One instance; other windows and the table modules reach it by its
+// control names ("Text0(1)", "LabelAZ", ...), which the layout table fixes.
+#include "database/ZELGIS.h"
+#include "operators/Betriebsdaten.h"
+#include "operators/Schluessel.h"
+#include "operators/Staedte.h"
+#include "operators/Strassen.h"
+#include "platform/Formular.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace Plattform { class Registerkarte; }
+
+class Vorgaenge : public QWidget {
+    Q_OBJECT
+public:
+    explicit Vorgaenge(QWidget* parent = nullptr);
+    ~Vorgaenge() override;
+
+    // The loaded window, or nullptr.
+    static Vorgaenge* Instanz();
+
+    // ---- Program-wide state the window keeps and shares ----
+    inline static bool Daten_geaendert = false;
+    inline static bool Liste_sperren = false;
+    inline static int16_t Kalender_Feld = 0;
+    inline static QString Auswahl_Ergebnis;
+    // The current case as handed to the print preview and the inspection window.
+    inline static QString Vorgang_AZ;
+    inline static int32_t Vorgang_Nr = 0;
+    inline static QString Vorgang_Nr_Anzeige;
+    inline static QString Vorgang_Amt;
+    inline static QString Vorgang_SB;
+    inline static int32_t Anlage_Nr = 0;
+    inline static QString Anlage_Art;
+    inline static int32_t Anlage_Prueffrist = 0;
+    static void Werte_zuruecksetzen();
+
+    // ---- Controls (names and indexes of the layout) ----
+    QWidget* Text0(int i) const { return feld(0, i); }
+    QWidget* Text1(int i) const { return feld(1, i); }
+    QWidget* Text2(int i) const { return feld(2, i); }
+    QWidget* Text3(int i) const { return feld(3, i); }
+    QWidget* Text4(int i) const { return feld(4, i); }
+    QWidget* Text5(int i) const { return feld(5, i); }
+    QWidget* Text6(int i) const { return feld(6, i); }
+    QWidget* Text7(int i) const { return feld(7, i); }
+    QWidget* Text8(int i) const { return feld(8, i); }
+    QWidget* feld(int seite, int i) const;
+    // Caption-like key labels: read-only boxes, so that a written caption raises its notification.
+    QLineEdit* LabelAZ() const;
+    QLineEdit* LabelNr() const;
+    QLabel* Label0(int i) const { return beschriftung("Label0", i); }
+    QLabel* Label2(int i) const { return beschriftung("Label2", i); }
+    QLabel* LabelBetreiber() const { return beschriftung("LabelBetreiber", -1); }
+    QLabel* LabelCombo(int seite, int i) const;
+    QLabel* LabelComboS(int k) const { return beschriftung("LabelComboS", k); }
+    QLabel* LabelMedium(int k) const { return beschriftung("LabelMedium", k); }
+    QComboBox* Combo(int seite, int i) const;
+    QComboBox* ComboS(int k) const;
+    QComboBox* ComboGIS() const;
+    QCheckBox* Check(int seite, int i) const;
+    QRadioButton* Option(int seite, int i) const;
+    QPushButton* F4_Fenster(int seite, int i) const;
+    QPushButton* Image0(int i) const { return knopf("Image0", i); }
+    QPushButton* Medium1_neu(int k) const { return knopf("Medium1_neu", k); }
+    QPushButton* Medium1_del(int k) const { return knopf("Medium1_del", k); }
+    QPushButton* Medium2_neu(int k) const { return knopf("Medium2_neu", k); }
+    QPushButton* Medium2_del(int k) const { return knopf("Medium2_del", k); }
+    QPushButton* Pruefung(int k) const { return knopf("Pruefung", k); }
+    QPushButton* GISMAP() const { return knopf("GISMAP", -1); }
+    QGroupBox* Frame(int seite, int i) const;
+    QGroupBox* FrameED(int i) const;
+    QComboBox* Combo3(int i) const { return Combo(3, i); }
+    QComboBox* Combo4(int i) const { return Combo(4, i); }
+    QComboBox* Combo5(int i) const { return Combo(5, i); }
+    QComboBox* Combo6(int i) const { return Combo(6, i); }
+    QComboBox* Combo7(int i) const { return Combo(7, i); }
+    QComboBox* Combo8(int i) const { return Combo(8, i); }
+    QLabel* LabelCombo3(int i) const { return LabelCombo(3, i); }
+    QLabel* LabelCombo4(int i) const { return LabelCombo(4, i); }
+    QLabel* LabelCombo5(int i) const { return LabelCombo(5, i); }
+    QLabel* LabelCombo6(int i) const { return LabelCombo(6, i); }
+    QLabel* LabelCombo7(int i) const { return LabelCombo(7, i); }
+    QLabel* LabelCombo8(int i) const { return LabelCombo(8, i); }
+    QCheckBox* Check2(int i) const { return Check(2, i); }
+    QCheckBox* Check3(int i) const { return Check(3, i); }
+    QCheckBox* Check4(int i) const { return Check(4, i); }
+    QCheckBox* Check5(int i) const { return Check(5, i); }
+    QCheckBox* Check6(int i) const { return Check(6, i); }
+    QCheckBox* Check7(int i) const { return Check(7, i); }
+    QCheckBox* Check8(int i) const { return Check(8, i); }
+    QRadioButton* Option3(int i) const { return Option(3, i); }
+    QRadioButton* Option4(int i) const { return Option(4, i); }
+    QRadioButton* Option5(int i) const { return Option(5, i); }
+    QRadioButton* Option6(int i) const { return Option(6, i); }
+    QRadioButton* Option7(int i) const { return Option(7, i); }
+    QRadioButton* Option8(int i) const { return Option(8, i); }
+    QPushButton* F4_Fenster0(int i) const { return F4_Fenster(0, i); }
+    QPushButton* F4_Fenster1(int i) const { return F4_Fenster(1, i); }
+    QPushButton* F4_Fenster2(int i) const { return F4_Fenster(2, i); }
+    QPushButton* F4_Fenster3(int i) const { return F4_Fenster(3, i); }
+    QPushButton* F4_Fenster4(int i) const { return F4_Fenster(4, i); }
+    QPushButton* F4_Fenster5(int i) const { return F4_Fenster(5, i); }
+    QPushButton* F4_Fenster6(int i) const { return F4_Fenster(6, i); }
+    QPushButton* F4_Fenster7(int i) const { return F4_Fenster(7, i); }
+    QPushButton* F4_Fenster8(int i) const { return F4_Fenster(8, i); }
+    QGroupBox* Frame0(int i) const { return Frame(0, i); }
+    QGroupBox* Frame1(int i) const { return Frame(1, i); }
+    QGroupBox* Frame2(int i) const { return Frame(2, i); }
+    QGroupBox* Frame3(int i) const { return Frame(3, i); }
+    QGroupBox* Frame4(int i) const { return Frame(4, i); }
+    QGroupBox* Frame5(int i) const { return Frame(5, i); }
+    QGroupBox* Frame6(int i) const { return Frame(6, i); }
+    QGroupBox* Frame7(int i) const { return Frame(7, i); }
+    QGroupBox* Frame8(int i) const { return Frame(8, i); }
+    Plattform::Registerkarte* SSTab1() const { return sstab_; }
+    QCalendarWidget* MonthView1() const { return kalender_; }
+    const Formular::Steuerelemente& Steuerelemente() const { return s_; }
+
+    // Edit mode is the enabled state of the operator page's frame.
+    bool Bearbeiten() const;
+
+    // ---- Records of the window ----
+    Betriebsdaten::Satz_Betriebsdaten Betreiber_Satz;
+    ZELGIS::Satz_ZELGIS GIS_Satz;
+    Staedte::Satz_Staedte Stadt_Satz;
+    Strassen::Satz_Strassen Strassen_Satz;
+
+    // The key of the case whose rows the pages hold: the key it was loaded (or first stored)
+    // with, else the header's key for a case not stored yet. Every save and delete uses it, so
+    // a header changed after loading never redirects the pages to another case's rows.
+    Schluessel::Vorgang Vorgangsschluessel() const;
+    std::array<int16_t, 6> Anlagen_stillgelegt_Anzahl{};
+
+    // ---- Frame (state, edit mode, emptying, tabs) ----
+    void Form_Load();
+    void Form_Optionen();
+    // False when nothing was emptied: the mode-0 question declined, or the save question's
+    // save failed.
+    bool Maske_loeschen(int16_t& modus);
+    bool Maske_loeschen(int16_t&& modus) { int16_t m = modus; return Maske_loeschen(m); }
+    void Maske_bearbeiten(int16_t an);
+    // The save question before the page shown is left or discarded (edit mode and changes
+    // only). False when the user asked to save and the save failed: the caller then keeps the
+    // page as it is, and the changes stay marked.
+    bool Speicherfrage();
+
+    // ---- Toolbar and keys ----
+    void Image0_Click(int index);
+    void F_Tasten(int KeyCode, int Shift);
+
+    // ---- Searching and loading ----
+    void Vorgang_suchen();
+    void Laden_Vorgaenge();
+    void Laden_Ueberblick();
+    void Laden_WVL();
+
+    // ---- Header, operator and site pages ----
+    void Maske_schreiben_Betreiber();
+    bool Maske_lesen_Betreiber();
+    bool Maske_lesen_Standort();
+
+    // ---- Reading and saving ----
+    bool Maske_speichern();
+    bool Maske_lesen();
+    bool Maske_speichern_Betreiber();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QLabel* beschriftung(const char* name, int i) const;
+    QPushButton* knopf(const char* name, int i) const;
+    void einrichten();
+    void verbinden();
+
+    // Event handlers, named after the control and event.
+    void SSTab1_Click(int PreviousTab);
+    void SSTab1_KeyDown(int KeyCode, int Shift);
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Text_GotFocus(int seite, int i);
+    void Text_KeyDown(int seite, int i, int KeyCode, int Shift);
+    void Text_LostFocus(int seite, int i);
+    void Text_Change(int seite, int i);
+    void Combo_KeyDown(int seite, int i, int KeyCode, int Shift);
+    void LabelAZ_Change();
+    void LabelNr_Change();
+    void Text0_Change(int i);
+    void Text0_LostFocus(int i);
+    void Text12_Change(int seite, int i);
+    void Text1_LostFocus(int i);
+    void Text2_LostFocus(int i);
+    void F4_Fenster0_Click(int i);
+    void F4_Fenster1_Click(int i);
+    void F4_Fenster2_Click(int i);
+    void Auswahl_0(int i, bool taste);
+    void Auswahl_1(int i);
+    void Auswahl_2(int i);
+    bool Rechtswert_pruefen();
+    bool Hochwert_pruefen();
+    void Vorgang_loeschen();
+    bool frage_und_speichern();
+
+    // The toolbar's hand-over of the current case to the print preview.
+    void Vorgang_uebergeben();
+    // The case key as the statements need it: AZ with eight digits, NR as a number.
+    QString Schluessel_AZ() const;
+    int32_t Schluessel_Nr() const;
+
+    // The case whose rows the pages hold; AZ empty while none is.
+    Schluessel::Vorgang geladen_;
+    QString geladen_Stadt_;
+    bool label_formatieren_ = false;
+
+    Formular::Steuerelemente s_;
+    Plattform::Registerkarte* sstab_ = nullptr;
+    QCalendarWidget* kalender_ = nullptr;
+    bool schliessen_laeuft_ = false;
+    // Set while the window closes: its fields then lose the focus without being left.
+    bool abbau_ = false;
+};

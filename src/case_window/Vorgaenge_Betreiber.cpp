@@ -1,0 +1,149 @@
+// The header, operator and site pages: writing the operator row into them and reading it back.
+#include "case_window/Vorgaenge.h"
+
+#include "case_window/Textfeld.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <cmath>
+
+using Module1::Maske_fuellen;
+
+namespace {
+
+int32_t zahl(const QString& text)
+{
+    const double r = std::nearbyint(Module1::Zahl_Anfang(text));
+    if (!std::isfinite(r) || r > INT32_MAX || r < INT32_MIN) return 0;
+    return static_cast<int32_t>(r);
+}
+
+template <int N>
+void lesen(FixText<N>& ziel, const QWidget* feld)
+{
+    ziel = Module1::Hochkomma_ersetzen(Textfeld::Text(feld));
+}
+
+} // namespace
+
+void Vorgaenge::Maske_schreiben_Betreiber()
+{
+    const Betriebsdaten::Satz_Betriebsdaten& s = Betreiber_Satz;
+    Maske_fuellen = true;
+    auto text = [](QWidget* f, const QString& wert) { Textfeld::Text_setzen(f, wert.trimmed()); };
+    text(Text0(1), s.SB);
+    text(Text0(2), s.Amt);
+    const QString operator_felder[16] = {s.Wirtschaftszweig, s.Anrede, s.Titel, s.Name, s.Vorname, s.PLZ, s.Stadt, s.Strasse,
+                                         s.HNr, s.Zusatz, s.AP, s.Telefon, s.Handy, s.Fax, s.EMail, s.Bemerkung};
+    for (int i = 0; i < 16; ++i) text(Text1(i), operator_felder[i]);
+    const QString standort_felder[11] = {s.LagerOrt,
+                                         s.LagerStr,
+                                         s.LagerHNr,
+                                         QString::number(s.Rechtswert),
+                                         QString::number(s.Hochwert),
+                                         s.Gemarkung,
+                                         QString::number(s.Flur),
+                                         s.Flurstueck,
+                                         s.Wasserschutzgebiet,
+                                         s.Schutzzone,
+                                         s.Zustaendig};
+    for (int i = 0; i < 11; ++i) text(Text2(i), standort_felder[i]);
+    Check2(0)->setChecked(s.Ueberschwemmungsgebiet > 0);
+    Check2(1)->setChecked(s.Risikogebiet > 0);
+    Maske_fuellen = false;
+}
+
+bool Vorgaenge::Maske_lesen_Betreiber()
+{
+    using namespace Module1;
+    if (Textfeld::Text(Text1(3)).trimmed().isEmpty()) {
+        Meldung_Text = QStringLiteral("Bitte erst einen Betreiber Namen eingeben !");
+        Meldung_Stil = 16;
+        Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+        if (Text1(3)->isEnabled()) Text1(3)->setFocus();
+        return false;
+    }
+    Betriebsdaten::Satz_Betriebsdaten& s = Betreiber_Satz;
+    lesen(s.Wirtschaftszweig, Text1(0));
+    lesen(s.Anrede, Text1(1));
+    lesen(s.Titel, Text1(2));
+    lesen(s.Name, Text1(3));
+    lesen(s.Vorname, Text1(4));
+    lesen(s.PLZ, Text1(5));
+    lesen(s.Stadt, Text1(6));
+    lesen(s.Strasse, Text1(7));
+    lesen(s.HNr, Text1(8));
+    lesen(s.Zusatz, Text1(9));
+    lesen(s.AP, Text1(10));
+    lesen(s.Telefon, Text1(11));
+    lesen(s.Handy, Text1(12));
+    lesen(s.Fax, Text1(13));
+    lesen(s.EMail, Text1(14));
+    s.Bemerkung = Hochkomma_ersetzen(Textfeld::Text(Text1(15)));
+    s.Ueberschwemmungsgebiet = Check2(0)->isChecked() ? 1 : 0;
+    s.Risikogebiet = Check2(1)->isChecked() ? 1 : 0;
+    return true;
+}
+
+bool Vorgaenge::Rechtswert_pruefen()
+{
+    using namespace Module1;
+    if (Bezugssystem <= 0) return true;
+    const int laenge = Bezugssystem == 1 ? 7 : 6;
+    const QString text = Textfeld::Text(Text2(3)).trimmed();
+    if (text.size() == laenge || Zahl_Anfang(text) <= 0) return true;
+    Meldung_Text = QStringLiteral("Bitte einen %1 stelligen ").arg(laenge) + Label2(3)->text() + QStringLiteral(" eingeben !");
+    Meldung_Stil = 16;
+    Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+    return false;
+}
+
+bool Vorgaenge::Hochwert_pruefen()
+{
+    using namespace Module1;
+    const QString text = Textfeld::Text(Text2(4)).trimmed();
+    if (text.size() == 7 || Zahl_Anfang(text) <= 0) return true;
+    Meldung_Text = QStringLiteral("Bitte einen 7 stelligen ") + Label2(4)->text() + QStringLiteral(" eingeben !");
+    Meldung_Stil = 16;
+    Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+    return false;
+}
+
+bool Vorgaenge::Maske_lesen_Standort()
+{
+    using namespace Module1;
+    Betriebsdaten::Satz_Betriebsdaten& s = Betreiber_Satz;
+    lesen(s.LagerOrt, Text2(0));
+    lesen(s.LagerStr, Text2(1));
+    lesen(s.LagerHNr, Text2(2));
+    lesen(s.Zustaendig, Text2(10));
+    s.Rechtswert = zahl(Textfeld::Text(Text2(3)));
+    if (!Rechtswert_pruefen()) return false;
+    s.Hochwert = zahl(Textfeld::Text(Text2(4)));
+    lesen(s.Gemarkung, Text2(5));
+    s.Flur = zahl(Textfeld::Text(Text2(6)));
+    lesen(s.Flurstueck, Text2(7));
+    lesen(s.Wasserschutzgebiet, Text2(8));
+    lesen(s.Schutzzone, Text2(9));
+
+    if (s.LagerOrt.leer()) {
+        Meldung_Text = QStringLiteral("Soll die Adresse des Betreibers als Standort-Adresse übernommen werden ? ");
+        Meldung_Stil = 1;
+        Meldung_Titel = QStringLiteral("Standort Adresse übernehmen");
+        Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        if (Meldung_Antwort == 6) {
+            s.LagerOrt = s.Stadt.text();
+            s.LagerStr = s.Strasse.text();
+            s.LagerHNr = s.HNr.text();
+            Maske_fuellen = true;
+            Textfeld::Text_setzen(Text2(0), s.LagerOrt.getrimmt());
+            Textfeld::Text_setzen(Text2(1), s.LagerStr.getrimmt());
+            Textfeld::Text_setzen(Text2(2), s.LagerHNr.getrimmt());
+            Maske_fuellen = false;
+            Daten_geaendert = false;
+        }
+    }
+    return true;
+}

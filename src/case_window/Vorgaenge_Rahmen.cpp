@@ -1,0 +1,188 @@
+// The window's frame: opening, the save question, emptying, edit mode and tab switching.
+#include "case_window/Vorgaenge.h"
+
+#include "case_window/Textfeld.h"
+#include "database/Datenbank.h"
+#include "database/ZELGIS.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "platform/Registerkarte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using Module1::Maske_fuellen;
+
+namespace {
+
+// An option button of an exclusive group can only be switched off with its group suspended.
+void ausschalten(QRadioButton* r)
+{
+    if (!r || !r->isChecked()) return;
+    const bool exklusiv = r->autoExclusive();
+    r->setAutoExclusive(false);
+    r->setChecked(false);
+    r->setAutoExclusive(exklusiv);
+}
+
+// Clearing a list raises no pick notification, as with the original's lists.
+void leeren(QComboBox* c)
+{
+    if (!c) return;
+    QSignalBlocker still(c);
+    c->clear();
+}
+
+void leeren(QLabel* l)
+{
+    if (l) l->clear();
+}
+
+} // namespace
+
+void Vorgaenge::Form_Load()
+{
+    Form_Optionen();
+    sstab_->Tab_setzen(0);
+    Maske_loeschen(2);
+    Textfeld::Text_setzen(Text0(1), Module1::SB_Vorgabe.getrimmt());
+    ZELGIS::ComboGIS_laden(ComboGIS(), GIS_Satz);
+    // A read-only user never works in edit mode, so the empty window opens locked for them.
+    if (Module1::Nur_Lesen == 1) Maske_bearbeiten(0);
+}
+
+bool Vorgaenge::Speicherfrage()
+{
+    if (!Bearbeiten() || !Daten_geaendert) return true;
+    Daten_geaendert = false;
+    return frage_und_speichern();
+}
+
+bool Vorgaenge::frage_und_speichern()
+{
+    using namespace Module1;
+    const QString reiter = sstab_->Beschriftung();
+    Meldung_Text = QStringLiteral("Sollen die ") + reiter + QStringLiteral(" - Daten gespeichert werden ?");
+    Meldung_Stil = 32;
+    Meldung_Titel = QStringLiteral("Vorgänge ") + reiter + QStringLiteral(" speichern");
+    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    if (Meldung_Antwort != 6) return true;
+    if (Maske_speichern()) return true;
+    // The changes were not stored: they stay marked and on the page.
+    Daten_geaendert = true;
+    return false;
+}
+
+bool Vorgaenge::Maske_loeschen(int16_t& modus)
+{
+    using namespace Module1;
+    if (!Speicherfrage()) return false;
+    if (modus == 0) {
+        Meldung_Text = QStringLiteral("Sollen alle Eingaben der Maske gelöscht werden ?");
+        Meldung_Stil = 32;
+        Meldung_Titel = QStringLiteral("Maske löschen");
+        Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        if (Meldung_Antwort != 6) return false;
+        modus = 2;
+    }
+
+    // From here on the pages hold no stored case's rows.
+    geladen_ = {};
+    geladen_Stadt_.clear();
+
+    // The default clerk is written while Maske_fuellen still holds the caller's value.
+    Textfeld::Text_setzen(Text0(1), SB_Vorgabe.getrimmt());
+    Maske_fuellen = true;
+    LabelBetreiber()->clear();
+    Anlagen_stillgelegt_Anzahl.fill(0);
+
+    if (modus > 1) {
+        for (int i = 0; i <= 2; ++i) Textfeld::Text_setzen(Text0(i), QString());
+        LabelAZ()->clear();
+        LabelNr()->clear();
+    }
+
+    for (int seite = 1; seite <= 8; ++seite) {
+        const QString n = QString::number(seite);
+        for (int i : s_.indizes(QStringLiteral("Text") + n)) {
+            Textfeld::Text_setzen(feld(seite, i), QString());
+            feld(seite, i)->setEnabled(true);
+        }
+        for (int i : s_.indizes(QStringLiteral("Check") + n)) Check(seite, i)->setChecked(false);
+        for (int i : s_.indizes(QStringLiteral("Option") + n)) ausschalten(Option(seite, i));
+        for (int i : s_.indizes(QStringLiteral("Combo") + n)) {
+            leeren(Combo(seite, i));
+            leeren(LabelCombo(seite, i));
+        }
+    }
+    for (int k = 1; k <= 6; ++k) {
+        leeren(ComboS(k));
+        leeren(LabelComboS(k));
+    }
+
+    Daten_geaendert = false;
+    Maske_fuellen = false;
+    return true;
+}
+
+void Vorgaenge::Maske_bearbeiten(int16_t an)
+{
+    Daten_geaendert = false;
+    // Edit mode is a write path: a read-only user stays in read mode.
+    const bool ein = an != 0 && Module1::Nur_Lesen != 1;
+    auto rahmen = [&](int seite, std::initializer_list<int> indizes) {
+        for (int i : indizes) Frame(seite, i)->setEnabled(ein);
+    };
+    auto knoepfe = [&](int seite) {
+        for (int i : s_.indizes(QStringLiteral("F4_Fenster") + QString::number(seite))) F4_Fenster(seite, i)->setVisible(ein);
+    };
+    for (int i = 0; i <= 2; ++i) Text0(i)->setEnabled(ein);
+    knoepfe(0);
+    rahmen(1, {0});
+    rahmen(8, {0});
+    knoepfe(1);
+    rahmen(2, {0, 1, 2});
+    knoepfe(2);
+    rahmen(3, {0, 1, 2, 3, 4});
+    rahmen(4, {0, 1, 2, 3, 4});
+    rahmen(5, {0, 1, 2, 3});
+    rahmen(6, {0, 1, 2, 3});
+    rahmen(7, {0, 1, 2, 3});
+    rahmen(8, {1, 2, 3, 4});
+    for (int seite = 3; seite <= 8; ++seite) {
+        knoepfe(seite);
+        Medium1_neu(seite)->setVisible(ein);
+        Medium1_del(seite)->setVisible(ein);
+    }
+    for (int k : {3, 4}) {
+        Medium2_neu(k)->setVisible(ein);
+        Medium2_del(k)->setVisible(ein);
+    }
+}
+
+void Vorgaenge::SSTab1_Click(int PreviousTab)
+{
+    if (!Bearbeiten() || !Daten_geaendert) return;
+    Daten_geaendert = false;
+    const int neu = sstab_->Tab();
+    // The page being left is shown and named while the question is asked.
+    sstab_->Tab_setzen(PreviousTab);
+    if (frage_und_speichern()) sstab_->Tab_setzen(neu);
+}
+
+void Vorgaenge::SSTab1_KeyDown(int KeyCode, int Shift)
+{
+    if (Shift == 0 && (KeyCode == 27 || KeyCode == 112 || (KeyCode >= 115 && KeyCode <= 122))) F_Tasten(KeyCode, Shift);
+    if (Daten_geaendert) Maske_speichern();
+}
+
+void Vorgaenge::Form_KeyDown(int KeyCode, int Shift)
+{
+    if (Shift == 0 && (KeyCode == 27 || KeyCode == 112 || (KeyCode >= 115 && KeyCode <= 122))) F_Tasten(KeyCode, Shift);
+}

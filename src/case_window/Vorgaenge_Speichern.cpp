@@ -1,0 +1,135 @@
+// Reading the window back and saving the page shown.
+#include "case_window/Vorgaenge.h"
+
+#include "case_window/Textfeld.h"
+#include "catalogues/SB.h"
+#include "database/Datenbank.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "platform/Registerkarte.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+bool Vorgaenge::Maske_speichern()
+{
+    using namespace Module1;
+    Meldung_Stil = 32;
+    Meldung_Titel = QStringLiteral("Vorgang speichern");
+    Meldung_Text = QStringLiteral("Bitte erst die Maske zum bearbeiten auswählen !");
+    if (!Bearbeiten()) {
+        Meldung_anzeigen(Meldung_Text, 32, Meldung_Titel, 0);
+        return false;
+    }
+    // No write reaches the database for a read-only user, whichever way the save was started.
+    if (Nur_Lesen == 1) return false;
+    if (!Maske_lesen()) return false;
+
+    bool gespeichert = false;
+    switch (sstab_->Tab()) {
+    case 0:
+    case 1: gespeichert = Maske_speichern_Betreiber(); break;
+    default: break;
+    }
+    // A failed save leaves the changes marked, so that they are offered again.
+    if (gespeichert) Daten_geaendert = false;
+    return gespeichert;
+}
+
+bool Vorgaenge::Maske_lesen()
+{
+    using namespace Module1;
+    Betriebsdaten::Satz_leeren(Betreiber_Satz);
+    const Schluessel::Vorgang schluessel = Vorgangsschluessel();
+    Betreiber_Satz.NR = schluessel.NR;
+    Betreiber_Satz.AZ = schluessel.AZ;
+
+    Meldung_Text = QStringLiteral("Eingabe für Feld Aktenzeichen erforderlich !");
+    if (LabelAZ()->text().trimmed().isEmpty()) {
+        Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+        return false;
+    }
+    for (int i = 0; i <= 2; ++i) {
+        Meldung_Text = QStringLiteral("Eingabe für Feld ") + Label0(i)->text() + QStringLiteral(" erforderlich !");
+        if (Textfeld::Text(Text0(i)).trimmed().isEmpty()) {
+            Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+            return false;
+        }
+    }
+    Betreiber_Satz.Stadt = Hochkomma_ersetzen(Textfeld::Text(Text0(0)));
+    Betreiber_Satz.SB = Hochkomma_ersetzen(Textfeld::Text(Text0(1)));
+    Betreiber_Satz.Amt = Hochkomma_ersetzen(Textfeld::Text(Text0(2)));
+
+    // The clerk catalogue decides number, name and office; an unknown name clears them.
+    if (!Betreiber_Satz.SB.leer()) {
+        SB::Satz_SB sb;
+        SB::Satz_leeren(sb);
+        sb.Name = Betreiber_Satz.SB.getrimmt();
+        if (!SB::Satz_suchen_Name(sb)) {
+            Datenbank::DB_Fehler_zaehlen(1);
+            Meldung_anzeigen(QStringLiteral("Betreiber/Standort Daten konnten nicht gespeichert werden !\r(siehe Protokoll)"), 16,
+                             Meldung_Titel, 0);
+            return false;
+        }
+        Betreiber_Satz.SBNr = sb.Nr;
+        Betreiber_Satz.SB = sb.Name.text();
+        Betreiber_Satz.Amt = sb.Amt.text();
+    }
+
+    if (!Maske_lesen_Betreiber()) return false;
+    Laden_WVL();
+    const int tab = sstab_->Tab();
+    if (tab == 0 || tab == 1) return Maske_lesen_Standort();
+    // The installation pages' readers join with their kinds; until then nothing is read.
+    return false;
+}
+
+bool Vorgaenge::Maske_speichern_Betreiber()
+{
+    using namespace Module1;
+    Fehler_Zaehler = 0;
+    Meldung_Titel = QStringLiteral("Betreiber/Standort Daten speichern");
+    const QString fehlertext = QStringLiteral("Betreiber/Standort Daten konnten nicht gespeichert werden !\r(siehe Protokoll)");
+
+    if (!Betriebsdaten::Satz_vorhanden(Betreiber_Satz)) {
+        // The existence test failed: reported, and nothing is written.
+        Datenbank::DB_Fehler_zaehlen(1);
+        Meldung_Stil = 16;
+        Meldung_Text = fehlertext;
+        Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        return false;
+    }
+    QString ende;
+    if (Datenbank::Daten_Ende) {
+        Betriebsdaten::Satz_einfuegen(Betreiber_Satz);
+        ende = QStringLiteral(" neu angelegt !");
+    } else {
+        Betriebsdaten::Satz_aendern(Betreiber_Satz);
+        ende = QStringLiteral(" gespeichert !");
+    }
+    if (Fehler_Zaehler != 0) {
+        Meldung_Stil = 16;
+        Meldung_Text = fehlertext;
+        Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        return false;
+    }
+
+    // From now on the pages hold this stored case; the header shows its key.
+    geladen_ = {Betreiber_Satz.AZ.getrimmt(), Betreiber_Satz.NR};
+    LabelAZ()->setText(QString::number(Betreiber_Satz.AZ.getrimmt().toLongLong()));
+    LabelNr()->setText(QString::number(Betreiber_Satz.NR));
+    // A town typed over the header of a loaded case did not move the case: show its own town.
+    if (!geladen_Stadt_.isEmpty() && Textfeld::Text(Text0(0)) != geladen_Stadt_) {
+        Maske_fuellen = true;
+        Textfeld::Text_setzen(Text0(0), geladen_Stadt_);
+        Maske_fuellen = false;
+    }
+    geladen_Stadt_ = Textfeld::Text(Text0(0));
+
+    Meldung_Stil = 0;
+    Meldung_Text = QStringLiteral("Der Betreiber ") + Betreiber_Satz.Name.getrimmt() + QStringLiteral(" wurde unter dem Aktenzeichen ")
+                   + LabelAZ()->text().trimmed() + QLatin1Char('/') + LabelNr()->text() + ende;
+    Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    Laden_Ueberblick();
+    return true;
+}

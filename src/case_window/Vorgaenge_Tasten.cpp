@@ -1,0 +1,143 @@
+// Toolbar pictures and function keys: one set of commands with their guards.
+#include "case_window/Vorgaenge.h"
+
+#include "case_window/Textfeld.h"
+#include "database/Datenbank.h"
+#include "frame/Module1.h"
+#include "operators/Schluessel.h"
+#include "platform/Registerkarte.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+int32_t ganzzahl(double wert)
+{
+    if (!std::isfinite(wert)) return 0;
+    // Halves go to the even neighbour, as the register's conversions round.
+    const double r = std::nearbyint(wert);
+    if (r > INT32_MAX) return INT32_MAX;
+    if (r < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(r);
+}
+
+} // namespace
+
+QString Vorgaenge::Schluessel_AZ() const { return Schluessel::AZ_formatieren(LabelAZ()->text()); }
+
+int32_t Vorgaenge::Schluessel_Nr() const { return ganzzahl(Module1::Zahl_Anfang(LabelNr()->text())); }
+
+void Vorgaenge::Vorgang_uebergeben()
+{
+    Vorgang_AZ = LabelAZ()->text().trimmed();
+    Vorgang_Nr = Schluessel_Nr();
+    Vorgang_Nr_Anzeige = Module1::Format_Nr.leer() ? QString::number(Vorgang_Nr) : Schluessel::Nr_anzeigen(Vorgang_Nr).trimmed();
+    Vorgang_Amt = Textfeld::Text(Text0(2));
+    Vorgang_SB = Textfeld::Text(Text0(1));
+}
+
+void Vorgaenge::Image0_Click(int index)
+{
+    Vorgang_uebergeben();
+    switch (index) {
+    case 0:
+        // Closing the window closes its frame in the main window's work area.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+        break;
+    case 1:
+        Module1::Hilfe_Kontext = 21;
+        Module1::Hilfe_anzeigen(this);
+        break;
+    case 2:
+        // Printing from the case comes with the print preview.
+        break;
+    case 3:
+        if (Datenbank::Nur_Lesezugriff()) return;
+        // Deleting one installation comes with the installation pages.
+        if (sstab_->Tab() < 2) Vorgang_loeschen();
+        break;
+    case 4:
+        if (Datenbank::Nur_Lesezugriff()) return;
+        Maske_speichern();
+        break;
+    case 5:
+        if (Datenbank::Nur_Lesezugriff()) return;
+        Maske_bearbeiten(F4_Fenster1(0)->isHidden() ? -1 : 0);
+        break;
+    case 6:
+        if (Datenbank::Nur_Lesezugriff()) return;
+        if (!Maske_loeschen(1)) return;
+        Maske_bearbeiten(-1);
+        LabelNr()->clear();
+        Text0(0)->setFocus();
+        break;
+    case 7: Vorgang_suchen(); break;
+    case 8: {
+        int16_t modus = 0;
+        Maske_loeschen(modus);
+        // A failed save keeps its changes marked; switching edit mode would drop the mark.
+        if (Daten_geaendert) return;
+        Maske_bearbeiten(-1);
+        break;
+    }
+    default: break;
+    }
+}
+
+void Vorgaenge::F_Tasten(int KeyCode, int Shift)
+{
+    if (Shift == 0) {
+        switch (KeyCode) {
+        case 27: kalender_->hide(); break;
+        case 112:
+            Module1::Hilfe_Kontext = 21;
+            Module1::Hilfe_anzeigen(this);
+            break;
+        case 116: Vorgang_suchen(); break;
+        case 117:
+            if (Datenbank::Nur_Lesezugriff()) break;
+            if (!Maske_loeschen(1)) break;
+            Maske_bearbeiten(-1);
+            LabelNr()->clear();
+            break;
+        case 118:
+            if (Datenbank::Nur_Lesezugriff()) break;
+            Maske_bearbeiten(-1);
+            break;
+        case 119:
+            if (!Bearbeiten()) return;
+            if (Datenbank::Nur_Lesezugriff()) break;
+            Maske_speichern();
+            break;
+        case 120:
+            if (Datenbank::Nur_Lesezugriff()) break;
+            if (sstab_->Tab() < 2) Vorgang_loeschen();
+            break;
+        case 121: Vorgang_uebergeben(); break;
+        case 122: {
+            int16_t modus = 0;
+            Maske_loeschen(modus);
+            if (Daten_geaendert) break;
+            Maske_bearbeiten(-1);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    // The focus step, for every key that reached the dispatcher.
+    const int tab = sstab_->Tab();
+    if (tab == 0) {
+        if (Text1(0)->isEnabled()) Text1(0)->setFocus();
+    } else if (tab == 1) {
+        if (Text2(0)->isEnabled()) Text2(0)->setFocus();
+    } else if (tab >= 2 && tab <= 7) {
+        Combo(tab + 1, 0)->setFocus();
+    }
+}

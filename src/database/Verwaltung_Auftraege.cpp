@@ -1,0 +1,263 @@
+// The administration jobs over all tables: create, convert, export and import all, and the
+// first start of the embedded database.
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "database/Verwaltung_Intern.h"
+#include "frame/Module1.h"
+#include "platform/AnsiDatei.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSqlError>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace Verwaltung::Intern {
+
+QString Striche(int anzahl) { return QString(anzahl, QLatin1Char('-')); }
+QString Sterne(int anzahl) { return QString(anzahl, QLatin1Char('*')); }
+
+QString Versionszeile()
+{
+    return QStringLiteral("Veltrana-Version %1.%2.%3").arg(VELTRANA_VERSION_MAJOR).arg(VELTRANA_VERSION_MINOR).arg(VELTRANA_VERSION_PATCH);
+}
+
+QString Datum_Zeit()
+{
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    return jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") + jetzt.toString(QStringLiteral("HH:mm:ss"));
+}
+
+namespace {
+void schreiben(const QStringList& zeilen, bool anhaengen)
+{
+    Ansi::Schreiber s;
+    if (!s.oeffnen(Module1::Pfad_Protokoll, anhaengen)) return;
+    for (const QString& z : zeilen) s.zeile(z);
+    s.schliessen();
+}
+} // namespace
+
+void Protokoll_beginnen(const QStringList& zeilen) { schreiben(zeilen, false); }
+void Protokoll_anhaengen(const QStringList& zeilen) { schreiben(zeilen, true); }
+
+QStringList Ueberschrift(const QString& text) { return {Striche(31), text, Striche(31)}; }
+
+void Fehler_merken(const QString& text)
+{
+    Module1::DB_Fehler_merken(QSqlError(QStringLiteral("Veltrana"), text, QSqlError::UnknownError));
+}
+
+Sanduhr::Sanduhr() : an_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+{
+    if (an_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+Sanduhr::~Sanduhr()
+{
+    if (an_) QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace Verwaltung::Intern
+
+namespace {
+
+using namespace Verwaltung::Intern;
+using Verwaltung::Auftrag;
+
+void zaehler_nullen()
+{
+    Module1::Fehler_Zaehler = 0;
+    Datenbank::Tabellen_Zaehler = 0;
+}
+
+QString tabellen_anzahl() { return QString::number(std::llround(Datenbank::Tabellen_Zaehler)); }
+QString fehler_anzahl() { return QString::number(Module1::Fehler_Zaehler); }
+
+// Runs the registered steps in the job's order; a step never stops the job. Esc in a step's
+// progress window ends that step only.
+void schritte_ausfuehren(Auftrag auftrag)
+{
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(auftrag)) {
+        if (!p.schritt) continue;
+        Module1::Abbruch = 0;
+        p.schritt();
+    }
+}
+
+// The summary: the message (style 64, or 16 with the error picture after failures) and the
+// four protocol lines.
+void zusammenfassung(const QString& text, const QString& titel, bool zeigen)
+{
+    using namespace Module1;
+    Meldung_Text = text;
+    Meldung_Titel = titel;
+    Meldung_Stil = Fehler_Zaehler == 0 ? 64 : 16;
+    if (zeigen) Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel);
+    Protokoll_anhaengen({QString(), Striche(31), Meldung_Text, Striche(31)});
+}
+
+QStringList kopf_erstellen() { return {Sterne(74), QStringLiteral("Veltrana Datenbank erstellen"), Datum_Zeit(), Sterne(74), QString()}; }
+
+QStringList kopf(const QString& titel) { return {Sterne(74), Versionszeile(), titel, Datum_Zeit(), Sterne(74), QString()}; }
+
+// The settings of the connection, without its password.
+QStringList einstellungen(const QString& verzeichnis_wort)
+{
+    using namespace Module1;
+    const QChar cr(QLatin1Char('\r'));
+    QString typ;
+    switch (DB_Typ) {
+    case 0: typ = QStringLiteral("SQL-Server 6.5"); break;
+    case 1: typ = QStringLiteral("SQL-Server >= 7.0"); break;
+    case 2: typ = QStringLiteral("ORACLE"); break;
+    case 3: typ = QStringLiteral("SQLite"); break;
+    default: typ = QString::number(DB_Typ); break;
+    }
+    QStringList z = {QStringLiteral("DB-Typ:    ") + typ + cr, QStringLiteral("DB-Name:   ") + DB_Name + cr,
+                     QStringLiteral("DB-Server: ") + DB_Server + cr, QStringLiteral("DB-USER:   ") + DB_Benutzer + cr,
+                     QStringLiteral("DB-DSN:    ") + DB_DSN + cr};
+    if (DB_Typ == 2) z << QStringLiteral("DB-Schema: ") + DB_Schema + cr;
+    z << QString() << verzeichnis_wort + QStringLiteral("-Verzeichnis: ") + Pfad_Export << QString();
+    return z;
+}
+
+// A database name stands in CREATE DATABASE as an identifier: letters, digits and "_" only.
+bool gueltiger_Name(const QString& name)
+{
+    if (name.isEmpty() || name.at(0).isDigit()) return false;
+    for (const QChar c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_')) return false;
+    return true;
+}
+
+bool anlegen_fehlgeschlagen(const QString& name, bool schon_gesammelt = false)
+{
+    using namespace Module1;
+    if (!schon_gesammelt) DB_Fehler_melden(0);
+    ++Fehler_Zaehler;
+    Protokoll_anhaengen({QStringLiteral("- Datenbank ") + name + QStringLiteral(" anlegen"),
+                         QStringLiteral("DBAction ") + fehler_anzahl() + QStringLiteral(": ") + DB_Fehlertext});
+    return false;
+}
+
+// A new, empty database file for the embedded type; an existing file is never reused.
+bool datei_anlegen(const QString& name)
+{
+    if (QFileInfo::exists(name)) {
+        Fehler_merken(QStringLiteral("Die Datei ") + name + QStringLiteral(" ist bereits vorhanden"));
+        return false;
+    }
+    sqlite3* db = nullptr;
+    const QByteArray pfad = QFile::encodeName(name);
+    int rc = sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The file exists on disk once the database has written its header.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA user_version = 0; VACUUM;", nullptr, nullptr, nullptr);
+    const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    sqlite3_close(db);
+    if (rc != SQLITE_OK || !QFileInfo::exists(name)) {
+        Fehler_merken(QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht angelegt werden: ") + text);
+        return false;
+    }
+    return true;
+}
+
+void tabellen_erstellen(bool angelegt, bool zeigen)
+{
+    Protokoll_anhaengen(Ueberschrift(QStringLiteral("DB Tabellen erstellen")));
+    // Without the new database no table is created, in whatever database is connected.
+    if (angelegt) schritte_ausfuehren(Auftrag::Erstellen);
+    const QChar cr(QLatin1Char('\r'));
+    const QString erste = angelegt ? QStringLiteral("Veltrana Datenbank angelegt !")
+                                   : QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !");
+    zusammenfassung(erste + cr + QStringLiteral("(") + tabellen_anzahl() + QStringLiteral(" Tabellen erstellt)") + cr + cr + fehler_anzahl()
+                        + QStringLiteral(" Fehler aufgetreten"),
+                    QStringLiteral("Veltrana Datenbank erstellen"), zeigen);
+}
+
+} // namespace
+
+namespace Datenbank {
+
+bool DB_anlegen(const QString& name)
+{
+    using namespace Module1;
+    if (DB_Typ < 3) {
+        if (!gueltiger_Name(name)) {
+            Fehler_merken(QStringLiteral("Ungültiger Datenbankname: ") + name);
+            return anlegen_fehlgeschlagen(name);
+        }
+        SQL_Text = QStringLiteral("CREATE DATABASE ") + name;
+        if (!SQL_ausfuehren()) return anlegen_fehlgeschlagen(name);
+    } else if (DB_Typ == 3) {
+        if (!datei_anlegen(name)) return anlegen_fehlgeschlagen(name);
+    } else {
+        Fehler_merken(QStringLiteral("Für den Datenbanktyp ") + QString::number(DB_Typ) + QStringLiteral(" wird keine Datenbank angelegt"));
+        return anlegen_fehlgeschlagen(name);
+    }
+    Protokoll_anhaengen({QStringLiteral("+ Datenbank ") + name + QStringLiteral(" angelegt")});
+    DB_trennen();
+    DB_verbinden(1);
+    // The connection has collected its own failure already.
+    if (!DB_verbunden) return anlegen_fehlgeschlagen(name, true);
+    DB_neu_angelegt = false;
+    return true;
+}
+
+void Datenbank_erstellen()
+{
+    zaehler_nullen();
+    Protokoll_beginnen(kopf_erstellen());
+    const bool angelegt = DB_anlegen(Module1::DB_Name);
+    tabellen_erstellen(angelegt, true);
+}
+
+void Datenbank_konvertieren()
+{
+    zaehler_nullen();
+    Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank konvertieren")) + Ueberschrift(QStringLiteral("DB Tabellen konvertieren")));
+    schritte_ausfuehren(Auftrag::Konvertieren);
+    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen konvertiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten"),
+                    QStringLiteral("DB Tabellen konvertieren"), true);
+}
+
+void Datenbank_exportieren()
+{
+    zaehler_nullen();
+    Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Export")) + einstellungen(QStringLiteral("Export"))
+                       + Ueberschrift(QStringLiteral("DB Tabellen exportieren")));
+    schritte_ausfuehren(Auftrag::Exportieren);
+    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen exportiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten"),
+                    QStringLiteral("DB Tabellen exportieren"), true);
+}
+
+void Datenbank_importieren()
+{
+    zaehler_nullen();
+    Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Import")) + einstellungen(QStringLiteral("Import"))
+                       + Ueberschrift(QStringLiteral("DB Tabellen importieren")));
+    schritte_ausfuehren(Auftrag::Importieren);
+    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen importiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten"),
+                    QStringLiteral("DB Tabellen importieren"), true);
+}
+
+} // namespace Datenbank
+
+namespace Verwaltung {
+
+bool Erststart_pruefen()
+{
+    using namespace Datenbank;
+    if (!Eingebettet() || !DB_verbunden || !DB_neu_angelegt) return false;
+    DB_neu_angelegt = false;
+    zaehler_nullen();
+    Protokoll_beginnen(kopf_erstellen() + QStringList{QStringLiteral("+ Datenbank ") + Module1::DB_Name + QStringLiteral(" angelegt")});
+    // At start-up no window is there to show the summary; the protocol keeps it.
+    tabellen_erstellen(true, false);
+    return true;
+}
+
+} // namespace Verwaltung

@@ -1,0 +1,58 @@
+#pragma once
+// Table ZELGIS: the web-map systems the case window's map link can open.
+#include "platform/FixText.h"
+
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+
+namespace Datenbank {
+class Ergebnismenge;
+namespace Tabellentext { struct Tabelle; }
+}
+
+namespace ZELGIS {
+
+struct Satz_ZELGIS {
+    int32_t Nr = 0;
+    FixText<250> Bezeichnung;
+    FixText<250> URL;
+    FixText<100> Benutzer;
+    FixText<250> PWD;
+    int32_t Zoom = 0;
+    int32_t BBoxB = 0;
+    int32_t BBoxH = 0;
+};
+
+// The list entry at position 0, which stands for no map system.
+inline const QString Kein_System = QStringLiteral("-kein GIS System-");
+
+// The table's columns and file.
+const Datenbank::Tabellentext::Tabelle& Beschreibung();
+
+void Tabelle_erstellen();
+// The layout check: adds the columns an older table lacks; never drops the table.
+void Tabelle_pruefen();
+// Replaces the rows by the four default map systems.
+void Tabelle_konvertieren();
+// The text file carries no password: the field PWD stays empty.
+void Tabelle_exportieren();
+// A row whose file field PWD is empty keeps the password stored for its Nr.
+void Tabelle_importieren();
+// Row reader under the row-reader protocol.
+void Tabelle_lesen(Satz_ZELGIS& satz);
+// Copies the current row and adds 1 to Zeilen_Zaehler; false when a column cannot be read.
+bool Satz_lesen(Satz_ZELGIS& satz, const Datenbank::Ergebnismenge& rs);
+void Satz_leeren(Satz_ZELGIS& satz);
+void Satz_suchen(Satz_ZELGIS& satz);
+// No failure handling of their own: false, with the error left in the collector. The change
+// is false also when no row has the Nr.
+bool Satz_einfuegen(Satz_ZELGIS& satz);
+bool Satz_aendern(Satz_ZELGIS& satz);
+// Fills the list with "-kein GIS System-" and the rows in ascending Nr, then selects the list
+// position GIS_System (none when it lies beyond the list), which raises the list's selection
+// event once.
+void ComboGIS_laden(QComboBox* ComboGIS, Satz_ZELGIS& satz);
+
+} // namespace ZELGIS

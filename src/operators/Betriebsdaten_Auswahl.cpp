@@ -1,0 +1,217 @@
+// Table Betriebsdaten: the case search, the site and district lists and the district look-up.
+#include "database/Datenbank.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "operators/Betriebsdaten.h"
+#include "operators/Fensterfelder.h"
+#include "operators/Schluessel.h"
+#include "operators/Tabellenjobs.h"
+
+namespace Betriebsdaten {
+
+using namespace Datenbank;
+using Fensterfelder::Text;
+
+namespace {
+
+const QString Name = QStringLiteral("Betriebsdaten");
+
+// A site typed in a window, as the stored sites carry it; "" when blank.
+QString ort_aus(QWidget* fenster, const QString& feld, int index)
+{
+    return Module1::Hochkomma_ersetzen(Text(fenster, feld, index));
+}
+
+// The installation tables whose installations in use admit a case, by the page the search
+// started on. The JGS page has none: its list is limited by the town alone.
+QStringList anlagentabellen(int16_t seite)
+{
+    if (seite < 2) {
+        QStringList l;
+        for (const char art : {'L', 'A', 'H', 'R', 'S'}) l << Schluessel::Anlagentabelle(QLatin1Char(art));
+        return l;
+    }
+    static const char arten[] = {'L', 'A', 'H', 'R', 'S'};
+    if (seite <= 6) return {Schluessel::Anlagentabelle(QLatin1Char(arten[seite - 2]))};
+    return {};
+}
+
+// The district and site lists: one step of a reader over distinct pairs; false at the end.
+bool paar_lesen(const QString& spalten, const QString& ort)
+{
+    if (Zeilen_Zaehler == 1) {
+        SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalten + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QLatin1Char(' ');
+        if (!ort.isEmpty()) SQL_Text += QStringLiteral(" WHERE LagerOrt = ") + Literal_Text(ort);
+        SQL_Text += QStringLiteral(" ORDER BY 1,2");
+    }
+    if (!Zeile_holen(Recordset_Haupt)) return false;
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+} // namespace
+
+QString Vorgaenge_Abfrage(QWidget* aufrufer)
+{
+    const QString az = Text(aufrufer, QStringLiteral("LabelAZ")).trimmed();
+    const QString stadt = az.isEmpty() ? QString() : QStringLiteral(" WHERE a.AZ = ") + Literal_Text(Schluessel::AZ_formatieren(az));
+    const QString kopf = QStringLiteral("SELECT DISTINCT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM ") + Tabellenjobs::Praefix(Name)
+                         + QStringLiteral(" a");
+    const bool oracle = Module1::DB_Typ == 2;
+    QString sql = oracle ? QStringLiteral("SELECT DISTINCT NR,AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM (") + kopf : kopf;
+    const QStringList tabellen = Module1::Suche_ohne_Stillgelegte == 1 ? anlagentabellen(Module1::Suche_Seite) : QStringList();
+    if (tabellen.isEmpty()) sql += stadt;
+    for (qsizetype i = 0; i < tabellen.size(); ++i) {
+        if (i > 0) sql += QStringLiteral(" UNION ") + kopf;
+        sql += QStringLiteral(" JOIN ") + Tabellenjobs::Praefix(tabellen.at(i)) + QStringLiteral(" b ")
+               + QStringLiteral("on (a.az = b.az and a.nr = b.nr and Stillegungdat = ") + Literal_Datum(QStringLiteral("01.01.1900"))
+               + QLatin1Char(')') + stadt;
+    }
+    if (oracle) sql += QLatin1Char(')');
+    return sql + QStringLiteral(" ORDER BY 2,1");
+}
+
+void Vorgaenge_lesen(QWidget* aufrufer, Satz_Betriebsdaten& satz)
+{
+    if (Zeilen_Zaehler == 1) {
+        SQL_Text = Vorgaenge_Abfrage(aufrufer);
+        SQL_protokollieren();
+    }
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    satz.NR = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    satz.AZ = Recordset_Haupt.text(1);
+    satz.Name = Recordset_Haupt.text(2);
+    satz.LagerOrt = Recordset_Haupt.text(3);
+    satz.LagerStr = Recordset_Haupt.text(4);
+    satz.LagerHNr = Recordset_Haupt.text(5).trimmed();
+    ++Zeilen_Zaehler;
+}
+
+int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
+{
+    f->Grid1()->spaltentyp_setzen(1, Plattform::Spaltentyp::Zahl);
+    Satz_Betriebsdaten satz;
+    Zeilen_Zaehler = 1;
+    int zeilen = 0;
+    for (;;) {
+        Vorgaenge_lesen(aufrufer, satz);
+        if (Daten_Ende) break;
+        f->FensterInhalt(1, QString::number(satz.NR));
+        f->FensterInhalt(2, Schluessel::AZ_anzeigen(satz.AZ));
+        f->FensterInhalt(3, satz.Name.getrimmt());
+        f->FensterInhalt(4, satz.LagerOrt.getrimmt());
+        f->FensterInhalt(5, satz.LagerStr.getrimmt() + QLatin1Char(' ') + satz.LagerHNr.getrimmt());
+        // The stored AZ, hidden: the pick takes it from here, not from the shown picture.
+        f->FensterInhalt(6, satz.AZ.getrimmt());
+        f->PosPlus();
+        ++zeilen;
+    }
+    return zeilen;
+}
+
+QString Auswahl_Vorgaenge(QWidget* aufrufer)
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Tabellenjobs::Sanduhr sanduhr;
+        f = Tabellenjobs::Auswahl_beginnen(aufrufer, Name,
+                                           {{1, QStringLiteral("lfd.Nr.:"), 6},
+                                            {2, QStringLiteral("Aktenz."), 8},
+                                            {3, QStringLiteral("Name/Firma"), 20},
+                                            {4, QStringLiteral("Standort"), 10},
+                                            {5, QStringLiteral("Straße/HNr"), 20},
+                                            {6, QString(), 0}});
+        zeilen = Vorgaenge_fuellen(aufrufer, f);
+    }
+    QString ergebnis;
+    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0))
+        ergebnis = Schluessel::Aktenzeichen(f->CursorPos(6), static_cast<int32_t>(Module1::Zahl_Anfang(f->CursorPos(1))));
+    Tabellenjobs::Auswahl_beenden();
+    return ergebnis;
+}
+
+void Liste_LagerOrt(QWidget* aufrufer, Satz_Betriebsdaten& satz)
+{
+    if (!paar_lesen(QStringLiteral("LagerOrt,LagerStr"), ort_aus(aufrufer, QStringLiteral("Text0"), 2))) return;
+    satz.LagerOrt = Recordset_Haupt.text(0);
+    satz.LagerStr = Recordset_Haupt.text(1);
+}
+
+QString Auswahl_Lagerorte(QWidget* aufrufer, int16_t index)
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Tabellenjobs::Sanduhr sanduhr;
+        f = Tabellenjobs::Auswahl_beginnen(aufrufer, QStringLiteral("Lagerorte"),
+                                           {{1, QStringLiteral("Lagerstraße"), 32}, {2, QStringLiteral("Lagerort"), 32}});
+        Satz_Betriebsdaten satz;
+        for (;;) {
+            Liste_LagerOrt(aufrufer, satz);
+            if (Daten_Ende) break;
+            f->FensterInhalt(1, satz.LagerStr.getrimmt());
+            f->FensterInhalt(2, satz.LagerOrt.getrimmt());
+            f->PosPlus();
+            ++zeilen;
+        }
+    }
+    QString ergebnis;
+    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        if (!ergebnis.isEmpty() && (index == 2 || index == 3)) {
+            Fensterfelder::Text_setzen(aufrufer, QStringLiteral("Text0"), 2, f->CursorPos(2).trimmed());
+            if (index == 3) Fensterfelder::Text_setzen(aufrufer, QStringLiteral("Text0"), 3, ergebnis.trimmed());
+            Fensterfelder::Fokus(aufrufer, QStringLiteral("Text0"), index);
+        }
+    }
+    Tabellenjobs::Auswahl_beenden();
+    return ergebnis;
+}
+
+void Liste_Gemarkung(QWidget* aufrufer, Satz_Betriebsdaten& satz)
+{
+    if (!paar_lesen(QStringLiteral("LagerOrt,Gemarkung"), ort_aus(aufrufer, QStringLiteral("Text2"), 0))) return;
+    satz.LagerOrt = Recordset_Haupt.text(0);
+    satz.Gemarkung = Recordset_Haupt.text(1);
+}
+
+QString Auswahl_Gemarkung(QWidget* aufrufer)
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Tabellenjobs::Sanduhr sanduhr;
+        f = Tabellenjobs::Auswahl_beginnen(aufrufer, QStringLiteral("Gemarkung"),
+                                           {{1, QStringLiteral("Lagerort"), 32}, {2, QStringLiteral("Gemarkung"), 32}});
+        Satz_Betriebsdaten satz;
+        for (;;) {
+            Liste_Gemarkung(aufrufer, satz);
+            if (Daten_Ende) break;
+            f->FensterInhalt(1, satz.LagerOrt.getrimmt());
+            f->FensterInhalt(2, satz.Gemarkung.getrimmt());
+            f->PosPlus();
+            ++zeilen;
+        }
+    }
+    QString ergebnis;
+    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) ergebnis = f->CursorPos(2);
+    Tabellenjobs::Auswahl_beenden();
+    return ergebnis;
+}
+
+bool Suchen_Gemarkung(Satz_Betriebsdaten& satz)
+{
+    const QString ort = ort_aus(Fensterfelder::Vorgaenge(), QStringLiteral("Text2"), 0);
+    SQL_Text = QStringLiteral("SELECT DISTINCT Gemarkung FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  WHERE UPPER(Gemarkung) LIKE ")
+               + Tabellenjobs::Muster(satz.Gemarkung);
+    if (!ort.isEmpty()) SQL_Text += QStringLiteral(" AND LagerOrt = ") + Literal_Text(ort);
+    SQL_Text += QStringLiteral(" ORDER BY 1");
+    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
+    if (Daten_Ende) Satz_leeren(satz);
+    else satz.Gemarkung = Recordset_Neben.text(0);
+    Recordset_Neben.schliessen();
+    return true;
+}
+
+} // namespace Betriebsdaten

@@ -1,0 +1,162 @@
+#pragma once
+// The jobs every table module shares, written once: create, convert, statements built from the
+// table's declared columns, the write, change and delete failures, row copy, single-row look-ups,
+// number allocation, selection lists and the case jump. A module declares its table once
+// (Datenbank::Tabellentext::Tabelle) and converts its record to and from the field list
+// "as the record holds it": numbers in decimal, texts blank-padded, dates dd.mm.yyyy, in the
+// order of the table's columns.
+#include "database/Tabellentext.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class Fenster4;
+class QWidget;
+
+namespace Datenbank {
+class Ergebnismenge;
+class Ergebnismenge_Alt;
+}
+
+namespace Tabellenjobs {
+
+using Datenbank::Tabellentext::Art;
+using Datenbank::Tabellentext::Spalte;
+using Datenbank::Tabellentext::Tabelle;
+
+// The busy pointer for the length of a job, where a window system is there to show it.
+class Sanduhr {
+public:
+    Sanduhr();
+    ~Sanduhr();
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+private:
+    bool an_;
+};
+
+// ---- Statements ----
+
+// DB_Praefix (trimmed) before the table: for SELECT, DELETE and the catalogues' UPDATE.
+QString Praefix(const QString& tabelle);
+// The position of a column in the declaration; -1 when it has none of that name.
+int Spaltennummer(const Tabelle& t, const QString& name);
+// A field of a record as it enters a statement: a parsed whole number; a text cut to its
+// column's width, without trailing blanks, quoted; a date through the dialect's date form.
+QString Literal(const Spalte& s, const QString& feld);
+// The same for a value as the import binds it (Tabellentext::Bindewert).
+QString Literal(const Spalte& s, const QVariant& wert);
+// INSERT INTO <table> (every column in table order) VALUES (...), without prefix.
+QString Insert_Text(const Tabelle& t, const QStringList& felder);
+QString Insert_Text(const Tabelle& t, const std::vector<QVariant>& werte);
+// "A = x,B = y" for the named columns, in the given order.
+QString Set_Text(const Tabelle& t, const QStringList& felder, const QStringList& spalten);
+// A type-ahead pattern: trimmed, apostrophes as "´", in capitals as the database's UPPER
+// gives them (one letter for one letter), quoted.
+QString Muster(const QString& feld);
+// Capitals one letter for one letter (an "ß" stays), as UPPER compares.
+QString Grossschrift(const QString& text);
+
+// ---- Create ----
+
+// CREATE TABLE (no prefix) from the declaration, then each index statement, then the grant
+// where the database knows it; protocol "+ Tabelle <name> erstellt". The first failing
+// statement ends it: Fehler_Zaehler + 1, "- DBAction n: Tabelle <table> erstellen " and the
+// driver's text. protokollname: the name in the success line when it differs from the table's.
+bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname = QString());
+
+// ---- Writing ----
+
+// How the protocol line of a failed insert reads.
+enum class Schreibfehlerform {
+    Tabelle_Zahl,   // "Fehler beim schreiben der Tabelle X ! n: <error>"
+    Zahl_Tabelle,   // "- n) Fehler beim schreiben der Tabelle X ! <error>"
+};
+// The write failure of an insert: the error report (shown when zeigen), Fehler_Zaehler + 1,
+// the protocol line, and in debug mode SQL_Text as a further line.
+void Schreibfehler(const QString& tabelle, bool zeigen, Schreibfehlerform form = Schreibfehlerform::Tabelle_Zahl);
+// MAX(spalte) + 1 over the prefixed table (with a condition such as " WHERE AZ = '…'"), 1 when
+// there is no row, on Recordset_Neben. nullopt when the query failed (its error waits in the
+// collector) or the number would leave the 32-bit range.
+std::optional<int32_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung = QString());
+// Runs SQL_Text (an UPDATE or DELETE) and gives the rows met; -1 when it failed (its error
+// waits in the collector).
+int Ausfuehren_zaehlen();
+// DELETE FROM the prefixed table WHERE the condition: the rows met, or -1 when it failed (the
+// fixed message "Der Datensatz konnte nicht gelöscht werden !" has been shown and protocolled).
+int Loeschen(const QString& tabelle, const QString& bedingung);
+// The fixed-message failure: Fehler_Zaehler + 1, the text (style 64, under Meldung_Titel), the
+// protocol line "DBAction n: " with the driver's text.
+void Festmeldung(const QString& text);
+// Puts a failure that is not the database's into the error collector, so that the report
+// and the protocol line name it.
+void Fehler_merken(const QString& text);
+
+// ---- Reading ----
+
+// The row copy: the current row as the record holds it, Zeilen_Zaehler + 1. A column that
+// cannot be read shows its failure (style 16, "Error") and gives nullopt; the row is not counted.
+std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Ergebnismenge& rs);
+// A single-row look-up: Daten_Ende false, opens SQL_Text on rs, Daten_Ende true when it has
+// no row. False when the query failed: passed on, its error waits in the collector for the
+// caller, Daten_Ende stays false.
+bool Nachschlagen(Datenbank::Ergebnismenge& rs);
+
+// ---- Conversion from the earlier system's database ----
+
+enum class Zeilenergebnis { Geschrieben, Nicht_geschrieben, Fehler };
+
+struct Konvertierung {
+    QString titel;         // Meldung_Titel: "<name> konvertieren"
+    QString tabelle;       // the table filled
+    QString alt_tabelle;   // the earlier table, for the protocol
+    QString abfrage;       // the statement on the earlier database
+    // Maps the current earlier row (counter: 1 for the first row) and stores it. Geschrieben or
+    // Nicht_geschrieben (its insert has reported why); Fehler ends the conversion (the failure
+    // waits in the collector).
+    std::function<Zeilenergebnis(const Datenbank::Ergebnismenge_Alt& rs, int32_t zaehler)> zeile;
+};
+// Opens the earlier database and its statement first; only then, in one transaction, empties
+// the table and fills it row by row, so that a source that cannot be read, or a failure on the
+// way, leaves the table as it was. Protocol "+ Tabelle <alt> in Tabelle <neu> konvertiert  (n
+// Sätze)" with the rows really written. Esc and "OK" end it keeping the rows written, without
+// that line. Failure: the error report (not shown), Fehler_Zaehler + 1, "- Tabelle <alt>
+// konvertieren" and "DBAction n: " lines.
+bool Konvertieren(const Konvertierung& k);
+// An earlier column as cleaned text (NUL, CR and LF as blanks, apostrophes as "´", trimmed);
+// nullopt for NULL.
+std::optional<QString> Alt_Text(const Datenbank::Ergebnismenge_Alt& rs, int spalte);
+// An earlier column as whole number into ziel; NULL leaves ziel. False (with the failure in the
+// collector) when the value is no number or leaves the 32-bit range.
+bool Alt_Zahl(const Datenbank::Ergebnismenge_Alt& rs, int spalte, int32_t& ziel);
+
+// ---- Selection window ----
+
+struct Kopf {
+    int spalte;
+    QString text;
+    int breite;
+};
+// Starts a list in the selection window: busy pointer, title and calling window, column
+// headers and widths, search column. Zeilen_Zaehler is 1 afterwards.
+Fenster4* Auswahl_beginnen(QWidget* aufrufer, const QString& titel, std::initializer_list<Kopf> koepfe, int suchspalte = 1);
+// Puts the header row current, then shows the list modally when zeigen; true when the user
+// took a row (Auswahl_Status 1).
+bool Auswahl_zeigen(Fenster4* f, bool zeigen);
+// Resets the catalogue kind and unloads the selection window.
+void Auswahl_beenden();
+
+// ---- Case jump ----
+
+// SELECT DISTINCT AZ,NR FROM the prefixed table WHERE spalte = the value (trimmed) ORDER BY 1,2
+// on Recordset_Neben. A row: the case window's LabelAZ and LabelNr get AZ and NR as plain
+// numbers. None: Daten_Ende true and Vorgang_gewaehlt false. False when the query failed (passed on).
+bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QString& wert);
+
+} // namespace Tabellenjobs

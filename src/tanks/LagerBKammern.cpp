@@ -1,0 +1,270 @@
+// Table LagerBKammern: declaration, record jobs and the text file.
+#include "tanks/LagerBKammern.h"
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "operators/Schluessel.h"
+#include "operators/Tabellenjobs.h"
+#include "tanks/Volumen.h"
+
+namespace LagerBKammern {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+
+namespace {
+
+const QString Name = QStringLiteral("LagerBKammern");
+// The protocol spells the table so in its write failures.
+const QString Protokollname = QStringLiteral("LagerbKammern");
+
+enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4, P_Rauminhalt = 6, P_NennVolumen = 12 };
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+QString az_literal(const Satz_LagerBKammern& satz) { return Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ); }
+
+QString tank(const Satz_LagerBKammern& satz)
+{
+    return QStringLiteral(" WHERE AZ = ") + az_literal(satz) + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr)
+           + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+}
+
+QString kammer(const Satz_LagerBKammern& satz)
+{
+    return tank(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
+}
+
+// The record's values as the statements write them: both volumes must be numbers (blank is 0);
+// the nominal volume, a text column, goes in the database's own number form. nullopt (with the
+// failure in the collector) when a volume is no number.
+std::optional<QStringList> schreibfelder(const Satz_LagerBKammern& satz)
+{
+    QStringList f = Felder(satz);
+    if (!Volumen::Anzeige_lesen(satz.Rauminhalt)) {
+        Volumen::Fehler_merken(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
+        return std::nullopt;
+    }
+    const auto nenn = Volumen::Speichertext(satz.NennVolumen);
+    if (!nenn) {
+        Volumen::Fehler_merken(QStringLiteral("NennVolumen"), satz.NennVolumen);
+        return std::nullopt;
+    }
+    f[P_NennVolumen] = *nenn;
+    return f;
+}
+
+// The import's nominal volume in the database's own number form; a text that is no number
+// stays as the file has it (the column is a text column).
+bool import_umsetzen(std::vector<QVariant>& werte)
+{
+    QVariant& nenn = werte[P_NennVolumen];
+    const QString text = nenn.toString();
+    if (const auto z = Volumen::Speicher_lesen(text); z && !text.trimmed().isEmpty())
+        nenn = Volumen::Speicherform(*z);
+    return true;
+}
+
+void import_fehlgeschlagen(const std::vector<QVariant>& werte)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
+    Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+}
+
+// The refused delete: nothing is deleted, and the user and the protocol learn why.
+int verweigern(const QString& grund)
+{
+    Tabellenjobs::Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
+    Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    return -1;
+}
+
+QString loeschbedingung(const Satz_LagerBKammern& satz)
+{
+    return QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ") + az_literal(satz);
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MediumNr");
+        // ";" and line breaks in a chamber's texts survive the file as codes.
+        b.zeilenumbruch_ersetzen = false;
+        b.maskieren = true;
+        const auto text = [](const char* n, int breite) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Text, breite}; };
+        const auto ganz = [](const char* n, bool pflicht) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Zahl, 0, pflicht}; };
+        b.spalten = {Tabellentext::Spalte{QStringLiteral("AZ"), Art::Text, 25, true},
+                     ganz("Nr", true),
+                     text("Anlageart", 1),
+                     ganz("MediumNr", true),
+                     ganz("MedienNr", true),
+                     text("MedienInhalt", 50),
+                     Tabellentext::Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
+                     text("WGK", 25),
+                     ganz("Batterie", true),
+                     text("AnzVolumen", 10),
+                     text("Volumen", 10),
+                     text("GesVolumen", 10),
+                     text("NennVolumen", 10),
+                     text("Stufe", 10)};
+        b.vor_einfuegen = import_umsetzen;
+        b.fehlgeschlagen = import_fehlgeschlagen;
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_LagerBKammern& s)
+{
+    return {s.AZ,           zahl(s.Nr), s.Anlageart, zahl(s.MediumNr), zahl(s.MedienNr), s.MedienInhalt, s.Rauminhalt,
+            s.WGK,          zahl(s.Batterie), s.AnzVolumen, s.Volumen, s.GesVolumen, s.NennVolumen, s.Stufe};
+}
+
+void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.MedienNr = zahl16(f.value(4));
+    s.MedienInhalt = f.value(5);
+    s.Rauminhalt = f.value(6);
+    s.WGK = f.value(7);
+    s.Batterie = zahl16(f.value(8));
+    s.AnzVolumen = f.value(9);
+    s.Volumen = f.value(10);
+    s.GesVolumen = f.value(11);
+    s.NennVolumen = f.value(12);
+    s.Stufe = f.value(13);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_LagerBKammern& satz) { satz = Satz_LagerBKammern(); }
+
+bool Satz_lesen(Satz_LagerBKammern& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    const auto felder = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
+    if (!felder) return false;
+    Satz_fuellen(satz, *felder);
+    // The nominal volume as the page shows it, whatever form the database stored it in.
+    satz.NennVolumen = rs.ist_null(P_NennVolumen) ? QStringLiteral("0") : Volumen::aus_Textspalte(rs.wert(P_NennVolumen));
+    return true;
+}
+
+bool Satz_suchen(Satz_LagerBKammern& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + kammer(satz);
+    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
+    if (Daten_Ende) Satz_leeren(satz);
+    else Satz_lesen(satz, Recordset_Neben);
+    Recordset_Neben.schliessen();
+    return true;
+}
+
+void Medien_lesen(Satz_LagerBKammern& satz)
+{
+    if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + tank(satz) + QStringLiteral(" ORDER BY MedienNr");
+    if (!Zeile_holen(Recordset_Neben)) return;
+    // A row that cannot be copied ends the list (its failure is shown): reading on would open
+    // the query again from its first row.
+    if (!Satz_lesen(satz, Recordset_Neben)) {
+        Daten_Ende = -1;
+        Recordset_Neben.schliessen();
+    }
+}
+
+bool Naechste_Nr(Satz_LagerBKammern& satz)
+{
+    Daten_Ende = 0;
+    const QString az = Schluessel::AZ_formatieren(satz.AZ);
+    const int32_t nr = satz.Nr;
+    const int16_t medium = satz.MediumNr;
+    bool ist_zahl = false;
+    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
+    Vorgaenge::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
+    Vorgaenge::Vorgang_Nr = nr;
+    Vorgaenge::Anlage_Nr = medium;
+
+    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its chambers.
+    Satz_leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.MediumNr = medium;
+    satz.Anlageart = QStringLiteral("L");
+    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), tank(satz));
+    if (!n || *n > INT16_MAX) {
+        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"));
+        Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+        return false;
+    }
+    satz.MedienNr = static_cast<int16_t>(*n);
+    return Satz_einfuegen(satz);
+}
+
+bool Satz_einfuegen(Satz_LagerBKammern& satz)
+{
+    const auto felder = schreibfelder(satz);
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder.value_or(Felder(satz)));
+    SQL_protokollieren();
+    if (felder && SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    return false;
+}
+
+int Satz_aendern(const Satz_LagerBKammern& satz)
+{
+    const auto felder = schreibfelder(satz);
+    if (!felder) {
+        DB_Fehler_zaehlen(1);
+        return -1;
+    }
+    const auto& t = Beschreibung();
+    QStringList spalten;
+    for (size_t i = 0; i < t.spalten.size(); ++i)
+        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr && i != P_MedienNr) spalten << t.spalten[i].name;
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, *felder, spalten) + kammer(satz);
+    SQL_protokollieren();
+    const int n = Tabellenjobs::Ausfuehren_zaehlen();
+    if (n == 0)
+        Tabellenjobs::Fehler_merken(QStringLiteral("Kammer ") + QString::number(satz.MedienNr) + QStringLiteral(" des Lagerbehälters ")
+                                    + QString::number(satz.MediumNr) + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
+    if (n <= 0) DB_Fehler_zaehlen(1);
+    return n;
+}
+
+int Satz_loeschen(const Satz_LagerBKammern& satz)
+{
+    if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
+        return verweigern(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" Kammer ")
+                          + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr))
+                                            + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)));
+}
+
+int Medien_loeschen(const Satz_LagerBKammern& satz)
+{
+    if (satz.MediumNr <= 0)
+        return verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+}
+
+int Vorgang_loeschen(const Satz_LagerBKammern& satz) { return Tabellenjobs::Loeschen(Name, loeschbedingung(satz)); }
+
+} // namespace LagerBKammern

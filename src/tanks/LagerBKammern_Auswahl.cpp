@@ -1,0 +1,140 @@
+// Table LagerBKammern: the lists of stored contents and water-hazard classes, their case jumps
+// and type-ahead look-ups.
+#include "database/Datenbank.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "operators/Fensterfelder.h"
+#include "operators/Tabellenjobs.h"
+#include "tanks/LagerBKammern.h"
+
+#include <QPushButton>
+
+namespace LagerBKammern {
+
+using namespace Datenbank;
+
+namespace {
+
+const QString Name = QStringLiteral("LagerBKammern");
+
+bool werte_lesen(const QString& spalte)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
+                   + spalte + QStringLiteral(" IS NOT NULL ORDER BY ") + spalte;
+    if (!Zeile_holen(Recordset_Neben)) return false;
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+template <int N>
+bool suchen(Satz_LagerBKammern& satz, FixText<N> Satz_LagerBKammern::*feld, const QString& spalte)
+{
+    SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(")
+               + spalte + QStringLiteral(") LIKE ") + Tabellenjobs::Muster(satz.*feld) + QStringLiteral(" ORDER BY 1");
+    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
+    if (Daten_Ende) Satz_leeren(satz);
+    else satz.*feld = Recordset_Neben.text(0);
+    Recordset_Neben.schliessen();
+    return true;
+}
+
+template <int N>
+bool springen(Satz_LagerBKammern& satz, FixText<N> Satz_LagerBKammern::*feld, const QString& spalte)
+{
+    if (!Tabellenjobs::Vorgang_springen(Name, spalte, satz.*feld)) return false;
+    if (Daten_Ende) Satz_leeren(satz);
+    return true;
+}
+
+template <int N>
+QString auswahl(QWidget* aufrufer, const QString& titel, const QString& kopf, void (*liste)(Satz_LagerBKammern&),
+                FixText<N> Satz_LagerBKammern::*feld, QWidget* ziel, const QString& ziel_name, int ziel_index,
+                bool (*sprung)(Satz_LagerBKammern&))
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Tabellenjobs::Sanduhr sanduhr;
+        f = Tabellenjobs::Auswahl_beginnen(aufrufer, titel, {{1, kopf, 64}});
+        Satz_LagerBKammern satz;
+        for (;;) {
+            liste(satz);
+            if (Daten_Ende) break;
+            const QString wert = (satz.*feld).getrimmt();
+            if (wert.isEmpty()) continue;
+            f->FensterInhalt(1, wert);
+            f->PosPlus();
+            ++zeilen;
+        }
+        if (sprung) f->Command9()->setVisible(true);
+    }
+    QString ergebnis;
+    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
+    Module1::Vorgang_gewaehlt = false;
+    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        if (!ergebnis.trimmed().isEmpty()) {
+            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
+            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
+        }
+        if (sprung && Module1::Vorgang_gewaehlt) {
+            Satz_LagerBKammern satz;
+            satz.*feld = f->CursorPos(1).trimmed();
+            // A jump whose query failed leaves the header's case; the failure is reported here,
+            // since the window that called the list cannot tell.
+            if (!sprung(satz)) {
+                Module1::Vorgang_gewaehlt = false;
+                DB_Fehler_zaehlen(1);
+            }
+        }
+    }
+    Tabellenjobs::Auswahl_beenden();
+    return ergebnis;
+}
+
+} // namespace
+
+void Liste_MedienInhalt(Satz_LagerBKammern& satz)
+{
+    if (werte_lesen(QStringLiteral("MedienInhalt"))) satz.MedienInhalt = Recordset_Neben.text(0);
+}
+
+void Liste_WGK(Satz_LagerBKammern& satz)
+{
+    if (werte_lesen(QStringLiteral("WGK"))) satz.WGK = Recordset_Neben.text(0);
+}
+
+QString Auswahl_MedienInhalt(QWidget* aufrufer)
+{
+    const QString titel = QStringLiteral("Lagerbehälter-Inhalte");
+    return auswahl(aufrufer, titel, titel, Liste_MedienInhalt, &Satz_LagerBKammern::MedienInhalt, aufrufer, QStringLiteral("Text3"), 15,
+                   Vorgaenge_zu_MedienInhalt);
+}
+
+QString Auswahl_MedienInhalt_Statistik(QWidget* aufrufer)
+{
+    // The statistics window shows no case, so its list offers no "&Vorgang".
+    const QString titel = QStringLiteral("Lagerbehälter-Inhalte");
+    return auswahl(aufrufer, titel, titel, Liste_MedienInhalt, &Satz_LagerBKammern::MedienInhalt, aufrufer, QStringLiteral("TextPrüf"), 20,
+                   nullptr);
+}
+
+QString Auswahl_WGK(QWidget* aufrufer)
+{
+    return auswahl(aufrufer, QStringLiteral("Wasser-Gefährdungs-Klassen"), QStringLiteral("Wasser-Gefährdungs-Klasse"), Liste_WGK,
+                   &Satz_LagerBKammern::WGK, Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 17, Vorgaenge_zu_WGK);
+}
+
+bool Vorgaenge_zu_MedienInhalt(Satz_LagerBKammern& satz)
+{
+    return springen(satz, &Satz_LagerBKammern::MedienInhalt, QStringLiteral("MedienInhalt"));
+}
+
+bool Vorgaenge_zu_WGK(Satz_LagerBKammern& satz) { return springen(satz, &Satz_LagerBKammern::WGK, QStringLiteral("WGK")); }
+
+bool Suchen_MedienInhalt(Satz_LagerBKammern& satz) { return suchen(satz, &Satz_LagerBKammern::MedienInhalt, QStringLiteral("MedienInhalt")); }
+
+bool Suchen_WGK(Satz_LagerBKammern& satz) { return suchen(satz, &Satz_LagerBKammern::WGK, QStringLiteral("WGK")); }
+
+} // namespace LagerBKammern

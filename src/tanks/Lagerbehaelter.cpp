@@ -1,0 +1,413 @@
+// Table Lagerbehälter: declaration, record jobs, follow-up fields and the text file.
+#include "tanks/Lagerbehaelter.h"
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "operators/Fensterfelder.h"
+#include "operators/Schluessel.h"
+#include "operators/Tabellenjobs.h"
+#include "tanks/Volumen.h"
+
+namespace Lagerbehaelter {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("Lagerbehälter");
+
+// Positions of the columns that the jobs address by number.
+enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3 };
+// The yes/no columns that the text file reads as flags (any number but 0 is yes).
+constexpr int Flaggen[] = {21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36};
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+// A variable text as the record holds it: without the blanks a CHAR column pads it with.
+QString ohne_Auffuellung(const QString& s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.left(e);
+}
+
+// The case as it enters a condition.
+QString vorgang(const Satz_Lagerbehaelter& satz)
+{
+    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
+           + Literal_Zahl(satz.Nr);
+}
+
+QString anlage(const Satz_Lagerbehaelter& satz)
+{
+    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+}
+
+// A catch-basin volume that is no number fails the write before any statement runs.
+bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
+{
+    if (Volumen::Anzeige_lesen(satz.AuffangraumVol)) return true;
+    Volumen::Fehler_merken(QStringLiteral("AuffangraumVol"), satz.AuffangraumVol);
+    return false;
+}
+
+// The change jobs' report: a failure, and a tank that is not stored, raise the count.
+int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
+{
+    if (n == 0)
+        Tabellenjobs::Fehler_merken(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
+                                    + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr)
+                                    + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
+    if (n <= 0) DB_Fehler_zaehlen(1);
+    return n;
+}
+
+bool import_flaggen(std::vector<QVariant>& werte)
+{
+    for (const int i : Flaggen) werte[static_cast<size_t>(i)] = static_cast<qlonglong>(werte[static_cast<size_t>(i)].toLongLong() != 0 ? 1 : 0);
+    return true;
+}
+
+void import_fehlgeschlagen(const std::vector<QVariant>& werte)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
+    Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MediumNr");
+        b.maskieren = true;
+        const auto text = [](const char* n, int breite, bool pflicht = false) {
+            return Tabellentext::Spalte{QString::fromUtf8(n), Art::Text, breite, pflicht};
+        };
+        const auto ganz = [](const char* n, bool pflicht = false, Lesart l = Lesart::Normal) {
+            return Tabellentext::Spalte{QString::fromUtf8(n), Art::Zahl, 0, pflicht, l};
+        };
+        const auto datum = [](const char* n) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Datum, 0}; };
+        b.spalten = {text("AZ", 25, true),
+                     ganz("Nr", true),
+                     text("Anlageart", 1),
+                     ganz("MediumNr", true, Lesart::Streng),
+                     text("Bezeichnung", 50, true),
+                     text("Hersteller", 50),
+                     ganz("Prüfpflichtig"),
+                     datum("StillegungDat"),
+                     ganz("Prüffrist"),
+                     text("Prüfer", 100),
+                     text("Baujahr", 4),
+                     datum("AufstellungDat"),
+                     datum("GenehmigungDat"),
+                     text("Genehmiger", 100),
+                     text("GenehmigerAZ", 25),
+                     datum("EignungDat"),
+                     text("EignungDurch", 100),
+                     text("EignungAZ", 25),
+                     text("BehWerkstoff", 100),
+                     text("BehälterSchutz", 254),
+                     ganz("BehälterwandDE"),
+                     ganz("StandortO"),
+                     ganz("StandortU"),
+                     ganz("Auffangraum"),
+                     ganz("AuffangraumIG"),
+                     ganz("AuffangraumIF"),
+                     Tabellentext::Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0},
+                     text("RohrWerkstoff", 100),
+                     text("RohrleitungSchutz", 254),
+                     ganz("RohrleitungDE"),
+                     ganz("RohrleitungO"),
+                     ganz("RohrleitungU"),
+                     ganz("RohrleitungIG"),
+                     ganz("RohrleitungIF"),
+                     ganz("MaßnahmeK"),
+                     ganz("MaßnahmeS"),
+                     ganz("MaßnahmeA"),
+                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
+                     datum("WiedervorlageDat"),
+                     text("WiedervorlageTyp", 50),
+                     text("Überwachung", 100),
+                     datum("BenachrichtigungDat"),
+                     datum("AnhörungDat")};
+        b.vor_einfuegen = import_flaggen;
+        b.fehlgeschlagen = import_fehlgeschlagen;
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Lagerbehaelter& s)
+{
+    return {s.AZ,
+            zahl(s.Nr),
+            s.Anlageart,
+            zahl(s.MediumNr),
+            s.Bezeichnung,
+            s.Hersteller,
+            zahl(s.Pruefpflichtig),
+            s.StillegungDat,
+            zahl(s.Prueffrist),
+            s.Pruefer,
+            s.Baujahr,
+            s.AufstellungDat,
+            s.GenehmigungDat,
+            s.Genehmiger,
+            s.GenehmigerAZ,
+            s.EignungDat,
+            s.EignungDurch,
+            s.EignungAZ,
+            s.BehWerkstoff,
+            s.BehaelterSchutz,
+            zahl(s.BehaelterwandDE),
+            zahl(s.StandortO),
+            zahl(s.StandortU),
+            zahl(s.Auffangraum),
+            zahl(s.AuffangraumIG),
+            zahl(s.AuffangraumIF),
+            s.AuffangraumVol,
+            s.RohrWerkstoff,
+            s.RohrleitungSchutz,
+            zahl(s.RohrleitungDE),
+            zahl(s.RohrleitungO),
+            zahl(s.RohrleitungU),
+            zahl(s.RohrleitungIG),
+            zahl(s.RohrleitungIF),
+            zahl(s.MassnahmeK),
+            zahl(s.MassnahmeS),
+            zahl(s.MassnahmeA),
+            s.Bemerkung,
+            s.WiedervorlageDat,
+            s.WiedervorlageTyp,
+            s.Ueberwachung,
+            s.BenachrichtigungDat,
+            s.AnhoerungDat};
+}
+
+void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.Bezeichnung = f.value(4);
+    s.Hersteller = f.value(5);
+    s.Pruefpflichtig = zahl16(f.value(6));
+    s.StillegungDat = f.value(7);
+    s.Prueffrist = zahl16(f.value(8));
+    s.Pruefer = f.value(9);
+    s.Baujahr = f.value(10);
+    s.AufstellungDat = f.value(11);
+    s.GenehmigungDat = f.value(12);
+    s.Genehmiger = f.value(13);
+    s.GenehmigerAZ = f.value(14);
+    s.EignungDat = f.value(15);
+    s.EignungDurch = f.value(16);
+    s.EignungAZ = f.value(17);
+    s.BehWerkstoff = f.value(18);
+    s.BehaelterSchutz = ohne_Auffuellung(f.value(19));
+    s.BehaelterwandDE = zahl16(f.value(20));
+    s.StandortO = zahl16(f.value(21));
+    s.StandortU = zahl16(f.value(22));
+    s.Auffangraum = zahl16(f.value(23));
+    s.AuffangraumIG = zahl16(f.value(24));
+    s.AuffangraumIF = zahl16(f.value(25));
+    s.AuffangraumVol = f.value(26);
+    s.RohrWerkstoff = f.value(27);
+    s.RohrleitungSchutz = ohne_Auffuellung(f.value(28));
+    s.RohrleitungDE = zahl16(f.value(29));
+    s.RohrleitungO = zahl16(f.value(30));
+    s.RohrleitungU = zahl16(f.value(31));
+    s.RohrleitungIG = zahl16(f.value(32));
+    s.RohrleitungIF = zahl16(f.value(33));
+    s.MassnahmeK = zahl16(f.value(34));
+    s.MassnahmeS = zahl16(f.value(35));
+    s.MassnahmeA = zahl16(f.value(36));
+    s.Bemerkung = f.value(37);
+    s.WiedervorlageDat = f.value(38);
+    s.WiedervorlageTyp = f.value(39);
+    s.Ueberwachung = f.value(40);
+    s.BenachrichtigungDat = f.value(41);
+    s.AnhoerungDat = f.value(42);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX LagerbehälterI1 ON Lagerbehälter(AZ,NR,MediumNr)"),
+                                             QStringLiteral("CREATE  INDEX LagerbehälterI2 ON Lagerbehälter(WiedervorlageDat)"),
+                                             QStringLiteral("CREATE  INDEX LagerbehälterI3 ON Lagerbehälter(Bezeichnung)"),
+                                             QStringLiteral("CREATE  INDEX LagerbehälterI4 ON Lagerbehälter(BehWerkstoff)")});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Lagerbehaelter& satz) { satz = Satz_Lagerbehaelter(); }
+
+bool Satz_lesen(Satz_Lagerbehaelter& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    const auto felder = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
+    if (!felder) return false;
+    Satz_fuellen(satz, *felder);
+    return true;
+}
+
+void Anlagen_lesen(Satz_Lagerbehaelter& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    // A row that cannot be copied ends the list (its failure is shown): reading on would open
+    // the query again from its first row.
+    if (!Satz_lesen(satz, Recordset_Haupt)) {
+        Daten_Ende = -1;
+        Recordset_Haupt.schliessen();
+    }
+}
+
+void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT MediumNr, Hersteller, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
+                   + vorgang(satz) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
+                   + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    ++Zeilen_Zaehler;
+    satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
+    // A tank without manufacturer's number or decommissioning date is listed all the same.
+    satz.Hersteller = Recordset_Haupt.text(1);
+    satz.StillegungDat = Recordset_Haupt.datum(2);
+}
+
+bool WVL_lesen(Satz_Lagerbehaelter& satz)
+{
+    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
+               + Tabellenjobs::Praefix(Name) + anlage(satz);
+    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
+        Module1::DB_Fehler_melden(1);
+        return false;
+    }
+    if (!Daten_Ende) {
+        const Ergebnismenge& rs = Recordset_Haupt;
+        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
+        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
+        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
+        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
+        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
+    }
+    Recordset_Haupt.schliessen();
+    return true;
+}
+
+bool Satz_suchen(Satz_Lagerbehaelter& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
+    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
+        Module1::DB_Fehler_melden(1);
+        return false;
+    }
+    if (Daten_Ende) Satz_leeren(satz);
+    else Satz_lesen(satz, Recordset_Haupt);
+    Recordset_Haupt.schliessen();
+    return true;
+}
+
+bool Naechste_Nr(Satz_Lagerbehaelter& satz)
+{
+    Daten_Ende = 0;
+    const QString az = Schluessel::AZ_formatieren(satz.AZ);
+    // The case as the window hands it on: the file number without its leading zeros.
+    const int32_t nr = satz.Nr;
+    bool ist_zahl = false;
+    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
+    Vorgaenge::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
+    Vorgaenge::Vorgang_Nr = nr;
+
+    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its tanks.
+    Satz_leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.Anlageart = QStringLiteral("L");
+    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
+    if (!n || *n > INT16_MAX) {
+        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Lagerbehälter-Nummer"));
+        Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+        return false;
+    }
+    satz.MediumNr = static_cast<int16_t>(*n);
+    return Satz_einfuegen(satz);
+}
+
+bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    // A volume that is no number is not written as 0 or NULL: the row is refused.
+    if (volumen_pruefen(satz) && SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    return false;
+}
+
+int Satz_aendern(Satz_Lagerbehaelter& satz)
+{
+    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
+    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text3"), 19))
+        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text3"), 19);
+    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    if (!volumen_pruefen(satz)) {
+        DB_Fehler_zaehlen(1);
+        return -1;
+    }
+    const auto& t = Beschreibung();
+    QStringList spalten;
+    for (size_t i = 0; i < t.spalten.size(); ++i)
+        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr) spalten << t.spalten[i].name;
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + anlage(satz);
+    SQL_protokollieren();
+    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+}
+
+int WVL_aendern(const Satz_Lagerbehaelter& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz),
+                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
+                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
+               + anlage(satz);
+    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+}
+
+int Satz_loeschen(const Satz_Lagerbehaelter& satz)
+{
+    if (satz.MediumNr <= 0) {
+        Tabellenjobs::Fehler_merken(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr)
+                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
+        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+        return -1;
+    }
+    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
+                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
+                                            + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+}
+
+int Vorgang_loeschen(const Satz_Lagerbehaelter& satz)
+{
+    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
+                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ));
+}
+
+} // namespace Lagerbehaelter

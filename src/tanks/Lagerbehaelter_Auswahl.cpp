@@ -1,0 +1,261 @@
+// Table Lagerbehälter: the selection lists over stored values, the case jumps and the
+// type-ahead look-ups of the tank page and the statistics window.
+#include "database/Datenbank.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "operators/Fensterfelder.h"
+#include "operators/Schluessel.h"
+#include "operators/Tabellenjobs.h"
+#include "tanks/Lagerbehaelter.h"
+
+#include <QPushButton>
+
+namespace Lagerbehaelter {
+
+using namespace Datenbank;
+
+namespace {
+
+const QString Name = QStringLiteral("Lagerbehälter");
+
+// One step of a list reader over the distinct stored values of a column; false at the end.
+bool werte_lesen(const QString& spalte)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
+                   + spalte + QStringLiteral(" IS NOT NULL ORDER BY ") + spalte;
+    if (!Zeile_holen(Recordset_Haupt)) return false;
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+// The type-ahead: the first stored value (in the column's order) that begins with the pattern.
+template <int N>
+bool suchen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
+{
+    SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(")
+               + spalte + QStringLiteral(") LIKE ") + Tabellenjobs::Muster(satz.*feld) + QStringLiteral(" ORDER BY 1");
+    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
+    if (Daten_Ende) Satz_leeren(satz);
+    else satz.*feld = Recordset_Neben.text(0);
+    Recordset_Neben.schliessen();
+    return true;
+}
+
+template <int N>
+bool springen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
+{
+    if (!Tabellenjobs::Vorgang_springen(Name, spalte, satz.*feld)) return false;
+    if (Daten_Ende) Satz_leeren(satz);
+    return true;
+}
+
+// A case jump whose query failed: the header keeps its case, and the failure is reported
+// here, since the window that called the list cannot tell.
+void sprung_fehlgeschlagen()
+{
+    Module1::Vorgang_gewaehlt = false;
+    DB_Fehler_zaehlen(1);
+}
+
+// The one-column lists: the stored values, trimmed, blanks left out; the pick goes into the
+// target field; with a jump the "&Vorgang" button is offered and leads to a case carrying it.
+template <int N>
+QString auswahl(QWidget* aufrufer, const QString& titel, void (*liste)(Satz_Lagerbehaelter&), FixText<N> Satz_Lagerbehaelter::*feld,
+                QWidget* ziel, const QString& ziel_name, int ziel_index, bool (*sprung)(Satz_Lagerbehaelter&))
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Tabellenjobs::Sanduhr sanduhr;
+        f = Tabellenjobs::Auswahl_beginnen(aufrufer, titel, {{1, titel, 64}});
+        Satz_Lagerbehaelter satz;
+        for (;;) {
+            liste(satz);
+            if (Daten_Ende) break;
+            const QString wert = (satz.*feld).getrimmt();
+            if (wert.isEmpty()) continue;
+            f->FensterInhalt(1, wert);
+            f->PosPlus();
+            ++zeilen;
+        }
+        if (sprung) f->Command9()->setVisible(true);
+    }
+    QString ergebnis;
+    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
+    Module1::Vorgang_gewaehlt = false;
+    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        if (!ergebnis.trimmed().isEmpty()) {
+            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
+            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
+        }
+        if (sprung && Module1::Vorgang_gewaehlt) {
+            Satz_Lagerbehaelter satz;
+            satz.*feld = f->CursorPos(1).trimmed();
+            if (!sprung(satz)) sprung_fehlgeschlagen();
+        }
+    }
+    Tabellenjobs::Auswahl_beenden();
+    return ergebnis;
+}
+
+// The digits of a text as a plain number ("00012345" -> "12345"); the text itself when it is none.
+QString als_zahl(const QString& text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : text.trimmed();
+}
+
+} // namespace
+
+// ---- List readers ----
+
+void Liste_Bezeichnung(Satz_Lagerbehaelter& satz)
+{
+    if (werte_lesen(QStringLiteral("Bezeichnung"))) satz.Bezeichnung = Recordset_Haupt.text(0);
+}
+
+void Liste_Genehmiger(Satz_Lagerbehaelter& satz)
+{
+    if (werte_lesen(QStringLiteral("Genehmiger"))) satz.Genehmiger = Recordset_Haupt.text(0);
+}
+
+void Liste_EignungDurch(Satz_Lagerbehaelter& satz)
+{
+    if (werte_lesen(QStringLiteral("Eignungdurch"))) satz.EignungDurch = Recordset_Haupt.text(0);
+}
+
+void Liste_BehWerkstoff(Satz_Lagerbehaelter& satz)
+{
+    if (werte_lesen(QStringLiteral("BehWerkstoff"))) satz.BehWerkstoff = Recordset_Haupt.text(0);
+}
+
+void Liste_RohrWerkstoff(Satz_Lagerbehaelter& satz)
+{
+    if (werte_lesen(QStringLiteral("RohrWerkstoff"))) satz.RohrWerkstoff = Recordset_Haupt.text(0);
+}
+
+void Liste_Hersteller(Satz_Lagerbehaelter& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,Hersteller FROM ") + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten"))
+                   + QStringLiteral(", ") + Tabellenjobs::Praefix(Name)
+                   + QStringLiteral(" WHERE Betriebsdaten.Nr = Lagerbehälter.Nr AND Betriebsdaten.AZ = Lagerbehälter.AZ"
+                                    " AND Hersteller IS NOT NULL AND Hersteller > ' ' ORDER BY Hersteller");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    ++Zeilen_Zaehler;
+    satz.Nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    satz.AZ = Recordset_Haupt.text(1);
+    satz.Hersteller = Recordset_Haupt.text(2);
+}
+
+// ---- Selection procedures ----
+
+QString Auswahl_Bezeichnung(QWidget* aufrufer)
+{
+    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Hersteller"), Liste_Bezeichnung, &Satz_Lagerbehaelter::Bezeichnung,
+                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 1, Vorgaenge_zu_Bezeichnung);
+}
+
+QString Auswahl_Genehmiger(QWidget* aufrufer)
+{
+    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Genehmiger"), Liste_Genehmiger, &Satz_Lagerbehaelter::Genehmiger,
+                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 8, nullptr);
+}
+
+QString Auswahl_EignungDurch(QWidget* aufrufer)
+{
+    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Eignungdurch"), Liste_EignungDurch, &Satz_Lagerbehaelter::EignungDurch,
+                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 11, nullptr);
+}
+
+QString Auswahl_BehWerkstoff(QWidget* aufrufer, int16_t index)
+{
+    // Only the tank page's list leads to a case: the statistics window's criterion (any other
+    // index) has no case to show, so it gets no "&Vorgang" button.
+    const bool seite = index == 13;
+    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Werkstoffe"), Liste_BehWerkstoff, &Satz_Lagerbehaelter::BehWerkstoff, aufrufer,
+                   seite ? QStringLiteral("Text3") : QStringLiteral("TextPrüf"), index, seite ? Vorgaenge_zu_BehWerkstoff : nullptr);
+}
+
+QString Auswahl_RohrWerkstoff(QWidget* aufrufer)
+{
+    return auswahl(aufrufer, QStringLiteral("Rohrleitungen-Werkstoffe"), Liste_RohrWerkstoff, &Satz_Lagerbehaelter::RohrWerkstoff,
+                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 18, Vorgaenge_zu_RohrWerkstoff);
+}
+
+QString Auswahl_Hersteller(QWidget* aufrufer)
+{
+    const QString titel = QStringLiteral("Lagerbehälter-Hersteller-Nr");
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Tabellenjobs::Sanduhr sanduhr;
+        f = Tabellenjobs::Auswahl_beginnen(aufrufer, titel,
+                                           {{1, titel, 44}, {2, QStringLiteral("Aktenzeichen"), 20}, {3, QString(), 0}, {4, QString(), 0}});
+        Satz_Lagerbehaelter satz;
+        for (;;) {
+            Liste_Hersteller(satz);
+            if (Daten_Ende) break;
+            if (satz.Hersteller.leer()) continue;
+            f->FensterInhalt(1, satz.Hersteller.getrimmt());
+            f->FensterInhalt(2, Schluessel::AZ_anzeigen(satz.AZ) + QStringLiteral(" / ") + QString::number(satz.Nr).rightJustified(6, QLatin1Char('0')));
+            // The stored key, hidden: the jump takes the case from here, not from the shown picture.
+            f->FensterInhalt(3, satz.AZ.getrimmt());
+            f->FensterInhalt(4, QString::number(satz.Nr));
+            f->PosPlus();
+            ++zeilen;
+        }
+        f->Command9()->setVisible(true);
+    }
+    QString ergebnis;
+    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
+    Module1::Vorgang_gewaehlt = false;
+    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        QWidget* v = Fensterfelder::Vorgaenge_oder(aufrufer);
+        if (!ergebnis.trimmed().isEmpty()) {
+            Fensterfelder::Text_setzen(v, QStringLiteral("Text3"), 2, ergebnis.trimmed());
+            Fensterfelder::Fokus(v, QStringLiteral("Text3"), 2);
+        }
+        // The case of the chosen row itself; no query. The caller loads it.
+        if (Module1::Vorgang_gewaehlt) {
+            Fensterfelder::Text_setzen(v, QStringLiteral("LabelAZ"), -1, als_zahl(f->CursorPos(3)));
+            Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, als_zahl(f->CursorPos(4)));
+        }
+    }
+    Tabellenjobs::Auswahl_beenden();
+    return ergebnis;
+}
+
+// ---- Case jumps ----
+
+bool Vorgaenge_zu_Bezeichnung(Satz_Lagerbehaelter& satz)
+{
+    return springen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung"));
+}
+
+bool Vorgaenge_zu_BehWerkstoff(Satz_Lagerbehaelter& satz)
+{
+    return springen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("Behwerkstoff"));
+}
+
+bool Vorgaenge_zu_RohrWerkstoff(Satz_Lagerbehaelter& satz)
+{
+    return springen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
+}
+
+// ---- Type-ahead ----
+
+bool Suchen_Bezeichnung(Satz_Lagerbehaelter& satz) { return suchen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung")); }
+
+bool Suchen_BehWerkstoff(Satz_Lagerbehaelter& satz) { return suchen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("BehWerkstoff")); }
+
+bool Suchen_RohrWerkstoff(Satz_Lagerbehaelter& satz)
+{
+    return suchen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
+}
+
+} // namespace Lagerbehaelter

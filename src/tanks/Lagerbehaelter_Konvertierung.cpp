@@ -1,0 +1,122 @@
+// Table Lagerbehälter: conversion of the earlier tank table, one tank per old row.
+#include "database/Datenbank.h"
+#include "frame/Module1.h"
+#include "operators/Schluessel.h"
+#include "operators/Tabellenjobs.h"
+#include "tanks/Altwerte.h"
+#include "tanks/Lagerbehaelter.h"
+
+namespace Lagerbehaelter {
+
+using namespace Datenbank;
+using Tabellenjobs::Zeilenergebnis;
+
+namespace {
+
+// The old columns in the order the statement reads them.
+const char* const Alte_Spalten[] = {
+    "txtAktenzeichen", "lngLfdNummer", "txtIndex", "intZaehler", "txtHersteller", "txtHerstellernummer",
+    "ysnPruefpflichtigeAnlage", "intPrueffrist", "txtPruefungDurch", "intBaujahr", "dtmAufstellungsdatum", "dtmGenehmigungAm",
+    "txtGenehmigungDurch", "txtGenehmigungAktenzeichen", "dtmEignungsfeststellungAm", "txtEignungsfeststellungDurch",
+    "txtEignungsfeststellungAktenzeichen", "txtWerkstoff", "ysnBehaelterwandDoppelwandig", "ysnStandortOberirdisch",
+    "ysnStandortUnterirdirsch", "ysnAuffangraum", "ysnAuffangraumImGebaeude", "ysnAuffangraumImFreien", "intRueckhaltevolumen",
+    "ysnRohrleitungenKupfer", "ysnRohrleitungenStahl", "ysnRohrleitungenKunststoff", "ysnRohrleitungenAluminium",
+    "ysnRohrleitungenDoppelwandig", "ysnRohrleitungenOberirdisch", "ysnRohrleitungenUnterirdisch", "ysnMassnahmenKontrollgaenge",
+    "ysnMassnahmenStoermeldeeinrichtung", "ysnMassnahmenAlarm", "memBemerkungen", "dtmWiedervorlagedatum", "txtWiedervorlagetyp",
+    "ysnSchutzvorkehrungLeckanzeiger", "ysnSchutzvorkehrungLeckschutzauskleidung", "ysnSchutzvorkehrungKathodenschutz",
+    "ysnSchutzvorkehrungKunstoffbeschichtung", "ysnSchutzvorkehrungUeberfuellsicherung", "ysnRohrleitungenKathodenschutz",
+    "ysnRohrleitungenGasrueckfuehrung", "ysnRohrleitungenSchutzrohr", "ysnRohrleitungenSaugleitung", "ysnRohrleitungenKanal"};
+
+template <int N>
+void text(const Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
+{
+    if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
+}
+
+// The numbers of the set flags of columns von.. joined by ",".
+QString schutzliste(const Ergebnismenge_Alt& rs, int von, std::initializer_list<int> nummern)
+{
+    QStringList l;
+    int spalte = von;
+    for (const int n : nummern) {
+        if (Lager_Alt::Schutz_Flag(rs, spalte)) l << QString::number(n);
+        ++spalte;
+    }
+    return l.join(QLatin1Char(','));
+}
+
+Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
+{
+    Satz_Lagerbehaelter satz;
+    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
+    if (!Tabellenjobs::Alt_Zahl(rs, 1, satz.Nr)) return Zeilenergebnis::Fehler;
+    satz.Anlageart = rs.wert(2).toString().left(1);
+    if (!Lager_Alt::Zahl16(rs, 3, satz.MediumNr)) return Zeilenergebnis::Fehler;
+    text(rs, 4, satz.Bezeichnung);
+    text(rs, 5, satz.Hersteller);
+    Lager_Alt::Ja_Nein(rs, 6, satz.Pruefpflichtig, 1);
+    if (!Lager_Alt::Zahl16(rs, 7, satz.Prueffrist)) return Zeilenergebnis::Fehler;
+    text(rs, 8, satz.Pruefer);
+    if (!rs.wert(9).isNull()) satz.Baujahr = Ueberpruefung::Text_bereinigen(Lager_Alt::Zahltext(rs, 9));
+    satz.AufstellungDat = Lager_Alt::Datum(rs, 10);
+    satz.GenehmigungDat = Lager_Alt::Datum(rs, 11);
+    text(rs, 12, satz.Genehmiger);
+    text(rs, 13, satz.GenehmigerAZ);
+    satz.EignungDat = Lager_Alt::Datum(rs, 14);
+    text(rs, 15, satz.EignungDurch);
+    text(rs, 16, satz.EignungAZ);
+    text(rs, 17, satz.BehWerkstoff);
+    Lager_Alt::Ja_Nein(rs, 18, satz.BehaelterwandDE, -1);
+    Lager_Alt::Ja_Nein(rs, 19, satz.StandortO, 1);
+    Lager_Alt::Ja_Nein(rs, 20, satz.StandortU, 1);
+    Lager_Alt::Ja_Nein(rs, 21, satz.Auffangraum, 1);
+    Lager_Alt::Ja_Nein(rs, 22, satz.AuffangraumIG, 1);
+    Lager_Alt::Ja_Nein(rs, 23, satz.AuffangraumIF, 1);
+    const auto vol = Lager_Alt::Volumen(rs, 24, QStringLiteral("0"));
+    if (!vol) return Zeilenergebnis::Fehler;
+    satz.AuffangraumVol = *vol;
+    // The last material flag that is set decides; the words are never joined.
+    const char* const werkstoffe[] = {"Kupfer", "Stahl", "Kunststoff", "Aluminium"};
+    for (int i = 0; i < 4; ++i) {
+        int16_t ja = 0;
+        Lager_Alt::Ja_Nein(rs, 25 + i, ja, 1);
+        if (ja) satz.RohrWerkstoff = QString::fromLatin1(werkstoffe[i]);
+    }
+    Lager_Alt::Ja_Nein(rs, 29, satz.RohrleitungDE, -1);
+    Lager_Alt::Ja_Nein(rs, 30, satz.RohrleitungO, 1);
+    Lager_Alt::Ja_Nein(rs, 31, satz.RohrleitungU, 1);
+    Lager_Alt::Ja_Nein(rs, 32, satz.MassnahmeK, 1);
+    Lager_Alt::Ja_Nein(rs, 33, satz.MassnahmeS, 1);
+    Lager_Alt::Ja_Nein(rs, 34, satz.MassnahmeA, 1);
+    satz.WiedervorlageDat = Lager_Alt::Datum(rs, 36);
+    text(rs, 37, satz.WiedervorlageTyp);
+    satz.BehaelterSchutz = schutzliste(rs, 38, {1, 2, 3, 4, 5});
+    satz.RohrleitungSchutz = schutzliste(rs, 43, {3, 6, 7, 8, 9});
+    satz.StillegungDat = QStringLiteral("01.01.1900");
+    satz.BenachrichtigungDat = QStringLiteral("01.01.1900");
+    satz.AnhoerungDat = QStringLiteral("01.01.1900");
+
+    // A row that was not stored gets no remark: its key may belong to an earlier row's tank.
+    if (!Satz_einfuegen(satz)) return Zeilenergebnis::Nicht_geschrieben;
+    const auto bemerkung = Tabellenjobs::Alt_Text(rs, 35);
+    if (bemerkung && !bemerkung->isEmpty()) {
+        SQL_Text = QStringLiteral("UPDATE Lagerbehälter") + QStringLiteral(" SET Bemerkung = ") + Literal_Text(*bemerkung)
+                   + QStringLiteral(" WHERE AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[0], satz.AZ)
+                   + QStringLiteral("   AND NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral("   AND MediumNr = ")
+                   + Literal_Zahl(static_cast<int>(satz.MediumNr));
+        if (!SQL_ausfuehren()) return Zeilenergebnis::Fehler;
+    }
+    return Zeilenergebnis::Geschrieben;
+}
+
+} // namespace
+
+void Tabelle_konvertieren()
+{
+    QStringList spalten;
+    for (const char* s : Alte_Spalten) spalten << QString::fromLatin1(s);
+    Tabellenjobs::Konvertieren({QStringLiteral("Lagerbehälter konvertieren"), QStringLiteral("Lagerbehälter"),
+                                QStringLiteral("tblLagerbehaelter"), Lager_Alt::Abfrage(spalten), zeile});
+}
+
+} // namespace Lagerbehaelter

@@ -1,0 +1,196 @@
+#pragma once
+// Fixture of the case-window tests: a fresh embedded database with the operator, town, street
+// and clerk tables, the window shown and active, and the selection window driven from inside
+// its modal showing.
+#include "case_window/Textfeld.h"
+#include "case_window/Vorgaenge.h"
+#include "catalogues/SB.h"
+#include "database/Datenbank.h"
+#include "frame/Fenster4.h"
+#include "frame/Fenster4_Hilfen.h"
+#include "frame/Module1.h"
+#include "operators/Betriebsdaten.h"
+#include "operators/Staedte.h"
+#include "operators/Strassen.h"
+#include "platform/Registerkarte.h"
+#include "support/Umgebung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class VorgaengeTest : public Umgebung {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        Vorgaenge::Werte_zuruecksetzen();
+        datenbank_oeffnen();
+        Betriebsdaten::Tabelle_erstellen();
+        Staedte::Tabelle_erstellen();
+        Strassen::Tabelle_erstellen();
+        SB::Tabelle_erstellen();
+        Module1::Fehler_Zaehler = 0;
+        // The tests' windows are found by the message service: the fixture's window counts.
+        meldungen.clear();
+    }
+    void TearDown() override
+    {
+        Vorgaenge::Daten_geaendert = false;
+        w.reset();
+        Fenster4::Entladen();
+        QApplication::processEvents();
+        Umgebung::TearDown();
+    }
+
+    Vorgaenge* oeffnen()
+    {
+        w.reset();
+        w = std::make_unique<Vorgaenge>();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w.get();
+    }
+
+    static void sql(const QString& s)
+    {
+        QSqlQuery q(Datenbank::Verbindung());
+        ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+    // Rows of a query, columns trimmed and joined by "|".
+    static QStringList werte(const QString& abfrage)
+    {
+        QStringList l;
+        QSqlQuery q(Datenbank::Verbindung());
+        if (!q.exec(abfrage)) return {QStringLiteral("<Fehler> ") + q.lastError().text()};
+        while (q.next()) {
+            QStringList zeile;
+            for (int i = 0; i < q.record().count(); ++i) zeile << q.value(i).toString().trimmed();
+            l << zeile.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+
+    static void stadt(const QString& az, const QString& name)
+    {
+        Staedte::Satz_Staedte s;
+        Staedte::Satz_leeren(s);
+        s.AZ = az;
+        s.Stadt = name;
+        ASSERT_TRUE(Staedte::Satz_einfuegen(s));
+    }
+    static void strasse(const QString& name, const QString& plz, const QString& ort)
+    {
+        Strassen::Satz_Strassen s;
+        Strassen::Satz_leeren(s);
+        s.StrName = name;
+        s.PLZ = plz;
+        s.Ort = ort;
+        ASSERT_TRUE(Strassen::Satz_einfuegen(s));
+    }
+    static void sachbearbeiter(int16_t nr, const QString& name, const QString& amt)
+    {
+        sql(QStringLiteral("INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (%1, '', '%2', '', '%3', '')").arg(nr).arg(name, amt));
+    }
+    // An operator row; the case number it was stored with.
+    static int32_t betreiber(const QString& az, int32_t nr, const QString& name,
+                             const std::function<void(Betriebsdaten::Satz_Betriebsdaten&)>& mehr = {})
+    {
+        Betriebsdaten::Satz_Betriebsdaten s;
+        Betriebsdaten::Satz_leeren(s);
+        s.AZ = az;
+        s.NR = nr;
+        s.Name = name;
+        s.SB = QStringLiteral("Meier");
+        s.Amt = QStringLiteral("Umweltamt");
+        if (mehr) mehr(s);
+        EXPECT_TRUE(Betriebsdaten::Satz_einfuegen(s));
+        return s.NR;
+    }
+
+    // Types a text key by key, umlauts included.
+    static void tasten(QWidget* feld, const QString& text)
+    {
+        for (const QChar c : text) {
+            const int taste = c.toUpper().unicode();
+            QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, QString(c));
+            QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(feld, &druck);
+            QApplication::sendEvent(feld, &los);
+        }
+    }
+    // Replaces a field's text as a user does: all selected, then typed.
+    static void tippen(QWidget* feld, const QString& text)
+    {
+        feld->setFocus();
+        Textfeld::Markieren(feld, 0);
+        if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Delete);
+        else tasten(feld, text);
+    }
+    static QString text(QWidget* feld) { return Textfeld::Text(feld); }
+
+    // The texts of the messages shown since the last call.
+    QStringList gezeigt()
+    {
+        QStringList l;
+        for (const Meldung& m : meldungen) l << m.text;
+        meldungen.clear();
+        return l;
+    }
+
+    std::unique_ptr<Vorgaenge> w;
+};
+
+// Runs the steps inside the selection window once it is shown modally; a window still open
+// after them is cancelled, so that a failing test cannot hang. gezeigt tells whether it showed.
+class Im_Fenster {
+public:
+    explicit Im_Fenster(std::function<void(Fenster4*)> schritte) : schritte_(std::move(schritte))
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            Fenster4* f = Fenster4::geladen();
+            if (!f || !f->isVisible()) return;
+            timer_.stop();
+            gezeigt = true;
+            titel = f->windowTitle();
+            schritte_(f);
+            if (Fenster4::geladen() == f && f->isVisible()) QTest::mouseClick(f->Command2(), Qt::LeftButton);
+        });
+        timer_.start();
+    }
+    ~Im_Fenster() { timer_.stop(); }
+
+    bool gezeigt = false;
+    QString titel;
+
+private:
+    std::function<void(Fenster4*)> schritte_;
+    QTimer timer_;
+};
+
+// Double-clicks the first row whose cell in the column holds the text.
+inline void zeile_nehmen(Fenster4* f, int spalte, const QString& text)
+{
+    for (int z = 1; z <= f->Grid1()->zeilen(); ++z) {
+        if (f->Grid1()->text(z, spalte) == text) {
+            Fenster4_Hilfen::zelle_klicken(f, z, spalte, true);
+            return;
+        }
+    }
+    ADD_FAILURE() << "keine Zeile mit " << text.toStdString();
+}

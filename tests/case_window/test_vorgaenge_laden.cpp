@@ -1,0 +1,181 @@
+// Searching a case with F5, loading it into header, operator and site pages, the overview,
+// and the display formats of the case key.
+#include "Vorgaenge_Test.h"
+
+namespace {
+
+class VorgaengeLaden : public VorgaengeTest {
+protected:
+    void SetUp() override
+    {
+        VorgaengeTest::SetUp();
+        stadt(QStringLiteral("00001234"), QStringLiteral("Neustadt"));
+        stadt(QStringLiteral("00005678"), QStringLiteral("Altdorf"));
+        betreiber(QStringLiteral("00001234"), 1, QStringLiteral("Alpha"));
+        betreiber(QStringLiteral("00001234"), 2, QStringLiteral("Müller & Sohn"), [](Betriebsdaten::Satz_Betriebsdaten& s) {
+            s.Anrede = QStringLiteral("Firma");
+            s.Titel = QStringLiteral("Dr.");
+            s.Vorname = QStringLiteral("Hans");
+            s.PLZ = QStringLiteral("12345");
+            s.Stadt = QStringLiteral("Neustadt");
+            s.Strasse = QStringLiteral("Hauptstraße");
+            s.HNr = QStringLiteral("3 a");
+            s.Wirtschaftszweig = QStringLiteral("Handel");
+            s.EMail = QStringLiteral("info@example.org");
+            s.Bemerkung = QStringLiteral("Zeile eins\nZeile zwei");
+            s.LagerOrt = QStringLiteral("Altdorf");
+            s.LagerStr = QStringLiteral("Am Bach");
+            s.LagerHNr = QStringLiteral("7");
+            s.Rechtswert = 3456789;
+            s.Hochwert = 5678901;
+            s.Gemarkung = QStringLiteral("Flurheim");
+            s.Flur = 12;
+            s.Flurstueck = QStringLiteral("34/5");
+            s.Wasserschutzgebiet = QStringLiteral("WSG Nord");
+            s.Schutzzone = QStringLiteral("III A");
+            s.Zustaendig = QStringLiteral("Kreis");
+            s.Ueberschwemmungsgebiet = 1;
+        });
+        betreiber(QStringLiteral("00005678"), 1, QStringLiteral("Gamma"));
+    }
+
+    // F5 in the header's town field; the row of the named operator is taken (none: cancelled).
+    QStringList suchen(const QString& name)
+    {
+        QStringList namen;
+        Im_Fenster lauf([&](Fenster4* f) {
+            for (int z = 1; z <= f->Grid1()->zeilen(); ++z) namen << f->Grid1()->text(z, 3);
+            if (!name.isEmpty()) zeile_nehmen(f, 3, name);
+        });
+        QTest::keyClick(w->Text0(0), Qt::Key_F5);
+        return namen;
+    }
+};
+
+TEST_F(VorgaengeLaden, SuchenWaehlenUndLaden)
+{
+    oeffnen();
+    w->SSTab1()->Tab_setzen(1);
+    EXPECT_EQ(suchen(QStringLiteral("Müller & Sohn")), QStringList({"Alpha", "Müller & Sohn", "Gamma"}));
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_FALSE(w->Bearbeiten());
+    EXPECT_EQ(w->SSTab1()->Tab(), 1);
+    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+    EXPECT_EQ(text(w->Text0(0)).trimmed(), QStringLiteral("Neustadt"));
+    EXPECT_EQ(text(w->Text0(1)), QStringLiteral("Meier"));
+    EXPECT_EQ(text(w->Text0(2)), QStringLiteral("Umweltamt"));
+    QStringList betreiber_felder, standort_felder;
+    for (int i = 0; i <= 15; ++i) betreiber_felder << text(w->Text1(i));
+    for (int i = 0; i <= 10; ++i) standort_felder << text(w->Text2(i));
+    EXPECT_EQ(betreiber_felder, QStringList({"Handel", "Firma", "Dr.", "Müller & Sohn", "Hans", "12345", "Neustadt", "Hauptstraße", "3 a",
+                                             "", "", "", "", "", "info@example.org", "Zeile eins\nZeile zwei"}));
+    EXPECT_EQ(standort_felder, QStringList({"Altdorf", "Am Bach", "7", "3456789", "5678901", "Flurheim", "12", "34/5", "WSG Nord",
+                                            "III A", "Kreis"}));
+    EXPECT_TRUE(w->Check2(0)->isChecked());
+    EXPECT_FALSE(w->Check2(1)->isChecked());
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    EXPECT_FALSE(Module1::Maske_fuellen);
+
+    const QString linie(49, QLatin1Char('-'));
+    QStringList ueberblick = {"Firma Dr.", "Hans Müller & Sohn", "12345 Neustadt", "Hauptstraße 3 a", "", "Standort:", linie, "Altdorf",
+                              "Am Bach 7", "", "Anlagen: insgesamt/stillgelegt "};
+    for (const char* art : {"Lagerbehälter: -", "Abfüllplätze:  -", "HBV-Anlagen:  -", "Rohrleitungen: -", "Abscheider:   -", "JGS-Anlagen:  -"})
+        ueberblick << linie << QString() << QString::fromUtf8(art);
+    ueberblick << linie << QString();
+    EXPECT_EQ(w->LabelBetreiber()->text().split(QLatin1Char('\n')), ueberblick);
+    EXPECT_EQ(Module1::Meldung_Text, linie + QLatin1Char('\r'));
+
+    // Loading the same case again gives the same.
+    const QString vorher = w->LabelBetreiber()->text();
+    Module1::Maske_fuellen = true;
+    w->Laden_Vorgaenge();
+    EXPECT_EQ(w->LabelBetreiber()->text(), vorher);
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
+
+    // With the option on, the overview counts installations in use.
+    Module1::Suche_ohne_Stillgelegte = 1;
+    w->Laden_Ueberblick();
+    EXPECT_EQ(w->LabelBetreiber()->text().split(QLatin1Char('\n')).at(10), QStringLiteral("Anlagen: aktiv/stillgelegt "));
+}
+
+TEST_F(VorgaengeLaden, NaechsteSucheNurInDerStadtAbgebrochenBleibtAlles)
+{
+    oeffnen();
+    suchen(QStringLiteral("Alpha"));
+    // The loaded case limits the list to its town; cancelling keeps case, mode and tab.
+    w->Maske_bearbeiten(-1);
+    w->SSTab1()->Tab_setzen(4);
+    EXPECT_EQ(suchen(QString()), QStringList({"Alpha", "Müller & Sohn"}));
+    EXPECT_TRUE(w->Bearbeiten());
+    EXPECT_EQ(w->SSTab1()->Tab(), 4);
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Alpha"));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("1"));
+    // After F11 the header is empty: every case is listed.
+    QTest::keyClick(w->Combo5(0), Qt::Key_F11);
+    EXPECT_EQ(suchen(QStringLiteral("Gamma")), QStringList({"Alpha", "Müller & Sohn", "Gamma"}));
+    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("5678"));
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Gamma"));
+}
+
+TEST_F(VorgaengeLaden, SucheMitAenderungenFragtZuerst)
+{
+    oeffnen();
+    suchen(QStringLiteral("Alpha"));
+    QTest::keyClick(w->Text0(0), Qt::Key_F7);
+    tippen(w->Text1(4), QStringLiteral("Anna"));
+    antworten({6});
+    suchen(QStringLiteral("Müller & Sohn"));
+    EXPECT_EQ(gezeigt(), QStringList({"Sollen die Betreiber - Daten gespeichert werden ?",
+                                      "Soll die Adresse des Betreibers als Standort-Adresse übernommen werden ?",
+                                      "Der Betreiber Alpha wurde unter dem Aktenzeichen 1234/1 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Vorname FROM Betriebsdaten WHERE Name = 'Alpha'")), QStringList({"Anna"}));
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
+}
+
+TEST_F(VorgaengeLaden, AnzeigeformateDesAktenzeichens)
+{
+    Module1::Format_AZ = QStringLiteral("0000 0000");
+    Module1::Format_Nr = QStringLiteral("000000");
+    oeffnen();
+    suchen(QStringLiteral("Müller & Sohn"));
+    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("0000 1234"));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("000002"));
+    // The formatted key still reads the row.
+    Module1::Maske_fuellen = true;
+    w->Laden_Vorgaenge();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
+}
+
+TEST_F(VorgaengeLaden, FehlendeZeileUndFehlendeStadt)
+{
+    oeffnen();
+    // No operator row: message, and the whole window empty.
+    Textfeld::Text_setzen(w->Text1(3), QStringLiteral("Rest"));
+    Vorgaenge::Daten_geaendert = false;
+    w->LabelAZ()->setText(QStringLiteral("1234"));
+    w->LabelNr()->setText(QStringLiteral("99"));
+    Module1::Maske_fuellen = true;
+    w->Laden_Vorgaenge();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Betriebsdaten konnten nicht gelesen werden !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Betriebsdaten lesen"));
+    EXPECT_EQ(meldungen[0].stil, 16);
+    EXPECT_EQ(w->LabelAZ()->text(), QString());
+    EXPECT_EQ(text(w->Text1(3)), QString());
+    meldungen.clear();
+
+    // A case whose town is not in the catalogue loads, with a message.
+    betreiber(QStringLiteral("00009999"), 1, QStringLiteral("Ohne Stadt"));
+    Textfeld::Text_setzen(w->Text0(0), QStringLiteral("Irgendwo"));
+    w->LabelAZ()->setText(QStringLiteral("9999"));
+    w->LabelNr()->setText(QStringLiteral("1"));
+    Module1::Maske_fuellen = true;
+    w->Laden_Vorgaenge();
+    EXPECT_EQ(gezeigt(), QStringList({"Stadt konnte Aktenzeichen nicht zugeordnet werden !"}));
+    EXPECT_EQ(text(w->Text0(0)), QStringLiteral("Irgendwo"));
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Ohne Stadt"));
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The field update and its window: whole numbers only, one change per kind and field,
+// a protocol started anew for each change.
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "database/frmUpdate.h"
+#include "frame/Module1.h"
+#include "support/Umgebung.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Datenbank;
+using Verwaltung::Auftrag;
+
+namespace {
+
+class FeldupdateTest : public Umgebung {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        datenbank_oeffnen();
+        sicherung = std::make_unique<Verwaltung::Registrierung_Sicherung>();
+        sicherung->leeren();
+        const auto nichts = [] {};
+        Verwaltung::Schritt_registrieren(Auftrag::Erstellen, 13, QStringLiteral("Lagerbehaelter"), nichts);
+        Verwaltung::Schritt_registrieren(Auftrag::Erstellen, 17, QStringLiteral("HBV"), nichts);
+        for (const char* sql : {"CREATE TABLE \"Lagerbehälter\" (Nr INT, Baujahr CHAR(4), Prüffrist INT)",
+                                "INSERT INTO \"Lagerbehälter\" VALUES (1, '1990', 12), (2, '1990', 60), (3, '1991', 12)",
+                                "CREATE TABLE HBVAnlagen (Nr INT, Baujahr CHAR(4), Prüffrist INT)",
+                                "INSERT INTO HBVAnlagen VALUES (1, '1990', 12), (2, '2000', 24)"}) {
+            QSqlQuery q(Verbindung());
+            ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+        }
+    }
+    void TearDown() override
+    {
+        fenster_.reset();
+        sicherung.reset();
+        Umgebung::TearDown();
+    }
+
+    static QStringList zeilen(const QString& tabelle)
+    {
+        QSqlQuery q(Verbindung());
+        q.exec(QStringLiteral("SELECT Nr, Baujahr, Prüffrist FROM \"") + tabelle + QStringLiteral("\" ORDER BY Nr"));
+        QStringList z;
+        while (q.next()) z << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+        return z;
+    }
+
+    std::unique_ptr<Verwaltung::Registrierung_Sicherung> sicherung;
+    std::unique_ptr<frmUpdate> fenster_;
+};
+
+TEST_F(FeldupdateTest, BaujahrAlsTextPrueffristAlsZahl)
+{
+    Module1::Fehler_Zaehler = 4;
+    Feld_updaten(QStringLiteral("Lagerbehälter"), QStringLiteral("Baujahr"), QStringLiteral(" 1990 "), QStringLiteral("1991"));
+    EXPECT_EQ(SQL_Text, QStringLiteral("Update Lagerbehälter SET Baujahr = '1991' WHERE Baujahr = '1990'"));
+    EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), QStringList({"1|1991|12", "2|1991|60", "3|1991|12"}));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Lagerbehälter Feld Baujahr von '1990' auf '1991' upgedatet \r"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Veltrana DB Update"));
+    EXPECT_EQ(meldungen[0].stil, 64);
+    EXPECT_TRUE(DB_verbunden);
+
+    Feld_updaten(QStringLiteral("HBVAnlagen"), QStringLiteral("Prüffrist"), QStringLiteral("12"), QStringLiteral("24"));
+    EXPECT_EQ(SQL_Text, QStringLiteral("Update HBVAnlagen SET Prüffrist = 24 WHERE Prüffrist = 12"));
+    EXPECT_EQ(zeilen(QStringLiteral("HBVAnlagen")), QStringList({"1|1990|24", "2|2000|24"}));
+    // Each change starts the protocol anew.
+    const QStringList p = protokoll();
+    ASSERT_EQ(p.size(), 14);
+    EXPECT_EQ(p[2], QStringLiteral("Veltrana Datenbank Update"));
+    EXPECT_EQ(p.mid(6), QStringList({QString(31, QLatin1Char('-')), "DB Update", QString(31, QLatin1Char('-')),
+                                     " Tabelle HBVAnlagen Feld Prüffrist von 12 auf 24 updaten", "", QString(62, QLatin1Char('-')),
+                                     " Tabelle HBVAnlagen Feld Prüffrist von 12 auf 24 upgedatet \r", QString(62, QLatin1Char('-'))}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 4);
+
+    // A change that meets no row is a change all the same.
+    Feld_updaten(QStringLiteral("HBVAnlagen"), QStringLiteral("Prüffrist"), QStringLiteral("99"), QStringLiteral("1"));
+    EXPECT_EQ(meldungen.back().stil, 64);
+}
+
+TEST_F(FeldupdateTest, NurGanzeZahlen)
+{
+    Module1::Fehler_Zaehler = 4;
+    const QStringList vorher = zeilen(QStringLiteral("Lagerbehälter"));
+    struct Fall {
+        const char* spalte;
+        const char* alt;
+        const char* neu;
+    };
+    for (const Fall f : {Fall{"Baujahr", "1990", "1991' OR '1'='1"}, Fall{"Prüffrist", "12", "0 OR 1=1"}, Fall{"Prüffrist", "", "24"},
+                         Fall{"Prüffrist", "12,5", "24"}, Fall{"Baujahr", "-1990", "1991"}}) {
+        SQL_Text.clear();
+        meldungen.clear();
+        Feld_updaten(QStringLiteral("Lagerbehälter"), QString::fromUtf8(f.spalte), QString::fromUtf8(f.alt), QString::fromUtf8(f.neu));
+        EXPECT_TRUE(SQL_Text.isEmpty()) << f.neu;
+        ASSERT_EQ(meldungen.size(), 1u) << f.neu;
+        EXPECT_TRUE(meldungen[0].text.endsWith(QStringLiteral(" konnte nicht upgedatet werden !"))) << meldungen[0].text.toStdString();
+        EXPECT_EQ(meldungen[0].stil, 16);
+        EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("DBAction 1: "))) << protokoll().last().toStdString();
+    }
+    EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), vorher);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 4);
+}
+
+TEST_F(FeldupdateTest, FehlendeTabelleUndFehlendesModul)
+{
+    // The module is there, its table is not: the statement fails and says so.
+    Verwaltung::Schritt_registrieren(Auftrag::Erstellen, 19, QStringLiteral("Abscheider"), [] {});
+    Feld_updaten(QStringLiteral("Abscheider"), QStringLiteral("Baujahr"), QStringLiteral("1990"), QStringLiteral("1991"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Abscheider Feld Baujahr von '1990' auf '1991' konnte nicht upgedatet werden !"));
+    EXPECT_TRUE(protokoll().last().contains(QStringLiteral("no such table")));
+
+    // A kind whose module the program does not hold yet: nothing happens at all.
+    meldungen.clear();
+    const QStringList p = protokoll();
+    Feld_updaten(QStringLiteral("Rohrleitungen"), QStringLiteral("Baujahr"), QStringLiteral("1990"), QStringLiteral("1991"));
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(protokoll(), p);
+}
+
+TEST_F(FeldupdateTest, FensterFragtPrueftUndAendertJeArtUndFeld)
+{
+    fenster_ = std::make_unique<frmUpdate>(fenster.get());
+    frmUpdate* f = fenster_.get();
+    f->show();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("ZEL DB Update"));
+    EXPECT_EQ(f->CheckA(3)->text(), QStringLiteral("HBV-Anlagen"));
+    EXPECT_EQ(f->Command1()->toolTip(), QStringLiteral("Update ausführen"));
+
+    // Anything but "OK" to the question: no check of the ticks, no change.
+    antworten({7});
+    QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Veltrana Datenbank updaten ?\r"));
+    EXPECT_EQ(meldungen[0].stil, 32);
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Veltrana DB updaten"));
+
+    QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("Bitte erst eine Anlagen Art auswählen !"));
+    EXPECT_EQ(meldungen.back().titel, QStringLiteral("ZEL DB Update"));
+    f->CheckA(1)->setChecked(true);
+    QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("Bitte erst ein Update auswählen !"));
+
+    f->CheckA(3)->setChecked(true);
+    f->Check1(1)->setChecked(true);
+    f->Check1(2)->setChecked(true);
+    QTest::keyClicks(f->Text1(1), QStringLiteral("1990"));
+    QTest::keyClicks(f->Text1(2), QStringLiteral("1995"));
+    QTest::keyClicks(f->Text1(3), QStringLiteral("12"));
+    QTest::keyClicks(f->Text1(4), QStringLiteral("36"));
+    meldungen.clear();
+    QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 5u);
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Tabelle Lagerbehälter Feld Baujahr von '1990' auf '1995' upgedatet \r"));
+    EXPECT_EQ(meldungen[2].text, QStringLiteral("Tabelle Lagerbehälter Feld Prüffrist von 12 auf 36 upgedatet \r"));
+    EXPECT_EQ(meldungen[3].text, QStringLiteral("Tabelle HBVAnlagen Feld Baujahr von '1990' auf '1995' upgedatet \r"));
+    EXPECT_EQ(meldungen[4].text, QStringLiteral("Tabelle HBVAnlagen Feld Prüffrist von 12 auf 36 upgedatet \r"));
+    EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), QStringList({"1|1995|36", "2|1995|60", "3|1991|36"}));
+    EXPECT_EQ(zeilen(QStringLiteral("HBVAnlagen")), QStringList({"1|1995|36", "2|2000|24"}));
+    EXPECT_TRUE(protokoll().contains(QStringLiteral(" Tabelle HBVAnlagen Feld Prüffrist von 12 auf 36 updaten")));
+    EXPECT_FALSE(protokoll().contains(QStringLiteral(" Tabelle Lagerbehälter Feld Baujahr von '1990' auf '1995' updaten")));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Text1(2)->text(), QStringLiteral("1995"));
+
+    QTest::mouseClick(f->ImageWVL(0), Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+}
+
+} // namespace
