@@ -381,7 +381,11 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
     if (o == sstab_->leiste()) {
         if (t == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
-            SSTab1_KeyDown(Tastencode(k), Umschalt(k));
+            const int code = Tastencode(k);
+            const int shift = Umschalt(k);
+            SSTab1_KeyDown(code, shift);
+            // The window's keys end here; the tab row keeps its arrow keys.
+            return shift == 0 && (Fenstertaste(code) || code == 115);
         }
         return false;
     }

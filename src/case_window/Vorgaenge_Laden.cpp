@@ -46,8 +46,12 @@ void Vorgaenge::Vorgang_suchen()
 void Vorgaenge::Laden_Vorgaenge()
 {
     using namespace Module1;
-    // Settles what the pages hold under the case they were loaded with.
-    if (!Maske_loeschen(1)) return;
+    // Settles what the pages hold under the case they were loaded with; a failed save keeps
+    // them, and the case is not loaded.
+    if (!Maske_loeschen(1)) {
+        Maske_fuellen = false;
+        return;
+    }
     geladen_ = {};
     geladen_Stadt_.clear();
     Maske_fuellen = true;

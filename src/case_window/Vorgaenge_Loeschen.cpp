@@ -66,7 +66,10 @@ void Vorgaenge::Vorgang_loeschen()
         Meldung_anzeigen(Meldung_Text, 64, Meldung_Titel, 0);
         return;
     }
-    const QString aktenzeichen = LabelAZ()->text().trimmed() + QLatin1Char('/') + LabelNr()->text();
+    // The file number of the case whose rows go, as the header shows a key.
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    const QString aktenzeichen = (Module1::Format_AZ.leer() ? QString::number(v.AZ.toLongLong()) : Schluessel::AZ_anzeigen(v.AZ))
+                                 + QLatin1Char('/') + (v.NR == 0 ? LabelNr()->text() : Schluessel::Nr_anzeigen(v.NR));
     const QString name = Textfeld::Text(Text1(3)).trimmed();
 
     Meldung_Text = QStringLiteral("Soll der Betreiber ") + name + QStringLiteral(" mit dem Aktenzeichen ") + aktenzeichen.trimmed()
@@ -94,7 +97,6 @@ void Vorgaenge::Vorgang_loeschen()
     }
 
     // Every row of the case goes, whatever the lists show; a failure takes nothing away.
-    const Schluessel::Vorgang v = Vorgangsschluessel();
     QStringList zeilen;
     {
         Datenbank::Transaktion t;

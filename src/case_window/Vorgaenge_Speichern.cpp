@@ -8,6 +8,7 @@
 #include "frame/Module1.h"
 #include "platform/Registerkarte.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -80,6 +81,17 @@ bool Vorgaenge::Maske_lesen()
     Laden_WVL();
     const int tab = sstab_->Tab();
     if (tab == 0 || tab == 1) return Maske_lesen_Standort();
+    // An installation page without an installation has nothing to save.
+    static const char* const leer[6] = {"Bitte erst eine Behälter-Nr eingeben !",        "Bitte erst eine Abfüllplätze-Nr eingeben !",
+                                        "Bitte erst eine HBV-Anlagen-Nr eingeben !",     "Bitte erst eine Rohrleitung-Anlagen-Nr eingeben !",
+                                        "Bitte erst eine Abscheider-Anlagen-Nr eingeben !", "Bitte erst eine JGSAnlagen-Nr eingeben !"};
+    if (tab >= 2 && tab <= 7 && Combo(tab + 1, 0)->count() == 0) {
+        Meldung_Text = QString::fromUtf8(leer[tab - 2]);
+        Meldung_Stil = 16;
+        Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+        Combo(tab + 1, 0)->setFocus();
+        return false;
+    }
     // The installation pages' readers join with their kinds; until then nothing is read.
     return false;
 }

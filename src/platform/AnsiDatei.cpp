@@ -6,16 +6,19 @@
 
 namespace Ansi {
 
+// One converter each for the whole run: creating one per line costs more than the line itself.
+// The code page is single-byte, so no state carries from one call to the next.
 QByteArray kodieren(const QString& text)
 {
-    QStringEncoder enc("windows-1252", QStringConverter::Flag::Default);
-    QByteArray out = enc.encode(text);
-    return out;
+    static QStringEncoder enc("windows-1252", QStringConverter::Flag::Default);
+    enc.resetState();
+    return enc.encode(text);
 }
 
 QString dekodieren(const QByteArray& bytes)
 {
-    QStringDecoder dec("windows-1252", QStringConverter::Flag::Default);
+    static QStringDecoder dec("windows-1252", QStringConverter::Flag::Default);
+    dec.resetState();
     return dec.decode(bytes);
 }
 

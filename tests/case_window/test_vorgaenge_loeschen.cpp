@@ -2,8 +2,6 @@
 // and its operator row, in one transaction; the questions, the protocol and the window after.
 #include "Vorgaenge_Test.h"
 
-#include "platform/AnsiDatei.h"
-
 namespace {
 
 class VorgaengeLoeschen : public VorgaengeTest {
@@ -123,6 +121,24 @@ TEST_F(VorgaengeLoeschen, HinweiseOhneFallUndImLesemodus)
         EXPECT_EQ(m.stil, 64);
     }
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Betriebsdaten")), QStringList({"2"}));
+}
+
+TEST_F(VorgaengeLoeschen, NachGeaenderterKopfstadtGehtDerGeladeneFall)
+{
+    stadt(QStringLiteral("00005678"), QStringLiteral("Altdorf"));
+    betreiber(QStringLiteral("00005678"), 1, QStringLiteral("Gamma"));
+    Module1::Auto_Texteingabe = 1;
+    oeffnen();
+    laden(QStringLiteral("Alpha"));
+    QTest::keyClick(w->Combo3(0), Qt::Key_F7);
+    tippen(w->Text0(0), QStringLiteral("Alt"));
+    ASSERT_EQ(w->LabelAZ()->text(), QStringLiteral("5678"));
+    antworten({6});
+    QTest::mouseClick(w->Image0(3), Qt::LeftButton);
+    EXPECT_EQ(meldungen.at(0).text,
+              QStringLiteral("Soll der Betreiber Alpha mit dem Aktenzeichen 1234/1 komplett, mit allen Vorgängen gelöscht werden ?"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ, NR, Name FROM Betriebsdaten ORDER BY AZ")),
+              QStringList({"00001234|2|Beta", "00005678|1|Gamma"}));
 }
 
 TEST_F(VorgaengeLoeschen, GeleerterNameUndOffeneAenderungen)

@@ -206,6 +206,13 @@ TEST_F(VorgaengeRahmen, FunktionstastenErreichenDasFensterAusJedemSteuerelement)
         // The focus step puts the page's number list current.
         EXPECT_EQ(QApplication::focusWidget(), w->Combo3(0)) << quelle->objectName().toStdString();
     }
+    // Each key acts once, wherever it was pressed.
+    for (QWidget* quelle : std::initializer_list<QWidget*>{w->SSTab1()->leiste(), w->Check3(2), w->Text3(1), w->Combo3(0)}) {
+        antworten({7});
+        quelle->setFocus();
+        QTest::keyClick(quelle, Qt::Key_F11);
+        EXPECT_EQ(gezeigt(), QStringList({"Sollen alle Eingaben der Maske gelöscht werden ?"})) << quelle->objectName().toStdString();
+    }
     // With Shift a key starts no command but still moves the focus.
     w->Combo3(1)->setFocus();
     QTest::keyClick(w->Combo3(1), Qt::Key_F5, Qt::ShiftModifier);
@@ -233,6 +240,28 @@ TEST_F(VorgaengeRahmen, F8UndDasSpeichernBild)
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst die Maske zum bearbeiten auswählen !"));
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Vorgang speichern"));
     EXPECT_EQ(meldungen[0].stil, 32);
+}
+
+TEST_F(VorgaengeRahmen, SpeichernAufAnlagenseiteOhneAnlage)
+{
+    oeffnen();
+    fuellen();
+    Textfeld::Text_setzen(w->Text0(1), QStringLiteral("Meier"));
+    const char* texte[6] = {"Bitte erst eine Behälter-Nr eingeben !",          "Bitte erst eine Abfüllplätze-Nr eingeben !",
+                            "Bitte erst eine HBV-Anlagen-Nr eingeben !",       "Bitte erst eine Rohrleitung-Anlagen-Nr eingeben !",
+                            "Bitte erst eine Abscheider-Anlagen-Nr eingeben !", "Bitte erst eine JGSAnlagen-Nr eingeben !"};
+    w->Combo3(0)->clear();
+    for (int tab = 2; tab <= 7; ++tab) {
+        Vorgaenge::Daten_geaendert = false;
+        w->SSTab1()->Tab_setzen(tab);
+        QTest::keyClick(w->Combo(tab + 1, 0), Qt::Key_F8);
+        ASSERT_EQ(meldungen.size(), 1u) << tab;
+        EXPECT_EQ(meldungen[0].text, QString::fromUtf8(texte[tab - 2]));
+        EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+        EXPECT_EQ(meldungen[0].stil, 16);
+        meldungen.clear();
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Betriebsdaten")), QStringList({"0"}));
 }
 
 TEST_F(VorgaengeRahmen, NeuLeertSeitenUndNummerUndBehaeltDenKopf)
