@@ -1,6 +1,10 @@
 // The fixed orders of the administration jobs and the steps the table modules register there.
 #include "database/ServerOptionen.h"
 #include "database/Verwaltung.h"
+#include "operators/Betriebsdaten.h"
+#include "operators/Staedte.h"
+#include "operators/Strassen.h"
+#include "tanks/Lager_Register.h"
 #include "database/ZELGIS.h"
 #include "database/ZELPWRT.h"
 
@@ -126,6 +130,30 @@ void Module_registrieren()
     Schritt_registrieren(Auftrag::Importieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_importieren);
 
     Schritt_registrieren(Auftrag::Erstellen, 3, QStringLiteral("ZELPWRT"), ZELPWRT::Tabelle_erstellen);
+
+    const struct {
+        const char* modul;
+        int erstellen, konvertieren, exportieren;
+        void (*tabelle_erstellen)();
+        void (*tabelle_konvertieren)();
+        void (*tabelle_exportieren)();
+        void (*tabelle_importieren)();
+    } module[] = {
+        {"Betriebsdaten", 4, 14, 13, Betriebsdaten::Tabelle_erstellen, Betriebsdaten::Tabelle_konvertieren,
+         Betriebsdaten::Tabelle_exportieren, Betriebsdaten::Tabelle_importieren},
+        {"Staedte", 6, 7, 7, Staedte::Tabelle_erstellen, Staedte::Tabelle_konvertieren, Staedte::Tabelle_exportieren,
+         Staedte::Tabelle_importieren},
+        {"Strassen", 9, 8, 8, Strassen::Tabelle_erstellen, Strassen::Tabelle_konvertieren, Strassen::Tabelle_exportieren,
+         Strassen::Tabelle_importieren},
+    };
+    for (const auto& m : module) {
+        const QString name = QString::fromUtf8(m.modul);
+        Schritt_registrieren(Auftrag::Erstellen, m.erstellen, name, m.tabelle_erstellen);
+        Schritt_registrieren(Auftrag::Konvertieren, m.konvertieren, name, m.tabelle_konvertieren);
+        Schritt_registrieren(Auftrag::Exportieren, m.exportieren, name, m.tabelle_exportieren);
+        Schritt_registrieren(Auftrag::Importieren, m.exportieren, name, m.tabelle_importieren);
+    }
+    Lager_Register::Schritte_registrieren();
 }
 
 Registrierung_Sicherung::Registrierung_Sicherung()

@@ -220,8 +220,12 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
         if (!w) return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
         if (!qobject_cast<QDialog*>(w.data())) {
+            // The windows place their controls in fixed positions: open them at their own size.
+            const QSize inhalt = w->size().expandedTo(w->minimumSize());
             QMdiSubWindow* sub = mdi_->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->show();
+            sub->resize(inhalt + (sub->size() - w->size()));
         }
     }
     if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
