@@ -1,5 +1,4 @@
-// Export all and import all over an embedded database whose largest table holds 100,000 rows
-// (the server options table, until the tank tables join the jobs).
+// Export all and import all over an embedded database with 100,000 tanks and 100,000 chambers.
 #include "database/Datenbank.h"
 #include "database/ServerOptionen.h"
 #include "database/Verwaltung.h"
@@ -44,11 +43,25 @@ void vorbereiten()
 
     Datenbank::Transaktion t;
     QSqlQuery q(Datenbank::Verbindung());
-    q.prepare(QStringLiteral("INSERT INTO ServerOptionen (Nr, Bezeichnung, Wert) VALUES (?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO Lagerbehälter (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, "
+                             "StillegungDat, Prüffrist, Baujahr, AufstellungDat, BehälterwandDE) "
+                             "VALUES (?, ?, 'L', ?, ?, ?, 1, '1900-01-01', 60, '1998', '1998-05-17', -1)"));
     for (int i = 0; i < Zeilen; ++i) {
-        q.bindValue(0, 1 + i % 5);
-        q.bindValue(1, QStringLiteral("Benutzer Nummer %1 in Köln").arg(i));
-        q.bindValue(2, QString::number(i % 2));
+        q.bindValue(0, QStringLiteral("%1").arg(5315000 + i / 10, 8, 10, QLatin1Char('0')));
+        q.bindValue(1, 1 + (i / 5) % 2);
+        q.bindValue(2, 1 + i % 5);
+        q.bindValue(3, QStringLiteral("Behälterbau Müller GmbH"));
+        q.bindValue(4, QStringLiteral("HN-%1").arg(i));
+        q.exec();
+    }
+    q.prepare(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, WGK, "
+                             "Batterie, AnzVolumen, Volumen, GesVolumen, NennVolumen, Stufe) "
+                             "VALUES (?, ?, 'L', ?, 1, 'Heizöl EL', ?, '2', 0, '1', '5000', '5000', '5000', 'A')"));
+    for (int i = 0; i < Zeilen; ++i) {
+        q.bindValue(0, QStringLiteral("%1").arg(5315000 + i / 10, 8, 10, QLatin1Char('0')));
+        q.bindValue(1, 1 + (i / 5) % 2);
+        q.bindValue(2, 1 + i % 5);
+        q.bindValue(3, 5000.0 + i % 100);
         q.exec();
     }
     t.bestaetigen();
@@ -58,7 +71,7 @@ void BM_Datenbank_exportieren(benchmark::State& state)
 {
     vorbereiten();
     for (auto _ : state) Datenbank::Datenbank_exportieren();
-    state.counters["Zeilen/s"] = benchmark::Counter(Zeilen, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["Fehler"] = Module1::Fehler_Zaehler;
 }
 BENCHMARK(BM_Datenbank_exportieren)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -68,7 +81,7 @@ void BM_Datenbank_importieren(benchmark::State& state)
     vorbereiten();
     Datenbank::Datenbank_exportieren();
     for (auto _ : state) Datenbank::Datenbank_importieren();
-    state.counters["Zeilen/s"] = benchmark::Counter(Zeilen, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["Fehler"] = Module1::Fehler_Zaehler;
 }
 BENCHMARK(BM_Datenbank_importieren)->Unit(benchmark::kMillisecond)->Iterations(3);
