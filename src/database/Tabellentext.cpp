@@ -191,6 +191,23 @@ QString Feld_demaskieren(const QString& feld)
 
 QString Pfad(const Tabelle& t) { return Module1::Pfad_Export + t.datei + QStringLiteral(".txt"); }
 
+void Erstellen_mit_Praefix(const Tabelle& t)
+{
+    Tabellen_Zaehler += 1;
+    SQL_Text = Create_Text(t, true);
+    bool ok = SQL_ausfuehren();
+    if (ok && Grant_moeglich()) {
+        SQL_Text = QStringLiteral("GRANT SELECT,DELETE,INSERT,UPDATE on ") + DB_Praefix.trimmed() + t.name + QStringLiteral(" to public ");
+        ok = SQL_ausfuehren();
+    }
+    if (!ok) {
+        Module1::DB_Fehler_melden(0);
+        ++Module1::Fehler_Zaehler;
+        Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler) + QStringLiteral(": Tabelle ")
+                                            + t.name + QStringLiteral(" erstellen ") + Module1::DB_Fehlertext);
+    }
+}
+
 QString Create_Text(const Tabelle& t, bool mit_praefix)
 {
     QStringList spalten;

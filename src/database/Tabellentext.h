@@ -81,6 +81,10 @@ QVariant Bindewert(const Spalte& s, const QString& feld);
 QString Feld_maskieren(const QString& feld);
 QString Feld_demaskieren(const QString& feld);
 
+// Creates a table of the settings kind: CREATE TABLE and GRANT with the schema prefix. A failure
+// is collected without a message, counted, and protocolled as "- DBAction n: Tabelle <name> erstellen ".
+void Erstellen_mit_Praefix(const Tabelle& t);
+
 // The frame of every module's text export and import (see the .cpp for the steps).
 bool Exportieren(const Tabelle& t);
 bool Importieren(const Tabelle& t);

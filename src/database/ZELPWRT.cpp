@@ -74,22 +74,7 @@ void Werte_zuruecksetzen()
     Hash_Runden = 600000;
 }
 
-void Tabelle_erstellen()
-{
-    Tabellen_Zaehler += 1;
-    SQL_Text = Tabellentext::Create_Text(beschreibung(), true);
-    bool ok = SQL_ausfuehren();
-    if (ok && Grant_moeglich()) {
-        SQL_Text = QStringLiteral("GRANT SELECT,DELETE,INSERT,UPDATE on ") + tabelle() + QStringLiteral(" to public ");
-        ok = SQL_ausfuehren();
-    }
-    if (!ok) {
-        Module1::DB_Fehler_melden(0);
-        ++Module1::Fehler_Zaehler;
-        Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler)
-                                            + QStringLiteral(": Tabelle ZELPWRT erstellen ") + Module1::DB_Fehlertext);
-    }
-}
+void Tabelle_erstellen() { Tabellentext::Erstellen_mit_Praefix(beschreibung()); }
 
 void Tabelle_pruefen()
 {
