@@ -346,4 +346,27 @@ bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QStri
     return true;
 }
 
+
+bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergebnismenge& rs)
+{
+    using namespace Datenbank;
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE ")
+                   + spalte + QStringLiteral(" IS NOT NULL ORDER BY ") + spalte;
+    if (!Zeile_holen(rs)) return false;
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QString& eingabe, QString& gefunden)
+{
+    using namespace Datenbank;
+    SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE UPPER(")
+               + spalte + QStringLiteral(") LIKE ") + Muster(eingabe) + QStringLiteral(" ORDER BY 1");
+    if (!Nachschlagen(Recordset_Neben)) return false;
+    if (!Daten_Ende) gefunden = Recordset_Neben.text(0);
+    Recordset_Neben.schliessen();
+    return true;
+}
+
 } // namespace Tabellenjobs

@@ -108,6 +108,13 @@ std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Erg
 // caller, Daten_Ende stays false.
 bool Nachschlagen(Datenbank::Ergebnismenge& rs);
 
+// One step of a list reader over the distinct stored values of a column (row counter protocol);
+// false at the end of the values or on a failure.
+bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergebnismenge& rs);
+// Type-ahead over a column: the first stored value, in the column's order, that begins with
+// eingabe goes into gefunden. False when the look-up failed; Daten_Ende is set when none begins so.
+bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QString& eingabe, QString& gefunden);
+
 // ---- Conversion from the earlier system's database ----
 
 enum class Zeilenergebnis { Geschrieben, Nicht_geschrieben, Fehler };

@@ -17,25 +17,15 @@ namespace {
 
 const QString Name = QStringLiteral("LagerBKammern");
 
-bool werte_lesen(const QString& spalte)
-{
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
-                   + spalte + QStringLiteral(" IS NOT NULL ORDER BY ") + spalte;
-    if (!Zeile_holen(Recordset_Neben)) return false;
-    ++Zeilen_Zaehler;
-    return true;
-}
+bool werte_lesen(const QString& spalte) { return Tabellenjobs::Werte_lesen(Name, spalte, Recordset_Neben); }
 
 template <int N>
 bool suchen(Satz_LagerBKammern& satz, FixText<N> Satz_LagerBKammern::*feld, const QString& spalte)
 {
-    SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(")
-               + spalte + QStringLiteral(") LIKE ") + Tabellenjobs::Muster(satz.*feld) + QStringLiteral(" ORDER BY 1");
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
+    QString wert;
+    if (!Tabellenjobs::Wert_nachschlagen(Name, spalte, satz.*feld, wert)) return false;
     if (Daten_Ende) Satz_leeren(satz);
-    else satz.*feld = Recordset_Neben.text(0);
-    Recordset_Neben.schliessen();
+    else satz.*feld = wert;
     return true;
 }
 

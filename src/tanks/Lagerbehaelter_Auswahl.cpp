@@ -18,27 +18,15 @@ namespace {
 
 const QString Name = QStringLiteral("Lagerbehälter");
 
-// One step of a list reader over the distinct stored values of a column; false at the end.
-bool werte_lesen(const QString& spalte)
-{
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
-                   + spalte + QStringLiteral(" IS NOT NULL ORDER BY ") + spalte;
-    if (!Zeile_holen(Recordset_Haupt)) return false;
-    ++Zeilen_Zaehler;
-    return true;
-}
+bool werte_lesen(const QString& spalte) { return Tabellenjobs::Werte_lesen(Name, spalte, Recordset_Haupt); }
 
-// The type-ahead: the first stored value (in the column's order) that begins with the pattern.
 template <int N>
 bool suchen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
 {
-    SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(")
-               + spalte + QStringLiteral(") LIKE ") + Tabellenjobs::Muster(satz.*feld) + QStringLiteral(" ORDER BY 1");
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
+    QString wert;
+    if (!Tabellenjobs::Wert_nachschlagen(Name, spalte, satz.*feld, wert)) return false;
     if (Daten_Ende) Satz_leeren(satz);
-    else satz.*feld = Recordset_Neben.text(0);
-    Recordset_Neben.schliessen();
+    else satz.*feld = wert;
     return true;
 }
 
