@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QSqlError>
 #include <cmath>
@@ -367,6 +368,44 @@ bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QStr
     if (!Daten_Ende) gefunden = Recordset_Neben.text(0);
     Recordset_Neben.schliessen();
     return true;
+}
+
+QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
+                   const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
+                   int ziel_index, const std::function<bool(const QString&)>& sprung)
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Sanduhr sanduhr;
+        f = Auswahl_beginnen(aufrufer, titel, {{1, kopf, 64}});
+        while (const auto wert = naechster()) {
+            const QString w = wert->trimmed();
+            if (w.isEmpty()) continue;
+            f->FensterInhalt(1, w);
+            f->PosPlus();
+            ++zeilen;
+        }
+        if (sprung) f->Command9()->setVisible(true);
+    }
+    QString ergebnis;
+    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
+    Module1::Vorgang_gewaehlt = false;
+    if (Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        if (!ergebnis.trimmed().isEmpty()) {
+            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
+            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
+        }
+        // A jump whose query failed leaves the header's case; the failure is reported here,
+        // since the window that called the list cannot tell.
+        if (sprung && Module1::Vorgang_gewaehlt && !sprung(f->CursorPos(1).trimmed())) {
+            Module1::Vorgang_gewaehlt = false;
+            Datenbank::DB_Fehler_zaehlen(1);
+        }
+    }
+    Auswahl_beenden();
+    return ergebnis;
 }
 
 } // namespace Tabellenjobs

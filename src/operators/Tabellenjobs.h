@@ -159,6 +159,13 @@ bool Auswahl_zeigen(Fenster4* f, bool zeigen);
 // Resets the catalogue kind and unloads the selection window.
 void Auswahl_beenden();
 
+// A selection list of one column of stored values (trimmed, blanks left out). naechster gives
+// the next value, nullopt at the end. The pick goes into the target field; with a jump the
+// "&Vorgang" button is offered, and a failed jump is reported and clears Vorgang_gewaehlt.
+QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
+                   const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
+                   int ziel_index, const std::function<bool(const QString&)>& sprung);
+
 // ---- Case jump ----
 
 // SELECT DISTINCT AZ,NR FROM the prefixed table WHERE spalte = the value (trimmed) ORDER BY 1,2

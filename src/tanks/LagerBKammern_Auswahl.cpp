@@ -37,50 +37,25 @@ bool springen(Satz_LagerBKammern& satz, FixText<N> Satz_LagerBKammern::*feld, co
     return true;
 }
 
+// The one-column lists over a record field, with the optional jump to a case carrying the value.
 template <int N>
-QString auswahl(QWidget* aufrufer, const QString& titel, const QString& kopf, void (*liste)(Satz_LagerBKammern&),
-                FixText<N> Satz_LagerBKammern::*feld, QWidget* ziel, const QString& ziel_name, int ziel_index,
-                bool (*sprung)(Satz_LagerBKammern&))
+QString auswahl(QWidget* aufrufer, const QString& titel, const QString& kopf, void (*liste)(Satz_LagerBKammern&), FixText<N> Satz_LagerBKammern::*feld,
+                QWidget* ziel, const QString& ziel_name, int ziel_index, bool (*sprung)(Satz_LagerBKammern&))
 {
-    Fenster4* f = nullptr;
-    int zeilen = 0;
-    {
-        Tabellenjobs::Sanduhr sanduhr;
-        f = Tabellenjobs::Auswahl_beginnen(aufrufer, titel, {{1, kopf, 64}});
-        Satz_LagerBKammern satz;
-        for (;;) {
-            liste(satz);
-            if (Daten_Ende) break;
-            const QString wert = (satz.*feld).getrimmt();
-            if (wert.isEmpty()) continue;
-            f->FensterInhalt(1, wert);
-            f->PosPlus();
-            ++zeilen;
-        }
-        if (sprung) f->Command9()->setVisible(true);
-    }
-    QString ergebnis;
-    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
-    Module1::Vorgang_gewaehlt = false;
-    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
-        ergebnis = f->CursorPos(1);
-        if (!ergebnis.trimmed().isEmpty()) {
-            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
-            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
-        }
-        if (sprung && Module1::Vorgang_gewaehlt) {
-            Satz_LagerBKammern satz;
-            satz.*feld = f->CursorPos(1).trimmed();
-            // A jump whose query failed leaves the header's case; the failure is reported here,
-            // since the window that called the list cannot tell.
-            if (!sprung(satz)) {
-                Module1::Vorgang_gewaehlt = false;
-                DB_Fehler_zaehlen(1);
-            }
-        }
-    }
-    Tabellenjobs::Auswahl_beenden();
-    return ergebnis;
+    Satz_LagerBKammern satz;
+    const auto naechster = [&]() -> std::optional<QString> {
+        liste(satz);
+        if (Daten_Ende) return std::nullopt;
+        return (satz.*feld).text();
+    };
+    std::function<bool(const QString&)> springe;
+    if (sprung)
+        springe = [&](const QString& wert) {
+            Satz_LagerBKammern s;
+            s.*feld = wert;
+            return sprung(s);
+        };
+    return Tabellenjobs::Werteliste(aufrufer, titel, kopf, naechster, ziel, ziel_name, ziel_index, springe);
 }
 
 } // namespace

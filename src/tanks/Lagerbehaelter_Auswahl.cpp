@@ -38,54 +38,25 @@ bool springen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, 
     return true;
 }
 
-// A case jump whose query failed: the header keeps its case, and the failure is reported
-// here, since the window that called the list cannot tell.
-void sprung_fehlgeschlagen()
-{
-    Module1::Vorgang_gewaehlt = false;
-    DB_Fehler_zaehlen(1);
-}
-
-// The one-column lists: the stored values, trimmed, blanks left out; the pick goes into the
-// target field; with a jump the "&Vorgang" button is offered and leads to a case carrying it.
+// The one-column lists over a record field, with the optional jump to a case carrying the value.
 template <int N>
 QString auswahl(QWidget* aufrufer, const QString& titel, void (*liste)(Satz_Lagerbehaelter&), FixText<N> Satz_Lagerbehaelter::*feld,
                 QWidget* ziel, const QString& ziel_name, int ziel_index, bool (*sprung)(Satz_Lagerbehaelter&))
 {
-    Fenster4* f = nullptr;
-    int zeilen = 0;
-    {
-        Tabellenjobs::Sanduhr sanduhr;
-        f = Tabellenjobs::Auswahl_beginnen(aufrufer, titel, {{1, titel, 64}});
-        Satz_Lagerbehaelter satz;
-        for (;;) {
-            liste(satz);
-            if (Daten_Ende) break;
-            const QString wert = (satz.*feld).getrimmt();
-            if (wert.isEmpty()) continue;
-            f->FensterInhalt(1, wert);
-            f->PosPlus();
-            ++zeilen;
-        }
-        if (sprung) f->Command9()->setVisible(true);
-    }
-    QString ergebnis;
-    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
-    Module1::Vorgang_gewaehlt = false;
-    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
-        ergebnis = f->CursorPos(1);
-        if (!ergebnis.trimmed().isEmpty()) {
-            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
-            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
-        }
-        if (sprung && Module1::Vorgang_gewaehlt) {
-            Satz_Lagerbehaelter satz;
-            satz.*feld = f->CursorPos(1).trimmed();
-            if (!sprung(satz)) sprung_fehlgeschlagen();
-        }
-    }
-    Tabellenjobs::Auswahl_beenden();
-    return ergebnis;
+    Satz_Lagerbehaelter satz;
+    const auto naechster = [&]() -> std::optional<QString> {
+        liste(satz);
+        if (Daten_Ende) return std::nullopt;
+        return (satz.*feld).text();
+    };
+    std::function<bool(const QString&)> springe;
+    if (sprung)
+        springe = [&](const QString& wert) {
+            Satz_Lagerbehaelter s;
+            s.*feld = wert;
+            return sprung(s);
+        };
+    return Tabellenjobs::Werteliste(aufrufer, titel, titel, naechster, ziel, ziel_name, ziel_index, springe);
 }
 
 // The digits of a text as a plain number ("00012345" -> "12345"); the text itself when it is none.
