@@ -1,5 +1,7 @@
 #include "case_window/Vorgaenge.h"
 
+#include "case_window/Anlagenseite.h"
+#include "case_window/Seite_Lagerbehaelter.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
@@ -19,11 +21,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +102,7 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     instanz() = this;
     // A new window holds no changes, whatever an earlier one left marked.
     Daten_geaendert = false;
+    seiten_[0] = std::make_unique<Anlagen::Seite_Lagerbehaelter>(*this);
     einrichten();
     verbinden();
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };
@@ -270,7 +276,14 @@ void Vorgaenge::einrichten()
     kalender_ = new QCalendarWidget(this);
     kalender_->setObjectName(QStringLiteral("MonthView1"));
     kalender_->setGeometry(Plattform::Pixel(240), Plattform::Pixel(6720), Plattform::Pixel(2490), Plattform::Pixel(2370));
+    // German month and day names; the designed size grows to what the control needs.
+    kalender_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    kalender_->setFirstDayOfWeek(Qt::Monday);
+    kalender_->resize(kalender_->size().expandedTo(kalender_->sizeHint()));
     kalender_->hide();
+    kalender_->installEventFilter(this);
+    for (QWidget* k : kalender_->findChildren<QWidget*>()) k->installEventFilter(this);
+    connect(kalender_, &QCalendarWidget::activated, this, [this] { MonthView1_DateDblClick(); });
 }
 
 void Vorgaenge::verbinden()
@@ -289,9 +302,22 @@ void Vorgaenge::verbinden()
                 connect(e, &QLineEdit::textChanged, this, [this, seite, i] { Text_Change(seite, i); });
             else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
                 connect(p, &QPlainTextEdit::textChanged, this, [this, seite, i] { Text_Change(seite, i); });
-        } else if (qobject_cast<QComboBox*>(w)) {
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             w->installEventFilter(this);
-        } else if (const int seite = Seite(n, "Check"); seite >= 4) {
+            if (const int seite = Seite(n, "Combo"); seite >= 3) {
+                connect(c, &QComboBox::currentIndexChanged, this, [this, c, seite, i](int index) {
+                    if (index < 0) return;
+                    liste_gewechselt_ = c;
+                    QTimer::singleShot(0, this, [this] { liste_gewechselt_ = nullptr; });
+                    Combo_Click(seite, i);
+                });
+                // Picking the entry already shown reads it again, as every pick does.
+                connect(c, &QComboBox::activated, this, [this, c, seite, i] {
+                    if (liste_gewechselt_ == c) return;
+                    Combo_Click(seite, i);
+                });
+            }
+        } else if (const int seite = Seite(n, "Check"); seite >= 3) {
             // A tick set by the program counts as a change, as the user's does.
             connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, this, [] { Daten_geaendert = true; });
         } else if (const int seite = Seite(n, "Option"); seite >= 3 && seite <= 6) {
@@ -306,6 +332,16 @@ void Vorgaenge::verbinden()
             connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { F4_Fenster1_Click(i); });
         } else if (n == QLatin1String("F4_Fenster2")) {
             connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { F4_Fenster2_Click(i); });
+        } else if (const int seite = Seite(n, "F4_Fenster"); seite >= 3) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, seite, i] { F4_Anlage_Click(seite, i); });
+        } else if (n == QLatin1String("Medium1_neu")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Medium1_neu_Click(i); });
+        } else if (n == QLatin1String("Medium2_neu")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Medium2_neu_Click(i); });
+        } else if (n == QLatin1String("Medium1_del")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Medium1_del_Click(i); });
+        } else if (n == QLatin1String("Medium2_del")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Medium2_del_Click(i); });
         }
     }
 }
@@ -376,6 +412,24 @@ void Vorgaenge::keyPressEvent(QKeyEvent* e)
 bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
 {
     const QEvent::Type t = e->type();
+    if (kalender_ && (o == kalender_ || kalender_->isAncestorOf(qobject_cast<QWidget*>(o)))) {
+        if (t == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int code = Tastencode(k);
+            MonthView1_KeyDown(code, Umschalt(k));
+            return Umschalt(k) == 0 && (code == 27 || code == 112);
+        }
+        return QWidget::eventFilter(o, e);
+    }
+    if (t == QEvent::MouseButtonDblClick) {
+        // A double click on a date field of an installation page opens the calendar.
+        const int seite = Seite(Name(o), "Text");
+        if (Anlagen::Seite* s = Anlagenseite(seite)) {
+            const auto& d = s->ereignisse().datumsfelder;
+            if (std::find(d.begin(), d.end(), Index(o)) != d.end()) Maske_Datum(static_cast<int16_t>(Index(o)));
+        }
+        return QWidget::eventFilter(o, e);
+    }
     if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut) return QWidget::eventFilter(o, e);
 
     if (o == sstab_->leiste()) {
@@ -416,9 +470,8 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
             return shift == 0 && Fenstertaste(code);
         }
         if (n == QLatin1String("ComboS")) {
-            // Every key without Shift except F4, which opens the list of measures.
-            if (shift == 0 && code != 115) F_Tasten(code, shift);
-            return shift == 0 && Fenstertaste(code);
+            ComboS_KeyDown(i, code, shift);
+            return shift == 0 && (Fenstertaste(code) || code == 115);
         }
         if (n == QLatin1String("ComboGIS") && shift == 0 && Fenstertaste(code)) {
             F_Tasten(code, shift);
@@ -448,7 +501,15 @@ void Vorgaenge::Text_KeyDown(int seite, int i, int KeyCode, int Shift)
             if (i >= 0 && i <= 10 && knopf_fuer_feld[i] >= 0) Auswahl_2(knopf_fuer_feld[i]);
             break;
         }
-        default: break;
+        default:
+            // The field's list or calendar: the one whose button serves the field.
+            if (Anlagen::Seite* s = Anlagenseite(seite))
+                for (const Anlagen::Auswahl& a : s->ereignisse().auswahlen)
+                    if (a.feld == i) {
+                        Anlagen_Auswahl(seite, a.knopf);
+                        break;
+                    }
+            break;
         }
         return;
     }
@@ -465,7 +526,7 @@ void Vorgaenge::Text_LostFocus(int seite, int i)
     case 0: Text0_LostFocus(i); break;
     case 1: Text1_LostFocus(i); break;
     case 2: Text2_LostFocus(i); break;
-    default: break;
+    default: Anlagen_Text_LostFocus(seite, i); break;
     }
 }
 
@@ -473,6 +534,5 @@ void Vorgaenge::Text_Change(int seite, int i)
 {
     if (seite == 0) Text0_Change(i);
     else if (seite <= 2) Text12_Change(seite, i);
-    // The installation pages' own handling comes with their kinds; a change marks the case.
-    else Daten_geaendert = true;
+    else Anlagen_Text_Change(seite, i);
 }

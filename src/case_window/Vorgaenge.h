@@ -8,11 +8,14 @@
 #include "operators/Staedte.h"
 #include "operators/Strassen.h"
 #include "platform/Formular.h"
+#include "tanks/LagerBKammern.h"
+#include "tanks/Lagerbehaelter.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -23,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace Plattform { class Registerkarte; }
+namespace Anlagen { class Seite; }
 
 class Vorgaenge : public QWidget {
     Q_OBJECT
@@ -139,6 +143,11 @@ public:
     ZELGIS::Satz_ZELGIS GIS_Satz;
     Staedte::Satz_Staedte Stadt_Satz;
     Strassen::Satz_Strassen Strassen_Satz;
+    Lagerbehaelter::Satz_Lagerbehaelter Behaelter_Satz;
+    LagerBKammern::Satz_LagerBKammern Kammer_Satz;
+
+    // The installation page of a page digit 3..8; nullptr for a kind without its page yet.
+    Anlagen::Seite* Anlagenseite(int seite) const;
 
     // The key of the case whose rows the pages hold: the key it was loaded (or first stored)
     // with, else the header's key for a case not stored yet. Every save and delete uses it, so
@@ -174,10 +183,38 @@ public:
     bool Maske_lesen_Betreiber();
     bool Maske_lesen_Standort();
 
+    // ---- Installation number lists and loaders ----
+    // The installation (or chamber, medium) selected in the page's first (second) list.
+    void Laden_Anlage(int seite);
+    void Laden_Kind(int seite);
+    void Laden_LagerMediumNr() { Laden_Anlage(3); }
+    void Laden_LagerBMedienNr() { Laden_Kind(3); }
+    // The pick notification of a number list (ComboN index i).
+    void Combo_Click(int seite, int i);
+
+    // ---- Tank page ----
+    void Maske_schreiben_Lagerbehaelter();
+    void Maske_schreiben_LagerBKammer();
+    bool Maske_lesen_Lagerbehaelter();
+
+    // ---- Calendar ----
+    void Maske_Datum(int16_t Index);
+    void MonthView1_DateDblClick();
+    void MonthView1_KeyDown(int KeyCode, int Shift);
+
+    // ---- New and delete ----
+    void Medium1_neu_Click(int k);
+    void Medium2_neu_Click(int k);
+    void Medium1_del_Click(int k);
+    void Medium1_loeschen(int tab);
+    void Medium2_del_Click(int k);
+
     // ---- Reading and saving ----
     bool Maske_speichern();
     bool Maske_lesen();
     bool Maske_speichern_Betreiber();
+    bool Maske_speichern_Lagerbehaelter() { return Maske_speichern_Anlage(2); }
+    bool Maske_speichern_Anlage(int tab);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -212,6 +249,14 @@ private:
     void Auswahl_0(int i, bool taste);
     void Auswahl_1(int i);
     void Auswahl_2(int i);
+    void Anlagen_Text_Change(int seite, int i);
+    void Anlagen_Text_LostFocus(int seite, int i);
+    void Anlagen_Auswahl(int seite, int knopf);
+    void F4_Anlage_Click(int seite, int i);
+    void ComboS_KeyDown(int k, int KeyCode, int Shift);
+    void Anlagen_Listen_fuellen();
+    // Moves the focus once the running focus change has ended.
+    void Fokus_spaeter(QWidget* feld, int markieren_ab = -1);
     bool Rechtswert_pruefen();
     bool Hochwert_pruefen();
     void Vorgang_loeschen();
@@ -231,6 +276,12 @@ private:
     Formular::Steuerelemente s_;
     Plattform::Registerkarte* sstab_ = nullptr;
     QCalendarWidget* kalender_ = nullptr;
+    // The page whose date field the open calendar serves.
+    int kalender_seite_ = 0;
+    std::array<std::unique_ptr<Anlagen::Seite>, 6> seiten_;
+    // The list whose index just changed: the user's pick notification that follows the
+    // change in the same event is not run twice.
+    QComboBox* liste_gewechselt_ = nullptr;
     bool schliessen_laeuft_ = false;
     // Set while the window closes: its fields then lose the focus without being left.
     bool abbau_ = false;

@@ -1,6 +1,7 @@
 // Searching a case, loading it, the case overview and the display formats of the case key.
 #include "case_window/Vorgaenge.h"
 
+#include "case_window/Anlagenseite.h"
 #include "case_window/Textfeld.h"
 #include "database/Datenbank.h"
 #include "frame/Fenster4.h"
@@ -80,10 +81,11 @@ void Vorgaenge::Laden_Vorgaenge()
     }
 
     Maske_schreiben_Betreiber();
-    // The installation kinds' number lists join here with their pages.
+    // The installations are read under the key the case was found with.
+    geladen_ = schluessel;
+    Anlagen_Listen_fuellen();
 
     Laden_Ueberblick();
-    geladen_ = schluessel;
     geladen_Stadt_ = Textfeld::Text(Text0(0));
     Daten_geaendert = false;
     Maske_fuellen = false;
@@ -120,7 +122,7 @@ void Vorgaenge::Laden_Ueberblick()
 
 void Vorgaenge::Laden_WVL()
 {
-    // The follow-up columns belong to the installation pages, which join with their kinds.
+    if (Anlagen::Seite* s = Anlagenseite(sstab_->Tab() + 1)) s->wvl_lesen();
 }
 
 void Vorgaenge::LabelAZ_Change()

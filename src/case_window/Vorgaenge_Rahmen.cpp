@@ -1,6 +1,7 @@
 // The window's frame: opening, the save question, emptying, edit mode and tab switching.
 #include "case_window/Vorgaenge.h"
 
+#include "case_window/Anlagenseite.h"
 #include "case_window/Textfeld.h"
 #include "database/Datenbank.h"
 #include "database/ZELGIS.h"
@@ -125,6 +126,11 @@ bool Vorgaenge::Maske_loeschen(int16_t& modus)
         leeren(ComboS(k));
         leeren(LabelComboS(k));
     }
+    for (auto& s : seiten_)
+        if (s) {
+            s->gelesen = true;
+            s->Letzte_Position[0] = s->Letzte_Position[1] = 0;
+        }
 
     Daten_geaendert = false;
     Maske_fuellen = false;

@@ -1,6 +1,7 @@
 // Reading the window back and saving the page shown.
 #include "case_window/Vorgaenge.h"
 
+#include "case_window/Anlagenseite.h"
 #include "case_window/Textfeld.h"
 #include "catalogues/SB.h"
 #include "database/Datenbank.h"
@@ -30,7 +31,7 @@ bool Vorgaenge::Maske_speichern()
     switch (sstab_->Tab()) {
     case 0:
     case 1: gespeichert = Maske_speichern_Betreiber(); break;
-    default: break;
+    default: gespeichert = Maske_speichern_Anlage(sstab_->Tab()); break;
     }
     // A failed save leaves the changes marked, so that they are offered again.
     if (gespeichert) Daten_geaendert = false;
@@ -85,6 +86,7 @@ bool Vorgaenge::Maske_lesen()
     static const char* const leer[6] = {"Bitte erst eine Behälter-Nr eingeben !",        "Bitte erst eine Abfüllplätze-Nr eingeben !",
                                         "Bitte erst eine HBV-Anlagen-Nr eingeben !",     "Bitte erst eine Rohrleitung-Anlagen-Nr eingeben !",
                                         "Bitte erst eine Abscheider-Anlagen-Nr eingeben !", "Bitte erst eine JGSAnlagen-Nr eingeben !"};
+    if (Anlagen::Seite* s = Anlagenseite(tab + 1)) return s->maske_lesen();
     if (tab >= 2 && tab <= 7 && Combo(tab + 1, 0)->count() == 0) {
         Meldung_Text = QString::fromUtf8(leer[tab - 2]);
         Meldung_Stil = 16;

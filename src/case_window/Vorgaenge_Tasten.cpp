@@ -59,8 +59,8 @@ void Vorgaenge::Image0_Click(int index)
         break;
     case 3:
         if (Datenbank::Nur_Lesezugriff()) return;
-        // Deleting one installation comes with the installation pages.
         if (sstab_->Tab() < 2) Vorgang_loeschen();
+        else Medium1_loeschen(sstab_->Tab());
         break;
     case 4:
         if (Datenbank::Nur_Lesezugriff()) return;
@@ -118,6 +118,7 @@ void Vorgaenge::F_Tasten(int KeyCode, int Shift)
         case 120:
             if (Datenbank::Nur_Lesezugriff()) break;
             if (sstab_->Tab() < 2) Vorgang_loeschen();
+            else Medium1_loeschen(sstab_->Tab());
             break;
         case 121: Vorgang_uebergeben(); break;
         case 122: {

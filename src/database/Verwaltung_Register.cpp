@@ -4,6 +4,9 @@
 #include "operators/Betriebsdaten.h"
 #include "operators/Staedte.h"
 #include "operators/Strassen.h"
+#include "inspections/Kataloge_Register.h"
+#include "inspections/Ueberpruefung_Register.h"
+#include "pipelines/Schutz_Register.h"
 #include "tanks/Lager_Register.h"
 #include "database/ZELGIS.h"
 #include "database/ZELPWRT.h"
@@ -154,6 +157,9 @@ void Module_registrieren()
         Schritt_registrieren(Auftrag::Importieren, m.exportieren, name, m.tabelle_importieren);
     }
     Lager_Register::Schritte_registrieren();
+    Schutz_Register::Schritte_registrieren();
+    Ueberpruefung_Register::Schritte_registrieren();
+    Kataloge_Register::Schritte_registrieren();
 }
 
 Registrierung_Sicherung::Registrierung_Sicherung()

@@ -408,4 +408,37 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
     return ergebnis;
 }
 
+void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int anzahl, const std::function<void(int)>& einfuegen,
+                              const QString& fehlerzeile, const QString& fertigzeile)
+{
+    using namespace Module1;
+    Meldung_Titel = titel;
+    Balken_oeffnen(1, Meldung_Titel);
+    // Emptied and filled in one transaction: the users' rows go only with the built-in ones in place.
+    Transaktion transaktion;
+    if (!Tabelle_leeren(tabelle)) {
+        Balken_schliessen();
+        return;
+    }
+    Daten_Ende = 0;
+    Tabellen_Zaehler += 1;
+    Zeilen_Anzahl = anzahl;
+    Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
+    for (int i = 0; i < anzahl; ++i) {
+        einfuegen(i);
+        Balken_weiter(Meldung_Titel);
+    }
+    if (!transaktion.bestaetigen()) {
+        DB_Fehler_melden(0);
+        ++Fehler_Zaehler;
+        Balken_schliessen();
+        Protokoll_schreiben(2, fehlerzeile);
+        Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
+        return;
+    }
+    Balken_schliessen();
+    Protokoll_Zeile = fertigzeile;
+    Protokoll_schreiben(2, Protokoll_Zeile);
+}
+
 } // namespace Tabellenjobs

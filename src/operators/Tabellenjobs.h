@@ -91,6 +91,14 @@ int Ausfuehren_zaehlen();
 // DELETE FROM the prefixed table WHERE the condition: the rows met, or -1 when it failed (the
 // fixed message "Der Datensatz konnte nicht gelöscht werden !" has been shown and protocolled).
 int Loeschen(const QString& tabelle, const QString& bedingung);
+
+// Replaces a catalogue's rows by its built-in ones: empties the table and writes the rows in one
+// transaction under the progress window titled titel. einfuegen(i) writes row i; a row that
+// fails has its own protocol line and the others are written all the same. A failed emptying
+// ends the job (it reported itself); a failed commit is reported with fehlerzeile, a finished
+// job protocols fertigzeile.
+void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int anzahl, const std::function<void(int)>& einfuegen,
+                              const QString& fehlerzeile, const QString& fertigzeile);
 // The fixed-message failure: Fehler_Zaehler + 1, the text (style 64, under Meldung_Titel), the
 // protocol line "DBAction n: " with the driver's text.
 void Festmeldung(const QString& text);

@@ -9,6 +9,12 @@
 #include "frame/Fenster4.h"
 #include "frame/Fenster4_Hilfen.h"
 #include "frame/Module1.h"
+#include "inspections/Pruefer.h"
+#include "inspections/Ueberpruefung.h"
+#include "inspections/Ueberwachung.h"
+#include "pipelines/Schutz.h"
+#include "tanks/LagerBKammern.h"
+#include "tanks/Lagerbehaelter.h"
 #include "operators/Betriebsdaten.h"
 #include "operators/Staedte.h"
 #include "operators/Strassen.h"
@@ -43,6 +49,14 @@ protected:
         Staedte::Tabelle_erstellen();
         Strassen::Tabelle_erstellen();
         SB::Tabelle_erstellen();
+        // The installation pages read these whenever a case is loaded.
+        Lagerbehaelter::Tabelle_erstellen();
+        LagerBKammern::Tabelle_erstellen();
+        Schutz::Tabelle_erstellen();
+        Schutz::Standardsaetze_erstellen();
+        Pruefer::Tabelle_erstellen();
+        Ueberwachung::Tabelle_erstellen();
+        Ueberpruefung::Tabelle_erstellen();
         Module1::Fehler_Zaehler = 0;
         // The tests' windows are found by the message service: the fixture's window counts.
         meldungen.clear();

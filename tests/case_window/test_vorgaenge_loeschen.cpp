@@ -14,12 +14,34 @@ protected:
         betreiber(QStringLiteral("00001234"), 2, QStringLiteral("Beta"));
         // Installation and inspection tables as far as the delete needs them; the kinds
         // without a table here (filling stations, HBV, pipelines, separators) are passed over.
-        for (const char* t : {"Lagerbehälter", "LagerBKammern", "JGSAnlagen", "Überprüfung"}) {
-            sql(QStringLiteral("CREATE TABLE %1 (AZ CHAR(25) COLLATE RTRIM, NR INTEGER, MediumNr INTEGER)").arg(QString::fromUtf8(t)));
-            for (int nr : {1, 2})
-                for (int m : {1, 2})
-                    sql(QStringLiteral("INSERT INTO %1 VALUES ('00001234', %2, %3)").arg(QString::fromUtf8(t)).arg(nr).arg(m));
-        }
+        sql(QStringLiteral("CREATE TABLE JGSAnlagen (AZ CHAR(25) COLLATE RTRIM, NR INTEGER, MediumNr INTEGER)"));
+        for (int16_t nr : {1, 2})
+            for (int16_t m : {1, 2}) {
+                Lagerbehaelter::Satz_Lagerbehaelter t;
+                Lagerbehaelter::Satz_leeren(t);
+                t.AZ = QStringLiteral("00001234");
+                t.Nr = nr;
+                t.Anlageart = QStringLiteral("L");
+                t.MediumNr = m;
+                ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(t));
+                LagerBKammern::Satz_LagerBKammern k;
+                LagerBKammern::Satz_leeren(k);
+                k.AZ = t.AZ;
+                k.Nr = nr;
+                k.Anlageart = t.Anlageart;
+                k.MediumNr = m;
+                k.MedienNr = 1;
+                ASSERT_TRUE(LagerBKammern::Satz_einfuegen(k));
+                Ueberpruefung::Satz_Ueberpruefung p;
+                Ueberpruefung::Satz_leeren(p);
+                p.AZ = t.AZ;
+                p.Nr = nr;
+                p.Anlageart = t.Anlageart;
+                p.MedienNr = m;
+                p.PruefungDat = QStringLiteral("01.02.2020");
+                ASSERT_TRUE(Ueberpruefung::Satz_einfuegen(p));
+                sql(QStringLiteral("INSERT INTO JGSAnlagen VALUES ('00001234', %1, %2)").arg(nr).arg(m));
+            }
     }
     void laden(const QString& name)
     {

@@ -21,6 +21,8 @@ protected:
         Textfeld::Text_setzen(w->Text2(0), QStringLiteral("Altdorf"));
         w->Check2(0)->setChecked(true);
         w->Check4(1)->setChecked(true);
+        // A listed tank without loading it.
+        const QSignalBlocker still(w->Combo3(0));
         w->Combo3(0)->addItem(QStringLiteral("1"));
     }
     bool bearbeiten_sichtbar() const { return !w->F4_Fenster1(0)->isHidden(); }
@@ -133,7 +135,7 @@ TEST_F(VorgaengeRahmen, AenderungenDurchProgrammUndNutzerMarkieren)
         {[this] { w->Check8(5)->setChecked(true); }, true, "JGS box"},
         {[this] { w->Option3(5)->setChecked(true); }, true, "tank option set by the program"},
         {[this] { w->Option6(1)->setChecked(true); }, true, "pipeline option"},
-        {[this] { w->Check3(1)->setChecked(true); }, false, "tank box"},
+        {[this] { w->Check3(1)->setChecked(true); }, true, "tank box"},
         {[this] { w->Check2(0)->setChecked(true); }, false, "site box"},
         {[this] { w->Option7(0)->setChecked(true); }, false, "separator option"},
         {[this] { Textfeld::Text_setzen(w->Text2(7), QStringLiteral("12/3")); }, true, "site field set by the program"},

@@ -1,0 +1,320 @@
+// The installation pages' shared code: number lists and loaders, the field events read from
+// each page's description, and saving the page shown.
+#include "case_window/Anlagenseite.h"
+#include "case_window/Textfeld.h"
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "pipelines/Schutz.h"
+#include "platform/Registerkarte.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+
+using Module1::Maske_fuellen;
+
+namespace {
+
+const QString Keine = QStringLiteral("- keine -");
+
+// A volume the page itself wrote in its grouped form ("1.500,00") passes the leave check as
+// the number it is; the check refuses points only where they would be read as decimals.
+QString ohne_Tausender(const QString& text)
+{
+    static const QRegularExpression gruppiert(QStringLiteral("^\\s*\\d{1,3}(\\.\\d{3})+(,\\d*)?\\s*$"));
+    if (!gruppiert.match(text).hasMatch()) return text;
+    QString t = text;
+    t.remove(QLatin1Char('.'));
+    return t;
+}
+
+} // namespace
+
+Anlagen::Seite* Vorgaenge::Anlagenseite(int seite) const
+{
+    if (seite < 3 || seite > 8) return nullptr;
+    return seiten_[static_cast<size_t>(seite - 3)].get();
+}
+
+void Vorgaenge::Fokus_spaeter(QWidget* feld, int markieren_ab)
+{
+    QPointer<QWidget> f(feld);
+    QTimer::singleShot(0, this, [f, markieren_ab] {
+        if (!f || !f->isEnabled() || !f->isVisible()) return;
+        f->setFocus();
+        if (markieren_ab >= 0) Textfeld::Markieren(f, markieren_ab);
+    });
+}
+
+// ---- Number lists and loaders ----
+
+void Vorgaenge::Anlagen_Listen_fuellen()
+{
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    for (int seite = 3; seite <= 8; ++seite) {
+        Anlagen::Seite* s = Anlagenseite(seite);
+        if (!s) continue;
+        QComboBox* liste = Combo(seite, 0);
+        int16_t& stillgelegt = Anlagen_stillgelegt_Anzahl[static_cast<size_t>(seite - 3)];
+        for (const Anlagen::Seite::Nummer& n : s->nummern_lesen(v)) {
+            const bool aus = Anlagen::stillgelegt(n.stillegung);
+            if (Module1::Suche_ohne_Stillgelegte != 1 || !aus) {
+                const QSignalBlocker still(liste);
+                liste->addItem(QString::number(n.nr));
+            }
+            if (aus) ++stillgelegt;
+        }
+        if (liste->count() > 0) {
+            // Selecting the first entry loads it, as a pick does.
+            if (liste->currentIndex() == 0) Combo_Click(seite, 0);
+            else liste->setCurrentIndex(0);
+        }
+    }
+}
+
+void Vorgaenge::Combo_Click(int seite, int i)
+{
+    if (Liste_sperren) return;
+    if (i == 0) Laden_Anlage(seite);
+    else if (i == 1) Laden_Kind(seite);
+    Daten_geaendert = false;
+}
+
+void Vorgaenge::Laden_Anlage(int seite)
+{
+    using namespace Module1;
+    Anlagen::Seite* s = Anlagenseite(seite);
+    if (!s) return;
+    QComboBox* liste = Combo(seite, 0);
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    const int16_t nr = Anlagen::Zahl16(liste->currentText(), 0);
+    const Anlagen::Texte& t = s->texte();
+
+    const Anlagen::Gelesen g = s->satz_suchen(v, nr);
+    if (g == Anlagen::Gelesen::Fehlt) {
+        Meldung_anzeigen(QString::fromUtf8(t.fehlt), 16, QString::fromUtf8(t.fehlt_titel), 0);
+        // Back to the entry last shown; a missing entry there ends here, as its position does
+        // not change again.
+        const int zurueck = s->Letzte_Position[0];
+        if (liste->count() > 0 && zurueck != liste->currentIndex() && zurueck < liste->count()) liste->setCurrentIndex(zurueck);
+        return;
+    }
+    // A failed read shows the picked number with an empty page, never the installation shown
+    // before; the page is not saved over the stored row until it has been read.
+    s->gelesen = g == Anlagen::Gelesen::Gefunden;
+    s->maske_schreiben();
+
+    if (s->hat_kinder()) {
+        QComboBox* kinder = Combo(seite, 1);
+        {
+            const QSignalBlocker still(kinder);
+            kinder->clear();
+            for (int16_t k : s->kinder_lesen(v, nr)) kinder->addItem(QString::number(k));
+        }
+        if (kinder->count() > 0) {
+            if (kinder->currentIndex() == 0) Combo_Click(seite, 1);
+            else kinder->setCurrentIndex(0);
+        } else {
+            s->kind_leeren();
+        }
+    }
+
+    for (int k : s->schutzlisten()) {
+        QComboBox* c = ComboS(k);
+        const QSignalBlocker still(c);
+        c->clear();
+        const QString liste_text = s->schutzliste(k);
+        if (!liste_text.trimmed().isEmpty()) {
+            Schutz::Satz_Schutz_Stoffe satz;
+            Schutz::Satz_leeren(satz);
+            Datenbank::Zeilen_Zaehler = 1;
+            for (;;) {
+                Schutz::Tabelle_lesen_Nummern(satz, liste_text);
+                if (Datenbank::Daten_Ende) break;
+                c->addItem(satz.Text.text(), static_cast<int>(satz.Nr));
+            }
+        }
+        LabelComboS(k)->setText(c->count() > 0 ? QString::number(c->count()) : Keine);
+        if (c->count() > 0) c->setCurrentIndex(0);
+    }
+}
+
+void Vorgaenge::Laden_Kind(int seite)
+{
+    using namespace Module1;
+    Anlagen::Seite* s = Anlagenseite(seite);
+    if (!s || !s->hat_kinder()) return;
+    QComboBox* kinder = Combo(seite, 1);
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    const int16_t nr = Anlagen::Zahl16(Combo(seite, 0)->currentText(), 0);
+    const int16_t knr = Anlagen::Zahl16(kinder->currentText(), 0);
+    const Anlagen::Texte& t = s->texte();
+
+    const Anlagen::Gelesen g = s->kind_suchen(v, nr, knr);
+    if (g == Anlagen::Gelesen::Fehlt) {
+        Meldung_anzeigen(QString::fromUtf8(t.kind_fehlt), 16, QString::fromUtf8(t.kind_fehlt_titel), 0);
+        const int zurueck = s->Letzte_Position[1];
+        if (kinder->count() > 0 && zurueck != kinder->currentIndex() && zurueck < kinder->count()) kinder->setCurrentIndex(zurueck);
+        return;
+    }
+    if (g == Anlagen::Gelesen::Fehler) s->gelesen = false;
+    s->kind_schreiben();
+}
+
+// ---- Field events ----
+
+void Vorgaenge::Anlagen_Text_Change(int seite, int i)
+{
+    using namespace Module1;
+    Daten_geaendert = true;
+    Anlagen::Seite* s = Anlagenseite(seite);
+    if (!s || Maske_fuellen) return;
+    const Anlagen::Feldereignisse& e = s->ereignisse();
+    QWidget* f = feld(seite, i);
+    const QString text = Textfeld::Text(f);
+    if (i == e.bemerkung || text.trimmed().isEmpty() || Auto_Texteingabe == 0) return;
+    const int laenge = static_cast<int>(text.size());
+    Maske_fuellen = true;
+    for (const Anlagen::Vervollstaendigung& v : e.vervollstaendigen) {
+        if (v.feld != i) continue;
+        if (const auto wert = v.suchen(Hochkomma_ersetzen(text) + QLatin1Char('%')))
+            if (*wert != text) Textfeld::Text_setzen(f, *wert);
+    }
+    Maske_fuellen = false;
+    if (f->hasFocus()) Textfeld::Markieren(f, laenge);
+    else Fokus_spaeter(f, laenge);
+}
+
+void Vorgaenge::Anlagen_Auswahl(int seite, int knopf)
+{
+    Anlagen::Seite* s = Anlagenseite(seite);
+    if (!s) return;
+    for (const Anlagen::Auswahl& a : s->ereignisse().auswahlen) {
+        if (a.knopf != knopf) continue;
+        Auswahl_Ergebnis = a.oeffnen(*this);
+        break;
+    }
+    if (!Module1::Vorgang_gewaehlt) return;
+    // The user asked for the case that carries the chosen value: it is loaded in read mode.
+    Maske_bearbeiten(0);
+    Maske_fuellen = true;
+    Laden_Vorgaenge();
+    Module1::Vorgang_gewaehlt = false;
+}
+
+void Vorgaenge::F4_Anlage_Click(int seite, int i) { Anlagen_Auswahl(seite, i); }
+
+void Vorgaenge::ComboS_KeyDown(int k, int KeyCode, int Shift)
+{
+    if (Shift != 0) return;
+    if (KeyCode == 115) {
+        if (Bearbeiten()) Auswahl_Ergebnis = Schutz::Auswahl_Schutz(this, static_cast<int16_t>(k));
+        return;
+    }
+    F_Tasten(KeyCode, Shift);
+}
+
+void Vorgaenge::Anlagen_Text_LostFocus(int seite, int i)
+{
+    using namespace Module1;
+    Anlagen::Seite* s = Anlagenseite(seite);
+    if (!s) return;
+    const Anlagen::Feldereignisse& e = s->ereignisse();
+    QWidget* f = feld(seite, i);
+    if (i == e.bemerkung) {
+        Fokus_spaeter(Combo(seite, 0));
+        return;
+    }
+    const QString text = Textfeld::Text(f);
+    if (text.trimmed().isEmpty()) return;
+    // What leaving writes marks the case changed but completes nothing and leaves the focus
+    // where the user moved it.
+    const bool fuellen = Maske_fuellen;
+    struct Zurueck {
+        bool wert;
+        ~Zurueck() { Maske_fuellen = wert; }
+    } zurueck{fuellen};
+    Maske_fuellen = true;
+    for (const Anlagen::Pruefregel& r : e.pruefen) {
+        if (r.feld != i) continue;
+        const QString name = QString::fromUtf8(r.beschriftung);
+        switch (r.art) {
+        case Anlagen::Pruefung::Datum: {
+            const QString datum = Datum_pruefen(text, name);
+            if (datum != text) Textfeld::Text_setzen(f, datum);
+            if (!Ueberpruefung::Datum_lesen(datum)) {
+                Fokus_spaeter(f);
+                return;
+            }
+            break;
+        }
+        case Anlagen::Pruefung::Ziffern:
+            if (!Ziffern_pruefen(text, name)) {
+                Fokus_spaeter(f);
+                return;
+            }
+            break;
+        case Anlagen::Pruefung::Volumen: {
+            const QString zahl = ohne_Tausender(text);
+            if (!Zahl_pruefen(zahl, name)) {
+                Fokus_spaeter(f);
+                return;
+            }
+            const QString neu = Anlagen::Volumen_kurz(zahl);
+            if (neu != text) Textfeld::Text_setzen(f, neu);
+            break;
+        }
+        }
+    }
+    s->nach_verlassen(i);
+}
+
+// ---- Saving ----
+
+bool Vorgaenge::Maske_speichern_Anlage(int tab)
+{
+    using namespace Module1;
+    Anlagen::Seite* s = Anlagenseite(tab + 1);
+    if (!s) return false;
+    const Anlagen::Texte& t = s->texte();
+    Fehler_Zaehler = 0;
+    Meldung_Titel = QString::fromUtf8(t.speichern_titel);
+    const QString nr = QString::number(s->nummer());
+    // An installation whose read failed is shown blank: storing that would wipe its row.
+    if (s->gelesen) s->speichern();
+    else Fehler_Zaehler = 1;
+    if (Fehler_Zaehler != 0) {
+        Meldung_Stil = 16;
+        Meldung_Text = QString::fromUtf8(t.speichern_wort) + nr + QStringLiteral(" konnte nicht gespeichert werden !\r(siehe Protokoll)");
+        Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        return false;
+    }
+    Meldung_Stil = 0;
+    Meldung_Text = QString::fromUtf8(t.speichern_wort) + nr + QStringLiteral(" gespeichert !");
+    Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    return true;
+}
+
+// ---- Tank page ----
+
+void Vorgaenge::Maske_schreiben_Lagerbehaelter()
+{
+    if (Anlagen::Seite* s = Anlagenseite(3)) s->maske_schreiben();
+}
+
+void Vorgaenge::Maske_schreiben_LagerBKammer()
+{
+    if (Anlagen::Seite* s = Anlagenseite(3)) s->kind_schreiben();
+}
+
+bool Vorgaenge::Maske_lesen_Lagerbehaelter()
+{
+    Anlagen::Seite* s = Anlagenseite(3);
+    return s && s->maske_lesen();
+}

@@ -1,0 +1,205 @@
+// New and deleted installations, chambers and media of the installation pages.
+#include "case_window/Anlagenseite.h"
+#include "case_window/Textfeld.h"
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
+#include "frame/Fenster4.h"
+#include "frame/Module1.h"
+#include "inspections/Ueberpruefung.h"
+#include "platform/Registerkarte.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString Kein_Vorgang = QStringLiteral("Bitte erst einen Vorgang auswählen oder neu anlegen !");
+
+// The deletes' first test: without a case in the header there is nothing to delete.
+bool kein_Vorgang(const QLineEdit* az)
+{
+    using namespace Module1;
+    Meldung_Stil = 32;
+    Meldung_Text = Kein_Vorgang;
+    Meldung_Titel = QStringLiteral("Medium löschen");
+    if (!az->text().trimmed().isEmpty()) return false;
+    Meldung_anzeigen(Meldung_Text, 64, Meldung_Titel, 0);
+    return true;
+}
+
+// Adds the number at the end of the list and selects it, which loads it.
+void anhaengen_und_waehlen(QComboBox* liste, int16_t nr)
+{
+    {
+        const QSignalBlocker still(liste);
+        liste->addItem(QString::number(nr));
+        liste->setCurrentIndex(-1);
+    }
+    liste->setCurrentIndex(liste->count() - 1);
+}
+
+} // namespace
+
+void Vorgaenge::Medium1_neu_Click(int k)
+{
+    using namespace Module1;
+    if (LabelNr()->text().trimmed().isEmpty() || LabelAZ()->text().trimmed().isEmpty()) {
+        Meldung_anzeigen(Kein_Vorgang, 64, QStringLiteral("Lagerbehälter anlegen"), 0);
+        return;
+    }
+    Anlagen::Seite* s = Anlagenseite(k);
+    if (!s) return;
+    const Anlagen::Texte& t = s->texte();
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    Meldung_Text = QString::fromUtf8(t.neu_frage);
+    Meldung_Stil = 32;
+    Meldung_Titel = QString::fromUtf8(t.neu_titel);
+    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    if (Meldung_Antwort == 6) {
+        const auto nr = s->naechste_nr(v);
+        if (!nr) {
+            Meldung_Text = QString::fromUtf8(t.neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)");
+            Meldung_Stil = 16;
+            Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        } else {
+            anhaengen_und_waehlen(Combo(k, 0), *nr);
+            if (s->hat_kinder()) {
+                // The first chamber or medium comes with it; one that could not be stored is
+                // reported rather than listed.
+                if (const auto knr = s->kind_naechste_nr(v, *nr)) {
+                    anhaengen_und_waehlen(Combo(k, 1), *knr);
+                } else {
+                    Meldung_anzeigen(QString::fromUtf8(t.kind_neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)"), 16,
+                                     Meldung_Titel, 0);
+                }
+            }
+        }
+    }
+    Laden_Ueberblick();
+    Fehler_Zaehler = 0;
+}
+
+void Vorgaenge::Medium2_neu_Click(int k)
+{
+    using namespace Module1;
+    Anlagen::Seite* s = Anlagenseite(k);
+    if (LabelAZ()->text().trimmed().isEmpty() || Combo(k, 0)->count() == 0) {
+        Meldung_anzeigen(Kein_Vorgang, 64, QStringLiteral("Behälter-Kammer anlegen"), 0);
+        return;
+    }
+    if (!s || !s->hat_kinder()) {
+        Fehler_Zaehler = 0;
+        return;
+    }
+    const Anlagen::Texte& t = s->texte();
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    const int16_t nr = Anlagen::Zahl16(Combo(k, 0)->currentText(), 0);
+    Meldung_Text = QString::fromUtf8(t.kind_neu_frage);
+    Meldung_Stil = 32;
+    Meldung_Titel = QString::fromUtf8(t.kind_neu_titel);
+    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    if (Meldung_Antwort == 6) {
+        if (const auto knr = s->kind_naechste_nr(v, nr)) {
+            anhaengen_und_waehlen(Combo(k, 1), *knr);
+        } else {
+            Meldung_Text = QString::fromUtf8(t.kind_neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)");
+            Meldung_Stil = 16;
+            Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        }
+    }
+    Fehler_Zaehler = 0;
+}
+
+void Vorgaenge::Medium1_del_Click(int) { Medium1_loeschen(sstab_->Tab()); }
+
+void Vorgaenge::Medium1_loeschen(int tab)
+{
+    using namespace Module1;
+    if (kein_Vorgang(LabelAZ())) return;
+    Anlagen::Seite* s = Anlagenseite(tab + 1);
+    if (s) Meldung_Titel = QString::fromUtf8(s->texte().loeschen_titel);
+    if (!s || Combo(tab + 1, 0)->count() == 0) {
+        Meldung_anzeigen(Kein_Vorgang, 64, Meldung_Titel, 0);
+        return;
+    }
+    const Anlagen::Texte& t = s->texte();
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    const int16_t nr = Anlagen::Zahl16(Combo(tab + 1, 0)->currentText(), 0);
+    Meldung_Text = QString::fromUtf8(t.loeschen_frage) + QString::number(nr) + QStringLiteral(" gelöscht werden ?");
+    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, 32, Meldung_Titel, 0);
+    if (Meldung_Antwort != 6) {
+        Fehler_Zaehler = 0;
+        return;
+    }
+
+    // The installation, its chambers or media and its inspection dates go together or not at
+    // all: rows left behind would pass to the next installation given the same number.
+    bool geloescht = false;
+    {
+        Datenbank::Transaktion tr;
+        if (s->loeschen(v, nr)) {
+            Ueberpruefung::Satz_Ueberpruefung p;
+            Ueberpruefung::Satz_leeren(p);
+            p.AZ = v.AZ;
+            p.Nr = v.NR;
+            p.Anlageart = s->art();
+            p.MedienNr = nr;
+            if (Ueberpruefung::Pruefungen_loeschen_alle(p) >= 0) {
+                geloescht = tr.bestaetigen();
+                if (!geloescht) Datenbank::DB_Fehler_zaehlen(1);
+            }
+        }
+    }
+    if (geloescht && Fehler_Zaehler == 0) {
+        Meldung_Text = QString::fromUtf8(t.loeschen_erfolg) + QString::number(nr) + QStringLiteral(" gelöscht !");
+        Meldung_Stil = 64;
+        Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+        // What the page still holds belongs to the deleted installation: it is not offered
+        // for saving before the case is read again.
+        Daten_geaendert = false;
+        Maske_fuellen = true;
+        Laden_Vorgaenge();
+    }
+    Fehler_Zaehler = 0;
+}
+
+void Vorgaenge::Medium2_del_Click(int k)
+{
+    using namespace Module1;
+    if (kein_Vorgang(LabelAZ())) return;
+    Anlagen::Seite* s = Anlagenseite(k);
+    if (!s || !s->hat_kinder()) return;
+    const Anlagen::Texte& t = s->texte();
+    Meldung_Titel = QString::fromUtf8(t.kind_loeschen_titel);
+    QComboBox* kinder = Combo(k, 1);
+    if (kinder->count() == 0) {
+        Meldung_anzeigen(Kein_Vorgang, 64, Meldung_Titel, 0);
+        return;
+    }
+    if (kinder->count() == 1) {
+        Meldung_anzeigen(QString::fromUtf8(t.kind_letztes), 64, Meldung_Titel, 0);
+        return;
+    }
+    const Schluessel::Vorgang v = Vorgangsschluessel();
+    const int16_t nr = Anlagen::Zahl16(Combo(k, 0)->currentText(), 0);
+    const int16_t knr = Anlagen::Zahl16(kinder->currentText(), 0);
+    Meldung_Text = QString::fromUtf8(t.kind_loeschen_frage) + QString::number(knr) + QStringLiteral(" gelöscht werden ?");
+    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, 32, Meldung_Titel, 0);
+    if (Meldung_Antwort != 6) {
+        Fehler_Zaehler = 0;
+        return;
+    }
+    if (s->kind_loeschen(v, nr, knr)) {
+        Meldung_Text = QString::fromUtf8(t.kind_loeschen_erfolg) + QString::number(s->nummer()) + QStringLiteral(" gelöscht !");
+        {
+            const QSignalBlocker still(kinder);
+            kinder->removeItem(kinder->currentIndex());
+            kinder->setCurrentIndex(-1);
+        }
+        kinder->setCurrentIndex(0);
+        LabelCombo(k, 1)->setText(QStringLiteral(" / ") + QString::number(kinder->count()));
+        if (Fehler_Zaehler == 0) Meldung_anzeigen(Meldung_Text, 64, Meldung_Titel, 0);
+    }
+    Fehler_Zaehler = 0;
+}

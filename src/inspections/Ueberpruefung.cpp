@@ -1,0 +1,343 @@
+// Table Überprüfung: declaration, record jobs, readers, deletes, the inspector names and the text file.
+#include "inspections/Ueberpruefung.h"
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "database/Verwaltung.h"
+#include "frame/Module1.h"
+#include "operators/Tabellenjobs.h"
+
+namespace Ueberpruefung {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("Überprüfung");
+
+enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MedienNr = 3, P_Maengeltext = 10, P_Empfehlung = 11 };
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+// A failed insert: the error collected (not shown), Fehler_Zaehler + 1, the failure line, the
+// case of the row, and in debug mode the statement. The caller goes on.
+void schreibfehler(const QString& az, int32_t nr)
+{
+    using namespace Module1;
+    DB_Fehler_melden(0);
+    ++Fehler_Zaehler;
+    Protokoll_schreiben(2, QStringLiteral("Fehler beim schreiben der Tabelle Überprüfung ! ") + QString::number(Fehler_Zaehler)
+                               + QStringLiteral(": ") + DB_Fehlertext);
+    Protokoll_schreiben(2, FixText<25>(az).text() + QLatin1Char('/') + zahl(nr));
+    SQL_protokollieren();
+}
+
+QString literal(int pos, const QString& feld) { return Tabellenjobs::Literal(Beschreibung().spalten[static_cast<size_t>(pos)], feld); }
+
+// The installation as it enters a condition.
+QString anlage(const Satz_Ueberpruefung& satz)
+{
+    return QStringLiteral(" WHERE AZ = ") + literal(P_AZ, satz.AZ) + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr)
+           + QStringLiteral(" AND Anlageart = ") + literal(P_Anlageart, satz.Anlageart) + QStringLiteral(" AND MedienNr = ")
+           + Literal_Zahl(static_cast<int>(satz.MedienNr));
+}
+
+// The inspection date of a condition. Blank stands for the stored empty date, as the servers
+// read a blank date text. A text that is no date is refused (the reason waits in the
+// collector): the empty-date sentinel it would turn into must never widen a condition.
+std::optional<QString> pruefdatum(const FixText<10>& datum)
+{
+    if (datum.leer() || Datum_lesen(datum.text())) return Literal_Datum(datum);
+    Tabellenjobs::Fehler_merken(QStringLiteral("Das Prüfdatum '") + datum.getrimmt() + QStringLiteral("' ist kein gültiges Datum"));
+    return std::nullopt;
+}
+
+// One step of a reader over SQL_Text on Recordset_Neben, copied into the record.
+void lesen(Satz_Ueberpruefung& satz)
+{
+    if (!Zeile_holen(Recordset_Neben)) return;
+    // A row that cannot be copied ends the list (its failure is shown): reading on would open
+    // the query again from its first row.
+    if (!Satz_lesen(satz, Recordset_Neben)) {
+        Daten_Ende = -1;
+        Recordset_Neben.schliessen();
+    }
+}
+
+int loeschen(const Satz_Ueberpruefung& satz, bool mit_datum)
+{
+    QString b = QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ") + literal(P_AZ, satz.AZ);
+    if (!satz.Anlageart.leer()) b += QStringLiteral(" AND Anlageart = ") + literal(P_Anlageart, satz.Anlageart);
+    if (satz.MedienNr > 0) b += QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
+    const QString datum = satz.PruefungDat.getrimmt();
+    if (mit_datum && datum == QLatin1String("-leer-")) {
+        // An inspection without date is shown so whether it holds the empty date or NULL.
+        b += QStringLiteral(" AND (PrüfungDat IS NULL OR PrüfungDat <= ") + Literal_Datum(QStringLiteral("01.01.1900")) + QLatin1Char(')');
+    } else if (mit_datum && !datum.isEmpty()) {
+        const auto d = pruefdatum(satz.PruefungDat);
+        if (!d) {
+            Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+            return -1;
+        }
+        b += QStringLiteral(" AND PrüfungDat = ") + *d;
+    }
+    return Tabellenjobs::Loeschen(Name, b);
+}
+
+struct Anlagentabelle {
+    char art;
+    const char* tabelle;
+    const char* modul;   // the module that owns it in the administration jobs
+};
+
+constexpr Anlagentabelle Anlagentabellen[] = {
+    {'L', "Lagerbehälter", "Lagerbehaelter"}, {'A', "Abfüllplätze", "Abfuellplatz"}, {'H', "HBVAnlagen", "HBV"},
+    {'R', "Rohrleitungen", "Rohrleitung"},    {'S', "Abscheider", "Abscheider"},     {'J', "JGSAnlagen", "JGS"},
+};
+
+// The installation table of a kind, when its module is part of the program (else its table
+// is not created by it either).
+std::optional<QString> anlagentabelle(const FixText<1>& art)
+{
+    for (const Anlagentabelle& a : Anlagentabellen)
+        if (art.text().at(0) == QLatin1Char(a.art)) {
+            if (!Verwaltung::Modul_vorhanden(QString::fromUtf8(a.modul))) return std::nullopt;
+            return QString::fromUtf8(a.tabelle);
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MedienNr");
+        // ";" and line breaks in the texts are written as codes, so a row keeps its fields and
+        // its texts through the file.
+        b.maskieren = true;
+        const auto text = [](const char* n, int breite, bool pflicht = false) {
+            return Tabellentext::Spalte{QString::fromUtf8(n), Art::Text, breite, pflicht};
+        };
+        const auto ganz = [](const char* n, bool pflicht = false) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Zahl, 0, pflicht}; };
+        const auto datum = [](const char* n) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Datum, 0}; };
+        const auto memo = [](const char* n) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Memo, 0, false, Lesart::Hochkomma}; };
+        b.spalten = {text("AZ", 25, true),
+                     ganz("Nr", true),
+                     text("Anlageart", 1, true),
+                     ganz("MedienNr", true),
+                     datum("PrüfungDat"),
+                     datum("NächstePrüfungDat"),
+                     text("Prüfer", 100),
+                     ganz("Nachprüfung"),
+                     datum("NachprüfungDat"),
+                     text("Mängelzuordnung", 100),
+                     memo("Mängeltext"),
+                     memo("Empfehlung"),
+                     datum("MPrüfungDat")};
+        b.fehlgeschlagen = [](const std::vector<QVariant>& werte) {
+            SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
+            schreibfehler(werte[P_AZ].toString(), static_cast<int32_t>(werte[P_Nr].toLongLong()));
+        };
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Ueberpruefung& s)
+{
+    return {s.AZ,           zahl(s.Nr),         s.Anlageart,       zahl(s.MedienNr), s.PruefungDat,
+            s.NaechstePruefungDat, s.Pruefer,   zahl(s.Nachpruefung), s.NachpruefungDat, s.Maengelzuordnung,
+            s.Maengeltext,  s.Empfehlung,       s.MPruefungDat};
+}
+
+void Satz_fuellen(Satz_Ueberpruefung& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MedienNr = zahl16(f.value(3));
+    s.PruefungDat = f.value(4);
+    s.NaechstePruefungDat = f.value(5);
+    s.Pruefer = f.value(6);
+    s.Nachpruefung = zahl16(f.value(7));
+    s.NachpruefungDat = f.value(8);
+    s.Maengelzuordnung = f.value(9);
+    s.Maengeltext = f.value(10);
+    s.Empfehlung = f.value(11);
+    s.MPruefungDat = f.value(12);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX ÜberprüfungI2 ON Überprüfung(PrüfungDat) "),
+                                             QStringLiteral("CREATE  INDEX ÜberprüfungI3 ON Überprüfung(NächstePrüfungDat) ")});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Ueberpruefung& satz) { satz = Satz_Ueberpruefung(); }
+
+bool Satz_lesen(Satz_Ueberpruefung& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    const auto felder = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
+    if (!felder) return false;
+    Satz_fuellen(satz, *felder);
+    return true;
+}
+
+void Prueftermine_lesen(Satz_Ueberpruefung& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY PrüfungDat DESC");
+    lesen(satz);
+}
+
+void Pruefungen_lesen(Satz_Ueberpruefung& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE AZ = ") + literal(P_AZ, satz.AZ)
+                   + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" ORDER BY Anlageart,MedienNr,PrüfungDat DESC");
+    lesen(satz);
+}
+
+bool Satz_suchen(Satz_Ueberpruefung& satz)
+{
+    // The texts come whole with the row; no second read of them is needed.
+    QString sql = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz);
+    if (!satz.PruefungDat.leer()) {
+        const auto d = pruefdatum(satz.PruefungDat);
+        if (!d) {
+            Module1::DB_Fehler_melden(1);
+            return false;
+        }
+        sql += QStringLiteral(" AND PrüfungDat = ") + *d;
+    }
+    SQL_Text = sql;
+    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) {
+        Module1::DB_Fehler_melden(1);
+        return false;
+    }
+    bool ok = true;
+    if (Daten_Ende) Satz_leeren(satz);
+    else ok = Satz_lesen(satz, Recordset_Neben);
+    Recordset_Neben.schliessen();
+    return ok;
+}
+
+bool Satz_vorhanden(const Satz_Ueberpruefung& satz)
+{
+    Daten_Ende = 0;
+    const auto d = pruefdatum(satz.PruefungDat);
+    if (d) {
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" AND PrüfungDat = ") + *d;
+        if (Tabellenjobs::Nachschlagen(Recordset_Neben)) {
+            Recordset_Neben.schliessen();
+            return true;
+        }
+    }
+    Daten_Ende = -1;
+    DB_Fehler_zaehlen(1);
+    return false;
+}
+
+bool Satz_einfuegen(const Satz_Ueberpruefung& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    if (SQL_ausfuehren()) return true;
+    schreibfehler(satz.AZ, satz.Nr);
+    return false;
+}
+
+int Satz_aendern(const Satz_Ueberpruefung& satz, const QString& maengeltext, const QString& empfehlung)
+{
+    const auto d = pruefdatum(satz.PruefungDat);
+    if (!d) {
+        DB_Fehler_zaehlen(0);
+        return -1;
+    }
+    QStringList felder = Felder(satz);
+    felder[P_Maengeltext] = Module1::Hochkomma_ersetzen(maengeltext);
+    felder[P_Empfehlung] = Module1::Hochkomma_ersetzen(empfehlung);
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(Beschreibung(), felder,
+                                        {QStringLiteral("NächstePrüfungDat"), QStringLiteral("Prüfer"), QStringLiteral("Nachprüfung"),
+                                         QStringLiteral("NachprüfungDat"), QStringLiteral("Mängelzuordnung"), QStringLiteral("Mängeltext"),
+                                         QStringLiteral("Empfehlung"), QStringLiteral("MPrüfungDat")})
+               + anlage(satz) + QStringLiteral(" AND PrüfungDat = ") + *d;
+    Module1::Protokoll_schreiben(2, SQL_Text);
+    const int n = Tabellenjobs::Ausfuehren_zaehlen();
+    if (n == 0)
+        Tabellenjobs::Fehler_merken(QStringLiteral("Die Prüfung vom ") + satz.PruefungDat.getrimmt() + QStringLiteral(" der Anlage ")
+                                    + satz.Anlageart.getrimmt() + QLatin1Char(' ') + zahl(satz.MedienNr) + QStringLiteral(" des Vorgangs ")
+                                    + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr)
+                                    + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
+    if (n <= 0) DB_Fehler_zaehlen(0);
+    return n;
+}
+
+int Pruefungen_loeschen(const Satz_Ueberpruefung& satz) { return loeschen(satz, true); }
+
+int Pruefungen_loeschen_alle(const Satz_Ueberpruefung& satz) { return loeschen(satz, false); }
+
+bool Prueffrist_lesen(const Satz_Ueberpruefung& satz, std::optional<int32_t>& frist)
+{
+    frist = 0;
+    const auto tabelle = anlagentabelle(satz.Anlageart);
+    if (!tabelle) {
+        Daten_Ende = -1;
+        return true;
+    }
+    SQL_Text = QStringLiteral("SELECT Prüffrist FROM ") + Tabellenjobs::Praefix(*tabelle) + QStringLiteral(" WHERE AZ = ") + literal(P_AZ, satz.AZ)
+               + QStringLiteral(" AND Nr = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND MediumNr = ")
+               + Literal_Zahl(static_cast<int>(satz.MedienNr));
+    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) return false;
+    if (!Daten_Ende) {
+        if (Recordset_Haupt.ist_null(0)) frist = std::nullopt;
+        else frist = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    }
+    Recordset_Haupt.schliessen();
+    return true;
+}
+
+// ---- Inspector names ----
+
+void Liste_Pruefer(Satz_Ueberpruefung& satz)
+{
+    if (Tabellenjobs::Werte_lesen(Name, QStringLiteral("Prüfer"), Recordset_Neben)) satz.Pruefer = Recordset_Neben.text(0);
+}
+
+bool Suchen_Pruefer(Satz_Ueberpruefung& satz)
+{
+    QString wert;
+    if (!Tabellenjobs::Wert_nachschlagen(Name, QStringLiteral("Prüfer"), satz.Pruefer, wert)) return false;
+    if (Daten_Ende) Satz_leeren(satz);
+    else satz.Pruefer = wert;
+    return true;
+}
+
+QString Auswahl_Pruefer(QWidget* aufrufer, int16_t index)
+{
+    Satz_Ueberpruefung satz;
+    const auto naechster = [&]() -> std::optional<QString> {
+        Liste_Pruefer(satz);
+        if (Daten_Ende) return std::nullopt;
+        return satz.Pruefer.text();
+    };
+    return Tabellenjobs::Werteliste(aufrufer, QStringLiteral("Prüfer"), QStringLiteral("Prüfer"), naechster, aufrufer, QStringLiteral("TextPrüf"),
+                                    index, {});
+}
+
+} // namespace Ueberpruefung

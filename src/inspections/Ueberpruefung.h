@@ -1,0 +1,102 @@
+#pragma once
+// Table Überprüfung: the inspections of the installations, one row per inspection date of one
+// installation (AZ, Nr, Anlageart, MedienNr = the installation's MediumNr, PrüfungDat). Record
+// jobs, readers, the inspector names used so far, the inspected installation's interval and the
+// text file. The date conversions of this namespace live in frame/Module1.h.
+#include "platform/FixText.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace Datenbank {
+class Ergebnismenge;
+namespace Tabellentext { struct Tabelle; }
+}
+
+namespace Ueberpruefung {
+
+// One field per column, in the table's order. Dates are dd.mm.yyyy or blank.
+struct Satz_Ueberpruefung {
+    FixText<25> AZ;
+    int32_t Nr = 0;
+    FixText<1> Anlageart;               // L, A, H, R, S or J
+    int16_t MedienNr = 0;               // the inspected installation's number
+    FixText<10> PruefungDat;
+    FixText<10> NaechstePruefungDat;
+    FixText<100> Pruefer;
+    int16_t Nachpruefung = 0;           // 1 re-inspection required, 0 not
+    FixText<10> NachpruefungDat;
+    FixText<100> Maengelzuordnung;      // defect class
+    QString Maengeltext;
+    QString Empfehlung;
+    FixText<10> MPruefungDat;           // decisive inspection date
+};
+
+// The table's 13 columns, its file and order.
+const Datenbank::Tabellentext::Tabelle& Beschreibung();
+// The record's values in the order of the table's columns, and back.
+QStringList Felder(const Satz_Ueberpruefung& satz);
+void Satz_fuellen(Satz_Ueberpruefung& satz, const QStringList& felder);
+
+// ---- Administration jobs ----
+void Tabelle_erstellen();
+void Tabelle_exportieren();
+void Tabelle_importieren();
+
+// ---- Record jobs ----
+void Satz_leeren(Satz_Ueberpruefung& satz);
+// Row copy of the current row; false when a column could not be read (shown, not counted).
+bool Satz_lesen(Satz_Ueberpruefung& satz, const Datenbank::Ergebnismenge& rs);
+// Reader (Recordset_Neben) over the inspections of the installation of AZ, Nr, Anlageart,
+// MedienNr, newest first.
+void Prueftermine_lesen(Satz_Ueberpruefung& satz);
+// Reader (Recordset_Neben) over the inspections of the case of AZ and Nr, by kind, installation
+// and newest date.
+void Pruefungen_lesen(Satz_Ueberpruefung& satz);
+// The inspection of AZ, Nr, Anlageart, MedienNr and PruefungDat (blank: the installation's first
+// in the database's order). Daten_Ende true and the record cleared when there is none. False
+// when the query failed or PruefungDat is no date (shown).
+bool Satz_suchen(Satz_Ueberpruefung& satz);
+// Daten_Ende true when the inspection of the full key is not stored; the record is not written.
+// False when the query failed or PruefungDat is no date (shown, counted, "- DBAction" line;
+// Daten_Ende true).
+bool Satz_vorhanden(const Satz_Ueberpruefung& satz);
+// False when nothing was stored (write failure protocolled with AZ/Nr, Fehler_Zaehler raised).
+bool Satz_einfuegen(const Satz_Ueberpruefung& satz);
+// Changes every column but the key of the inspection of the full key. The defect text and the
+// recommendation come from the caller (the inspection window's fields as they stand), apostrophes
+// replaced. The statement is protocolled on every call. Gives the rows changed; an inspection that
+// is not stored (0) and a failure (-1) raise Fehler_Zaehler with a "- DBAction" line.
+int Satz_aendern(const Satz_Ueberpruefung& satz, const QString& maengeltext, const QString& empfehlung);
+// Deletes the inspections of AZ and Nr, narrowed to Anlageart when it is not blank and to
+// MedienNr when it is above 0, and by PruefungDat: blank every date, "-leer-" (trimmed) the
+// inspections without date, else that one date. Gives the rows deleted; -1 when it failed or
+// the date is none (Fehler_Zaehler + 1, "Der Datensatz konnte nicht gelöscht werden !" with
+// style 64 under Meldung_Titel, "DBAction " protocol line).
+int Pruefungen_loeschen(const Satz_Ueberpruefung& satz);
+// The same without any date condition: every inspection of the case, kind or installation,
+// whatever PruefungDat holds.
+int Pruefungen_loeschen_alle(const Satz_Ueberpruefung& satz);
+
+// The inspection interval in months of the installation of AZ, Nr, Anlageart, MedienNr in its own
+// table: its stored Prüffrist (nullopt when NULL), or 0 with Daten_Ende true when there is no
+// such installation (also for a kind whose table is not part of the program). False when the
+// query failed (passed on: the error waits in the collector).
+bool Prueffrist_lesen(const Satz_Ueberpruefung& satz, std::optional<int32_t>& frist);
+
+// ---- Inspector names used in the inspections ----
+// Reader (Recordset_Neben) over the distinct stored names, into Pruefer only.
+void Liste_Pruefer(Satz_Ueberpruefung& satz);
+// Type-ahead: Pruefer holds the typed text and "%"; the first stored name that begins so (any
+// letter case). Daten_Ende true and the record cleared when none does. False when the query
+// failed (passed on).
+bool Suchen_Pruefer(Satz_Ueberpruefung& satz);
+// The selection list "Prüfer" of the non-blank names; the pick goes into the caller's
+// TextPrüf(index). Shows no window when there is no name. Gives the pick, "" when none.
+QString Auswahl_Pruefer(QWidget* aufrufer, int16_t index);
+
+} // namespace Ueberpruefung
