@@ -481,3 +481,48 @@ TEST_F(VorgaengeLager, SchutzlisteNurImBearbeitenPerF4)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VorgaengeLager, TankOhneKammerSpeichertNurDenTank)
+{
+    tank(1);
+    laden();
+    tippen(w->Text3(1), QStringLiteral("Roth"));
+    QTest::keyClick(w->Text3(1), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"Lagerbehälter 1 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter")), QStringList({"Roth"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM LagerBKammern")), QStringList({"0"}));
+}
+
+TEST_F(VorgaengeLager, VorgangAusDerListeLaedtDenFallImLesemodus)
+{
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    tank(1, [](auto& s) { s.Hersteller = QStringLiteral("A-1"); });
+    {
+        Lagerbehaelter::Satz_Lagerbehaelter s;
+        Lagerbehaelter::Satz_leeren(s);
+        s.AZ = AZ;
+        s.Nr = 2;
+        s.Anlageart = QStringLiteral("L");
+        s.MediumNr = 3;
+        s.Hersteller = QStringLiteral("B-2");
+        ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
+    }
+    laden();
+    Im_Fenster lauf([](Fenster4* f) {
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+            if (f->Grid1()->text(z, 1) == QLatin1String("B-2")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+        QTest::mouseClick(f->Command9(), Qt::LeftButton);
+    });
+    QTest::keyClick(w->Text3(2), Qt::Key_F4);
+    EXPECT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
+    EXPECT_EQ(w->Combo3(0)->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(text(w->Text3(2)), QStringLiteral("B-2"));
+    EXPECT_FALSE(w->Bearbeiten());
+    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+}
+
+} // namespace
