@@ -30,12 +30,7 @@ QString Volumen_kurz(const QString& text) { return formatiert(text, false); }
 
 QString bereinigt(const QWidget* feld) { return Module1::Hochkomma_ersetzen(Textfeld::Text(feld)); }
 
-QString ohne_Hochkomma(const QWidget* feld)
-{
-    QString t = Textfeld::Text(feld);
-    t.replace(QLatin1Char('\''), QChar(0x00B4));
-    return t;
-}
+QString ohne_Hochkomma(const QWidget* feld) { return Module1::Hochkomma_tauschen(Textfeld::Text(feld)); }
 
 QString Volumen_gelesen(const QWidget* feld)
 {

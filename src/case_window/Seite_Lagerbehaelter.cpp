@@ -96,10 +96,7 @@ Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLi
 {
     using LB = Satz_Lagerbehaelter;
     using LK = Satz_LagerBKammern;
-    auto tank = [](FixText<50> LB::*f, bool (*s)(LB&)) {
-        return [f, s](const QString& m) { return nachschlagen<LB>(f, s, Lagerbehaelter::Satz_leeren, m); };
-    };
-    auto tank100 = [](FixText<100> LB::*f, bool (*s)(LB&)) {
+    auto tank = []<typename F>(F LB::*f, bool (*s)(LB&)) {
         return [f, s](const QString& m) { return nachschlagen<LB>(f, s, Lagerbehaelter::Satz_leeren, m); };
     };
     auto katalog = [](bool (*s)(Katalog::Satz_Katalog&)) {
@@ -110,10 +107,10 @@ Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLi
     ereignisse_.vervollstaendigen = {
         {1, tank(&LB::Bezeichnung, Lagerbehaelter::Suchen_Bezeichnung)},
         {4, katalog(Pruefer::Suchen_Pruefer)},
-        {13, tank100(&LB::BehWerkstoff, Lagerbehaelter::Suchen_BehWerkstoff)},
+        {13, tank(&LB::BehWerkstoff, Lagerbehaelter::Suchen_BehWerkstoff)},
         {15, [](const QString& m) { return nachschlagen<LK>(&LK::MedienInhalt, LagerBKammern::Suchen_MedienInhalt, LagerBKammern::Satz_leeren, m); }},
         {17, [](const QString& m) { return nachschlagen<LK>(&LK::WGK, LagerBKammern::Suchen_WGK, LagerBKammern::Satz_leeren, m); }},
-        {18, tank100(&LB::RohrWerkstoff, Lagerbehaelter::Suchen_RohrWerkstoff)},
+        {18, tank(&LB::RohrWerkstoff, Lagerbehaelter::Suchen_RohrWerkstoff)},
         {20, katalog(Ueberwachung::Suchen_Ueberwachung)},
     };
     ereignisse_.auswahlen = {

@@ -255,6 +255,8 @@ private:
     void F4_Anlage_Click(int seite, int i);
     void ComboS_KeyDown(int k, int KeyCode, int Shift);
     void Anlagen_Listen_fuellen();
+    // Selects and so loads the first entry of a number list.
+    void erste_waehlen(int seite, int i);
     // Moves the focus once the running focus change has ended.
     void Fokus_spaeter(QWidget* feld, int markieren_ab = -1);
     bool Rechtswert_pruefen();

@@ -54,6 +54,16 @@ void Vorgaenge::Fokus_spaeter(QWidget* feld, int markieren_ab)
 
 // ---- Number lists and loaders ----
 
+void Vorgaenge::erste_waehlen(int seite, int i)
+{
+    QComboBox* liste = Combo(seite, i);
+    if (liste->count() == 0) return;
+    // Selecting the first entry loads it, as a pick does; a list filled with its signals
+    // blocked already stands there and is loaded directly.
+    if (liste->currentIndex() == 0) Combo_Click(seite, i);
+    else liste->setCurrentIndex(0);
+}
+
 void Vorgaenge::Anlagen_Listen_fuellen()
 {
     const Schluessel::Vorgang v = Vorgangsschluessel();
@@ -70,11 +80,7 @@ void Vorgaenge::Anlagen_Listen_fuellen()
             }
             if (aus) ++stillgelegt;
         }
-        if (liste->count() > 0) {
-            // Selecting the first entry loads it, as a pick does.
-            if (liste->currentIndex() == 0) Combo_Click(seite, 0);
-            else liste->setCurrentIndex(0);
-        }
+        erste_waehlen(seite, 0);
     }
 }
 
@@ -117,12 +123,8 @@ void Vorgaenge::Laden_Anlage(int seite)
             kinder->clear();
             for (int16_t k : s->kinder_lesen(v, nr)) kinder->addItem(QString::number(k));
         }
-        if (kinder->count() > 0) {
-            if (kinder->currentIndex() == 0) Combo_Click(seite, 1);
-            else kinder->setCurrentIndex(0);
-        } else {
-            s->kind_leeren();
-        }
+        if (kinder->count() > 0) erste_waehlen(seite, 1);
+        else s->kind_leeren();
     }
 
     for (int k : s->schutzlisten()) {

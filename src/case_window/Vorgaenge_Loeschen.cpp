@@ -31,9 +31,8 @@ constexpr Art Arten[] = {
     {"JGSAnlagen", nullptr, "JGS-Anlagen gelöscht"},
 };
 
-bool vorhanden(const QString& tabelle)
+bool vorhanden(const QStringList& tabellen, const QString& tabelle)
 {
-    const QStringList tabellen = Datenbank::Verbindung().tables();
     for (const QString& t : tabellen)
         if (t.compare(Datenbank::DB_Praefix.trimmed() + tabelle, Qt::CaseInsensitive) == 0
             || t.compare(tabelle, Qt::CaseInsensitive) == 0)
@@ -42,9 +41,9 @@ bool vorhanden(const QString& tabelle)
 }
 
 // Rows of the case deleted from the table; 0 when the table is not there, -1 on failure.
-int loeschen(const QString& tabelle, const Schluessel::Vorgang& v)
+int loeschen(const QStringList& tabellen, const QString& tabelle, const Schluessel::Vorgang& v)
 {
-    if (!vorhanden(tabelle)) return 0;
+    if (!vorhanden(tabellen, tabelle)) return 0;
     return Tabellenjobs::Loeschen(tabelle, QStringLiteral("AZ = ") + Datenbank::Literal_Text(v.AZ) + QStringLiteral(" AND NR = ")
                                                + Datenbank::Literal_Zahl(v.NR));
 }
@@ -99,11 +98,13 @@ void Vorgaenge::Vorgang_loeschen()
     // Every row of the case goes, whatever the lists show; a failure takes nothing away.
     QStringList zeilen;
     {
+        // The database's tables, read once for every step.
+        const QStringList tabellen = Datenbank::Verbindung().tables();
         Datenbank::Transaktion t;
         for (const Art& a : Arten) {
-            const int n = loeschen(QString::fromUtf8(a.tabelle), v);
+            const int n = loeschen(tabellen, QString::fromUtf8(a.tabelle), v);
             if (n < 0) break;
-            if (a.kinder && loeschen(QString::fromUtf8(a.kinder), v) < 0) break;
+            if (a.kinder && loeschen(tabellen, QString::fromUtf8(a.kinder), v) < 0) break;
             if (n > 0) zeilen << QString::fromUtf8(a.zeile);
         }
         if (Fehler_Zaehler == 0) {
@@ -113,8 +114,8 @@ void Vorgaenge::Vorgang_loeschen()
             b.NR = v.NR;
             if (Betriebsdaten::Satz_loeschen(b) >= 0) zeilen << QStringLiteral("Betreiber gelöscht");
         }
-        if (Fehler_Zaehler == 0 && vorhanden(QStringLiteral("Überprüfung"))
-            && loeschen(QStringLiteral("Überprüfung"), v) >= 0)
+        if (Fehler_Zaehler == 0 && vorhanden(tabellen, QStringLiteral("Überprüfung"))
+            && loeschen(tabellen, QStringLiteral("Überprüfung"), v) >= 0)
             zeilen << QStringLiteral("Prüftermine gelöscht");
         if (Fehler_Zaehler == 0 && !t.bestaetigen()) Datenbank::DB_Fehler_zaehlen(1);
     }

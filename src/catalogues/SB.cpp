@@ -58,11 +58,7 @@ bool Satz_suchen_Name(Satz_SB& satz)
 {
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(QStringLiteral("SB")) + QStringLiteral("  WHERE Name = ")
                + Tabellenjobs::Literal(Beschreibung().spalten[2], satz.Name);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Neben);
-    Recordset_Neben.schliessen();
-    return true;
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
 } // namespace SB

@@ -91,12 +91,14 @@ QString Leerzeichen_trimmen(const QString& s)
     return s.mid(a, e - a);
 }
 
-QString Hochkomma_ersetzen(const QString& text)
+QString Hochkomma_tauschen(const QString& text)
 {
     QString s = text;
     s.replace(QLatin1Char('\''), Akut);
-    return Module1::Leerzeichen_trimmen(s);
+    return s;
 }
+
+QString Hochkomma_ersetzen(const QString& text) { return Leerzeichen_trimmen(Hochkomma_tauschen(text)); }
 
 QString Zeilenumbruch_entfernen(const QString& text)
 {

@@ -147,6 +147,8 @@ void Fortschritt_setzen(QWidget* fenster, int16_t modus, int32_t max);
 // Removes blanks at both ends; tabs and line breaks stay, as the register's trimming does.
 QString Leerzeichen_trimmen(const QString& text);
 QString Hochkomma_ersetzen(const QString& text);
+// Each apostrophe as "´", nothing trimmed.
+QString Hochkomma_tauschen(const QString& text);
 QString Zeilenumbruch_entfernen(const QString& text);
 QString Datum_pruefen(const QString& eingabe, const QString& titel);
 bool Zahl_pruefen(const QString& text, const QString& feldname);

@@ -46,16 +46,7 @@ Einzeltext Einzeltext_anlegen(const QString& tabelle, const QString& datei, cons
     // ";" and line breaks inside a text survive the file's round trip.
     t.maskieren = true;
     t.spalten = spalten(tabelle);
-    t.vor_einfuegen = [tabelle](std::vector<QVariant>& werte) {
-        if (werte[0].toLongLong() != 0) return true;
-        const auto n = Tabellenjobs::Naechste_Nummer(tabelle, QStringLiteral("Nr"));
-        if (!n) {
-            Tabellenjobs::Schreibfehler(tabelle, false);
-            return false;
-        }
-        werte[0] = static_cast<qlonglong>(*n);
-        return true;
-    };
+    t.vor_einfuegen = Tabellenjobs::Import_nummerieren(tabelle);
     // The description is copied into its module: the hook builds what it needs, not a reference.
     t.fehlgeschlagen = [tabelle](const std::vector<QVariant>& werte) {
         Tabellentext::Tabelle form;
@@ -107,28 +98,12 @@ bool Suchen(const Einzeltext& k, Satz_Katalog& satz)
     const QString& name = k.tabelle.name;
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(name) + QStringLiteral(" WHERE UPPER(") + name
                + QStringLiteral(") LIKE ") + Tabellenjobs::Muster(satz.Text);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
-    if (Daten_Ende) Pruefer::Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Neben);
-    Recordset_Neben.schliessen();
-    return true;
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Pruefer::Satz_leeren, Satz_lesen);
 }
 
 bool Satz_einfuegen(const Einzeltext& k, Satz_Katalog& satz)
 {
-    const QString& name = k.tabelle.name;
-    if (satz.Nr == 0) {
-        const auto n = Tabellenjobs::Naechste_Nummer(name, QStringLiteral("Nr"));
-        if (!n) {
-            Tabellenjobs::Schreibfehler(name, false);
-            return false;
-        }
-        satz.Nr = *n;
-    }
-    SQL_Text = Tabellenjobs::Insert_Text(k.tabelle, felder(satz));
-    if (SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(name, false);
-    return false;
+    return Tabellenjobs::Einfuegen_nummeriert(k.tabelle, satz.Nr, [&satz] { return felder(satz); });
 }
 
 int Satz_aendern(const Einzeltext& k, int32_t nr, const QString& text)

@@ -321,11 +321,7 @@ void Liste_Pruefer(Satz_Ueberpruefung& satz)
 
 bool Suchen_Pruefer(Satz_Ueberpruefung& satz)
 {
-    QString wert;
-    if (!Tabellenjobs::Wert_nachschlagen(Name, QStringLiteral("Prüfer"), satz.Pruefer, wert)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else satz.Pruefer = wert;
-    return true;
+    return Tabellenjobs::Feld_nachschlagen(Name, QStringLiteral("Prüfer"), satz, &Satz_Ueberpruefung::Pruefer, Satz_leeren);
 }
 
 QString Auswahl_Pruefer(QWidget* aufrufer, int16_t index)

@@ -50,12 +50,6 @@ bool import_nummerieren(std::vector<QVariant>& werte)
     return true;
 }
 
-void import_fehlgeschlagen(const std::vector<QVariant>& werte)
-{
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
-    Tabellenjobs::Schreibfehler(Name, true);
-}
-
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -110,7 +104,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.folge = {0, 1, 2, 3, 4, 5, 6, 7, 29, 30, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                    17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33};
         b.vor_einfuegen = import_nummerieren;
-        b.fehlgeschlagen = import_fehlgeschlagen;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true);
         return b;
     }();
     return t;
@@ -204,11 +198,7 @@ bool Satz_lesen(Satz_Betriebsdaten& satz, const Ergebnismenge& rs)
 bool Satz_suchen(Satz_Betriebsdaten& satz)
 {
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + schluessel(satz);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Haupt);
-    Recordset_Haupt.schliessen();
-    return true;
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Satz_vorhanden(const Satz_Betriebsdaten& satz)

@@ -20,24 +20,6 @@ const QString Name = QStringLiteral("Städte");
 
 QStringList felder(const Satz_Staedte& s) { return {QString::number(s.Nr), s.AZ, s.Stadt}; }
 
-bool import_nummerieren(std::vector<QVariant>& werte)
-{
-    if (werte[0].toLongLong() != 0) return true;
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
-    if (!n) {
-        Tabellenjobs::Schreibfehler(Name, false);
-        return false;
-    }
-    werte[0] = static_cast<qlonglong>(*n);
-    return true;
-}
-
-void import_fehlgeschlagen(const std::vector<QVariant>& werte)
-{
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
-    Tabellenjobs::Schreibfehler(Name, false);
-}
-
 // The stored code of the town with this number; nullopt when there is none or the query failed.
 std::optional<QString> gespeichertes_AZ(int32_t nr)
 {
@@ -104,8 +86,8 @@ const Tabellentext::Tabelle& Beschreibung()
         b.ordnung = QStringLiteral("Stadt");
         b.maskieren = true;
         b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {QStringLiteral("AZ"), Art::Text, 8, true}, {QStringLiteral("Stadt"), Art::Text, 25}};
-        b.vor_einfuegen = import_nummerieren;
-        b.fehlgeschlagen = import_fehlgeschlagen;
+        b.vor_einfuegen = Tabellenjobs::Import_nummerieren(Name);
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
     }();
     return t;
@@ -146,38 +128,19 @@ bool Satz_suchen(Satz_Staedte& satz)
 {
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE AZ = ")
                + Tabellenjobs::Literal(Beschreibung().spalten[1], satz.AZ);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Neben);
-    Recordset_Neben.schliessen();
-    return true;
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Suchen_Stadt(Satz_Staedte& satz)
 {
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(Stadt) LIKE ")
                + Tabellenjobs::Muster(satz.Stadt);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Neben);
-    Recordset_Neben.schliessen();
-    return true;
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Satz_einfuegen(Satz_Staedte& satz)
 {
-    if (satz.Nr == 0) {
-        const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
-        if (!n) {
-            Tabellenjobs::Schreibfehler(Name, false);
-            return false;
-        }
-        satz.Nr = *n;
-    }
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
-    if (SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
+    return Tabellenjobs::Einfuegen_nummeriert(Beschreibung(), satz.Nr, [&satz] { return felder(satz); });
 }
 
 int Satz_aendern(const Satz_Staedte& satz)

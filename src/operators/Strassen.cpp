@@ -19,24 +19,6 @@ const QString Name = QStringLiteral("Strassen");
 
 QStringList felder(const Satz_Strassen& s) { return {QString::number(s.Nr), s.GKZ, s.StrNr, s.StrName, s.PLZ, s.Ort, s.Ortsteil}; }
 
-bool import_nummerieren(std::vector<QVariant>& werte)
-{
-    if (werte[0].toLongLong() != 0) return true;
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
-    if (!n) {
-        Tabellenjobs::Schreibfehler(Name, false);
-        return false;
-    }
-    werte[0] = static_cast<qlonglong>(*n);
-    return true;
-}
-
-void import_fehlgeschlagen(const std::vector<QVariant>& werte)
-{
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
-    Tabellenjobs::Schreibfehler(Name, false);
-}
-
 bool liste_fuellen(QWidget* aufrufer, const QString& ort)
 {
     Tabellenjobs::Sanduhr sanduhr;
@@ -112,8 +94,8 @@ const Tabellentext::Tabelle& Beschreibung()
                      {QStringLiteral("StrNr"), Art::Text, 6},          {QStringLiteral("StrName"), Art::Text, 50, true},
                      {QStringLiteral("PLZ"), Art::Text, 5},            {QStringLiteral("Ort"), Art::Text, 25},
                      {QStringLiteral("Ortsteil"), Art::Text, 25}};
-        b.vor_einfuegen = import_nummerieren;
-        b.fehlgeschlagen = import_fehlgeschlagen;
+        b.vor_einfuegen = Tabellenjobs::Import_nummerieren(Name);
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
     }();
     return t;
@@ -133,18 +115,7 @@ void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
 
 bool Satz_einfuegen(Satz_Strassen& satz)
 {
-    if (satz.Nr == 0) {
-        const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
-        if (!n) {
-            Tabellenjobs::Schreibfehler(Name, false);
-            return false;
-        }
-        satz.Nr = *n;
-    }
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
-    if (SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
+    return Tabellenjobs::Einfuegen_nummeriert(Beschreibung(), satz.Nr, [&satz] { return felder(satz); });
 }
 
 int Satz_aendern(const Satz_Strassen& satz)

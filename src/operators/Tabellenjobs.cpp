@@ -408,6 +408,45 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
     return ergebnis;
 }
 
+bool Einfuegen_nummeriert(const Tabelle& t, int32_t& nr, const std::function<QStringList()>& felder)
+{
+    if (nr == 0) {
+        const auto n = Naechste_Nummer(t.name, QStringLiteral("Nr"));
+        if (!n) {
+            Schreibfehler(t.name, false);
+            return false;
+        }
+        nr = *n;
+    }
+    SQL_Text = Insert_Text(t, felder());
+    if (SQL_ausfuehren()) return true;
+    Schreibfehler(t.name, false);
+    return false;
+}
+
+std::function<bool(std::vector<QVariant>& werte)> Import_nummerieren(const QString& tabelle)
+{
+    return [tabelle](std::vector<QVariant>& werte) {
+        if (werte[0].toLongLong() != 0) return true;
+        const auto n = Naechste_Nummer(tabelle, QStringLiteral("Nr"));
+        if (!n) {
+            Schreibfehler(tabelle, false);
+            return false;
+        }
+        werte[0] = static_cast<qlonglong>(*n);
+        return true;
+    };
+}
+
+std::function<void(const std::vector<QVariant>& werte)> Importfehler(const Tabelle& (*beschreibung)(), const QString& name, bool zeigen,
+                                                                    Schreibfehlerform form)
+{
+    return [beschreibung, name, zeigen, form](const std::vector<QVariant>& werte) {
+        SQL_Text = Insert_Text(beschreibung(), werte);
+        Schreibfehler(name, zeigen, form);
+    };
+}
+
 void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int anzahl, const std::function<void(int)>& einfuegen,
                               const QString& fehlerzeile, const QString& fertigzeile)
 {

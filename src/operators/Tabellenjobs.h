@@ -5,6 +5,7 @@
 // (Datenbank::Tabellentext::Tabelle) and converts its record to and from the field list
 // "as the record holds it": numbers in decimal, texts blank-padded, dates dd.mm.yyyy, in the
 // order of the table's columns.
+#include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 
 #include <QString>
@@ -92,6 +93,17 @@ int Ausfuehren_zaehlen();
 // fixed message "Der Datensatz konnte nicht gelöscht werden !" has been shown and protocolled).
 int Loeschen(const QString& tabelle, const QString& bedingung);
 
+// Inserts a record whose number 0 stands for the next free one: nr gets MAX + 1 first (kept
+// also when the insert fails), then the row from felder() goes in. False when nothing was stored
+// (Schreibfehler: protocolled, not shown).
+bool Einfuegen_nummeriert(const Tabelle& t, int32_t& nr, const std::function<QStringList()>& felder);
+// The import hooks of a table numbered by its first column: a 0 there becomes the next free
+// number; a failed insert is reported as the write failure of an insert (its statement in
+// SQL_Text for the debug protocol). beschreibung gives the table's declaration when a row fails.
+std::function<bool(std::vector<QVariant>& werte)> Import_nummerieren(const QString& tabelle);
+std::function<void(const std::vector<QVariant>& werte)> Importfehler(const Tabelle& (*beschreibung)(), const QString& name, bool zeigen,
+                                                                    Schreibfehlerform form = Schreibfehlerform::Tabelle_Zahl);
+
 // Replaces a catalogue's rows by its built-in ones: empties the table and writes the rows in one
 // transaction under the progress window titled titel. einfuegen(i) writes row i; a row that
 // fails has its own protocol line and the others are written all the same. A failed emptying
@@ -115,6 +127,19 @@ std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Erg
 // no row. False when the query failed: passed on, its error waits in the collector for the
 // caller, Daten_Ende stays false.
 bool Nachschlagen(Datenbank::Ergebnismenge& rs);
+// A record's single-row look-up of SQL_Text on rs: the row through lesen, or leeren when there
+// is none (Daten_Ende true); the result set is closed after. False when the query failed (as
+// Nachschlagen).
+template <typename Satz>
+bool Satz_nachschlagen(Datenbank::Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
+                       bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    if (!Nachschlagen(rs)) return false;
+    if (Datenbank::Daten_Ende) leeren(satz);
+    else lesen(satz, rs);
+    rs.schliessen();
+    return true;
+}
 
 // One step of a list reader over the distinct stored values of a column (row counter protocol);
 // false at the end of the values or on a failure.
@@ -122,6 +147,17 @@ bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergeb
 // Type-ahead over a column: the first stored value, in the column's order, that begins with
 // eingabe goes into gefunden. False when the look-up failed; Daten_Ende is set when none begins so.
 bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QString& eingabe, QString& gefunden);
+// Type-ahead on a record field holding the pattern: the value found replaces it, none clears the
+// record (leeren). False when the look-up failed.
+template <typename Satz, typename Feld>
+bool Feld_nachschlagen(const QString& tabelle, const QString& spalte, Satz& satz, Feld Satz::*feld, void (*leeren)(Satz&))
+{
+    QString wert;
+    if (!Wert_nachschlagen(tabelle, spalte, satz.*feld, wert)) return false;
+    if (Datenbank::Daten_Ende) leeren(satz);
+    else satz.*feld = wert;
+    return true;
+}
 
 // ---- Conversion from the earlier system's database ----
 
@@ -180,5 +216,14 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
 // on Recordset_Neben. A row: the case window's LabelAZ and LabelNr get AZ and NR as plain
 // numbers. None: Daten_Ende true and Vorgang_gewaehlt false. False when the query failed (passed on).
 bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QString& wert);
+// The case jump from a record field: as Vorgang_springen, and the record is cleared (leeren) when
+// no case carries the value.
+template <typename Satz, typename Feld>
+bool Feld_springen(const QString& tabelle, const QString& spalte, Satz& satz, Feld Satz::*feld, void (*leeren)(Satz&))
+{
+    if (!Vorgang_springen(tabelle, spalte, satz.*feld)) return false;
+    if (Datenbank::Daten_Ende) leeren(satz);
+    return true;
+}
 
 } // namespace Tabellenjobs

@@ -65,12 +65,6 @@ bool import_nummerieren(std::vector<QVariant>& werte)
     return false;
 }
 
-void import_fehlgeschlagen(const std::vector<QVariant>& werte)
-{
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
-    Tabellenjobs::Schreibfehler(Name, false);
-}
-
 // The stored list as the IN list of a statement: only parsed whole numbers go in. nullopt for an
 // empty list, an empty item (a trailing comma) or an item that is no number.
 std::optional<QString> in_liste(const QString& liste)
@@ -99,11 +93,7 @@ void zeile_lesen(Satz_Schutz_Stoffe& satz)
 // The look-ups: the first row of SQL_Text into the record, or the record cleared.
 bool nachschlagen(Satz_Schutz_Stoffe& satz)
 {
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Neben);
-    Recordset_Neben.schliessen();
-    return true;
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
 } // namespace
@@ -120,7 +110,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.maskieren = true;
         b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {QStringLiteral("Schutz"), Art::Text, 100}};
         b.vor_einfuegen = import_nummerieren;
-        b.fehlgeschlagen = import_fehlgeschlagen;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
     }();
     return t;

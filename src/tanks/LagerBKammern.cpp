@@ -67,12 +67,6 @@ bool import_umsetzen(std::vector<QVariant>& werte)
     return true;
 }
 
-void import_fehlgeschlagen(const std::vector<QVariant>& werte)
-{
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
-    Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-}
-
 // The refused delete: nothing is deleted, and the user and the protocol learn why.
 int verweigern(const QString& grund)
 {
@@ -115,7 +109,7 @@ const Tabellentext::Tabelle& Beschreibung()
                      text("NennVolumen", 10),
                      text("Stufe", 10)};
         b.vor_einfuegen = import_umsetzen;
-        b.fehlgeschlagen = import_fehlgeschlagen;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
         return b;
     }();
     return t;
@@ -171,11 +165,7 @@ bool Satz_lesen(Satz_LagerBKammern& satz, const Ergebnismenge& rs)
 bool Satz_suchen(Satz_LagerBKammern& satz)
 {
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + kammer(satz);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Neben);
-    Recordset_Neben.schliessen();
-    return true;
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
 void Medien_lesen(Satz_LagerBKammern& satz)

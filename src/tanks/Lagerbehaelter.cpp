@@ -72,12 +72,6 @@ bool import_flaggen(std::vector<QVariant>& werte)
     return true;
 }
 
-void import_fehlgeschlagen(const std::vector<QVariant>& werte)
-{
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
-    Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-}
-
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -139,7 +133,7 @@ const Tabellentext::Tabelle& Beschreibung()
                      datum("BenachrichtigungDat"),
                      datum("AnhörungDat")};
         b.vor_einfuegen = import_flaggen;
-        b.fehlgeschlagen = import_fehlgeschlagen;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
         return b;
     }();
     return t;
@@ -317,14 +311,9 @@ bool WVL_lesen(Satz_Lagerbehaelter& satz)
 bool Satz_suchen(Satz_Lagerbehaelter& satz)
 {
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
-    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
-        Module1::DB_Fehler_melden(1);
-        return false;
-    }
-    if (Daten_Ende) Satz_leeren(satz);
-    else Satz_lesen(satz, Recordset_Haupt);
-    Recordset_Haupt.schliessen();
-    return true;
+    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
+    Module1::DB_Fehler_melden(1);
+    return false;
 }
 
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)

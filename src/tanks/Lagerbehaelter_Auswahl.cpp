@@ -23,19 +23,13 @@ bool werte_lesen(const QString& spalte) { return Tabellenjobs::Werte_lesen(Name,
 template <int N>
 bool suchen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
 {
-    QString wert;
-    if (!Tabellenjobs::Wert_nachschlagen(Name, spalte, satz.*feld, wert)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    else satz.*feld = wert;
-    return true;
+    return Tabellenjobs::Feld_nachschlagen(Name, spalte, satz, feld, Satz_leeren);
 }
 
 template <int N>
 bool springen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
 {
-    if (!Tabellenjobs::Vorgang_springen(Name, spalte, satz.*feld)) return false;
-    if (Daten_Ende) Satz_leeren(satz);
-    return true;
+    return Tabellenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
 }
 
 // The one-column lists over a record field, with the optional jump to a case carrying the value.
