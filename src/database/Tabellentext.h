@@ -37,6 +37,17 @@ struct Spalte {
     Lesart lesart = Lesart::Normal;
 };
 
+// Column builders of the declarations.
+inline Spalte Textspalte(const char* name, int breite, bool pflicht = false)
+{
+    return {QString::fromUtf8(name), Art::Text, breite, pflicht};
+}
+inline Spalte Zahlspalte(const char* name, bool pflicht = false, Lesart lesart = Lesart::Normal)
+{
+    return {QString::fromUtf8(name), Art::Zahl, 0, pflicht, lesart};
+}
+inline Spalte Datumspalte(const char* name) { return {QString::fromUtf8(name), Art::Datum, 0}; }
+
 struct Tabelle {
     QString name;                  // the table in the database
     QString datei;                 // the file's name without ".txt"

@@ -121,25 +121,20 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in the texts are written as codes, so a row keeps its fields and
         // its texts through the file.
         b.maskieren = true;
-        const auto text = [](const char* n, int breite, bool pflicht = false) {
-            return Tabellentext::Spalte{QString::fromUtf8(n), Art::Text, breite, pflicht};
-        };
-        const auto ganz = [](const char* n, bool pflicht = false) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Zahl, 0, pflicht}; };
-        const auto datum = [](const char* n) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Datum, 0}; };
         const auto memo = [](const char* n) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Memo, 0, false, Lesart::Hochkomma}; };
-        b.spalten = {text("AZ", 25, true),
-                     ganz("Nr", true),
-                     text("Anlageart", 1, true),
-                     ganz("MedienNr", true),
-                     datum("PrüfungDat"),
-                     datum("NächstePrüfungDat"),
-                     text("Prüfer", 100),
-                     ganz("Nachprüfung"),
-                     datum("NachprüfungDat"),
-                     text("Mängelzuordnung", 100),
+        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1, true),
+                     Tabellentext::Zahlspalte("MedienNr", true),
+                     Tabellentext::Datumspalte("PrüfungDat"),
+                     Tabellentext::Datumspalte("NächstePrüfungDat"),
+                     Tabellentext::Textspalte("Prüfer", 100),
+                     Tabellentext::Zahlspalte("Nachprüfung"),
+                     Tabellentext::Datumspalte("NachprüfungDat"),
+                     Tabellentext::Textspalte("Mängelzuordnung", 100),
                      memo("Mängeltext"),
                      memo("Empfehlung"),
-                     datum("MPrüfungDat")};
+                     Tabellentext::Datumspalte("MPrüfungDat")};
         b.fehlgeschlagen = [](const std::vector<QVariant>& werte) {
             SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
             schreibfehler(werte[P_AZ].toString(), static_cast<int32_t>(werte[P_Nr].toLongLong()));

@@ -92,22 +92,20 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in a chamber's texts survive the file as codes.
         b.zeilenumbruch_ersetzen = false;
         b.maskieren = true;
-        const auto text = [](const char* n, int breite) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Text, breite}; };
-        const auto ganz = [](const char* n, bool pflicht) { return Tabellentext::Spalte{QString::fromUtf8(n), Art::Zahl, 0, pflicht}; };
         b.spalten = {Tabellentext::Spalte{QStringLiteral("AZ"), Art::Text, 25, true},
-                     ganz("Nr", true),
-                     text("Anlageart", 1),
-                     ganz("MediumNr", true),
-                     ganz("MedienNr", true),
-                     text("MedienInhalt", 50),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1),
+                     Tabellentext::Zahlspalte("MediumNr", true),
+                     Tabellentext::Zahlspalte("MedienNr", true),
+                     Tabellentext::Textspalte("MedienInhalt", 50),
                      Tabellentext::Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
-                     text("WGK", 25),
-                     ganz("Batterie", true),
-                     text("AnzVolumen", 10),
-                     text("Volumen", 10),
-                     text("GesVolumen", 10),
-                     text("NennVolumen", 10),
-                     text("Stufe", 10)};
+                     Tabellentext::Textspalte("WGK", 25),
+                     Tabellentext::Zahlspalte("Batterie", true),
+                     Tabellentext::Textspalte("AnzVolumen", 10),
+                     Tabellentext::Textspalte("Volumen", 10),
+                     Tabellentext::Textspalte("GesVolumen", 10),
+                     Tabellentext::Textspalte("NennVolumen", 10),
+                     Tabellentext::Textspalte("Stufe", 10)};
         b.vor_einfuegen = import_umsetzen;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
         return b;

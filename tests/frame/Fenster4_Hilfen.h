@@ -4,6 +4,7 @@
 #include "frame/Fenster4.h"
 
 #include <QApplication>
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,3 +64,43 @@ inline void modal(Fenster4* f, const std::function<void()>& schritte)
 }
 
 } // namespace Fenster4_Hilfen
+
+// Runs the steps inside the selection window once it is shown modally; a window still open
+// after them is cancelled, so that a failing test cannot hang. gezeigt tells whether it showed.
+class Im_Fenster {
+public:
+    explicit Im_Fenster(std::function<void(Fenster4*)> schritte) : schritte_(std::move(schritte))
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            Fenster4* f = Fenster4::geladen();
+            if (!f || !f->isVisible()) return;
+            timer_.stop();
+            gezeigt = true;
+            titel = f->windowTitle();
+            schritte_(f);
+            if (Fenster4::geladen() == f && f->isVisible()) QTest::mouseClick(f->Command2(), Qt::LeftButton);
+        });
+        timer_.start();
+    }
+    ~Im_Fenster() { timer_.stop(); }
+
+    bool gezeigt = false;
+    QString titel;
+
+private:
+    std::function<void(Fenster4*)> schritte_;
+    QTimer timer_;
+};
+
+// Double-clicks the first row whose cell in the column holds the text.
+inline void zeile_nehmen(Fenster4* f, int spalte, const QString& text)
+{
+    for (int z = 1; z <= f->Grid1()->zeilen(); ++z) {
+        if (f->Grid1()->text(z, spalte) == text) {
+            Fenster4_Hilfen::zelle_klicken(f, z, spalte, true);
+            return;
+        }
+    }
+    ADD_FAILURE() << "keine Zeile mit " << text.toStdString();
+}
