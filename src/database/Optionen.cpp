@@ -128,21 +128,7 @@ void fett(QWidget* w)
     w->setFont(f);
 }
 
-// The hourglass while a button works; restored however the handler ends.
-class Sanduhr {
-public:
-    Sanduhr() : an_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (an_) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~Sanduhr()
-    {
-        if (an_) QApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool an_;
-};
+using Plattform::Sanduhr;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "database/Tabellentext.h"
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
 
 #include <QCursor>
@@ -26,27 +27,8 @@ QString fest(const QString& s, int breite)
 QString titel(const Tabelle& t) { return t.titel.isEmpty() ? t.name : t.titel; }
 QString wort(const Tabelle& t) { return t.wort.isEmpty() ? t.name : t.wort; }
 
-// The hourglass for the length of a job, where a window system is there to show it.
-class Sanduhr {
-public:
-    Sanduhr() : an_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (an_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~Sanduhr()
-    {
-        if (an_) QGuiApplication::restoreOverrideCursor();
-    }
-private:
-    bool an_;
-};
+using Plattform::Sanduhr;
 
-// A failure that is not the database's goes through the error collector all the same,
-// so that message and protocol line name it.
-void fehler_merken(const QString& text)
-{
-    Module1::DB_Fehler_merken(QSqlError(QStringLiteral("Veltrana"), text, QSqlError::UnknownError));
-}
 
 QString sql_typ(const Spalte& s)
 {
@@ -83,7 +65,7 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
         const Spalte& s = t.spalten[static_cast<size_t>(pos)];
         const auto roh = Feld_lesen();
         if (!roh) {
-            fehler_merken(ort() + QStringLiteral(" hat weniger als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
+            Module1::Fehler_merken(ort() + QStringLiteral(" hat weniger als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
             return false;
         }
         QString feld = t.maskieren ? Feld_demaskieren(*roh) : *roh;
@@ -96,14 +78,14 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
             if (s.lesart == Lesart::Streng && !ganz) z = feld.trimmed().isEmpty() ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
             // The records hold 32-bit numbers.
             if (!std::isfinite(z) || std::llround(z) > INT32_MAX || std::llround(z) < INT32_MIN) {
-                fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
+                Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
                 return false;
             }
             werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(std::llround(z));
         } else if (s.art == Art::Gleitkomma) {
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
             if (werte[static_cast<size_t>(pos)].isNull()) {
-                fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
+                Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
                 return false;
             }
         } else {
@@ -299,7 +281,7 @@ bool Exportieren(const Tabelle& t)
     };
 
     if (!datei.oeffnen(Pfad_Datei)) {
-        fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
+        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
         return fehlschlag();
     }
     Meldung_Titel = titel(t) + QStringLiteral(" exportieren");
@@ -316,14 +298,14 @@ bool Exportieren(const Tabelle& t)
     while (!Recordset_Haupt.ende()) {
         const auto felder = Felder_lesen(t, Recordset_Haupt);
         if (!felder) {
-            fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ") + t.name + QStringLiteral(" enthält keine Zahl"));
+            Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ") + t.name + QStringLiteral(" enthält keine Zahl"));
             return fehlschlag();
         }
         ++Zeilen_Zaehler;
         zeile.clear();
         for (const int pos : folge) zeile << (t.maskieren ? Feld_maskieren(felder->at(pos)) : felder->at(pos));
         if (!datei.zeile(Zeile_bauen(zeile, t.zeilenumbruch_ersetzen))) {
-            fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
+            Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
             return fehlschlag();
         }
         Balken_weiter(Meldung_Titel);
@@ -342,7 +324,7 @@ bool Exportieren(const Tabelle& t)
     if (balken) Balken_schliessen();
     balken = false;
     if (!datei.schliessen()) {
-        fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
+        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
         return fehlschlag();
     }
     Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" exportiert (") + QString::number(Zeilen_Zaehler)
@@ -381,7 +363,7 @@ bool Importieren(const Tabelle& t)
     // First pass: every line must split and convert before anything is emptied. The lines are
     // not kept (a large file would double in memory); the second pass reads and checks them again.
     if (!datei.oeffnen(Pfad_Datei)) {
-        fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
+        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
         return fehlschlag();
     }
     for (; !datei.ende(); ++gelesen) {
@@ -389,7 +371,7 @@ bool Importieren(const Tabelle& t)
         if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
     }
     if (!datei.oeffnen(Pfad_Datei)) {
-        fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
+        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
         gelesen = 0;
         return fehlschlag();
     }

@@ -46,20 +46,8 @@ void Protokoll_anhaengen(const QStringList& zeilen) { schreiben(zeilen, true); }
 
 QStringList Ueberschrift(const QString& text) { return {Striche(31), text, Striche(31)}; }
 
-void Fehler_merken(const QString& text)
-{
-    Module1::DB_Fehler_merken(QSqlError(QStringLiteral("Veltrana"), text, QSqlError::UnknownError));
-}
 
-Sanduhr::Sanduhr() : an_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-{
-    if (an_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
 
-Sanduhr::~Sanduhr()
-{
-    if (an_) QGuiApplication::restoreOverrideCursor();
-}
 
 } // namespace Verwaltung::Intern
 

@@ -1,5 +1,8 @@
 #pragma once
 // Pieces the administration jobs share: protocol headers, dash lines, the busy pointer.
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,18 +18,7 @@ void Protokoll_beginnen(const QStringList& zeilen);
 void Protokoll_anhaengen(const QStringList& zeilen);
 // The heading block: 31 "-", the heading, 31 "-".
 QStringList Ueberschrift(const QString& text);
-// Puts a failure that is not the database's into the error collector.
-void Fehler_merken(const QString& text);
-
-// The busy pointer for the length of a job, where a window system is there to show it.
-class Sanduhr {
-public:
-    Sanduhr();
-    ~Sanduhr();
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-private:
-    bool an_;
-};
+using Module1::Fehler_merken;
+using Plattform::Sanduhr;
 
 } // namespace Verwaltung::Intern

@@ -3,6 +3,7 @@
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
 
 #include <QComboBox>
@@ -41,24 +42,8 @@ const Vorgabe Vorgaben[4] = {
      319, 500, 500},
 };
 
-class Sanduhr {
-public:
-    Sanduhr() : an_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (an_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~Sanduhr()
-    {
-        if (an_) QGuiApplication::restoreOverrideCursor();
-    }
-private:
-    bool an_;
-};
+using Plattform::Sanduhr;
 
-void fehler_merken(const QString& text)
-{
-    Module1::DB_Fehler_merken(QSqlError(QStringLiteral("Veltrana"), text, QSqlError::UnknownError));
-}
 
 // A whole number of a row: NULL gives 0; false when the value is none or too large.
 bool zahl_lesen(const QVariant& v, int32_t& ziel)
@@ -221,7 +206,7 @@ void Tabelle_exportieren()
     const QString schreibfehler = QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden");
 
     if (!datei.oeffnen(Pfad_Datei)) {
-        fehler_merken(schreibfehler);
+        Module1::Fehler_merken(schreibfehler);
         return fehlschlag();
     }
     Meldung_Titel = QStringLiteral("ZELGIS exportieren");
@@ -236,7 +221,7 @@ void Tabelle_exportieren()
     while (!Recordset_Haupt.ende()) {
         auto felder = Tabellentext::Felder_lesen(t, Recordset_Haupt);
         if (!felder) {
-            fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ZELGIS enthält keine Zahl"));
+            Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ZELGIS enthält keine Zahl"));
             return fehlschlag();
         }
         ++Zeilen_Zaehler;
@@ -245,7 +230,7 @@ void Tabelle_exportieren()
         (*felder)[4] = QString();
         for (int i = 1; i <= 3; ++i) (*felder)[i] = Tabellentext::Feld_maskieren((*felder)[i]);
         if (!datei.zeile(Tabellentext::Zeile_bauen(*felder, true))) {
-            fehler_merken(schreibfehler);
+            Module1::Fehler_merken(schreibfehler);
             return fehlschlag();
         }
         Balken_weiter(Meldung_Titel);
@@ -264,7 +249,7 @@ void Tabelle_exportieren()
     if (balken) Balken_schliessen();
     balken = false;
     if (!datei.schliessen()) {
-        fehler_merken(schreibfehler);
+        Module1::Fehler_merken(schreibfehler);
         return fehlschlag();
     }
     Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS exportiert (") + QString::number(Zeilen_Zaehler) + QStringLiteral(" Sätze geschrieben)"));
@@ -293,7 +278,7 @@ void Tabelle_importieren()
         Ansi::Leser datei;
         datei.setLfBeendet(false);
         if (!datei.oeffnen(Pfad_Datei)) {
-            fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
+            Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
             return fehlschlag();
         }
         while (!datei.ende()) {
@@ -304,7 +289,7 @@ void Tabelle_importieren()
             for (int i = 0; i < 8; ++i) {
                 const auto feld = Feld_lesen();
                 if (!feld) {
-                    fehler_merken(QStringLiteral("Zeile ") + QString::number(saetze.size() + 1) + QStringLiteral(" der Datei ")
+                    Module1::Fehler_merken(QStringLiteral("Zeile ") + QString::number(saetze.size() + 1) + QStringLiteral(" der Datei ")
                                   + Pfad_Datei + QStringLiteral(" hat weniger als 8 Felder"));
                     return fehlschlag();
                 }

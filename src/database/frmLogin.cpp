@@ -32,12 +32,7 @@ const std::array<Formular::Steuerelement, 6> Layout = {{
     {Art::Schaltflaeche, "cmdCancel", -1, nullptr, 2160, 1080, 1140, 390, "Abbrechen"},
 }};
 
-// Deriving the slow hash takes a moment.
-class Sanduhr {
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-};
+using Plattform::Sanduhr;
 
 } // namespace
 

@@ -123,6 +123,9 @@ void Protokoll_schreiben(int16_t modus, const QString& text);
 void DB_Fehler_melden(int16_t anzeigen);
 // The database layer hands every failed statement's error here; DB_Fehler_melden collects them.
 void DB_Fehler_merken(const QSqlError& fehler);
+// A failure that is not the database's goes through the same collector, so that the report
+// and the protocol line name it.
+void Fehler_merken(const QString& text);
 void DB_Fehler_verwerfen();
 
 // ---- Message dialog ----

@@ -36,6 +36,11 @@ void Protokoll_schreiben(int16_t modus, const QString& text)
     s.schliessen();
 }
 
+void Fehler_merken(const QString& text)
+{
+    DB_Fehler_merken(QSqlError(QStringLiteral("Veltrana"), text, QSqlError::UnknownError));
+}
+
 void DB_Fehler_merken(const QSqlError& fehler)
 {
     if (fehler.isValid()) gemerkte_Fehler().push_back(fehler);

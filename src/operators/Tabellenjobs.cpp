@@ -16,15 +16,7 @@ namespace Tabellenjobs {
 
 using namespace Datenbank;
 
-Sanduhr::Sanduhr() : an_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-{
-    if (an_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
 
-Sanduhr::~Sanduhr()
-{
-    if (an_) QGuiApplication::restoreOverrideCursor();
-}
 
 // ---- Statements ----
 
@@ -186,10 +178,6 @@ void Festmeldung(const QString& text)
     Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
 }
 
-void Fehler_merken(const QString& text)
-{
-    Module1::DB_Fehler_merken(QSqlError(QStringLiteral("Veltrana"), text, QSqlError::UnknownError));
-}
 
 // ---- Reading ----
 

@@ -7,6 +7,8 @@
 // order of the table's columns.
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,16 +33,8 @@ using Datenbank::Tabellentext::Art;
 using Datenbank::Tabellentext::Spalte;
 using Datenbank::Tabellentext::Tabelle;
 
-// The busy pointer for the length of a job, where a window system is there to show it.
-class Sanduhr {
-public:
-    Sanduhr();
-    ~Sanduhr();
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-private:
-    bool an_;
-};
+using Plattform::Sanduhr;
+using Module1::Fehler_merken;
 
 // ---- Statements ----
 
@@ -114,9 +108,6 @@ void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int 
 // The fixed-message failure: Fehler_Zaehler + 1, the text (style 64, under Meldung_Titel), the
 // protocol line "DBAction n: " with the driver's text.
 void Festmeldung(const QString& text);
-// Puts a failure that is not the database's into the error collector, so that the report
-// and the protocol line name it.
-void Fehler_merken(const QString& text);
 
 // ---- Reading ----
 

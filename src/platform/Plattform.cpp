@@ -1,6 +1,8 @@
 #include "platform/Plattform.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPalette>
@@ -96,6 +98,16 @@ QStringList Laufwerke()
     l.removeDuplicates();
     l.sort();
     return l;
+}
+
+Sanduhr::Sanduhr() : an_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+{
+    if (an_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+Sanduhr::~Sanduhr()
+{
+    if (an_) QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace Plattform

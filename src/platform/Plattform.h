@@ -36,6 +36,17 @@ constexpr qint32 System_Farbe(int index) { return static_cast<qint32>(0x80000000
 inline constexpr qint32 Farbe_Schaltflaeche = System_Farbe(0x0F);   // button face
 inline constexpr qint32 Farbe_Arbeitsbereich = System_Farbe(0x0C);  // application workspace
 
+// The busy pointer for the length of a job, where a window system is there to show it.
+class Sanduhr {
+public:
+    Sanduhr();
+    ~Sanduhr();
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+private:
+    bool an_;
+};
+
 // Twips to pixels at 96 dpi.
 constexpr int Pixel(int twips) { return (twips + 7) / 15; }
 

@@ -102,9 +102,7 @@ std::optional<QString> Speichertext(const QString& text)
 
 void Fehler_merken(const QString& feld, const QString& text)
 {
-    Module1::DB_Fehler_merken(QSqlError(QStringLiteral("Veltrana"),
-                                        feld + QStringLiteral(": kein gültiger numerischer Wert (") + text.trimmed() + QLatin1Char(')'),
-                                        QSqlError::UnknownError));
+    Module1::Fehler_merken(feld + QStringLiteral(": kein gültiger numerischer Wert (") + text.trimmed() + QLatin1Char(')'));
 }
 
 } // namespace Volumen
