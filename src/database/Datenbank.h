@@ -77,6 +77,23 @@ void DB_Fehler_zaehlen(int16_t anzeigen, const QString& zusatz = QString());
 // end of the rows, or on a failure (reported with DB_Fehler_zaehlen(1)), it sets Daten_Ende,
 // closes the set and returns false; else the set stands on the row to copy.
 bool Zeile_holen(Ergebnismenge& rs);
+// A single-row look-up: Daten_Ende false, opens SQL_Text on rs, Daten_Ende true when it has
+// no row. False when the query failed: passed on, its error waits in the collector for the
+// caller, Daten_Ende stays false.
+bool Nachschlagen(Ergebnismenge& rs);
+// A record's single-row look-up of SQL_Text on rs: the row through lesen, or leeren when there
+// is none (Daten_Ende true); the result set is closed after. False when the query failed (as
+// Nachschlagen).
+template <typename Satz>
+bool Satz_nachschlagen(Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
+                       bool (*lesen)(Satz&, const Ergebnismenge&))
+{
+    if (!Nachschlagen(rs)) return false;
+    if (Daten_Ende) leeren(satz);
+    else lesen(satz, rs);
+    rs.schliessen();
+    return true;
+}
 
 // ---- Literals: every value enters a statement through these ----
 QString Literal_Text(const QString& text);        // 'text' with each apostrophe doubled

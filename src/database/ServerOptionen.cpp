@@ -120,20 +120,9 @@ bool Satz_lesen(Satz_ServerOptionen& satz, const Ergebnismenge& rs)
 
 void Satz_suchen(Satz_ServerOptionen& satz)
 {
-    Daten_Ende = 0;
     SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  WHERE NR = ") + Literal_Zahl(satz.Nr);
-    if (!Recordset_Haupt.oeffnen()) {
-        // At start-up a missing table reads as option 0; the record stays as it was.
-        Module1::DB_Fehler_melden(0);
-        return;
-    }
-    if (Recordset_Haupt.ende()) {
-        Daten_Ende = -1;
-        Satz_leeren(satz);
-    } else {
-        Satz_lesen(satz, Recordset_Haupt);
-    }
-    Recordset_Haupt.schliessen();
+    // At start-up a missing table reads as option 0; the record stays as it was.
+    if (!Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) Module1::DB_Fehler_melden(0);
 }
 
 void Satz_suchen_Bezeichnung(Satz_ServerOptionen& satz)

@@ -60,6 +60,14 @@ void DB_Fehler_zaehlen(int16_t anzeigen, const QString& zusatz)
                                         + Module1::DB_Fehlertext + zusatz);
 }
 
+bool Nachschlagen(Ergebnismenge& rs)
+{
+    Daten_Ende = 0;
+    if (!rs.oeffnen()) return false;
+    if (rs.ende()) Daten_Ende = -1;
+    return true;
+}
+
 bool Zeile_holen(Ergebnismenge& rs)
 {
     Daten_Ende = 0;

@@ -387,19 +387,8 @@ void Satz_leeren(Satz_ZELGIS& satz) { satz = Satz_ZELGIS(); }
 
 void Satz_suchen(Satz_ZELGIS& satz)
 {
-    Daten_Ende = 0;
     SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  WHERE NR = ") + Literal_Zahl(satz.Nr);
-    if (!Recordset_Haupt.oeffnen()) {
-        Module1::DB_Fehler_melden(0);
-        return;
-    }
-    if (Recordset_Haupt.ende()) {
-        Daten_Ende = -1;
-        Satz_leeren(satz);
-    } else {
-        Satz_lesen(satz, Recordset_Haupt);
-    }
-    Recordset_Haupt.schliessen();
+    if (!Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) Module1::DB_Fehler_melden(0);
 }
 
 bool Satz_einfuegen(Satz_ZELGIS& satz)

@@ -101,17 +101,8 @@ void Tabelle_pruefen()
 
 bool Satz_suchen(Satz_ZELPWRT& satz)
 {
-    Daten_Ende = 0;
     SQL_Text = QStringLiteral("SELECT * FROM ") + tabelle() + QStringLiteral(" WHERE PWRTSL = 1");
-    if (!Recordset_Haupt.oeffnen()) return false;
-    if (Recordset_Haupt.ende()) {
-        Daten_Ende = -1;
-        Satz_leeren(satz);
-    } else {
-        Satz_lesen(satz, Recordset_Haupt);
-    }
-    Recordset_Haupt.schliessen();
-    return true;
+    return Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Satz_lesen(Satz_ZELPWRT& satz, const Ergebnismenge& rs)

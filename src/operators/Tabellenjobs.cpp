@@ -192,13 +192,6 @@ std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge&
     return felder;
 }
 
-bool Nachschlagen(Ergebnismenge& rs)
-{
-    Daten_Ende = 0;
-    if (!rs.oeffnen()) return false;
-    if (rs.ende()) Daten_Ende = -1;
-    return true;
-}
 
 // ---- Conversion ----
 

@@ -114,23 +114,8 @@ void Festmeldung(const QString& text);
 // The row copy: the current row as the record holds it, Zeilen_Zaehler + 1. A column that
 // cannot be read shows its failure (style 16, "Error") and gives nullopt; the row is not counted.
 std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Ergebnismenge& rs);
-// A single-row look-up: Daten_Ende false, opens SQL_Text on rs, Daten_Ende true when it has
-// no row. False when the query failed: passed on, its error waits in the collector for the
-// caller, Daten_Ende stays false.
-bool Nachschlagen(Datenbank::Ergebnismenge& rs);
-// A record's single-row look-up of SQL_Text on rs: the row through lesen, or leeren when there
-// is none (Daten_Ende true); the result set is closed after. False when the query failed (as
-// Nachschlagen).
-template <typename Satz>
-bool Satz_nachschlagen(Datenbank::Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
-                       bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
-{
-    if (!Nachschlagen(rs)) return false;
-    if (Datenbank::Daten_Ende) leeren(satz);
-    else lesen(satz, rs);
-    rs.schliessen();
-    return true;
-}
+using Datenbank::Nachschlagen;
+using Datenbank::Satz_nachschlagen;
 
 // One step of a list reader over the distinct stored values of a column (row counter protocol);
 // false at the end of the values or on a failure.
