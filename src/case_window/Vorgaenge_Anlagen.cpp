@@ -23,11 +23,11 @@ namespace {
 
 const QString Keine = QStringLiteral("- keine -");
 
-// A volume the page itself wrote in its grouped form ("1.500,00") passes the leave check as
-// the number it is; the check refuses points only where they would be read as decimals.
+// A volume the page itself wrote in its grouped form ("1.500,00", always with two decimals)
+// passes the leave check as the number it is; a point anywhere else is still refused.
 QString ohne_Tausender(const QString& text)
 {
-    static const QRegularExpression gruppiert(QStringLiteral("^\\s*\\d{1,3}(\\.\\d{3})+(,\\d*)?\\s*$"));
+    static const QRegularExpression gruppiert(QStringLiteral("^\\s*\\d{1,3}(\\.\\d{3})+,\\d{2}\\s*$"));
     if (!gruppiert.match(text).hasMatch()) return text;
     QString t = text;
     t.remove(QLatin1Char('.'));
