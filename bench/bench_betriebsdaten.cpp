@@ -3,10 +3,10 @@
 // 20,000 cases (with and without the installations-in-use joins).
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Tabellenjobs.h"
 
 #include <QApplication>
 #include <QDir>

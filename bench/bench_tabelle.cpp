@@ -1,6 +1,6 @@
 // Filling the grid cell by cell with 50,000 rows of 6 columns and showing it, directly and
 // through the selection window's fill calls.
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "platform/Tabelle.h"
 
 #include <QApplication>

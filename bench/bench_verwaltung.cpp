@@ -2,7 +2,7 @@
 #include "database/Datenbank.h"
 #include "database/ServerOptionen.h"
 #include "database/Verwaltung.h"
-#include "database/ZELGIS.h"
+#include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
 

@@ -3,7 +3,7 @@
 // table-module calls, its page writers and reader, its texts, and its field events as data.
 // The window's number lists, loaders, new and delete, calendar and saving work through this
 // interface alone, so that each kind adds a page description and no copy of that code.
-#include "operators/Schluessel.h"
+#include "database/Schluessel.h"
 
 #include <QString>
 #include <cstdint>

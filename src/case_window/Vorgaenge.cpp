@@ -5,9 +5,9 @@
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
-#include "frame/ZEL.h"
+#include "app/ZEL.h"
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
 

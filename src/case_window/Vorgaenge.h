@@ -2,11 +2,11 @@
 // The case window: header with the case key and toolbar, and eight tab pages (operator, site,
 // six installation kinds). One instance; other windows and the table modules reach it by its
 // control names ("Text0(1)", "LabelAZ", ...), which the layout table fixes.
-#include "database/ZELGIS.h"
+#include "catalogues/ZELGIS.h"
 #include "operators/Betriebsdaten.h"
-#include "operators/Schluessel.h"
-#include "operators/Staedte.h"
-#include "operators/Strassen.h"
+#include "database/Schluessel.h"
+#include "catalogues/Staedte.h"
+#include "catalogues/Strassen.h"
 #include "platform/Formular.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"

@@ -4,9 +4,9 @@
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
-#include "pipelines/Schutz.h"
+#include "catalogues/Schutz.h"
 #include "platform/Registerkarte.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "inspections/Ueberpruefung.h"
 #include "platform/Registerkarte.h"

@@ -2,7 +2,7 @@
 #include "case_window/Vorgaenge.h"
 
 #include "case_window/Textfeld.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 
 #include <QCheckBox>

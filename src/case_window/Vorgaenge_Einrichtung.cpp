@@ -4,7 +4,7 @@
 
 #include "case_window/Vorgaenge_Bilder.h"
 #include "frame/Module1.h"
-#include "frame/ZEL.h"
+#include "app/ZEL.h"
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
 

@@ -4,7 +4,7 @@
 
 #include "case_window/Textfeld.h"
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 
 #include <QLineEdit>

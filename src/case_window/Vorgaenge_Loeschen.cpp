@@ -5,7 +5,7 @@
 #include "case_window/Textfeld.h"
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Tabellenjobs.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "case_window/Anlagenseite.h"
 #include "case_window/Textfeld.h"
 #include "database/Datenbank.h"
-#include "database/ZELGIS.h"
-#include "frame/Fenster4.h"
+#include "catalogues/ZELGIS.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "platform/Registerkarte.h"
 

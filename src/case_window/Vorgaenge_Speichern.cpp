@@ -5,7 +5,7 @@
 #include "case_window/Textfeld.h"
 #include "catalogues/SB.h"
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "platform/Registerkarte.h"
 

@@ -4,7 +4,7 @@
 #include "case_window/Textfeld.h"
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
-#include "operators/Schluessel.h"
+#include "database/Schluessel.h"
 #include "platform/Registerkarte.h"
 
 #include <QCalendarWidget>

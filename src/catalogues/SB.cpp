@@ -2,7 +2,7 @@
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Tabellenjobs.h"
 
 namespace SB {
 

@@ -1,6 +1,6 @@
 #include "frame/Module1.h"
 
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 
 namespace Module1 {
 

@@ -4,7 +4,7 @@
 #include "database/Tabellentext.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Tabellenjobs.h"
 
 namespace Ueberpruefung {
 

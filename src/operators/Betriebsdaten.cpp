@@ -3,8 +3,8 @@
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
-#include "operators/Fensterfelder.h"
-#include "operators/Tabellenjobs.h"
+#include "lists/Fensterfelder.h"
+#include "database/Tabellenjobs.h"
 
 namespace Betriebsdaten {
 

@@ -1,11 +1,11 @@
 // Table Betriebsdaten: the case search, the site and district lists and the district look-up.
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
-#include "operators/Fensterfelder.h"
-#include "operators/Schluessel.h"
-#include "operators/Tabellenjobs.h"
+#include "lists/Fensterfelder.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 
 namespace Betriebsdaten {
 

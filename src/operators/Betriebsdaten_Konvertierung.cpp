@@ -5,8 +5,8 @@
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
-#include "operators/Schluessel.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 
 namespace Betriebsdaten {
 

@@ -1,6 +1,6 @@
 #include "tanks/Altwerte.h"
 #include "frame/Module1.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Tabellenjobs.h"
 #include "tanks/Volumen.h"
 
 #include <QDate>

@@ -4,8 +4,8 @@
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
-#include "operators/Schluessel.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 #include "tanks/Volumen.h"
 
 namespace LagerBKammern {

@@ -1,10 +1,10 @@
 // Table LagerBKammern: the lists of stored contents and water-hazard classes, their case jumps
 // and type-ahead look-ups.
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
-#include "operators/Fensterfelder.h"
-#include "operators/Tabellenjobs.h"
+#include "lists/Fensterfelder.h"
+#include "database/Tabellenjobs.h"
 #include "tanks/LagerBKammern.h"
 
 #include <QPushButton>

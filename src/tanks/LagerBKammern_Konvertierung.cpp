@@ -1,8 +1,8 @@
 // Table LagerBKammern: conversion of the earlier tank table, up to three chambers per old row.
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
-#include "operators/Schluessel.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 #include "tanks/Altwerte.h"
 #include "tanks/LagerBKammern.h"
 

@@ -4,9 +4,9 @@
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
-#include "operators/Fensterfelder.h"
-#include "operators/Schluessel.h"
-#include "operators/Tabellenjobs.h"
+#include "lists/Fensterfelder.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 #include "tanks/Volumen.h"
 
 namespace Lagerbehaelter {

@@ -1,11 +1,11 @@
 // Table Lagerbehälter: the selection lists over stored values, the case jumps and the
 // type-ahead look-ups of the tank page and the statistics window.
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
-#include "operators/Fensterfelder.h"
-#include "operators/Schluessel.h"
-#include "operators/Tabellenjobs.h"
+#include "lists/Fensterfelder.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 #include "tanks/Lagerbehaelter.h"
 
 #include <QPushButton>

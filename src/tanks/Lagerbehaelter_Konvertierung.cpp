@@ -1,8 +1,8 @@
 // Table Lagerbehälter: conversion of the earlier tank table, one tank per old row.
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
-#include "operators/Schluessel.h"
-#include "operators/Tabellenjobs.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 #include "tanks/Altwerte.h"
 #include "tanks/Lagerbehaelter.h"
 

@@ -1,8 +1,8 @@
-#include "database/DBOptionen.h"
+#include "settings/DBOptionen.h"
 #include "frame/Module1.h"
 #include "platform/OdbcRegister.h"
 #include "support/Umgebung.h"
-#include "test_optionen_hilfen.h"
+#include "settings/test_optionen_hilfen.h"
 
 #include <QCoreApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "database/ServerOptionen.h"
 #include "database/SqliteQuelle.h"
 #include "database/Verwaltung.h"
-#include "database/ZELGIS.h"
+#include "catalogues/ZELGIS.h"
 #include "frame/Module1.h"
 #include "support/Umgebung.h"
 

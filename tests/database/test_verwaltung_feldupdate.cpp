@@ -2,7 +2,7 @@
 // a protocol started anew for each change.
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
-#include "database/frmUpdate.h"
+#include "settings/frmUpdate.h"
 #include "frame/Module1.h"
 #include "support/Umgebung.h"
 

@@ -1,7 +1,7 @@
 // The inspection table: record jobs, readers, deletes, the interval look-up, inspector names.
 #include "database/Verwaltung.h"
-#include "frame/Fenster4.h"
-#include "frame/Fenster4_Hilfen.h"
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Hilfen.h"
 #include "inspections/test_ueberpruefung.h"
 #include "tanks/Lager_Register.h"
 

@@ -3,9 +3,9 @@
 // stand-ins of the windows that call the table modules (fields named as the layout builder
 // names them), and the selection window driven from inside its modal showing.
 #include "database/Datenbank.h"
-#include "frame/Fenster4.h"
-#include "frame/Fenster4_Hilfen.h"
-#include "frame/Fenster4_Katalog.h"
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Hilfen.h"
+#include "lists/Fenster4_Katalog.h"
 #include "frame/Module1.h"
 #include "support/Umgebung.h"
 

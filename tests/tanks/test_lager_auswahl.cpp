@@ -1,6 +1,6 @@
 // Selection lists over stored tank and chamber values, their case jumps and the type-ahead.
-#include "frame/Fenster4.h"
-#include "frame/Fenster4_Hilfen.h"
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Hilfen.h"
 #include "operators/Betriebsdaten.h"
 #include "tanks/Lager_Hilfen.h"
 

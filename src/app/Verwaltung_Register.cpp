@@ -1,0 +1,179 @@
+// The fixed orders of the administration jobs and the steps the table modules register there.
+#include "database/ServerOptionen.h"
+#include "database/Verwaltung.h"
+#include "operators/Betriebsdaten.h"
+#include "catalogues/Staedte.h"
+#include "catalogues/Strassen.h"
+#include "catalogues/Kataloge_Register.h"
+#include "inspections/Ueberpruefung_Register.h"
+#include "catalogues/Schutz_Register.h"
+#include "tanks/Lager_Register.h"
+#include "catalogues/ZELGIS.h"
+#include "database/ZELPWRT.h"
+
+#include <array>
+
+namespace Verwaltung {
+
+namespace {
+
+struct Ort {
+    const char* modul;
+    const char* tabelle;
+};
+
+std::vector<Platz> plaetze(std::initializer_list<Ort> orte)
+{
+    std::vector<Platz> v;
+    v.reserve(orte.size());
+    for (const Ort& o : orte) v.push_back({QString::fromUtf8(o.modul), QString::fromUtf8(o.tabelle), {}});
+    return v;
+}
+
+// The update's table-creating steps stand at their step numbers; the other numbers are
+// statement steps of the update itself.
+std::vector<Platz> update_plaetze()
+{
+    std::vector<Platz> v(50);
+    const std::array<std::pair<int, Ort>, 6> module = {{{32, {"LDS", "LDS"}},
+                                                        {33, {"WSZ", "Wasserschutzzone"}},
+                                                        {34, {"Titel", "Titel"}},
+                                                        {41, {"Zustaendig", "Zuständig"}},
+                                                        {48, {"JGS", "JGSAnlagen"}},
+                                                        {49, {"JGSStoffe", "JGSStoffe"}}}};
+    for (const auto& [nr, o] : module) v[static_cast<size_t>(nr - 1)] = {QString::fromUtf8(o.modul), QString::fromUtf8(o.tabelle), {}};
+    return v;
+}
+
+std::vector<std::vector<Platz>>& register_()
+{
+    static std::vector<std::vector<Platz>> r = [] {
+        std::vector<std::vector<Platz>> a(6);
+        a[static_cast<size_t>(Auftrag::Erstellen)] = plaetze({
+            {"ServerOptionen", "ServerOptionen"}, {"ZELGIS", "ZELGIS"}, {"ZELPWRT", "ZELPWRT"},
+            {"Betriebsdaten", "Betriebsdaten"}, {"SB", "SB"}, {"Staedte", "Städte"}, {"WZ", "Wirtschaftszweig"},
+            {"Anrede", "Anrede"}, {"Strassen", "Strassen"}, {"WSG", "Wasserschutzgebiet"}, {"Pruefer", "Prüfer"},
+            {"Schutz", "Schutzvorkehrungen"}, {"Lagerbehaelter", "Lagerbehälter"}, {"LagerBKammern", "LagerBKammern"},
+            {"Abfuellplatz", "Abfüllplätze"}, {"AbfuellplatzMedien", "AbfüllplätzeMedien"}, {"HBV", "HBVAnlagen"},
+            {"Rohrleitung", "Rohrleitungen"}, {"Abscheider", "Abscheider"}, {"AbscheiderMedien", "AbscheiderMedien"},
+            {"WVLTyp", "WVLTyp"}, {"Maengel", "Mängel"}, {"Ueberpruefung", "Überprüfung"}, {"Ueberwachung", "Überwachung"},
+        });
+        a[static_cast<size_t>(Auftrag::Konvertieren)] = plaetze({
+            {"ServerOptionen", "ServerOptionen"}, {"ZELGIS", "ZELGIS"}, {"Anrede", "Anrede"}, {"Maengel", "Mängel"},
+            {"Pruefer", "Prüfer"}, {"SB", "SB"}, {"Staedte", "Städte"}, {"Strassen", "Strassen"},
+            {"Schutz", "Schutzvorkehrungen"}, {"WSG", "Wasserschutzgebiet"}, {"WSZ", "Wasserschutzzone"},
+            {"WVLTyp", "WVLTyp"}, {"WZ", "Wirtschaftszweig"}, {"Betriebsdaten", "Betriebsdaten"},
+            {"Lagerbehaelter", "Lagerbehälter"}, {"LagerBKammern", "LagerBKammern"}, {"Abfuellplatz", "Abfüllplätze"},
+            {"AbfuellplatzMedien", "AbfüllplätzeMedien"}, {"HBV", "HBVAnlagen"}, {"Rohrleitung", "Rohrleitungen"},
+            {"Abscheider", "Abscheider"}, {"AbscheiderMedien", "AbscheiderMedien"}, {"Ueberpruefung", "Überprüfung"},
+        });
+        const auto text_orte = plaetze({
+            {"ServerOptionen", "ServerOptionen"}, {"ZELGIS", "ZELGIS"}, {"Anrede", "Anrede"}, {"Maengel", "Mängel"},
+            {"Pruefer", "Prüfer"}, {"SB", "SB"}, {"Staedte", "Städte"}, {"Strassen", "Strassen"},
+            {"Schutz", "Schutzvorkehrungen"}, {"WSG", "Wasserschutzgebiet"}, {"WVLTyp", "WVLTyp"},
+            {"WZ", "Wirtschaftszweig"}, {"Betriebsdaten", "Betriebsdaten"}, {"Lagerbehaelter", "Lagerbehälter"},
+            {"LagerBKammern", "LagerBKammern"}, {"Abfuellplatz", "Abfüllplätze"},
+            {"AbfuellplatzMedien", "AbfüllplätzeMedien"}, {"HBV", "HBVAnlagen"}, {"Rohrleitung", "Rohrleitungen"},
+            {"Abscheider", "Abscheider"}, {"AbscheiderMedien", "AbscheiderMedien"}, {"Ueberpruefung", "Überprüfung"},
+        });
+        a[static_cast<size_t>(Auftrag::Exportieren)] = text_orte;
+        a[static_cast<size_t>(Auftrag::Importieren)] = text_orte;
+        a[static_cast<size_t>(Auftrag::Update_Erstellen)] = update_plaetze();
+        a[static_cast<size_t>(Auftrag::Update_Standardsaetze)] = update_plaetze();
+        return a;
+    }();
+    return r;
+}
+
+std::vector<Platz>& orte(Auftrag a) { return register_()[static_cast<size_t>(a)]; }
+
+bool registriert = false;
+
+} // namespace
+
+bool Schritt_registrieren(Auftrag auftrag, int position, const QString& modul, Schritt schritt)
+{
+    std::vector<Platz>& o = orte(auftrag);
+    if (position < 1 || position > static_cast<int>(o.size())) return false;
+    Platz& p = o[static_cast<size_t>(position - 1)];
+    if (p.modul.isEmpty() || p.modul != modul) return false;
+    p.schritt = std::move(schritt);
+    return true;
+}
+
+const std::vector<Platz>& Reihenfolge(Auftrag auftrag)
+{
+    Module_registrieren();
+    return orte(auftrag);
+}
+
+bool Modul_vorhanden(const QString& modul)
+{
+    Module_registrieren();
+    for (const auto& auftrag : register_())
+        for (const Platz& p : auftrag)
+            if (p.schritt && p.modul == modul) return true;
+    return false;
+}
+
+// Each module of the program lists its steps here, at the places the job orders give it.
+void Module_registrieren()
+{
+    if (registriert) return;
+    registriert = true;
+
+    Schritt_registrieren(Auftrag::Erstellen, 1, QStringLiteral("ServerOptionen"), ServerOptionen::Tabelle_erstellen);
+    Schritt_registrieren(Auftrag::Konvertieren, 1, QStringLiteral("ServerOptionen"), ServerOptionen::Tabelle_konvertieren);
+    Schritt_registrieren(Auftrag::Exportieren, 1, QStringLiteral("ServerOptionen"), ServerOptionen::Tabelle_exportieren);
+    Schritt_registrieren(Auftrag::Importieren, 1, QStringLiteral("ServerOptionen"), ServerOptionen::Tabelle_importieren);
+
+    Schritt_registrieren(Auftrag::Erstellen, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_erstellen);
+    Schritt_registrieren(Auftrag::Konvertieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_konvertieren);
+    Schritt_registrieren(Auftrag::Exportieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_exportieren);
+    Schritt_registrieren(Auftrag::Importieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_importieren);
+
+    Schritt_registrieren(Auftrag::Erstellen, 3, QStringLiteral("ZELPWRT"), ZELPWRT::Tabelle_erstellen);
+
+    const struct {
+        const char* modul;
+        int erstellen, konvertieren, exportieren;
+        void (*tabelle_erstellen)();
+        void (*tabelle_konvertieren)();
+        void (*tabelle_exportieren)();
+        void (*tabelle_importieren)();
+    } module[] = {
+        {"Betriebsdaten", 4, 14, 13, Betriebsdaten::Tabelle_erstellen, Betriebsdaten::Tabelle_konvertieren,
+         Betriebsdaten::Tabelle_exportieren, Betriebsdaten::Tabelle_importieren},
+        {"Staedte", 6, 7, 7, Staedte::Tabelle_erstellen, Staedte::Tabelle_konvertieren, Staedte::Tabelle_exportieren,
+         Staedte::Tabelle_importieren},
+        {"Strassen", 9, 8, 8, Strassen::Tabelle_erstellen, Strassen::Tabelle_konvertieren, Strassen::Tabelle_exportieren,
+         Strassen::Tabelle_importieren},
+    };
+    for (const auto& m : module) {
+        const QString name = QString::fromUtf8(m.modul);
+        Schritt_registrieren(Auftrag::Erstellen, m.erstellen, name, m.tabelle_erstellen);
+        Schritt_registrieren(Auftrag::Konvertieren, m.konvertieren, name, m.tabelle_konvertieren);
+        Schritt_registrieren(Auftrag::Exportieren, m.exportieren, name, m.tabelle_exportieren);
+        Schritt_registrieren(Auftrag::Importieren, m.exportieren, name, m.tabelle_importieren);
+    }
+    Lager_Register::Schritte_registrieren();
+    Schutz_Register::Schritte_registrieren();
+    Ueberpruefung_Register::Schritte_registrieren();
+    Kataloge_Register::Schritte_registrieren();
+}
+
+Registrierung_Sicherung::Registrierung_Sicherung()
+{
+    Module_registrieren();
+    gesichert_ = register_();
+}
+
+Registrierung_Sicherung::~Registrierung_Sicherung() { register_() = gesichert_; }
+
+void Registrierung_Sicherung::leeren()
+{
+    for (auto& auftrag : register_())
+        for (Platz& p : auftrag) p.schritt = {};
+}
+
+} // namespace Verwaltung

@@ -1,0 +1,322 @@
+#include "app/ZEL.h"
+
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "frame/Module1.h"
+#include "app/frmAbout.h"
+#include "platform/Plattform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+QHash<QString, ZEL::Fabrik>& fabriken()
+{
+    static QHash<QString, ZEL::Fabrik> f;
+    return f;
+}
+
+QPointer<ZEL>& hauptfenster()
+{
+    static QPointer<ZEL> z;
+    return z;
+}
+
+const QString Titel = QStringLiteral("Veltrana ");
+
+// The built-in background picture of the main window.
+QPixmap eingebautes_Bild()
+{
+    QPixmap pm(1200, 800);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 0, pm.height());
+    g.setColorAt(0, QColor(0x2f, 0x5d, 0x7c));
+    g.setColorAt(1, QColor(0x9c, 0xc3, 0xd5));
+    p.fillRect(pm.rect(), g);
+    p.setPen(QColor(255, 255, 255, 60));
+    QFont f = p.font();
+    f.setPointSize(72);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("Veltrana"));
+    return pm;
+}
+
+
+} // namespace
+
+namespace {
+// The workspace draws its picture scaled to fill it, centred, instead of tiling it.
+class Arbeitsbereich : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+    void bild(const QPixmap& pm)
+    {
+        bild_ = pm;
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (bild_.isNull()) {
+            QMdiArea::paintEvent(e);
+            return;
+        }
+        QPainter p(viewport());
+        const QSize ziel = bild_.size().scaled(viewport()->size(), Qt::KeepAspectRatioByExpanding);
+        const QRect r(QPoint((viewport()->width() - ziel.width()) / 2, (viewport()->height() - ziel.height()) / 2), ziel);
+        p.drawPixmap(r, bild_);
+    }
+
+private:
+    QPixmap bild_;
+};
+} // namespace
+
+ZEL::ZEL(const QString& befehlszeile, QWidget* parent)
+    : QMainWindow(parent), befehlszeile_(befehlszeile), mdi_(new Arbeitsbereich(this))
+{
+    hauptfenster() = this;
+    setCentralWidget(mdi_);
+    setWindowIcon(Programmsymbol());
+    mdi_->setBackground(Plattform::Farbe(Plattform::Farbe_Arbeitsbereich));
+    menues_anlegen();
+}
+
+ZEL* ZEL::instanz() { return hauptfenster(); }
+
+QIcon ZEL::Programmsymbol()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x2f, 0x5d, 0x7c));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(2, 2, 28, 28, 6, 6);
+    p.setBrush(QColor(0x6c, 0xc3, 0xe8));
+    QPolygonF tropfen;
+    tropfen << QPointF(16, 6) << QPointF(23, 18) << QPointF(16, 26) << QPointF(9, 18);
+    p.drawPolygon(tropfen);
+    return QIcon(pm);
+}
+
+QList<QAction*> ZEL::eintraege(QMenu* menue, const QStringList& beschriftungen, void (ZEL::*handler)(int16_t))
+{
+    QList<QAction*> liste;
+    for (int i = 0; i < beschriftungen.size(); ++i) {
+        QAction* a = nullptr;
+        if (beschriftungen[i] == QLatin1String("-")) {
+            a = menue->addSeparator();
+        } else {
+            a = menue->addAction(beschriftungen[i]);
+            connect(a, &QAction::triggered, this, [this, handler, i] { (this->*handler)(static_cast<int16_t>(i)); });
+        }
+        a->setObjectName(QStringLiteral("%1(%2)").arg(menue->objectName()).arg(i));
+        liste.append(a);
+    }
+    return liste;
+}
+
+void ZEL::menues_anlegen()
+{
+    const QStringList titel = {QStringLiteral("&Datei"), QStringLiteral("&Extras"), QStringLiteral("&Hilfe")};
+    const QStringList namen = {QStringLiteral("Menü11"), QStringLiteral("Menü12"), QStringLiteral("Menü13")};
+    for (int i = 0; i < titel.size(); ++i) {
+        QMenu* m = menuBar()->addMenu(titel[i]);
+        m->menuAction()->setObjectName(QStringLiteral("Menü1(%1)").arg(i));
+        m->setObjectName(namen[i]);
+        menue1_.append(m);
+    }
+    menue11_ = eintraege(menue1_[0],
+                         {QStringLiteral("&Vorgänge"), QStringLiteral("&Wiedervorlage"), QStringLiteral("&Statistik"),
+                          QStringLiteral("-"), QStringLiteral("&Beenden")},
+                         &ZEL::Menue11_Click);
+    menue12_ = eintraege(menue1_[1], {QStringLiteral("&Optionen"), QStringLiteral("-"), QStringLiteral("&Datenbank")},
+                         &ZEL::Menue12_Click);
+
+    // "&Internet" carries the sub-menu; build the Hilfe menu by hand around it.
+    QMenu* hilfe = menue1_[2];
+    menue13_ = eintraege(hilfe, {QStringLiteral("&Hilfethemen"), QStringLiteral("&Protokoll"), QStringLiteral("-")},
+                         &ZEL::Menue13_Click);
+    auto* internet = new QMenu(QStringLiteral("&Internet"), hilfe);
+    internet->setObjectName(QStringLiteral("Menü131"));
+    hilfe->addMenu(internet);
+    internet->menuAction()->setObjectName(QStringLiteral("Menü13(3)"));
+    menue13_.append(internet->menuAction());
+    menue131_ = eintraege(internet, {QStringLiteral("&Morvik")}, &ZEL::Menue131_Click);
+    QAction* trenner = hilfe->addSeparator();
+    trenner->setObjectName(QStringLiteral("Menü13(4)"));
+    menue13_.append(trenner);
+    QAction* info = hilfe->addAction(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("Menü13(5)"));
+    connect(info, &QAction::triggered, this, [this] { Menue13_Click(5); });
+    menue13_.append(info);
+}
+
+void ZEL::bild_setzen(const QString& pfad)
+{
+    const QPixmap pm = pfad.isEmpty() ? eingebautes_Bild() : QPixmap(pfad);
+    if (pm.isNull()) return;
+    static_cast<Arbeitsbereich*>(mdi_)->bild(pm);
+}
+
+void ZEL::starten()
+{
+    using namespace Module1;
+    setWindowTitle(Titel);
+    Laufwerk = QStringLiteral("C:\\");
+    Kommandozeile_lesen(befehlszeile_);
+    Pfade_festlegen();
+
+    Thema_Name = QStringLiteral("Standard");
+    Farbe_Maske = Plattform::Farbe_Schaltflaeche;
+    Farbe_Combo = 0xFFFFFF;
+    Farbe_Font = 0;
+    Farbe_Reiter = -1;
+    bild_setzen(QString());
+    Hauptfenster_Bild_setzen = [this](const QString& pfad) { bild_setzen(pfad); };
+
+    Verzeichnisse_anlegen();
+    INI_lesen();
+    Thema_laden();
+
+    // The start-up goes on whatever the connection's outcome; the menus read DB_verbunden.
+    Datenbank::DB_verbinden(1);
+    // A new embedded database file gets its tables at once, so the register opens ready to use.
+    Verwaltung::Erststart_pruefen();
+
+    ServerOptionen::Optionen_lesen(satz_);
+
+    // Without a window manager a maximise request does nothing; start at the screen's size then.
+    if (QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());
+    showMaximized();
+}
+
+void ZEL::Fenster_registrieren(const QString& name, Fabrik fabrik) { fabriken().insert(name, std::move(fabrik)); }
+
+QWidget* ZEL::Fenster_zeigen(const QString& name)
+{
+    QPointer<QWidget>& w = offen_[name];
+    if (!w) {
+        const auto f = fabriken().value(name);
+        if (!f) {
+            Module1::Meldung_anzeigen(QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten."), 64,
+                                      windowTitle(), 0);
+            return nullptr;
+        }
+        w = f(this);
+        if (!w) return nullptr;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (!qobject_cast<QDialog*>(w.data())) {
+            // The windows place their controls in fixed positions: open them at their own size.
+            const QSize inhalt = w->size().expandedTo(w->minimumSize());
+            QMdiSubWindow* sub = mdi_->addSubWindow(w);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->show();
+            sub->resize(inhalt + (sub->size() - w->size()));
+        }
+    }
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->show();
+        mdi_->setActiveSubWindow(sub);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void ZEL::Menue11_Click(int16_t index)
+{
+    if (index <= 2 && !Datenbank::DB_verbunden) {
+        Module1::Meldung_anzeigen(QStringLiteral("Bitte erstellen Sie zunächst eine gültige Datenbankverknüpfung !"), 64,
+                                  QStringLiteral("DB Error"), 0);
+        return;
+    }
+    switch (index) {
+    case 0: Fenster_zeigen(QStringLiteral("Vorgaenge")); break;
+    case 1: Fenster_zeigen(QStringLiteral("Wiedervorlage")); break;
+    case 2: Fenster_zeigen(QStringLiteral("Statistik")); break;
+    // Closing the normal way lets windows with unsaved changes ask first.
+    case 4: close(); break;
+    default: break;
+    }
+}
+
+void ZEL::Menue12_Click(int16_t index)
+{
+    if (index == 0) {
+        Fenster_zeigen(QStringLiteral("Optionen"));
+    } else if (index == 2) {
+        if (Datenbank::Nur_Lesezugriff()) return;
+        Fenster_zeigen(QStringLiteral("DBOptionen"));
+    }
+}
+
+void ZEL::Menue13_Click(int16_t index)
+{
+    using namespace Module1;
+    switch (index) {
+    case 0:
+        Hilfe_Kontext = 1;
+        Hilfe_anzeigen(this);
+        break;
+    case 1:
+        Pfad_Word = Pfad_Office + Plattform::Textverarbeitung_Programmname();
+        if (!Programm_starten(Pfad_Word, Pfad_Protokoll))
+            Meldung_anzeigen(QStringLiteral("Kein Texteditor gefunden !"), 64, windowTitle(), 0);
+        break;
+    case 5: {
+        frmAbout* info = frmAbout::Instanz();
+        info->show();
+        info->raise();
+        info->activateWindow();
+        break;
+    }
+    default: break;
+    }
+}
+
+void ZEL::Menue131_Click(int16_t)
+{
+    using namespace Module1;
+    if (Pfad_Browser.trimmed().isEmpty()) {
+        Meldung_anzeigen(QStringLiteral("Kein Internet Explorer gefunden !"), 64, windowTitle(), 0);
+        return;
+    }
+    if (Standard_URL.trimmed().isEmpty()) Standard_URL = Hersteller_URL;
+    Pfad_Datei = Pfad_Browser + QLatin1Char(' ') + Standard_URL;
+    // Program and address travel as separate arguments, never as one shell line.
+    const qint64 pid = Plattform::Programm_starten(Pfad_Browser, {Standard_URL});
+    if (pid == 0) {
+        Meldung_anzeigen(QStringLiteral("Kein Internet Explorer gefunden !"), 64, windowTitle(), 0);
+        return;
+    }
+    Programm_Task = static_cast<int32_t>(pid);
+}
+
+void ZEL::closeEvent(QCloseEvent* e)
+{
+    mdi_->closeAllSubWindows();
+    if (!mdi_->subWindowList().isEmpty()) {
+        e->ignore();
+        return;
+    }
+    if (!Module1::Alle_Fenster_entladen(this)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}

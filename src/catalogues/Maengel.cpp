@@ -1,0 +1,53 @@
+// Table Mängel on the one-text catalogue jobs, and its four default classes.
+#include "catalogues/Maengel.h"
+#include "database/Datenbank.h"
+#include "lists/Fenster4_Katalog.h"
+#include "frame/Module1.h"
+#include "catalogues/Pruefer.h"
+#include "database/Tabellenjobs.h"
+
+namespace Maengel {
+
+const Katalog::Einzeltext& Beschreibung()
+{
+    static const Katalog::Einzeltext k =
+        Katalog::Einzeltext_anlegen(QStringLiteral("Mängel"), QStringLiteral("Mängel"), QStringLiteral("Mängel"), Katalogart, false);
+    return k;
+}
+
+void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+
+void Standardsaetze_erstellen()
+{
+    static const char* const texte[] = {"keine Mängel", "geringe Mängel", "erhebliche Mängel", "gefährliche Mängel"};
+    Tabellenjobs::Standardsaetze_schreiben(
+        QStringLiteral("Mängel"), QStringLiteral("Mängel konvertieren"), 4,
+        [](int i) {
+            Katalog::Satz_Katalog satz;
+            satz.Nr = i + 1;
+            satz.Text = QString::fromUtf8(texte[i]);
+            Satz_einfuegen(satz);
+        },
+        QStringLiteral("- Tabelle Mängel konvertieren"), QStringLiteral("+ Tabelle Mängel konvertiert"));
+}
+
+void Tabelle_exportieren() { Katalog::Tabelle_exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Katalog::Tabelle_importieren(Beschreibung()); }
+
+void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
+
+bool Satz_lesen(Katalog::Satz_Katalog& satz, const Datenbank::Ergebnismenge& rs) { return Katalog::Satz_lesen(satz, rs); }
+
+bool Suchen_Maengel(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
+
+QString Auswahl_Maengel(QWidget* aufrufer, int16_t feld)
+{
+    return Katalog::Auswahl(Beschreibung(), aufrufer, aufrufer, QStringLiteral("TextPrüf"), feld);
+}
+
+bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
+
+Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
+
+} // namespace Maengel

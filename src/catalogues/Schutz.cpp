@@ -1,0 +1,231 @@
+// Table Schutzvorkehrungen: declaration, built-in rows, record jobs, the list reader and the
+// text file.
+#include "catalogues/Schutz.h"
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "database/Tabellenjobs.h"
+
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace Schutz {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+
+namespace {
+
+const QString Name = QStringLiteral("Schutzvorkehrungen");
+
+// Their numbers are fixed: the conversions of the installation tables write them into lists.
+constexpr std::array<const char*, 10> Standardtexte = {
+    "Leckanzeiger",
+    "Leckschutzauskleidung",
+    "Kathodenschutz",
+    "Kunststoffbeschichtung",
+    "Überfüllsicherung",
+    "Gasrückführung",
+    "Schutzrohr",
+    "Saugleitung",
+    "dichter Kanal",
+    "Lösbare Verbindungen und Armaturen in Kontrollschacht angeordnet",
+};
+
+QStringList felder(const Satz_Schutz_Stoffe& s) { return {QString::number(s.Nr), s.Text}; }
+
+// The next number, MAX + 1; the record holds 16-bit numbers. nullopt with the failure in the
+// collector when the query failed or no number is left.
+std::optional<int16_t> naechste_nummer()
+{
+    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
+    if (!n) return std::nullopt;
+    if (*n > INT16_MAX) {
+        Tabellenjobs::Fehler_merken(QStringLiteral("Die Tabelle ") + Name + QStringLiteral(" hat keine freie Nummer"));
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(*n);
+}
+
+bool import_nummerieren(std::vector<QVariant>& werte)
+{
+    const qlonglong nr = werte[0].toLongLong();
+    if (nr >= INT16_MIN && nr <= INT16_MAX && nr != 0) return true;
+    if (nr == 0) {
+        if (const auto n = naechste_nummer()) {
+            werte[0] = static_cast<qlonglong>(*n);
+            return true;
+        }
+    } else {
+        Tabellenjobs::Fehler_merken(QStringLiteral("Die Nummer ") + QString::number(nr) + QStringLiteral(" liegt außerhalb des Zahlenbereichs"));
+    }
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+// The stored list as the IN list of a statement: only parsed whole numbers go in. nullopt for an
+// empty list, an empty item (a trailing comma) or an item that is no number.
+std::optional<QString> in_liste(const QString& liste)
+{
+    QStringList zahlen;
+    for (const QString& teil : liste.split(QLatin1Char(','))) {
+        bool ok = false;
+        const qlonglong n = teil.trimmed().toLongLong(&ok);
+        if (!ok) return std::nullopt;
+        zahlen << Literal_Zahl(static_cast<long long>(n));
+    }
+    return zahlen.join(QLatin1Char(','));
+}
+
+// One step of a reader over SQL_Text on Recordset_Neben. A row that cannot be copied ends the
+// list (its failure is shown): reading on would open the query again from its first row.
+void zeile_lesen(Satz_Schutz_Stoffe& satz)
+{
+    if (!Zeile_holen(Recordset_Neben)) return;
+    if (!Satz_lesen(satz, Recordset_Neben)) {
+        Daten_Ende = -1;
+        Recordset_Neben.schliessen();
+    }
+}
+
+// The look-ups: the first row of SQL_Text into the record, or the record cleared.
+bool nachschlagen(Satz_Schutz_Stoffe& satz)
+{
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("Schutz");
+        // ";" and line breaks in a text survive the file as codes, so a round trip gives back
+        // what was exported.
+        b.maskieren = true;
+        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {QStringLiteral("Schutz"), Art::Text, 100}};
+        b.vor_einfuegen = import_nummerieren;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
+
+void Standardsaetze_erstellen()
+{
+    Tabellenjobs::Standardsaetze_schreiben(
+        Name, QStringLiteral("Schutzvorkehrungen erstellen"), static_cast<int>(Standardtexte.size()),
+        [](int i) {
+            Satz_Schutz_Stoffe satz;
+            satz.Nr = static_cast<int16_t>(i + 1);
+            satz.Text = QString::fromUtf8(Standardtexte[static_cast<size_t>(i)]);
+            Satz_einfuegen(satz);
+        },
+        QStringLiteral("- Tabelle Schutzvorkehrungen erstellen"), QStringLiteral("+ Tabelle Schutzvorkehrungen erstellt"));
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Schutz_Stoffe& satz) { satz = Satz_Schutz_Stoffe(); }
+
+bool Satz_lesen(Satz_Schutz_Stoffe& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    // The record holds 16-bit numbers; a larger stored number cannot be copied.
+    const double nr = rs.zahl(0);
+    if (nr > INT16_MAX || nr < INT16_MIN) {
+        Module1::Meldung_anzeigen(QStringLiteral("Überlauf"), 16, QStringLiteral("Error"));
+        return false;
+    }
+    const auto f = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
+    if (!f) return false;
+    satz.Nr = static_cast<int16_t>(f->at(0).toInt());
+    satz.Text = f->at(1).trimmed();
+    return true;
+}
+
+void Tabelle_lesen(Satz_Schutz_Stoffe& satz)
+{
+    if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT *  FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  ORDER BY Schutz");
+    zeile_lesen(satz);
+}
+
+void Tabelle_lesen_Nummern(Satz_Schutz_Stoffe& satz, const QString& liste)
+{
+    if (Zeilen_Zaehler == 1) {
+        const auto nummern = in_liste(liste);
+        if (!nummern) {
+            // The stored list never enters the statement as it stands; a list that is not
+            // numbers fails as the statement would have.
+            Daten_Ende = -1;
+            Recordset_Neben.schliessen();
+            Tabellenjobs::Fehler_merken(QStringLiteral("Die Liste der Schutzvorkehrungen '") + liste.trimmed()
+                                        + QStringLiteral("' enthält keine gültigen Nummern"));
+            DB_Fehler_zaehlen(1);
+            return;
+        }
+        SQL_Text = QStringLiteral("SELECT *  FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  WHERE Nr IN (") + *nummern
+                   + QStringLiteral(") ORDER BY Schutz");
+    }
+    zeile_lesen(satz);
+}
+
+bool Satz_einfuegen(Satz_Schutz_Stoffe& satz)
+{
+    if (satz.Nr == 0) {
+        const auto n = naechste_nummer();
+        if (!n) {
+            Tabellenjobs::Schreibfehler(Name, false);
+            return false;
+        }
+        satz.Nr = *n;
+    }
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(int16_t nr, const QString& text)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  SET Schutz = ")
+               + Tabellenjobs::Literal(Beschreibung().spalten[1], text.trimmed()) + QStringLiteral(" WHERE NR = ")
+               + Literal_Zahl(static_cast<int>(nr));
+    const int n = Tabellenjobs::Ausfuehren_zaehlen();
+    if (n < 0) Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
+    return n;
+}
+
+int Satz_loeschen(int16_t nr)
+{
+    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(static_cast<int>(nr)));
+}
+
+bool Suchen_Schutz(Satz_Schutz_Stoffe& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  WHERE UPPER(Schutz) LIKE ")
+               + Tabellenjobs::Muster(satz.Text);
+    return nachschlagen(satz);
+}
+
+bool Satz_suchen_Schutz(Satz_Schutz_Stoffe& satz)
+{
+    // At the full width: the CHAR column compares without regard to trailing blanks.
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  WHERE Schutz = ") + Literal_Text(satz.Text);
+    return nachschlagen(satz);
+}
+
+} // namespace Schutz

@@ -1,0 +1,229 @@
+#include "catalogues/Staedte.h"
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Katalog.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+
+namespace Staedte {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellenjobs::Zeilenergebnis;
+
+namespace {
+
+const QString Name = QStringLiteral("Städte");
+
+QStringList felder(const Satz_Staedte& s) { return {QString::number(s.Nr), s.AZ, s.Stadt}; }
+
+// The stored code of the town with this number; nullopt when there is none or the query failed.
+std::optional<QString> gespeichertes_AZ(int32_t nr)
+{
+    SQL_Text = QStringLiteral("SELECT AZ FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE Nr = ") + Literal_Zahl(nr);
+    if (!Tabellenjobs::Nachschlagen(Recordset_Neben)) {
+        Module1::DB_Fehler_verwerfen();
+        return std::nullopt;
+    }
+    std::optional<QString> az;
+    if (!Daten_Ende) az = Recordset_Neben.text(0).trimmed();
+    Recordset_Neben.schliessen();
+    return az;
+}
+
+// A code as the header labels take it: a plain number without leading zeros.
+QString als_zahl(const QString& az)
+{
+    bool ok = false;
+    const qlonglong n = az.toLongLong(&ok);
+    return ok ? QString::number(n) : az;
+}
+
+bool liste_fuellen(QWidget* aufrufer)
+{
+    Tabellenjobs::Sanduhr sanduhr;
+    Fenster4* f = Tabellenjobs::Auswahl_beginnen(aufrufer, Name,
+                                                 {{0, QStringLiteral("Nr"), 4},
+                                                  {1, QStringLiteral("Stadt"), 30},
+                                                  {2, QStringLiteral("Aktenzeichen"), 30},
+                                                  {3, QString(), 0}});
+    Satz_Staedte satz;
+    for (;;) {
+        Tabelle_lesen(satz);
+        if (Daten_Ende) break;
+        f->FensterInhalt(0, QString::number(satz.Nr));
+        f->FensterInhalt(1, satz.Stadt.getrimmt(), -1, -1, 25);
+        f->FensterInhalt(2, Schluessel::AZ_anzeigen(satz.AZ));
+        // The stored code, hidden: picks and changes take it from here, not from the picture.
+        f->FensterInhalt(3, satz.AZ.getrimmt());
+        f->PosPlus();
+    }
+    f->Grid1()->aktive_zelle_setzen(0, 1);
+    // The list opens on its own read's result.
+    return !Recordset_Neben.fehler().isValid();
+}
+
+Zeilenergebnis alte_zeile(const Ergebnismenge_Alt& rs, int32_t zaehler)
+{
+    Satz_Staedte satz;
+    satz.Nr = zaehler;
+    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
+    if (const auto t = Tabellenjobs::Alt_Text(rs, 1)) satz.Stadt = *t;
+    return Satz_einfuegen(satz) ? Zeilenergebnis::Geschrieben : Zeilenergebnis::Nicht_geschrieben;
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("Stadt");
+        b.maskieren = true;
+        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {QStringLiteral("AZ"), Art::Text, 8, true}, {QStringLiteral("Stadt"), Art::Text, 25}};
+        b.vor_einfuegen = Tabellenjobs::Import_nummerieren(Name);
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
+
+void Tabelle_konvertieren()
+{
+    Tabellenjobs::Konvertieren({QStringLiteral("Städte konvertieren"), Name, QStringLiteral("tblStaedte"),
+                                QStringLiteral("SELECT * FROM tblStaedte"), alte_zeile});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+void Tabelle_lesen(Satz_Staedte& satz)
+{
+    if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" ORDER BY Stadt");
+    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
+}
+
+bool Satz_lesen(Satz_Staedte& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    const auto f = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
+    if (!f) return false;
+    satz.Nr = f->at(0).toInt();
+    satz.AZ = f->at(1);
+    satz.Stadt = f->at(2).trimmed();
+    return true;
+}
+
+void Satz_leeren(Satz_Staedte& satz) { satz = Satz_Staedte(); }
+
+bool Satz_suchen(Satz_Staedte& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE AZ = ")
+               + Tabellenjobs::Literal(Beschreibung().spalten[1], satz.AZ);
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
+}
+
+bool Suchen_Stadt(Satz_Staedte& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(Stadt) LIKE ")
+               + Tabellenjobs::Muster(satz.Stadt);
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
+}
+
+bool Satz_einfuegen(Satz_Staedte& satz)
+{
+    return Tabellenjobs::Einfuegen_nummeriert(Beschreibung(), satz.Nr, [&satz] { return felder(satz); });
+}
+
+int Satz_aendern(const Satz_Staedte& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(Beschreibung(), felder(satz), {QStringLiteral("Stadt"), QStringLiteral("AZ")})
+               + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
+    const int n = Tabellenjobs::Ausfuehren_zaehlen();
+    if (n < 0) Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
+    return n;
+}
+
+int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("Nr = ") + Literal_Zahl(nr)); }
+
+Katalog_Editor::Anbindung Anbindung()
+{
+    Katalog_Editor::Anbindung a;
+    a.einfuegen = [](const QStringList& werte, int32_t& nr) {
+        Satz_Staedte satz;
+        satz.Stadt = werte.value(0);
+        satz.AZ = werte.value(1);
+        const bool ok = Satz_einfuegen(satz);
+        nr = satz.Nr;
+        return ok;
+    };
+    a.aendern = [](int32_t nr, const QStringList& werte) {
+        Satz_Staedte satz;
+        satz.Nr = nr;
+        satz.Stadt = werte.value(0);
+        // The cell shows the code through the display picture: as long as it shows the stored
+        // code, that code stays; a newly typed code must be digits.
+        const QString zelle = werte.value(1).trimmed();
+        const auto alt = gespeichertes_AZ(nr);
+        if (alt && zelle == Schluessel::AZ_anzeigen(*alt)) {
+            satz.AZ = *alt;
+        } else {
+            if (!Module1::Ziffern_pruefen(zelle, QStringLiteral("Aktenzeichen"))) return -1;
+            satz.AZ = zelle.isEmpty() ? QString() : Schluessel::AZ_formatieren(zelle);
+        }
+        return Satz_aendern(satz);
+    };
+    a.loeschen = [](int32_t nr) { return Satz_loeschen(nr); };
+    a.lesen = liste_fuellen;
+    return a;
+}
+
+QString Auswahl_Staedte(QWidget* aufrufer, int16_t modus)
+{
+    Katalog_Editor::Anbindung_setzen(Katalogart, Anbindung());
+    QString ergebnis;
+    if (Katalog_Editor::Liste_zeigen(Katalogart, aufrufer)) {
+        Fenster4* f = Fenster4::geladen();
+        ergebnis = f->CursorPos(1).trimmed();
+        if (!ergebnis.isEmpty()) {
+            // A row saved in this editor session has no hidden code yet: read it by its number.
+            QString az = f->CursorPos(3).trimmed();
+            if (az.isEmpty()) az = gespeichertes_AZ(static_cast<int32_t>(Module1::Zahl_Anfang(f->CursorPos(0)))).value_or(QString());
+            const QString label = als_zahl(az);
+            QWidget* ziel = modus == 3 ? aufrufer : Fensterfelder::Vorgaenge_oder(aufrufer);
+            switch (modus) {
+            case 0:
+                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
+                Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
+                Fensterfelder::Fokus(ziel, QStringLiteral("Text0"), 0);
+                break;
+            case 1:
+                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 6, ergebnis);
+                Fensterfelder::Fokus(ziel, QStringLiteral("Text1"), 6);
+                break;
+            case 2:
+                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 0, ergebnis);
+                Fensterfelder::Fokus(ziel, QStringLiteral("Text2"), 0);
+                break;
+            case 3:
+                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
+                Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
+                break;
+            default: break;
+            }
+        }
+    }
+    Katalog_Editor::Liste_beenden();
+    return ergebnis;
+}
+
+} // namespace Staedte

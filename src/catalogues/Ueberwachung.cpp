@@ -1,0 +1,40 @@
+// Table Überwachung on the one-text catalogue jobs.
+#include "catalogues/Ueberwachung.h"
+#include "lists/Fenster4_Katalog.h"
+#include "catalogues/Pruefer.h"
+#include "lists/Fensterfelder.h"
+
+namespace Ueberwachung {
+
+const Katalog::Einzeltext& Beschreibung()
+{
+    static const Katalog::Einzeltext k =
+        Katalog::Einzeltext_anlegen(QStringLiteral("Überwachung"), QString(), QStringLiteral("Überwachung"), Katalogart, false);
+    return k;
+}
+
+void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+
+void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
+
+bool Satz_lesen(Katalog::Satz_Katalog& satz, const Datenbank::Ergebnismenge& rs) { return Katalog::Satz_lesen(satz, rs); }
+
+bool Suchen_Ueberwachung(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
+
+QString Auswahl_Ueberwachung(QWidget* aufrufer, int16_t ziel)
+{
+    // The monitoring field of the case window's installation pages, targets 1 to 6.
+    static constexpr struct {
+        const char* feld;
+        int index;
+    } felder[] = {{"Text3", 20}, {"Text4", 20}, {"Text5", 6}, {"Text6", 14}, {"Text7", 6}, {"Text8", 6}};
+    if (ziel < 1 || ziel > 6) return Katalog::Auswahl(Beschreibung(), aufrufer, nullptr, QString(), -1);
+    const auto& f = felder[ziel - 1];
+    return Katalog::Auswahl(Beschreibung(), aufrufer, Fensterfelder::Vorgaenge_oder(aufrufer), QString::fromLatin1(f.feld), f.index);
+}
+
+bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
+
+Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
+
+} // namespace Ueberwachung

@@ -1,0 +1,435 @@
+// Table ZELGIS: the web-map systems, their defaults, text file and list.
+#include "catalogues/ZELGIS.h"
+#include "database/Datenbank.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+#include "platform/AnsiDatei.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHash>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <cmath>
+#include <vector>
+
+namespace ZELGIS {
+
+using namespace Datenbank;
+
+namespace {
+
+const QString Tabelle = QStringLiteral("ZELGIS");
+
+QString tabelle() { return DB_Praefix.trimmed() + Tabelle; }
+
+// The four default map systems. Only scheme, path and query are fixed; the hosts are the
+// maker's public and intranet servers and the authority's own portal.
+struct Vorgabe {
+    const char* bezeichnung;
+    const char* url;
+    int zoom, breite, hoehe;
+};
+const Vorgabe Vorgaben[4] = {
+    {"Vindel Online Entry Edition", "http://www.vindel-online.example/W001Basiskarten/entry.jsp?action=moveAndMark", 1000, 0, 0},
+    {"Vindel Online Professional Version 3.6", "https://intranet.vindel-online.example/tarn/servlet/TarnServlet", 319, 0, 0},
+    {"Vindel Online Professional Version 4.0", "https://intranet.vindel-online.example/tarn/servlet/TarnServlet", 319, 0, 0},
+    {"AED-SICAD GIS Portal",
+     "http://gisportal/ASWeb/ASC_URL/GISConnector.do?VERSION=1.0&APPLICATION=untereWasserb&ACTION=BBOX&PROJECT=WasserAbfall"
+     "&APPLNAME=untereWasserb",
+     319, 500, 500},
+};
+
+using Plattform::Sanduhr;
+
+
+// A whole number of a row: NULL gives 0; false when the value is none or too large.
+bool zahl_lesen(const QVariant& v, int32_t& ziel)
+{
+    if (v.isNull()) return true;
+    bool ok = false;
+    const double z = v.toDouble(&ok);
+    if (!ok || !std::isfinite(z) || std::round(z) > INT32_MAX || std::round(z) < INT32_MIN) {
+        Module1::Meldung_anzeigen(ok ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"), 16,
+                                  QStringLiteral("Fehlfunktion"));
+        return false;
+    }
+    ziel = static_cast<int32_t>(std::round(z));
+    return true;
+}
+
+// A number field of the text file: its leading numeric part, rounded, held to 32 bits.
+int32_t feld_zahl(const QString& feld)
+{
+    const double z = std::round(Module1::Zahl_Anfang(feld));
+    if (!std::isfinite(z)) return 0;
+    if (z > INT32_MAX) return INT32_MAX;
+    if (z < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(z);
+}
+
+QString einfuegen_text(const Satz_ZELGIS& satz, const QString& pwd)
+{
+    return QStringLiteral("INSERT INTO ") + tabelle() + QStringLiteral("  (Nr,Bezeichnung,URL,Benutzer,PWD,Zoom,BBoxB,BBoxH) VALUES (")
+           + Literal_Zahl(satz.Nr) + QLatin1Char(',') + Literal_Text(satz.Bezeichnung.getrimmt()) + QLatin1Char(',')
+           + Literal_Text(satz.URL.getrimmt()) + QLatin1Char(',') + Literal_Text(satz.Benutzer.getrimmt()) + QLatin1Char(',')
+           + pwd + QLatin1Char(',') + Literal_Zahl(satz.Zoom) + QLatin1Char(',') + Literal_Zahl(satz.BBoxB) + QLatin1Char(',')
+           + Literal_Zahl(satz.BBoxH) + QLatin1Char(')');
+}
+
+QString schluessel(int32_t nr, const QString& bezeichnung) { return QString::number(nr) + QLatin1Char('|') + bezeichnung.trimmed(); }
+
+// The passwords stored now, by Nr and name, for the rows of a file that carries none.
+QHash<QString, QString> gespeicherte_Kennwoerter()
+{
+    QHash<QString, QString> k;
+    Ergebnismenge rs;
+    SQL_Text = QStringLiteral("SELECT Nr, Bezeichnung, PWD FROM ") + tabelle();
+    if (!rs.oeffnen()) {
+        Module1::DB_Fehler_verwerfen();   // emptying the table reports what is wrong with it
+        return k;
+    }
+    for (; !rs.ende(); rs.weiter())
+        if (!rs.ist_null(2)) k.insert(schluessel(static_cast<int32_t>(rs.zahl(0)), rs.text(1)), rs.text(2).trimmed());
+    return k;
+}
+
+} // namespace
+
+const Datenbank::Tabellentext::Tabelle& Beschreibung()
+{
+    using namespace Datenbank::Tabellentext;
+    static const Datenbank::Tabellentext::Tabelle t{
+        Tabelle, Tabelle, QString(), QString(), QStringLiteral("Nr"), true,
+        {{QStringLiteral("Nr"), Art::Zahl, 0}, {QStringLiteral("Bezeichnung"), Art::Text, 250},
+         {QStringLiteral("URL"), Art::Text, 250}, {QStringLiteral("Benutzer"), Art::Text, 100},
+         {QStringLiteral("PWD"), Art::Text, 250}, {QStringLiteral("Zoom"), Art::Zahl, 0},
+         {QStringLiteral("BBoxB"), Art::Zahl, 0}, {QStringLiteral("BBoxH"), Art::Zahl, 0}},
+        {},
+        true};
+    return t;
+}
+
+void Tabelle_erstellen() { Tabellentext::Erstellen_mit_Praefix(Beschreibung()); }
+
+void Tabelle_pruefen()
+{
+    SQL_Text = QStringLiteral("SELECT BBoxB FROM ") + tabelle() + QLatin1Char(' ');
+    if (Recordset_Haupt.oeffnen()) {
+        Recordset_Haupt.schliessen();
+        return;
+    }
+    Module1::DB_Fehler_verwerfen();
+    // An older layout gets the missing columns; its rows stay. A missing table stays missing:
+    // only the create job creates it.
+    SQL_Text = QStringLiteral("SELECT * FROM ") + tabelle() + QStringLiteral(" WHERE 1 = 0");
+    if (!Recordset_Haupt.oeffnen()) {
+        Module1::DB_Fehler_verwerfen();
+        return;
+    }
+    std::vector<const Tabellentext::Spalte*> fehlend;
+    for (const Tabellentext::Spalte& s : Beschreibung().spalten)
+        if (Recordset_Haupt.spalte(s.name) < 0) fehlend.push_back(&s);
+    Recordset_Haupt.schliessen();
+    for (const Tabellentext::Spalte* s : fehlend) {
+        const QString spalte = s->name + QLatin1Char(' ')
+                               + (s->art == Tabellentext::Art::Zahl ? QStringLiteral("INT") : Typ_Text(s->breite)) + QStringLiteral(" NULL");
+        SQL_Text = QStringLiteral("Alter TABLE ") + tabelle() + QStringLiteral(" add ") + spalte;
+        const QString zeile = QStringLiteral(" Tabelle ZELGIS Feld ") + spalte + QStringLiteral(" einfügen");
+        if (SQL_ausfuehren()) {
+            Module1::Protokoll_Zeile = QLatin1Char('+') + zeile;
+            Module1::Protokoll_schreiben(2, Module1::Protokoll_Zeile);
+        } else {
+            Module1::DB_Fehler_melden(0);
+            Module1::Protokoll_schreiben(2, QLatin1Char('-') + zeile + QLatin1Char(' ') + Module1::DB_Fehlertext);
+        }
+    }
+}
+
+void Tabelle_konvertieren()
+{
+    using namespace Module1;
+    Meldung_Titel = QStringLiteral("GIS-Systeme konvertieren");
+    Transaktion transaktion;
+    // A failed emptying is counted and reported there, once; the table keeps its rows.
+    if (!Tabelle_leeren(Tabelle)) return;
+    Balken_oeffnen(4, Meldung_Titel);
+    Daten_Ende = 0;
+    Tabellen_Zaehler += 1;
+    Zeilen_Anzahl = 4;
+    bool ok = true;
+    for (int nr = 0; nr < 4 && ok; ++nr) {
+        const Vorgabe& v = Vorgaben[nr];
+        Satz_ZELGIS satz;
+        satz.Nr = nr;
+        satz.Bezeichnung = QString::fromUtf8(v.bezeichnung);
+        satz.URL = QString::fromUtf8(v.url);
+        satz.Zoom = v.zoom;
+        satz.BBoxB = v.breite;
+        satz.BBoxH = v.hoehe;
+        ok = Satz_einfuegen(satz);
+        if (ok) Balken_weiter(Meldung_Titel);
+    }
+    if (ok) ok = transaktion.bestaetigen();
+    Balken_schliessen();
+    if (!ok) {
+        // Nothing of the half-written defaults stays: the table is as it was.
+        transaktion.zuruecknehmen();
+        DB_Fehler_melden(0);
+        ++Fehler_Zaehler;
+        Protokoll_schreiben(2, QStringLiteral("- Tabelle ZELGIS konvertieren"));
+        Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
+        return;
+    }
+    Protokoll_Zeile = QStringLiteral("+ Tabelle ZELGIS konvertiert");
+    Protokoll_schreiben(2, Protokoll_Zeile);
+}
+
+void Tabelle_exportieren()
+{
+    using namespace Module1;
+    const auto& t = Beschreibung();
+    Tabellen_Zaehler += 1;
+    Pfad_Datei = Tabellentext::Pfad(t);
+    Sanduhr sanduhr;
+    Ansi::Schreiber datei;
+    bool balken = false;
+    auto fehlschlag = [&]() {
+        Daten_Ende = -1;
+        Recordset_Haupt.schliessen();
+        if (balken) Balken_schliessen();
+        datei.schliessen();
+        DB_Fehler_zaehlen(1);
+    };
+    const QString schreibfehler = QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden");
+
+    if (!datei.oeffnen(Pfad_Datei)) {
+        Module1::Fehler_merken(schreibfehler);
+        return fehlschlag();
+    }
+    Meldung_Titel = QStringLiteral("ZELGIS exportieren");
+    Zeilen_Zaehler = 0;
+    SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  ORDER BY Nr");
+    if (!Recordset_Haupt.oeffnen()) return fehlschlag();
+    if (!Recordset_Haupt.ende()) {
+        Zeilen_Anzahl = Recordset_Haupt.anzahl();
+        Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
+        balken = true;
+    }
+    while (!Recordset_Haupt.ende()) {
+        auto felder = Tabellentext::Felder_lesen(t, Recordset_Haupt);
+        if (!felder) {
+            Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ZELGIS enthält keine Zahl"));
+            return fehlschlag();
+        }
+        ++Zeilen_Zaehler;
+        // The map server's password stays in the database; ";" and line breaks in the texts
+        // are written as codes, so that they survive the file.
+        (*felder)[4] = QString();
+        for (int i = 1; i <= 3; ++i) (*felder)[i] = Tabellentext::Feld_maskieren((*felder)[i]);
+        if (!datei.zeile(Tabellentext::Zeile_bauen(*felder, true))) {
+            Module1::Fehler_merken(schreibfehler);
+            return fehlschlag();
+        }
+        Balken_weiter(Meldung_Titel);
+        if (Abbruch_bestaetigt()) {
+            Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS exportieren abgebrochen (") + QString::number(Zeilen_Zaehler)
+                                       + QStringLiteral(" Sätze geschrieben)"));
+            Recordset_Haupt.schliessen();
+            Balken_schliessen();
+            datei.schliessen();
+            return;
+        }
+        if (!Recordset_Haupt.weiter() && Recordset_Haupt.fehler().isValid()) return fehlschlag();
+    }
+    Daten_Ende = -1;
+    Recordset_Haupt.schliessen();
+    if (balken) Balken_schliessen();
+    balken = false;
+    if (!datei.schliessen()) {
+        Module1::Fehler_merken(schreibfehler);
+        return fehlschlag();
+    }
+    Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS exportiert (") + QString::number(Zeilen_Zaehler) + QStringLiteral(" Sätze geschrieben)"));
+}
+
+void Tabelle_importieren()
+{
+    using namespace Module1;
+    Pfad_Datei = Tabellentext::Pfad(Beschreibung());
+    if (!Datei_vorhanden(Pfad_Datei)) {
+        ++Fehler_Zaehler;
+        return;
+    }
+    Sanduhr sanduhr;
+    bool balken = false;
+    auto fehlschlag = [&]() {
+        Daten_Ende = -1;
+        if (balken) Balken_schliessen();
+        DB_Fehler_zaehlen(1, QStringLiteral("(Satz Nr.") + QString::number(Import_Satz_Nr) + QLatin1Char(')'));
+    };
+
+    // The whole file is read and split before the table is touched.
+    Import_Satz_Nr = 0;
+    std::vector<Satz_ZELGIS> saetze;
+    {
+        Ansi::Leser datei;
+        datei.setLfBeendet(false);
+        if (!datei.oeffnen(Pfad_Datei)) {
+            Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
+            return fehlschlag();
+        }
+        while (!datei.ende()) {
+            Import_Zeile = datei.zeile();
+            Import_Feldanfang = 1;
+            Import_Trennerpos = 0;
+            QStringList f;
+            for (int i = 0; i < 8; ++i) {
+                const auto feld = Feld_lesen();
+                if (!feld) {
+                    Module1::Fehler_merken(QStringLiteral("Zeile ") + QString::number(saetze.size() + 1) + QStringLiteral(" der Datei ")
+                                  + Pfad_Datei + QStringLiteral(" hat weniger als 8 Felder"));
+                    return fehlschlag();
+                }
+                f << *feld;
+            }
+            Satz_ZELGIS satz;
+            satz.Nr = feld_zahl(f[0]);
+            satz.Bezeichnung = Tabellentext::Feld_demaskieren(f[1]);
+            satz.URL = Tabellentext::Feld_demaskieren(f[2]);
+            satz.Benutzer = Tabellentext::Feld_demaskieren(f[3]);
+            satz.PWD = Tabellentext::Feld_demaskieren(f[4]);
+            satz.Zoom = feld_zahl(f[5]);
+            satz.BBoxB = feld_zahl(f[6]);
+            satz.BBoxH = feld_zahl(f[7]);
+            saetze.push_back(std::move(satz));
+        }
+    }
+
+    Transaktion transaktion;
+    const QHash<QString, QString> kennwoerter = gespeicherte_Kennwoerter();
+    if (!Tabelle_leeren(Tabelle)) return;
+    Tabellen_Zaehler += 1;
+    Meldung_Titel = QStringLiteral("ZELGIS importieren");
+    Zeilen_Anzahl = 1;
+    Balken_oeffnen(1, Meldung_Titel);   // sets Import_Satz_Nr to 0
+    balken = true;
+    bool abgebrochen = false;
+    for (Satz_ZELGIS& satz : saetze) {
+        if (satz.PWD.leer()) satz.PWD = kennwoerter.value(schluessel(satz.Nr, satz.Bezeichnung));
+        if (!Satz_einfuegen(satz)) return fehlschlag();
+        ++Import_Satz_Nr;
+        Balken_weiter(Meldung_Titel);
+        if (Abbruch_bestaetigt()) {
+            abgebrochen = true;
+            break;
+        }
+    }
+    if (!transaktion.bestaetigen()) {
+        Import_Satz_Nr = 0;
+        return fehlschlag();
+    }
+    Balken_schliessen();
+    Protokoll_schreiben(2, (abgebrochen ? QStringLiteral("Tabelle ZELGIS importieren abgebrochen (") : QStringLiteral("Tabelle ZELGIS importiert ("))
+                               + QString::number(Import_Satz_Nr) + QStringLiteral(" Sätze geschrieben)"));
+}
+
+void Tabelle_lesen(Satz_ZELGIS& satz)
+{
+    Daten_Ende = 0;
+    bool ok = true;
+    if (Zeilen_Zaehler == 1) {
+        SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  ORDER BY Nr");
+        ok = Recordset_Haupt.oeffnen();
+        if (ok && !Recordset_Haupt.ende()) Zeilen_Anzahl = Recordset_Haupt.anzahl();
+    } else if (Recordset_Haupt.offen()) {
+        ok = Recordset_Haupt.weiter() || !Recordset_Haupt.fehler().isValid();
+    }
+    if (!ok) {
+        Daten_Ende = -1;
+        Recordset_Haupt.schliessen();
+        Module1::DB_Fehler_melden(0);
+        Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler) + QStringLiteral(": ")
+                                            + Module1::DB_Fehlertext);
+        return;
+    }
+    // A row that cannot be copied ends the reading: counted it would not be, and the caller's
+    // counter would ask for the first row again and again.
+    if (!Recordset_Haupt.offen() || Recordset_Haupt.ende() || !Satz_lesen(satz, Recordset_Haupt)) {
+        Daten_Ende = -1;
+        Recordset_Haupt.schliessen();
+    }
+}
+
+bool Satz_lesen(Satz_ZELGIS& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    int32_t nr = 0, zoom = 0, breite = 0, hoehe = 0;
+    if (!zahl_lesen(rs.wert(0), nr)) return false;
+    satz.Nr = nr;
+    if (!rs.ist_null(1)) satz.Bezeichnung = rs.text(1);
+    if (!rs.ist_null(2)) satz.URL = rs.text(2);
+    if (!rs.ist_null(3)) satz.Benutzer = rs.text(3);
+    if (!rs.ist_null(4)) satz.PWD = rs.text(4);
+    if (!zahl_lesen(rs.wert(5), zoom)) return false;
+    satz.Zoom = zoom;
+    if (!zahl_lesen(rs.wert(6), breite)) return false;
+    satz.BBoxB = breite;
+    if (!zahl_lesen(rs.wert(7), hoehe)) return false;
+    satz.BBoxH = hoehe;
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+void Satz_leeren(Satz_ZELGIS& satz) { satz = Satz_ZELGIS(); }
+
+void Satz_suchen(Satz_ZELGIS& satz)
+{
+    SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  WHERE NR = ") + Literal_Zahl(satz.Nr);
+    if (!Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) Module1::DB_Fehler_melden(0);
+}
+
+bool Satz_einfuegen(Satz_ZELGIS& satz)
+{
+    SQL_Text = einfuegen_text(satz, Literal_Text(satz.PWD.getrimmt()));
+    const bool ok = SQL_ausfuehren();
+    // The debug protocol shows the statement, but never the map server's password.
+    if (Module1::Debug_Modus) Module1::Protokoll_schreiben(2, einfuegen_text(satz, QStringLiteral("'*****'")));
+    return ok;
+}
+
+bool Satz_aendern(Satz_ZELGIS& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + tabelle() + QStringLiteral(" SET Url =") + Literal_Text(satz.URL.getrimmt())
+               + QStringLiteral(", Benutzer =") + Literal_Text(satz.Benutzer.getrimmt()) + QStringLiteral(", PWD =")
+               + Literal_Text(satz.PWD.getrimmt()) + QStringLiteral(", Zoom = ") + Literal_Zahl(satz.Zoom)
+               + QStringLiteral(" ,BBoxB = ") + Literal_Zahl(satz.BBoxB) + QStringLiteral(", BBoxH = ") + Literal_Zahl(satz.BBoxH)
+               + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
+    int geaendert = 0;
+    return SQL_ausfuehren(&geaendert) && geaendert > 0;
+}
+
+void ComboGIS_laden(QComboBox* ComboGIS, Satz_ZELGIS& satz)
+{
+    Tabelle_pruefen();
+    if (!ComboGIS) return;
+    {
+        QSignalBlocker still(ComboGIS);
+        ComboGIS->clear();
+        ComboGIS->addItem(Kein_System);
+        Zeilen_Zaehler = 1;
+        for (;;) {
+            Tabelle_lesen(satz);
+            if (Daten_Ende) break;
+            ComboGIS->addItem(satz.Bezeichnung.getrimmt());
+        }
+        ComboGIS->setCurrentIndex(-1);
+    }
+    // Selecting the stored position raises the window's selection event, which loads the row.
+    const int position = Module1::GIS_System;
+    if (position >= 0 && position < ComboGIS->count()) ComboGIS->setCurrentIndex(position);
+}
+
+} // namespace ZELGIS

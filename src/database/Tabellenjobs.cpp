@@ -1,0 +1,464 @@
+#include "database/Tabellenjobs.h"
+#include "database/Datenbank.h"
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Katalog.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QPushButton>
+#include <QGuiApplication>
+#include <QSqlError>
+#include <cmath>
+
+namespace Tabellenjobs {
+
+using namespace Datenbank;
+
+
+
+// ---- Statements ----
+
+QString Praefix(const QString& tabelle) { return DB_Praefix.trimmed() + tabelle; }
+
+int Spaltennummer(const Tabelle& t, const QString& name)
+{
+    for (size_t i = 0; i < t.spalten.size(); ++i)
+        if (t.spalten[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+QString Literal(const Spalte& s, const QString& feld)
+{
+    switch (s.art) {
+    case Art::Zahl: return Literal_Zahl(static_cast<long long>(std::llround(Module1::Zahl_Anfang(feld))));
+    case Art::Text: return Literal_Text(Tabellentext::Bindewert(s, feld).toString());
+    case Art::Memo: return Literal_Text(feld);
+    case Art::Datum: return Literal_Datum(feld);
+    case Art::Gleitkomma: {
+        // The parsed number, never the text as shown; a text that is no number gives NULL.
+        const QVariant z = Tabellentext::Bindewert(s, feld);
+        return z.isNull() ? QStringLiteral("NULL") : Literal_Zahl(z.toDouble());
+    }
+    }
+    return QString();
+}
+
+QString Literal(const Spalte& s, const QVariant& wert)
+{
+    if (s.art == Art::Zahl) return Literal_Zahl(wert.toLongLong());
+    if (s.art == Art::Gleitkomma) return wert.isNull() ? QStringLiteral("NULL") : Literal_Zahl(wert.toDouble());
+    // Bound texts are already cut and trimmed, bound dates already in the dialect's form.
+    return Literal_Text(wert.toString());
+}
+
+namespace {
+
+QString spaltennamen(const Tabelle& t)
+{
+    QStringList namen;
+    for (const Spalte& s : t.spalten) namen << s.name;
+    return namen.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QString Insert_Text(const Tabelle& t, const QStringList& felder)
+{
+    QStringList werte;
+    for (size_t i = 0; i < t.spalten.size(); ++i) werte << Literal(t.spalten[i], felder.value(static_cast<qsizetype>(i)));
+    return QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (") + spaltennamen(t) + QStringLiteral(") VALUES (")
+           + werte.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString Insert_Text(const Tabelle& t, const std::vector<QVariant>& werte)
+{
+    QStringList l;
+    for (size_t i = 0; i < t.spalten.size() && i < werte.size(); ++i) l << Literal(t.spalten[i], werte[i]);
+    return QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (") + spaltennamen(t) + QStringLiteral(") VALUES (")
+           + l.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString Set_Text(const Tabelle& t, const QStringList& felder, const QStringList& spalten)
+{
+    QStringList teile;
+    for (const QString& name : spalten) {
+        const int i = Spaltennummer(t, name);
+        if (i < 0) continue;
+        teile << t.spalten[static_cast<size_t>(i)].name + QStringLiteral(" = ") + Literal(t.spalten[static_cast<size_t>(i)], felder.value(i));
+    }
+    return teile.join(QLatin1Char(','));
+}
+
+QString Grossschrift(const QString& text)
+{
+    QString s = text;
+    for (QChar& c : s) c = c.toUpper();
+    return s;
+}
+
+QString Muster(const QString& feld) { return Literal_Text(Grossschrift(Module1::Hochkomma_ersetzen(feld))); }
+
+// ---- Create ----
+
+bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname)
+{
+    using namespace Module1;
+    Tabellen_Zaehler += 1;
+    QStringList anweisungen{Tabellentext::Create_Text(t, false)};
+    anweisungen << indexe;
+    if (Grant_moeglich()) anweisungen << QStringLiteral("GRANT SELECT,DELETE,INSERT,UPDATE on ") + t.name + QStringLiteral(" to public ");
+    for (const QString& a : anweisungen) {
+        SQL_Text = a;
+        if (!SQL_ausfuehren()) {
+            DB_Fehler_melden(0);
+            ++Fehler_Zaehler;
+            Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": Tabelle ") + t.name
+                                       + QStringLiteral(" erstellen ") + DB_Fehlertext);
+            return false;
+        }
+    }
+    Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + (protokollname.isEmpty() ? t.name : protokollname) + QStringLiteral(" erstellt"));
+    return true;
+}
+
+// ---- Writing ----
+
+void Schreibfehler(const QString& tabelle, bool zeigen, Schreibfehlerform form)
+{
+    using namespace Module1;
+    DB_Fehler_melden(zeigen ? 1 : 0);
+    ++Fehler_Zaehler;
+    const QString n = QString::number(Fehler_Zaehler);
+    if (form == Schreibfehlerform::Tabelle_Zahl)
+        Protokoll_schreiben(2, QStringLiteral("Fehler beim schreiben der Tabelle ") + tabelle + QStringLiteral(" ! ") + n + QStringLiteral(": ")
+                                   + DB_Fehlertext);
+    else
+        Protokoll_schreiben(2, QStringLiteral("- ") + n + QStringLiteral(") Fehler beim schreiben der Tabelle ") + tabelle + QStringLiteral(" ! ")
+                                   + DB_Fehlertext);
+    SQL_protokollieren();
+}
+
+std::optional<int32_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung)
+{
+    SQL_Text = QStringLiteral("SELECT MAX(") + spalte + QStringLiteral(") FROM ") + Praefix(tabelle) + bedingung;
+    if (!Recordset_Neben.oeffnen()) return std::nullopt;
+    long long n = 1;
+    if (!Recordset_Neben.ende() && !Recordset_Neben.ist_null(0)) n = std::llround(Recordset_Neben.zahl(0)) + 1;
+    Recordset_Neben.schliessen();
+    if (n > INT32_MAX || n < 1) {
+        Fehler_merken(QStringLiteral("Die nächste Nummer der Tabelle ") + tabelle + QStringLiteral(" liegt außerhalb des Zahlenbereichs"));
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(n);
+}
+
+int Ausfuehren_zaehlen()
+{
+    int betroffen = 0;
+    if (!SQL_ausfuehren(&betroffen)) return -1;
+    return betroffen < 0 ? 0 : betroffen;
+}
+
+int Loeschen(const QString& tabelle, const QString& bedingung)
+{
+    SQL_Text = QStringLiteral("DELETE FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE ") + bedingung;
+    const int n = Ausfuehren_zaehlen();
+    if (n < 0) Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    return n;
+}
+
+void Festmeldung(const QString& text)
+{
+    using namespace Module1;
+    ++Fehler_Zaehler;
+    DB_Fehler_melden(0);
+    Meldung_anzeigen(text, 64, Meldung_Titel);
+    Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
+}
+
+
+// ---- Reading ----
+
+std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge& rs)
+{
+    auto felder = Tabellentext::Felder_lesen(t, rs);
+    if (!felder) {
+        Module1::Meldung_anzeigen(QStringLiteral("Typen unverträglich"), 16, QStringLiteral("Error"));
+        return std::nullopt;
+    }
+    ++Zeilen_Zaehler;
+    return felder;
+}
+
+
+// ---- Conversion ----
+
+bool Konvertieren(const Konvertierung& k)
+{
+    using namespace Module1;
+    Meldung_Titel = k.titel;
+    Balken_oeffnen(1, Meldung_Titel);
+    auto fehlschlag = [&]() {
+        DB_Fehler_melden(0);
+        ++Fehler_Zaehler;
+        Recordset_Alt.schliessen();
+        Balken_schliessen();
+        Protokoll_schreiben(2, QStringLiteral("- Tabelle ") + k.alt_tabelle + QStringLiteral(" konvertieren"));
+        Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
+        return false;
+    };
+
+    // The source first: a file that cannot be opened or a statement that fails leaves the table.
+    Zeilen_Zaehler = 1;
+    DB_verbinden(2);
+    if (!DB2_verbunden) {
+        Fehler_merken(QStringLiteral("Die Datenbank des Vorgängersystems ist nicht geöffnet"));
+        return fehlschlag();
+    }
+    SQL_Text = k.abfrage;
+    if (!Recordset_Alt.oeffnen()) return fehlschlag();
+    Zeilen_Anzahl = Recordset_Alt.ende() ? 0 : Recordset_Alt.anzahl();
+    if (Zeilen_Anzahl > 0) Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
+
+    Transaktion transaktion;
+    if (!Tabelle_leeren(k.tabelle)) {
+        Recordset_Alt.schliessen();
+        Balken_schliessen();
+        return false;
+    }
+    Daten_Ende = 0;
+    Tabellen_Zaehler += 1;
+    int32_t geschrieben = 0;
+    // The row count of its own: look-ups made while a row is mapped move Zeilen_Zaehler.
+    for (int32_t zaehler = 1; !Recordset_Alt.ende(); Zeilen_Zaehler = ++zaehler) {
+        switch (k.zeile(Recordset_Alt, zaehler)) {
+        case Zeilenergebnis::Geschrieben: ++geschrieben; break;
+        case Zeilenergebnis::Nicht_geschrieben: break;
+        case Zeilenergebnis::Fehler:
+            transaktion.zuruecknehmen();
+            return fehlschlag();
+        }
+        QCoreApplication::processEvents();
+        if (Abbruch_bestaetigt()) {
+            if (!transaktion.bestaetigen()) return fehlschlag();
+            Recordset_Alt.schliessen();
+            Balken_schliessen();
+            return true;
+        }
+        Balken_weiter(Meldung_Titel);
+        if (!Recordset_Alt.weiter() && Recordset_Alt.fehler().isValid()) {
+            transaktion.zuruecknehmen();
+            return fehlschlag();
+        }
+    }
+    Daten_Ende = -1;
+    if (!transaktion.bestaetigen()) return fehlschlag();
+    Recordset_Alt.schliessen();
+    Balken_schliessen();
+    Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + k.alt_tabelle + QStringLiteral(" in Tabelle ") + k.tabelle + QStringLiteral(" konvertiert  (")
+                               + QString::number(geschrieben) + QStringLiteral(" Sätze)"));
+    return true;
+}
+
+std::optional<QString> Alt_Text(const Ergebnismenge_Alt& rs, int spalte)
+{
+    const QVariant v = rs.wert(spalte);
+    if (v.isNull()) return std::nullopt;
+    return Ueberpruefung::Text_bereinigen(v.toString());
+}
+
+bool Alt_Zahl(const Ergebnismenge_Alt& rs, int spalte, int32_t& ziel)
+{
+    const QVariant v = rs.wert(spalte);
+    if (v.isNull()) return true;
+    bool ok = false;
+    const double z = v.toDouble(&ok);
+    if (!ok || !std::isfinite(z) || std::llround(z) > INT32_MAX || std::llround(z) < INT32_MIN) {
+        Fehler_merken(QStringLiteral("Der Wert '") + v.toString() + QStringLiteral("' ist keine ganze Zahl"));
+        return false;
+    }
+    ziel = static_cast<int32_t>(std::llround(z));
+    return true;
+}
+
+// ---- Selection window ----
+
+Fenster4* Auswahl_beginnen(QWidget* aufrufer, const QString& titel, std::initializer_list<Kopf> koepfe, int suchspalte)
+{
+    Fenster4* f = Fenster4::Instanz();
+    f->FensterUeberSchrift(aufrufer, titel);
+    for (const Kopf& k : koepfe) f->FensterBeschriftung(k.spalte, k.text, k.breite);
+    f->SuchePos(suchspalte);
+    Zeilen_Zaehler = 1;
+    return f;
+}
+
+bool Auswahl_zeigen(Fenster4* f, bool zeigen)
+{
+    f->Grid1()->aktive_zelle_setzen(0, f->Suchspalte);
+    if (!zeigen) return false;
+    Module1::Auswahl_Status = 0;
+    f->Anzeigen();
+    return Fenster4::geladen() == f && Module1::Auswahl_Status == 1;
+}
+
+void Auswahl_beenden() { Katalog_Editor::Liste_beenden(); }
+
+// ---- Case jump ----
+
+bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QString& wert)
+{
+    SQL_Text = QStringLiteral("SELECT DISTINCT AZ,NR FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE ") + spalte + QStringLiteral(" = ")
+               + Literal_Text(wert.trimmed()) + QStringLiteral(" ORDER BY 1,2");
+    if (!Nachschlagen(Recordset_Neben)) return false;
+    if (Daten_Ende) {
+        Module1::Vorgang_gewaehlt = false;
+    } else {
+        // The labels take plain numbers; the window shows them through its pictures.
+        const QString az = Recordset_Neben.text(0).trimmed();
+        bool zahl = false;
+        const qlonglong n = az.toLongLong(&zahl);
+        QWidget* v = Fensterfelder::Vorgaenge();
+        Fensterfelder::Text_setzen(v, QStringLiteral("LabelAZ"), -1, zahl ? QString::number(n) : az);
+        Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, QString::number(static_cast<qlonglong>(Recordset_Neben.zahl(1))));
+    }
+    Recordset_Neben.schliessen();
+    return true;
+}
+
+
+bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergebnismenge& rs)
+{
+    using namespace Datenbank;
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE ")
+                   + spalte + QStringLiteral(" IS NOT NULL ORDER BY ") + spalte;
+    if (!Zeile_holen(rs)) return false;
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QString& eingabe, QString& gefunden)
+{
+    using namespace Datenbank;
+    SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE UPPER(")
+               + spalte + QStringLiteral(") LIKE ") + Muster(eingabe) + QStringLiteral(" ORDER BY 1");
+    if (!Nachschlagen(Recordset_Neben)) return false;
+    if (!Daten_Ende) gefunden = Recordset_Neben.text(0);
+    Recordset_Neben.schliessen();
+    return true;
+}
+
+QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
+                   const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
+                   int ziel_index, const std::function<bool(const QString&)>& sprung)
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Sanduhr sanduhr;
+        f = Auswahl_beginnen(aufrufer, titel, {{1, kopf, 64}});
+        while (const auto wert = naechster()) {
+            const QString w = wert->trimmed();
+            if (w.isEmpty()) continue;
+            f->FensterInhalt(1, w);
+            f->PosPlus();
+            ++zeilen;
+        }
+        if (sprung) f->Command9()->setVisible(true);
+    }
+    QString ergebnis;
+    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
+    Module1::Vorgang_gewaehlt = false;
+    if (Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        if (!ergebnis.trimmed().isEmpty()) {
+            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
+            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
+        }
+        // A jump whose query failed leaves the header's case; the failure is reported here,
+        // since the window that called the list cannot tell.
+        if (sprung && Module1::Vorgang_gewaehlt && !sprung(f->CursorPos(1).trimmed())) {
+            Module1::Vorgang_gewaehlt = false;
+            Datenbank::DB_Fehler_zaehlen(1);
+        }
+    }
+    Auswahl_beenden();
+    return ergebnis;
+}
+
+bool Einfuegen_nummeriert(const Tabelle& t, int32_t& nr, const std::function<QStringList()>& felder)
+{
+    if (nr == 0) {
+        const auto n = Naechste_Nummer(t.name, QStringLiteral("Nr"));
+        if (!n) {
+            Schreibfehler(t.name, false);
+            return false;
+        }
+        nr = *n;
+    }
+    SQL_Text = Insert_Text(t, felder());
+    if (SQL_ausfuehren()) return true;
+    Schreibfehler(t.name, false);
+    return false;
+}
+
+std::function<bool(std::vector<QVariant>& werte)> Import_nummerieren(const QString& tabelle)
+{
+    return [tabelle](std::vector<QVariant>& werte) {
+        if (werte[0].toLongLong() != 0) return true;
+        const auto n = Naechste_Nummer(tabelle, QStringLiteral("Nr"));
+        if (!n) {
+            Schreibfehler(tabelle, false);
+            return false;
+        }
+        werte[0] = static_cast<qlonglong>(*n);
+        return true;
+    };
+}
+
+std::function<void(const std::vector<QVariant>& werte)> Importfehler(const Tabelle& (*beschreibung)(), const QString& name, bool zeigen,
+                                                                    Schreibfehlerform form)
+{
+    return [beschreibung, name, zeigen, form](const std::vector<QVariant>& werte) {
+        SQL_Text = Insert_Text(beschreibung(), werte);
+        Schreibfehler(name, zeigen, form);
+    };
+}
+
+void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int anzahl, const std::function<void(int)>& einfuegen,
+                              const QString& fehlerzeile, const QString& fertigzeile)
+{
+    using namespace Module1;
+    Meldung_Titel = titel;
+    Balken_oeffnen(1, Meldung_Titel);
+    // Emptied and filled in one transaction: the users' rows go only with the built-in ones in place.
+    Transaktion transaktion;
+    if (!Tabelle_leeren(tabelle)) {
+        Balken_schliessen();
+        return;
+    }
+    Daten_Ende = 0;
+    Tabellen_Zaehler += 1;
+    Zeilen_Anzahl = anzahl;
+    Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
+    for (int i = 0; i < anzahl; ++i) {
+        einfuegen(i);
+        Balken_weiter(Meldung_Titel);
+    }
+    if (!transaktion.bestaetigen()) {
+        DB_Fehler_melden(0);
+        ++Fehler_Zaehler;
+        Balken_schliessen();
+        Protokoll_schreiben(2, fehlerzeile);
+        Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
+        return;
+    }
+    Balken_schliessen();
+    Protokoll_Zeile = fertigzeile;
+    Protokoll_schreiben(2, Protokoll_Zeile);
+}
+
+} // namespace Tabellenjobs

@@ -1,0 +1,265 @@
+// The selection window as the editor of the catalogue tables: "&Neu", "&Ändern", "&Löschen"
+// and the saving of the rows marked "neu" when the user presses "&Ok".
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Katalog.h"
+#include "frame/Module1.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+enum class Feldart { Text, Ziffern, Stufe };
+
+struct Feld {
+    int eingabe;        // input length "&Neu" gives the cell; 0 = the grid's default
+    int breite;         // the record's field width; inserted texts are cut to it
+    bool noetig;        // must not be blank for saving
+    Feldart art = Feldart::Text;
+};
+
+// Columns 1..n of each catalogue kind.
+const std::vector<Feld>& felder(int16_t art)
+{
+    static const std::vector<Feld> text100 = {{100, 100, true}};
+    static const std::vector<Feld> text50 = {{25, 50, true}};
+    static const std::vector<Feld> titel = {{100, 50, true}};
+    static const std::vector<Feld> sb = {{25, 25, false}, {25, 25, true}, {25, 25, false}, {25, 25, false},
+                                         {50, 25, false}, {0, 25, false}, {0, 25, false},  {0, 50, false}};
+    static const std::vector<Feld> staedte = {{25, 25, true}, {8, 8, false, Feldart::Ziffern}};
+    static const std::vector<Feld> strassen = {{30, 50, true}, {6, 6, false},   {5, 5, false},
+                                               {25, 25, true}, {25, 25, false}, {3, 3, false}};
+    static const std::vector<Feld> wz = {{50, 50, true}, {50, 50, false}};
+    static const std::vector<Feld> wvltyp = {{3, 0, false, Feldart::Stufe}, {100, 100, true}};
+    static const std::vector<Feld> keine;
+    switch (art) {
+    case 1: return text50;
+    case 3: return sb;
+    case 5: return staedte;
+    case 6: return strassen;
+    case 8: return wz;
+    case 9: return wvltyp;
+    case 13: return titel;
+    case 2: case 4: case 7: case 10: case 11: case 12: case 14: return text100;
+    default: return keine;
+    }
+}
+
+std::map<int16_t, Katalog_Editor::Anbindung>& anbindungen()
+{
+    static std::map<int16_t, Katalog_Editor::Anbindung> m;
+    return m;
+}
+
+// The number a text starts with, "." as the decimal point; 0 when it starts with none.
+double Wert(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+))"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+int32_t ganz(double d) { return static_cast<int32_t>(std::nearbyint(d)); }
+
+int16_t fragen(const QString& text, int16_t stil, const QString& titel)
+{
+    Module1::Meldung_Text = text;
+    Module1::Meldung_Stil = stil;
+    Module1::Meldung_Titel = titel;
+    Module1::Meldung_Antwort = Module1::Meldung_anzeigen(text, stil, titel, 0);
+    return Module1::Meldung_Antwort;
+}
+
+// A town's file-number part with leading zeros to eight digits; an empty part stays empty.
+QString Aktenzeichen_formatieren(const QString& ziffern)
+{
+    if (ziffern.isEmpty()) return {};
+    QString z = ziffern;
+    while (z.size() > 1 && z.startsWith(QLatin1Char('0'))) z.remove(0, 1);
+    return z.rightJustified(8, QLatin1Char('0')).left(8);
+}
+
+} // namespace
+
+namespace Katalog_Editor {
+
+void Anbindung_setzen(int16_t katalogart, Anbindung a) { anbindungen()[katalogart] = std::move(a); }
+
+const Anbindung* Anbindung_holen(int16_t katalogart)
+{
+    const auto it = anbindungen().find(katalogart);
+    return it == anbindungen().end() ? nullptr : &it->second;
+}
+
+void Anbindungen_entfernen() { anbindungen().clear(); }
+
+bool Liste_zeigen(int16_t katalogart, QWidget* aufrufer)
+{
+    Module1::Auswahl_Katalogart = katalogart;
+    const Anbindung* a = Anbindung_holen(katalogart);
+    // The list opens on its own read's result, whatever earlier jobs left in Fehler_Zaehler.
+    if (!a || !a->lesen || !a->lesen(aufrufer)) return false;
+    Fenster4* f = Fenster4::Instanz();
+    f->Anzeigen();
+    return Fenster4::geladen() == f && Module1::Auswahl_Status == 1;
+}
+
+void Liste_beenden()
+{
+    Module1::Auswahl_Katalogart = 0;
+    Module1::Auswahl_Schutz_Ziel = 0;
+    Module1::Auswahl_Mehrfach = false;
+    Fenster4::Entladen();
+}
+
+} // namespace Katalog_Editor
+
+int32_t Fenster4::Datensatz_Nr() const
+{
+    const int z = grid_->aktive_zeile();
+    if (z < 1) return 0;
+    return ganz(Wert(grid_->text(z, 0)));
+}
+
+bool Fenster4::WVL_geschuetzt(int32_t nr, bool loeschen)
+{
+    if (nr != 8 && nr != 1) return false;
+    const int z = grid_->aktive_zeile();
+    const QString name = nr == 8 ? QStringLiteral("alle Wiedervorlagen") : QStringLiteral("Regelmäßige Überprüfungen");
+    grid_->text_setzen(z, 1, nr == 8 ? QStringLiteral(" 0") : QStringLiteral(" 1"));
+    grid_->text_setzen(z, 2, name);
+    Module1::Meldung_anzeigen(QStringLiteral("Der WVL-Typ '") + name + QStringLiteral("' darf nicht ")
+                                  + (loeschen ? QStringLiteral("gelöscht") : QStringLiteral("geändert")) + QStringLiteral(" werden !"),
+                              64, Module1::Meldung_Titel, 0);
+    return true;
+}
+
+void Fenster4::Command4_Click()
+{
+    const int16_t art = Module1::Auswahl_Katalogart;
+    Neue_Zeilen = true;
+    Zeile = grid_->zeilen() + 1;
+    FensterInhalt(0, QStringLiteral("neu"));
+    const auto& f = felder(art);
+    for (size_t i = 0; i < f.size(); ++i) {
+        const int spalte = static_cast<int>(i) + 1;
+        const QString vorgabe = f[i].art == Feldart::Stufe ? QStringLiteral("0") : QString();
+        FensterInhalt(spalte, vorgabe, 1, -1, f[i].eingabe > 0 ? f[i].eingabe : -1);
+    }
+    grid_->bearbeitbar_setzen(true);
+    grid_->aktive_zelle_setzen(Zeile, 1);
+    grid_->scrollTo(grid_->modell()->index(Zeile - 1, 1));
+    grid_->setFocus();
+}
+
+void Fenster4::Command10_Click()
+{
+    const int16_t art = Module1::Auswahl_Katalogart;
+    const int32_t nr = Datensatz_Nr();
+    if (nr == 0) return;
+    const QString titel = QStringLiteral("Datensätze ändern");
+    if (fragen(QStringLiteral("Soll der Datensatz Nr.") + QString::number(nr) + QStringLiteral(" geändert werden ?"), 32, titel) == 6) {
+        if (art == 9 && WVL_geschuetzt(nr, false)) return;
+        const int z = grid_->aktive_zeile();
+        QStringList werte;
+        const auto& f = felder(art);
+        for (size_t i = 0; i < f.size(); ++i) {
+            const QString t = grid_->text(z, static_cast<int>(i) + 1);
+            werte << (f[i].art == Feldart::Stufe ? QString::number(ganz(Wert(t))) : Module1::Hochkomma_ersetzen(t));
+        }
+        const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
+        const int ergebnis = (a && a->aendern) ? a->aendern(nr, werte) : 0;
+        if (ergebnis > 0)
+            Module1::Meldung_anzeigen(QStringLiteral("Datensatz Nr.") + QString::number(nr) + QStringLiteral(" wurde geändert "), 64, titel, 0);
+        else if (ergebnis == 0)
+            Module1::Meldung_anzeigen(QStringLiteral("Der Datensatz konnte nicht geändert werden !"), 64, titel, 0);
+    }
+    Neue_Zeilen = false;
+}
+
+void Fenster4::Command8_Click()
+{
+    const int16_t art = Module1::Auswahl_Katalogart;
+    const int32_t nr = Datensatz_Nr();
+    if (nr == 0) return;
+    const QString titel = QStringLiteral("Datensätze löschen");
+    if (fragen(QStringLiteral("Soll der Datensatz Nr.") + QString::number(nr) + QStringLiteral(" gelöscht werden ?"), 32, titel) == 6) {
+        if (art == 9 && WVL_geschuetzt(nr, true)) return;
+        const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
+        const int ergebnis = (a && a->loeschen) ? a->loeschen(nr) : 0;
+        if (ergebnis > 0) {
+            grid_->zeile_entfernen(grid_->aktive_zeile());
+            Module1::Ausgabe_Zeile_max = grid_->zeilen();
+            Module1::Meldung_anzeigen(QStringLiteral("Datensatz Nr.") + QString::number(nr) + QStringLiteral(" wurde gelöscht "), 64, titel, 0);
+        } else if (ergebnis == 0) {
+            Module1::Meldung_anzeigen(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"), 64, titel, 0);
+        }
+    }
+    Neue_Zeilen = false;
+}
+
+int16_t Fenster4::F4_Fenster_speichern()
+{
+    if (!Neue_Zeilen) return -1;
+    const QString titel = QStringLiteral("Datensätze speichern");
+    if (fragen(QStringLiteral("Sollen die neu eingefügten Datensätze gespeichert werden ?"), 32, titel) != 6) return 0;
+
+    const int16_t art = Module1::Auswahl_Katalogart;
+    const auto& f = felder(art);
+    const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
+    int i = 0, j = 0;
+    bool fehler = false;
+    const int zeilen = grid_->zeilen();
+    for (int z = 1; z <= zeilen; ++z) {
+        if (grid_->text(z, 0).trimmed() != QLatin1String("neu")) continue;
+        ++j;
+        QStringList werte;
+        bool gueltig = true;
+        for (size_t k = 0; k < f.size(); ++k) {
+            const QString roh = grid_->text(z, static_cast<int>(k) + 1);
+            QString t;
+            if (f[k].art == Feldart::Stufe) {
+                t = QString::number(ganz(Wert(roh)));
+            } else {
+                t = Module1::Hochkomma_ersetzen(roh);
+                if (f[k].art == Feldart::Ziffern) {
+                    if (!Module1::Ziffern_pruefen(t, QStringLiteral("Aktenzeichen"))) gueltig = false;
+                    else t = Aktenzeichen_formatieren(t);
+                }
+                if (f[k].breite > 0) t = t.left(f[k].breite);
+            }
+            if (f[k].noetig && t.trimmed().isEmpty()) gueltig = false;
+            werte << t;
+        }
+        if (!gueltig) continue;
+        int32_t nr = 0;
+        if (a && a->einfuegen && a->einfuegen(werte, nr)) {
+            grid_->text_setzen(z, 0, QString::number(nr));
+            ++i;
+        } else {
+            // A row that was not written stays marked "neu", so it can be saved again.
+            fehler = true;
+        }
+    }
+
+    QString text = QString::number(i) + QStringLiteral(" von ") + QString::number(j)
+                   + (j > 1 ? QStringLiteral(" Datensätze gespeichert ") : QStringLiteral(" Datensatz gespeichert"));
+    int16_t stil = 64;
+    if (fehler) {
+        text = QStringLiteral("Fehler beim abspeichern der Daten ! \r(siehe Protokoll)");
+        stil = 16;
+    } else if (i != j) {
+        text += QStringLiteral("\rBitte Eingabe überprüfen !");
+        stil = 16;
+    }
+    fragen(text, stil, titel);
+    if (i == j) {
+        Neue_Zeilen = false;
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+#include "lists/Fensterfelder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace Fensterfelder {
+
+QWidget* Vorgaenge()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("Vorgaenge")) return w;
+    return nullptr;
+}
+
+QWidget* Vorgaenge_oder(QWidget* aufrufer)
+{
+    QWidget* v = Vorgaenge();
+    return v ? v : aufrufer;
+}
+
+QWidget* Feld(QWidget* fenster, const QString& name, int index)
+{
+    if (!fenster) return nullptr;
+    const QString n = index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return fenster->findChild<QWidget*>(n);
+}
+
+QString Text(QWidget* fenster, const QString& name, int index)
+{
+    QWidget* w = Feld(fenster, name, index);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+    return QString();
+}
+
+void Text_setzen(QWidget* fenster, const QString& name, int index, const QString& text)
+{
+    QWidget* w = Feld(fenster, name, index);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(text);
+}
+
+void Fokus(QWidget* fenster, const QString& name, int index)
+{
+    QWidget* w = Feld(fenster, name, index);
+    if (w && w->isEnabled()) w->setFocus();
+}
+
+} // namespace Fensterfelder

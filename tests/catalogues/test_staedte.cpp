@@ -1,0 +1,254 @@
+// The town catalogue: numbering, look-ups, the town list in its four modes and as the
+// catalogue editor, the text file and the conversion.
+#include "operators/Betrieb.h"
+#include "catalogues/Staedte.h"
+
+#include <QSqlDatabase>
+
+namespace {
+
+using namespace Staedte;
+
+class StaedteTest : public Betrieb {
+protected:
+    void SetUp() override
+    {
+        Betrieb::SetUp();
+        Tabelle_erstellen();
+    }
+    void stadt(int nr, const char* az, const char* name)
+    {
+        Satz_Staedte s;
+        s.Nr = nr;
+        s.AZ = QString::fromUtf8(az);
+        s.Stadt = QString::fromUtf8(name);
+        ASSERT_TRUE(Satz_einfuegen(s));
+    }
+    static QStringList alles() { return werte(QStringLiteral("SELECT Nr, AZ, Stadt FROM Städte ORDER BY Nr, AZ")); }
+};
+
+TEST_F(StaedteTest, ErstellenEinfuegenUndNummern)
+{
+    EXPECT_EQ(protokoll(), QStringList({"+ Tabelle Städte erstellt"}));
+    Satz_Staedte s;
+    s.AZ = QStringLiteral("01234567");
+    s.Stadt = QStringLiteral("Altdorf");
+    ASSERT_TRUE(Satz_einfuegen(s));
+    EXPECT_EQ(s.Nr, 1);
+    stadt(17, "07654321", "Neustadt");
+    Satz_Staedte t;
+    t.Stadt = QStringLiteral("Bergheim");
+    ASSERT_TRUE(Satz_einfuegen(t));
+    EXPECT_EQ(t.Nr, 18);
+    // A number given stays, even when it is there already: the table has no key.
+    stadt(5, "05555555", "Fünfstadt");
+    stadt(5, "05555556", "Fünfdorf");
+    EXPECT_EQ(alles(), QStringList({"1|01234567|Altdorf", "5|05555555|Fünfstadt", "5|05555556|Fünfdorf", "17|07654321|Neustadt", "18||Bergheim"}));
+
+    // A create over the existing table: its failure line, nothing else runs.
+    Tabelle_erstellen();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("- DBAction 1: Tabelle Städte erstellen ")));
+
+    // A failing insert: its line, no message.
+    sql(QStringLiteral("DROP TABLE Städte"));
+    Satz_Staedte u;
+    u.Nr = 3;
+    EXPECT_FALSE(Satz_einfuegen(u));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 2);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle Städte ! 2: ")));
+}
+
+TEST_F(StaedteTest, SuchenNachCodeUndNachAnfang)
+{
+    stadt(1, "01234567", "Altdorf");
+    stadt(2, "02222222", "Münster");
+    stadt(3, "03333333", "O´Hagen");
+
+    Satz_Staedte s;
+    s.AZ = QStringLiteral("01234567");
+    ASSERT_TRUE(Satz_suchen(s));
+    EXPECT_EQ(Datenbank::Daten_Ende, 0);
+    EXPECT_EQ(s.Stadt.getrimmt(), QStringLiteral("Altdorf"));
+    EXPECT_EQ(s.Nr, 1);
+    // The code is taken as given: without its leading zero it finds nothing.
+    s.AZ = QStringLiteral("1234567");
+    ASSERT_TRUE(Satz_suchen(s));
+    EXPECT_EQ(Datenbank::Daten_Ende, -1);
+    EXPECT_TRUE(s.Stadt.leer());
+    EXPECT_TRUE(s.AZ.leer());
+
+    const std::pair<const char*, const char*> faelle[] = {
+        {"alt%", "Altdorf"}, {"ALT%", "Altdorf"}, {"mü%", "Münster"}, {"MÜNS%", "Münster"}, {"o'h%", "O´Hagen"}, {"x%", nullptr},
+    };
+    for (const auto& [getippt, gefunden] : faelle) {
+        SCOPED_TRACE(getippt);
+        Satz_Staedte t;
+        t.Stadt = QString::fromUtf8(getippt);
+        ASSERT_TRUE(Suchen_Stadt(t));
+        EXPECT_EQ(Datenbank::Daten_Ende, gefunden ? 0 : -1);
+        EXPECT_EQ(t.Stadt.getrimmt(), gefunden ? QString::fromUtf8(gefunden) : QString());
+        if (gefunden) EXPECT_FALSE(t.AZ.leer());
+    }
+}
+
+TEST_F(StaedteTest, AuswahlSchreibtJeModusDasGespeicherteAz)
+{
+    stadt(1, "01234567", "Altdorf");
+    stadt(2, "00012345", "Neustadt");
+    Module1::Format_AZ = QStringLiteral("#### ####");
+    QWidget* vorgaenge = fenster_mit(QStringLiteral("Vorgaenge"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ"), QStringLiteral("Text1(6)"),
+                                                                   QStringLiteral("Text2(0)")});
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+
+    QStringList zeilen;
+    bool editor = false;
+    Im_Fenster lauf([&](Fenster4* f) {
+        zeilen = liste(f, {0, 1, 2});
+        editor = f->Command4()->isVisible() && f->Command10()->isVisible();
+        zeile_nehmen(f, 1, QStringLiteral("Altdorf"));
+    });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 0), QStringLiteral("Altdorf"));
+    EXPECT_EQ(lauf.titel, QStringLiteral("Städte"));
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(zeilen, QStringList({"1|Altdorf|123 4567", "2|Neustadt|1 2345"}));
+    // Mode 0 writes into the case window, whichever window called; the label takes the stored code.
+    EXPECT_EQ(feld(vorgaenge, QStringLiteral("Text0(0)")), QStringLiteral("Altdorf"));
+    EXPECT_EQ(feld(vorgaenge, QStringLiteral("LabelAZ")), QStringLiteral("1234567"));
+    EXPECT_EQ(feld(statistik, QStringLiteral("Text0(0)")), QString());
+    EXPECT_EQ(Module1::Auswahl_Katalogart, 0);
+    EXPECT_EQ(Fenster4::geladen(), nullptr);
+
+    struct Fall {
+        int16_t modus;
+        QString feld;
+    };
+    for (const Fall& f : {Fall{1, QStringLiteral("Text1(6)")}, Fall{2, QStringLiteral("Text2(0)")}}) {
+        Im_Fenster l([](Fenster4* w) { zeile_nehmen(w, 1, QStringLiteral("Neustadt")); });
+        EXPECT_EQ(Auswahl_Staedte(statistik, f.modus), QStringLiteral("Neustadt"));
+        EXPECT_EQ(feld(vorgaenge, f.feld), QStringLiteral("Neustadt"));
+    }
+    EXPECT_EQ(feld(vorgaenge, QStringLiteral("LabelAZ")), QStringLiteral("1234567"));
+
+    // Mode 3: the calling window's own town filter and label; an earlier failure does not keep it shut.
+    Module1::Fehler_Zaehler = 2;
+    Im_Fenster drei([](Fenster4* w) { zeile_nehmen(w, 1, QStringLiteral("Neustadt")); });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QStringLiteral("Neustadt"));
+    EXPECT_TRUE(drei.gezeigt);
+    EXPECT_EQ(feld(statistik, QStringLiteral("Text0(0)")), QStringLiteral("Neustadt"));
+    EXPECT_EQ(feld(statistik, QStringLiteral("LabelAZ")), QStringLiteral("12345"));
+
+    // Cancelled: nothing written.
+    feld_setzen(statistik, QStringLiteral("Text0(0)"), QStringLiteral("bleibt"));
+    Im_Fenster ab([](Fenster4* w) { QTest::mouseClick(w->Command2(), Qt::LeftButton); });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QString());
+    EXPECT_EQ(feld(statistik, QStringLiteral("Text0(0)")), QStringLiteral("bleibt"));
+}
+
+TEST_F(StaedteTest, EditorAendertMitDemGespeichertenCode)
+{
+    stadt(1, "01234567", "Altdorf");
+    stadt(2, "00012345", "Neustadt");
+    stadt(4, "04444444", "Tal");
+    Module1::Format_AZ = QStringLiteral("0000-0000");
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+
+    Im_Fenster lauf([&](Fenster4* f) {
+        // The name only: the cell still shows the picture, and the stored code stays.
+        Fenster4_Hilfen::zelle_tippen(f, 1, 1, QStringLiteral("Altdorf a.d. Hoehe"));
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+        // A new code typed as digits.
+        Fenster4_Hilfen::zelle_tippen(f, 2, 2, QStringLiteral("9876"));
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+        // Letters are refused before anything is written.
+        Fenster4_Hilfen::zelle_tippen(f, 2, 2, QStringLiteral("12a"));
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+        // The third town goes; a new row, which Ok saves and takes.
+        Fenster4_Hilfen::zelle_klicken(f, 3, 1);
+        QTest::mouseClick(f->Command8(), Qt::LeftButton);
+        QTest::mouseClick(f->Command4(), Qt::LeftButton);
+        Fenster4_Hilfen::zelle_tippen(f, 3, 1, QStringLiteral("Bergheim"));
+        Fenster4_Hilfen::zelle_tippen(f, 3, 2, QStringLiteral("333"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QStringLiteral("Bergheim"));
+    EXPECT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(alles(), QStringList({"1|01234567|Altdorf a.d. Hoehe", "2|00009876|Neustadt", "3|00000333|Bergheim"}));
+    QStringList texte;
+    for (const Meldung& m : meldungen) texte << m.text;
+    EXPECT_EQ(texte, QStringList({"Soll der Datensatz Nr.1 geändert werden ?", "Datensatz Nr.1 wurde geändert",
+                                  "Soll der Datensatz Nr.2 geändert werden ?", "Datensatz Nr.2 wurde geändert",
+                                  "Soll der Datensatz Nr.2 geändert werden ?", "Kein gültiger numerischer Wert !",
+                                  "Soll der Datensatz Nr.4 gelöscht werden ?", "Datensatz Nr.4 wurde gelöscht",
+                                  "Sollen die neu eingefügten Datensätze gespeichert werden ?", "1 von 1 Datensatz gespeichert"}));
+    // The new row has no hidden code: it is read by the row's number.
+    EXPECT_EQ(feld(statistik, QStringLiteral("Text0(0)")), QStringLiteral("Bergheim"));
+    EXPECT_EQ(feld(statistik, QStringLiteral("LabelAZ")), QStringLiteral("333"));
+}
+
+TEST_F(StaedteTest, TextdateiUndRueckweg)
+{
+    stadt(12, "01234567", "Altdorf");
+    stadt(3, "00000042", "Zell;Mosel\r\nOst");
+    Tabelle_exportieren();
+    EXPECT_EQ(bytes(QStringLiteral("Städte.txt")),
+              QByteArray("12;01234567;Altdorf") + QByteArray(18, ' ') + "\r\n" + QByteArray("3;00000042;Zell%3BMosel%0D%0AOst") + QByteArray(10, ' ') + "\r\n");
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Städte exportiert (2 Sätze geschrieben)"));
+    const QStringList vorher = alles();
+    sql(QStringLiteral("DELETE FROM Städte"));
+    Tabelle_importieren();
+    EXPECT_EQ(alles(), vorher);
+
+    // Number 0 takes the next; an apostrophe imports as it stands.
+    schreiben(QStringLiteral("Städte.txt"), "0;01234567;Altdorf\r\n7;02222222;O'Hagen;mehr\r\n0;03333333;Dorf\r\n");
+    Tabelle_importieren();
+    EXPECT_EQ(alles(), QStringList({"1|01234567|Altdorf", "7|02222222|O'Hagen", "8|03333333|Dorf"}));
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Städte importiert (3 Sätze geschrieben)"));
+
+    // Too few fields in the first line: the table stays, the line names 0 lines before.
+    schreiben(QStringLiteral("Städte.txt"), "12;01234567\r\n");
+    Tabelle_importieren();
+    EXPECT_EQ(alles(), QStringList({"1|01234567|Altdorf", "7|02222222|O'Hagen", "8|03333333|Dorf"}));
+    EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.0)")));
+
+    // An empty file empties the table.
+    schreiben(QStringLiteral("Städte.txt"), "");
+    Tabelle_importieren();
+    EXPECT_TRUE(alles().isEmpty());
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Städte importiert (0 Sätze geschrieben)"));
+}
+
+TEST_F(StaedteTest, KonvertierungAusDerAltenDatenbank)
+{
+    const QString alt = ordner() + QStringLiteral("/alt.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
+        db.setDatabaseName(alt);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblStaedte (Aktenzeichen TEXT, Stadt TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO tblStaedte VALUES ('1234567', 'Altdorf'), (NULL, 'Ohne Code'), "
+                                          "('  98 ', 'O''Hagen\r\nOst'), ('Alt', NULL)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("alt"));
+    stadt(9, "09999999", "wird ersetzt");
+    Module1::DB2_Datei = alt;
+    Tabelle_konvertieren();
+    EXPECT_EQ(alles(), QStringList({"1|01234567|Altdorf", "2||Ohne Code", "3|00000098|O´Hagen  Ost", "4|Alt|"}));
+    EXPECT_EQ(protokoll().last(), QStringLiteral("+ Tabelle tblStaedte in Tabelle Städte konvertiert  (4 Sätze)"));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+
+    // A source that cannot be read leaves the table as it was.
+    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.mdb");
+    Tabelle_konvertieren();
+    EXPECT_EQ(alles().size(), 4);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    const QStringList p = protokoll();
+    EXPECT_EQ(p[p.size() - 2], QStringLiteral("- Tabelle tblStaedte konvertieren"));
+    EXPECT_TRUE(p.last().startsWith(QStringLiteral("DBAction 1: ")));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+} // namespace

@@ -1,0 +1,416 @@
+#include "settings/DBOptionen.h"
+#include "settings/Optionen.h"
+#include "app/ZEL.h"
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "database/ZELPWRT.h"
+#include "frame/Module1.h"
+#include "support/Umgebung.h"
+#include "test_optionen_hilfen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Module1;
+
+class DBOptionenfenster : public Umgebung {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        ZELPWRT::Werte_zuruecksetzen();
+        ZELPWRT::Hash_Runden = 1000;
+        // The machine's data sources stay out of these tests.
+        odbc_systemordner_aktiv();
+    }
+    void TearDown() override
+    {
+        modale_antworten_verwerfen();
+        ZELPWRT::Werte_zuruecksetzen();
+        Umgebung::TearDown();
+    }
+
+    std::unique_ptr<DBOptionen> oeffnen()
+    {
+        auto d = std::make_unique<DBOptionen>();
+        d->show();
+        return d;
+    }
+    QStringList ini() const { return datei_lesen(INI_Pfad()).split(QStringLiteral("\r\n")); }
+
+    // The working embedded database with all tables and the administrator password "geheim".
+    void register_oeffnen()
+    {
+        Verzeichnisse_anlegen();
+        DB_Typ = 3;
+        DB_Name = Pfad_Daten + QDir::separator() + QStringLiteral("Register.db");
+        Datenbank::Datenbank_erstellen();
+        ASSERT_TRUE(Datenbank::DB_verbunden);
+        ASSERT_TRUE(ZELPWRT::Kennwort_setzen(QStringLiteral("geheim")));
+        ZELPWRT::Kennwort_frei = false;
+        meldungen.clear();
+    }
+    QStringList tabellen()
+    {
+        QStringList l;
+        QSqlQuery q(Datenbank::Verbindung());
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        while (q.next()) l.append(q.value(0).toString());
+        return l;
+    }
+};
+
+TEST_F(DBOptionenfenster, OeffnetMitDenVerbindungswertenOhneDasKennwortZuZeigen)
+{
+    DB_Name = QStringLiteral("ZEL");
+    DB_Server = QStringLiteral("srv");
+    DB_Benutzer = QStringLiteral("sa");
+    DB_Passwort = QStringLiteral("Geheim123");
+    DB_DSN = QStringLiteral("ZELDSN");
+    DB_Typ = 1;
+    auto d = oeffnen();
+
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("DB-Optionen"));
+    EXPECT_EQ(d->Label2(0)->text(), QStringLiteral("DB1 - Veltrana"));
+    EXPECT_EQ(d->Label2(1)->text(), QStringLiteral("DB2 - DB Erweiterung "));
+    EXPECT_EQ(d->Text1(0)->text(), QStringLiteral("ZEL"));
+    EXPECT_EQ(d->Text1(3)->echoMode(), QLineEdit::Password);
+    EXPECT_NE(d->Text1(3)->displayText(), QStringLiteral("Geheim123"));
+    EXPECT_FALSE(d->Text1(3)->displayText().contains(QStringLiteral("Geheim")));
+    EXPECT_TRUE(d->Option1(1)->isChecked());
+    EXPECT_TRUE(d->Text1(5)->isHidden());
+    EXPECT_TRUE(d->Image1(0)->isVisibleTo(d.get()));   // not connected
+    EXPECT_FALSE(d->Image1(1)->isVisibleTo(d.get()));
+    EXPECT_FALSE(d->Erweiterung_offen());
+
+    // Types 0 and 3 set a hidden option: no visible one is shown as set.
+    for (int16_t typ : {0, 3}) {
+        DB_Typ = typ;
+        auto w = oeffnen();
+        EXPECT_FALSE(w->Option1(1)->isChecked()) << typ;
+        EXPECT_FALSE(w->Option1(2)->isChecked()) << typ;
+        EXPECT_TRUE(w->Option1(typ)->isHidden());
+    }
+}
+
+TEST_F(DBOptionenfenster, AbbrechenNachTypwechselLaesstTypUndDialektOkUebernimmtSie)
+{
+    register_oeffnen();
+    const QString db = DB_Name;
+    auto d = oeffnen();
+    ankreuzen(d->Option1(2));
+    EXPECT_TRUE(d->Text1(5)->isVisibleTo(d.get()));
+    EXPECT_EQ(d->Info()->text(), QStringLiteral("Oracle DB"));
+    QTest::mouseClick(d->Command1(2), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(DB_Typ, 3);
+    EXPECT_EQ(Datenbank::SQL_Verkettung.text(), QStringLiteral("||"));
+    EXPECT_EQ(Datenbank::SQL_Typ_Datum.text(), QStringLiteral("TEXT     "));
+    EXPECT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_FALSE(QFile::exists(INI_Pfad()));
+
+    // Ok takes the type, the fields as typed and the prefix from the trimmed schema.
+    auto d2 = oeffnen();
+    ankreuzen(d2->Option1(2));
+    tippen(d2->Text1(0), QStringLiteral("ORA1"));
+    tippen(d2->Text1(5), QStringLiteral("  ZEL  "));
+    tippen(d2->Text1(3), QStringLiteral("pw;x"));
+    tippen(d2->Text1(6), QStringLiteral(" /alt/ZEL.mdb "));
+    QTest::mouseClick(d2->Command1(0), Qt::LeftButton);
+    EXPECT_FALSE(d2->isVisible());
+    EXPECT_EQ(DB_Typ, 2);
+    EXPECT_EQ(DB_Schema, QStringLiteral("  ZEL  "));
+    EXPECT_EQ(DB2_Datei, QStringLiteral(" /alt/ZEL.mdb "));
+    EXPECT_FALSE(Datenbank::DB_verbunden);   // no Oracle here
+    EXPECT_EQ(Datenbank::SQL_Verkettung.text(), QStringLiteral("||"));
+    EXPECT_EQ(Datenbank::SQL_Typ_Datum.text(), QStringLiteral("DATE     "));
+    const QStringList z = ini();
+    EXPECT_EQ(z.value(0), QStringLiteral("ORA1"));
+    EXPECT_EQ(z.value(3), QStringLiteral("pw;x"));
+    EXPECT_EQ(z.value(13), QStringLiteral("2"));
+    EXPECT_EQ(z.value(14), QStringLiteral("  ZEL  "));
+    Q_UNUSED(db);
+}
+
+TEST_F(DBOptionenfenster, OkOhneSichtbarenTypBehaeltIhnUndLeertDasPraefix)
+{
+    DB_Typ = 0;
+    DB_Name = QStringLiteral("X");
+    Datenbank::DB_Praefix = QStringLiteral("ALT.");
+    auto d = oeffnen();
+    QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+    EXPECT_EQ(DB_Typ, 0);
+    EXPECT_EQ(Datenbank::DB_Praefix, QString());
+}
+
+TEST_F(DBOptionenfenster, NeueEingebetteteDatenbankNurMitKennwortAngelegtUndVerbunden)
+{
+    register_oeffnen();
+    auto d = oeffnen();
+
+    tippen(d->Text1(0), QStringLiteral("   "));
+    meldungen.clear();
+    QTest::mouseClick(d->Command4(), Qt::LeftButton);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst einen DB Namen eingeben !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("DB erstellen"));
+    EXPECT_EQ(meldungen[0].stil, 16);
+
+    // Without the password nothing is asked and nothing created.
+    tippen(d->Text1(0), QStringLiteral("Neu"));
+    meldungen.clear();
+    auto gekommen = kennwort_eingeben(QString());
+    QTest::mouseClick(d->Command4(), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    EXPECT_TRUE(meldungen.empty());
+    const QString neu = Pfad_Daten + QDir::separator() + QStringLiteral("Neu.db");
+    EXPECT_FALSE(QFile::exists(neu));
+
+    // With it, the question; "Abbrechen" leaves the settings as they were.
+    const QString alt = DB_Name;
+    antworten({7});
+    gekommen = kennwort_eingeben(QStringLiteral("geheim"));
+    QTest::mouseClick(d->Command4(), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll die Datenbank ") + neu + QStringLiteral(" mit den zugehörigen Tabellen angelegt werden ?"));
+    EXPECT_EQ(meldungen[0].stil, 32);
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("DB anlegen"));
+    EXPECT_EQ(DB_Name, alt);
+    EXPECT_FALSE(QFile::exists(neu));
+
+    // The password holds for the window's run: OK creates the database, its tables, connects.
+    meldungen.clear();
+    QTest::mouseClick(d->Command4(), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(neu));
+    EXPECT_EQ(DB_Name, neu);
+    EXPECT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_EQ(Datenbank::Verbindung().databaseName(), neu);
+    EXPECT_TRUE(tabellen().contains(QStringLiteral("ServerOptionen")));
+    EXPECT_TRUE(tabellen().contains(QStringLiteral("ZELGIS")));
+    EXPECT_EQ(d->Text1(0)->text(), neu);
+    EXPECT_TRUE(d->Image1(1)->isVisibleTo(d.get()));
+
+    // Ok then keeps that database in the settings and connects to it again.
+    QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+    EXPECT_EQ(ini().value(0), neu);
+    EXPECT_EQ(ini().value(13), QStringLiteral("3"));
+    EXPECT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_EQ(Datenbank::Verbindung().databaseName(), neu);
+}
+
+TEST_F(DBOptionenfenster, ErweiterungOeffnetSichNurMitDemKennwort)
+{
+    register_oeffnen();
+    auto d = oeffnen();
+    const int zu = d->height();
+
+    auto gekommen = kennwort_eingeben(QStringLiteral("falsch"));
+    QTest::mouseClick(d->Image1(6), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    EXPECT_EQ(d->height(), zu);
+    EXPECT_FALSE(d->Command1(6)->isVisible() && d->Command1(6)->geometry().top() < d->height());
+
+    gekommen = kennwort_eingeben(QStringLiteral("geheim"));
+    QTest::mouseClick(d->Image1(6), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    EXPECT_TRUE(d->Erweiterung_offen());
+    EXPECT_GE(d->height(), d->Command1(5)->geometry().bottom());
+    EXPECT_GE(d->height(), d->Text1(6)->geometry().bottom());
+    EXPECT_TRUE(d->Image1(7)->isVisibleTo(d.get()));
+    EXPECT_FALSE(d->Image1(6)->isVisibleTo(d.get()));
+
+    QTest::mouseClick(d->Image1(7), Qt::LeftButton);
+    EXPECT_EQ(d->height(), zu);
+    EXPECT_TRUE(ZELPWRT::Kennwort_frei);
+
+    // Opened again while the window is open: the password window sets a new password.
+    bool setzmodus = false;
+    gekommen = kennwort_eingeben(QString(), &setzmodus);
+    QTest::mouseClick(d->Image1(6), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    EXPECT_TRUE(setzmodus);
+    EXPECT_FALSE(d->Erweiterung_offen());
+    EXPECT_FALSE(ZELPWRT::Kennwort_frei);
+
+    // A new opening of the window asks again.
+    ZELPWRT::Kennwort_frei = true;
+    auto d2 = oeffnen();
+    EXPECT_FALSE(ZELPWRT::Kennwort_frei);
+}
+
+TEST_F(DBOptionenfenster, WerkzeugeOhneKennwortAbgelehntMitKennwortAusgefuehrt)
+{
+    register_oeffnen();
+    auto d = oeffnen();
+    const QString export_datei = Pfad_Export + QStringLiteral("ServerOptionen.txt");
+    QFile::remove(export_datei);
+
+    // Export, import, update, field update, debug: nothing runs while the password is refused.
+    for (int knopf : {6, 7, 8, 10, 11}) {
+        meldungen.clear();
+        auto gekommen = kennwort_eingeben(QString());
+        QTest::mouseClick(d->Command1(knopf), Qt::LeftButton);
+        EXPECT_TRUE(*gekommen) << knopf;
+        EXPECT_TRUE(meldungen.empty()) << knopf;
+    }
+    EXPECT_FALSE(QFile::exists(export_datei));
+    EXPECT_EQ(Debug_Modus, 0);
+
+    auto gekommen = kennwort_eingeben(QStringLiteral("geheim"));
+    QTest::mouseClick(d->Image1(6), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+
+    // "Abbrechen" on the question runs nothing.
+    meldungen.clear();
+    antworten({7});
+    QTest::mouseClick(d->Command1(6), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabellen in Text.Dateien exportieren ?"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("DB exportieren"));
+    EXPECT_FALSE(QFile::exists(export_datei));
+
+    meldungen.clear();
+    QTest::mouseClick(d->Command1(6), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(export_datei));
+    ASSERT_GE(meldungen.size(), 2u);   // the question and the job's summary
+    EXPECT_EQ(meldungen[1].titel, QStringLiteral("DB Tabellen exportieren"));
+
+    // Import asks twice; "Nein" to the second stops it.
+    meldungen.clear();
+    antworten({6, 7});
+    QTest::mouseClick(d->Command1(7), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Achtung, durch den Import werden alle bisher eingegeben Datensätze gelöscht !\n"
+                                                "Soll der Import nun gestartet werden ?"));
+    EXPECT_EQ(meldungen[1].stil, 1);
+
+    // The update asks twice, the first with its two lines joined by CR.
+    meldungen.clear();
+    antworten({6, 7});
+    QTest::mouseClick(d->Command1(8), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Zum Updaten der Veltrana Datenbank benötigen Sie DB-Owner Rechte !\rVeltrana DB updaten ?"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Achtung, bitte sichern Sie vor dem Update die Veltrana DB !\nVeltrana Update starten ?"));
+
+    // Debug flips, and flips back.
+    QTest::mouseClick(d->Command1(10), Qt::LeftButton);
+    EXPECT_EQ(Debug_Modus, 1);
+    EXPECT_EQ(d->Command1(10)->palette().color(QPalette::Button), QColor(Qt::red));
+    QTest::mouseClick(d->Command1(10), Qt::LeftButton);
+    EXPECT_EQ(Debug_Modus, 0);
+}
+
+TEST_F(DBOptionenfenster, FeldupdateFuerLesendeBenutzerGesperrt)
+{
+    register_oeffnen();
+    Nur_Lesen = 1;   // as start-up read it for a user listed as read-only
+    auto d = oeffnen();
+    ZELPWRT::Kennwort_frei = true;
+    QTest::mouseClick(d->Command1(11), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Achtung, bitte sichern Sie vor dem Update die Veltrana DB !"));
+    EXPECT_EQ(meldungen[1].stil, 1);
+    EXPECT_EQ(meldungen[2].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(DBOptionenfenster, KonvertierenPrueftDieDateiDesAltverfahrens)
+{
+    register_oeffnen();
+    auto d = oeffnen();
+    ZELPWRT::Kennwort_frei = true;
+
+    tippen(d->Text1(6), QStringLiteral("   "));
+    QTest::mouseClick(d->Command1(5), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst die Access DB des Altverfahrens auswählen !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("DB konvertieren"));
+
+    meldungen.clear();
+    const QString fehlt = ordner() + QStringLiteral("/fehlt.mdb");
+    tippen(d->Text1(6), QStringLiteral("  ") + fehlt + QStringLiteral(" "));
+    QTest::mouseClick(d->Command1(5), Qt::LeftButton);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("Die Access DB ") + fehlt + QStringLiteral(" konnte nicht geöffnet werden !"));
+    EXPECT_EQ(DB2_Datei, QStringLiteral("  ") + fehlt + QStringLiteral(" "));
+}
+
+TEST_F(DBOptionenfenster, UebernehmenGegenUnerreichbareDatenbankSchreibtDieEinstellungenUndBleibtOffen)
+{
+    DB_Typ = 3;
+    auto d = oeffnen();
+    tippen(d->Text1(0), QString());
+    QTest::mouseClick(d->Command1(1), Qt::LeftButton);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->Image1(0)->isVisibleTo(d.get()));
+    EXPECT_FALSE(d->Image1(2)->isVisibleTo(d.get()));
+    EXPECT_EQ(d->Info()->text(), QString());
+    EXPECT_TRUE(QFile::exists(INI_Pfad()));
+    int leer = 0;
+    for (const Meldung& m : meldungen) leer += m.text == QStringLiteral("DB-Name nicht vorhanden !");
+    EXPECT_EQ(leer, 2);   // each of the two connections reports it
+}
+
+TEST_F(DBOptionenfenster, AltverfahrensdateiUeberDieDateiauswahl)
+{
+    const QString alt = ordner() + QStringLiteral("/alt");
+    QDir().mkpath(alt);
+    QFile f(alt + QStringLiteral("/ZEL.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto d = oeffnen();
+    const auto gekommen = datei_waehlen(alt, QStringLiteral("ZEL.mdb"));
+    QTest::mouseClick(d->Command3(), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    EXPECT_EQ(DB2_Datei, QDir::toNativeSeparators(alt) + QDir::separator() + QStringLiteral("ZEL.mdb"));
+    EXPECT_EQ(d->Text1(6)->text(), DB2_Datei);
+}
+
+TEST_F(DBOptionenfenster, DbInfoBeschreibtDieVerbundeneDatenbankImNeuenProtokoll)
+{
+    register_oeffnen();
+    DB_Passwort = QStringLiteral("NieImProtokoll");
+    auto d = oeffnen();
+    QTest::mouseClick(d->Command1(4), Qt::LeftButton);
+    const QStringList p = protokoll();
+    ASSERT_GE(p.size(), 8);
+    EXPECT_EQ(p[2], QStringLiteral("DB-Info"));
+    EXPECT_TRUE(p[6].startsWith(QStringLiteral("DB-Typ:    SQLITE\rDB-Name:   ") + DB_Name));
+    EXPECT_TRUE(p[7].contains(QStringLiteral(" SQLITE OBJEKTE\r")));
+    EXPECT_TRUE(p.contains(QStringLiteral("\rObjekt: ZELGIS\r") + QString(26, QLatin1Char('-'))));
+    for (const QString& z : p) EXPECT_FALSE(z.contains(QStringLiteral("NieImProtokoll")));
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().titel, QStringLiteral("SQLITE OBJEKT STRUKTUREN"));
+}
+
+TEST_F(DBOptionenfenster, ExtrasMenueOeffnetBeideFensterDatenbankNurMitSchreibrecht)
+{
+    auto offen = [](auto* typ) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<decltype(typ)>(w) && w->isVisible()) return true;
+        return false;
+    };
+    ZEL z{QString()};
+    Nur_Lesen = 1;
+    z.Menue12_Click(2);
+    EXPECT_FALSE(offen(static_cast<DBOptionen*>(nullptr)));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
+
+    meldungen.clear();
+    Nur_Lesen = 0;
+    z.Menue12_Click(0);
+    z.Menue12_Click(2);
+    EXPECT_TRUE(offen(static_cast<Optionen*>(nullptr)));
+    EXPECT_TRUE(offen(static_cast<DBOptionen*>(nullptr)));
+    EXPECT_TRUE(meldungen.empty());
+}
