@@ -7,6 +7,7 @@
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -151,7 +152,7 @@ void fallliste(benchmark::State& state, int16_t ohne_stillgelegte)
     Module1::Suche_Seite = 0;
     QWidget aufrufer;
     for (auto _ : state) {
-        Fenster4* f = Tabellenjobs::Auswahl_beginnen(&aufrufer, QStringLiteral("Betriebsdaten"),
+        Fenster4* f = Listenjobs::Auswahl_beginnen(&aufrufer, QStringLiteral("Betriebsdaten"),
                                                      {{1, QStringLiteral("lfd.Nr.:"), 6},
                                                       {2, QStringLiteral("Aktenz."), 8},
                                                       {3, QStringLiteral("Name/Firma"), 20},
@@ -162,7 +163,7 @@ void fallliste(benchmark::State& state, int16_t ohne_stillgelegte)
         f->Grid1()->fuellen_beenden();
         // Every third case has its only tank decommissioned.
         if (n != (ohne_stillgelegte ? Faelle - Faelle / 40 / 3 * 40 : Faelle)) state.SkipWithError("wrong row count");
-        Tabellenjobs::Auswahl_beenden();
+        Listenjobs::Auswahl_beenden();
     }
     state.SetItemsProcessed(state.iterations() * Faelle);
 }

@@ -1,4 +1,4 @@
-// The fixed orders of the administration jobs and the steps the table modules register there.
+// The composition of the administration jobs: their fixed orders and every table module's steps at its places.
 #include "database/ServerOptionen.h"
 #include "database/Verwaltung.h"
 #include "operators/Betriebsdaten.h"
@@ -45,9 +45,9 @@ std::vector<Platz> update_plaetze()
     return v;
 }
 
-std::vector<std::vector<Platz>>& register_()
+std::vector<std::vector<Platz>> ordnungen()
 {
-    static std::vector<std::vector<Platz>> r = [] {
+    return [] {
         std::vector<std::vector<Platz>> a(6);
         a[static_cast<size_t>(Auftrag::Erstellen)] = plaetze({
             {"ServerOptionen", "ServerOptionen"}, {"ZELGIS", "ZELGIS"}, {"ZELPWRT", "ZELPWRT"},
@@ -82,45 +82,12 @@ std::vector<std::vector<Platz>>& register_()
         a[static_cast<size_t>(Auftrag::Update_Standardsaetze)] = update_plaetze();
         return a;
     }();
-    return r;
-}
-
-std::vector<Platz>& orte(Auftrag a) { return register_()[static_cast<size_t>(a)]; }
-
-bool registriert = false;
-
-} // namespace
-
-bool Schritt_registrieren(Auftrag auftrag, int position, const QString& modul, Schritt schritt)
-{
-    std::vector<Platz>& o = orte(auftrag);
-    if (position < 1 || position > static_cast<int>(o.size())) return false;
-    Platz& p = o[static_cast<size_t>(position - 1)];
-    if (p.modul.isEmpty() || p.modul != modul) return false;
-    p.schritt = std::move(schritt);
-    return true;
-}
-
-const std::vector<Platz>& Reihenfolge(Auftrag auftrag)
-{
-    Module_registrieren();
-    return orte(auftrag);
-}
-
-bool Modul_vorhanden(const QString& modul)
-{
-    Module_registrieren();
-    for (const auto& auftrag : register_())
-        for (const Platz& p : auftrag)
-            if (p.schritt && p.modul == modul) return true;
-    return false;
 }
 
 // Each module of the program lists its steps here, at the places the job orders give it.
-void Module_registrieren()
+void alle_registrieren()
 {
-    if (registriert) return;
-    registriert = true;
+    Ordnungen_setzen(ordnungen());
 
     Schritt_registrieren(Auftrag::Erstellen, 1, QStringLiteral("ServerOptionen"), ServerOptionen::Tabelle_erstellen);
     Schritt_registrieren(Auftrag::Konvertieren, 1, QStringLiteral("ServerOptionen"), ServerOptionen::Tabelle_konvertieren);
@@ -162,18 +129,8 @@ void Module_registrieren()
     Kataloge_Register::Schritte_registrieren();
 }
 
-Registrierung_Sicherung::Registrierung_Sicherung()
-{
-    Module_registrieren();
-    gesichert_ = register_();
-}
+// Filled in before the first job asks the registry.
+const bool eingetragen = (Register_fuellen = alle_registrieren, true);
 
-Registrierung_Sicherung::~Registrierung_Sicherung() { register_() = gesichert_; }
-
-void Registrierung_Sicherung::leeren()
-{
-    for (auto& auftrag : register_())
-        for (Platz& p : auftrag) p.schritt = {};
-}
-
+} // namespace
 } // namespace Verwaltung

@@ -2,6 +2,7 @@
 
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
+#include "frame/Fensterregister.h"
 #include "frame/Module1.h"
 #include "app/frmAbout.h"
 #include "platform/Plattform.h"
@@ -19,12 +20,6 @@
 #include <QScreen>
 
 namespace {
-
-QHash<QString, ZEL::Fabrik>& fabriken()
-{
-    static QHash<QString, ZEL::Fabrik> f;
-    return f;
-}
 
 QPointer<ZEL>& hauptfenster()
 {
@@ -88,29 +83,18 @@ ZEL::ZEL(const QString& befehlszeile, QWidget* parent)
     : QMainWindow(parent), befehlszeile_(befehlszeile), mdi_(new Arbeitsbereich(this))
 {
     hauptfenster() = this;
+    Fensterregister::Hauptfenster = this;
+    Fensterregister::Zeigen = [](const QString& name) -> QWidget* {
+        ZEL* z = ZEL::instanz();
+        return z ? z->Fenster_zeigen(name) : nullptr;
+    };
     setCentralWidget(mdi_);
-    setWindowIcon(Programmsymbol());
+    setWindowIcon(Fensterregister::Programmsymbol());
     mdi_->setBackground(Plattform::Farbe(Plattform::Farbe_Arbeitsbereich));
     menues_anlegen();
 }
 
 ZEL* ZEL::instanz() { return hauptfenster(); }
-
-QIcon ZEL::Programmsymbol()
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2f, 0x5d, 0x7c));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(2, 2, 28, 28, 6, 6);
-    p.setBrush(QColor(0x6c, 0xc3, 0xe8));
-    QPolygonF tropfen;
-    tropfen << QPointF(16, 6) << QPointF(23, 18) << QPointF(16, 26) << QPointF(9, 18);
-    p.drawPolygon(tropfen);
-    return QIcon(pm);
-}
 
 QList<QAction*> ZEL::eintraege(QMenu* menue, const QStringList& beschriftungen, void (ZEL::*handler)(int16_t))
 {
@@ -204,13 +188,11 @@ void ZEL::starten()
     showMaximized();
 }
 
-void ZEL::Fenster_registrieren(const QString& name, Fabrik fabrik) { fabriken().insert(name, std::move(fabrik)); }
-
 QWidget* ZEL::Fenster_zeigen(const QString& name)
 {
     QPointer<QWidget>& w = offen_[name];
     if (!w) {
-        const auto f = fabriken().value(name);
+        const auto f = Fensterregister::Fabrik_zu(name);
         if (!f) {
             Module1::Meldung_anzeigen(QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten."), 64,
                                       windowTitle(), 0);

@@ -34,12 +34,9 @@ public:
 
     QMdiArea* arbeitsbereich() const { return mdi_; }
 
-    // Windows of the menus register how they are made; each is one instance.
-    using Fabrik = std::function<QWidget*(ZEL*)>;
-    static void Fenster_registrieren(const QString& name, Fabrik fabrik);
+    // The windows of the menus (registered by name with Fensterregister); each is one instance.
     QWidget* Fenster_zeigen(const QString& name);
 
-    static QIcon Programmsymbol();
     static ZEL* instanz();
 
 protected:

@@ -7,7 +7,7 @@
 #include "case_window/Vorgaenge_Layout.h"
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
 
@@ -40,7 +40,7 @@ QPointer<Vorgaenge>& instanz()
 
 // The main window opens the case window from its menu by this name.
 const bool registriert = [] {
-    ZEL::Fenster_registrieren(QStringLiteral("Vorgaenge"), [](ZEL*) -> QWidget* { return new Vorgaenge; });
+    Fensterregister::Fenster_registrieren(QStringLiteral("Vorgaenge"), [](QWidget*) -> QWidget* { return new Vorgaenge; });
     return true;
 }();
 

@@ -42,15 +42,16 @@ public:
     inline static bool Liste_sperren = false;
     inline static int16_t Kalender_Feld = 0;
     inline static QString Auswahl_Ergebnis;
-    // The current case as handed to the print preview and the inspection window.
-    inline static QString Vorgang_AZ;
-    inline static int32_t Vorgang_Nr = 0;
-    inline static QString Vorgang_Nr_Anzeige;
-    inline static QString Vorgang_Amt;
-    inline static QString Vorgang_SB;
-    inline static int32_t Anlage_Nr = 0;
-    inline static QString Anlage_Art;
-    inline static int32_t Anlage_Prueffrist = 0;
+    // The current case as handed to the print preview and the inspection window; the values
+    // live with the case keys so that the table modules' case jumps can set them.
+    inline static QString& Vorgang_AZ = Schluessel::Vorgang_AZ;
+    inline static int32_t& Vorgang_Nr = Schluessel::Vorgang_Nr;
+    inline static QString& Vorgang_Nr_Anzeige = Schluessel::Vorgang_Nr_Anzeige;
+    inline static QString& Vorgang_Amt = Schluessel::Vorgang_Amt;
+    inline static QString& Vorgang_SB = Schluessel::Vorgang_SB;
+    inline static int32_t& Anlage_Nr = Schluessel::Anlage_Nr;
+    inline static QString& Anlage_Art = Schluessel::Anlage_Art;
+    inline static int32_t& Anlage_Prueffrist = Schluessel::Anlage_Prueffrist;
     static void Werte_zuruecksetzen();
 
     // ---- Controls (names and indexes of the layout) ----

@@ -4,7 +4,7 @@
 
 #include "case_window/Vorgaenge_Bilder.h"
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
 
@@ -57,7 +57,7 @@ void Vorgaenge::Form_Optionen()
     const QColor schrift = Plattform::Farbe(Farbe_Font);
 
     // The theme's colours for every control group; then what this window sets otherwise.
-    setWindowIcon(ZEL::Programmsymbol());
+    setWindowIcon(Fensterregister::Programmsymbol());
     Thema_anwenden(this);
     // The window shows its colour, not the theme's picture.
     QPalette p = palette();

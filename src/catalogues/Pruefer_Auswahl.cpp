@@ -5,6 +5,7 @@
 #include "catalogues/Pruefer.h"
 #include "lists/Fensterfelder.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 
 namespace Katalog {
 
@@ -15,7 +16,7 @@ namespace {
 bool liste_fuellen(const Einzeltext& k, QWidget* aufrufer)
 {
     Tabellenjobs::Sanduhr sanduhr;
-    Fenster4* f = Tabellenjobs::Auswahl_beginnen(aufrufer, k.titel, {{0, QStringLiteral("Nr"), 4}, {1, k.titel, 64}});
+    Fenster4* f = Listenjobs::Auswahl_beginnen(aufrufer, k.titel, {{0, QStringLiteral("Nr"), 4}, {1, k.titel, 64}});
     Satz_Katalog satz;
     for (;;) {
         Tabelle_lesen(k, satz);

@@ -6,6 +6,7 @@
 #include "frame/Module1.h"
 #include "lists/Fensterfelder.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 #include "catalogues/Schutz.h"
 
 #include <QComboBox>
@@ -29,11 +30,11 @@ QComboBox* combo(QWidget* fenster, int16_t k)
 // read counts, not what earlier jobs left in Fehler_Zaehler.
 bool liste_fuellen(QWidget* aufrufer, bool mehrfach)
 {
-    Fenster4* f = mehrfach ? Tabellenjobs::Auswahl_beginnen(aufrufer, Titel,
+    Fenster4* f = mehrfach ? Listenjobs::Auswahl_beginnen(aufrufer, Titel,
                                                             {{Spalte_Nr, QStringLiteral("Nr"), 5},
                                                              {Spalte_Text, QStringLiteral("Schutzvorkehrung"), 56},
                                                              {Spalte_Aktiv, QStringLiteral("aktiv"), 7}})
-                           : Tabellenjobs::Auswahl_beginnen(aufrufer, Titel,
+                           : Listenjobs::Auswahl_beginnen(aufrufer, Titel,
                                                             {{Spalte_Nr, QStringLiteral("Nr"), 5},
                                                              {Spalte_Text, QStringLiteral("Schutzvorkehrung"), 56}});
     const int16_t fehler = Module1::Fehler_Zaehler;
@@ -69,9 +70,9 @@ QString Auswahl_Schutz(QWidget* aufrufer, int16_t k)
     Module1::Schutz_Liste_laden = [ziel](int16_t z) {
         if (ziel) ComboS_laden(ziel, z);
     };
-    Tabellenjobs::Auswahl_zeigen(Fenster4::geladen(), gelesen);
+    Listenjobs::Auswahl_zeigen(Fenster4::geladen(), gelesen);
     Module1::Schutz_Liste_laden = {};
-    Tabellenjobs::Auswahl_beenden();
+    Listenjobs::Auswahl_beenden();
     return QString();
 }
 
@@ -130,8 +131,8 @@ QString Auswahl_Schutz_Statistik(QWidget* aufrufer)
     }
     Fenster4* f = Fenster4::geladen();
     QString ergebnis;
-    if (Tabellenjobs::Auswahl_zeigen(f, gelesen)) ergebnis = f->CursorPos(Spalte_Text);
-    Tabellenjobs::Auswahl_beenden();
+    if (Listenjobs::Auswahl_zeigen(f, gelesen)) ergebnis = f->CursorPos(Spalte_Text);
+    Listenjobs::Auswahl_beenden();
     return ergebnis;
 }
 

@@ -7,6 +7,7 @@
 #include "lists/Fensterfelder.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 
 namespace Staedte {
 
@@ -45,7 +46,7 @@ QString als_zahl(const QString& az)
 bool liste_fuellen(QWidget* aufrufer)
 {
     Tabellenjobs::Sanduhr sanduhr;
-    Fenster4* f = Tabellenjobs::Auswahl_beginnen(aufrufer, Name,
+    Fenster4* f = Listenjobs::Auswahl_beginnen(aufrufer, Name,
                                                  {{0, QStringLiteral("Nr"), 4},
                                                   {1, QStringLiteral("Stadt"), 30},
                                                   {2, QStringLiteral("Aktenzeichen"), 30},

@@ -6,6 +6,7 @@
 #include "frame/Module1.h"
 #include "lists/Fensterfelder.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 
 namespace Strassen {
 
@@ -23,7 +24,7 @@ bool liste_fuellen(QWidget* aufrufer, const QString& ort)
 {
     Tabellenjobs::Sanduhr sanduhr;
     const QString titel = ort.trimmed().isEmpty() ? QStringLiteral("Straßen") : QStringLiteral("Straßen (") + ort.trimmed() + QLatin1Char(')');
-    Fenster4* f = Tabellenjobs::Auswahl_beginnen(aufrufer, titel,
+    Fenster4* f = Listenjobs::Auswahl_beginnen(aufrufer, titel,
                                                  {{0, QStringLiteral("Nr"), 5},
                                                   {1, QStringLiteral("Straße"), 42},
                                                   {2, QStringLiteral("Straße-Nr"), 10},

@@ -7,6 +7,16 @@
 
 namespace Schluessel {
 
+// The current case and installation, as the case window and the table modules' jumps leave them.
+inline QString Vorgang_AZ;
+inline int32_t Vorgang_Nr = 0;
+inline QString Vorgang_Nr_Anzeige;
+inline QString Vorgang_Amt;
+inline QString Vorgang_SB;
+inline int32_t Anlage_Nr = 0;
+inline QString Anlage_Art;
+inline int32_t Anlage_Prueffrist = 0;
+
 // The picture "00000000": a text that reads as a number (digits, blanks between them allowed,
 // as the display pictures put them) is written with at least eight digits; a longer number
 // keeps all its digits; any other text comes back unchanged (trimmed).

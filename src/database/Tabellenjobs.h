@@ -19,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-class Fenster4;
 class QWidget;
 
 namespace Datenbank {
@@ -162,44 +161,5 @@ std::optional<QString> Alt_Text(const Datenbank::Ergebnismenge_Alt& rs, int spal
 // An earlier column as whole number into ziel; NULL leaves ziel. False (with the failure in the
 // collector) when the value is no number or leaves the 32-bit range.
 bool Alt_Zahl(const Datenbank::Ergebnismenge_Alt& rs, int spalte, int32_t& ziel);
-
-// ---- Selection window ----
-
-struct Kopf {
-    int spalte;
-    QString text;
-    int breite;
-};
-// Starts a list in the selection window: busy pointer, title and calling window, column
-// headers and widths, search column. Zeilen_Zaehler is 1 afterwards.
-Fenster4* Auswahl_beginnen(QWidget* aufrufer, const QString& titel, std::initializer_list<Kopf> koepfe, int suchspalte = 1);
-// Puts the header row current, then shows the list modally when zeigen; true when the user
-// took a row (Auswahl_Status 1).
-bool Auswahl_zeigen(Fenster4* f, bool zeigen);
-// Resets the catalogue kind and unloads the selection window.
-void Auswahl_beenden();
-
-// A selection list of one column of stored values (trimmed, blanks left out). naechster gives
-// the next value, nullopt at the end. The pick goes into the target field; with a jump the
-// "&Vorgang" button is offered, and a failed jump is reported and clears Vorgang_gewaehlt.
-QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
-                   const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
-                   int ziel_index, const std::function<bool(const QString&)>& sprung);
-
-// ---- Case jump ----
-
-// SELECT DISTINCT AZ,NR FROM the prefixed table WHERE spalte = the value (trimmed) ORDER BY 1,2
-// on Recordset_Neben. A row: the case window's LabelAZ and LabelNr get AZ and NR as plain
-// numbers. None: Daten_Ende true and Vorgang_gewaehlt false. False when the query failed (passed on).
-bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QString& wert);
-// The case jump from a record field: as Vorgang_springen, and the record is cleared (leeren) when
-// no case carries the value.
-template <typename Satz, typename Feld>
-bool Feld_springen(const QString& tabelle, const QString& spalte, Satz& satz, Feld Satz::*feld, void (*leeren)(Satz&))
-{
-    if (!Vorgang_springen(tabelle, spalte, satz.*feld)) return false;
-    if (Datenbank::Daten_Ende) leeren(satz);
-    return true;
-}
 
 } // namespace Tabellenjobs

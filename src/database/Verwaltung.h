@@ -41,8 +41,11 @@ const std::vector<Platz>& Reihenfolge(Auftrag auftrag);
 bool Modul_vorhanden(const QString& modul);
 
 // Registers the steps of the modules that are part of the program (done once, before the
-// first job asks the registry).
+// first job asks the registry) through Register_fuellen, which the program's composition sets.
 void Module_registrieren();
+inline void (*Register_fuellen)() = nullptr;
+// Sets the jobs' fixed orders (one list of places per job), every place still without a step.
+void Ordnungen_setzen(std::vector<std::vector<Platz>> ordnungen);
 
 // Tests: keeps every registration and puts it back when it goes out of scope;
 // leeren() empties every place in the meantime.

@@ -1,7 +1,5 @@
 #include "frame/Module1.h"
 
-#include "lists/Fenster4.h"
-
 namespace Module1 {
 
 void Werte_zuruecksetzen()
@@ -71,7 +69,6 @@ void Werte_zuruecksetzen()
     Hilfe_Kontext = 0;
     Programm_Task = 0;
     EMail_Parameter.clear();
-    Auswahl_Werte_zuruecksetzen();
 }
 
 } // namespace Module1

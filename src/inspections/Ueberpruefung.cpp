@@ -5,6 +5,7 @@
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 
 namespace Ueberpruefung {
 
@@ -327,7 +328,7 @@ QString Auswahl_Pruefer(QWidget* aufrufer, int16_t index)
         if (Daten_Ende) return std::nullopt;
         return satz.Pruefer.text();
     };
-    return Tabellenjobs::Werteliste(aufrufer, QStringLiteral("Prüfer"), QStringLiteral("Prüfer"), naechster, aufrufer, QStringLiteral("TextPrüf"),
+    return Listenjobs::Werteliste(aufrufer, QStringLiteral("Prüfer"), QStringLiteral("Prüfer"), naechster, aufrufer, QStringLiteral("TextPrüf"),
                                     index, {});
 }
 

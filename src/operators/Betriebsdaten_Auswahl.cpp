@@ -6,6 +6,7 @@
 #include "lists/Fensterfelder.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 
 namespace Betriebsdaten {
 
@@ -115,7 +116,7 @@ QString Auswahl_Vorgaenge(QWidget* aufrufer)
     int zeilen = 0;
     {
         Tabellenjobs::Sanduhr sanduhr;
-        f = Tabellenjobs::Auswahl_beginnen(aufrufer, Name,
+        f = Listenjobs::Auswahl_beginnen(aufrufer, Name,
                                            {{1, QStringLiteral("lfd.Nr.:"), 6},
                                             {2, QStringLiteral("Aktenz."), 8},
                                             {3, QStringLiteral("Name/Firma"), 20},
@@ -125,9 +126,9 @@ QString Auswahl_Vorgaenge(QWidget* aufrufer)
         zeilen = Vorgaenge_fuellen(aufrufer, f);
     }
     QString ergebnis;
-    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0))
+    if (Listenjobs::Auswahl_zeigen(f, zeilen > 0))
         ergebnis = Schluessel::Aktenzeichen(f->CursorPos(6), static_cast<int32_t>(Module1::Zahl_Anfang(f->CursorPos(1))));
-    Tabellenjobs::Auswahl_beenden();
+    Listenjobs::Auswahl_beenden();
     return ergebnis;
 }
 
@@ -144,7 +145,7 @@ QString Auswahl_Lagerorte(QWidget* aufrufer, int16_t index)
     int zeilen = 0;
     {
         Tabellenjobs::Sanduhr sanduhr;
-        f = Tabellenjobs::Auswahl_beginnen(aufrufer, QStringLiteral("Lagerorte"),
+        f = Listenjobs::Auswahl_beginnen(aufrufer, QStringLiteral("Lagerorte"),
                                            {{1, QStringLiteral("Lagerstraße"), 32}, {2, QStringLiteral("Lagerort"), 32}});
         Satz_Betriebsdaten satz;
         for (;;) {
@@ -157,7 +158,7 @@ QString Auswahl_Lagerorte(QWidget* aufrufer, int16_t index)
         }
     }
     QString ergebnis;
-    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
+    if (Listenjobs::Auswahl_zeigen(f, zeilen > 0)) {
         ergebnis = f->CursorPos(1);
         if (!ergebnis.isEmpty() && (index == 2 || index == 3)) {
             Fensterfelder::Text_setzen(aufrufer, QStringLiteral("Text0"), 2, f->CursorPos(2).trimmed());
@@ -165,7 +166,7 @@ QString Auswahl_Lagerorte(QWidget* aufrufer, int16_t index)
             Fensterfelder::Fokus(aufrufer, QStringLiteral("Text0"), index);
         }
     }
-    Tabellenjobs::Auswahl_beenden();
+    Listenjobs::Auswahl_beenden();
     return ergebnis;
 }
 
@@ -182,7 +183,7 @@ QString Auswahl_Gemarkung(QWidget* aufrufer)
     int zeilen = 0;
     {
         Tabellenjobs::Sanduhr sanduhr;
-        f = Tabellenjobs::Auswahl_beginnen(aufrufer, QStringLiteral("Gemarkung"),
+        f = Listenjobs::Auswahl_beginnen(aufrufer, QStringLiteral("Gemarkung"),
                                            {{1, QStringLiteral("Lagerort"), 32}, {2, QStringLiteral("Gemarkung"), 32}});
         Satz_Betriebsdaten satz;
         for (;;) {
@@ -195,8 +196,8 @@ QString Auswahl_Gemarkung(QWidget* aufrufer)
         }
     }
     QString ergebnis;
-    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) ergebnis = f->CursorPos(2);
-    Tabellenjobs::Auswahl_beenden();
+    if (Listenjobs::Auswahl_zeigen(f, zeilen > 0)) ergebnis = f->CursorPos(2);
+    Listenjobs::Auswahl_beenden();
     return ergebnis;
 }
 

@@ -6,7 +6,7 @@
 #include "settings/frmLogin.h"
 #include "settings/frmUpdate.h"
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "lists/frmFileList.h"
 #include "platform/Plattform.h"
 
@@ -31,7 +31,7 @@ namespace {
 
 // The main window opens the database options window from its menu by this name.
 const bool registriert = [] {
-    ZEL::Fenster_registrieren(QStringLiteral("DBOptionen"), [](ZEL* z) -> QWidget* { return new DBOptionen(z); });
+    Fensterregister::Fenster_registrieren(QStringLiteral("DBOptionen"), [](QWidget* z) -> QWidget* { return new DBOptionen(z); });
     return true;
 }();
 
@@ -110,7 +110,7 @@ DBOptionen::DBOptionen(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("DBOptionen"));
-    setWindowIcon(ZEL::Programmsymbol());
+    setWindowIcon(Fensterregister::Programmsymbol());
     setModal(false);
     setFixedSize(Plattform::Pixel(Breite), Plattform::Pixel(Hoehe));
     s_.aufbauen(this, Layout);

@@ -7,7 +7,7 @@
 #include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "platform/Plattform.h"
 
 #include <QApplication>
@@ -176,7 +176,7 @@ void DBOptionen::Command1_Click(int16_t index)
     case 9:
         zeiger.normal();
         close();
-        if (ZEL* z = ZEL::instanz()) z->Fenster_zeigen(QStringLiteral("LDSOptionen"));
+        Fensterregister::Fenster_zeigen(QStringLiteral("LDSOptionen"));
         return;
     case 10: {
         Debug_Modus = Debug_Modus ? 0 : 1;

@@ -1,7 +1,7 @@
 #include "settings/Optionen.h"
 
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "lists/frmFileList.h"
 #include "platform/Plattform.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 // The main window opens the options window from its menu by this name.
 const bool registriert = [] {
-    ZEL::Fenster_registrieren(QStringLiteral("Optionen"), [](ZEL* z) -> QWidget* { return new Optionen(z); });
+    Fensterregister::Fenster_registrieren(QStringLiteral("Optionen"), [](QWidget* z) -> QWidget* { return new Optionen(z); });
     return true;
 }();
 
@@ -137,7 +137,7 @@ Optionen::Optionen(QWidget* parent)
 {
     setObjectName(QStringLiteral("Optionen"));
     setFixedSize(Plattform::Pixel(Breite), Plattform::Pixel(Hoehe));
-    setWindowIcon(ZEL::Programmsymbol());
+    setWindowIcon(Fensterregister::Programmsymbol());
     setModal(false);
     s_.aufbauen(this, Layout);
     setMouseTracking(true);

@@ -3,7 +3,7 @@
 #include "settings/Optionen.h"
 
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "lists/frmFileList.h"
 #include "platform/Plattform.h"
 
@@ -25,7 +25,7 @@ constexpr std::array<int32_t, 4> Reiter_Farben = {0x0080C0FF, 0x0080FFFF, 0x00FF
 
 void hauptfenster(bool maximieren)
 {
-    ZEL* z = ZEL::instanz();
+    QWidget* z = Fensterregister::Hauptfenster;
     if (!z) return;
     if (maximieren) z->showMaximized();
     else z->showMinimized();

@@ -3,7 +3,7 @@
 #include "database/Datenbank.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "platform/Plattform.h"
 
 #include <QCursor>
@@ -72,7 +72,7 @@ QPushButton* frmLogin::cmdCancel() const { return s_.als<QPushButton>(QStringLit
 
 void frmLogin::Form_Optionen()
 {
-    setWindowIcon(ZEL::Programmsymbol());
+    setWindowIcon(Fensterregister::Programmsymbol());
     Module1::Thema_anwenden(this);
 }
 

@@ -2,7 +2,7 @@
 
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
-#include "app/ZEL.h"
+#include "frame/Fensterregister.h"
 #include "platform/Plattform.h"
 
 #include <QCheckBox>
@@ -100,7 +100,7 @@ QLabel* frmUpdate::ImageWVL(int index) const { return s_.als<QLabel>(QStringLite
 
 void frmUpdate::Form_Optionen()
 {
-    setWindowIcon(ZEL::Programmsymbol());
+    setWindowIcon(Fensterregister::Programmsymbol());
     Module1::Thema_anwenden(this);
 }
 

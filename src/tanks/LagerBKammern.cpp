@@ -1,6 +1,5 @@
 // Table LagerBKammern: declaration, record jobs and the text file.
 #include "tanks/LagerBKammern.h"
-#include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -186,9 +185,9 @@ bool Naechste_Nr(Satz_LagerBKammern& satz)
     const int16_t medium = satz.MediumNr;
     bool ist_zahl = false;
     const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Vorgaenge::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Vorgaenge::Vorgang_Nr = nr;
-    Vorgaenge::Anlage_Nr = medium;
+    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
+    Schluessel::Vorgang_Nr = nr;
+    Schluessel::Anlage_Nr = medium;
 
     // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its chambers.
     Satz_leeren(satz);

@@ -5,6 +5,7 @@
 #include "frame/Module1.h"
 #include "lists/Fensterfelder.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 #include "tanks/LagerBKammern.h"
 
 #include <QPushButton>
@@ -28,7 +29,7 @@ bool suchen(Satz_LagerBKammern& satz, FixText<N> Satz_LagerBKammern::*feld, cons
 template <int N>
 bool springen(Satz_LagerBKammern& satz, FixText<N> Satz_LagerBKammern::*feld, const QString& spalte)
 {
-    return Tabellenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
+    return Listenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
 }
 
 // The one-column lists over a record field, with the optional jump to a case carrying the value.
@@ -49,7 +50,7 @@ QString auswahl(QWidget* aufrufer, const QString& titel, const QString& kopf, vo
             s.*feld = wert;
             return sprung(s);
         };
-    return Tabellenjobs::Werteliste(aufrufer, titel, kopf, naechster, ziel, ziel_name, ziel_index, springe);
+    return Listenjobs::Werteliste(aufrufer, titel, kopf, naechster, ziel, ziel_name, ziel_index, springe);
 }
 
 } // namespace

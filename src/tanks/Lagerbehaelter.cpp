@@ -1,6 +1,5 @@
 // Table Lagerbehälter: declaration, record jobs, follow-up fields and the text file.
 #include "tanks/Lagerbehaelter.h"
-#include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -317,8 +316,8 @@ bool Naechste_Nr(Satz_Lagerbehaelter& satz)
     const int32_t nr = satz.Nr;
     bool ist_zahl = false;
     const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Vorgaenge::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Vorgaenge::Vorgang_Nr = nr;
+    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
+    Schluessel::Vorgang_Nr = nr;
 
     // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its tanks.
     Satz_leeren(satz);

@@ -6,6 +6,7 @@
 #include "lists/Fensterfelder.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 #include "tanks/Lagerbehaelter.h"
 
 #include <QPushButton>
@@ -29,7 +30,7 @@ bool suchen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, co
 template <int N>
 bool springen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
 {
-    return Tabellenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
+    return Listenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
 }
 
 // The one-column lists over a record field, with the optional jump to a case carrying the value.
@@ -50,7 +51,7 @@ QString auswahl(QWidget* aufrufer, const QString& titel, void (*liste)(Satz_Lage
             s.*feld = wert;
             return sprung(s);
         };
-    return Tabellenjobs::Werteliste(aufrufer, titel, titel, naechster, ziel, ziel_name, ziel_index, springe);
+    return Listenjobs::Werteliste(aufrufer, titel, titel, naechster, ziel, ziel_name, ziel_index, springe);
 }
 
 // The digits of a text as a plain number ("00012345" -> "12345"); the text itself when it is none.
@@ -146,7 +147,7 @@ QString Auswahl_Hersteller(QWidget* aufrufer)
     int zeilen = 0;
     {
         Tabellenjobs::Sanduhr sanduhr;
-        f = Tabellenjobs::Auswahl_beginnen(aufrufer, titel,
+        f = Listenjobs::Auswahl_beginnen(aufrufer, titel,
                                            {{1, titel, 44}, {2, QStringLiteral("Aktenzeichen"), 20}, {3, QString(), 0}, {4, QString(), 0}});
         Satz_Lagerbehaelter satz;
         for (;;) {
@@ -166,7 +167,7 @@ QString Auswahl_Hersteller(QWidget* aufrufer)
     QString ergebnis;
     // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
     Module1::Vorgang_gewaehlt = false;
-    if (Tabellenjobs::Auswahl_zeigen(f, zeilen > 0)) {
+    if (Listenjobs::Auswahl_zeigen(f, zeilen > 0)) {
         ergebnis = f->CursorPos(1);
         QWidget* v = Fensterfelder::Vorgaenge_oder(aufrufer);
         if (!ergebnis.trimmed().isEmpty()) {
@@ -179,7 +180,7 @@ QString Auswahl_Hersteller(QWidget* aufrufer)
             Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, als_zahl(f->CursorPos(4)));
         }
     }
-    Tabellenjobs::Auswahl_beenden();
+    Listenjobs::Auswahl_beenden();
     return ergebnis;
 }
 

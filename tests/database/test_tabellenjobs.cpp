@@ -5,6 +5,7 @@
 #include "operators/Betriebsdaten.h"
 #include "catalogues/Strassen.h"
 #include "database/Tabellenjobs.h"
+#include "lists/Listenjobs.h"
 
 namespace {
 
@@ -51,24 +52,24 @@ TEST_F(Fallsprung, SetztDenVorgangOderNichts)
     }
     QWidget* v = fenster_mit(QStringLiteral("Vorgaenge"), {QStringLiteral("LabelAZ"), QStringLiteral("LabelNr")});
     Module1::Vorgang_gewaehlt = true;
-    ASSERT_TRUE(Tabellenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral(" Oberfeld ")));
+    ASSERT_TRUE(Listenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral(" Oberfeld ")));
     EXPECT_EQ(Datenbank::Daten_Ende, 0);
     EXPECT_EQ(feld(v, QStringLiteral("LabelAZ")), QStringLiteral("12345"));
     EXPECT_EQ(feld(v, QStringLiteral("LabelNr")), QStringLiteral("3"));
     EXPECT_TRUE(Module1::Vorgang_gewaehlt);
 
-    ASSERT_TRUE(Tabellenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral("O´Brien-Feld")));
+    ASSERT_TRUE(Listenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral("O´Brien-Feld")));
     EXPECT_EQ(feld(v, QStringLiteral("LabelAZ")), QStringLiteral("67890"));
 
     // No case carries it: the window keeps its case and the flag goes.
-    ASSERT_TRUE(Tabellenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral("O'Brien-Feld")));
+    ASSERT_TRUE(Listenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral("O'Brien-Feld")));
     EXPECT_EQ(Datenbank::Daten_Ende, -1);
     EXPECT_FALSE(Module1::Vorgang_gewaehlt);
     EXPECT_EQ(feld(v, QStringLiteral("LabelAZ")), QStringLiteral("67890"));
     EXPECT_FALSE(Datenbank::Recordset_Neben.offen());
 
     // A failing query is passed on.
-    EXPECT_FALSE(Tabellenjobs::Vorgang_springen(QStringLiteral("Fehlt"), QStringLiteral("Gemarkung"), QStringLiteral("x")));
+    EXPECT_FALSE(Listenjobs::Vorgang_springen(QStringLiteral("Fehlt"), QStringLiteral("Gemarkung"), QStringLiteral("x")));
     EXPECT_TRUE(meldungen.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/Datenbank.h"
 #include "database/ZELPWRT.h"
+#include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 #include "platform/Plattform.h"
@@ -20,6 +21,7 @@ void Umgebung::SetUp()
 
     Datenbank::DB_trennen();
     Module1::Werte_zuruecksetzen();
+    Module1::Auswahl_Werte_zuruecksetzen();
     Datenbank::Werte_zuruecksetzen();
     ZELPWRT::Werte_zuruecksetzen();
     Module1::Pfad_Programm = QDir::toNativeSeparators(tmp_->path() + QStringLiteral("/programm"));

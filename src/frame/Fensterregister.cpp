@@ -1,0 +1,40 @@
+#include "frame/Fensterregister.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+
+namespace Fensterregister {
+
+namespace {
+QHash<QString, Fabrik>& fabriken()
+{
+    static QHash<QString, Fabrik> f;
+    return f;
+}
+} // namespace
+
+void Fenster_registrieren(const QString& name, Fabrik fabrik) { fabriken().insert(name, std::move(fabrik)); }
+
+Fabrik Fabrik_zu(const QString& name) { return fabriken().value(name); }
+
+QWidget* Fenster_zeigen(const QString& name) { return Hauptfenster && Zeigen ? Zeigen(name) : nullptr; }
+
+QIcon Programmsymbol()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x2f, 0x5d, 0x7c));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(2, 2, 28, 28, 6, 6);
+    p.setBrush(QColor(0x6c, 0xc3, 0xe8));
+    QPolygonF tropfen;
+    tropfen << QPointF(16, 6) << QPointF(23, 18) << QPointF(16, 26) << QPointF(9, 18);
+    p.drawPolygon(tropfen);
+    return QIcon(pm);
+}
+
+} // namespace Fensterregister

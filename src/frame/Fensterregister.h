@@ -1,0 +1,30 @@
+#pragma once
+// The windows of the menus, known by name: each window module registers how it is made, and the
+// main window shows it. Lower layers open windows through here without knowing the main window.
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace Fensterregister {
+
+// Makes the window; the argument is the main window (its parent), or nullptr.
+using Fabrik = std::function<QWidget*(QWidget* hauptfenster)>;
+
+void Fenster_registrieren(const QString& name, Fabrik fabrik);
+// The registered maker, or an empty function.
+Fabrik Fabrik_zu(const QString& name);
+
+// Set by the main window while it lives: shows the named window (one instance each).
+inline std::function<QWidget*(const QString& name)> Zeigen;
+// The main window while it lives, else nullptr.
+inline QPointer<QWidget> Hauptfenster;
+
+// Shows the named window through the main window; nullptr without one.
+QWidget* Fenster_zeigen(const QString& name);
+
+// The program's icon, drawn once.
+QIcon Programmsymbol();
+
+} // namespace Fensterregister

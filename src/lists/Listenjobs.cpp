@@ -1,0 +1,100 @@
+#include "lists/Listenjobs.h"
+#include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
+#include "frame/Module1.h"
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Katalog.h"
+#include "lists/Fensterfelder.h"
+#include "platform/Plattform.h"
+
+#include <QPushButton>
+
+namespace Listenjobs {
+
+using namespace Datenbank;
+using Plattform::Sanduhr;
+
+// ---- Selection window ----
+
+Fenster4* Auswahl_beginnen(QWidget* aufrufer, const QString& titel, std::initializer_list<Kopf> koepfe, int suchspalte)
+{
+    Fenster4* f = Fenster4::Instanz();
+    f->FensterUeberSchrift(aufrufer, titel);
+    for (const Kopf& k : koepfe) f->FensterBeschriftung(k.spalte, k.text, k.breite);
+    f->SuchePos(suchspalte);
+    Zeilen_Zaehler = 1;
+    return f;
+}
+
+bool Auswahl_zeigen(Fenster4* f, bool zeigen)
+{
+    f->Grid1()->aktive_zelle_setzen(0, f->Suchspalte);
+    if (!zeigen) return false;
+    Module1::Auswahl_Status = 0;
+    f->Anzeigen();
+    return Fenster4::geladen() == f && Module1::Auswahl_Status == 1;
+}
+
+void Auswahl_beenden() { Katalog_Editor::Liste_beenden(); }
+
+// ---- Case jump ----
+
+bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QString& wert)
+{
+    SQL_Text = QStringLiteral("SELECT DISTINCT AZ,NR FROM ") + Tabellenjobs::Praefix(tabelle) + QStringLiteral(" WHERE ") + spalte + QStringLiteral(" = ")
+               + Literal_Text(wert.trimmed()) + QStringLiteral(" ORDER BY 1,2");
+    if (!Nachschlagen(Recordset_Neben)) return false;
+    if (Daten_Ende) {
+        Module1::Vorgang_gewaehlt = false;
+    } else {
+        // The labels take plain numbers; the window shows them through its pictures.
+        const QString az = Recordset_Neben.text(0).trimmed();
+        bool zahl = false;
+        const qlonglong n = az.toLongLong(&zahl);
+        QWidget* v = Fensterfelder::Vorgaenge();
+        Fensterfelder::Text_setzen(v, QStringLiteral("LabelAZ"), -1, zahl ? QString::number(n) : az);
+        Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, QString::number(static_cast<qlonglong>(Recordset_Neben.zahl(1))));
+    }
+    Recordset_Neben.schliessen();
+    return true;
+}
+
+QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
+                   const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
+                   int ziel_index, const std::function<bool(const QString&)>& sprung)
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Sanduhr sanduhr;
+        f = Auswahl_beginnen(aufrufer, titel, {{1, kopf, 64}});
+        while (const auto wert = naechster()) {
+            const QString w = wert->trimmed();
+            if (w.isEmpty()) continue;
+            f->FensterInhalt(1, w);
+            f->PosPlus();
+            ++zeilen;
+        }
+        if (sprung) f->Command9()->setVisible(true);
+    }
+    QString ergebnis;
+    // Only this window's "&Vorgang" may ask for a jump, never a flag another list left set.
+    Module1::Vorgang_gewaehlt = false;
+    if (Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        if (!ergebnis.trimmed().isEmpty()) {
+            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
+            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
+        }
+        // A jump whose query failed leaves the header's case; the failure is reported here,
+        // since the window that called the list cannot tell.
+        if (sprung && Module1::Vorgang_gewaehlt && !sprung(f->CursorPos(1).trimmed())) {
+            Module1::Vorgang_gewaehlt = false;
+            Datenbank::DB_Fehler_zaehlen(1);
+        }
+    }
+    Auswahl_beenden();
+    return ergebnis;
+}
+
+} // namespace Listenjobs

@@ -1,0 +1,55 @@
+#pragma once
+// The jobs every table module's selection lists share: starting and showing the selection window,
+// a list of one column's stored values, and the jump to the case that holds a value.
+#include "database/Datenbank.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class Fenster4;
+class QWidget;
+
+namespace Listenjobs {
+
+// ---- Selection window ----
+
+struct Kopf {
+    int spalte;
+    QString text;
+    int breite;
+};
+// Starts a list in the selection window: busy pointer, title and calling window, column
+// headers and widths, search column. Zeilen_Zaehler is 1 afterwards.
+Fenster4* Auswahl_beginnen(QWidget* aufrufer, const QString& titel, std::initializer_list<Kopf> koepfe, int suchspalte = 1);
+// Puts the header row current, then shows the list modally when zeigen; true when the user
+// took a row (Auswahl_Status 1).
+bool Auswahl_zeigen(Fenster4* f, bool zeigen);
+// Resets the catalogue kind and unloads the selection window.
+void Auswahl_beenden();
+
+// A selection list of one column of stored values (trimmed, blanks left out). naechster gives
+// the next value, nullopt at the end. The pick goes into the target field; with a jump the
+// "&Vorgang" button is offered, and a failed jump is reported and clears Vorgang_gewaehlt.
+QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
+                   const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
+                   int ziel_index, const std::function<bool(const QString&)>& sprung);
+
+// ---- Case jump ----
+
+// SELECT DISTINCT AZ,NR FROM the prefixed table WHERE spalte = the value (trimmed) ORDER BY 1,2
+// on Recordset_Neben. A row: the case window's LabelAZ and LabelNr get AZ and NR as plain
+// numbers. None: Daten_Ende true and Vorgang_gewaehlt false. False when the query failed (passed on).
+bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QString& wert);
+// The case jump from a record field: as Vorgang_springen, and the record is cleared (leeren) when
+// no case carries the value.
+template <typename Satz, typename Feld>
+bool Feld_springen(const QString& tabelle, const QString& spalte, Satz& satz, Feld Satz::*feld, void (*leeren)(Satz&))
+{
+    if (!Vorgang_springen(tabelle, spalte, satz.*feld)) return false;
+    if (Datenbank::Daten_Ende) leeren(satz);
+    return true;
+}
+
+} // namespace Listenjobs
