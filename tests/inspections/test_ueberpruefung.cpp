@@ -3,7 +3,7 @@
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Hilfen.h"
 #include "inspections/test_ueberpruefung.h"
-#include "tanks/Lager_Register.h"
+#include "app/Lager_Register.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The inspection text file: the exact bytes, the round trip, files of the earlier program,
 // failures; and the table's steps in the administration jobs.
 #include "database/Verwaltung.h"
-#include "inspections/Ueberpruefung_Register.h"
+#include "app/Ueberpruefung_Register.h"
 #include "inspections/test_ueberpruefung.h"
 #include "platform/AnsiDatei.h"
 

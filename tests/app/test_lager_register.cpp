@@ -1,7 +1,7 @@
 // The tank and chamber steps at their places in the administration jobs.
 #include "database/Verwaltung.h"
 #include "tanks/Lager_Hilfen.h"
-#include "tanks/Lager_Register.h"
+#include "app/Lager_Register.h"
 
 #include <QDir>
 #include <QFileInfo>

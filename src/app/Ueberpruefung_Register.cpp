@@ -1,4 +1,4 @@
-#include "inspections/Ueberpruefung_Register.h"
+#include "app/Ueberpruefung_Register.h"
 #include "database/Verwaltung.h"
 #include "inspections/Ueberpruefung.h"
 

@@ -1,7 +1,7 @@
 // The inspector, defect-class and monitoring steps at their places in the administration jobs.
 #include "database/Verwaltung.h"
 #include "catalogues/Kataloge_Hilfen.h"
-#include "catalogues/Kataloge_Register.h"
+#include "app/Kataloge_Register.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tanks/Lager_Register.h"
+#include "app/Lager_Register.h"
 #include "database/Verwaltung.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"

@@ -1,4 +1,4 @@
-#include "catalogues/Kataloge_Register.h"
+#include "app/Kataloge_Register.h"
 #include "database/Verwaltung.h"
 #include "catalogues/Maengel.h"
 #include "catalogues/Pruefer.h"

@@ -1,7 +1,7 @@
 // The catalogue's steps at their places in the administration jobs.
 #include "database/Verwaltung.h"
 #include "catalogues/Schutz_Hilfen.h"
-#include "catalogues/Schutz_Register.h"
+#include "app/Schutz_Register.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "catalogues/Schutz_Register.h"
+#include "app/Schutz_Register.h"
 #include "database/Verwaltung.h"
 #include "catalogues/Schutz.h"
 
