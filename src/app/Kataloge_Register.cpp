@@ -22,6 +22,7 @@ bool Schritte_registrieren()
     ok = Schritt_registrieren(Auftrag::Exportieren, 5, pruefer, Pruefer::Tabelle_exportieren) && ok;
     ok = Schritt_registrieren(Auftrag::Importieren, 4, maengel, Maengel::Tabelle_importieren) && ok;
     ok = Schritt_registrieren(Auftrag::Importieren, 5, pruefer, Pruefer::Tabelle_importieren) && ok;
+    ok = Schritt_registrieren(Auftrag::Standardsaetze, 2, maengel, Maengel::Standardsaetze_erstellen) && ok;
     return ok;
 }
 

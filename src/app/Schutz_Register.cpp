@@ -14,6 +14,7 @@ bool Schritte_registrieren()
     ok = Schritt_registrieren(Auftrag::Konvertieren, 9, modul, Schutz::Standardsaetze_erstellen) && ok;
     ok = Schritt_registrieren(Auftrag::Exportieren, 9, modul, Schutz::Tabelle_exportieren) && ok;
     ok = Schritt_registrieren(Auftrag::Importieren, 9, modul, Schutz::Tabelle_importieren) && ok;
+    ok = Schritt_registrieren(Auftrag::Standardsaetze, 3, modul, Schutz::Standardsaetze_erstellen) && ok;
     return ok;
 }
 

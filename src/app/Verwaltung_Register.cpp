@@ -4,6 +4,7 @@
 #include "operators/Betriebsdaten.h"
 #include "catalogues/Staedte.h"
 #include "catalogues/Strassen.h"
+#include "catalogues/SB.h"
 #include "app/Kataloge_Register.h"
 #include "app/Ueberpruefung_Register.h"
 #include "app/Schutz_Register.h"
@@ -48,7 +49,7 @@ std::vector<Platz> update_plaetze()
 std::vector<std::vector<Platz>> ordnungen()
 {
     return [] {
-        std::vector<std::vector<Platz>> a(6);
+        std::vector<std::vector<Platz>> a(7);
         a[static_cast<size_t>(Auftrag::Erstellen)] = plaetze({
             {"ServerOptionen", "ServerOptionen"}, {"ZELGIS", "ZELGIS"}, {"ZELPWRT", "ZELPWRT"},
             {"Betriebsdaten", "Betriebsdaten"}, {"SB", "SB"}, {"Staedte", "Städte"}, {"WZ", "Wirtschaftszweig"},
@@ -80,6 +81,10 @@ std::vector<std::vector<Platz>> ordnungen()
         a[static_cast<size_t>(Auftrag::Importieren)] = text_orte;
         a[static_cast<size_t>(Auftrag::Update_Erstellen)] = update_plaetze();
         a[static_cast<size_t>(Auftrag::Update_Standardsaetze)] = update_plaetze();
+        a[static_cast<size_t>(Auftrag::Standardsaetze)] = plaetze({
+            {"ZELGIS", "ZELGIS"}, {"Maengel", "Mängel"}, {"Schutz", "Schutzvorkehrungen"}, {"WSZ", "Wasserschutzzone"},
+            {"WVLTyp", "WVLTyp"}, {"JGSStoffe", "JGSStoffe"},
+        });
         return a;
     }();
 }
@@ -100,6 +105,7 @@ void alle_registrieren()
     Schritt_registrieren(Auftrag::Importieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_importieren);
 
     Schritt_registrieren(Auftrag::Erstellen, 3, QStringLiteral("ZELPWRT"), ZELPWRT::Tabelle_erstellen);
+    Schritt_registrieren(Auftrag::Erstellen, 5, QStringLiteral("SB"), SB::Tabelle_erstellen);
 
     const struct {
         const char* modul;

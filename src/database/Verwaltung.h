@@ -17,6 +17,7 @@ enum class Auftrag : unsigned char {
     Importieren,            // import all, 22 places (the same order as the export)
     Update_Erstellen,       // schema update: the modules' Tabelle_erstellen at their step number
     Update_Standardsaetze,  // schema update: the modules' Standardsaetze_erstellen (steps 33, 49)
+    Standardsaetze,         // a new database's built-in rows, written right after its tables
 };
 
 using Schritt = std::function<void()>;

@@ -157,7 +157,14 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
 {
     Protokoll_anhaengen(Ueberschrift(QStringLiteral("DB Tabellen erstellen")));
     // Without the new database no table is created, in whatever database is connected.
-    if (angelegt) schritte_ausfuehren(Auftrag::Erstellen);
+    if (angelegt) {
+        schritte_ausfuehren(Auftrag::Erstellen);
+        // A new database is ready to use: the catalogues that come with rows get them now.
+        // The summary counts the tables created, not the tables filled.
+        const double tabellen = Datenbank::Tabellen_Zaehler;
+        schritte_ausfuehren(Auftrag::Standardsaetze);
+        Datenbank::Tabellen_Zaehler = tabellen;
+    }
     const QChar cr(QLatin1Char('\r'));
     const QString erste = angelegt ? QStringLiteral("Veltrana Datenbank angelegt !")
                                    : QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !");

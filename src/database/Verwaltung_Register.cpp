@@ -7,7 +7,7 @@ namespace {
 
 std::vector<std::vector<Platz>>& register_()
 {
-    static std::vector<std::vector<Platz>> r(6);
+    static std::vector<std::vector<Platz>> r(7);
     return r;
 }
 

@@ -44,19 +44,8 @@ protected:
     {
         Umgebung::SetUp();
         Vorgaenge::Werte_zuruecksetzen();
-        datenbank_oeffnen();
-        Betriebsdaten::Tabelle_erstellen();
-        Staedte::Tabelle_erstellen();
-        Strassen::Tabelle_erstellen();
-        SB::Tabelle_erstellen();
-        // The installation pages read these whenever a case is loaded.
-        Lagerbehaelter::Tabelle_erstellen();
-        LagerBKammern::Tabelle_erstellen();
-        Schutz::Tabelle_erstellen();
-        Schutz::Standardsaetze_erstellen();
-        Pruefer::Tabelle_erstellen();
-        Ueberwachung::Tabelle_erstellen();
-        Ueberpruefung::Tabelle_erstellen();
+        // The tables and built-in rows as a first start of the program makes them.
+        erststart();
         Module1::Fehler_Zaehler = 0;
         // The tests' windows are found by the message service: the fixture's window counts.
         meldungen.clear();

@@ -367,6 +367,14 @@ TEST_F(VerwaltungTest, ErststartLegtDieTabellenEinmalAn)
     const QStringList t = tabellen();
     EXPECT_TRUE(t.contains(QStringLiteral("ServerOptionen")));
     EXPECT_TRUE(t.contains(QStringLiteral("ZELPWRT")));
+    EXPECT_TRUE(t.contains(QStringLiteral("SB")));
+    // The catalogues that come with rows have them: a clerk can pick at once.
+    for (const char* tabelle : {"Schutzvorkehrungen", "Mängel"}) {
+        QSqlQuery q(Verbindung());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(tabelle)));
+        ASSERT_TRUE(q.next());
+        EXPECT_GT(q.value(0).toInt(), 0) << tabelle;
+    }
     EXPECT_TRUE(meldungen.empty());
     EXPECT_EQ(protokoll()[5], QStringLiteral("+ Datenbank ") + Module1::DB_Name + QStringLiteral(" angelegt"));
     EXPECT_TRUE(protokoll()[protokoll().size() - 2].startsWith(QStringLiteral("Veltrana Datenbank angelegt !\r(")

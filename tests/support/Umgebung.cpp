@@ -1,6 +1,7 @@
 #include "support/Umgebung.h"
 
 #include "database/Datenbank.h"
+#include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
@@ -92,6 +93,13 @@ QStringList Umgebung::protokoll() const
     QStringList l = s.split(QStringLiteral("\r\n"));
     if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
     return l;
+}
+
+void Umgebung::erststart(const QString& name)
+{
+    datenbank_oeffnen(name);
+    ASSERT_TRUE(Verwaltung::Erststart_pruefen());
+    Module1::Fehler_Zaehler = 0;
 }
 
 void Umgebung::datenbank_oeffnen(const QString& name)

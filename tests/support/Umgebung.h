@@ -35,6 +35,9 @@ protected:
 
     // Opens a fresh embedded database file in the data folder as the working connection.
     void datenbank_oeffnen(const QString& name = QStringLiteral("Test.db"));
+    // As the program's first start does: a new embedded database file that gets every table
+    // and built-in row the registered create steps make.
+    void erststart(const QString& name = QStringLiteral("Test.db"));
 
     QString ordner() const { return tmp_->path(); }
 
