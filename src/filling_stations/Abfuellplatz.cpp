@@ -1,5 +1,6 @@
 // Table Abfüllplätze: declaration, record jobs, follow-up fields and the text file.
 #include "filling_stations/Abfuellplatz.h"
+#include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
@@ -17,47 +18,17 @@ namespace {
 
 const QString Name = QStringLiteral("Abfüllplätze");
 
-enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3 };
-// The yes/no columns that the text file reads as flags (any number but 0 is yes).
-constexpr int Flaggen[] = {21, 25, 26, 27, 28, 29, 30, 31};
-
 QString zahl(int32_t z) { return QString::number(z); }
 int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
-// A variable text as the record holds it: without the blanks a CHAR column pads it with.
-QString ohne_Auffuellung(const QString& s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.left(e);
-}
-
-QString vorgang(const Satz_Abfuellplaetze& satz)
-{
-    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
-           + Literal_Zahl(satz.Nr);
-}
-
-QString anlage(const Satz_Abfuellplaetze& satz)
-{
-    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-}
+QString vorgang(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
+QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // The change jobs' report: a failure, and a station that is not stored, raise the count.
 int aendern_melden(int n, const Satz_Abfuellplaetze& satz)
 {
-    if (n == 0)
-        Tabellenjobs::Fehler_merken(QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
-                                    + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr)
-                                    + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
-    if (n <= 0) DB_Fehler_zaehlen(1);
-    return n;
-}
-
-bool import_flaggen(std::vector<QVariant>& werte)
-{
-    for (const int i : Flaggen) werte[static_cast<size_t>(i)] = static_cast<qlonglong>(werte[static_cast<size_t>(i)].toLongLong() != 0 ? 1 : 0);
-    return true;
+    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
+                                              + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr));
 }
 
 } // namespace
@@ -110,7 +81,8 @@ const Tabellentext::Tabelle& Beschreibung()
                      Tabellentext::Datumspalte("BenachrichtigungDat"),
                      Tabellentext::Datumspalte("AnhörungDat"),
                      Tabellentext::Zahlspalte("Abscheider", false, Lesart::Streng)};
-        b.vor_einfuegen = import_flaggen;
+        // The yes/no columns read as flags (any number but 0 is yes).
+        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 25, 26, 27, 28, 29, 30, 31});
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
     }();
@@ -181,11 +153,11 @@ void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f)
     s.EignungDurch = f.value(16);
     s.EignungAZ = f.value(17);
     s.Befestigung = f.value(18);
-    s.Fugenmaterial = ohne_Auffuellung(f.value(19));
-    s.Entwaesserung = ohne_Auffuellung(f.value(20));
+    s.Fugenmaterial = Anlagenjobs::Ohne_Auffuellung(f.value(19));
+    s.Entwaesserung = Anlagenjobs::Ohne_Auffuellung(f.value(20));
     s.Untersuchung = zahl16(f.value(21));
     s.RohrWerkstoff = f.value(22);
-    s.RohrleitungSchutz = ohne_Auffuellung(f.value(23));
+    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(23));
     s.RohrleitungDE = zahl16(f.value(24));
     s.RohrleitungO = zahl16(f.value(25));
     s.RohrleitungU = zahl16(f.value(26));
@@ -255,25 +227,7 @@ void Anlagen_Nr_lesen(Satz_Abfuellplaetze& satz)
     satz.StillegungDat = Recordset_Haupt.datum(1);
 }
 
-bool WVL_lesen(Satz_Abfuellplaetze& satz)
-{
-    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
-               + Tabellenjobs::Praefix(Name) + anlage(satz);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
-        Module1::DB_Fehler_melden(1);
-        return false;
-    }
-    if (!Daten_Ende) {
-        const Ergebnismenge& rs = Recordset_Haupt;
-        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
-        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
-        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
-        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
-    }
-    Recordset_Haupt.schliessen();
-    return true;
-}
+bool WVL_lesen(Satz_Abfuellplaetze& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
 bool Satz_suchen(Satz_Abfuellplaetze& satz)
 {
@@ -286,25 +240,18 @@ bool Satz_suchen(Satz_Abfuellplaetze& satz)
 bool Naechste_Nr(Satz_Abfuellplaetze& satz)
 {
     Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
     const int32_t nr = satz.Nr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
-
     // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its stations.
+    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
     Satz_leeren(satz);
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("A");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Abfüllplatz-Nummer"));
-        Tabellenjobs::Schreibfehler(Name, false);
-        return false;
-    }
-    satz.MediumNr = static_cast<int16_t>(*n);
+    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz),
+                                                QStringLiteral("Der Vorgang hat keine freie Abfüllplatz-Nummer"), Name, false,
+                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    if (!n) return false;
+    satz.MediumNr = *n;
     return Satz_einfuegen(satz);
 }
 
@@ -323,41 +270,26 @@ int Satz_aendern(Satz_Abfuellplaetze& satz)
         satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text4"), 19);
     satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
     const auto& t = Beschreibung();
-    QStringList spalten;
-    for (size_t i = 0; i < t.spalten.size(); ++i)
-        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr) spalten << t.spalten[i].name;
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + anlage(satz);
+    // Every column after the key.
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), Anlagenjobs::Spalten_ab(t, 4))
+               + anlage(satz);
     SQL_protokollieren();
     return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
 }
 
 int WVL_aendern(const Satz_Abfuellplaetze& satz)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz),
-                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
-                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
-               + anlage(satz);
-    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
 }
 
 int Satz_loeschen(const Satz_Abfuellplaetze& satz)
 {
-    if (satz.MediumNr <= 0) {
-        Tabellenjobs::Fehler_merken(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr)
-                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
-        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        return -1;
-    }
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
-                                            + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    if (satz.MediumNr <= 0)
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr)
+                                                + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
 }
 
-int Vorgang_loeschen(const Satz_Abfuellplaetze& satz)
-{
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ));
-}
+int Vorgang_loeschen(const Satz_Abfuellplaetze& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
 
 } // namespace Abfuellplatz

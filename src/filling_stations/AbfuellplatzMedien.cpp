@@ -1,5 +1,6 @@
 // Table AbfüllplätzeMedien: declaration, record jobs and the text file.
 #include "filling_stations/AbfuellplatzMedien.h"
+#include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
@@ -15,14 +16,10 @@ namespace {
 
 const QString Name = QStringLiteral("AbfüllplätzeMedien");
 
-enum Pos { P_AZ = 0 };
-
 QString zahl(int32_t z) { return QString::number(z); }
 int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
-QString az_literal(const Satz_Medien& satz) { return Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ); }
-
-QString vorgang(const Satz_Medien& satz) { return QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ") + az_literal(satz); }
+QString vorgang(const Satz_Medien& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 
 QString station(const Satz_Medien& satz)
 {
@@ -30,14 +27,6 @@ QString station(const Satz_Medien& satz)
 }
 
 QString medium(const Satz_Medien& satz) { return station(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)); }
-
-// The refused delete: nothing is deleted, and the user and the protocol learn why.
-int verweigern(const QString& grund)
-{
-    Tabellenjobs::Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
-    Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    return -1;
-}
 
 } // namespace
 
@@ -124,27 +113,20 @@ void Medien_lesen(Satz_Medien& satz)
 bool Naechste_Nr(Satz_Medien& satz)
 {
     Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
     const int32_t nr = satz.Nr;
     const int16_t station_nr = satz.MediumNr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
+    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
     Schluessel::Anlage_Nr = station_nr;
-
     Satz_leeren(satz);
     satz.AZ = az;
     satz.Nr = nr;
     satz.MediumNr = station_nr;
     satz.Anlageart = QStringLiteral("A");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + station(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Abfüllplatz hat keine freie Medium-Nummer"));
-        Tabellenjobs::Schreibfehler(Name, true);
-        return false;
-    }
-    satz.MedienNr = static_cast<int16_t>(*n);
+    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + station(satz),
+                                                QStringLiteral("Der Abfüllplatz hat keine freie Medium-Nummer"), Name, true,
+                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    if (!n) return false;
+    satz.MedienNr = *n;
     return Satz_einfuegen(satz);
 }
 
@@ -170,7 +152,7 @@ int Satz_aendern(const Satz_Medien& satz)
 int Satz_loeschen(const Satz_Medien& satz)
 {
     if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return verweigern(QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
                           + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, medium(satz));
 }
@@ -178,7 +160,7 @@ int Satz_loeschen(const Satz_Medien& satz)
 int Medien_loeschen(const Satz_Medien& satz)
 {
     if (satz.MediumNr <= 0)
-        return verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, station(satz));
 }
 
