@@ -39,6 +39,31 @@ QString Ohne_Auffuellung(const QString& s);
 // The import hook reading the yes/no columns at these positions as flags (any number but 0 is 1).
 std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen);
 
+// The row copy of a record: cleared, then filled from the current row (fuellen takes the fields
+// as the record holds them); Zeilen_Zaehler + 1. False when a column could not be read (shown).
+template <typename Satz>
+bool Satz_lesen(const Tabelle& t, Satz& satz, const Datenbank::Ergebnismenge& rs, void (*fuellen)(Satz&, const QStringList&))
+{
+    satz = Satz();
+    const auto felder = Tabellenjobs::Zeile_kopieren(t, rs);
+    if (!felder) return false;
+    fuellen(satz, *felder);
+    return true;
+}
+// One step of a reader over whole rows (row counter protocol): abfrage() gives the statement on
+// the first step. A row that cannot be copied ends the list (its failure is shown): reading on
+// would open the query again from its first row.
+template <typename Satz, typename Abfrage>
+void Zeilen_lesen(Abfrage abfrage, Datenbank::Ergebnismenge& rs, Satz& satz, bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    if (Datenbank::Zeilen_Zaehler == 1) Datenbank::SQL_Text = abfrage();
+    if (!Datenbank::Zeile_holen(rs)) return;
+    if (!lesen(satz, rs)) {
+        Datenbank::Daten_Ende = -1;
+        rs.schliessen();
+    }
+}
+
 // The five follow-up fields of the installation under the condition; Daten_Ende true when it
 // is not stored; a NULL column leaves its field. False when the query failed (shown).
 template <typename Satz>

@@ -81,14 +81,7 @@ void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
 
 void Satz_leeren(Satz_Medien& satz) { satz = Satz_Medien(); }
 
-bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs)
-{
-    Satz_leeren(satz);
-    const auto felder = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
-    if (!felder) return false;
-    Satz_fuellen(satz, *felder);
-    return true;
-}
+bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
 bool Satz_suchen(Satz_Medien& satz)
 {
@@ -98,16 +91,12 @@ bool Satz_suchen(Satz_Medien& satz)
 
 void Medien_lesen(Satz_Medien& satz)
 {
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + station(satz)
+    Anlagenjobs::Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + station(satz)
                    + QStringLiteral(" ORDER BY MedienNr");
-    if (!Zeile_holen(Recordset_Neben)) return;
-    // A row that cannot be copied ends the list (its failure is shown): reading on would open
-    // the query again from its first row.
-    if (!Satz_lesen(satz, Recordset_Neben)) {
-        Daten_Ende = -1;
-        Recordset_Neben.schliessen();
-    }
+        },
+        Recordset_Neben, satz, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_Medien& satz)

@@ -214,27 +214,16 @@ void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
 
 void Satz_leeren(Satz_Lagerbehaelter& satz) { satz = Satz_Lagerbehaelter(); }
 
-bool Satz_lesen(Satz_Lagerbehaelter& satz, const Ergebnismenge& rs)
-{
-    Satz_leeren(satz);
-    const auto felder = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
-    if (!felder) return false;
-    Satz_fuellen(satz, *felder);
-    return true;
-}
+bool Satz_lesen(Satz_Lagerbehaelter& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
 void Anlagen_lesen(Satz_Lagerbehaelter& satz)
 {
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+    Anlagenjobs::Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
                    + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    // A row that cannot be copied ends the list (its failure is shown): reading on would open
-    // the query again from its first row.
-    if (!Satz_lesen(satz, Recordset_Haupt)) {
-        Daten_Ende = -1;
-        Recordset_Haupt.schliessen();
-    }
+        },
+        Recordset_Haupt, satz, Satz_lesen);
 }
 
 void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
