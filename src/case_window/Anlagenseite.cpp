@@ -1,9 +1,11 @@
 #include "case_window/Anlagenseite.h"
 
 #include "case_window/Textfeld.h"
+#include "case_window/Vorgaenge.h"
 #include "frame/Module1.h"
 #include "tanks/Volumen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
 #include <cmath>
@@ -60,6 +62,14 @@ bool stillgelegt(const QString& datum)
     // The reader's ten-character date text, compared as text: blank and the stored empty date
     // count as in use.
     return datum > QStringLiteral("01.01.1900");
+}
+
+int16_t Haken(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
+
+QString Kalender(Vorgaenge& v, int feld)
+{
+    v.Maske_Datum(static_cast<int16_t>(feld));
+    return QString();
 }
 
 } // namespace Anlagen

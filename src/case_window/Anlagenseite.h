@@ -3,7 +3,9 @@
 // table-module calls, its page writers and reader, its texts, and its field events as data.
 // The window's number lists, loaders, new and delete, calendar and saving work through this
 // interface alone, so that each kind adds a page description and no copy of that code.
+#include "database/Datenbank.h"
 #include "database/Schluessel.h"
+#include "frame/Module1.h"
 
 #include <QString>
 #include <cstdint>
@@ -137,6 +139,7 @@ private:
 
 } // namespace Anlagen
 
+class QCheckBox;
 class QComboBox;
 class QWidget;
 
@@ -159,5 +162,32 @@ int16_t Zahl16(const QString& text, int16_t bisher);
 QString Schutz_Liste(const QComboBox* liste);
 // True when the decommissioning date marks the installation as out of use.
 bool stillgelegt(const QString& datum);
+// A check box read back: 1 ticked, 0 clear.
+int16_t Haken(const QCheckBox* c);
+// Opens the calendar for a date field of the page shown; an empty result.
+QString Kalender(Vorgaenge& v, int feld);
+
+// The type-ahead look-up of a table module on a record of its own, never the page's: a miss
+// clears only that record. The first stored value that begins with the pattern; nothing when
+// none does or the look-up failed (its error is dropped: the field keeps what was typed).
+template <typename Satz, typename Feld>
+std::optional<QString> Nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&), const QString& muster)
+{
+    Satz s;
+    leeren(s);
+    s.*feld = muster;
+    if (!suchen(s)) {
+        Module1::DB_Fehler_verwerfen();
+        return std::nullopt;
+    }
+    if (Datenbank::Daten_Ende) return std::nullopt;
+    return QString(s.*feld).trimmed();
+}
+// The same as a completion of the page's field events.
+template <typename Satz, typename Feld>
+std::function<std::optional<QString>(const QString&)> Suche(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&))
+{
+    return [feld, suchen, leeren](const QString& m) { return Nachschlagen<Satz>(feld, suchen, leeren, m); };
+}
 
 } // namespace Anlagen

@@ -47,28 +47,6 @@ const Texte texte_ = {
     "Lagerbehälter ",
 };
 
-// The first stored value that begins with the pattern; nothing when none does or the look-up
-// failed (its error is dropped: the field keeps what was typed).
-template <typename Satz, typename Feld>
-std::optional<QString> nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&), const QString& muster)
-{
-    Satz s;
-    leeren(s);
-    s.*feld = muster;
-    if (!suchen(s)) {
-        Module1::DB_Fehler_verwerfen();
-        return std::nullopt;
-    }
-    if (Datenbank::Daten_Ende) return std::nullopt;
-    return (s.*feld).getrimmt();
-}
-
-QString kalender(Vorgaenge& v, int feld)
-{
-    v.Maske_Datum(static_cast<int16_t>(feld));
-    return QString();
-}
-
 void schluessel(Satz_Lagerbehaelter& s, const Schluessel::Vorgang& v, int16_t nr)
 {
     s.AZ = v.AZ;
@@ -88,8 +66,6 @@ void schluessel(Satz_LagerBKammern& s, const Schluessel::Vorgang& v, int16_t nr,
 
 void setzen(QWidget* feld, const QString& text) { Textfeld::Text_setzen(feld, text); }
 
-int16_t haken(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
-
 } // namespace
 
 Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLiteral("L"))
@@ -97,32 +73,32 @@ Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLi
     using LB = Satz_Lagerbehaelter;
     using LK = Satz_LagerBKammern;
     auto tank = []<typename F>(F LB::*f, bool (*s)(LB&)) {
-        return [f, s](const QString& m) { return nachschlagen<LB>(f, s, Lagerbehaelter::Satz_leeren, m); };
+        return [f, s](const QString& m) { return Nachschlagen<LB>(f, s, Lagerbehaelter::Satz_leeren, m); };
     };
     auto katalog = [](bool (*s)(Katalog::Satz_Katalog&)) {
         return [s](const QString& m) {
-            return nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, Pruefer::Satz_leeren, m);
+            return Nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, Pruefer::Satz_leeren, m);
         };
     };
     ereignisse_.vervollstaendigen = {
         {1, tank(&LB::Bezeichnung, Lagerbehaelter::Suchen_Bezeichnung)},
         {4, katalog(Pruefer::Suchen_Pruefer)},
         {13, tank(&LB::BehWerkstoff, Lagerbehaelter::Suchen_BehWerkstoff)},
-        {15, [](const QString& m) { return nachschlagen<LK>(&LK::MedienInhalt, LagerBKammern::Suchen_MedienInhalt, LagerBKammern::Satz_leeren, m); }},
-        {17, [](const QString& m) { return nachschlagen<LK>(&LK::WGK, LagerBKammern::Suchen_WGK, LagerBKammern::Satz_leeren, m); }},
+        {15, [](const QString& m) { return Nachschlagen<LK>(&LK::MedienInhalt, LagerBKammern::Suchen_MedienInhalt, LagerBKammern::Satz_leeren, m); }},
+        {17, [](const QString& m) { return Nachschlagen<LK>(&LK::WGK, LagerBKammern::Suchen_WGK, LagerBKammern::Satz_leeren, m); }},
         {18, tank(&LB::RohrWerkstoff, Lagerbehaelter::Suchen_RohrWerkstoff)},
         {20, katalog(Ueberwachung::Suchen_Ueberwachung)},
     };
     ereignisse_.auswahlen = {
-        {0, 0, [](Vorgaenge& v) { return kalender(v, 0); }},
+        {0, 0, [](Vorgaenge& v) { return Kalender(v, 0); }},
         {1, 1, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_Bezeichnung(&v); }},
         {2, 2, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_Hersteller(&v); }},
         {3, 4, [](Vorgaenge& v) { return Pruefer::Auswahl_Pruefer(&v, 1); }},
-        {4, 6, [](Vorgaenge& v) { return kalender(v, 6); }},
+        {4, 6, [](Vorgaenge& v) { return Kalender(v, 6); }},
         {5, 20, [](Vorgaenge& v) { return Ueberwachung::Auswahl_Ueberwachung(&v, 1); }},
-        {6, 7, [](Vorgaenge& v) { return kalender(v, 7); }},
+        {6, 7, [](Vorgaenge& v) { return Kalender(v, 7); }},
         {7, 8, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_Genehmiger(&v); }},
-        {8, 10, [](Vorgaenge& v) { return kalender(v, 10); }},
+        {8, 10, [](Vorgaenge& v) { return Kalender(v, 10); }},
         {9, 11, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_EignungDurch(&v); }},
         {10, 13, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_BehWerkstoff(&v, 13); }},
         {11, -1, [](Vorgaenge& v) { return Schutz::Auswahl_Schutz(&v, 1); }},
@@ -333,11 +309,11 @@ bool Seite_Lagerbehaelter::maske_lesen()
     s.BehWerkstoff = bereinigt(w.Text3(13));
 
     s.BehaelterwandDE = w.Option3(1)->isChecked() ? -1 : 0;
-    s.AuffangraumIG = haken(w.Check3(1));
-    s.AuffangraumIF = haken(w.Check3(2));
-    s.StandortO = haken(w.Check3(3));
-    s.StandortU = haken(w.Check3(4));
-    s.Auffangraum = haken(w.Check3(5));
+    s.AuffangraumIG = Haken(w.Check3(1));
+    s.AuffangraumIF = Haken(w.Check3(2));
+    s.StandortO = Haken(w.Check3(3));
+    s.StandortU = Haken(w.Check3(4));
+    s.Auffangraum = Haken(w.Check3(5));
     // Volumes stay in the form the page shows; the tank module turns them into numbers in the
     // database's own form, so a grouped "1.234,50" never reaches a statement as text.
     s.AuffangraumVol = Volumen_gelesen(w.Text3(14));
@@ -345,10 +321,10 @@ bool Seite_Lagerbehaelter::maske_lesen()
 
     s.RohrWerkstoff = bereinigt(w.Text3(18));
     s.RohrleitungDE = w.Option3(3)->isChecked() ? -1 : 0;
-    s.RohrleitungIG = haken(w.Check3(6));
-    s.RohrleitungIF = haken(w.Check3(7));
-    s.RohrleitungO = haken(w.Check3(8));
-    s.RohrleitungU = haken(w.Check3(9));
+    s.RohrleitungIG = Haken(w.Check3(6));
+    s.RohrleitungIF = Haken(w.Check3(7));
+    s.RohrleitungO = Haken(w.Check3(8));
+    s.RohrleitungU = Haken(w.Check3(9));
 
     Satz_LagerBKammern& k = w.Kammer_Satz;
     k.AZ = s.AZ;
@@ -359,16 +335,16 @@ bool Seite_Lagerbehaelter::maske_lesen()
     k.Rauminhalt = Volumen_gelesen(w.Text3(16));
     k.NennVolumen = Volumen_gelesen(w.Text3(24));
     k.Stufe = ohne_Hochkomma(w.Text3(25));
-    k.Batterie = haken(w.Check3(13));
+    k.Batterie = Haken(w.Check3(13));
     k.AnzVolumen = ohne_Hochkomma(w.Text3(21));
     k.Volumen = ohne_Hochkomma(w.Text3(22));
     k.GesVolumen = ohne_Hochkomma(w.Text3(23));
     k.WGK = bereinigt(w.Text3(17));
 
     s.RohrleitungSchutz = Schutz_Liste(w.ComboS(2));
-    s.MassnahmeK = haken(w.Check3(10));
-    s.MassnahmeS = haken(w.Check3(11));
-    s.MassnahmeA = haken(w.Check3(12));
+    s.MassnahmeK = Haken(w.Check3(10));
+    s.MassnahmeS = Haken(w.Check3(11));
+    s.MassnahmeA = Haken(w.Check3(12));
     s.Bemerkung = bereinigt(w.Text3(19));
     s.Ueberwachung = bereinigt(w.Text3(20));
     return true;

@@ -54,6 +54,9 @@ QString Set_Text(const Tabelle& t, const QStringList& felder, const QStringList&
 // A type-ahead pattern: trimmed, apostrophes as "´", in capitals as the database's UPPER
 // gives them (one letter for one letter), quoted.
 QString Muster(const QString& feld);
+// A type-ahead prefix pattern from the typed text and its closing "%": as Muster, but every
+// "%" and "_" typed is taken literally (escaped with "!"), followed by " ESCAPE '!'".
+QString Anfangsmuster(const QString& eingabe);
 // Capitals one letter for one letter (an "ß" stays), as UPPER compares.
 QString Grossschrift(const QString& text);
 
@@ -120,7 +123,7 @@ using Datenbank::Satz_nachschlagen;
 // false at the end of the values or on a failure.
 bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergebnismenge& rs);
 // Type-ahead over a column: the first stored value, in the column's order, that begins with
-// eingabe goes into gefunden. False when the look-up failed; Daten_Ende is set when none begins so.
+// eingabe (the typed text and "%", see Anfangsmuster) goes into gefunden. False when the look-up failed; Daten_Ende is set when none begins so.
 bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QString& eingabe, QString& gefunden);
 // Type-ahead on a record field holding the pattern: the value found replaces it, none clears the
 // record (leeren). False when the look-up failed.

@@ -36,6 +36,28 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
                    const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
                    int ziel_index, const std::function<bool(const QString&)>& sprung);
 
+// The same over a reader that fills one field of a record: liste(satz) delivers the next value
+// into satz.*feld until Daten_Ende; the jump, when given, gets a fresh record holding the pick.
+template <typename Satz, typename Feld>
+QString Feldliste(QWidget* aufrufer, const QString& titel, const QString& kopf, void (*liste)(Satz&), Feld Satz::*feld, QWidget* ziel,
+                  const QString& ziel_name, int ziel_index, bool (*sprung)(Satz&))
+{
+    Satz satz;
+    const auto naechster = [&]() -> std::optional<QString> {
+        liste(satz);
+        if (Datenbank::Daten_Ende) return std::nullopt;
+        return QString(satz.*feld);
+    };
+    std::function<bool(const QString&)> springe;
+    if (sprung)
+        springe = [&](const QString& wert) {
+            Satz s;
+            s.*feld = wert;
+            return sprung(s);
+        };
+    return Werteliste(aufrufer, titel, kopf, naechster, ziel, ziel_name, ziel_index, springe);
+}
+
 // ---- Case jump ----
 
 // SELECT DISTINCT AZ,NR FROM the prefixed table WHERE spalte = the value (trimmed) ORDER BY 1,2

@@ -1,5 +1,6 @@
 // Table LagerBKammern: declaration, record jobs and the text file.
 #include "tanks/LagerBKammern.h"
+#include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -64,14 +65,6 @@ bool import_umsetzen(std::vector<QVariant>& werte)
     if (const auto z = Volumen::Speicher_lesen(text); z && !text.trimmed().isEmpty())
         nenn = Volumen::Speicherform(*z);
     return true;
-}
-
-// The refused delete: nothing is deleted, and the user and the protocol learn why.
-int verweigern(const QString& grund)
-{
-    Tabellenjobs::Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
-    Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    return -1;
 }
 
 QString loeschbedingung(const Satz_LagerBKammern& satz)
@@ -167,41 +160,29 @@ bool Satz_suchen(Satz_LagerBKammern& satz)
 
 void Medien_lesen(Satz_LagerBKammern& satz)
 {
-    if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + tank(satz) + QStringLiteral(" ORDER BY MedienNr");
-    if (!Zeile_holen(Recordset_Neben)) return;
-    // A row that cannot be copied ends the list (its failure is shown): reading on would open
-    // the query again from its first row.
-    if (!Satz_lesen(satz, Recordset_Neben)) {
-        Daten_Ende = -1;
-        Recordset_Neben.schliessen();
-    }
+    Anlagenjobs::Zeilen_lesen(
+        [&] { return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + tank(satz) + QStringLiteral(" ORDER BY MedienNr"); },
+        Recordset_Neben, satz, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_LagerBKammern& satz)
 {
     Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
     const int32_t nr = satz.Nr;
     const int16_t medium = satz.MediumNr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
-    Schluessel::Anlage_Nr = medium;
-
     // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its chambers.
+    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
+    Schluessel::Anlage_Nr = medium;
     Satz_leeren(satz);
     satz.AZ = az;
     satz.Nr = nr;
     satz.MediumNr = medium;
     satz.Anlageart = QStringLiteral("L");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), tank(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"));
-        Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return false;
-    }
-    satz.MedienNr = static_cast<int16_t>(*n);
+    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), tank(satz),
+                                                QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"), Protokollname, false,
+                                                Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    if (!n) return false;
+    satz.MedienNr = *n;
     return Satz_einfuegen(satz);
 }
 
@@ -239,7 +220,7 @@ int Satz_aendern(const Satz_LagerBKammern& satz)
 int Satz_loeschen(const Satz_LagerBKammern& satz)
 {
     if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return verweigern(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" Kammer ")
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" Kammer ")
                           + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr))
                                             + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)));
@@ -248,7 +229,7 @@ int Satz_loeschen(const Satz_LagerBKammern& satz)
 int Medien_loeschen(const Satz_LagerBKammern& satz)
 {
     if (satz.MediumNr <= 0)
-        return verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
 }
 

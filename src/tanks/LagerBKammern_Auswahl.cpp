@@ -37,20 +37,7 @@ template <int N>
 QString auswahl(QWidget* aufrufer, const QString& titel, const QString& kopf, void (*liste)(Satz_LagerBKammern&), FixText<N> Satz_LagerBKammern::*feld,
                 QWidget* ziel, const QString& ziel_name, int ziel_index, bool (*sprung)(Satz_LagerBKammern&))
 {
-    Satz_LagerBKammern satz;
-    const auto naechster = [&]() -> std::optional<QString> {
-        liste(satz);
-        if (Daten_Ende) return std::nullopt;
-        return (satz.*feld).text();
-    };
-    std::function<bool(const QString&)> springe;
-    if (sprung)
-        springe = [&](const QString& wert) {
-            Satz_LagerBKammern s;
-            s.*feld = wert;
-            return sprung(s);
-        };
-    return Listenjobs::Werteliste(aufrufer, titel, kopf, naechster, ziel, ziel_name, ziel_index, springe);
+    return Listenjobs::Feldliste(aufrufer, titel, kopf, liste, feld, ziel, ziel_name, ziel_index, sprung);
 }
 
 } // namespace

@@ -38,20 +38,7 @@ template <int N>
 QString auswahl(QWidget* aufrufer, const QString& titel, void (*liste)(Satz_Lagerbehaelter&), FixText<N> Satz_Lagerbehaelter::*feld,
                 QWidget* ziel, const QString& ziel_name, int ziel_index, bool (*sprung)(Satz_Lagerbehaelter&))
 {
-    Satz_Lagerbehaelter satz;
-    const auto naechster = [&]() -> std::optional<QString> {
-        liste(satz);
-        if (Daten_Ende) return std::nullopt;
-        return (satz.*feld).text();
-    };
-    std::function<bool(const QString&)> springe;
-    if (sprung)
-        springe = [&](const QString& wert) {
-            Satz_Lagerbehaelter s;
-            s.*feld = wert;
-            return sprung(s);
-        };
-    return Listenjobs::Werteliste(aufrufer, titel, titel, naechster, ziel, ziel_name, ziel_index, springe);
+    return Listenjobs::Feldliste(aufrufer, titel, titel, liste, feld, ziel, ziel_name, ziel_index, sprung);
 }
 
 // The digits of a text as a plain number ("00012345" -> "12345"); the text itself when it is none.

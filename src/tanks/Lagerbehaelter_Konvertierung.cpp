@@ -33,18 +33,6 @@ void text(const Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
     if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
 }
 
-// The numbers of the set flags of columns von.. joined by ",".
-QString schutzliste(const Ergebnismenge_Alt& rs, int von, std::initializer_list<int> nummern)
-{
-    QStringList l;
-    int spalte = von;
-    for (const int n : nummern) {
-        if (Lager_Alt::Schutz_Flag(rs, spalte)) l << QString::number(n);
-        ++spalte;
-    }
-    return l.join(QLatin1Char(','));
-}
-
 Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 {
     Satz_Lagerbehaelter satz;
@@ -75,13 +63,7 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
     const auto vol = Lager_Alt::Volumen(rs, 24, QStringLiteral("0"));
     if (!vol) return Zeilenergebnis::Fehler;
     satz.AuffangraumVol = *vol;
-    // The last material flag that is set decides; the words are never joined.
-    const char* const werkstoffe[] = {"Kupfer", "Stahl", "Kunststoff", "Aluminium"};
-    for (int i = 0; i < 4; ++i) {
-        int16_t ja = 0;
-        Lager_Alt::Ja_Nein(rs, 25 + i, ja, 1);
-        if (ja) satz.RohrWerkstoff = QString::fromLatin1(werkstoffe[i]);
-    }
+    satz.RohrWerkstoff = Altspalten::Rohrwerkstoff(rs, 25);
     Lager_Alt::Ja_Nein(rs, 29, satz.RohrleitungDE, -1);
     Lager_Alt::Ja_Nein(rs, 30, satz.RohrleitungO, 1);
     Lager_Alt::Ja_Nein(rs, 31, satz.RohrleitungU, 1);
@@ -90,8 +72,8 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
     Lager_Alt::Ja_Nein(rs, 34, satz.MassnahmeA, 1);
     satz.WiedervorlageDat = Lager_Alt::Datum(rs, 36);
     text(rs, 37, satz.WiedervorlageTyp);
-    satz.BehaelterSchutz = schutzliste(rs, 38, {1, 2, 3, 4, 5});
-    satz.RohrleitungSchutz = schutzliste(rs, 43, {3, 6, 7, 8, 9});
+    satz.BehaelterSchutz = Altspalten::Schutzliste(rs, 38, {1, 2, 3, 4, 5});
+    satz.RohrleitungSchutz = Altspalten::Schutzliste(rs, 43, {3, 6, 7, 8, 9});
     satz.StillegungDat = QStringLiteral("01.01.1900");
     satz.BenachrichtigungDat = QStringLiteral("01.01.1900");
     satz.AnhoerungDat = QStringLiteral("01.01.1900");

@@ -1,0 +1,34 @@
+#pragma once
+// The earlier system's column values as every conversion takes them over: yes/no flags,
+// protective-measure flags, dates, small numbers, and the old table's keyed statement.
+#include "database/Zeilenquelle.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+
+namespace Altspalten {
+
+// "SELECT <spalten> FROM <tabelle>" without rows whose four key columns are not all filled,
+// ordered by file number and case number.
+QString Abfrage(const QString& tabelle, const QStringList& spalten);
+
+// A yes/no column: NULL leaves ziel; any value but 0 gives ja, 0 gives 0.
+void Ja_Nein(const Datenbank::Ergebnismenge_Alt& rs, int spalte, int16_t& ziel, int16_t ja);
+// A protective-measure flag counts only when it holds exactly -1.
+bool Schutz_Flag(const Datenbank::Ergebnismenge_Alt& rs, int spalte);
+// The numbers of the set protective-measure flags of the columns from von on, joined by ",".
+QString Schutzliste(const Datenbank::Ergebnismenge_Alt& rs, int von, std::initializer_list<int> nummern);
+// The pipe material of the four flags copper, steel, plastic, aluminium from von on: the last
+// one set decides; blank when none is.
+QString Rohrwerkstoff(const Datenbank::Ergebnismenge_Alt& rs, int von);
+// A date column: "01.01.1900" unless the value is a date, then dd.mm.yyyy.
+QString Datum(const Datenbank::Ergebnismenge_Alt& rs, int spalte);
+// A whole number held to 16 bits into ziel; NULL leaves it. False (failure in the collector)
+// when the value is no number or out of range.
+bool Zahl16(const Datenbank::Ergebnismenge_Alt& rs, int spalte, int16_t& ziel);
+// The number's text of a column, uncleaned; "" for NULL.
+QString Zahltext(const Datenbank::Ergebnismenge_Alt& rs, int spalte);
+
+} // namespace Altspalten

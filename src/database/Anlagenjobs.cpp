@@ -1,0 +1,85 @@
+#include "database/Anlagenjobs.h"
+#include "database/Schluessel.h"
+#include "frame/Module1.h"
+
+namespace Anlagenjobs {
+
+using namespace Datenbank;
+
+QString Vorgang(const Tabelle& t, const QString& az, int32_t nr)
+{
+    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(t.spalten[0], az) + QStringLiteral(" AND NR = ") + Literal_Zahl(nr);
+}
+
+QString Anlage(const Tabelle& t, const QString& az, int32_t nr, int16_t medium)
+{
+    return QStringLiteral(" WHERE ") + Vorgang(t, az, nr) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(medium));
+}
+
+QString Vorgang_merken(const QString& az, int32_t nr)
+{
+    const QString acht = Schluessel::AZ_formatieren(az);
+    bool ist_zahl = false;
+    const qlonglong zahl = acht.toLongLong(&ist_zahl);
+    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(zahl) : acht;
+    Schluessel::Vorgang_Nr = nr;
+    return acht;
+}
+
+std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
+                                       const QString& protokollname, bool zeigen, Tabellenjobs::Schreibfehlerform form)
+{
+    const auto n = Tabellenjobs::Naechste_Nummer(tabelle, spalte, bedingung);
+    if (n && *n <= INT16_MAX) return static_cast<int16_t>(*n);
+    if (n) Tabellenjobs::Fehler_merken(kein_platz);
+    Tabellenjobs::Schreibfehler(protokollname, zeigen, form);
+    return std::nullopt;
+}
+
+QStringList Spalten_ab(const Tabelle& t, int ab)
+{
+    QStringList l;
+    for (size_t i = static_cast<size_t>(ab); i < t.spalten.size(); ++i) l << t.spalten[i].name;
+    return l;
+}
+
+int Aendern_melden(int n, const QString& was)
+{
+    if (n == 0) Tabellenjobs::Fehler_merken(was + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
+    if (n <= 0) DB_Fehler_zaehlen(1);
+    return n;
+}
+
+int Loeschen_verweigern(const QString& grund)
+{
+    Tabellenjobs::Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
+    Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    return -1;
+}
+
+QString Ohne_Auffuellung(const QString& s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.left(e);
+}
+
+std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen)
+{
+    return [p = std::vector<int>(positionen)](std::vector<QVariant>& werte) {
+        for (const int i : p) werte[static_cast<size_t>(i)] = static_cast<qlonglong>(werte[static_cast<size_t>(i)].toLongLong() != 0 ? 1 : 0);
+        return true;
+    };
+}
+
+int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(t, felder,
+                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
+                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
+               + bedingung;
+    return Tabellenjobs::Ausfuehren_zaehlen();
+}
+
+} // namespace Anlagenjobs

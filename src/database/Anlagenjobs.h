@@ -1,0 +1,93 @@
+#pragma once
+// The jobs every installation table shares: the tables keyed by a case (AZ, NR) and the
+// installation's MediumNr, with the follow-up columns of the inspection window.
+#include "database/Datenbank.h"
+#include "database/Ergebnismenge.h"
+#include "database/Tabellenjobs.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+namespace Anlagenjobs {
+
+using Tabellenjobs::Tabelle;
+
+// "AZ = '…' AND NR = n": the case, the AZ through the table's first (AZ) column.
+QString Vorgang(const Tabelle& t, const QString& az, int32_t nr);
+// " WHERE " the case " AND MediumNr = m": one installation.
+QString Anlage(const Tabelle& t, const QString& az, int32_t nr, int16_t medium);
+// The case a new row is stored under: the AZ with eight digits, given back; Vorgang_AZ (the AZ
+// without its leading zeros) and Vorgang_Nr are set.
+QString Vorgang_merken(const QString& az, int32_t nr);
+// The next number of spalte under the condition, up to 32767. nullopt when there is none: the
+// failure (with kein_platz when the numbers are used up) is reported as the insert's write failure.
+std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
+                                       const QString& protokollname, bool zeigen, Tabellenjobs::Schreibfehlerform form);
+// The columns of the declaration from position ab on: the SET list of a change.
+QStringList Spalten_ab(const Tabelle& t, int ab);
+// A change's rows met: none ("<was> ist nicht gespeichert") and a failure are reported
+// (Fehler_Zaehler raised); n is given back.
+int Aendern_melden(int n, const QString& was);
+// A delete refused before any statement: "Der Datensatz konnte nicht gelöscht werden !" shown,
+// grund protocolled, Fehler_Zaehler raised; -1.
+int Loeschen_verweigern(const QString& grund);
+// A variable text as a record holds it: without the blanks a CHAR column pads it with.
+QString Ohne_Auffuellung(const QString& s);
+// The import hook reading the yes/no columns at these positions as flags (any number but 0 is 1).
+std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen);
+
+// The row copy of a record: cleared, then filled from the current row (fuellen takes the fields
+// as the record holds them); Zeilen_Zaehler + 1. False when a column could not be read (shown).
+template <typename Satz>
+bool Satz_lesen(const Tabelle& t, Satz& satz, const Datenbank::Ergebnismenge& rs, void (*fuellen)(Satz&, const QStringList&))
+{
+    satz = Satz();
+    const auto felder = Tabellenjobs::Zeile_kopieren(t, rs);
+    if (!felder) return false;
+    fuellen(satz, *felder);
+    return true;
+}
+// One step of a reader over whole rows (row counter protocol): abfrage() gives the statement on
+// the first step. A row that cannot be copied ends the list (its failure is shown): reading on
+// would open the query again from its first row.
+template <typename Satz, typename Abfrage>
+void Zeilen_lesen(Abfrage abfrage, Datenbank::Ergebnismenge& rs, Satz& satz, bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    if (Datenbank::Zeilen_Zaehler == 1) Datenbank::SQL_Text = abfrage();
+    if (!Datenbank::Zeile_holen(rs)) return;
+    if (!lesen(satz, rs)) {
+        Datenbank::Daten_Ende = -1;
+        rs.schliessen();
+    }
+}
+
+// The five follow-up fields of the installation under the condition; Daten_Ende true when it
+// is not stored; a NULL column leaves its field. False when the query failed (shown).
+template <typename Satz>
+bool WVL_lesen(const QString& tabelle, const QString& bedingung, Satz& satz)
+{
+    using namespace Datenbank;
+    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
+               + Tabellenjobs::Praefix(tabelle) + bedingung;
+    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
+        Module1::DB_Fehler_melden(1);
+        return false;
+    }
+    if (!Daten_Ende) {
+        const Ergebnismenge& rs = Recordset_Haupt;
+        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
+        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
+        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
+        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
+        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
+    }
+    Recordset_Haupt.schliessen();
+    return true;
+}
+// Writes the follow-up date, type, notification and hearing dates (not Überwachung); the rows met.
+int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
+
+} // namespace Anlagenjobs

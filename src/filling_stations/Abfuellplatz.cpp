@@ -1,0 +1,284 @@
+// Table Abfüllplätze: declaration, record jobs, follow-up fields and the text file.
+#include "filling_stations/Abfuellplatz.h"
+#include "database/Anlagenjobs.h"
+#include "database/Datenbank.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+
+namespace Abfuellplatz {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("Abfüllplätze");
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+QString vorgang(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
+QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
+
+// The change jobs' report: a failure, and a station that is not stored, raise the count.
+int aendern_melden(int n, const Satz_Abfuellplaetze& satz)
+{
+    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
+                                              + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr));
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MediumNr");
+        // ";" and line breaks in every text survive the file as codes.
+        b.maskieren = true;
+        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1),
+                     Tabellentext::Zahlspalte("MediumNr", true, Lesart::Streng),
+                     Tabellentext::Textspalte("Bezeichnung", 50, true),
+                     Tabellentext::Textspalte("Hersteller", 50),
+                     Tabellentext::Zahlspalte("Prüfpflichtig"),
+                     Tabellentext::Datumspalte("StillegungDat"),
+                     Tabellentext::Zahlspalte("Prüffrist"),
+                     Tabellentext::Textspalte("Prüfer", 100),
+                     Tabellentext::Textspalte("Baujahr", 4),
+                     Tabellentext::Datumspalte("AufstellungDat"),
+                     Tabellentext::Datumspalte("GenehmigungDat"),
+                     Tabellentext::Textspalte("Genehmiger", 100),
+                     Tabellentext::Textspalte("GenehmigerAZ", 25),
+                     Tabellentext::Datumspalte("EignungDat"),
+                     Tabellentext::Textspalte("EignungDurch", 100),
+                     Tabellentext::Textspalte("EignungAZ", 25),
+                     Tabellentext::Textspalte("Befestigung", 100),
+                     Tabellentext::Textspalte("Fugenmaterial", 254),
+                     Tabellentext::Spalte{QStringLiteral("Entwässerung"), Art::Text, 254, false, Lesart::Hochkomma},
+                     Tabellentext::Zahlspalte("Untersuchung"),
+                     Tabellentext::Textspalte("RohrWerkstoff", 100),
+                     Tabellentext::Textspalte("RohrleitungSchutz", 254),
+                     Tabellentext::Zahlspalte("RohrleitungDE"),
+                     Tabellentext::Zahlspalte("RohrleitungO"),
+                     Tabellentext::Zahlspalte("RohrleitungU"),
+                     Tabellentext::Zahlspalte("RohrleitungIG"),
+                     Tabellentext::Zahlspalte("RohrleitungIF"),
+                     Tabellentext::Zahlspalte("MaßnahmeK"),
+                     Tabellentext::Zahlspalte("MaßnahmeS"),
+                     Tabellentext::Zahlspalte("MaßnahmeA"),
+                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
+                     Tabellentext::Datumspalte("WiedervorlageDat"),
+                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
+                     Tabellentext::Textspalte("Überwachung", 100),
+                     Tabellentext::Datumspalte("BenachrichtigungDat"),
+                     Tabellentext::Datumspalte("AnhörungDat"),
+                     Tabellentext::Zahlspalte("Abscheider", false, Lesart::Streng)};
+        // The yes/no columns read as flags (any number but 0 is yes).
+        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 25, 26, 27, 28, 29, 30, 31});
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Abfuellplaetze& s)
+{
+    return {s.AZ,
+            zahl(s.Nr),
+            s.Anlageart,
+            zahl(s.MediumNr),
+            s.Bezeichnung,
+            s.Hersteller,
+            zahl(s.Pruefpflichtig),
+            s.StillegungDat,
+            zahl(s.Prueffrist),
+            s.Pruefer,
+            s.Baujahr,
+            s.AufstellungDat,
+            s.GenehmigungDat,
+            s.Genehmiger,
+            s.GenehmigerAZ,
+            s.EignungDat,
+            s.EignungDurch,
+            s.EignungAZ,
+            s.Befestigung,
+            s.Fugenmaterial,
+            s.Entwaesserung,
+            zahl(s.Untersuchung),
+            s.RohrWerkstoff,
+            s.RohrleitungSchutz,
+            zahl(s.RohrleitungDE),
+            zahl(s.RohrleitungO),
+            zahl(s.RohrleitungU),
+            zahl(s.RohrleitungIG),
+            zahl(s.RohrleitungIF),
+            zahl(s.MassnahmeK),
+            zahl(s.MassnahmeS),
+            zahl(s.MassnahmeA),
+            s.Bemerkung,
+            s.WiedervorlageDat,
+            s.WiedervorlageTyp,
+            s.Ueberwachung,
+            s.BenachrichtigungDat,
+            s.AnhoerungDat,
+            zahl(s.Abscheider)};
+}
+
+void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.Bezeichnung = f.value(4);
+    s.Hersteller = f.value(5);
+    s.Pruefpflichtig = zahl16(f.value(6));
+    s.StillegungDat = f.value(7);
+    s.Prueffrist = zahl16(f.value(8));
+    s.Pruefer = f.value(9);
+    s.Baujahr = f.value(10);
+    s.AufstellungDat = f.value(11);
+    s.GenehmigungDat = f.value(12);
+    s.Genehmiger = f.value(13);
+    s.GenehmigerAZ = f.value(14);
+    s.EignungDat = f.value(15);
+    s.EignungDurch = f.value(16);
+    s.EignungAZ = f.value(17);
+    s.Befestigung = f.value(18);
+    s.Fugenmaterial = Anlagenjobs::Ohne_Auffuellung(f.value(19));
+    s.Entwaesserung = Anlagenjobs::Ohne_Auffuellung(f.value(20));
+    s.Untersuchung = zahl16(f.value(21));
+    s.RohrWerkstoff = f.value(22);
+    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(23));
+    s.RohrleitungDE = zahl16(f.value(24));
+    s.RohrleitungO = zahl16(f.value(25));
+    s.RohrleitungU = zahl16(f.value(26));
+    s.RohrleitungIG = zahl16(f.value(27));
+    s.RohrleitungIF = zahl16(f.value(28));
+    s.MassnahmeK = zahl16(f.value(29));
+    s.MassnahmeS = zahl16(f.value(30));
+    s.MassnahmeA = zahl16(f.value(31));
+    s.Bemerkung = f.value(32);
+    s.WiedervorlageDat = f.value(33);
+    s.WiedervorlageTyp = f.value(34);
+    s.Ueberwachung = f.value(35);
+    s.BenachrichtigungDat = f.value(36);
+    s.AnhoerungDat = f.value(37);
+    s.Abscheider = zahl16(f.value(38));
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX AbfüllplätzeI1 ON Abfüllplätze(AZ,NR,MediumNr)"),
+                                             QStringLiteral("CREATE  INDEX AbfüllplätzeI2 ON Abfüllplätze(WiedervorlageDat)")});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Abfuellplaetze& satz) { satz = Satz_Abfuellplaetze(); }
+
+bool Satz_lesen(Satz_Abfuellplaetze& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
+
+void Anlagen_lesen(Satz_Abfuellplaetze& satz)
+{
+    Anlagenjobs::Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+        },
+        Recordset_Haupt, satz, Satz_lesen);
+}
+
+void Anlagen_Nr_lesen(Satz_Abfuellplaetze& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
+                   + vorgang(satz) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
+                   + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    ++Zeilen_Zaehler;
+    satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
+    // A station without decommissioning date is in use and listed all the same.
+    satz.StillegungDat = Recordset_Haupt.datum(1);
+}
+
+bool WVL_lesen(Satz_Abfuellplaetze& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
+
+bool Satz_suchen(Satz_Abfuellplaetze& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
+    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
+    Module1::DB_Fehler_melden(1);
+    return false;
+}
+
+bool Naechste_Nr(Satz_Abfuellplaetze& satz)
+{
+    Daten_Ende = 0;
+    const int32_t nr = satz.Nr;
+    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its stations.
+    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
+    Satz_leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.Anlageart = QStringLiteral("A");
+    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz),
+                                                QStringLiteral("Der Vorgang hat keine freie Abfüllplatz-Nummer"), Name, false,
+                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    if (!n) return false;
+    satz.MediumNr = *n;
+    return Satz_einfuegen(satz);
+}
+
+bool Satz_einfuegen(const Satz_Abfuellplaetze& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(Satz_Abfuellplaetze& satz)
+{
+    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
+    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text4"), 19))
+        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text4"), 19);
+    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    const auto& t = Beschreibung();
+    // Every column after the key.
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), Anlagenjobs::Spalten_ab(t, 4))
+               + anlage(satz);
+    SQL_protokollieren();
+    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+}
+
+int WVL_aendern(const Satz_Abfuellplaetze& satz)
+{
+    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+}
+
+int Satz_loeschen(const Satz_Abfuellplaetze& satz)
+{
+    if (satz.MediumNr <= 0)
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr)
+                                                + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+}
+
+int Vorgang_loeschen(const Satz_Abfuellplaetze& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+
+} // namespace Abfuellplatz

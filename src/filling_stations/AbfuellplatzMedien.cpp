@@ -1,0 +1,158 @@
+// Table AbfüllplätzeMedien: declaration, record jobs and the text file.
+#include "filling_stations/AbfuellplatzMedien.h"
+#include "database/Anlagenjobs.h"
+#include "database/Datenbank.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+
+namespace AbfuellplatzMedien {
+
+using namespace Datenbank;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("AbfüllplätzeMedien");
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+QString vorgang(const Satz_Medien& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
+
+QString station(const Satz_Medien& satz)
+{
+    return vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+}
+
+QString medium(const Satz_Medien& satz) { return station(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)); }
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MedienNr");
+        // ";" and line breaks in the contents and the class survive the file as codes.
+        b.zeilenumbruch_ersetzen = false;
+        b.maskieren = true;
+        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1),
+                     Tabellentext::Zahlspalte("MediumNr", true),
+                     Tabellentext::Zahlspalte("MedienNr", true),
+                     Tabellentext::Textspalte("MedienInhalt", 50),
+                     Tabellentext::Textspalte("WGK", 25)};
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true);
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Medien& s)
+{
+    return {s.AZ, zahl(s.Nr), s.Anlageart, zahl(s.MediumNr), zahl(s.MedienNr), s.MedienInhalt, s.WGK};
+}
+
+void Satz_fuellen(Satz_Medien& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.MedienNr = zahl16(f.value(4));
+    s.MedienInhalt = f.value(5);
+    s.WGK = f.value(6);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Medien& satz) { satz = Satz_Medien(); }
+
+bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
+
+bool Satz_suchen(Satz_Medien& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + medium(satz);
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
+}
+
+void Medien_lesen(Satz_Medien& satz)
+{
+    Anlagenjobs::Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + station(satz)
+                   + QStringLiteral(" ORDER BY MedienNr");
+        },
+        Recordset_Neben, satz, Satz_lesen);
+}
+
+bool Naechste_Nr(Satz_Medien& satz)
+{
+    Daten_Ende = 0;
+    const int32_t nr = satz.Nr;
+    const int16_t station_nr = satz.MediumNr;
+    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
+    Schluessel::Anlage_Nr = station_nr;
+    Satz_leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.MediumNr = station_nr;
+    satz.Anlageart = QStringLiteral("A");
+    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + station(satz),
+                                                QStringLiteral("Der Abfüllplatz hat keine freie Medium-Nummer"), Name, true,
+                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    if (!n) return false;
+    satz.MedienNr = *n;
+    return Satz_einfuegen(satz);
+}
+
+bool Satz_einfuegen(const Satz_Medien& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, true);
+    return false;
+}
+
+int Satz_aendern(const Satz_Medien& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz), {QStringLiteral("MedienInhalt"), QStringLiteral("WGK")})
+               + QStringLiteral(" WHERE ") + medium(satz);
+    SQL_protokollieren();
+    const int n = Tabellenjobs::Ausfuehren_zaehlen();
+    if (n < 0) DB_Fehler_zaehlen(1);
+    return n;
+}
+
+int Satz_loeschen(const Satz_Medien& satz)
+{
+    if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
+                          + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, medium(satz));
+}
+
+int Medien_loeschen(const Satz_Medien& satz)
+{
+    if (satz.MediumNr <= 0)
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, station(satz));
+}
+
+int Vorgang_loeschen(const Satz_Medien& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+
+} // namespace AbfuellplatzMedien

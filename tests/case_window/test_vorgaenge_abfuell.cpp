@@ -1,0 +1,348 @@
+// The filling-station page as a clerk uses it: loading a case with stations and media, picking,
+// editing and saving, type-ahead, checks on leaving, new and deleted stations and media, and the
+// case jump from a selection list.
+#include "Vorgaenge_Test.h"
+#include "case_window/Seite_Abfuellplatz.h"
+#include "filling_stations/Abfuellplatz.h"
+#include "filling_stations/AbfuellplatzMedien.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString AZ = QStringLiteral("00001234");
+
+class VorgaengeAbfuell : public VorgaengeTest {
+protected:
+    void SetUp() override
+    {
+        VorgaengeTest::SetUp();
+        stadt(AZ, QStringLiteral("Neustadt"));
+        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
+        betreiber(AZ, 1, QStringLiteral("Alpha"));
+        meldungen.clear();
+    }
+
+    static void station(int16_t nr, const std::function<void(Abfuellplatz::Satz_Abfuellplaetze&)>& mehr = {}, int32_t fall = 1)
+    {
+        Abfuellplatz::Satz_Abfuellplaetze s;
+        s.AZ = AZ;
+        s.Nr = fall;
+        s.Anlageart = QStringLiteral("A");
+        s.MediumNr = nr;
+        if (mehr) mehr(s);
+        ASSERT_TRUE(Abfuellplatz::Satz_einfuegen(s));
+    }
+    static void medium(int16_t nr, int16_t mnr, const QString& inhalt, const QString& wgk = QString(), int32_t fall = 1)
+    {
+        AbfuellplatzMedien::Satz_Medien s;
+        s.AZ = AZ;
+        s.Nr = fall;
+        s.Anlageart = QStringLiteral("A");
+        s.MediumNr = nr;
+        s.MedienNr = mnr;
+        s.MedienInhalt = inhalt;
+        s.WGK = wgk;
+        ASSERT_TRUE(AbfuellplatzMedien::Satz_einfuegen(s));
+    }
+
+    // Opens the window on the filling-station page with case 1234/1 loaded.
+    void laden(bool bearbeiten = true)
+    {
+        oeffnen();
+        w->SSTab1()->Tab_setzen(3);
+        w->LabelAZ()->setText(QStringLiteral("1234"));
+        w->LabelNr()->setText(QStringLiteral("1"));
+        Module1::Maske_fuellen = true;
+        w->Laden_Vorgaenge();
+        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
+        QApplication::processEvents();
+    }
+    static QStringList eintraege(QComboBox* c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
+        return l;
+    }
+    void verlassen(QWidget* f, const QString& text)
+    {
+        tippen(f, text);
+        w->Text4(9)->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(VorgaengeAbfuell, LadenZeigtStationMitMedienSchutzUndUeberblick)
+{
+    station(1, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Zapfinsel Süd");
+        s.Pruefpflichtig = 2;
+        s.Prueffrist = 24;
+        s.Fugenmaterial = QStringLiteral("Bitumen");
+        s.Untersuchung = 1;
+        s.Abscheider = 5;
+        s.RohrleitungDE = -1;
+        s.RohrleitungSchutz = QStringLiteral("6,3");
+        s.MassnahmeA = 1;
+        s.Bemerkung = QStringLiteral("Notiz");
+    });
+    station(2, [](auto& s) { s.StillegungDat = QStringLiteral("15.03.2004"); });
+    // A station stored without a decommissioning date is in use.
+    sql(QStringLiteral("INSERT INTO Abfüllplätze (AZ, Nr, Anlageart, MediumNr, Bezeichnung) VALUES ('00001234', 1, 'A', 4, 'Ohne Datum')"));
+    medium(1, 1, QStringLiteral("Heizöl EL"), QStringLiteral("2"));
+    medium(1, 3, QStringLiteral("Diesel"));
+
+    for (int16_t ohne : {0, 1}) {
+        Module1::Suche_ohne_Stillgelegte = ohne;
+        laden(false);
+        EXPECT_EQ(eintraege(w->Combo4(0)), ohne ? QStringList({"1", "4"}) : QStringList({"1", "2", "4"}));
+        EXPECT_TRUE(w->LabelBetreiber()->text().contains(ohne ? QStringLiteral("Abfüllplätze:  2/1") : QStringLiteral("Abfüllplätze:  3/1")));
+    }
+    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("Zapfinsel Süd"));
+    EXPECT_EQ(text(w->Text4(3)), QStringLiteral("24"));
+    EXPECT_EQ(text(w->Text4(14)), QStringLiteral("Bitumen"));
+    EXPECT_EQ(text(w->Text4(19)), QStringLiteral("Notiz"));
+    EXPECT_TRUE(w->Option4(4)->isChecked());
+    EXPECT_TRUE(w->Option4(1)->isChecked());
+    EXPECT_TRUE(w->Check4(1)->isChecked());
+    EXPECT_TRUE(w->Check4(9)->isChecked());
+    EXPECT_TRUE(w->Check4(8)->isChecked());
+    EXPECT_EQ(w->LabelCombo4(0)->text(), QStringLiteral(" / 2"));
+    EXPECT_EQ(eintraege(w->ComboS(3)), QStringList({"Gasrückführung", "Kathodenschutz"}));
+    EXPECT_EQ(w->LabelComboS(3)->text(), QStringLiteral("2"));
+    EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1", "3"}));
+    EXPECT_EQ(w->LabelCombo4(1)->text(), QStringLiteral(" / 2"));
+    EXPECT_EQ(text(w->Text4(16)), QStringLiteral("Heizöl EL"));
+    EXPECT_EQ(text(w->Text4(17)), QStringLiteral("2"));
+
+    // Picking another medium and a station without media.
+    w->Combo4(1)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text4(16)), QStringLiteral("Diesel"));
+    w->Combo4(0)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("Ohne Datum"));
+    EXPECT_EQ(w->Combo4(1)->count(), 0);
+    EXPECT_EQ(text(w->Text4(16)), QString());
+    EXPECT_FALSE(w->Check4(9)->isChecked());
+    EXPECT_EQ(w->LabelComboS(3)->text(), QStringLiteral("- keine -"));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(VorgaengeAbfuell, BearbeitenUndSpeichernVonStationUndMedium)
+{
+    station(1, [](auto& s) {
+        s.Pruefpflichtig = 2;
+        s.Prueffrist = 60;
+        s.RohrleitungDE = -1;
+        s.WiedervorlageTyp = QStringLiteral("Alt");
+    });
+    medium(1, 1, QStringLiteral("Heizöl"));
+    medium(1, 2, QStringLiteral("Diesel"));
+    laden();
+    // Follow-up values written elsewhere meanwhile are kept by the save.
+    sql(QStringLiteral("UPDATE Abfüllplätze SET WiedervorlageTyp = 'Neu'"));
+    w->Combo4(1)->setCurrentIndex(1);
+
+    tippen(w->Text4(1), QStringLiteral("O'Brien Platz"));
+    tippen(w->Text4(3), QString());
+    tippen(w->Text4(15), QStringLiteral("Rinne; Abscheider"));
+    w->Option4(3)->setChecked(true);
+    w->Option4(0)->setChecked(true);
+    w->Check4(9)->setChecked(true);
+    w->Check4(6)->setChecked(true);
+    tippen(w->Text4(16), QStringLiteral("Benzin"));
+    tippen(w->Text4(17), QStringLiteral("WGK 3"));
+    static_cast<QPlainTextEdit*>(w->Text4(19))->setPlainText(QStringLiteral("Bemerkung mit ' Hochkomma"));
+    w->ComboS(3)->addItem(QStringLiteral("Schutzrohr"), 7);
+    QTest::keyClick(w->Text4(2), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"Abfüllplätze-Nr 1 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Entwässerung, RohrleitungDE, MaßnahmeK, Abscheider, "
+                                   "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM Abfüllplätze")),
+              QStringList({"O´Brien Platz|0|60|Rinne; Abscheider|0|1|1|7|Bemerkung mit ´ Hochkomma|Neu"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, WGK FROM AbfüllplätzeMedien ORDER BY MedienNr")),
+              QStringList({"1|Heizöl|", "2|Benzin|WGK 3"}));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+
+    // "nicht wiederkehrend prüfpflichtig" is read back as 2.
+    w->Option4(4)->setChecked(true);
+    QTest::keyClick(w->Text4(2), Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT Prüfpflichtig FROM Abfüllplätze")), QStringList({"2"}));
+
+    // A station that another workstation deleted meanwhile is not reported as saved.
+    sql(QStringLiteral("DELETE FROM Abfüllplätze"));
+    meldungen.clear();
+    tippen(w->Text4(2), QStringLiteral("X"));
+    QTest::keyClick(w->Text4(2), Qt::Key_F8);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("Abfüllplätze-Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
+}
+
+TEST_F(VorgaengeAbfuell, SpeichernOhneStationUndPruefungenBeimVerlassen)
+{
+    laden();
+    QTest::keyClick(w->Text1(3), Qt::Key_F8);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine Abfüllplätze-Nr eingeben !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+
+    station(1);
+    laden();
+    meldungen.clear();
+    verlassen(w->Text4(3), QStringLiteral("12a"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Prüffrist alle:"));
+    EXPECT_TRUE(w->Text4(3)->hasFocus());
+    meldungen.clear();
+    verlassen(w->Text4(0), QStringLiteral("0105"));
+    EXPECT_EQ(text(w->Text4(0)), QStringLiteral("01.05.") + QString::number(QDate::currentDate().year()));
+    // Leaving the remark goes back to the station list.
+    w->Text4(19)->setFocus();
+    w->Text4(20)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->Combo4(0)->hasFocus());
+}
+
+TEST_F(VorgaengeAbfuell, TypeAheadMitUmlautenHochkommaUndKatalogen)
+{
+    station(1, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Überdachung Ost");
+        s.RohrWerkstoff = QStringLiteral("Stahl");
+    });
+    station(2, [](auto& s) { s.Befestigung = QStringLiteral("O´Neil Pflaster"); });
+    medium(1, 1, QStringLiteral("Heizöl EL"), QStringLiteral("WGK 2"));
+    sql(QStringLiteral("INSERT INTO Prüfer (Nr, Prüfer) VALUES (1, 'Übel & Söhne')"));
+    Module1::Auto_Texteingabe = 1;
+    laden();
+    w->Combo4(0)->setCurrentIndex(1);
+
+    tippen(w->Text4(1), QStringLiteral("üb"));
+    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("Überdachung Ost"));
+    EXPECT_EQ(static_cast<QLineEdit*>(w->Text4(1))->selectedText(), QStringLiteral("erdachung Ost"));
+    tippen(w->Text4(18), QStringLiteral("st"));
+    EXPECT_EQ(text(w->Text4(18)), QStringLiteral("Stahl"));
+    tippen(w->Text4(13), QStringLiteral("o'n"));
+    EXPECT_EQ(text(w->Text4(13)), QStringLiteral("O´Neil Pflaster"));
+    tippen(w->Text4(16), QStringLiteral("heiz"));
+    EXPECT_EQ(text(w->Text4(16)), QStringLiteral("Heizöl EL"));
+    tippen(w->Text4(4), QStringLiteral("üb"));
+    EXPECT_EQ(text(w->Text4(4)), QStringLiteral("Übel & Söhne"));
+
+    // A miss keeps the typed text and leaves the page's record, key and follow-up fields alone;
+    // a typed "%" is no wildcard.
+    tippen(w->Text4(1), QStringLiteral("%b"));
+    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("%b"));
+    auto* seite = static_cast<Anlagen::Seite_Abfuellplatz*>(w->Anlagenseite(4));
+    EXPECT_EQ(seite->Abfuellplatz_Satz.MediumNr, 2);
+    EXPECT_EQ(seite->Abfuellplatz_Satz.AZ.getrimmt(), AZ);
+
+    // The saved page keeps the station's key.
+    QTest::keyClick(w->Text4(2), Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Bezeichnung, Befestigung FROM Abfüllplätze ORDER BY 1")),
+              QStringList({"1|Überdachung Ost|", "2|%b|O´Neil Pflaster"}));
+    Module1::Auto_Texteingabe = 0;
+}
+
+TEST_F(VorgaengeAbfuell, NeueStationUndNeuesMedium)
+{
+    station(1);
+    station(2);
+    station(5, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
+    medium(1, 1, QStringLiteral("A"));
+    medium(1, 3, QStringLiteral("B"));
+    Module1::Suche_ohne_Stillgelegte = 1;
+    laden();
+
+    antworten({7});
+    w->Medium1_neu(4)->click();
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Abfüllplätze")), QStringList({"3"}));
+
+    antworten({6});
+    w->Medium1_neu(4)->click();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll ein neuer Abfüllplätze angelegt werden ?"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Abfüllplätze anlegen"));
+    // A hidden decommissioned station still counts for the highest number; the first medium comes with it.
+    EXPECT_EQ(eintraege(w->Combo4(0)), QStringList({"1", "2", "6"}));
+    EXPECT_EQ(w->Combo4(0)->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ, Anlageart, MediumNr, MedienNr FROM AbfüllplätzeMedien WHERE MediumNr = 6")),
+              QStringList({"00001234|A|6|1"}));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+
+    w->Combo4(0)->setCurrentIndex(0);
+    meldungen.clear();
+    antworten({6});
+    w->Medium2_neu(4)->click();
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll ein neues Abfüllplätze-Medium angelegt werden ?"));
+    EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1", "3", "4"}));
+    EXPECT_EQ(w->Combo4(1)->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(w->LabelCombo4(1)->text(), QStringLiteral(" / 3"));
+}
+
+TEST_F(VorgaengeAbfuell, MediumUndStationLoeschenMitPruefungen)
+{
+    station(1);
+    station(2);
+    medium(2, 1, QStringLiteral("A"));
+    medium(2, 2, QStringLiteral("B"));
+    medium(1, 1, QStringLiteral("C"));
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('00001234', 1, 'A', 2, '2020-01-01')"));
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('00001234', 1, 'L', 2, '2020-01-01')"));
+    laden();
+    w->Combo4(0)->setCurrentIndex(1);
+    w->Combo4(1)->setCurrentIndex(1);
+
+    antworten({6});
+    w->Medium2_del(4)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll das Abfüllplätze Medium Nr. 2 gelöscht werden ?", "Abfüllplätze Nr. 2 gelöscht !"}));
+    EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1"}));
+    w->Medium2_del(4)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Das letzte Abfüllplätze Medium kann nur mit dem kompletten Abfüllbehälter gelöscht werden !"}));
+
+    antworten({7});
+    w->Medium1_del(4)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll der Abfüllplätze Nr. 2 gelöscht werden ?"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Abfüllplätze")), QStringList({"2"}));
+
+    // The station goes with its media and its inspections, and nothing of the other kinds.
+    antworten({6});
+    w->Medium1_del(4)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll der Abfüllplätze Nr. 2 gelöscht werden ?", "Abfüllplätze Nr. 2 gelöscht !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM Abfüllplätze")), QStringList({"1"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, MedienInhalt FROM AbfüllplätzeMedien")), QStringList({"1|C"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"L"}));
+    EXPECT_EQ(eintraege(w->Combo4(0)), QStringList({"1"}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+}
+
+TEST_F(VorgaengeAbfuell, VorgangAusDerListeLaedtDenFallImLesemodus)
+{
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    station(1, [](auto& s) { s.Befestigung = QStringLiteral("Asphalt"); });
+    station(3, [](auto& s) { s.Befestigung = QStringLiteral("O'Neil Beton"); }, 2);
+    laden();
+    Im_Fenster lauf([](Fenster4* f) {
+        EXPECT_TRUE(f->Command9()->isVisible());
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+            if (f->Grid1()->text(z, 1) == QLatin1String("O'Neil Beton")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+        QTest::mouseClick(f->Command9(), Qt::LeftButton);
+    });
+    QTest::keyClick(w->Text4(13), Qt::Key_F4);
+    EXPECT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(lauf.titel, QStringLiteral("Abfüllplätze-Befestigungen"));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+    EXPECT_FALSE(w->Bearbeiten());
+    EXPECT_EQ(eintraege(w->Combo4(0)), QStringList({"3"}));
+    EXPECT_EQ(text(w->Text4(13)), QStringLiteral("O'Neil Beton"));
+    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+
+    // The approving authority's list offers no jump.
+    w->Maske_bearbeiten(-1);
+    Im_Fenster ohne([](Fenster4* f) { EXPECT_FALSE(f->Command9()->isVisible()); });
+    sql(QStringLiteral("UPDATE Abfüllplätze SET Genehmiger = 'Kreis'"));
+    w->F4_Fenster4(6)->click();
+    EXPECT_TRUE(ohne.gezeigt);
+}
+
+} // namespace
