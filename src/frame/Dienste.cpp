@@ -47,7 +47,7 @@ void EMail_senden(QWidget*, const QString& adresse, const QString& betreff, cons
 
 bool Excel_oeffnen(QString& name)
 {
-    name += QStringLiteral(".xls");
+    name += QStringLiteral(".xlsx");
     return Plattform::Url_oeffnen(QUrl::fromLocalFile(name).toString());
 }
 

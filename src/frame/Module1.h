@@ -167,7 +167,8 @@ void Hilfe_anzeigen(QWidget* fenster);
 bool Programm_starten(const QString& programm, const QString& datei);
 void EMail_senden(QWidget* fenster, const QString& adresse, const QString& betreff, const QString& text);
 void Parameter_anhaengen(QString& parameter, const QString& eintrag);
-bool Excel_oeffnen(QString& name);   // false when no program opened it
+// Opens the workbook name + ".xlsx" (name takes the extension); false when no program opened it.
+bool Excel_oeffnen(QString& name);
 bool Datei_vorhanden(const QString& pfad);
 
 // ---- Windows ----

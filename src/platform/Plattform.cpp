@@ -67,6 +67,24 @@ QString Textverarbeitung_Programmname()
 #endif
 }
 
+QString Tabellenkalkulation_Programmname()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("EXCEL.EXE");
+#else
+    return QStringLiteral("soffice");
+#endif
+}
+
+QString Datenbank_Programmname()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("MSACCESS.EXE");
+#else
+    return QStringLiteral("soffice");
+#endif
+}
+
 QColor Farbe(qint32 wert)
 {
     const quint32 w = static_cast<quint32>(wert);

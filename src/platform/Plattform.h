@@ -28,6 +28,9 @@ void UrlOeffner_setzen(UrlOeffner o);
 
 // The platform's word processor executable name, appended to the Office folder.
 QString Textverarbeitung_Programmname();
+// The spreadsheet and database programs in the office folder.
+QString Tabellenkalkulation_Programmname();
+QString Datenbank_Programmname();
 
 // Windows colour value: &H00BBGGRR, or &H80000000 + system colour index.
 QColor Farbe(qint32 wert);

@@ -8,11 +8,21 @@
 #include <QRect>
 #include <QTableView>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPrinter;
 
 namespace Plattform {
+
+// The page header of a grid print: the title and date on the first line, then one line per
+// criterion (label in bold, two blanks, value), then "Seite n". Data never becomes layout.
+struct Druckkopf {
+    QString titel;
+    std::vector<std::pair<QString, QString>> kriterien;
+    // Margins in twips.
+    double rand_oben = 1440, rand_unten = 1440, rand_links = 1250, rand_rechts = 720;
+};
 
 // Set-up of the printer for prints that start at once, without a printer dialog (the default
 // printer). Tests point it at a PDF file.
@@ -81,6 +91,9 @@ public:
     // date on the first line and "Seite n" on the second line of every page. Returns the
     // number of pages printed.
     int drucken(QPrinter& drucker, const QString& titel) const;
+    // The same with a header of criteria lines and the given margins. The printer's page range
+    // (from/to page, 0 for open) limits the pages printed; the count is of the pages printed.
+    int drucken(QPrinter& drucker, const Druckkopf& kopf) const;
 
 signals:
     void zelle_geklickt(int zeile, int spalte);        // zeile 0: header cell

@@ -16,9 +16,6 @@ namespace Plattform {
 
 namespace {
 
-// Margins in twips: top, bottom, left, right.
-constexpr double Rand_oben = 1440, Rand_unten = 1440, Rand_links = 1250, Rand_rechts = 720;
-
 QFont schrift(const QString& familie, double punkte, bool fett)
 {
     QFont f(familie);
@@ -45,6 +42,13 @@ void Drucker_einrichten(QPrinter& drucker)
 
 int Tabelle::drucken(QPrinter& drucker, const QString& titel) const
 {
+    Druckkopf kopf;
+    kopf.titel = titel;
+    return drucken(drucker, kopf);
+}
+
+int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
+{
     // Area: the selected block, or every row and column that holds data.
     std::vector<int> spalten_liste, zeilen_liste;
     const QRect block = auswahl_block();
@@ -67,7 +71,7 @@ int Tabelle::drucken(QPrinter& drucker, const QString& titel) const
         }
     }
 
-    drucker.setPageMargins(QMarginsF(Rand_links / 20.0, Rand_oben / 20.0, Rand_rechts / 20.0, Rand_unten / 20.0),
+    drucker.setPageMargins(QMarginsF(kopf.rand_links / 20.0, kopf.rand_oben / 20.0, kopf.rand_rechts / 20.0, kopf.rand_unten / 20.0),
                            QPageLayout::Point);
     QPainter p;
     if (!p.begin(&drucker)) return 0;
@@ -82,9 +86,14 @@ int Tabelle::drucken(QPrinter& drucker, const QString& titel) const
     const QFont f_seite = schrift(QStringLiteral("Arial"), 8, false);
     const QFont f_zelle = schrift(font().family(), 9, false);
     const QFont f_kopf = schrift(font().family(), 9, true);
+    const QFont f_kriterium = schrift(QStringLiteral("Arial"), 10, false);
+    QFont f_kriterium_fett = f_kriterium;
+    f_kriterium_fett.setBold(true);
     const double zeile1 = QFontMetricsF(f_titel).height();
     const double zeile2 = QFontMetricsF(f_seite).height();
-    const double kopfhoehe = zeile1 + zeile2 + 8;
+    const double zeile_kriterium = QFontMetricsF(f_kriterium_fett).height();
+    const double kriterien_hoehe = static_cast<double>(kopf.kriterien.size()) * zeile_kriterium;
+    const double kopfhoehe = zeile1 + kriterien_hoehe + zeile2 + 8;
 
     // Column widths as on screen; the whole list is scaled down when it is wider than the page.
     std::vector<double> breiten;
@@ -101,17 +110,30 @@ int Tabelle::drucken(QPrinter& drucker, const QString& titel) const
     const int seiten = std::max(1, static_cast<int>((zeilen_liste.size() + je_seite - 1) / je_seite));
     const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-    for (int seite = 1; seite <= seiten; ++seite) {
-        if (seite > 1) drucker.newPage();
+    const int erste = drucker.fromPage() > 0 ? std::max(1, drucker.fromPage()) : 1;
+    const int letzte = drucker.toPage() > 0 ? std::min(seiten, drucker.toPage()) : seiten;
+    int gedruckt = 0;
+    for (int seite = erste; seite <= letzte; ++seite) {
+        if (gedruckt++ > 0) drucker.newPage();
         p.save();
         p.scale(massstab, massstab);
         p.setPen(Qt::black);
         p.setFont(f_titel);
-        p.drawText(QRectF(0, 0, breite96, zeile1), Qt::AlignLeft | Qt::AlignVCenter, titel);
+        p.drawText(QRectF(0, 0, breite96, zeile1), Qt::AlignLeft | Qt::AlignVCenter, kopf.titel);
         p.setFont(f_datum);
         p.drawText(QRectF(0, 0, breite96, zeile1), Qt::AlignRight | Qt::AlignVCenter, datum);
+        double ky = zeile1;
+        for (const auto& [bezeichnung, wert] : kopf.kriterien) {
+            p.setFont(f_kriterium_fett);
+            const QString links = bezeichnung + QStringLiteral("  ");
+            p.drawText(QRectF(0, ky, breite96, zeile_kriterium), Qt::AlignLeft | Qt::AlignVCenter, links);
+            const double x = QFontMetricsF(f_kriterium_fett).horizontalAdvance(links);
+            p.setFont(f_kriterium);
+            p.drawText(QRectF(x, ky, std::max(0.0, breite96 - x), zeile_kriterium), Qt::AlignLeft | Qt::AlignVCenter, wert);
+            ky += zeile_kriterium;
+        }
         p.setFont(f_seite);
-        p.drawText(QRectF(0, zeile1, breite96, zeile2), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(0, ky, breite96, zeile2), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("Seite ") + QString::number(seite));
 
         p.translate(0, kopfhoehe);
@@ -157,7 +179,7 @@ int Tabelle::drucken(QPrinter& drucker, const QString& titel) const
         p.restore();
     }
     p.end();
-    return seiten;
+    return gedruckt;
 }
 
 } // namespace Plattform

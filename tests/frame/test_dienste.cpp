@@ -54,9 +54,9 @@ TEST_F(Dienste, ExcelOeffnenHaengtEndungAn)
 {
     QString name = ordner() + QStringLiteral("/Liste");
     EXPECT_TRUE(Excel_oeffnen(name));
-    EXPECT_EQ(name, ordner() + QStringLiteral("/Liste.xls"));
+    EXPECT_EQ(name, ordner() + QStringLiteral("/Liste.xlsx"));
     ASSERT_EQ(urls.size(), 1);
-    EXPECT_TRUE(urls[0].endsWith(QStringLiteral("/Liste.xls")));
+    EXPECT_TRUE(urls[0].endsWith(QStringLiteral("/Liste.xlsx")));
 }
 
 TEST_F(Dienste, HilfeZeigtJedeVerwendeteThemennummer)

@@ -1,0 +1,402 @@
+#include "printing/Druckfenster.h"
+
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
+#include "frame/Fensterregister.h"
+#include "frame/Module1.h"
+#include "lists/Fenster4.h"
+#include "lists/frmFileList.h"
+#include "platform/Plattform.h"
+#include "platform/Tabelle.h"
+#include "printing/Arbeitsmappe.h"
+#include "printing/Drucker.h"
+#include "printing/frmChart.h"
+#include "printing/frmDrucker.h"
+#include "statistics/Statistik_Werte.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <array>
+#include <cmath>
+
+using Formular::Art;
+
+namespace {
+
+QPointer<Druckfenster>& instanz()
+{
+    static QPointer<Druckfenster> f;
+    return f;
+}
+
+const QString Gesamt = QStringLiteral("Gesamt");
+
+const std::array<Formular::Steuerelement, 8> Layout = {{
+    {Art::Beschriftung, "Label1", 0, nullptr, 120, 60, 14000, 420, ""},
+    {Art::Beschriftung, "Info", -1, nullptr, 120, 2760, 6000, 285, "Anzahl Sätze"},
+    {Art::Schaltflaeche, "Command1", 0, nullptr, 120, 0, 1440, 420, "Abbrechen", "Maske verlassen"},
+    {Art::Schaltflaeche, "Command1", 1, nullptr, 1680, 0, 1440, 420, "Drucken", "Auswertung ausdrucken"},
+    {Art::Schaltflaeche, "Command1", 2, nullptr, 3240, 0, 1440, 420, "Winword", "Aufruf Winword (Serienbrief Funktion)"},
+    {Art::Schaltflaeche, "Command1", 3, nullptr, 4800, 0, 1440, 420, "Excel", "Aufruf Excel (mit Datenübernahme)"},
+    {Art::Schaltflaeche, "Command1", 4, nullptr, 6360, 0, 1440, 420, "Access", "Aufruf Access (Tabellenimport)"},
+    {Art::Schaltflaeche, "Grafik", -1, nullptr, 7920, 0, 1440, 420, "Grafik"},
+}};
+
+constexpr int Grid0_oben = 540, Grid0_hoehe = 2160, Grid_oben = 3060, Breite = 14000;
+
+int twips_zu_pixel(int twips) { return Plattform::Pixel(twips); }
+
+// A program of the office folder, or empty when it is not there.
+QString office_programm(const QString& name)
+{
+    if (Module1::Pfad_Office.trimmed().isEmpty()) return {};
+    const QString pfad = QDir(Module1::Pfad_Office).filePath(name);
+    return QFileInfo(pfad).isFile() ? pfad : QString();
+}
+
+} // namespace
+
+Druckfenster* Druckfenster::Instanz()
+{
+    if (!instanz()) instanz() = new Druckfenster();
+    return instanz();
+}
+
+bool Druckfenster::geladen() { return !instanz().isNull(); }
+
+void Druckfenster::Entladen()
+{
+    if (Druckfenster* f = instanz()) {
+        instanz() = nullptr;
+        f->hide();
+        f->deleteLater();
+    }
+}
+
+Druckfenster::Druckfenster() : QWidget(Fensterregister::Hauptfenster, Qt::Window)
+{
+    setObjectName(QStringLiteral("Druckfenster"));
+    s_.aufbauen(this, Layout);
+    QFont titel(QStringLiteral("Arial"));
+    titel.setPointSize(12);
+    titel.setBold(true);
+    titel.setUnderline(true);
+    Label1()->setFont(titel);
+
+    grid0_ = new Plattform::Tabelle(this);
+    grid0_->setObjectName(QStringLiteral("Grid0"));
+    grid0_->horizontalHeader()->hide();
+    grid0_->setWordWrap(true);
+    grid0_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid0_->setFocusPolicy(Qt::NoFocus);
+    grid0_->leeren();
+    grid0_->zeilen_setzen(0);
+    grid0_->spalten_setzen(2);
+    grid0_->spaltenbreite_setzen(0, 0);
+    grid0_->setGeometry(twips_zu_pixel(120), twips_zu_pixel(Grid0_oben), twips_zu_pixel(Breite), twips_zu_pixel(Grid0_hoehe));
+
+    grid_ = new Plattform::Tabelle(this);
+    grid_->setObjectName(QStringLiteral("Grid"));
+    grid_->spaltenbreite_setzen(0, 0);
+    // A taller screen gets a taller result grid.
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    const int hoehe = bildschirm && bildschirm->geometry().height() * 15 > 9000 ? 6200 : 4230;
+    grid_->setGeometry(twips_zu_pixel(120), twips_zu_pixel(Grid_oben), twips_zu_pixel(Breite), twips_zu_pixel(hoehe));
+    const int knopf_oben = Grid_oben + hoehe + 120;
+    for (int i = 0; i < 5; ++i) Command1(i)->move(Command1(i)->x(), twips_zu_pixel(knopf_oben));
+    Grafik()->move(Grafik()->x(), twips_zu_pixel(knopf_oben));
+    resize(twips_zu_pixel(Breite + 240), twips_zu_pixel(knopf_oben + 600));
+
+    for (int i = 0; i < 5; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(Grafik(), &QPushButton::clicked, this, [this] { Grafik_Click(); });
+    connect(grid_, &Plattform::Tabelle::zelle_geklickt, this, &Druckfenster::Grid_Click);
+    connect(grid_, &Plattform::Tabelle::zelle_doppelgeklickt, this, &Druckfenster::Grid_DblClick);
+
+    // Loading.
+    Form_Optionen();
+    setWindowTitle(QStringLiteral("Auswertungen "));
+    setWindowIcon(Fensterregister::Programmsymbol());
+    Grafik()->setVisible(Statistik::Statistik_Anzeige == 0);
+}
+
+Druckfenster::~Druckfenster()
+{
+    if (instanz() == this) instanz() = nullptr;
+}
+
+QLabel* Druckfenster::Label1() const { return s_.als<QLabel>(QStringLiteral("Label1"), 0); }
+QLabel* Druckfenster::Info() const { return s_.als<QLabel>(QStringLiteral("Info")); }
+QPushButton* Druckfenster::Command1(int index) const { return s_.als<QPushButton>(QStringLiteral("Command1"), index); }
+QPushButton* Druckfenster::Grafik() const { return s_.als<QPushButton>(QStringLiteral("Grafik")); }
+
+void Druckfenster::Form_Optionen()
+{
+    Module1::Thema_anwenden(this);
+    grid0_->farben_setzen(Plattform::Farbe(Module1::Farbe_Maske), Plattform::Farbe(Module1::Farbe_Maske));
+    grid_->farben_setzen(Plattform::Farbe(Module1::Farbe_Combo), Plattform::Farbe(Module1::Farbe_Maske));
+    Command1(2)->setEnabled(!office_programm(Plattform::Textverarbeitung_Programmname()).isEmpty());
+    Command1(3)->setEnabled(!office_programm(Plattform::Tabellenkalkulation_Programmname()).isEmpty());
+    Command1(4)->setEnabled(!office_programm(Plattform::Datenbank_Programmname()).isEmpty());
+}
+
+// ---- Filling ----
+
+void Druckfenster::Drucken_Beschriftung(int16_t position, const QString& text, int16_t breite, int)
+{
+    if (position < 1 || position > 10) return;
+    grid_->spalten_setzen(position);
+    grid_->kopf_setzen(position, text.trimmed());
+    Module1::Spalten_Breiten[static_cast<size_t>(position)] = breite;
+    grid_->spaltenbreite_setzen(position, breite);
+}
+
+void Druckfenster::Drucken_UeberSchrift(QWidget* fenster, const QString& titel)
+{
+    const QString t = titel.trimmed();
+    Label1()->setText(t.isEmpty() && fenster ? fenster->windowTitle() : t);
+    grid_->leeren();
+    grid_->spaltenbreite_setzen(0, 0);
+    Module1::Ausgabe_Zeile = 1;
+    Module1::Ausgabe_Zeile_max = 1;
+    Datenbank::Zeilen_Zaehler = 1;
+    Datenbank::Daten_Ende = 0;
+    Module1::Spalten_Breiten.fill(0);
+    Grafik()->setVisible(Statistik::Statistik_Anzeige == 0);
+}
+
+void Druckfenster::Drucken_Inhalt(int16_t spalte, int16_t zellart, const QString& text)
+{
+    if (spalte < 1) return;
+    if (Module1::Ausgabe_Zeile > Module1::Ausgabe_Zeile_max) Module1::Ausgabe_Zeile_max = Module1::Ausgabe_Zeile;
+    if (grid_->zeilen() < Module1::Ausgabe_Zeile_max) grid_->zeilen_setzen(Module1::Ausgabe_Zeile_max);
+    if (grid_->spalten() < spalte) grid_->spalten_setzen(spalte);
+    // The cell type decides how the column sorts.
+    const Plattform::Spaltentyp typ = zellart == 0   ? Plattform::Spaltentyp::Datum
+                                      : zellart == 3 ? Plattform::Spaltentyp::Zahl
+                                                     : Plattform::Spaltentyp::Text;
+    grid_->spaltentyp_setzen(spalte, typ);
+    if (zellart == 3) grid_->ausrichtung_setzen(Module1::Ausgabe_Zeile, spalte, 1);
+    grid_->text_setzen(Module1::Ausgabe_Zeile, spalte, text.trimmed());
+}
+
+// ---- Criteria header ----
+
+void Kopfzeile_schreiben(Druckfenster* f, int zeile, int spalte, int ausrichtung, const QString& text, int breite)
+{
+    if (zeile < 0 || spalte < 0) return;
+    Plattform::Tabelle* g = f->grid0_;
+    // Flex rows and columns count from 0; the grid's data cells from 1.
+    f->kopfzeilen_ = zeile + 1;
+    g->zeilen_setzen(zeile + 1);
+    if (g->spalten() < spalte + 1) g->spalten_setzen(spalte + 1);
+    g->text_setzen(zeile + 1, spalte + 1, text.trimmed());
+    g->ausrichtung_setzen(zeile + 1, spalte + 1, ausrichtung == 0 ? 0 : ausrichtung);
+    g->verticalHeader()->resizeSection(zeile, twips_zu_pixel(480));
+    g->setColumnWidth(spalte + 1, twips_zu_pixel(breite));
+}
+
+int Druckfenster::Kopfzeilen() const { return kopfzeilen_; }
+
+std::vector<std::pair<QString, QString>> Druckfenster::Kriterien() const
+{
+    std::vector<std::pair<QString, QString>> v;
+    for (int z = 1; z <= kopfzeilen_; ++z) v.emplace_back(grid0_->text(z, 1), grid0_->text(z, 2));
+    return v;
+}
+
+namespace Drucker {
+void Kopfzeile_setzen(int16_t zeile, int16_t spalte, int16_t ausrichtung, const QString& text, int16_t breite)
+{
+    Kopfzeile_schreiben(Druckfenster::Instanz(), zeile, spalte, ausrichtung, text, breite);
+}
+} // namespace Drucker
+
+// ---- Printing ----
+
+bool Druckfenster::drucken_auf(int kopien)
+{
+    Plattform::Druckkopf kopf;
+    kopf.titel = Label1()->text();
+    for (const auto& [bezeichnung, wert] : Kriterien())
+        if (!bezeichnung.trimmed().isEmpty()) kopf.kriterien.emplace_back(bezeichnung.trimmed(), wert.trimmed());
+    kopf.rand_oben = 720;
+    kopf.rand_unten = 720;
+    kopf.rand_links = 1250;
+    kopf.rand_rechts = 720;
+    bool alle = true;
+    // Each copy is a print job of its own.
+    for (int i = 0; i < kopien; ++i) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(QStringLiteral("Veltrana"));
+        Drucker::Einrichten(drucker);
+        if (grid_->drucken(drucker, kopf) == 0) alle = false;
+    }
+    return alle;
+}
+
+void Druckfenster::Drucken() { drucken_auf(std::max<int>(1, Drucker::Druck_Anzahl)); }
+
+// ---- Buttons ----
+
+void Druckfenster::Command1_Click(int index)
+{
+    switch (index) {
+    case 0: Entladen(); return;
+    case 1:
+        if (Module1::Thema_Name != QLatin1String("Standard")) {
+            frmDrucker::Instanz()->Anzeigen();
+            if (Drucker::Druck_bestaetigt) Drucken();
+            frmDrucker::Entladen();
+        } else {
+            QPrinter drucker(QPrinter::HighResolution);
+            Drucker::Einrichten(drucker);
+            int kopien = 1;
+            if (!Drucker::Druckdialog_zeigen(drucker, kopien)) return;
+            Drucker::Druck_Anzahl = static_cast<int16_t>(kopien <= 0 ? 1 : std::min(kopien, 99));
+            Drucken();
+        }
+        return;
+    case 2: Serienbrief(); return;
+    case 3: Excel_Export(); return;
+    case 4: {
+        const QString programm = office_programm(Plattform::Datenbank_Programmname());
+        if (programm.isEmpty() || Plattform::Programm_starten(programm, {}) == 0)
+            Module1::Meldung_anzeigen(QStringLiteral("Das Datenbankprogramm konnte nicht gestartet werden !"), 64, windowTitle());
+        return;
+    }
+    default: return;
+    }
+}
+
+void Druckfenster::Serienbrief()
+{
+    frmFileList* f = frmFileList::Instanz();
+    const QString titel = QStringLiteral("Veltrana Serienbriefe");
+    f->setWindowTitle(titel);
+    f->Command1(0)->setText(QStringLiteral("Laden"));
+    f->Command1(2)->hide();
+    f->Label1()->setText(titel);
+    f->Label3()->setText(titel);
+    f->Laufwerk_setzen(Module1::Pfad_Serienbriefe);
+    f->Verzeichnis_setzen(Module1::Pfad_Serienbriefe);
+    f->Dateipfad_setzen(Module1::Pfad_Serienbriefe);
+    f->Muster_setzen(QStringLiteral("*.doc*"));
+    f->Anzeigen();
+    frmFileList::Entladen();
+    const QString name = Module1::Dateiauswahl_Name.trimmed();
+    if (name.isEmpty()) return;
+    const QDir office(Module1::Pfad_Office);
+    if (Module1::Pfad_Office.trimmed().isEmpty() || office.entryList(QDir::Files).isEmpty()) {
+        Module1::Meldung_anzeigen(QStringLiteral("Bitte erst den Office Pfad im Optionen Menü angeben !"), 64, windowTitle());
+        return;
+    }
+    const QString dokument = QDir(Module1::Dateiauswahl_Verzeichnis).filePath(name);
+    if (!Module1::Programm_starten(office.filePath(Plattform::Textverarbeitung_Programmname()), dokument))
+        Module1::Meldung_anzeigen(QStringLiteral("Kein Texteditor gefunden !"), 64, windowTitle());
+}
+
+void Druckfenster::Excel_Export()
+{
+    bool ok = false;
+    QString name = Module1::Pfad_Auswertungen + QStringLiteral("/Excel/WVL");
+    {
+        Plattform::Sanduhr sanduhr;
+        ok = Arbeitsmappe::Tabelle_speichern(*grid_, name + QStringLiteral(".xlsx"), QStringLiteral("Mappe1"));
+    }
+    if (!ok) {
+        Module1::Meldung_anzeigen(QStringLiteral("Excel Export fehlgeschlagen !"), 64, windowTitle());
+        return;
+    }
+    const QString datei = name + QStringLiteral(".xlsx");
+    if (!Module1::Excel_oeffnen(name))
+        Module1::Meldung_anzeigen(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(datei)
+                                      + QStringLiteral(" konnte nicht geöffnet werden !"),
+                                  64, windowTitle());
+}
+
+// ---- Sorting and opening a case ----
+
+void Druckfenster::Sortieren(int spalte, bool aufsteigend)
+{
+    if (spalte < 1 || spalte > grid_->spalten()) return;
+    // The total row stays last: it is taken out, the rest sorted, and it is put back.
+    int n = grid_->zeilen();
+    std::vector<QString> gesamt;
+    std::vector<int> ausrichtung;
+    if (n > 1 && grid_->text(n, 1).trimmed() == Gesamt) {
+        for (int s = 0; s <= grid_->spalten(); ++s) {
+            gesamt.push_back(grid_->text(n, s));
+            ausrichtung.push_back(grid_->modell()->ausrichtung(n, s));
+        }
+        grid_->zeilen_setzen(n - 1);
+    }
+    grid_->sortieren(spalte, aufsteigend);
+    if (!gesamt.empty()) {
+        grid_->zeilen_setzen(n);
+        for (int s = 0; s <= grid_->spalten(); ++s) {
+            grid_->text_setzen(n, s, gesamt[static_cast<size_t>(s)]);
+            if (ausrichtung[static_cast<size_t>(s)] >= 0) grid_->ausrichtung_setzen(n, s, ausrichtung[static_cast<size_t>(s)]);
+        }
+    }
+}
+
+void Druckfenster::Grid_Click(int zeile, int spalte)
+{
+    if (zeile == 0) Sortieren(spalte, true);
+}
+
+void Druckfenster::Grid_DblClick(int zeile, int spalte)
+{
+    if (zeile >= 1 && Statistik::Statistik_Anzeige == 1) {
+        const QString schluessel = grid_->text(zeile, 1);
+        const qsizetype strich = schluessel.indexOf(QLatin1Char('/'));
+        if (strich < 0) return;
+        grid_->aktive_zelle_setzen(zeile, spalte);
+        const auto az = static_cast<qlonglong>(Module1::Zahl_Anfang(schluessel.left(strich).trimmed()));
+        const auto nr = static_cast<qlonglong>(Module1::Zahl_Anfang(schluessel.mid(strich + 1, 10).trimmed()));
+        Vorgaenge* v = qobject_cast<Vorgaenge*>(Fensterregister::Fenster_zeigen(QStringLiteral("Vorgaenge")));
+        if (!v) v = Vorgaenge::Instanz();
+        if (!v) {
+            v = new Vorgaenge;
+            v->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        v->LabelNr()->setText(QString::number(nr));
+        v->LabelAZ()->setText(QString::number(az));
+        v->Laden_Vorgaenge();
+        v->show();
+        v->raise();
+        return;
+    }
+    Sortieren(spalte, false);
+}
+
+void Druckfenster::Grafik_Click()
+{
+    frmChart* c = frmChart::Instanz();
+    c->Grafikladen(this, Statistik::Grafik_Art);
+    c->show();
+    c->raise();
+}
+
+void Druckfenster::keyPressEvent(QKeyEvent* e)
+{
+    QWidget* fokus = focusWidget();
+    bool knopf = false;
+    for (int i = 0; i < 5; ++i) knopf = knopf || fokus == Command1(i);
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier && knopf) {
+        Module1::Hilfe_Kontext = 5;
+        Module1::Hilfe_anzeigen(this);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

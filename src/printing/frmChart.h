@@ -1,0 +1,64 @@
+#pragma once
+// The chart window: a count report of the report window drawn as bars, one per result row,
+// with the report title and date above and the criteria below; printed on the upper half of
+// a page.
+#include "platform/Formular.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class Druckfenster;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class frmChart : public QWidget {
+    Q_OBJECT
+public:
+    static frmChart* Instanz();
+    static bool geladen();
+    static void Entladen();
+    ~frmChart() override;
+
+    // Fills the chart from the report window; art 102 by installation kind, 103 by year,
+    // 104 by town. Any other kind draws no bars.
+    void Grafikladen(Druckfenster* fenster, int16_t art);
+    void Drucken();
+    void Form_Optionen();
+
+    // What the chart shows, as filled.
+    QString Titel_oben() const { return titel_oben_; }
+    QString Titel_unten() const { return titel_unten_; }
+    QStringList Beschriftungen() const { return beschriftungen_; }
+    std::vector<double> Werte() const { return werte_; }
+    double Achse_max() const { return achse_max_; }
+    bool Bearbeiten_an() const { return bearbeiten_; }
+
+    QPushButton* Command1(int index) const;
+    QLabel* Info() const;
+    QChart* Diagramm() const { return chart_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    frmChart();
+    void Command1_Click(int index);
+
+    Formular::Steuerelemente s_;
+    QWidget* zeichnung_ = nullptr;   // chart and bottom title, printed together
+    QChartView* ansicht_ = nullptr;
+    QChart* chart_ = nullptr;
+    QLabel* unten_ = nullptr;
+    QComboBox* darstellung_ = nullptr;
+    QString titel_oben_, titel_unten_;
+    QStringList beschriftungen_;
+    std::vector<double> werte_;
+    double achse_max_ = 5;
+    bool bearbeiten_ = false;
+};
