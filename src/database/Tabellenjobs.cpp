@@ -254,7 +254,8 @@ bool Konvertieren(const Konvertierung& k)
     if (!transaktion.bestaetigen()) return fehlschlag();
     Recordset_Alt.schliessen();
     Balken_schliessen();
-    Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + k.alt_tabelle + QStringLiteral(" in Tabelle ") + k.tabelle + QStringLiteral(" konvertiert  (")
+    Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + k.alt_tabelle + QStringLiteral(" in Tabelle ")
+                               + (k.protokollname.isEmpty() ? k.tabelle : k.protokollname) + QStringLiteral(" konvertiert  (")
                                + QString::number(geschrieben) + QStringLiteral(" Sätze)"));
     return true;
 }
@@ -294,8 +295,15 @@ bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergeb
 bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QString& eingabe, QString& gefunden)
 {
     using namespace Datenbank;
+    // The one "%" the caller appends is the wildcard; a "%" or "_" typed before it is meant as
+    // the character itself.
+    QString text = Module1::Hochkomma_ersetzen(eingabe);
+    const bool offen = text.endsWith(QLatin1Char('%'));
+    if (offen) text.chop(1);
+    text.replace(QLatin1Char('!'), QStringLiteral("!!")).replace(QLatin1Char('%'), QStringLiteral("!%")).replace(QLatin1Char('_'), QStringLiteral("!_"));
+    if (offen) text += QLatin1Char('%');
     SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE UPPER(")
-               + spalte + QStringLiteral(") LIKE ") + Muster(eingabe) + QStringLiteral(" ORDER BY 1");
+               + spalte + QStringLiteral(") LIKE ") + Muster(text) + QStringLiteral(" ESCAPE '!' ORDER BY 1");
     if (!Nachschlagen(Recordset_Neben)) return false;
     if (!Daten_Ende) gefunden = Recordset_Neben.text(0);
     Recordset_Neben.schliessen();

@@ -1,0 +1,20 @@
+#include "app/Rohrleitung_Register.h"
+#include "database/Verwaltung.h"
+#include "pipelines/Rohrleitung.h"
+
+namespace Rohrleitung_Register {
+
+bool Schritte_registrieren()
+{
+    using Verwaltung::Auftrag;
+    using Verwaltung::Schritt_registrieren;
+    const QString name = QStringLiteral("Rohrleitung");
+    // Between the HBV installations and the separators in every order.
+    bool ok = Schritt_registrieren(Auftrag::Erstellen, 18, name, Rohrleitung::Tabelle_erstellen);
+    ok = Schritt_registrieren(Auftrag::Konvertieren, 20, name, Rohrleitung::Tabelle_konvertieren) && ok;
+    ok = Schritt_registrieren(Auftrag::Exportieren, 19, name, Rohrleitung::Tabelle_exportieren) && ok;
+    ok = Schritt_registrieren(Auftrag::Importieren, 19, name, Rohrleitung::Tabelle_importieren) && ok;
+    return ok;
+}
+
+} // namespace Rohrleitung_Register

@@ -1,0 +1,320 @@
+// Table Rohrleitungen: declaration, record jobs, follow-up fields and the text file.
+#include "pipelines/Rohrleitung.h"
+#include "database/Datenbank.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+
+namespace Rohrleitung {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("Rohrleitungen");
+
+enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig = 6 };
+// The yes/no columns that the text file reads as flags (any number but 0 is yes).
+constexpr int Flaggen[] = {20, 21, 22, 23, 24, 25, 26};
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+// A variable text as the record holds it: without the blanks a CHAR column pads it with.
+QString ohne_Auffuellung(const QString& s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.left(e);
+}
+
+QString vorgang(const Satz_Rohrleitungen& satz)
+{
+    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
+           + Literal_Zahl(satz.Nr);
+}
+
+QString anlage(const Satz_Rohrleitungen& satz)
+{
+    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+}
+
+int aendern_melden(int n, const Satz_Rohrleitungen& satz)
+{
+    if (n == 0)
+        Tabellenjobs::Fehler_merken(QStringLiteral("Rohrleitung ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
+                                    + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr)
+                                    + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
+    if (n <= 0) DB_Fehler_zaehlen(1);
+    return n;
+}
+
+// Flags read as 0 or 1; the inspection duty keeps its three values (2 is "not recurring"),
+// only a negative one becomes 0.
+bool import_werte(std::vector<QVariant>& werte)
+{
+    for (const int i : Flaggen) werte[static_cast<size_t>(i)] = static_cast<qlonglong>(werte[static_cast<size_t>(i)].toLongLong() != 0 ? 1 : 0);
+    QVariant& p = werte[P_Pruefpflichtig];
+    if (p.toLongLong() < 0) p = static_cast<qlonglong>(0);
+    return true;
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = QStringLiteral("Rohrleitung");
+        b.wort = QStringLiteral("Rohrleitung-Anlagen");
+        b.ordnung = QStringLiteral("MediumNr");
+        b.maskieren = true;
+        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1),
+                     Tabellentext::Zahlspalte("MediumNr", true, Lesart::Streng),
+                     Tabellentext::Textspalte("Bezeichnung", 50, true),
+                     Tabellentext::Textspalte("Hersteller", 50),
+                     Tabellentext::Zahlspalte("Prüfpflichtig"),
+                     Tabellentext::Datumspalte("StillegungDat"),
+                     Tabellentext::Zahlspalte("Prüffrist"),
+                     Tabellentext::Textspalte("Prüfer", 100),
+                     Tabellentext::Textspalte("Baujahr", 4),
+                     Tabellentext::Datumspalte("AufstellungDat"),
+                     Tabellentext::Datumspalte("GenehmigungDat"),
+                     Tabellentext::Textspalte("Genehmiger", 100),
+                     Tabellentext::Textspalte("GenehmigerAZ", 25),
+                     Tabellentext::Textspalte("Produkt", 100),
+                     Tabellentext::Textspalte("WGK", 25),
+                     Tabellentext::Textspalte("RohrWerkstoff", 100),
+                     Tabellentext::Textspalte("RohrleitungSchutz", 254),
+                     Tabellentext::Zahlspalte("RohrleitungDE"),
+                     Tabellentext::Zahlspalte("RohrleitungO"),
+                     Tabellentext::Zahlspalte("RohrleitungU"),
+                     Tabellentext::Zahlspalte("RohrleitungIG"),
+                     Tabellentext::Zahlspalte("RohrleitungIF"),
+                     Tabellentext::Zahlspalte("MaßnahmeK"),
+                     Tabellentext::Zahlspalte("MaßnahmeS"),
+                     Tabellentext::Zahlspalte("MaßnahmeA"),
+                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
+                     Tabellentext::Datumspalte("WiedervorlageDat"),
+                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
+                     Tabellentext::Textspalte("Überwachung", 100),
+                     Tabellentext::Datumspalte("BenachrichtigungDat"),
+                     Tabellentext::Datumspalte("AnhörungDat")};
+        b.vor_einfuegen = import_werte;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Rohrleitungen& s)
+{
+    return {s.AZ,           zahl(s.Nr),           s.Anlageart,          zahl(s.MediumNr),     s.Bezeichnung,
+            s.Hersteller,   zahl(s.Pruefpflichtig), s.StillegungDat,    zahl(s.Prueffrist),   s.Pruefer,
+            s.Baujahr,      s.AufstellungDat,     s.GenehmigungDat,     s.Genehmiger,         s.GenehmigerAZ,
+            s.Produkt,      s.WGK,                s.RohrWerkstoff,      s.RohrleitungSchutz,  zahl(s.RohrleitungDE),
+            zahl(s.RohrleitungO), zahl(s.RohrleitungU), zahl(s.RohrleitungIG), zahl(s.RohrleitungIF), zahl(s.MassnahmeK),
+            zahl(s.MassnahmeS), zahl(s.MassnahmeA), s.Bemerkung,        s.WiedervorlageDat,   s.WiedervorlageTyp,
+            s.Ueberwachung, s.BenachrichtigungDat, s.AnhoerungDat};
+}
+
+void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.Bezeichnung = f.value(4);
+    s.Hersteller = f.value(5);
+    s.Pruefpflichtig = zahl16(f.value(6));
+    s.StillegungDat = f.value(7);
+    s.Prueffrist = zahl16(f.value(8));
+    s.Pruefer = f.value(9);
+    s.Baujahr = f.value(10);
+    s.AufstellungDat = f.value(11);
+    s.GenehmigungDat = f.value(12);
+    s.Genehmiger = f.value(13);
+    s.GenehmigerAZ = f.value(14);
+    s.Produkt = f.value(15);
+    s.WGK = f.value(16);
+    s.RohrWerkstoff = f.value(17);
+    s.RohrleitungSchutz = ohne_Auffuellung(f.value(18));
+    s.RohrleitungDE = zahl16(f.value(19));
+    s.RohrleitungO = zahl16(f.value(20));
+    s.RohrleitungU = zahl16(f.value(21));
+    s.RohrleitungIG = zahl16(f.value(22));
+    s.RohrleitungIF = zahl16(f.value(23));
+    s.MassnahmeK = zahl16(f.value(24));
+    s.MassnahmeS = zahl16(f.value(25));
+    s.MassnahmeA = zahl16(f.value(26));
+    s.Bemerkung = f.value(27);
+    s.WiedervorlageDat = f.value(28);
+    s.WiedervorlageTyp = f.value(29);
+    s.Ueberwachung = f.value(30);
+    s.BenachrichtigungDat = f.value(31);
+    s.AnhoerungDat = f.value(32);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX RohrleitungI1 ON Rohrleitungen(AZ,NR,MediumNr)"),
+                                             QStringLiteral("CREATE  INDEX RohrleitungI2 ON Rohrleitungen(WiedervorlageDat)")});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Rohrleitungen& satz) { satz = Satz_Rohrleitungen(); }
+
+bool Satz_lesen(Satz_Rohrleitungen& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    const auto felder = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
+    if (!felder) return false;
+    Satz_fuellen(satz, *felder);
+    return true;
+}
+
+void Anlagen_lesen(Satz_Rohrleitungen& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    // A row that cannot be copied ends the list (its failure is shown).
+    if (!Satz_lesen(satz, Recordset_Haupt)) {
+        Daten_Ende = -1;
+        Recordset_Haupt.schliessen();
+    }
+}
+
+void Anlagen_Nr_lesen(Satz_Rohrleitungen& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT MediumNr,StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    ++Zeilen_Zaehler;
+    satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
+    // A pipeline without a decommissioning date is listed all the same.
+    satz.StillegungDat = Recordset_Haupt.datum(1);
+}
+
+bool WVL_lesen(Satz_Rohrleitungen& satz)
+{
+    SQL_Text = QStringLiteral("SELECT WiedervorlageDat,WiedervorlageTyp,Überwachung,BenachrichtigungDat,AnhörungDat FROM ")
+               + Tabellenjobs::Praefix(Name) + anlage(satz);
+    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
+        Module1::DB_Fehler_melden(1);
+        return false;
+    }
+    if (!Daten_Ende) {
+        const Ergebnismenge& rs = Recordset_Haupt;
+        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
+        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
+        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
+        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
+        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
+    }
+    Recordset_Haupt.schliessen();
+    return true;
+}
+
+bool Satz_suchen(Satz_Rohrleitungen& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
+    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
+    Module1::DB_Fehler_melden(1);
+    return false;
+}
+
+bool Naechste_Nr(Satz_Rohrleitungen& satz)
+{
+    Daten_Ende = 0;
+    const QString az = Schluessel::AZ_formatieren(satz.AZ);
+    const int32_t nr = satz.Nr;
+    bool ist_zahl = false;
+    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
+    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
+    Schluessel::Vorgang_Nr = nr;
+
+    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its pipelines.
+    Satz_leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.Anlageart = QStringLiteral("R");
+    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
+    if (!n || *n > INT16_MAX) {
+        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Rohrleitung-Nummer"));
+        Tabellenjobs::Schreibfehler(Name, false);
+        return false;
+    }
+    satz.MediumNr = static_cast<int16_t>(*n);
+    return Satz_einfuegen(satz);
+}
+
+bool Satz_einfuegen(Satz_Rohrleitungen& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(Satz_Rohrleitungen& satz)
+{
+    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
+    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text6"), 13))
+        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text6"), 13);
+    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    const auto& t = Beschreibung();
+    QStringList spalten;
+    for (size_t i = 0; i < t.spalten.size(); ++i)
+        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr) spalten << t.spalten[i].name;
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + anlage(satz);
+    SQL_protokollieren();
+    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+}
+
+int WVL_aendern(const Satz_Rohrleitungen& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz),
+                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
+                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
+               + anlage(satz);
+    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+}
+
+int Satz_loeschen(const Satz_Rohrleitungen& satz)
+{
+    if (satz.MediumNr <= 0) {
+        Tabellenjobs::Fehler_merken(QStringLiteral("Rohrleitung Nr. ") + QString::number(satz.MediumNr)
+                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
+        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+        return -1;
+    }
+    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
+                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
+                                            + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+}
+
+int Vorgang_loeschen(const Satz_Rohrleitungen& satz)
+{
+    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
+                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ));
+}
+
+} // namespace Rohrleitung
