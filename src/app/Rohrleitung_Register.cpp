@@ -1,8 +1,14 @@
 #include "app/Rohrleitung_Register.h"
+#include "catalogues/Schutz.h"
 #include "database/Verwaltung.h"
 #include "pipelines/Rohrleitung.h"
 
 namespace Rohrleitung_Register {
+
+namespace {
+// The pipelines' measure lists, known to the catalogue before any window opens.
+const bool schutz_eingetragen = (Schutz::Liste_eintragen(QStringLiteral("Rohrleitungen"), QStringLiteral("RohrleitungSchutz")), true);
+} // namespace
 
 bool Schritte_registrieren()
 {

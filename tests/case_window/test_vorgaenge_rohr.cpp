@@ -316,4 +316,44 @@ TEST_F(VorgaengeRohr, WerkstofflisteSpringtZumFall)
     EXPECT_FALSE(vorgang_sichtbar);
 }
 
+TEST_F(VorgaengeRohr, KatalogInDerMehrfachauswahlSchuetztBenannteNummern)
+{
+    sql(QStringLiteral("INSERT INTO Schutzvorkehrungen (Nr, Schutz) VALUES (11, 'Rückschlagventil')"));
+    rohr(1, [](auto& s) { s.RohrleitungSchutz = QStringLiteral("3,11"); });
+    laden();
+    auto loeschen = [&](const QString& eintrag) {
+        Im_Fenster lauf([&](Fenster4* f) {
+            for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+                if (f->Grid1()->text(z, 1) == eintrag) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+            QTest::mouseClick(f->Command8(), Qt::LeftButton);
+        });
+        QTest::mouseClick(w->F4_Fenster6(10), Qt::LeftButton);
+        EXPECT_TRUE(lauf.gezeigt);
+    };
+    // Still named by the pipeline: the clerk is asked, and "Abbrechen" keeps the measure.
+    antworten({6, 7});
+    loeschen(QStringLiteral("Rückschlagventil"));
+    EXPECT_EQ(gezeigt(), QStringList({"Soll der Datensatz Nr.11 gelöscht werden ?",
+                                      "Die Schutzvorkehrung Nr.11 ist noch bei 1 Anlage eingetragen.\rSoll sie trotzdem gelöscht werden ?"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr FROM Schutzvorkehrungen WHERE Nr = 11")), QStringList({"11"}));
+    antworten({6, 6, 6});
+    loeschen(QStringLiteral("Rückschlagventil"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Schutzvorkehrungen WHERE Nr = 11")), QStringList({"0"}));
+    meldungen.clear();
+
+    // The deleted highest number is still named, so a new measure does not get it.
+    Schutz::Satz_Schutz_Stoffe neu;
+    neu.Text = QStringLiteral("Auffangwanne");
+    ASSERT_TRUE(Schutz::Satz_einfuegen(neu));
+    EXPECT_EQ(neu.Nr, 12);
+
+    // Read-only users change nothing in the catalogue from here.
+    Module1::Nur_Lesen = 1;
+    antworten({6, 6, 6});
+    loeschen(QStringLiteral("Auffangwanne"));
+    EXPECT_EQ(gezeigt(), QStringList({"Sie haben nur lesenden Zugriff !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Schutzvorkehrungen WHERE Nr = 12")), QStringList({"1"}));
+    Module1::Nur_Lesen = 0;
+}
+
 } // namespace
