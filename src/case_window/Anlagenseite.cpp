@@ -1,9 +1,13 @@
 #include "case_window/Anlagenseite.h"
 
 #include "case_window/Textfeld.h"
+#include "case_window/Vorgaenge.h"
+#include "catalogues/Pruefer.h"
+#include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "tanks/Volumen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
 #include <cmath>
@@ -23,6 +27,25 @@ QString formatiert(const QString& text, bool gruppiert)
 }
 
 } // namespace
+
+void Fehler_verwerfen() { Module1::DB_Fehler_verwerfen(); }
+
+bool Gefunden_nicht() { return Datenbank::Daten_Ende != 0; }
+
+std::function<std::optional<QString>(const QString&)> Katalog_nachschlagen(bool (*suchen)(Katalog::Satz_Katalog&))
+{
+    return [suchen](const QString& m) {
+        return nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, suchen, Pruefer::Satz_leeren, m);
+    };
+}
+
+QString kalender(Vorgaenge& v, int feld)
+{
+    v.Maske_Datum(static_cast<int16_t>(feld));
+    return QString();
+}
+
+int16_t haken(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 
 QString Volumen_anzeigen(const QString& text) { return formatiert(text, true); }
 

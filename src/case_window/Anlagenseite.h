@@ -137,11 +137,41 @@ private:
 
 } // namespace Anlagen
 
+class QCheckBox;
 class QComboBox;
 class QWidget;
+namespace Katalog { struct Satz_Katalog; }
 
 // Helpers of the page writers and readers, shared by every kind.
 namespace Anlagen {
+
+// The look-up's collected error dropped; whether the last look-up found nothing.
+void Fehler_verwerfen();
+bool Gefunden_nicht();
+
+// A type-ahead look-up on a record of its own: a miss clears the record it is given, and the
+// page's record holds the key and follow-up fields that a save writes back. The first stored
+// value that begins with the pattern; nothing when none does or the look-up failed (its error
+// is dropped: the field keeps what was typed).
+template <typename Satz, typename Feld>
+std::optional<QString> nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&), const QString& muster)
+{
+    Satz s;
+    leeren(s);
+    s.*feld = muster;
+    if (!suchen(s)) {
+        Fehler_verwerfen();
+        return std::nullopt;
+    }
+    if (Gefunden_nicht()) return std::nullopt;
+    return (s.*feld).getrimmt();
+}
+// The look-up of a one-text catalogue (inspectors, kinds of monitoring) as a field event.
+std::function<std::optional<QString>(const QString&)> Katalog_nachschlagen(bool (*suchen)(Katalog::Satz_Katalog&));
+// Opens the calendar for a date field; a selection button's result.
+QString kalender(Vorgaenge& v, int feld);
+// A check box as the record holds it.
+int16_t haken(const QCheckBox* c);
 
 // A volume as the pages show it, "#,###,##0.00" in the German form ("1.234,50"); blank stays
 // blank and a text that is no number is shown unchanged.

@@ -47,28 +47,6 @@ const Texte texte_ = {
     "Lagerbehälter ",
 };
 
-// The first stored value that begins with the pattern; nothing when none does or the look-up
-// failed (its error is dropped: the field keeps what was typed).
-template <typename Satz, typename Feld>
-std::optional<QString> nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&), const QString& muster)
-{
-    Satz s;
-    leeren(s);
-    s.*feld = muster;
-    if (!suchen(s)) {
-        Module1::DB_Fehler_verwerfen();
-        return std::nullopt;
-    }
-    if (Datenbank::Daten_Ende) return std::nullopt;
-    return (s.*feld).getrimmt();
-}
-
-QString kalender(Vorgaenge& v, int feld)
-{
-    v.Maske_Datum(static_cast<int16_t>(feld));
-    return QString();
-}
-
 void schluessel(Satz_Lagerbehaelter& s, const Schluessel::Vorgang& v, int16_t nr)
 {
     s.AZ = v.AZ;
@@ -88,8 +66,6 @@ void schluessel(Satz_LagerBKammern& s, const Schluessel::Vorgang& v, int16_t nr,
 
 void setzen(QWidget* feld, const QString& text) { Textfeld::Text_setzen(feld, text); }
 
-int16_t haken(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
-
 } // namespace
 
 Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLiteral("L"))
@@ -99,19 +75,14 @@ Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLi
     auto tank = []<typename F>(F LB::*f, bool (*s)(LB&)) {
         return [f, s](const QString& m) { return nachschlagen<LB>(f, s, Lagerbehaelter::Satz_leeren, m); };
     };
-    auto katalog = [](bool (*s)(Katalog::Satz_Katalog&)) {
-        return [s](const QString& m) {
-            return nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, Pruefer::Satz_leeren, m);
-        };
-    };
     ereignisse_.vervollstaendigen = {
         {1, tank(&LB::Bezeichnung, Lagerbehaelter::Suchen_Bezeichnung)},
-        {4, katalog(Pruefer::Suchen_Pruefer)},
+        {4, Katalog_nachschlagen(Pruefer::Suchen_Pruefer)},
         {13, tank(&LB::BehWerkstoff, Lagerbehaelter::Suchen_BehWerkstoff)},
         {15, [](const QString& m) { return nachschlagen<LK>(&LK::MedienInhalt, LagerBKammern::Suchen_MedienInhalt, LagerBKammern::Satz_leeren, m); }},
         {17, [](const QString& m) { return nachschlagen<LK>(&LK::WGK, LagerBKammern::Suchen_WGK, LagerBKammern::Satz_leeren, m); }},
         {18, tank(&LB::RohrWerkstoff, Lagerbehaelter::Suchen_RohrWerkstoff)},
-        {20, katalog(Ueberwachung::Suchen_Ueberwachung)},
+        {20, Katalog_nachschlagen(Ueberwachung::Suchen_Ueberwachung)},
     };
     ereignisse_.auswahlen = {
         {0, 0, [](Vorgaenge& v) { return kalender(v, 0); }},

@@ -43,28 +43,6 @@ const Texte texte_ = {
     "Rohrleitung-Nr ",
 };
 
-// The look-ups run on a record of their own: a miss clears the record it is given, and the
-// page's record holds the key and follow-up fields that a save writes back.
-template <typename Satz, typename Feld>
-std::optional<QString> nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&), const QString& muster)
-{
-    Satz s;
-    leeren(s);
-    s.*feld = muster;
-    if (!suchen(s)) {
-        Module1::DB_Fehler_verwerfen();
-        return std::nullopt;
-    }
-    if (Datenbank::Daten_Ende) return std::nullopt;
-    return (s.*feld).getrimmt();
-}
-
-QString kalender(Vorgaenge& v, int feld)
-{
-    v.Maske_Datum(static_cast<int16_t>(feld));
-    return QString();
-}
-
 void schluessel(Satz_Rohrleitungen& s, const Schluessel::Vorgang& v, int16_t nr)
 {
     s.AZ = v.AZ;
@@ -75,8 +53,6 @@ void schluessel(Satz_Rohrleitungen& s, const Schluessel::Vorgang& v, int16_t nr)
 
 void setzen(QWidget* feld, const QString& text) { Textfeld::Text_setzen(feld, text); }
 
-int16_t haken(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
-
 } // namespace
 
 Seite_Rohrleitung::Seite_Rohrleitung(Vorgaenge& v) : Seite(v, 6, QStringLiteral("R"))
@@ -85,18 +61,13 @@ Seite_Rohrleitung::Seite_Rohrleitung(Vorgaenge& v) : Seite(v, 6, QStringLiteral(
     auto rohr = []<typename F>(F RS::*f, bool (*s)(RS&)) {
         return [f, s](const QString& m) { return nachschlagen<RS>(f, s, Rohrleitung::Satz_leeren, m); };
     };
-    auto katalog = [](bool (*s)(Katalog::Satz_Katalog&)) {
-        return [s](const QString& m) {
-            return nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, Pruefer::Satz_leeren, m);
-        };
-    };
     ereignisse_.vervollstaendigen = {
         {1, rohr(&RS::Bezeichnung, Rohrleitung::Suchen_Bezeichnung)},
-        {4, katalog(Pruefer::Suchen_Pruefer)},
+        {4, Katalog_nachschlagen(Pruefer::Suchen_Pruefer)},
         {10, rohr(&RS::Produkt, Rohrleitung::Suchen_Produkt)},
         {11, rohr(&RS::WGK, Rohrleitung::Suchen_WGK)},
         {12, rohr(&RS::RohrWerkstoff, Rohrleitung::Suchen_RohrWerkstoff)},
-        {14, katalog(Ueberwachung::Suchen_Ueberwachung)},
+        {14, Katalog_nachschlagen(Ueberwachung::Suchen_Ueberwachung)},
     };
     ereignisse_.auswahlen = {
         {0, 0, [](Vorgaenge& v) { return kalender(v, 0); }},

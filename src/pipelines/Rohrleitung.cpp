@@ -1,7 +1,7 @@
 // Table Rohrleitungen: declaration, record jobs, follow-up fields and the text file.
 #include "pipelines/Rohrleitung.h"
+#include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
-#include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -24,34 +24,7 @@ constexpr int Flaggen[] = {20, 21, 22, 23, 24, 25, 26};
 QString zahl(int32_t z) { return QString::number(z); }
 int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
-// A variable text as the record holds it: without the blanks a CHAR column pads it with.
-QString ohne_Auffuellung(const QString& s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.left(e);
-}
-
-QString vorgang(const Satz_Rohrleitungen& satz)
-{
-    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
-           + Literal_Zahl(satz.Nr);
-}
-
-QString anlage(const Satz_Rohrleitungen& satz)
-{
-    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-}
-
-int aendern_melden(int n, const Satz_Rohrleitungen& satz)
-{
-    if (n == 0)
-        Tabellenjobs::Fehler_merken(QStringLiteral("Rohrleitung ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
-                                    + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr)
-                                    + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
-    if (n <= 0) DB_Fehler_zaehlen(1);
-    return n;
-}
+QString anlage(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Bedingung(satz.AZ, satz.Nr, satz.MediumNr); }
 
 // Flags read as 0 or 1; the inspection duty keeps its three values (2 is "not recurring"),
 // only a negative one becomes 0.
@@ -145,7 +118,7 @@ void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f)
     s.Produkt = f.value(15);
     s.WGK = f.value(16);
     s.RohrWerkstoff = f.value(17);
-    s.RohrleitungSchutz = ohne_Auffuellung(f.value(18));
+    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(18));
     s.RohrleitungDE = zahl16(f.value(19));
     s.RohrleitungO = zahl16(f.value(20));
     s.RohrleitungU = zahl16(f.value(21));
@@ -190,7 +163,7 @@ bool Satz_lesen(Satz_Rohrleitungen& satz, const Ergebnismenge& rs)
 void Anlagen_lesen(Satz_Rohrleitungen& satz)
 {
     if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + Anlagenjobs::Vorgang(satz.AZ, satz.Nr)
                    + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
     if (!Zeile_holen(Recordset_Haupt)) return;
     // A row that cannot be copied ends the list (its failure is shown).
@@ -203,7 +176,7 @@ void Anlagen_lesen(Satz_Rohrleitungen& satz)
 void Anlagen_Nr_lesen(Satz_Rohrleitungen& satz)
 {
     if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT MediumNr,StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+        SQL_Text = QStringLiteral("SELECT MediumNr,StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + Anlagenjobs::Vorgang(satz.AZ, satz.Nr)
                    + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
     if (!Zeile_holen(Recordset_Haupt)) return;
     ++Zeilen_Zaehler;
@@ -214,21 +187,13 @@ void Anlagen_Nr_lesen(Satz_Rohrleitungen& satz)
 
 bool WVL_lesen(Satz_Rohrleitungen& satz)
 {
-    SQL_Text = QStringLiteral("SELECT WiedervorlageDat,WiedervorlageTyp,Überwachung,BenachrichtigungDat,AnhörungDat FROM ")
-               + Tabellenjobs::Praefix(Name) + anlage(satz);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
-        Module1::DB_Fehler_melden(1);
-        return false;
-    }
-    if (!Daten_Ende) {
-        const Ergebnismenge& rs = Recordset_Haupt;
-        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
-        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
-        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
-        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
-    }
-    Recordset_Haupt.schliessen();
+    Anlagenjobs::Folgefelder f;
+    if (!Anlagenjobs::WVL_lesen(Name, anlage(satz), f)) return false;
+    if (f.WiedervorlageDat) satz.WiedervorlageDat = *f.WiedervorlageDat;
+    if (f.WiedervorlageTyp) satz.WiedervorlageTyp = *f.WiedervorlageTyp;
+    if (f.Ueberwachung) satz.Ueberwachung = *f.Ueberwachung;
+    if (f.BenachrichtigungDat) satz.BenachrichtigungDat = *f.BenachrichtigungDat;
+    if (f.AnhoerungDat) satz.AnhoerungDat = *f.AnhoerungDat;
     return true;
 }
 
@@ -242,26 +207,15 @@ bool Satz_suchen(Satz_Rohrleitungen& satz)
 
 bool Naechste_Nr(Satz_Rohrleitungen& satz)
 {
-    Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
+    QString az = satz.AZ;
     const int32_t nr = satz.Nr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
-
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its pipelines.
     Satz_leeren(satz);
+    const auto n = Anlagenjobs::Naechste_Nr(Name, QStringLiteral("Rohrleitung"), az, nr, false, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("R");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Rohrleitung-Nummer"));
-        Tabellenjobs::Schreibfehler(Name, false);
-        return false;
-    }
-    satz.MediumNr = static_cast<int16_t>(*n);
+    if (!n) return false;
+    satz.MediumNr = *n;
     return Satz_einfuegen(satz);
 }
 
@@ -285,7 +239,7 @@ int Satz_aendern(Satz_Rohrleitungen& satz)
         if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr) spalten << t.spalten[i].name;
     SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + anlage(satz);
     SQL_protokollieren();
-    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+    return Anlagenjobs::Aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 int WVL_aendern(const Satz_Rohrleitungen& satz)
@@ -295,26 +249,14 @@ int WVL_aendern(const Satz_Rohrleitungen& satz)
                                         {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
                                          QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
                + anlage(satz);
-    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+    return Anlagenjobs::Aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 int Satz_loeschen(const Satz_Rohrleitungen& satz)
 {
-    if (satz.MediumNr <= 0) {
-        Tabellenjobs::Fehler_merken(QStringLiteral("Rohrleitung Nr. ") + QString::number(satz.MediumNr)
-                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
-        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        return -1;
-    }
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
-                                            + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Anlagenjobs::Loeschen(Name, QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-int Vorgang_loeschen(const Satz_Rohrleitungen& satz)
-{
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ));
-}
+int Vorgang_loeschen(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Vorgang_loeschen(Name, satz.AZ, satz.Nr); }
 
 } // namespace Rohrleitung

@@ -1,5 +1,6 @@
 // Table Lagerbehälter: declaration, record jobs, follow-up fields and the text file.
 #include "tanks/Lagerbehaelter.h"
+#include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -26,25 +27,7 @@ constexpr int Flaggen[] = {21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36};
 QString zahl(int32_t z) { return QString::number(z); }
 int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
-// A variable text as the record holds it: without the blanks a CHAR column pads it with.
-QString ohne_Auffuellung(const QString& s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.left(e);
-}
-
-// The case as it enters a condition.
-QString vorgang(const Satz_Lagerbehaelter& satz)
-{
-    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
-           + Literal_Zahl(satz.Nr);
-}
-
-QString anlage(const Satz_Lagerbehaelter& satz)
-{
-    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-}
+QString anlage(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Bedingung(satz.AZ, satz.Nr, satz.MediumNr); }
 
 // A catch-basin volume that is no number fails the write before any statement runs.
 bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
@@ -54,15 +37,9 @@ bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
     return false;
 }
 
-// The change jobs' report: a failure, and a tank that is not stored, raise the count.
 int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
 {
-    if (n == 0)
-        Tabellenjobs::Fehler_merken(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
-                                    + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr)
-                                    + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
-    if (n <= 0) DB_Fehler_zaehlen(1);
-    return n;
+    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 bool import_flaggen(std::vector<QVariant>& werte)
@@ -199,7 +176,7 @@ void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f)
     s.EignungDurch = f.value(16);
     s.EignungAZ = f.value(17);
     s.BehWerkstoff = f.value(18);
-    s.BehaelterSchutz = ohne_Auffuellung(f.value(19));
+    s.BehaelterSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(19));
     s.BehaelterwandDE = zahl16(f.value(20));
     s.StandortO = zahl16(f.value(21));
     s.StandortU = zahl16(f.value(22));
@@ -208,7 +185,7 @@ void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f)
     s.AuffangraumIF = zahl16(f.value(25));
     s.AuffangraumVol = f.value(26);
     s.RohrWerkstoff = f.value(27);
-    s.RohrleitungSchutz = ohne_Auffuellung(f.value(28));
+    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(28));
     s.RohrleitungDE = zahl16(f.value(29));
     s.RohrleitungO = zahl16(f.value(30));
     s.RohrleitungU = zahl16(f.value(31));
@@ -255,7 +232,7 @@ bool Satz_lesen(Satz_Lagerbehaelter& satz, const Ergebnismenge& rs)
 void Anlagen_lesen(Satz_Lagerbehaelter& satz)
 {
     if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + Anlagenjobs::Vorgang(satz.AZ, satz.Nr)
                    + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
     if (!Zeile_holen(Recordset_Haupt)) return;
     // A row that cannot be copied ends the list (its failure is shown): reading on would open
@@ -270,7 +247,7 @@ void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
 {
     if (Zeilen_Zaehler == 1)
         SQL_Text = QStringLiteral("SELECT MediumNr, Hersteller, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
-                   + vorgang(satz) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
+                   + Anlagenjobs::Vorgang(satz.AZ, satz.Nr) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
                    + QStringLiteral(" ORDER BY MediumNr");
     if (!Zeile_holen(Recordset_Haupt)) return;
     ++Zeilen_Zaehler;
@@ -282,21 +259,13 @@ void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
 
 bool WVL_lesen(Satz_Lagerbehaelter& satz)
 {
-    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
-               + Tabellenjobs::Praefix(Name) + anlage(satz);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
-        Module1::DB_Fehler_melden(1);
-        return false;
-    }
-    if (!Daten_Ende) {
-        const Ergebnismenge& rs = Recordset_Haupt;
-        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
-        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
-        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
-        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
-    }
-    Recordset_Haupt.schliessen();
+    Anlagenjobs::Folgefelder f;
+    if (!Anlagenjobs::WVL_lesen(Name, anlage(satz), f)) return false;
+    if (f.WiedervorlageDat) satz.WiedervorlageDat = *f.WiedervorlageDat;
+    if (f.WiedervorlageTyp) satz.WiedervorlageTyp = *f.WiedervorlageTyp;
+    if (f.Ueberwachung) satz.Ueberwachung = *f.Ueberwachung;
+    if (f.BenachrichtigungDat) satz.BenachrichtigungDat = *f.BenachrichtigungDat;
+    if (f.AnhoerungDat) satz.AnhoerungDat = *f.AnhoerungDat;
     return true;
 }
 
@@ -310,27 +279,15 @@ bool Satz_suchen(Satz_Lagerbehaelter& satz)
 
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)
 {
-    Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
-    // The case as the window hands it on: the file number without its leading zeros.
+    QString az = satz.AZ;
     const int32_t nr = satz.Nr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
-
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its tanks.
     Satz_leeren(satz);
+    const auto n = Anlagenjobs::Naechste_Nr(Name, Name, az, nr, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("L");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Lagerbehälter-Nummer"));
-        Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return false;
-    }
-    satz.MediumNr = static_cast<int16_t>(*n);
+    if (!n) return false;
+    satz.MediumNr = *n;
     return Satz_einfuegen(satz);
 }
 
@@ -374,21 +331,9 @@ int WVL_aendern(const Satz_Lagerbehaelter& satz)
 
 int Satz_loeschen(const Satz_Lagerbehaelter& satz)
 {
-    if (satz.MediumNr <= 0) {
-        Tabellenjobs::Fehler_merken(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr)
-                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
-        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        return -1;
-    }
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
-                                            + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Anlagenjobs::Loeschen(Name, Name, satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-int Vorgang_loeschen(const Satz_Lagerbehaelter& satz)
-{
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ));
-}
+int Vorgang_loeschen(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Vorgang_loeschen(Name, satz.AZ, satz.Nr); }
 
 } // namespace Lagerbehaelter
