@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace Anlagenjobs {
 
@@ -26,14 +27,26 @@ QString Vorgang_merken(const QString& az, int32_t nr);
 // failure (with kein_platz when the numbers are used up) is reported as the insert's write failure.
 std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
                                        const QString& protokollname, bool zeigen, Tabellenjobs::Schreibfehlerform form);
+// The next MediumNr of the case for a new installation (wort names it in the failure), counted
+// under the AZ written with eight digits (az gets that form, Vorgang_merken). nullopt when none
+// is left or the query failed: the write failure is reported (shown when zeigen) and counted.
+std::optional<int16_t> Naechste_Nr(const Tabelle& t, const QString& wort, QString& az, int32_t nr, bool zeigen,
+                                   Tabellenjobs::Schreibfehlerform form);
 // The columns of the declaration from position ab on: the SET list of a change.
 QStringList Spalten_ab(const Tabelle& t, int ab);
 // A change's rows met: none ("<was> ist nicht gespeichert") and a failure are reported
 // (Fehler_Zaehler raised); n is given back.
 int Aendern_melden(int n, const QString& was);
+// The same for one installation: "<wort> <medium> des Vorgangs <az> / <nr>".
+int Aendern_melden(int n, const QString& wort, const QString& az, int32_t nr, int16_t medium);
 // A delete refused before any statement: "Der Datensatz konnte nicht gelöscht werden !" shown,
 // grund protocolled, Fehler_Zaehler raised; -1.
 int Loeschen_verweigern(const QString& grund);
+// Deletes the one installation; a MediumNr of 0 or less is refused, never widened to the case.
+// The rows deleted, -1 when it failed or was refused.
+int Loeschen(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, int16_t medium);
+// Deletes every installation of the case.
+int Vorgang_loeschen(const Tabelle& t, const QString& az, int32_t nr);
 // A variable text as a record holds it: without the blanks a CHAR column pads it with.
 QString Ohne_Auffuellung(const QString& s);
 // The import hook reading the yes/no columns at these positions as flags (any number but 0 is 1).

@@ -27,8 +27,7 @@ QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Bes
 // The change jobs' report: a failure, and a station that is not stored, raise the count.
 int aendern_melden(int n, const Satz_Abfuellplaetze& satz)
 {
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
-                                              + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr));
+    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 } // namespace
@@ -228,17 +227,13 @@ bool Satz_suchen(Satz_Abfuellplaetze& satz)
 
 bool Naechste_Nr(Satz_Abfuellplaetze& satz)
 {
-    Daten_Ende = 0;
+    QString az = satz.AZ;
     const int32_t nr = satz.Nr;
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its stations.
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
     Satz_leeren(satz);
+    const auto n = Anlagenjobs::Naechste_Nr(Beschreibung(), QStringLiteral("Abfüllplatz"), az, nr, false, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("A");
-    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz),
-                                                QStringLiteral("Der Vorgang hat keine freie Abfüllplatz-Nummer"), Name, false,
-                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
     if (!n) return false;
     satz.MediumNr = *n;
     return Satz_einfuegen(satz);
@@ -273,12 +268,9 @@ int WVL_aendern(const Satz_Abfuellplaetze& satz)
 
 int Satz_loeschen(const Satz_Abfuellplaetze& satz)
 {
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr)
-                                                + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Anlagenjobs::Loeschen(Beschreibung(), QStringLiteral("Abfüllplatz"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-int Vorgang_loeschen(const Satz_Abfuellplaetze& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+int Vorgang_loeschen(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace Abfuellplatz

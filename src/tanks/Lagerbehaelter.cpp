@@ -37,8 +37,7 @@ bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
 // The change jobs' report: a failure, and a tank that is not stored, raise the count.
 int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
 {
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
-                                              + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr));
+    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 } // namespace
@@ -252,17 +251,13 @@ bool Satz_suchen(Satz_Lagerbehaelter& satz)
 
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)
 {
-    Daten_Ende = 0;
+    QString az = satz.AZ;
     const int32_t nr = satz.Nr;
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its tanks.
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
     Satz_leeren(satz);
+    const auto n = Anlagenjobs::Naechste_Nr(Beschreibung(), Name, az, nr, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("L");
-    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz),
-                                                QStringLiteral("Der Vorgang hat keine freie Lagerbehälter-Nummer"), Name, true,
-                                                Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
     if (!n) return false;
     satz.MediumNr = *n;
     return Satz_einfuegen(satz);
@@ -302,12 +297,9 @@ int WVL_aendern(const Satz_Lagerbehaelter& satz)
 
 int Satz_loeschen(const Satz_Lagerbehaelter& satz)
 {
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr)
-                                                + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Anlagenjobs::Loeschen(Beschreibung(), Name, satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-int Vorgang_loeschen(const Satz_Lagerbehaelter& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+int Vorgang_loeschen(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace Lagerbehaelter
