@@ -77,6 +77,46 @@ void Zeilen_lesen(Abfrage abfrage, Datenbank::Ergebnismenge& rs, Satz& satz, boo
     }
 }
 
+// Anlagen_lesen of a kind: one step over the installations of the record's case and kind
+// (Anlageart), in MediumNr order.
+template <typename Satz>
+void Anlagen_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + QStringLiteral(" WHERE ") + Vorgang(t, satz.AZ, satz.Nr)
+                   + QStringLiteral(" AND Anlageart = ") + Datenbank::Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+        },
+        rs, satz, lesen);
+}
+// One step over the numbers of the record's case and kind: MediumNr and StillegungDat (an
+// installation without a decommissioning date is listed all the same).
+template <typename Satz>
+void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz)
+{
+    using namespace Datenbank;
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(t.name) + QStringLiteral(" WHERE ")
+                   + Vorgang(t, satz.AZ, satz.Nr) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
+                   + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(rs)) return;
+    ++Zeilen_Zaehler;
+    satz.MediumNr = static_cast<int16_t>(rs.zahl(0));
+    satz.StillegungDat = rs.datum(1);
+}
+// Satz_suchen of a kind: the record's installation read into it; Daten_Ende when it is not
+// stored. False when the query failed (shown).
+template <typename Satz>
+bool Satz_suchen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
+                 bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    Datenbank::SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)
+                          + QStringLiteral(" ORDER BY NR");
+    if (Tabellenjobs::Satz_nachschlagen(rs, satz, leeren, lesen)) return true;
+    Module1::DB_Fehler_melden(1);
+    return false;
+}
+
 // The five follow-up fields of the installation under the condition; Daten_Ende true when it
 // is not stored; a NULL column leaves its field. False when the query failed (shown).
 template <typename Satz>

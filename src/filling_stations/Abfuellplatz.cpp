@@ -21,7 +21,6 @@ const QString Name = QStringLiteral("Abfüllplätze");
 QString zahl(int32_t z) { return QString::number(z); }
 int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
-QString vorgang(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // The change jobs' report: a failure, and a station that is not stored, raise the count.
@@ -192,37 +191,15 @@ void Satz_leeren(Satz_Abfuellplaetze& satz) { satz = Satz_Abfuellplaetze(); }
 
 bool Satz_lesen(Satz_Abfuellplaetze& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
-void Anlagen_lesen(Satz_Abfuellplaetze& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] {
-            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-        },
-        Recordset_Haupt, satz, Satz_lesen);
-}
+void Anlagen_lesen(Satz_Abfuellplaetze& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
 
-void Anlagen_Nr_lesen(Satz_Abfuellplaetze& satz)
-{
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
-                   + vorgang(satz) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
-                   + QStringLiteral(" ORDER BY MediumNr");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    ++Zeilen_Zaehler;
-    satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
-    // A station without decommissioning date is in use and listed all the same.
-    satz.StillegungDat = Recordset_Haupt.datum(1);
-}
+void Anlagen_Nr_lesen(Satz_Abfuellplaetze& satz) { Anlagenjobs::Nummern_lesen(Beschreibung(), Recordset_Haupt, satz); }
 
 bool WVL_lesen(Satz_Abfuellplaetze& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
 bool Satz_suchen(Satz_Abfuellplaetze& satz)
 {
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
-    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
-    Module1::DB_Fehler_melden(1);
-    return false;
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_Abfuellplaetze& satz)

@@ -22,7 +22,6 @@ enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig
 QString zahl(int32_t z) { return QString::number(z); }
 int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
-QString vorgang(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 QString anlage(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // Flags read as 0 or 1; the inspection duty keeps its three values (2 is "not recurring"),
@@ -160,36 +159,15 @@ bool Satz_lesen(Satz_Rohrleitungen& satz, const Ergebnismenge& rs)
     return true;
 }
 
-void Anlagen_lesen(Satz_Rohrleitungen& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] {
-            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-        },
-        Recordset_Haupt, satz, Satz_lesen);
-}
+void Anlagen_lesen(Satz_Rohrleitungen& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
 
-void Anlagen_Nr_lesen(Satz_Rohrleitungen& satz)
-{
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT MediumNr,StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    ++Zeilen_Zaehler;
-    satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
-    // A pipeline without a decommissioning date is listed all the same.
-    satz.StillegungDat = Recordset_Haupt.datum(1);
-}
+void Anlagen_Nr_lesen(Satz_Rohrleitungen& satz) { Anlagenjobs::Nummern_lesen(Beschreibung(), Recordset_Haupt, satz); }
 
 bool WVL_lesen(Satz_Rohrleitungen& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
 bool Satz_suchen(Satz_Rohrleitungen& satz)
 {
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
-    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
-    Module1::DB_Fehler_melden(1);
-    return false;
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_Rohrleitungen& satz)

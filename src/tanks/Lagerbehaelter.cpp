@@ -215,15 +215,7 @@ void Satz_leeren(Satz_Lagerbehaelter& satz) { satz = Satz_Lagerbehaelter(); }
 
 bool Satz_lesen(Satz_Lagerbehaelter& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
-void Anlagen_lesen(Satz_Lagerbehaelter& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] {
-            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-        },
-        Recordset_Haupt, satz, Satz_lesen);
-}
+void Anlagen_lesen(Satz_Lagerbehaelter& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
 
 void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
 {
@@ -243,10 +235,7 @@ bool WVL_lesen(Satz_Lagerbehaelter& satz) { return Anlagenjobs::WVL_lesen(Name, 
 
 bool Satz_suchen(Satz_Lagerbehaelter& satz)
 {
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
-    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
-    Module1::DB_Fehler_melden(1);
-    return false;
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)
