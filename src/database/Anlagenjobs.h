@@ -32,6 +32,23 @@ std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& sp
 // is left or the query failed: the write failure is reported (shown when zeigen) and counted.
 std::optional<int16_t> Naechste_Nr(const Tabelle& t, const QString& wort, QString& az, int32_t nr, bool zeigen,
                                    Tabellenjobs::Schreibfehlerform form);
+// Naechste_Nr of a kind: the record is cleared but for its case, takes the kind (art) and the
+// next MediumNr and is inserted (einfuegen). False when no number was given or the insert failed.
+template <typename Satz, typename Einfuegen>
+bool Neue_Anlage(const Tabelle& t, Satz& satz, void (*leeren)(Satz&), Einfuegen einfuegen, const QString& wort, const QString& art,
+                 bool zeigen, Tabellenjobs::Schreibfehlerform form)
+{
+    QString az = satz.AZ;
+    const int32_t nr = satz.Nr;
+    leeren(satz);
+    const auto n = Naechste_Nr(t, wort, az, nr, zeigen, form);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.Anlageart = art;
+    if (!n) return false;
+    satz.MediumNr = *n;
+    return einfuegen(satz);
+}
 // The columns of the declaration from position ab on: the SET list of a change.
 QStringList Spalten_ab(const Tabelle& t, int ab);
 // A change's rows met: none ("<was> ist nicht gespeichert") and a failure are reported

@@ -204,16 +204,8 @@ bool Satz_suchen(Satz_Abfuellplaetze& satz)
 
 bool Naechste_Nr(Satz_Abfuellplaetze& satz)
 {
-    QString az = satz.AZ;
-    const int32_t nr = satz.Nr;
-    Satz_leeren(satz);
-    const auto n = Anlagenjobs::Naechste_Nr(Beschreibung(), QStringLiteral("Abfüllplatz"), az, nr, false, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.Anlageart = QStringLiteral("A");
-    if (!n) return false;
-    satz.MediumNr = *n;
-    return Satz_einfuegen(satz);
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, QStringLiteral("Abfüllplatz"), QStringLiteral("A"), false,
+                                    Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(const Satz_Abfuellplaetze& satz)

@@ -172,16 +172,8 @@ bool Satz_suchen(Satz_Rohrleitungen& satz)
 
 bool Naechste_Nr(Satz_Rohrleitungen& satz)
 {
-    QString az = satz.AZ;
-    const int32_t nr = satz.Nr;
-    Satz_leeren(satz);
-    const auto n = Anlagenjobs::Naechste_Nr(Beschreibung(), QStringLiteral("Rohrleitung"), az, nr, false, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.Anlageart = QStringLiteral("R");
-    if (!n) return false;
-    satz.MediumNr = *n;
-    return Satz_einfuegen(satz);
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, QStringLiteral("Rohrleitung"), QStringLiteral("R"), false,
+                                    Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(Satz_Rohrleitungen& satz)

@@ -240,16 +240,8 @@ bool Satz_suchen(Satz_Lagerbehaelter& satz)
 
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)
 {
-    QString az = satz.AZ;
-    const int32_t nr = satz.Nr;
-    Satz_leeren(satz);
-    const auto n = Anlagenjobs::Naechste_Nr(Beschreibung(), Name, az, nr, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.Anlageart = QStringLiteral("L");
-    if (!n) return false;
-    satz.MediumNr = *n;
-    return Satz_einfuegen(satz);
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, Name, QStringLiteral("L"), true,
+                                    Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
 bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
