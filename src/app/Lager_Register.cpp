@@ -1,9 +1,16 @@
 #include "app/Lager_Register.h"
+#include "catalogues/Schutz.h"
 #include "database/Verwaltung.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
 
 namespace Lager_Register {
+
+namespace {
+// The tanks' measure lists, known to the catalogue before any window opens.
+const bool schutz_eingetragen = (Schutz::Liste_eintragen(QStringLiteral("Lagerbehälter"), QStringLiteral("BehälterSchutz")),
+                                 Schutz::Liste_eintragen(QStringLiteral("Lagerbehälter"), QStringLiteral("RohrleitungSchutz")), true);
+} // namespace
 
 bool Schritte_registrieren()
 {

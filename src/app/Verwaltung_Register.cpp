@@ -10,6 +10,7 @@
 #include "app/Schutz_Register.h"
 #include "app/Lager_Register.h"
 #include "app/Abfuellplatz_Register.h"
+#include "app/Rohrleitung_Register.h"
 #include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 
@@ -132,6 +133,7 @@ void alle_registrieren()
     }
     Lager_Register::Schritte_registrieren();
     Abfuellplatz_Register::Schritte_registrieren();
+    Rohrleitung_Register::Schritte_registrieren();
     Schutz_Register::Schritte_registrieren();
     Ueberpruefung_Register::Schritte_registrieren();
     Kataloge_Register::Schritte_registrieren();

@@ -2,6 +2,7 @@
 
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
+#include "catalogues/Pruefer.h"
 #include "frame/Module1.h"
 #include "tanks/Volumen.h"
 
@@ -25,6 +26,13 @@ QString formatiert(const QString& text, bool gruppiert)
 }
 
 } // namespace
+
+std::function<std::optional<QString>(const QString&)> Katalog_nachschlagen(bool (*suchen)(Katalog::Satz_Katalog&))
+{
+    return [suchen](const QString& m) {
+        return Nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, suchen, Pruefer::Satz_leeren, m);
+    };
+}
 
 QString Volumen_anzeigen(const QString& text) { return formatiert(text, true); }
 

@@ -142,9 +142,14 @@ private:
 class QCheckBox;
 class QComboBox;
 class QWidget;
+namespace Katalog { struct Satz_Katalog; }
 
 // Helpers of the page writers and readers, shared by every kind.
 namespace Anlagen {
+
+// The look-up of a one-text catalogue (inspectors, kinds of monitoring) as a completion of the
+// page's field events.
+std::function<std::optional<QString>(const QString&)> Katalog_nachschlagen(bool (*suchen)(Katalog::Satz_Katalog&));
 
 // A volume as the pages show it, "#,###,##0.00" in the German form ("1.234,50"); blank stays
 // blank and a text that is no number is shown unchanged.

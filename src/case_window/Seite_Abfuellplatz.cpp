@@ -69,15 +69,14 @@ Seite_Abfuellplatz::Seite_Abfuellplatz(Vorgaenge& v) : Seite(v, 4, QStringLitera
 {
     using AP = Satz_Abfuellplaetze;
     using AM = Satz_Medien;
-    using K = Katalog::Satz_Katalog;
     ereignisse_.vervollstaendigen = {
         {1, Suche<AP>(&AP::Bezeichnung, Abfuellplatz::Suchen_Bezeichnung, Abfuellplatz::Satz_leeren)},
-        {4, Suche<K>(&K::Text, Pruefer::Suchen_Pruefer, Pruefer::Satz_leeren)},
+        {4, Katalog_nachschlagen(Pruefer::Suchen_Pruefer)},
         {13, Suche<AP>(&AP::Befestigung, Abfuellplatz::Suchen_Befestigung, Abfuellplatz::Satz_leeren)},
         {16, Suche<AM>(&AM::MedienInhalt, AbfuellplatzMedien::Suchen_MedienInhalt, AbfuellplatzMedien::Satz_leeren)},
         {17, Suche<AM>(&AM::WGK, AbfuellplatzMedien::Suchen_WGK, AbfuellplatzMedien::Satz_leeren)},
         {18, Suche<AP>(&AP::RohrWerkstoff, Abfuellplatz::Suchen_RohrWerkstoff, Abfuellplatz::Satz_leeren)},
-        {20, Suche<K>(&K::Text, Ueberwachung::Suchen_Ueberwachung, Pruefer::Satz_leeren)},
+        {20, Katalog_nachschlagen(Ueberwachung::Suchen_Ueberwachung)},
     };
     ereignisse_.auswahlen = {
         {0, 0, [](Vorgaenge& v) { return Kalender(v, 0); }},

@@ -73,21 +73,16 @@ Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLi
     using LB = Satz_Lagerbehaelter;
     using LK = Satz_LagerBKammern;
     auto tank = []<typename F>(F LB::*f, bool (*s)(LB&)) {
-        return [f, s](const QString& m) { return Nachschlagen<LB>(f, s, Lagerbehaelter::Satz_leeren, m); };
-    };
-    auto katalog = [](bool (*s)(Katalog::Satz_Katalog&)) {
-        return [s](const QString& m) {
-            return Nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, Pruefer::Satz_leeren, m);
-        };
+        return Suche<LB>(f, s, Lagerbehaelter::Satz_leeren);
     };
     ereignisse_.vervollstaendigen = {
         {1, tank(&LB::Bezeichnung, Lagerbehaelter::Suchen_Bezeichnung)},
-        {4, katalog(Pruefer::Suchen_Pruefer)},
+        {4, Katalog_nachschlagen(Pruefer::Suchen_Pruefer)},
         {13, tank(&LB::BehWerkstoff, Lagerbehaelter::Suchen_BehWerkstoff)},
         {15, [](const QString& m) { return Nachschlagen<LK>(&LK::MedienInhalt, LagerBKammern::Suchen_MedienInhalt, LagerBKammern::Satz_leeren, m); }},
         {17, [](const QString& m) { return Nachschlagen<LK>(&LK::WGK, LagerBKammern::Suchen_WGK, LagerBKammern::Satz_leeren, m); }},
         {18, tank(&LB::RohrWerkstoff, Lagerbehaelter::Suchen_RohrWerkstoff)},
-        {20, katalog(Ueberwachung::Suchen_Ueberwachung)},
+        {20, Katalog_nachschlagen(Ueberwachung::Suchen_Ueberwachung)},
     };
     ereignisse_.auswahlen = {
         {0, 0, [](Vorgaenge& v) { return Kalender(v, 0); }},

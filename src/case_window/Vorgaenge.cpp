@@ -3,6 +3,7 @@
 #include "case_window/Anlagenseite.h"
 #include "case_window/Seite_Lagerbehaelter.h"
 #include "case_window/Seite_Abfuellplatz.h"
+#include "case_window/Seite_Rohrleitung.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
@@ -105,6 +106,7 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     Daten_geaendert = false;
     seiten_[0] = std::make_unique<Anlagen::Seite_Lagerbehaelter>(*this);
     seiten_[1] = std::make_unique<Anlagen::Seite_Abfuellplatz>(*this);
+    seiten_[3] = std::make_unique<Anlagen::Seite_Rohrleitung>(*this);
     einrichten();
     verbinden();
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };

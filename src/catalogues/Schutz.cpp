@@ -39,8 +39,12 @@ QStringList felder(const Satz_Schutz_Stoffe& s) { return {QString::number(s.Nr),
 // collector when the query failed or no number is left.
 std::optional<int16_t> naechste_nummer()
 {
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
+    auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
     if (!n) return std::nullopt;
+    // A deleted measure may still be named by installations: its number stays taken.
+    const auto benannt = Hoechste_verwendete_Nummer();
+    if (!benannt) return std::nullopt;
+    if (*benannt >= *n) n = *benannt + 1;
     if (*n > INT16_MAX) {
         Tabellenjobs::Fehler_merken(QStringLiteral("Die Tabelle ") + Name + QStringLiteral(" hat keine freie Nummer"));
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -47,7 +48,7 @@ void Tabelle_lesen(Satz_Schutz_Stoffe& satz);
 // counted and protocolled, Daten_Ende true, nothing delivered.
 void Tabelle_lesen_Nummern(Satz_Schutz_Stoffe& satz, const QString& liste);
 // A record number 0 is replaced by the next free number, which the record then holds (also when
-// the insert fails). False when nothing was stored (protocolled, Fehler_Zaehler raised).
+// the insert fails); a number an installation list still names is never free. False when nothing was stored (protocolled, Fehler_Zaehler raised).
 bool Satz_einfuegen(Satz_Schutz_Stoffe& satz);
 // Rows changed; -1 when it failed ("Der Datensatz konnte nicht geändert werden !" shown).
 int Satz_aendern(int16_t nr, const QString& text);
@@ -60,6 +61,15 @@ int Satz_loeschen(int16_t nr);
 bool Suchen_Schutz(Satz_Schutz_Stoffe& satz);
 // The entry whose text equals the record's; as Suchen_Schutz otherwise.
 bool Satz_suchen_Schutz(Satz_Schutz_Stoffe& satz);
+
+// ---- Where installations name the measures ----
+// An installation table's column holding measure lists; each installation module names its own.
+void Liste_eintragen(const QString& tabelle, const QString& spalte);
+// How many stored lists name the number; -1 when a list could not be read (its error waits in
+// the collector).
+int Verwendungen(int16_t nr);
+// The highest number a stored list names, 0 when none; nullopt when a list could not be read.
+std::optional<int> Hoechste_verwendete_Nummer();
 
 // ---- Selection windows ----
 // The multi-select window for the measures in the calling window's ComboS(k)/LabelComboS(k):

@@ -36,6 +36,16 @@ std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& sp
     return std::nullopt;
 }
 
+std::optional<int16_t> Naechste_Nr(const Tabelle& t, const QString& wort, QString& az, int32_t nr, bool zeigen,
+                                   Tabellenjobs::Schreibfehlerform form)
+{
+    Daten_Ende = 0;
+    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its rows.
+    az = Vorgang_merken(az, nr);
+    return Naechste_Nummer(t.name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + Vorgang(t, az, nr),
+                           QStringLiteral("Der Vorgang hat keine freie ") + wort + QStringLiteral("-Nummer"), t.name, zeigen, form);
+}
+
 QStringList Spalten_ab(const Tabelle& t, int ab)
 {
     QStringList l;
@@ -50,12 +60,26 @@ int Aendern_melden(int n, const QString& was)
     return n;
 }
 
+int Aendern_melden(int n, const QString& wort, const QString& az, int32_t nr, int16_t medium)
+{
+    return Aendern_melden(n, wort + QLatin1Char(' ') + QString::number(medium) + QStringLiteral(" des Vorgangs ") + az.trimmed()
+                                 + QStringLiteral(" / ") + QString::number(nr));
+}
+
 int Loeschen_verweigern(const QString& grund)
 {
     Tabellenjobs::Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
     Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
     return -1;
 }
+
+int Loeschen(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, int16_t medium)
+{
+    if (medium <= 0) return Loeschen_verweigern(wort + QStringLiteral(" Nr. ") + QString::number(medium) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(t.name, Vorgang(t, az, nr) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(medium)));
+}
+
+int Vorgang_loeschen(const Tabelle& t, const QString& az, int32_t nr) { return Tabellenjobs::Loeschen(t.name, Vorgang(t, az, nr)); }
 
 QString Ohne_Auffuellung(const QString& s)
 {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace Anlagenjobs {
 
@@ -26,14 +27,43 @@ QString Vorgang_merken(const QString& az, int32_t nr);
 // failure (with kein_platz when the numbers are used up) is reported as the insert's write failure.
 std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
                                        const QString& protokollname, bool zeigen, Tabellenjobs::Schreibfehlerform form);
+// The next MediumNr of the case for a new installation (wort names it in the failure), counted
+// under the AZ written with eight digits (az gets that form, Vorgang_merken). nullopt when none
+// is left or the query failed: the write failure is reported (shown when zeigen) and counted.
+std::optional<int16_t> Naechste_Nr(const Tabelle& t, const QString& wort, QString& az, int32_t nr, bool zeigen,
+                                   Tabellenjobs::Schreibfehlerform form);
+// Naechste_Nr of a kind: the record is cleared but for its case, takes the kind (art) and the
+// next MediumNr and is inserted (einfuegen). False when no number was given or the insert failed.
+template <typename Satz, typename Einfuegen>
+bool Neue_Anlage(const Tabelle& t, Satz& satz, void (*leeren)(Satz&), Einfuegen einfuegen, const QString& wort, const QString& art,
+                 bool zeigen, Tabellenjobs::Schreibfehlerform form)
+{
+    QString az = satz.AZ;
+    const int32_t nr = satz.Nr;
+    leeren(satz);
+    const auto n = Naechste_Nr(t, wort, az, nr, zeigen, form);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.Anlageart = art;
+    if (!n) return false;
+    satz.MediumNr = *n;
+    return einfuegen(satz);
+}
 // The columns of the declaration from position ab on: the SET list of a change.
 QStringList Spalten_ab(const Tabelle& t, int ab);
 // A change's rows met: none ("<was> ist nicht gespeichert") and a failure are reported
 // (Fehler_Zaehler raised); n is given back.
 int Aendern_melden(int n, const QString& was);
+// The same for one installation: "<wort> <medium> des Vorgangs <az> / <nr>".
+int Aendern_melden(int n, const QString& wort, const QString& az, int32_t nr, int16_t medium);
 // A delete refused before any statement: "Der Datensatz konnte nicht gelöscht werden !" shown,
 // grund protocolled, Fehler_Zaehler raised; -1.
 int Loeschen_verweigern(const QString& grund);
+// Deletes the one installation; a MediumNr of 0 or less is refused, never widened to the case.
+// The rows deleted, -1 when it failed or was refused.
+int Loeschen(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, int16_t medium);
+// Deletes every installation of the case.
+int Vorgang_loeschen(const Tabelle& t, const QString& az, int32_t nr);
 // A variable text as a record holds it: without the blanks a CHAR column pads it with.
 QString Ohne_Auffuellung(const QString& s);
 // The import hook reading the yes/no columns at these positions as flags (any number but 0 is 1).
@@ -62,6 +92,46 @@ void Zeilen_lesen(Abfrage abfrage, Datenbank::Ergebnismenge& rs, Satz& satz, boo
         Datenbank::Daten_Ende = -1;
         rs.schliessen();
     }
+}
+
+// Anlagen_lesen of a kind: one step over the installations of the record's case and kind
+// (Anlageart), in MediumNr order.
+template <typename Satz>
+void Anlagen_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + QStringLiteral(" WHERE ") + Vorgang(t, satz.AZ, satz.Nr)
+                   + QStringLiteral(" AND Anlageart = ") + Datenbank::Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+        },
+        rs, satz, lesen);
+}
+// One step over the numbers of the record's case and kind: MediumNr and StillegungDat (an
+// installation without a decommissioning date is listed all the same).
+template <typename Satz>
+void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz)
+{
+    using namespace Datenbank;
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(t.name) + QStringLiteral(" WHERE ")
+                   + Vorgang(t, satz.AZ, satz.Nr) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
+                   + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(rs)) return;
+    ++Zeilen_Zaehler;
+    satz.MediumNr = static_cast<int16_t>(rs.zahl(0));
+    satz.StillegungDat = rs.datum(1);
+}
+// Satz_suchen of a kind: the record's installation read into it; Daten_Ende when it is not
+// stored. False when the query failed (shown).
+template <typename Satz>
+bool Satz_suchen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
+                 bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    Datenbank::SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)
+                          + QStringLiteral(" ORDER BY NR");
+    if (Tabellenjobs::Satz_nachschlagen(rs, satz, leeren, lesen)) return true;
+    Module1::DB_Fehler_melden(1);
+    return false;
 }
 
 // The five follow-up fields of the installation under the condition; Daten_Ende true when it

@@ -269,7 +269,8 @@ bool Konvertieren(const Konvertierung& k)
     if (!transaktion.bestaetigen()) return fehlschlag();
     Recordset_Alt.schliessen();
     Balken_schliessen();
-    Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + k.alt_tabelle + QStringLiteral(" in Tabelle ") + k.tabelle + QStringLiteral(" konvertiert  (")
+    Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + k.alt_tabelle + QStringLiteral(" in Tabelle ")
+                               + (k.protokollname.isEmpty() ? k.tabelle : k.protokollname) + QStringLiteral(" konvertiert  (")
                                + QString::number(geschrieben) + QStringLiteral(" Sätze)"));
     return true;
 }

@@ -123,7 +123,8 @@ using Datenbank::Satz_nachschlagen;
 // false at the end of the values or on a failure.
 bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergebnismenge& rs);
 // Type-ahead over a column: the first stored value, in the column's order, that begins with
-// eingabe (the typed text and "%", see Anfangsmuster) goes into gefunden. False when the look-up failed; Daten_Ende is set when none begins so.
+// eingabe goes into gefunden (a trailing "%" is the wildcard, any other "%" or "_" stands for
+// itself, see Anfangsmuster). False when the look-up failed; Daten_Ende is set when none begins so.
 bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QString& eingabe, QString& gefunden);
 // Type-ahead on a record field holding the pattern: the value found replaces it, none clears the
 // record (leeren). False when the look-up failed.
@@ -150,6 +151,7 @@ struct Konvertierung {
     // Nicht_geschrieben (its insert has reported why); Fehler ends the conversion (the failure
     // waits in the collector).
     std::function<Zeilenergebnis(const Datenbank::Ergebnismenge_Alt& rs, int32_t zaehler)> zeile;
+    QString protokollname;   // the table's name in the success line when it differs from tabelle
 };
 // Opens the earlier database and its statement first; only then, in one transaction, empties
 // the table and fills it row by row, so that a source that cannot be read, or a failure on the

@@ -21,14 +21,12 @@ const QString Name = QStringLiteral("Abfüllplätze");
 QString zahl(int32_t z) { return QString::number(z); }
 int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
-QString vorgang(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // The change jobs' report: a failure, and a station that is not stored, raise the count.
 int aendern_melden(int n, const Satz_Abfuellplaetze& satz)
 {
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
-                                              + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr));
+    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 } // namespace
@@ -193,55 +191,21 @@ void Satz_leeren(Satz_Abfuellplaetze& satz) { satz = Satz_Abfuellplaetze(); }
 
 bool Satz_lesen(Satz_Abfuellplaetze& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
-void Anlagen_lesen(Satz_Abfuellplaetze& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] {
-            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-        },
-        Recordset_Haupt, satz, Satz_lesen);
-}
+void Anlagen_lesen(Satz_Abfuellplaetze& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
 
-void Anlagen_Nr_lesen(Satz_Abfuellplaetze& satz)
-{
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
-                   + vorgang(satz) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
-                   + QStringLiteral(" ORDER BY MediumNr");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    ++Zeilen_Zaehler;
-    satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
-    // A station without decommissioning date is in use and listed all the same.
-    satz.StillegungDat = Recordset_Haupt.datum(1);
-}
+void Anlagen_Nr_lesen(Satz_Abfuellplaetze& satz) { Anlagenjobs::Nummern_lesen(Beschreibung(), Recordset_Haupt, satz); }
 
 bool WVL_lesen(Satz_Abfuellplaetze& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
 bool Satz_suchen(Satz_Abfuellplaetze& satz)
 {
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
-    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
-    Module1::DB_Fehler_melden(1);
-    return false;
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_Abfuellplaetze& satz)
 {
-    Daten_Ende = 0;
-    const int32_t nr = satz.Nr;
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its stations.
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
-    Satz_leeren(satz);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.Anlageart = QStringLiteral("A");
-    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz),
-                                                QStringLiteral("Der Vorgang hat keine freie Abfüllplatz-Nummer"), Name, false,
-                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
-    if (!n) return false;
-    satz.MediumNr = *n;
-    return Satz_einfuegen(satz);
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, QStringLiteral("Abfüllplatz"), QStringLiteral("A"), false,
+                                    Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(const Satz_Abfuellplaetze& satz)
@@ -273,12 +237,9 @@ int WVL_aendern(const Satz_Abfuellplaetze& satz)
 
 int Satz_loeschen(const Satz_Abfuellplaetze& satz)
 {
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr)
-                                                + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Anlagenjobs::Loeschen(Beschreibung(), QStringLiteral("Abfüllplatz"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-int Vorgang_loeschen(const Satz_Abfuellplaetze& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+int Vorgang_loeschen(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace Abfuellplatz

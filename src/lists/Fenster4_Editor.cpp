@@ -3,6 +3,7 @@
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Katalog.h"
 #include "frame/Module1.h"
+#include "database/Datenbank.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -118,6 +119,14 @@ void Liste_beenden()
 
 } // namespace Katalog_Editor
 
+namespace {
+
+// The multiple choice is opened from a page to pick measures; changing the catalogue there
+// needs write access like any other change.
+bool nur_lesen() { return Module1::Auswahl_Mehrfach && Datenbank::Nur_Lesezugriff(); }
+
+} // namespace
+
 int32_t Fenster4::Datensatz_Nr() const
 {
     const int z = grid_->aktive_zeile();
@@ -140,6 +149,7 @@ bool Fenster4::WVL_geschuetzt(int32_t nr, bool loeschen)
 
 void Fenster4::Command4_Click()
 {
+    if (nur_lesen()) return;
     const int16_t art = Module1::Auswahl_Katalogart;
     Neue_Zeilen = true;
     Zeile = grid_->zeilen() + 1;
@@ -158,6 +168,7 @@ void Fenster4::Command4_Click()
 
 void Fenster4::Command10_Click()
 {
+    if (nur_lesen()) return;
     const int16_t art = Module1::Auswahl_Katalogart;
     const int32_t nr = Datensatz_Nr();
     if (nr == 0) return;
@@ -183,6 +194,7 @@ void Fenster4::Command10_Click()
 
 void Fenster4::Command8_Click()
 {
+    if (nur_lesen()) return;
     const int16_t art = Module1::Auswahl_Katalogart;
     const int32_t nr = Datensatz_Nr();
     if (nr == 0) return;

@@ -37,8 +37,7 @@ bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
 // The change jobs' report: a failure, and a tank that is not stored, raise the count.
 int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
 {
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
-                                              + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr));
+    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 } // namespace
@@ -216,15 +215,7 @@ void Satz_leeren(Satz_Lagerbehaelter& satz) { satz = Satz_Lagerbehaelter(); }
 
 bool Satz_lesen(Satz_Lagerbehaelter& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
-void Anlagen_lesen(Satz_Lagerbehaelter& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] {
-            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-        },
-        Recordset_Haupt, satz, Satz_lesen);
-}
+void Anlagen_lesen(Satz_Lagerbehaelter& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
 
 void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
 {
@@ -244,28 +235,13 @@ bool WVL_lesen(Satz_Lagerbehaelter& satz) { return Anlagenjobs::WVL_lesen(Name, 
 
 bool Satz_suchen(Satz_Lagerbehaelter& satz)
 {
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
-    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
-    Module1::DB_Fehler_melden(1);
-    return false;
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)
 {
-    Daten_Ende = 0;
-    const int32_t nr = satz.Nr;
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its tanks.
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
-    Satz_leeren(satz);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.Anlageart = QStringLiteral("L");
-    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz),
-                                                QStringLiteral("Der Vorgang hat keine freie Lagerbehälter-Nummer"), Name, true,
-                                                Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-    if (!n) return false;
-    satz.MediumNr = *n;
-    return Satz_einfuegen(satz);
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, Name, QStringLiteral("L"), true,
+                                    Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
 bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
@@ -302,12 +278,9 @@ int WVL_aendern(const Satz_Lagerbehaelter& satz)
 
 int Satz_loeschen(const Satz_Lagerbehaelter& satz)
 {
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr)
-                                                + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Anlagenjobs::Loeschen(Beschreibung(), Name, satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-int Vorgang_loeschen(const Satz_Lagerbehaelter& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+int Vorgang_loeschen(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace Lagerbehaelter

@@ -1,0 +1,359 @@
+// The pipeline page, driven as a clerk drives it: loading and picking, editing and saving, new
+// and delete, the protective-measure list through the multiple choice, leave checks,
+// type-ahead and the jump to another case.
+#include "Vorgaenge_Test.h"
+#include "case_window/Seite_Rohrleitung.h"
+#include "pipelines/Rohrleitung.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString AZ = QStringLiteral("00001234");
+
+class VorgaengeRohr : public VorgaengeTest {
+protected:
+    void SetUp() override
+    {
+        VorgaengeTest::SetUp();
+        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+        stadt(AZ, QStringLiteral("Neustadt"));
+        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
+        betreiber(AZ, 1, QStringLiteral("Alpha"));
+        meldungen.clear();
+    }
+
+    static void rohr(int16_t nr, const std::function<void(Rohrleitung::Satz_Rohrleitungen&)>& mehr = {}, int32_t fall = 1)
+    {
+        Rohrleitung::Satz_Rohrleitungen s;
+        s.AZ = AZ;
+        s.Nr = fall;
+        s.Anlageart = QStringLiteral("R");
+        s.MediumNr = nr;
+        if (mehr) mehr(s);
+        ASSERT_TRUE(Rohrleitung::Satz_einfuegen(s));
+    }
+
+    // Opens the window on the pipeline page with case 1234/1 loaded, in edit mode when asked.
+    void laden(bool bearbeiten = true)
+    {
+        oeffnen();
+        w->SSTab1()->Tab_setzen(5);
+        w->LabelAZ()->setText(QStringLiteral("1234"));
+        w->LabelNr()->setText(QStringLiteral("1"));
+        Module1::Maske_fuellen = true;
+        w->Laden_Vorgaenge();
+        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
+        QApplication::processEvents();
+    }
+    static QStringList eintraege(QComboBox* c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
+        return l;
+    }
+    void eingeben_und_verlassen(QWidget* f, const QString& text)
+    {
+        tippen(f, text);
+        w->Text6(9)->setFocus();
+        QApplication::processEvents();
+    }
+    Rohrleitung::Satz_Rohrleitungen& seitensatz() { return static_cast<Anlagen::Seite_Rohrleitung*>(w->Anlagenseite(6))->satz(); }
+};
+
+TEST_F(VorgaengeRohr, LadenZeigtDieLeitungUndWaehlenLaedtNeu)
+{
+    rohr(1, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Saugleitung Nord");
+        s.Pruefpflichtig = 2;
+        s.Prueffrist = 60;
+        s.RohrleitungDE = -1;
+        s.RohrleitungU = 1;
+        s.MassnahmeS = 1;
+        s.RohrleitungSchutz = QStringLiteral("7,3,99");
+        s.Bemerkung = QStringLiteral("Bemerkung");
+    });
+    rohr(2, [](auto& s) { s.Bezeichnung = QStringLiteral("Zweite"); });
+    rohr(3, [](auto& s) { s.StillegungDat = QStringLiteral("15.03.2004"); });
+    laden(false);
+
+    EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(w->LabelCombo6(0)->text(), QStringLiteral(" / 3"));
+    EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Saugleitung Nord"));
+    EXPECT_EQ(text(w->Text6(3)), QStringLiteral("60"));
+    EXPECT_TRUE(w->Option6(4)->isChecked());
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+    EXPECT_TRUE(w->Check6(4)->isChecked());
+    EXPECT_FALSE(w->Check6(3)->isChecked());
+    EXPECT_TRUE(w->Check6(6)->isChecked());
+    EXPECT_EQ(text(w->Text6(13)), QStringLiteral("Bemerkung"));
+    // Measures by text; a number without catalogue row is dropped.
+    EXPECT_EQ(eintraege(w->ComboS(5)), QStringList({"Kathodenschutz", "Schutzrohr"}));
+    EXPECT_EQ(w->LabelComboS(5)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(w->LabelBetreiber()->text().contains(QStringLiteral("Rohrleitungen: 3/1")));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+
+    w->Combo6(0)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Zweite"));
+    EXPECT_TRUE(w->Option6(3)->isChecked());
+    EXPECT_TRUE(w->Option6(0)->isChecked());
+    EXPECT_EQ(w->LabelComboS(5)->text(), QStringLiteral("- keine -"));
+    EXPECT_EQ(text(w->Text6(13)), QString());
+
+    // A pipeline gone meanwhile: the message, and back to the one shown.
+    Datenbank::SQL_Text = QStringLiteral("DELETE FROM Rohrleitungen WHERE MediumNr = 3");
+    ASSERT_TRUE(Datenbank::SQL_ausfuehren());
+    w->Combo6(0)->setCurrentIndex(2);
+    EXPECT_EQ(gezeigt(), QStringList({"Rohrleitung-Anlage nicht vorhanden !"}));
+    EXPECT_EQ(w->Combo6(0)->currentIndex(), 1);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(VorgaengeRohr, BearbeitenUndSpeichernBehaeltDieFolgefelder)
+{
+    rohr(1, [](auto& s) {
+        s.Prueffrist = 24;
+        s.WiedervorlageTyp = QStringLiteral("Alt");
+    });
+    laden();
+    // Follow-up values written elsewhere meanwhile are kept by the save.
+    sql(QStringLiteral("UPDATE Rohrleitungen SET WiedervorlageTyp = 'Neu', WiedervorlageDat = '2031-05-06'"));
+
+    tippen(w->Text6(1), QStringLiteral("Leitung von O'Brien"));
+    tippen(w->Text6(3), QString());
+    tippen(w->Text6(11), QStringLiteral("2"));
+    QTest::mouseClick(w->Option6(4), Qt::LeftButton);
+    QTest::mouseClick(w->Option6(1), Qt::LeftButton);
+    QTest::mouseClick(w->Check6(3), Qt::LeftButton);
+    QTest::mouseClick(w->Check6(7), Qt::LeftButton);
+    static_cast<QPlainTextEdit*>(w->Text6(13))->setPlainText(QStringLiteral("Sicht' prüfen"));
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+    QTest::keyClick(w->Text6(1), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"Rohrleitung-Nr 1 gespeichert !"}));
+    // An emptied interval keeps the stored one.
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Prüffrist, WGK, Prüfpflichtig, RohrleitungDE, RohrleitungO, MaßnahmeA, Bemerkung, "
+                                   "WiedervorlageTyp, WiedervorlageDat FROM Rohrleitungen")),
+              QStringList({"Leitung von O´Brien|24|2|2|-1|1|1|Sicht´ prüfen|Neu|2031-05-06"}));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+
+    // A page without pipeline has nothing to save.
+    sql(QStringLiteral("DELETE FROM Rohrleitungen"));
+    laden();
+    QTest::keyClick(w->Text1(3), Qt::Key_F8);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine Rohrleitung-Anlagen-Nr eingeben !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+}
+
+TEST_F(VorgaengeRohr, NeueLeitungUndLoeschenMitFrage)
+{
+    rohr(1);
+    rohr(4, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'R', 5, '2020-01-01')").arg(AZ));
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'L', 5, '2020-01-01')").arg(AZ));
+    Module1::Suche_ohne_Stillgelegte = 1;
+    laden();
+    EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1"}));
+
+    antworten({7});
+    w->Medium1_neu(6)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll eine neue Rohrleitung-Anlage angelegt werden ?"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({"2"}));
+
+    // The hidden decommissioned pipeline still counts for the highest number.
+    antworten({6});
+    w->Medium1_neu(6)->click();
+    EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1", "5"}));
+    EXPECT_EQ(w->Combo6(0)->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(text(w->Text6(1)), QString());
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ, Anlageart, MediumNr FROM Rohrleitungen WHERE MediumNr = 5")), QStringList({AZ + "|R|5"}));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    meldungen.clear();
+
+    antworten({7});
+    QTest::keyClick(w->Combo6(0), Qt::Key_F9);
+    EXPECT_EQ(gezeigt(), QStringList({"Soll die Rohrleitung-Anlage Nr. 5 gelöscht werden ?"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({"3"}));
+
+    antworten({6});
+    QTest::keyClick(w->Combo6(0), Qt::Key_F9);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Rohrleitung Nr. 5 gelöscht !"));
+    EXPECT_EQ(meldungen[1].titel, QStringLiteral("Rohrleitung-Anlage löschen"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM Rohrleitungen ORDER BY 1")), QStringList({"1", "4"}));
+    // Its inspection dates went with it; those of another kind stay.
+    EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"L"}));
+    EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1"}));
+}
+
+TEST_F(VorgaengeRohr, SchutzvorkehrungenUeberDieMehrfachauswahl)
+{
+    rohr(1, [](auto& s) { s.RohrleitungSchutz = QStringLiteral("7"); });
+    laden();
+    QStringList vorher;
+    Im_Fenster lauf([&](Fenster4* f) {
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+            if (f->Grid1()->text(z, 2) == QLatin1String("1")) vorher << f->Grid1()->text(z, 1);
+        zeile_nehmen(f, 1, QStringLiteral("dichter Kanal"));
+        zeile_nehmen(f, 1, QStringLiteral("Gasrückführung"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->F4_Fenster6(10), Qt::LeftButton);
+    ASSERT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(lauf.titel, QStringLiteral("Schutzvorkehrungen"));
+    EXPECT_EQ(vorher, QStringList({"Schutzrohr"}));
+    EXPECT_EQ(eintraege(w->ComboS(5)), QStringList({"Gasrückführung", "Schutzrohr", "dichter Kanal"}));
+    EXPECT_EQ(w->LabelComboS(5)->text(), QStringLiteral("3"));
+    QTest::keyClick(w->Text6(1), Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT RohrleitungSchutz FROM Rohrleitungen")), QStringList({"6,7,9"}));
+
+    // Read again, the list shows what was stored.
+    laden();
+    EXPECT_EQ(eintraege(w->ComboS(5)), QStringList({"Gasrückführung", "Schutzrohr", "dichter Kanal"}));
+}
+
+TEST_F(VorgaengeRohr, PruefungenBeimVerlassen)
+{
+    rohr(1);
+    laden();
+    const QString jahr = QString::number(QDate::currentDate().year());
+    eingeben_und_verlassen(w->Text6(6), QStringLiteral("0105"));
+    EXPECT_EQ(text(w->Text6(6)), QStringLiteral("01.05.") + jahr);
+    EXPECT_TRUE(meldungen.empty());
+
+    struct Fall {
+        int feld;
+        QString eingabe, titel, text;
+    };
+    for (const Fall& f : {Fall{3, "12a", "Eingabe Prüffrist alle:", "Kein gültiger numerischer Wert !"},
+                          Fall{5, "19x5", "Eingabe Baujahr:", "Kein gültiger numerischer Wert !"}}) {
+        eingeben_und_verlassen(w->Text6(f.feld), f.eingabe);
+        ASSERT_EQ(meldungen.size(), 1u) << f.feld;
+        EXPECT_EQ(meldungen[0].text, f.text);
+        EXPECT_EQ(meldungen[0].titel, f.titel);
+        EXPECT_EQ(QApplication::focusWidget(), w->Text6(f.feld));
+        meldungen.clear();
+        tippen(w->Text6(f.feld), QString());
+    }
+    eingeben_und_verlassen(w->Text6(0), QStringLiteral("31.02.2001"));
+    EXPECT_FALSE(meldungen.empty());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text6(0));
+    meldungen.clear();
+    tippen(w->Text6(0), QString());
+
+    // Leaving the remark goes to the pipeline list.
+    w->Text6(13)->setFocus();
+    w->Text6(14)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo6(0));
+}
+
+TEST_F(VorgaengeRohr, TypeAheadMitUmlautUndHochkommaLaesstDenSeitensatz)
+{
+    rohr(1, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Müller´s Leitung");
+        s.RohrWerkstoff = QStringLiteral("Stahl");
+    });
+    rohr(2, [](auto& s) { s.WiedervorlageDat = QStringLiteral("03.04.2030"); });
+    Module1::Auto_Texteingabe = 1;
+    laden();
+    w->Combo6(0)->setCurrentIndex(1);
+
+    tippen(w->Text6(12), QStringLiteral("st"));
+    EXPECT_EQ(text(w->Text6(12)), QStringLiteral("Stahl"));
+    EXPECT_EQ(static_cast<QLineEdit*>(w->Text6(12))->selectedText(), QStringLiteral("ahl"));
+
+    tippen(w->Text6(1), QStringLiteral("MÜLLER'S"));
+    EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Müller´s Leitung"));
+
+    // A miss keeps the typed text and leaves the page's record whole: its key and follow-up
+    // date survive, and the save writes them back unchanged.
+    tippen(w->Text6(10), QStringLiteral("Xy"));
+    EXPECT_EQ(text(w->Text6(10)), QStringLiteral("Xy"));
+    EXPECT_EQ(seitensatz().MediumNr, 2);
+    EXPECT_EQ(seitensatz().WiedervorlageDat.text(), QStringLiteral("03.04.2030"));
+    QTest::keyClick(w->Text6(10), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"Rohrleitung-Nr 2 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Produkt, WiedervorlageDat FROM Rohrleitungen WHERE MediumNr = 2")),
+              QStringList({"Xy|2030-04-03"}));
+
+    // The remark never completes.
+    static_cast<QPlainTextEdit*>(w->Text6(13))->setPlainText(QStringLiteral("M"));
+    EXPECT_EQ(text(w->Text6(13)), QStringLiteral("M"));
+}
+
+TEST_F(VorgaengeRohr, WerkstofflisteSpringtZumFall)
+{
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    rohr(1, [](auto& s) { s.RohrWerkstoff = QStringLiteral("Stahl"); });
+    rohr(3, [](auto& s) { s.RohrWerkstoff = QStringLiteral("Kupfer"); }, 2);
+    laden();
+    QStringList liste;
+    Im_Fenster lauf([&](Fenster4* f) {
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z) liste << f->Grid1()->text(z, 1);
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+            if (f->Grid1()->text(z, 1) == QLatin1String("Kupfer")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+        QTest::mouseClick(f->Command9(), Qt::LeftButton);
+    });
+    QTest::keyClick(w->Text6(12), Qt::Key_F4);
+    ASSERT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(lauf.titel, QStringLiteral("Rohrleitungen-Werkstoffe"));
+    EXPECT_EQ(liste, QStringList({"Kupfer", "Stahl"}));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
+    EXPECT_EQ(w->Combo6(0)->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(text(w->Text6(12)), QStringLiteral("Kupfer"));
+    EXPECT_FALSE(w->Bearbeiten());
+    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+
+    // The approval body's list offers no case.
+    w->Maske_bearbeiten(-1);
+    rohr(4, [](auto& s) { s.Genehmiger = QStringLiteral("Kreis"); }, 2);
+    bool vorgang_sichtbar = true;
+    Im_Fenster genehmiger([&](Fenster4* f) { vorgang_sichtbar = f->Command9()->isVisible(); });
+    QTest::mouseClick(w->F4_Fenster6(6), Qt::LeftButton);
+    ASSERT_TRUE(genehmiger.gezeigt);
+    EXPECT_FALSE(vorgang_sichtbar);
+}
+
+TEST_F(VorgaengeRohr, KatalogInDerMehrfachauswahlSchuetztBenannteNummern)
+{
+    sql(QStringLiteral("INSERT INTO Schutzvorkehrungen (Nr, Schutz) VALUES (11, 'Rückschlagventil')"));
+    rohr(1, [](auto& s) { s.RohrleitungSchutz = QStringLiteral("3,11"); });
+    laden();
+    auto loeschen = [&](const QString& eintrag) {
+        Im_Fenster lauf([&](Fenster4* f) {
+            for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+                if (f->Grid1()->text(z, 1) == eintrag) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+            QTest::mouseClick(f->Command8(), Qt::LeftButton);
+        });
+        QTest::mouseClick(w->F4_Fenster6(10), Qt::LeftButton);
+        EXPECT_TRUE(lauf.gezeigt);
+    };
+    // Still named by the pipeline: the clerk is asked, and "Abbrechen" keeps the measure.
+    antworten({6, 7});
+    loeschen(QStringLiteral("Rückschlagventil"));
+    EXPECT_EQ(gezeigt(), QStringList({"Soll der Datensatz Nr.11 gelöscht werden ?",
+                                      "Die Schutzvorkehrung Nr.11 ist noch bei 1 Anlage eingetragen.\rSoll sie trotzdem gelöscht werden ?"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr FROM Schutzvorkehrungen WHERE Nr = 11")), QStringList({"11"}));
+    antworten({6, 6, 6});
+    loeschen(QStringLiteral("Rückschlagventil"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Schutzvorkehrungen WHERE Nr = 11")), QStringList({"0"}));
+    meldungen.clear();
+
+    // The deleted highest number is still named, so a new measure does not get it.
+    Schutz::Satz_Schutz_Stoffe neu;
+    neu.Text = QStringLiteral("Auffangwanne");
+    ASSERT_TRUE(Schutz::Satz_einfuegen(neu));
+    EXPECT_EQ(neu.Nr, 12);
+
+    // Read-only users change nothing in the catalogue from here.
+    Module1::Nur_Lesen = 1;
+    antworten({6, 6, 6});
+    loeschen(QStringLiteral("Auffangwanne"));
+    EXPECT_EQ(gezeigt(), QStringList({"Sie haben nur lesenden Zugriff !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Schutzvorkehrungen WHERE Nr = 12")), QStringList({"1"}));
+    Module1::Nur_Lesen = 0;
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// Conversion of the earlier pipeline table from a small SQLite copy of the earlier database.
+#include "pipelines/Rohr_Hilfen.h"
+
+#include <QSqlDatabase>
+
+using namespace Datenbank;
+
+namespace {
+
+const char* const Spalten[] = {
+    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtBezeichnung TEXT",
+    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtProdukt TEXT", "intWassergefaehrdungsklasse_1 INTEGER",
+    "ysnRohrleitungenKupfer INTEGER", "ysnRohrleitungenStahl INTEGER", "ysnRohrleitungenKunststoff INTEGER",
+    "ysnRohrleitungenAluminium INTEGER", "ysnRohrleitungenDoppelwandig INTEGER", "ysnRohrleitungenOberirdisch INTEGER",
+    "ysnRohrleitungenUnterirdisch INTEGER", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME", "txtWiedervorlagetyp TEXT",
+    "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER", "ysnRohrleitungenSchutzrohr INTEGER",
+    "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER"};
+
+class Rohrkonvertierung : public RohrTest {
+protected:
+    void alt_anlegen(const std::vector<std::vector<std::pair<const char*, QVariant>>>& zeilen)
+    {
+        const QString datei = ordner() + QStringLiteral("/alt.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
+            db.setDatabaseName(datei);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            QStringList spalten;
+            for (const char* s : Spalten) spalten << QString::fromLatin1(s);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblRohrleitungen (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')')));
+            for (const auto& z : zeilen) {
+                QStringList namen, fragen;
+                for (const auto& [n, w] : z) {
+                    namen << QString::fromLatin1(n);
+                    fragen << QStringLiteral("?");
+                }
+                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tblRohrleitungen (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                                      + fragen.join(QLatin1Char(',')) + QLatin1Char(')')));
+                for (int i = 0; i < static_cast<int>(z.size()); ++i) q.bindValue(i, z[static_cast<size_t>(i)].second);
+                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
+        Module1::DB2_Datei = datei;
+    }
+};
+
+TEST_F(Rohrkonvertierung, EinRohrJeAlterZeile)
+{
+    alt_anlegen({
+        // Everything no or NULL.
+        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 2}, {"txtIndex", "R"}, {"intZaehler", 1}, {"memBemerkungen", "   "},
+         {"intWassergefaehrdungsklasse_1", 0}},
+        // A short file number, all material flags, protection flags of 1 and -1, a remark with a
+        // line break and an apostrophe, class 3 kept as it is.
+        {{"txtAktenzeichen", "04711"}, {"lngLfdNummer", 1}, {"txtIndex", "Rx"}, {"intZaehler", 2}, {"txtBezeichnung", "Müller's Leitung"},
+         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"txtProdukt", " Diesel\r\n"}, {"intWassergefaehrdungsklasse_1", 3},
+         {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenKunststoff", -1},
+         {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1}, {"ysnRohrleitungenOberirdisch", -1},
+         {"ysnRohrleitungenUnterirdisch", 0}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"dtmWiedervorlagedatum", "1999-03-05 00:00:00"},
+         {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenGasrueckfuehrung", 1},
+         {"ysnRohrleitungenKanal", -1}},
+        // Only copper and steel; no full key in the next row.
+        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "R"}, {"intZaehler", 3}, {"ysnRohrleitungenKupfer", -1},
+         {"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenSchutzrohr", -1}, {"intWassergefaehrdungsklasse_1", 2}},
+        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"intZaehler", 1}, {"txtBezeichnung", "ohne Index"}},
+        // The same key once more: refused by the unique index, its remark written nowhere.
+        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "R"}, {"intZaehler", 2}, {"memBemerkungen", "überschreibt nichts"}},
+    });
+    rohr(QStringLiteral("00000009"), 9, 9);
+
+    Rohrleitung::Tabelle_konvertieren();
+
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Nr, Anlageart, MediumNr, Bezeichnung, Prüfpflichtig, Prüffrist, Produkt, WGK, RohrWerkstoff, "
+                                    "RohrleitungSchutz, RohrleitungDE, RohrleitungO, RohrleitungU, Bemerkung, WiedervorlageDat, "
+                                    "WiedervorlageTyp, StillegungDat, AnhörungDat FROM Rohrleitungen ORDER BY Nr, MediumNr")),
+              QStringList({QStringLiteral("00004711|1|R|2|Müller´s Leitung|1|60|Diesel|3|Aluminium|3,9|-1|1|0|Zeile1  O´Neil|1999-03-05|"
+                                          "Prüfung|1900-01-01|1900-01-01"),
+                           QStringLiteral("00004711|1|R|3||0|0||2|Stahl|7|0|0|0||1900-01-01||1900-01-01|1900-01-01"),
+                           QStringLiteral("00004711|2|R|1||0|0||0|||0|0|0||1900-01-01||1900-01-01|1900-01-01")}));
+    const QStringList p = protokoll();
+    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle tblRohrleitungen in Tabelle Rohrleitung konvertiert  (3 Sätze)")))
+        << p.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_TRUE(p.join(QLatin1Char('\n')).contains(QStringLiteral("Fehler beim schreiben der Tabelle Rohrleitungen ! 1: ")));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Rohrkonvertierung, FehlendeQuelleLaesstDieTabelle)
+{
+    rohr(QStringLiteral("00000009"), 9, 9);
+    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
+    Rohrleitung::Tabelle_konvertieren();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({QStringLiteral("1")}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("- Tabelle tblRohrleitungen konvertieren\nDBAction 1: ")));
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The pipeline table's record jobs, follow-up fields, type-ahead and case jumps on the
+// database a first start makes.
+#include "pipelines/Rohr_Hilfen.h"
+#include "database/Schluessel.h"
+#include "lists/Fenster4.h"
+
+using namespace Datenbank;
+using Rohrleitung::Satz_Rohrleitungen;
+
+namespace {
+
+const QString AZ = QStringLiteral("00001234");
+
+TEST_F(RohrTest, ErststartLegtDieTabelleMitEindeutigemSchluesselAn)
+{
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Tabelle Rohrleitungen erstellt")));
+    rohr(AZ, 1, 1);
+    // The same installation key a second time is refused and reported by the insert.
+    auto s = satz(AZ, 1, 1);
+    EXPECT_FALSE(Rohrleitung::Satz_einfuegen(s));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle Rohrleitungen ! 1: ")));
+    EXPECT_TRUE(meldungen.empty());
+    // A cleared record stores blanks and the empty date, never NULL.
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung, StillegungDat, AnhörungDat, Prüfpflichtig FROM Rohrleitungen")),
+              QStringList({QStringLiteral("|1900-01-01|1900-01-01|0")}));
+}
+
+TEST_F(RohrTest, NaechsteNummerUndLeseJobs)
+{
+    // A case without pipelines gets 1, whatever form its AZ was handed in.
+    auto s = satz(QStringLiteral("1234"), 1, 0);
+    ASSERT_TRUE(Rohrleitung::Naechste_Nr(s));
+    EXPECT_EQ(s.AZ.text(), AZ + QString(17, QLatin1Char(' ')));
+    EXPECT_EQ(s.MediumNr, 1);
+    EXPECT_EQ(s.Anlageart.text(), QStringLiteral("R"));
+    EXPECT_EQ(Schluessel::Vorgang_AZ, QStringLiteral("1234"));
+    rohr(AZ, 1, 3, [](auto& r) { r.StillegungDat = QStringLiteral("02.03.2004"); });
+    rohr(AZ, 2, 7);
+    s = satz(QStringLiteral("01234"), 1, 0);
+    ASSERT_TRUE(Rohrleitung::Naechste_Nr(s));
+    EXPECT_EQ(s.MediumNr, 4);
+
+    // The number reader delivers the case's pipelines in order (the stored empty date as blank)
+    // and touches nothing else.
+    s = satz(AZ, 1, 0);
+    s.Bezeichnung = QStringLiteral("bleibt");
+    QStringList gelesen;
+    Zeilen_Zaehler = 1;
+    for (;;) {
+        Rohrleitung::Anlagen_Nr_lesen(s);
+        if (Daten_Ende) break;
+        gelesen << QString::number(s.MediumNr) + QLatin1Char('/') + s.StillegungDat.getrimmt();
+    }
+    EXPECT_EQ(gelesen, QStringList({"1/", "3/02.03.2004", "4/"}));
+    EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("bleibt"));
+
+    // A missing pipeline gives a cleared record.
+    s = satz(AZ, 1, 9);
+    ASSERT_TRUE(Rohrleitung::Satz_suchen(s));
+    EXPECT_TRUE(Daten_Ende);
+    EXPECT_EQ(s.MediumNr, 0);
+    s = satz(AZ, 1, 3);
+    ASSERT_TRUE(Rohrleitung::Satz_suchen(s));
+    EXPECT_FALSE(Daten_Ende);
+    EXPECT_EQ(s.StillegungDat.text(), QStringLiteral("02.03.2004"));
+}
+
+TEST_F(RohrTest, AendernFolgefelderUndLoeschen)
+{
+    rohr(AZ, 1, 1, [](auto& r) {
+        r.WiedervorlageTyp = QStringLiteral("Alt");
+        r.Bemerkung = QStringLiteral("alt");
+    });
+    rohr(AZ, 1, 2);
+    rohr(AZ, 2, 1);
+
+    // Without the case window the record's remark is saved, apostrophes replaced.
+    auto s = satz(AZ, 1, 1);
+    ASSERT_TRUE(Rohrleitung::Satz_suchen(s));
+    s.Bezeichnung = QStringLiteral("Leitung; Nord");
+    s.Pruefpflichtig = 2;
+    s.RohrleitungDE = -1;
+    s.Bemerkung = QStringLiteral("O'Neil");
+    s.StillegungDat = QStringLiteral("kein Datum");
+    // The follow-up values stored meanwhile come back before the save.
+    SQL_Text = QStringLiteral("UPDATE Rohrleitungen SET WiedervorlageTyp = 'Neu', WiedervorlageDat = '2030-01-02'");
+    ASSERT_TRUE(SQL_ausfuehren());
+    ASSERT_TRUE(Rohrleitung::WVL_lesen(s));
+    EXPECT_EQ(Rohrleitung::Satz_aendern(s), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, RohrleitungDE, Bemerkung, StillegungDat, WiedervorlageTyp, "
+                                    "WiedervorlageDat FROM Rohrleitungen WHERE NR = 1 AND MediumNr = 1")),
+              QStringList({QStringLiteral("Leitung; Nord|2|-1|O´Neil|1900-01-01|Neu|2030-01-02")}));
+
+    // Changing a pipeline that is not stored is no success.
+    auto fehlt = satz(AZ, 1, 9);
+    EXPECT_EQ(Rohrleitung::Satz_aendern(fehlt), 0);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+
+    // A number of 0 or below never widens the delete to the whole case.
+    for (int16_t nr : {0, -1}) {
+        Module1::Fehler_Zaehler = 0;
+        EXPECT_EQ(Rohrleitung::Satz_loeschen(satz(AZ, 1, nr)), -1);
+        EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+        EXPECT_EQ(meldungen.back().text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    }
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({"3"}));
+    EXPECT_EQ(Rohrleitung::Satz_loeschen(satz(AZ, 1, 2)), 1);
+    EXPECT_EQ(Rohrleitung::Vorgang_loeschen(satz(AZ, 1, 0)), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT NR, MediumNr FROM Rohrleitungen")), QStringList({"2|1"}));
+}
+
+TEST_F(RohrTest, TypeAheadNimmtPlatzhalterWoertlich)
+{
+    rohr(AZ, 1, 1, [](auto& r) { r.Produkt = QStringLiteral("50% Säure"); });
+    rohr(AZ, 1, 2, [](auto& r) { r.Produkt = QStringLiteral("500er Öl"); });
+    rohr(AZ, 1, 3, [](auto& r) { r.RohrWerkstoff = QStringLiteral("Stahl_V2A"); });
+    rohr(AZ, 1, 4, [](auto& r) { r.RohrWerkstoff = QStringLiteral("StahlXV4A"); });
+    rohr(AZ, 1, 5, [](auto& r) { r.Bezeichnung = QStringLiteral("Müller´s Leitung"); });
+
+    struct Fall {
+        QString eingabe;
+        QString erwartet;   // empty: nothing found
+    };
+    auto produkt = [](const QString& e) {
+        auto s = satz(AZ, 1, 1);
+        s.Produkt = e;
+        EXPECT_TRUE(Rohrleitung::Suchen_Produkt(s));
+        return Daten_Ende ? QString() : s.Produkt.getrimmt();
+    };
+    EXPECT_EQ(produkt(QStringLiteral("50%%")), QStringLiteral("50% Säure"));
+    EXPECT_EQ(produkt(QStringLiteral("500%")), QStringLiteral("500er Öl"));
+    EXPECT_EQ(produkt(QStringLiteral("5%")), QStringLiteral("50% Säure"));
+    EXPECT_EQ(produkt(QStringLiteral("50%e%")), QString());
+
+    auto s = satz(AZ, 1, 1);
+    s.RohrWerkstoff = QStringLiteral("stahlx%");
+    ASSERT_TRUE(Rohrleitung::Suchen_RohrWerkstoff(s));
+    EXPECT_EQ(s.RohrWerkstoff.getrimmt(), QStringLiteral("StahlXV4A"));
+    s.RohrWerkstoff = QStringLiteral("stahl_v%");
+    ASSERT_TRUE(Rohrleitung::Suchen_RohrWerkstoff(s));
+    EXPECT_EQ(s.RohrWerkstoff.getrimmt(), QStringLiteral("Stahl_V2A"));
+
+    // An apostrophe is looked up as the accent stored in its place; umlauts fold.
+    s.Bezeichnung = QStringLiteral("MÜLLER'S%");
+    ASSERT_TRUE(Rohrleitung::Suchen_Bezeichnung(s));
+    EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("Müller´s Leitung"));
+
+    // A miss clears the record handed in.
+    s.WGK = QStringLiteral("x%");
+    ASSERT_TRUE(Rohrleitung::Suchen_WGK(s));
+    EXPECT_TRUE(Daten_Ende);
+    EXPECT_EQ(s.MediumNr, 0);
+    EXPECT_TRUE(s.Bezeichnung.leer());
+}
+
+TEST_F(RohrTest, VorgangssprungNenntDenKleinstenFall)
+{
+    vorgaenge_anlegen();
+    rohr(QStringLiteral("00000020"), 3, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
+    rohr(QStringLiteral("00000010"), 5, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
+    rohr(QStringLiteral("00000010"), 4, 1, [](auto& r) { r.Hersteller = QStringLiteral("O´Brien"); });
+
+    auto s = satz(QString(), 0, 0);
+    s.WGK = QStringLiteral("2");
+    Module1::Vorgang_gewaehlt = true;
+    ASSERT_TRUE(Rohrleitung::Vorgaenge_zu_WGK(s));
+    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("5"));
+    EXPECT_TRUE(Module1::Vorgang_gewaehlt);
+
+    s.Hersteller = QStringLiteral("O´Brien");
+    ASSERT_TRUE(Rohrleitung::Vorgaenge_zu_Hersteller(s));
+    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("4"));
+
+    // A value no pipeline carries: no jump, the header stays, the record is cleared.
+    s.Produkt = QStringLiteral("x' OR '1'='1");
+    s.MediumNr = 3;
+    ASSERT_TRUE(Rohrleitung::Vorgaenge_zu_Produkt(s));
+    EXPECT_TRUE(Daten_Ende);
+    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+    EXPECT_EQ(s.MediumNr, 0);
+    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("4"));
+}
+
+} // namespace
