@@ -247,6 +247,9 @@ private:
     void F4_Fenster0_Click(int i);
     void F4_Fenster1_Click(int i);
     void F4_Fenster2_Click(int i);
+    // The web-map link (Vorgaenge_GIS.cpp).
+    void ComboGIS_Click();
+    void GISMAP_Click();
     void Auswahl_0(int i, bool taste);
     void Auswahl_1(int i);
     void Auswahl_2(int i);
