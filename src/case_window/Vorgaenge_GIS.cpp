@@ -26,16 +26,15 @@ void Vorgaenge::ComboGIS_Click()
     // The row whose number is the list position, as the options window reads and saves it.
     GIS_Satz.Nr = GIS_System;
     ZELGIS::Satz_suchen(GIS_Satz);
-    if (GIS_System <= 1) {
-        Label2(3)->setText(QStringLiteral("Rechtswert:"));
-        Label2(4)->setText(QStringLiteral("Hochwert:"));
-        Label2(10)->setText(QStringLiteral("Bezugssystem: Gauß-Krüger"));
-    } else {
-        Label2(3)->setText(QStringLiteral("East Zone 32:"));
-        Label2(4)->setText(QStringLiteral("North:"));
-        Label2(10)->setText(QStringLiteral("Bezugssystem: ETRS89"));
-    }
+    Koordinaten_beschriften(GIS_System <= 1);
     GISMAP()->setEnabled(GIS_System != 0);
+}
+
+void Vorgaenge::Koordinaten_beschriften(bool gauss_krueger)
+{
+    Label2(3)->setText(gauss_krueger ? QStringLiteral("Rechtswert:") : QStringLiteral("East Zone 32:"));
+    Label2(4)->setText(gauss_krueger ? QStringLiteral("Hochwert:") : QStringLiteral("North:"));
+    Label2(10)->setText(gauss_krueger ? QStringLiteral("Bezugssystem: Gauß-Krüger") : QStringLiteral("Bezugssystem: ETRS89"));
 }
 
 void Vorgaenge::GISMAP_Click()

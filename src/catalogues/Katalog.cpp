@@ -156,12 +156,7 @@ bool Satz_einfuegen(const Einzeltext& k, Satz_Katalog& satz)
 
 int Satz_aendern(const Einzeltext& k, int32_t nr, const QString& text)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + Tabellenjobs::Praefix(k.tabelle.name) + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(k.tabelle, {QString::number(nr), text.trimmed()}, {k.spalte})
-               + QStringLiteral(" WHERE NR = ") + Literal_Zahl(nr);
-    const int n = Tabellenjobs::Ausfuehren_zaehlen();
-    if (n < 0) Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
-    return n;
+    return Tabellenjobs::Aendern_nach_Nummer(k.tabelle, {QString::number(nr), text.trimmed()}, {k.spalte}, nr);
 }
 
 int Satz_loeschen(const Einzeltext& k, int32_t nr)

@@ -159,14 +159,11 @@ bool Satz_einfuegen(Satz_SB& satz)
 
 int Satz_aendern(const Satz_SB& satz)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), felder(satz),
-                                        {QStringLiteral("Anrede"), QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("Amt"),
-                                         QStringLiteral("Zimmer"), QStringLiteral("Telefon"), QStringLiteral("Telefax"), QStringLiteral("EMail")})
-               + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
-    const int n = Tabellenjobs::Ausfuehren_zaehlen();
-    if (n < 0) Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
-    return n;
+    return Tabellenjobs::Aendern_nach_Nummer(Beschreibung(), felder(satz),
+                                             {QStringLiteral("Anrede"), QStringLiteral("Name"), QStringLiteral("Vorname"),
+                                              QStringLiteral("Amt"), QStringLiteral("Zimmer"), QStringLiteral("Telefon"),
+                                              QStringLiteral("Telefax"), QStringLiteral("EMail")},
+                                             satz.Nr);
 }
 
 int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(nr)); }

@@ -114,12 +114,7 @@ bool Satz_einfuegen(Satz_Wirtschaftszweig& satz)
 
 int Satz_aendern(const Satz_Wirtschaftszweig& satz)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), felder(satz), {QStringLiteral("WZ"), QStringLiteral("Erläuterung")})
-               + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
-    const int n = Tabellenjobs::Ausfuehren_zaehlen();
-    if (n < 0) Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
-    return n;
+    return Tabellenjobs::Aendern_nach_Nummer(Beschreibung(), felder(satz), {QStringLiteral("WZ"), QStringLiteral("Erläuterung")}, satz.Nr);
 }
 
 int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(nr)); }
