@@ -296,6 +296,10 @@ void Vorgaenge::verbinden()
     sstab_->leiste()->installEventFilter(this);
     connect(LabelAZ(), &QLineEdit::textChanged, this, &Vorgaenge::LabelAZ_Change);
     connect(LabelNr(), &QLineEdit::textChanged, this, &Vorgaenge::LabelNr_Change);
+    connect(ComboGIS(), &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) ComboGIS_Click();
+    });
+    connect(GISMAP(), &QPushButton::clicked, this, &Vorgaenge::GISMAP_Click);
 
     for (QWidget* w : s_.alle()) {
         const QString n = Name(w);

@@ -247,6 +247,11 @@ private:
     void F4_Fenster0_Click(int i);
     void F4_Fenster1_Click(int i);
     void F4_Fenster2_Click(int i);
+    // The web-map link (Vorgaenge_GIS.cpp).
+    void ComboGIS_Click();
+    void GISMAP_Click();
+    // The coordinate captions of the site page for Gauß-Krüger or for ETRS89.
+    void Koordinaten_beschriften(bool gauss_krueger);
     void Auswahl_0(int i, bool taste);
     void Auswahl_1(int i);
     void Auswahl_2(int i);

@@ -110,13 +110,7 @@ void Vorgaenge::Form_Optionen()
     if (GIS_System < 1) {
         ComboGIS()->setEnabled(false);
         GISMAP()->setEnabled(false);
-    } else if (Bezugssystem == 1) {
-        Label2(3)->setText(QStringLiteral("Rechtswert:"));
-        Label2(4)->setText(QStringLiteral("Hochwert:"));
-        Label2(10)->setText(QStringLiteral("Bezugssystem: Gauß-Krüger"));
     } else {
-        Label2(3)->setText(QStringLiteral("East Zone 32:"));
-        Label2(4)->setText(QStringLiteral("North:"));
-        Label2(10)->setText(QStringLiteral("Bezugssystem: ETRS89"));
+        Koordinaten_beschriften(Bezugssystem == 1);
     }
 }

@@ -3,6 +3,9 @@
 #include "case_window/Vorgaenge.h"
 
 #include "case_window/Textfeld.h"
+#include "catalogues/Einzelkataloge.h"
+#include "catalogues/SB.h"
+#include "catalogues/WZ.h"
 #include "database/Datenbank.h"
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
@@ -23,6 +26,37 @@ bool gefunden(bool gelaufen)
         return false;
     }
     return !Datenbank::Daten_Ende;
+}
+
+// A one-text catalogue's completion of the field f from the look-up suchen.
+template <typename Satz>
+void katalog_ergaenzen(QWidget* f, const QString& text, bool (*suchen)(Satz&))
+{
+    Satz satz;
+    satz.Text = muster(text);
+    if (gefunden(suchen(satz))) Textfeld::Text_setzen(f, satz.Text.getrimmt());
+}
+
+// The clerk's completion of the header: name and office, or an emptied office when the
+// catalogue knows no such name.
+void sb_ergaenzen(Vorgaenge* w, const QString& text)
+{
+    SB::Satz_SB satz;
+    satz.Name = muster(text);
+    const bool gelaufen = SB::Suchen_Name(satz);
+    if (gefunden(gelaufen)) {
+        Textfeld::Text_setzen(w->Text0(1), satz.Name.getrimmt());
+        Textfeld::Text_setzen(w->Text0(2), satz.Amt.getrimmt());
+    } else if (gelaufen) {
+        Textfeld::Text_setzen(w->Text0(2), QString());
+    }
+}
+
+// A list's pick into a field of this window; a list closed without a pick leaves it as it was.
+void uebernehmen(QWidget* f, const QString& ergebnis)
+{
+    if (!ergebnis.isEmpty()) Textfeld::Text_setzen(f, ergebnis.trimmed());
+    if (f->isEnabled()) f->setFocus();
 }
 
 } // namespace
@@ -55,9 +89,21 @@ void Vorgaenge::Text12_Change(int seite, int i)
     } else if (seite == 2 && i == 5) {
         Betreiber_Satz.Gemarkung = muster(text);
         if (gefunden(Betriebsdaten::Suchen_Gemarkung(Betreiber_Satz))) Textfeld::Text_setzen(f, Betreiber_Satz.Gemarkung.getrimmt());
+    } else if (seite == 1 && i == 0) {
+        WZ::Satz_Wirtschaftszweig satz;
+        satz.WZ = muster(text);
+        if (gefunden(WZ::Suchen_WZ(satz))) Textfeld::Text_setzen(f, satz.WZ.getrimmt());
+    } else if (seite == 1 && i == 1) {
+        katalog_ergaenzen(f, text, Anrede::Suchen_Anrede);
+    } else if (seite == 1 && i == 2) {
+        katalog_ergaenzen(f, text, Titel::Suchen_Titel);
+    } else if (seite == 2 && i == 8) {
+        katalog_ergaenzen(f, text, WSG::Suchen_WSG);
+    } else if (seite == 2 && i == 9) {
+        katalog_ergaenzen(f, text, WSZ::Suchen_WSZ);
+    } else if (seite == 2 && i == 10) {
+        katalog_ergaenzen(f, text, Zustaendig::Suchen_Zustaendig);
     }
-    // Sector, salutation, title, protection areas, zones and responsible units complete from
-    // their catalogues, which join with the catalogue module.
 
     f->setFocus();
     Maske_fuellen = false;
@@ -89,7 +135,7 @@ void Vorgaenge::Text0_Change(int i)
             LabelAZ()->clear();
         }
     }
-    // The clerk completes from the clerk catalogue, which joins with the catalogue module.
+    if (i == 1) sb_ergaenzen(this, text);
 
     f->setFocus();
     Maske_fuellen = false;
@@ -106,8 +152,12 @@ void Vorgaenge::Text0_LostFocus(int i)
     QWidget* f = Text0(i);
     const QString text = Textfeld::Text(f);
     if (text.trimmed().isEmpty()) return;
-    // The clerk's completion on leaving joins with the clerk catalogue's look-up.
-    Textfeld::Markieren(f, text.size());
+    const int laenge = text.size();
+    Maske_fuellen = true;
+    // Leaving the clerk field completes the clerk whatever the type-ahead option says.
+    if (i == 1) sb_ergaenzen(this, text);
+    Maske_fuellen = false;
+    Textfeld::Markieren(f, laenge);
 }
 
 void Vorgaenge::Text1_LostFocus(int i)
@@ -139,14 +189,16 @@ void Vorgaenge::F4_Fenster2_Click(int i) { Auswahl_2(i); }
 void Vorgaenge::Auswahl_0(int i, bool)
 {
     if (i == 0) Auswahl_Ergebnis = Staedte::Auswahl_Staedte(this, 0);
-    // The clerk list joins with the clerk catalogue.
+    else if (i == 1) Auswahl_Ergebnis = SB::Auswahl_SB(this);
 }
 
 void Vorgaenge::Auswahl_1(int i)
 {
     if (i == 3) Auswahl_Ergebnis = Staedte::Auswahl_Staedte(this, 1);
     else if (i == 4) Auswahl_Ergebnis = Strassen::Auswahl_Strassen(this, 1);
-    // Sector, salutation and title lists join with the catalogue module.
+    else if (i == 0) uebernehmen(Text1(0), Auswahl_Ergebnis = WZ::Auswahl_WZ(this));
+    else if (i == 1) Auswahl_Ergebnis = Anrede::Auswahl_Anrede(this);
+    else if (i == 2) Auswahl_Ergebnis = Titel::Auswahl_Titel(this);
 }
 
 void Vorgaenge::Auswahl_2(int i)
@@ -160,8 +212,9 @@ void Vorgaenge::Auswahl_2(int i)
         if (!Auswahl_Ergebnis.isEmpty()) Textfeld::Text_setzen(Text2(5), Auswahl_Ergebnis);
         if (Text2(5)->isEnabled()) Text2(5)->setFocus();
         break;
-    default:
-        // Protection areas, zones and responsible units join with the catalogue module.
-        break;
+    case 3: uebernehmen(Text2(8), Auswahl_Ergebnis = WSG::Auswahl_WSG(this)); break;
+    case 4: uebernehmen(Text2(9), Auswahl_Ergebnis = WSZ::Auswahl_WSZ(this)); break;
+    case 5: uebernehmen(Text2(10), Auswahl_Ergebnis = Zustaendig::Auswahl_Zustaendig(this)); break;
+    default: break;
     }
 }

@@ -1,4 +1,5 @@
 #include "catalogues/SB.h"
+#include "catalogues/Katalog.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -8,20 +9,60 @@ namespace SB {
 
 using namespace Datenbank;
 using Tabellentext::Art;
+using Tabellenjobs::Zeilenergebnis;
+
+namespace {
+
+const QString Name = QStringLiteral("SB");
+
+QStringList felder(const Satz_SB& s)
+{
+    return {QString::number(s.Nr), s.Anrede, s.Name, s.Vorname, s.Amt, s.Zimmer, s.Telefon, s.Telefax, s.EMail};
+}
+
+bool nummer16(qlonglong n) { return n >= INT16_MIN && n <= INT16_MAX; }
+
+Zeilenergebnis alte_zeile(const Ergebnismenge_Alt& rs, int32_t zaehler)
+{
+    Satz_SB satz;
+    if (!nummer16(zaehler)) {
+        Module1::Fehler_merken(QStringLiteral("Überlauf"));
+        return Zeilenergebnis::Fehler;
+    }
+    satz.Nr = static_cast<int16_t>(zaehler);
+    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.Name = *t;
+    if (const auto t = Tabellenjobs::Alt_Text(rs, 1)) satz.Amt = *t;
+    return Satz_einfuegen(satz) ? Zeilenergebnis::Geschrieben : Zeilenergebnis::Nicht_geschrieben;
+}
+
+} // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
 {
     static const Tabellentext::Tabelle t = [] {
         Tabellentext::Tabelle b;
-        b.name = QStringLiteral("SB");
-        b.datei = QStringLiteral("SB");
+        b.name = Name;
+        b.datei = Name;
         b.titel = QStringLiteral("Sachbearbeiter");
         b.ordnung = QStringLiteral("Nr");
+        // ";" and line breaks inside a text survive the file; a line of another field count is refused.
+        b.maskieren = true;
+        b.feldzahl_genau = true;
         b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true},       {QStringLiteral("Anrede"), Art::Text, 25, true},
                      {QStringLiteral("Name"), Art::Text, 25, true},    {QStringLiteral("Vorname"), Art::Text, 25, true},
                      {QStringLiteral("Amt"), Art::Text, 25, true},     {QStringLiteral("Zimmer"), Art::Text, 25, true},
                      {QStringLiteral("Telefon"), Art::Text, 25, false}, {QStringLiteral("Telefax"), Art::Text, 25, false},
                      {QStringLiteral("EMail"), Art::Text, 50, false}};
+        // Clerk numbers are 16-bit: a line numbered beyond that is reported and left out.
+        b.vor_einfuegen = [nummerieren = Tabellenjobs::Import_nummerieren(Name)](std::vector<QVariant>& werte) {
+            if (!nummerieren(werte)) return false;
+            if (nummer16(werte[0].toLongLong())) return true;
+            Module1::Fehler_merken(QStringLiteral("Überlauf: Nr ") + werte[0].toString());
+            SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), werte);
+            Tabellenjobs::Schreibfehler(Name, false);
+            return false;
+        };
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
     }();
     return t;
@@ -30,6 +71,23 @@ const Tabellentext::Tabelle& Beschreibung()
 void Tabelle_erstellen()
 {
     Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX SBI1 ON SB(NR) ")}, QStringLiteral("Ämter"));
+}
+
+void Tabelle_konvertieren()
+{
+    Tabellenjobs::Konvertieren({QStringLiteral("Sachbearbeiter konvertieren"), Name, QStringLiteral("tblBetriebsdaten"),
+                                QStringLiteral("SELECT DISTINCT txtSachbearbeiter,txtAmt FROM tblBetriebsdaten"), alte_zeile});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+void Tabelle_lesen(Satz_SB& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" ORDER BY Name,Vorname");
+    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
 }
 
 void Satz_leeren(Satz_SB& satz) { satz = Satz_SB(); }
@@ -54,11 +112,60 @@ bool Satz_lesen(Satz_SB& satz, const Ergebnismenge& rs)
     return true;
 }
 
+bool Satz_suchen(Satz_SB& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  WHERE Nr = ") + Literal_Zahl(satz.Nr);
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
+}
+
 bool Satz_suchen_Name(Satz_SB& satz)
 {
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(QStringLiteral("SB")) + QStringLiteral("  WHERE Name = ")
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  WHERE Name = ")
                + Tabellenjobs::Literal(Beschreibung().spalten[2], satz.Name);
     return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
+
+bool Suchen_Name(Satz_SB& satz)
+{
+    SQL_Text = QStringLiteral("SELECT NAME,AMT FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  WHERE UPPER(NAME) LIKE ")
+               + Katalog::Suchmuster(satz.Name);
+    // Only name and office come back: the rest of the record stays as the caller left it.
+    const auto kopie = [](Satz_SB& s, const Ergebnismenge& rs) {
+        s.Name = rs.text(0);
+        s.Amt = rs.text(1);
+        return true;
+    };
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, +kopie);
+}
+
+bool Satz_einfuegen(Satz_SB& satz)
+{
+    int32_t nr = satz.Nr;
+    if (nr == 0) {
+        const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("Nr"));
+        if (n && !nummer16(*n)) Module1::Fehler_merken(QStringLiteral("Überlauf"));
+        if (!n || !nummer16(*n)) {
+            Tabellenjobs::Schreibfehler(Name, false);
+            return false;
+        }
+        nr = *n;
+    }
+    satz.Nr = static_cast<int16_t>(nr);
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(const Satz_SB& satz)
+{
+    return Tabellenjobs::Aendern_nach_Nummer(Beschreibung(), felder(satz),
+                                             {QStringLiteral("Anrede"), QStringLiteral("Name"), QStringLiteral("Vorname"),
+                                              QStringLiteral("Amt"), QStringLiteral("Zimmer"), QStringLiteral("Telefon"),
+                                              QStringLiteral("Telefax"), QStringLiteral("EMail")},
+                                             satz.Nr);
+}
+
+int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(nr)); }
 
 } // namespace SB

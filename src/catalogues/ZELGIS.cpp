@@ -1,5 +1,7 @@
 // Table ZELGIS: the web-map systems, their defaults, text file and list.
 #include "catalogues/ZELGIS.h"
+
+#include <QLocale>
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -430,6 +432,39 @@ void ComboGIS_laden(QComboBox* ComboGIS, Satz_ZELGIS& satz)
     // Selecting the stored position raises the window's selection event, which loads the row.
     const int position = Module1::GIS_System;
     if (position >= 0 && position < ComboGIS->count()) ComboGIS->setCurrentIndex(position);
+}
+
+QString Karten_URL(const Satz_ZELGIS& satz, int32_t rechts, int32_t hoch)
+{
+    const QString url = satz.URL.getrimmt();
+    const QString benutzer = satz.Benutzer.getrimmt();
+    const QString pwd = satz.PWD.getrimmt();
+    const QString r = QString::number(rechts), h = QString::number(hoch), z = QString::number(satz.Zoom);
+    switch (satz.Nr) {
+    case 0: return url + QStringLiteral("&x=") + r + QStringLiteral("&y=") + h + QStringLiteral("&z=") + z;
+    case 1:
+    case 2: {
+        const QString param = QStringLiteral("%22%2F%3E%0D%0A++++%3Cparam+key%3D%22");
+        return url + QStringLiteral("?action=magicPlugins&user=") + benutzer + QStringLiteral("&pass=") + pwd
+               + QStringLiteral("&plugins=%3Cpluginlist%3E%0D%0A++%3Cplugin+name%3D%22VindelOnlineV") + (satz.Nr == 1 ? u'3' : u'4')
+               + QStringLiteral("%22%3E%0D%0A++++%3Cparam+key%3D%22") + QStringLiteral("geoset.start.x%22+value%3D%22") + r + param
+               + QStringLiteral("geoset.start.y%22+value%3D%22") + h + param + QStringLiteral("geoset.start.z%22+value%3D%22") + z
+               + QStringLiteral("%22%2F%3E%0D%0A++%3C%2Fplugin%3E%0D%0A%3C%2Fpluginlist%3E");
+    }
+    case 3: {
+        // Shortest decimal form; a half (odd box size) with the user's decimal separator.
+        QLocale ort;
+        ort.setNumberOptions(QLocale::OmitGroupSeparator);
+        const auto zahl = [&ort](double v) { return ort.toString(v, 'g', 15); };
+        const double b = satz.BBoxB / 2.0, hh = satz.BBoxH / 2.0;
+        QString u = url + QStringLiteral("&BBOX=") + zahl(rechts - b) + QLatin1Char(':') + zahl(hoch - hh) + QLatin1Char(':')
+                    + zahl(rechts + b) + QLatin1Char(':') + zahl(hoch + hh);
+        if (!benutzer.isEmpty()) u += QStringLiteral("&user=") + benutzer;
+        if (!pwd.isEmpty()) u += QStringLiteral("&pwd=") + pwd;
+        return u;
+    }
+    default: return {};
+    }
 }
 
 } // namespace ZELGIS

@@ -54,5 +54,9 @@ bool Satz_aendern(Satz_ZELGIS& satz);
 // position GIS_System (none when it lies beyond the list), which raises the list's selection
 // event once.
 void ComboGIS_laden(QComboBox* ComboGIS, Satz_ZELGIS& satz);
+// The address that opens the map system of the row at the east value rechts and the north
+// value hoch, by the row's Nr: 0 position, 1 and 2 the viewer's plug-in list (version 3, 4),
+// 3 bounding box. Empty for any other Nr. Zoom as the record holds it.
+QString Karten_URL(const Satz_ZELGIS& satz, int32_t rechts, int32_t hoch);
 
 } // namespace ZELGIS

@@ -181,6 +181,15 @@ int Loeschen(const QString& tabelle, const QString& bedingung)
     return n;
 }
 
+int Aendern_nach_Nummer(const Tabelle& t, const QStringList& felder, const QStringList& spalten, int32_t nr)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Praefix(t.name) + QStringLiteral(" SET ") + Set_Text(t, felder, spalten)
+               + QStringLiteral(" WHERE NR = ") + Datenbank::Literal_Zahl(nr);
+    const int n = Ausfuehren_zaehlen();
+    if (n < 0) Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
+    return n;
+}
+
 void Festmeldung(const QString& text)
 {
     using namespace Module1;

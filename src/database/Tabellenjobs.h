@@ -88,6 +88,10 @@ int Ausfuehren_zaehlen();
 // DELETE FROM the prefixed table WHERE the condition: the rows met, or -1 when it failed (the
 // fixed message "Der Datensatz konnte nicht gelöscht werden !" has been shown and protocolled).
 int Loeschen(const QString& tabelle, const QString& bedingung);
+// UPDATE the prefixed table SET the named columns from felder WHERE NR = nr: the rows met, or -1
+// when it failed (the fixed message "Der Datensatz konnte nicht geändert werden !" shown and
+// protocolled).
+int Aendern_nach_Nummer(const Tabelle& t, const QStringList& felder, const QStringList& spalten, int32_t nr);
 
 // Inserts a record whose number 0 stands for the next free one: nr gets MAX + 1 first (kept
 // also when the insert fails), then the row from felder() goes in. False when nothing was stored

@@ -92,6 +92,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
         }
     }
+    if (t.feldzahl_genau && Import_Trennerpos <= Import_Zeile.size()) {
+        Module1::Fehler_merken(ort() + QStringLiteral(" hat mehr als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
+        return false;
+    }
     return true;
 }
 

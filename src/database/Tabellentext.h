@@ -61,6 +61,9 @@ struct Tabelle {
     // Each field written through Feld_maskieren and read through Feld_demaskieren, so that ";" and
     // line breaks inside a text survive the file.
     bool maskieren = false;
+    // A line with more fields than the file has is refused as one with fewer (a ";" that a
+    // text brought in would otherwise shift the fields).
+    bool feldzahl_genau = false;
     // The import's insert, row by row, on the values as bound (column order). vor_einfuegen may
     // fill in what the line left open (a next number); false skips the row, which it has reported.
     // With fehlgeschlagen set, a failed insert is reported there (its error waits in the collector)

@@ -45,6 +45,9 @@ bool Modul_vorhanden(const QString& modul);
 // first job asks the registry) through Register_fuellen, which the program's composition sets.
 void Module_registrieren();
 inline void (*Register_fuellen)() = nullptr;
+// Tables that a new database's default-rows steps had to create before filling them; the
+// summary of the first start counts them with the tables created.
+inline int Neue_Tabellen = 0;
 // Sets the jobs' fixed orders (one list of places per job), every place still without a step.
 void Ordnungen_setzen(std::vector<std::vector<Platz>> ordnungen);
 

@@ -162,8 +162,9 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
         // A new database is ready to use: the catalogues that come with rows get them now.
         // The summary counts the tables created, not the tables filled.
         const double tabellen = Datenbank::Tabellen_Zaehler;
+        Verwaltung::Neue_Tabellen = 0;
         schritte_ausfuehren(Auftrag::Standardsaetze);
-        Datenbank::Tabellen_Zaehler = tabellen;
+        Datenbank::Tabellen_Zaehler = tabellen + Verwaltung::Neue_Tabellen;
     }
     const QChar cr(QLatin1Char('\r'));
     const QString erste = angelegt ? QStringLiteral("Veltrana Datenbank angelegt !")

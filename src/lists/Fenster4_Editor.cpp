@@ -2,6 +2,7 @@
 // and the saving of the rows marked "neu" when the user presses "&Ok".
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Katalog.h"
+#include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "database/Datenbank.h"
 
@@ -28,7 +29,6 @@ const std::vector<Feld>& felder(int16_t art)
 {
     static const std::vector<Feld> text100 = {{100, 100, true}};
     static const std::vector<Feld> text50 = {{25, 50, true}};
-    static const std::vector<Feld> titel = {{100, 50, true}};
     static const std::vector<Feld> sb = {{25, 25, false}, {25, 25, true}, {25, 25, false}, {25, 25, false},
                                          {50, 25, false}, {0, 25, false}, {0, 25, false},  {0, 50, false}};
     static const std::vector<Feld> staedte = {{25, 25, true}, {8, 8, false, Feldart::Ziffern}};
@@ -44,7 +44,7 @@ const std::vector<Feld>& felder(int16_t art)
     case 6: return strassen;
     case 8: return wz;
     case 9: return wvltyp;
-    case 13: return titel;
+    case 13: return text50;
     case 2: case 4: case 7: case 10: case 11: case 12: case 14: return text100;
     default: return keine;
     }
@@ -174,6 +174,8 @@ void Fenster4::Command10_Click()
     if (nr == 0) return;
     const QString titel = QStringLiteral("Datensätze ändern");
     if (fragen(QStringLiteral("Soll der Datensatz Nr.") + QString::number(nr) + QStringLiteral(" geändert werden ?"), 32, titel) == 6) {
+        // A user with read access only writes nothing; the message says why.
+        if (Datenbank::Nur_Lesezugriff()) return;
         if (art == 9 && WVL_geschuetzt(nr, false)) return;
         const int z = grid_->aktive_zeile();
         QStringList werte;
@@ -200,6 +202,7 @@ void Fenster4::Command8_Click()
     if (nr == 0) return;
     const QString titel = QStringLiteral("Datensätze löschen");
     if (fragen(QStringLiteral("Soll der Datensatz Nr.") + QString::number(nr) + QStringLiteral(" gelöscht werden ?"), 32, titel) == 6) {
+        if (Datenbank::Nur_Lesezugriff()) return;
         if (art == 9 && WVL_geschuetzt(nr, true)) return;
         const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
         const int ergebnis = (a && a->loeschen) ? a->loeschen(nr) : 0;
@@ -219,6 +222,8 @@ int16_t Fenster4::F4_Fenster_speichern()
     if (!Neue_Zeilen) return -1;
     const QString titel = QStringLiteral("Datensätze speichern");
     if (fragen(QStringLiteral("Sollen die neu eingefügten Datensätze gespeichert werden ?"), 32, titel) != 6) return 0;
+    // The new rows stay in the list, marked "neu", for a user who may write later.
+    if (Datenbank::Nur_Lesezugriff()) return 0;
 
     const int16_t art = Module1::Auswahl_Katalogart;
     const auto& f = felder(art);

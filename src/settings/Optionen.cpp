@@ -1,5 +1,7 @@
 #include "settings/Optionen.h"
 
+#include "catalogues/SB.h"
+#include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "frame/Fensterregister.h"
 #include "lists/frmFileList.h"
@@ -193,6 +195,7 @@ Optionen::Optionen(QWidget* parent)
         connect(Command3(i), &QPushButton::clicked, this, [this, i] { Command3_Click(static_cast<int16_t>(i)); });
     connect(Command4(), &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(F4_Fenster0(1), &QPushButton::clicked, this, [this] { F4_Fenster0_Click(1); });
+    connect(Text0(1), &QLineEdit::textChanged, this, [this] { Text0_Change(); });
     connect(ComboGIS(), &QComboBox::currentIndexChanged, this, [this] {
         if (!combo_fuellen_) ComboGIS_Click();
     });
@@ -354,8 +357,29 @@ void Optionen::Command2_Click(int16_t index)
 
 void Optionen::F4_Fenster0_Click(int16_t)
 {
-    // The clerk selection belongs to the clerk catalogue, which this version does not contain yet.
+    // The list writes a picked name into Text0(1) and focuses it; a cancelled list leaves it.
+    SB::Auswahl_SB(this);
     Text0(1)->setFocus();
+}
+
+void Optionen::Text0_Change()
+{
+    const QString text = Text0(1)->text();
+    if (sb_ergaenzen_ || text.trimmed().isEmpty() || !Datenbank::DB_verbunden) return;
+    SB::Satz_SB satz;
+    satz.Name = Module1::Hochkomma_ersetzen(text.trimmed()) + QLatin1Char('%');
+    // A failed look-up (no connection, no table) counts as no clerk found.
+    if (!SB::Suchen_Name(satz)) {
+        Module1::DB_Fehler_verwerfen();
+        return;
+    }
+    if (Datenbank::Daten_Ende) return;
+    sb_ergaenzen_ = true;
+    const int laenge = static_cast<int>(text.size());
+    Text0(1)->setText(satz.Name.getrimmt());
+    // The completed part stays selected, so typing on replaces it.
+    if (Text0(1)->text().size() > laenge) Text0(1)->setSelection(laenge, static_cast<int>(Text0(1)->text().size()) - laenge);
+    sb_ergaenzen_ = false;
 }
 
 // ---- info line ----

@@ -37,6 +37,7 @@ public:
     void ComboGIS_Click();
     void Frame_Click(int16_t index);
     void F4_Fenster0_Click(int16_t index);
+    void Text0_Change();
 
     QGroupBox* Frame(int index) const;
     QLineEdit* Text1(int index) const;
@@ -72,6 +73,7 @@ private:
     Formular::Steuerelemente s_;
     ServerOptionen::Satz_ServerOptionen satz_ServerOptionen_;
     bool combo_fuellen_ = false;
+    bool sb_ergaenzen_ = false;   // the clerk field is being completed
     bool doppelklick_ = false;
     bool pruefen_ = false;
 };

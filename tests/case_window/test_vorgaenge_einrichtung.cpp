@@ -70,8 +70,9 @@ TEST_F(VorgaengeEinrichtung, KartenknopfUndKoordinatenbeschriftung)
         bool frei;
         QString rechts, hoch, system;
     } faelle[] = {
-        {0, 1, false, "Rechtswert:", "Hochwert:", "Bezugssystem:"},
-        {0, 2, false, "Rechtswert:", "Hochwert:", "Bezugssystem:"},
+        // The list stands on "-kein GIS System-", whose choice gives the Gauß-Krüger captions.
+        {0, 1, false, "Rechtswert:", "Hochwert:", "Bezugssystem: Gauß-Krüger"},
+        {0, 2, false, "Rechtswert:", "Hochwert:", "Bezugssystem: Gauß-Krüger"},
         {1, 1, true, "Rechtswert:", "Hochwert:", "Bezugssystem: Gauß-Krüger"},
         {1, 2, true, "East Zone 32:", "North:", "Bezugssystem: ETRS89"},
         {2, 0, true, "East Zone 32:", "North:", "Bezugssystem: ETRS89"},

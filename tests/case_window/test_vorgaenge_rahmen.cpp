@@ -13,6 +13,9 @@ protected:
     // A case in the header and some typed data on the operator page.
     void fuellen()
     {
+        // The clerk the tests type, as the clerk catalogue knows him.
+        if (werte(QStringLiteral("SELECT Nr FROM SB WHERE Nr = 1")).isEmpty())
+            sachbearbeiter(1, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
         Textfeld::Text_setzen(w->Text0(0), QStringLiteral("Neustadt"));
         w->LabelAZ()->setText(QStringLiteral("1234"));
         w->LabelNr()->setText(QStringLiteral("7"));

@@ -65,6 +65,8 @@ TEST_F(VorgaengeSpeichern, UnbekannterSachbearbeiterWirdLeerGespeichert)
     oeffnen();
     neuer_fall(QStringLiteral("Beta"));
     tippen(w->Text0(1), QStringLiteral("Schulz"));
+    // The catalogue knows no such clerk and so brings no office: one is typed.
+    tippen(w->Text0(2), QStringLiteral("Umweltamt"));
     QTest::keyClick(w->Text1(3), Qt::Key_F8);
     EXPECT_EQ(zeilen(), QStringList({"00001234|1|Beta|0||"}));
 }

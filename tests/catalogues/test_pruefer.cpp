@@ -79,7 +79,8 @@ TEST_F(PrueferTest, SuchenOhneUnterschiedDerSchreibungUndMitHochkomma)
 
     const std::pair<const char*, const char*> faelle[] = {
         {"mü%", "Müller"}, {"MÜL%", "Müller"}, {"müller &%", "MÜLLER & SOHN"}, {"öKO%", "Öko-Prüf GmbH"},
-        {"%gmbh", "Öko-Prüf GmbH"}, {"o'b%", "O´Brien"}, {"x' OR '1'='1%", nullptr}, {"zz%", nullptr},
+        // A typed "%" or "_" matches only itself; the one "%" appended stays the wildcard.
+        {"%gmbh", nullptr}, {"m_ller%", nullptr}, {"o'b%", "O´Brien"}, {"x' OR '1'='1%", nullptr}, {"zz%", nullptr},
     };
     for (const auto& [getippt, gefunden] : faelle) {
         SCOPED_TRACE(getippt);
@@ -161,8 +162,8 @@ TEST_F(PrueferTest, TextdateiGibtZurueckWasExportiertWurde)
     EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Prüfer importiert (3 Sätze geschrieben)"));
 
     // A file written by hand: number 0 takes the next, a number given stays (also twice), an
-    // apostrophe goes in as it stands, further fields are ignored, a long name is cut to 100.
-    schreiben(QStringLiteral("Prüfer.txt"), "0;Erster\r\n7;O'Hara;Ort\r\n7;Zweite Sieben\r\n0;" + QByteArray(120, 'L') + "\r\n");
+    // apostrophe goes in as it stands, a long name is cut to 100.
+    schreiben(QStringLiteral("Prüfer.txt"), "0;Erster\r\n7;O'Hara\r\n7;Zweite Sieben\r\n0;" + QByteArray(120, 'L') + "\r\n");
     Pruefer::Tabelle_importieren();
     EXPECT_EQ(alles(), QStringList({"1|Erster", "7|O'Hara", "7|Zweite Sieben", "8|" + QString(100, QLatin1Char('L'))}));
     EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Prüfer importiert (4 Sätze geschrieben)"));

@@ -2,6 +2,9 @@
 #include "settings/Optionen.h"
 #include "database/ServerOptionen.h"
 #include "catalogues/ZELGIS.h"
+#include "catalogues/SB.h"
+#include "lists/Fenster4.h"
+#include "lists/Fenster4_Hilfen.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
@@ -452,4 +455,35 @@ TEST_F(Optionenfenster, InfoZeileNenntDasFeldUnterDerMaus)
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(5, 30), QPointF(5, 30), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(o->Frame(6), &bewegung);
     EXPECT_EQ(o->Info()->text(), QStringLiteral("mit Doppelklick auf Überschrift 'Server Optionen' Menü entsperren"));
+}
+
+TEST_F(Optionenfenster, VorgabeSachbearbeiterErgaenztUndAusDerListe)
+{
+    erststart();
+    SB::Satz_SB s;
+    s.Name = QStringLiteral("Müller");
+    s.Amt = QStringLiteral("Bauamt");
+    ASSERT_TRUE(SB::Satz_einfuegen(s));
+    s = {};
+    s.Name = QStringLiteral("Schmidt");
+    ASSERT_TRUE(SB::Satz_einfuegen(s));
+    // The stored default is completed when the window opens.
+    SB_Vorgabe = QStringLiteral("mü");
+    auto o = oeffnen();
+    EXPECT_EQ(o->Text0(1)->text(), QStringLiteral("Müller"));
+    // Typing completes with the rest selected; an unknown name stays as typed; "%" is no wildcard.
+    tippen(o->Text0(1), QStringLiteral("sch"));
+    EXPECT_EQ(o->Text0(1)->text(), QStringLiteral("Schmidt"));
+    EXPECT_EQ(o->Text0(1)->selectedText(), QStringLiteral("midt"));
+    tippen(o->Text0(1), QStringLiteral("%t"));
+    EXPECT_EQ(o->Text0(1)->text(), QStringLiteral("%t"));
+    // F4 opens the clerk list; the pick goes into the field (no office here).
+    {
+        Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 2, QStringLiteral("Müller")); });
+        QTest::keyClick(o->Text0(1), Qt::Key_F4);
+        EXPECT_TRUE(lauf.gezeigt);
+    }
+    EXPECT_EQ(o->Text0(1)->text(), QStringLiteral("Müller"));
+    QTest::mouseClick(o->Command1(0), Qt::LeftButton);
+    EXPECT_EQ(SB_Vorgabe.getrimmt(), QStringLiteral("Müller"));
 }

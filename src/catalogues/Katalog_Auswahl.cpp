@@ -1,8 +1,8 @@
-// The one-text catalogues' selection window and editor, and the inspector list's targets.
+// The one-text catalogues' selection window, which is also their editor.
 #include "database/Datenbank.h"
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Katalog.h"
-#include "catalogues/Pruefer.h"
+#include "catalogues/Katalog.h"
 #include "lists/Fensterfelder.h"
 #include "database/Tabellenjobs.h"
 #include "lists/Listenjobs.h"
@@ -18,11 +18,17 @@ bool liste_fuellen(const Einzeltext& k, QWidget* aufrufer)
     Tabellenjobs::Sanduhr sanduhr;
     Fenster4* f = Listenjobs::Auswahl_beginnen(aufrufer, k.titel, {{0, QStringLiteral("Nr"), 4}, {1, k.titel, 64}});
     Satz_Katalog satz;
+    // The statistics window's filters take "alle" for any value that is not blank.
+    if (k.alle && aufrufer && aufrufer->objectName() == QLatin1String("Statistik")) {
+        f->FensterInhalt(0, QStringLiteral("0"));
+        f->FensterInhalt(1, QStringLiteral("alle"), -1, -1, k.eingabe);
+        f->PosPlus();
+    }
     for (;;) {
         Tabelle_lesen(k, satz);
         if (Daten_Ende) break;
         f->FensterInhalt(0, QString::number(satz.Nr));
-        f->FensterInhalt(1, satz.Text.getrimmt(), -1, -1, 100);
+        f->FensterInhalt(1, satz.Text.getrimmt(), -1, -1, k.eingabe);
         f->PosPlus();
     }
     f->Grid1()->aktive_zelle_setzen(0, 1);
@@ -68,36 +74,3 @@ QString Auswahl(const Einzeltext& k, QWidget* aufrufer, QWidget* ziel, const QSt
 }
 
 } // namespace Katalog
-
-namespace Pruefer {
-
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
-
-QString Auswahl_Pruefer(QWidget* aufrufer, int16_t ziel)
-{
-    struct Ziel {
-        int16_t nr;
-        const char* feld;
-        int index;
-    };
-    // The installation pages of the case window.
-    static constexpr Ziel seiten[] = {{1, "Text3", 4}, {4, "Text4", 4}, {7, "Text5", 5}, {9, "Text6", 4}, {11, "Text7", 5}, {16, "Text8", 5}};
-    QWidget* fenster = nullptr;
-    QString feld;
-    int index = -1;
-    for (const Ziel& z : seiten) {
-        if (z.nr != ziel) continue;
-        fenster = Fensterfelder::Vorgaenge_oder(aufrufer);
-        feld = QString::fromLatin1(z.feld);
-        index = z.index;
-    }
-    // The inspection window (14) and the follow-up window (15) call it for their own criteria field.
-    if (ziel == 14 || ziel == 15) {
-        fenster = aufrufer;
-        feld = QStringLiteral("TextPrüf");
-        index = ziel == 14 ? 2 : 9;
-    }
-    return Katalog::Auswahl(Beschreibung(), aufrufer, fenster, feld, index);
-}
-
-} // namespace Pruefer
