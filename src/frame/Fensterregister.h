@@ -13,7 +13,7 @@ namespace Fensterregister {
 using Fabrik = std::function<QWidget*(QWidget* hauptfenster)>;
 
 void Fenster_registrieren(const QString& name, Fabrik fabrik);
-// The registered maker, or an empty function.
+// The registered factory, or an empty function.
 Fabrik Fabrik_zu(const QString& name);
 
 // Set by the main window while it lives: shows the named window (one instance each).

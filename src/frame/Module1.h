@@ -94,7 +94,7 @@ inline int32_t Hilfe_Kontext = 0;
 inline int32_t Programm_Task = 0;
 inline QString EMail_Parameter;
 
-// The maker's web address, used when Standard_URL is blank.
+// The program's own web address, used when Standard_URL is blank.
 inline const QString Hersteller_URL = QStringLiteral("https://www.veltrana.de/");
 
 // Resets every value above to its start value (program start and the test fixture).

@@ -48,13 +48,10 @@ protected:
     }
     QStringList ini() const { return datei_lesen(INI_Pfad()).split(QStringLiteral("\r\n")); }
 
-    // A database with the map-system table and its four default rows, and a password.
+    // A database as the first start leaves it (the map systems come with it), and a password.
     void datenbank_mit_gis()
     {
-        datenbank_oeffnen();
-        ZELGIS::Tabelle_erstellen();
-        ZELGIS::Tabelle_konvertieren();
-        ServerOptionen::Tabelle_erstellen();
+        erststart();
         ServerOptionen::Tabelle_konvertieren();
         ZELPWRT::Tabelle_erstellen();
         ASSERT_TRUE(ZELPWRT::Kennwort_setzen(QStringLiteral("geheim")));
