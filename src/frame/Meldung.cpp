@@ -99,12 +99,16 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
     }
 
     QPointer<frmDialog> dlg = new frmDialog(besitzer);
-    dlg->Label1()->setText(getrimmt);
+    // The texts end their lines with CR, LF or both, as the files and drivers they come from do.
+    QString zeilen = getrimmt;
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    dlg->Label1()->setText(zeilen);
     if (s) stil_anwenden(*dlg, *s, titel);
     if (hoehe > 0) {
         dlg->setFixedHeight(Plattform::Pixel(hoehe));
         dlg->untere_Linien_setzen(hoehe - 500);
     }
+    dlg->Text_einpassen();
     dlg->exec();
     if (!dlg) return 0;   // its owner went away before any button was clicked
     const int16_t knopf = dlg->Antwort();
