@@ -82,6 +82,7 @@ void Antworter_setzen(Antworter a) { antworter() = std::move(a); }
 
 int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel, int16_t hoehe)
 {
+    Meldung_geschlossen = false;
     if (frmDialog::offen()) return 0;
     QWidget* besitzer = sichtbares_Fenster();
     if (!besitzer) return 0;
@@ -112,6 +113,7 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
     dlg->exec();
     if (!dlg) return 0;   // its owner went away before any button was clicked
     const int16_t knopf = dlg->Antwort();
+    Meldung_geschlossen = dlg->Geschlossen();
     delete dlg;
     return knopf;
 }

@@ -79,6 +79,9 @@ inline QString Meldung_Text;
 inline QString Meldung_Titel;
 inline int16_t Meldung_Stil = 0;
 inline int16_t Meldung_Antwort = 0;
+// True when the last message was closed by Esc or its close box rather than by a button:
+// a question closed that way is no answer at all.
+inline bool Meldung_geschlossen = false;
 inline FixText<25> Meldung_Eingabe;
 
 // ---- Progress ----

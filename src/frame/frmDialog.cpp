@@ -139,5 +139,6 @@ int16_t frmDialog::Schliessen_Antwort() const
 void frmDialog::reject()
 {
     // Close box, Alt+F4 and Esc all end here; they answer like the button they stand for.
+    geschlossen_ = true;
     Command1_Click(Schliessen_Antwort());
 }

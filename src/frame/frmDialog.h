@@ -35,6 +35,7 @@ public:
 
     // The button number the window was closed with.
     int16_t Antwort() const { return antwort_; }
+    bool Geschlossen() const { return geschlossen_; }
 
     void reject() override;
 
@@ -45,4 +46,5 @@ private:
 
     Formular::Steuerelemente s_;
     int16_t antwort_ = 0;
+    bool geschlossen_ = false;
 };
