@@ -105,6 +105,7 @@ void alle_registrieren()
     Schritt_registrieren(Auftrag::Konvertieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_konvertieren);
     Schritt_registrieren(Auftrag::Exportieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_exportieren);
     Schritt_registrieren(Auftrag::Importieren, 2, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_importieren);
+    Schritt_registrieren(Auftrag::Standardsaetze, 1, QStringLiteral("ZELGIS"), ZELGIS::Tabelle_konvertieren);
 
     Schritt_registrieren(Auftrag::Erstellen, 3, QStringLiteral("ZELPWRT"), ZELPWRT::Tabelle_erstellen);
     Schritt_registrieren(Auftrag::Erstellen, 5, QStringLiteral("SB"), SB::Tabelle_erstellen);

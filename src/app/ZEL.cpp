@@ -194,8 +194,7 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
     if (!w) {
         const auto f = Fensterregister::Fabrik_zu(name);
         if (!f) {
-            Module1::Meldung_anzeigen(QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten."), 64,
-                                      windowTitle(), 0);
+            Fensterregister::Nicht_enthalten(windowTitle());
             return nullptr;
         }
         w = f(this);

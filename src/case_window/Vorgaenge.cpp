@@ -350,6 +350,9 @@ void Vorgaenge::verbinden()
             connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Medium1_del_Click(i); });
         } else if (n == QLatin1String("Medium2_del")) {
             connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Medium2_del_Click(i); });
+        } else if (n == QLatin1String("Pruefung")) {
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
+                    [] { Fensterregister::Fenster_oder_Hinweis(QStringLiteral("frmPruefung"), QStringLiteral("Prüftermine")); });
         }
     }
 }
@@ -465,8 +468,12 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
         // Leaving for another program or a popup, or the window closing, is no leaving of the field.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        if (t == QEvent::FocusIn) Text_GotFocus(seite, i);
-        else Text_LostFocus(seite, i);
+        if (t == QEvent::FocusIn) {
+            Text_GotFocus(seite, i);
+        } else {
+            verlassen_durch_ = grund;
+            Text_LostFocus(seite, i);
+        }
         return false;
     }
     if (t == QEvent::KeyPress) {

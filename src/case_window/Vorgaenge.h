@@ -266,6 +266,9 @@ private:
     // Moves the focus once the running focus change has ended.
     void Fokus_spaeter(QWidget* feld, int markieren_ab = -1);
     bool Rechtswert_pruefen();
+    // A whole-number field of the site page (coordinates, Flur): empty or a whole number,
+    // else the number message; its value is never guessed from the text's beginning.
+    bool Zahlfeld_pruefen(int i);
     bool Hochwert_pruefen();
     void Vorgang_loeschen();
     bool frage_und_speichern();
@@ -293,4 +296,9 @@ private:
     bool schliessen_laeuft_ = false;
     // Set while the window closes: its fields then lose the focus without being left.
     bool abbau_ = false;
+    // The file number as it was put into LabelAZ, before the display format.
+    QString az_wert_;
+    QString nr_wert_;
+    // How the field being left lost the focus: a field jumps on only when left by keyboard.
+    Qt::FocusReason verlassen_durch_ = Qt::OtherFocusReason;
 };

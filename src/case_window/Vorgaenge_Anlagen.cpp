@@ -230,7 +230,7 @@ void Vorgaenge::Anlagen_Text_LostFocus(int seite, int i)
     const Anlagen::Feldereignisse& e = s->ereignisse();
     QWidget* f = feld(seite, i);
     if (i == e.bemerkung) {
-        Fokus_spaeter(Combo(seite, 0));
+        if (verlassen_durch_ != Qt::MouseFocusReason) Fokus_spaeter(Combo(seite, 0));
         return;
     }
     const QString text = Textfeld::Text(f);

@@ -87,6 +87,19 @@ bool Vorgaenge::Maske_lesen_Betreiber()
     return true;
 }
 
+bool Vorgaenge::Zahlfeld_pruefen(int i)
+{
+    using namespace Module1;
+    const QString text = Textfeld::Text(Text2(i)).trimmed();
+    if (text.isEmpty()) return true;
+    const auto z = Zahl_lesen(text);
+    if (z && std::isfinite(*z) && *z == std::trunc(*z) && *z <= INT32_MAX && *z >= INT32_MIN) return true;
+    QString name = Label2(i)->text().trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    Meldung_anzeigen(QStringLiteral("Kein gültiger numerischer Wert !"), 16, QStringLiteral("Eingabe ") + name, 0);
+    return false;
+}
+
 bool Vorgaenge::Rechtswert_pruefen()
 {
     using namespace Module1;
@@ -119,6 +132,8 @@ bool Vorgaenge::Maske_lesen_Standort()
     lesen(s.LagerStr, Text2(1));
     lesen(s.LagerHNr, Text2(2));
     lesen(s.Zustaendig, Text2(10));
+    for (int i : {3, 4, 6})
+        if (!Zahlfeld_pruefen(i)) return false;
     s.Rechtswert = zahl(Textfeld::Text(Text2(3)));
     if (!Rechtswert_pruefen()) return false;
     s.Hochwert = zahl(Textfeld::Text(Text2(4)));

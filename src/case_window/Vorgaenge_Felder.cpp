@@ -162,15 +162,20 @@ void Vorgaenge::Text0_LostFocus(int i)
 
 void Vorgaenge::Text1_LostFocus(int i)
 {
-    // The remark is the page's last field: the focus wraps to its first.
-    if (i == 15) Text1(0)->setFocus();
+    // The remark is the page's last field: the focus wraps to its first, unless the clerk
+    // clicked into another field.
+    if (i == 15 && verlassen_durch_ != Qt::MouseFocusReason) Text1(0)->setFocus();
 }
 
 void Vorgaenge::Text2_LostFocus(int i)
 {
+    if ((i == 3 || i == 4 || i == 6) && !Zahlfeld_pruefen(i)) {
+        Fokus_spaeter(Text2(i), 0);
+        return;
+    }
     if (i == 3) Rechtswert_pruefen();
     else if (i == 4) Hochwert_pruefen();
-    else if (i == 9) Text2(0)->setFocus();
+    else if (i == 9 && verlassen_durch_ != Qt::MouseFocusReason) Text2(0)->setFocus();
 }
 
 // ---- Selection lists ----

@@ -127,7 +127,9 @@ void Vorgaenge::Laden_WVL()
 
 void Vorgaenge::LabelAZ_Change()
 {
-    if (label_formatieren_ || Module1::Format_AZ.leer()) return;
+    if (label_formatieren_) return;
+    az_wert_ = LabelAZ()->text();
+    if (Module1::Format_AZ.leer()) return;
     const QString formatiert = Schluessel::Bild_anwenden(LabelAZ()->text(), Module1::Format_AZ.text()).trimmed();
     if (formatiert == LabelAZ()->text()) return;
     label_formatieren_ = true;
@@ -137,7 +139,9 @@ void Vorgaenge::LabelAZ_Change()
 
 void Vorgaenge::LabelNr_Change()
 {
-    if (label_formatieren_ || Module1::Format_Nr.leer()) return;
+    if (label_formatieren_) return;
+    nr_wert_ = LabelNr()->text();
+    if (Module1::Format_Nr.leer()) return;
     const QString formatiert = Schluessel::Bild_anwenden(LabelNr()->text(), Module1::Format_Nr.text()).trimmed();
     if (formatiert == LabelNr()->text()) return;
     label_formatieren_ = true;

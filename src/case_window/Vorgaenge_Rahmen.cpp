@@ -73,6 +73,11 @@ bool Vorgaenge::frage_und_speichern()
     Meldung_Stil = 32;
     Meldung_Titel = QStringLiteral("Vorgänge ") + reiter + QStringLiteral(" speichern");
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    // Esc or the close box: back to the form, nothing stored and nothing thrown away.
+    if (Meldung_geschlossen) {
+        Daten_geaendert = true;
+        return false;
+    }
     if (Meldung_Antwort != 6) return true;
     if (Maske_speichern()) return true;
     // The changes were not stored: they stay marked and on the page.

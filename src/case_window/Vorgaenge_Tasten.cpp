@@ -4,6 +4,7 @@
 #include "case_window/Textfeld.h"
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
+#include "frame/Fensterregister.h"
 #include "database/Schluessel.h"
 #include "platform/Registerkarte.h"
 
@@ -28,9 +29,10 @@ int32_t ganzzahl(double wert)
 
 } // namespace
 
-QString Vorgaenge::Schluessel_AZ() const { return Schluessel::AZ_formatieren(LabelAZ()->text()); }
+// The key comes from the value the caption was given, never from the formatted caption.
+QString Vorgaenge::Schluessel_AZ() const { return Schluessel::AZ_formatieren(az_wert_); }
 
-int32_t Vorgaenge::Schluessel_Nr() const { return ganzzahl(Module1::Zahl_Anfang(LabelNr()->text())); }
+int32_t Vorgaenge::Schluessel_Nr() const { return ganzzahl(Module1::Zahl_Anfang(nr_wert_)); }
 
 void Vorgaenge::Vorgang_uebergeben()
 {
@@ -54,9 +56,7 @@ void Vorgaenge::Image0_Click(int index)
         Module1::Hilfe_Kontext = 21;
         Module1::Hilfe_anzeigen(this);
         break;
-    case 2:
-        // Printing from the case comes with the print preview.
-        break;
+    case 2: Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Drucken")); break;
     case 3:
         if (Datenbank::Nur_Lesezugriff()) return;
         if (sstab_->Tab() < 2) Vorgang_loeschen();

@@ -1,6 +1,9 @@
 #include "catalogues/Staedte.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Katalog.h"
 #include "frame/Module1.h"
@@ -102,9 +105,25 @@ void Tabelle_konvertieren()
                                 QStringLiteral("SELECT * FROM tblStaedte"), alte_zeile});
 }
 
-void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+// Once the schema update has given the table its municipality number, the text file carries
+// it as a fourth field, so that an export and import keep it; files without it still import.
+const Tabellentext::Tabelle& Datei_Beschreibung()
+{
+    static const Tabellentext::Tabelle mit_gemeinde = [] {
+        Tabellentext::Tabelle b = Beschreibung();
+        Tabellentext::Spalte gemeinde = Tabellentext::Textspalte("GemeindeNr", 30);
+        gemeinde.darf_fehlen = true;
+        b.spalten.push_back(gemeinde);
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Datei_Beschreibung, Name, false);
+        return b;
+    }();
+    const bool gemeinde = Verbindung().record(Tabellenjobs::Praefix(Name)).contains(QStringLiteral("GemeindeNr"));
+    return gemeinde ? mit_gemeinde : Beschreibung();
+}
 
-void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+void Tabelle_exportieren() { Tabellentext::Exportieren(Datei_Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Datei_Beschreibung()); }
 
 void Tabelle_lesen(Satz_Staedte& satz)
 {

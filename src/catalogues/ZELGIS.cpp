@@ -28,7 +28,7 @@ const QString Tabelle = QStringLiteral("ZELGIS");
 QString tabelle() { return DB_Praefix.trimmed() + Tabelle; }
 
 // The four default map systems. Only scheme, path and query are fixed; the hosts are the
-// maker's public and intranet servers and the authority's own portal.
+// map service's public and intranet servers and the authority's own portal.
 struct Vorgabe {
     const char* bezeichnung;
     const char* url;

@@ -226,7 +226,8 @@ bool Konvertieren(const Konvertierung& k)
         ++Fehler_Zaehler;
         Recordset_Alt.schliessen();
         Balken_schliessen();
-        Protokoll_schreiben(2, QStringLiteral("- Tabelle ") + k.alt_tabelle + QStringLiteral(" konvertieren"));
+        Protokoll_schreiben(2, QStringLiteral("- Tabelle ") + (k.fehler_tabelle.isEmpty() ? k.alt_tabelle : k.fehler_tabelle)
+                                   + QStringLiteral(" konvertieren"));
         Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
         return false;
     };

@@ -156,6 +156,8 @@ struct Konvertierung {
     // waits in the collector).
     std::function<Zeilenergebnis(const Datenbank::Ergebnismenge_Alt& rs, int32_t zaehler)> zeile;
     QString protokollname;   // the table's name in the success line when it differs from tabelle
+    // The earlier table as the failure line names it, where that is not the one read.
+    QString fehler_tabelle = {};
 };
 // Opens the earlier database and its statement first; only then, in one transaction, empties
 // the table and fills it row by row, so that a source that cannot be read, or a failure on the

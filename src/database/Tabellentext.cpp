@@ -64,6 +64,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     for (const int pos : folge) {
         const Spalte& s = t.spalten[static_cast<size_t>(pos)];
         const auto roh = Feld_lesen();
+        if (!roh && s.darf_fehlen) {
+            werte[static_cast<size_t>(pos)] = QString(QLatin1String(""));
+            continue;
+        }
         if (!roh) {
             Module1::Fehler_merken(ort() + QStringLiteral(" hat weniger als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
             return false;

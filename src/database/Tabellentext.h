@@ -35,6 +35,7 @@ struct Spalte {
     int breite = 0;   // for Text
     bool pflicht = false;   // NOT NULL
     Lesart lesart = Lesart::Normal;
+    bool darf_fehlen = false;   // a trailing field older files lack: read as empty text
 };
 
 // Column builders of the declarations.

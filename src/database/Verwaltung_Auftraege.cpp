@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QGuiApplication>
 #include <QSqlError>
 #include <cmath>
@@ -156,14 +157,28 @@ bool datei_anlegen(const QString& name)
 void tabellen_erstellen(bool angelegt, bool zeigen)
 {
     Protokoll_anhaengen(Ueberschrift(QStringLiteral("DB Tabellen erstellen")));
-    // Without the new database no table is created, in whatever database is connected.
-    if (angelegt) {
-        schritte_ausfuehren(Auftrag::Erstellen);
-        // A new database is ready to use: the catalogues that come with rows get them now.
-        // The summary counts the tables created, not the tables filled.
+    // When the database exists already (a server database made by its administrator), the
+    // tables go into the connected one.
+    if (Datenbank::DB_verbunden) {
+        // In a database that was there before, a module whose create step failed keeps its
+        // table as it was: it may hold the users' rows, which the built-in rows would replace.
+        QSet<QString> neu;
+        for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Auftrag::Erstellen)) {
+            if (!p.schritt) continue;
+            Module1::Abbruch = 0;
+            const int fehler = Module1::Fehler_Zaehler;
+            p.schritt();
+            if (Module1::Fehler_Zaehler == fehler) neu.insert(p.modul);
+        }
+        // The catalogues that come with rows get them now. The summary counts the tables
+        // created, not the tables filled.
         const double tabellen = Datenbank::Tabellen_Zaehler;
         Verwaltung::Neue_Tabellen = 0;
-        schritte_ausfuehren(Auftrag::Standardsaetze);
+        for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Auftrag::Standardsaetze)) {
+            if (!p.schritt || (!angelegt && !neu.contains(p.modul))) continue;
+            Module1::Abbruch = 0;
+            p.schritt();
+        }
         Datenbank::Tabellen_Zaehler = tabellen + Verwaltung::Neue_Tabellen;
     }
     const QChar cr(QLatin1Char('\r'));

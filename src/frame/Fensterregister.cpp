@@ -1,4 +1,5 @@
 #include "frame/Fensterregister.h"
+#include "frame/Module1.h"
 
 #include <QHash>
 #include <QPainter>
@@ -20,6 +21,20 @@ void Fenster_registrieren(const QString& name, Fabrik fabrik) { fabriken().inser
 Fabrik Fabrik_zu(const QString& name) { return fabriken().value(name); }
 
 QWidget* Fenster_zeigen(const QString& name) { return Hauptfenster && Zeigen ? Zeigen(name) : nullptr; }
+
+void Nicht_enthalten(const QString& titel)
+{
+    Module1::Meldung_anzeigen(QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten."), 64, titel, 0);
+}
+
+QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel)
+{
+    if (!Fabrik_zu(name)) {
+        Nicht_enthalten(titel);
+        return nullptr;
+    }
+    return Fenster_zeigen(name);
+}
 
 QIcon Programmsymbol()
 {

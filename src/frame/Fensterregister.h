@@ -13,7 +13,7 @@ namespace Fensterregister {
 using Fabrik = std::function<QWidget*(QWidget* hauptfenster)>;
 
 void Fenster_registrieren(const QString& name, Fabrik fabrik);
-// The registered maker, or an empty function.
+// The registered factory, or an empty function.
 Fabrik Fabrik_zu(const QString& name);
 
 // Set by the main window while it lives: shows the named window (one instance each).
@@ -23,6 +23,11 @@ inline QPointer<QWidget> Hauptfenster;
 
 // Shows the named window through the main window; nullptr without one.
 QWidget* Fenster_zeigen(const QString& name);
+
+// Tells the user that this version holds no such window yet (the menu items say the same).
+void Nicht_enthalten(const QString& titel);
+// The named window, or the note above when this version has none.
+QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel);
 
 // The program's icon, drawn once.
 QIcon Programmsymbol();

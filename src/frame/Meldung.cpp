@@ -82,6 +82,7 @@ void Antworter_setzen(Antworter a) { antworter() = std::move(a); }
 
 int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel, int16_t hoehe)
 {
+    Meldung_geschlossen = false;
     if (frmDialog::offen()) return 0;
     QWidget* besitzer = sichtbares_Fenster();
     if (!besitzer) return 0;
@@ -99,15 +100,20 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
     }
 
     QPointer<frmDialog> dlg = new frmDialog(besitzer);
-    dlg->Label1()->setText(getrimmt);
+    // The texts end their lines with CR, LF or both, as the files and drivers they come from do.
+    QString zeilen = getrimmt;
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    dlg->Label1()->setText(zeilen);
     if (s) stil_anwenden(*dlg, *s, titel);
     if (hoehe > 0) {
         dlg->setFixedHeight(Plattform::Pixel(hoehe));
         dlg->untere_Linien_setzen(hoehe - 500);
     }
+    dlg->Text_einpassen();
     dlg->exec();
     if (!dlg) return 0;   // its owner went away before any button was clicked
     const int16_t knopf = dlg->Antwort();
+    Meldung_geschlossen = dlg->Geschlossen();
     delete dlg;
     return knopf;
 }

@@ -56,6 +56,7 @@ void Werte_zuruecksetzen()
     Meldung_Text.clear();
     Meldung_Titel.clear();
     Meldung_Stil = 0;
+    Meldung_geschlossen = false;
     Meldung_Antwort = 0;
     Meldung_Eingabe = QString();
 

@@ -79,6 +79,9 @@ inline QString Meldung_Text;
 inline QString Meldung_Titel;
 inline int16_t Meldung_Stil = 0;
 inline int16_t Meldung_Antwort = 0;
+// True when the last message was closed by Esc or its close box rather than by a button:
+// a question closed that way is no answer at all.
+inline bool Meldung_geschlossen = false;
 inline FixText<25> Meldung_Eingabe;
 
 // ---- Progress ----
@@ -94,7 +97,7 @@ inline int32_t Hilfe_Kontext = 0;
 inline int32_t Programm_Task = 0;
 inline QString EMail_Parameter;
 
-// The maker's web address, used when Standard_URL is blank.
+// The program's own web address, used when Standard_URL is blank.
 inline const QString Hersteller_URL = QStringLiteral("https://www.veltrana.de/");
 
 // Resets every value above to its start value (program start and the test fixture).

@@ -58,7 +58,7 @@ void DB_Fehler_melden(int16_t anzeigen)
     }
     gemerkte_Fehler().clear();
     if (anzeigen > 0 && !DB_Fehlertext.trimmed().isEmpty())
-        Meldung_anzeigen(DB_Fehlertext + QStringLiteral("\n\n(siehe Protokoll)"), 16, QStringLiteral("Error"), 0);
+        Meldung_anzeigen(DB_Fehlertext + QStringLiteral("\r\r(siehe Protokoll)"), 16, QStringLiteral("Error"), 0);
 }
 
 } // namespace Module1

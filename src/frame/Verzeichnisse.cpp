@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -23,23 +24,30 @@ void anlegen(const QString& pfad)
     Protokoll_schreiben(2, QStringLiteral("Verzeichnis ") + pfad + QStringLiteral(" angelegt"));
 }
 
+// A user's own folder starts as a copy of the files installed beside the program, which
+// the program only reads.
+void anlegen_mit_vorlage(const QString& pfad, const QString& vorlage)
+{
+    anlegen(pfad);
+    const QDir quelle(vorlage);
+    for (const QString& datei : quelle.entryList(QDir::Files))
+        QFile::copy(quelle.filePath(datei), verbinden(pfad, datei));
+}
+
 } // namespace
 
 void Pfade_festlegen()
 {
     if (Pfad_Programm.isEmpty()) Pfad_Programm = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 
-    // The per-user data location; the program's folder when it is missing.
-    QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (basis.isEmpty() || !QFileInfo(basis).isDir()) basis = Pfad_Programm;
+    // Always the per-user data location, made at start-up when missing: the program's own
+    // folder is often not writable, and one user's data there would be every user's.
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     Pfad_Daten = verbinden(QDir::toNativeSeparators(basis), QStringLiteral("Veltrana"));
     Pfad_Protokoll = verbinden(Pfad_Daten, QStringLiteral("ZEL-Protokoll.txt"));
 
-    const QString themen = verbinden(Pfad_Daten, QStringLiteral("Themen"));
-    Pfad_Themen = (Plattform::Datei_oder_Ordner_vorhanden(themen) ? themen : verbinden(Pfad_Programm, QStringLiteral("Themen")))
-                  + QDir::separator();
-    const QString briefe = verbinden(Pfad_Daten, QStringLiteral("Serienbriefe"));
-    Pfad_Serienbriefe = Plattform::Datei_oder_Ordner_vorhanden(briefe) ? briefe : verbinden(Pfad_Programm, QStringLiteral("Serienbriefe"));
+    Pfad_Themen = verbinden(Pfad_Daten, QStringLiteral("Themen")) + QDir::separator();
+    Pfad_Serienbriefe = verbinden(Pfad_Daten, QStringLiteral("Serienbriefe"));
 
     Pfad_Auswertungen = verbinden(Pfad_Daten, QStringLiteral("Auswertungen"));
     Pfad_Export = verbinden(Pfad_Auswertungen, QStringLiteral("Export"));
@@ -56,10 +64,11 @@ void Verzeichnisse_anlegen()
         anlegen(verbinden(Pfad_Auswertungen, QStringLiteral("Access")));
         anlegen(verbinden(Pfad_Auswertungen, QStringLiteral("Export")));
     }
-    if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Serienbriefe)) anlegen(Pfad_Serienbriefe);
+    if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Serienbriefe))
+        anlegen_mit_vorlage(Pfad_Serienbriefe, verbinden(Pfad_Programm, QStringLiteral("Serienbriefe")));
     QString themen = Pfad_Themen;
     if (themen.endsWith(QDir::separator())) themen.chop(1);
-    if (!Plattform::Datei_oder_Ordner_vorhanden(themen)) anlegen(themen);
+    if (!Plattform::Datei_oder_Ordner_vorhanden(themen)) anlegen_mit_vorlage(themen, verbinden(Pfad_Programm, QStringLiteral("Themen")));
 }
 
 } // namespace Module1

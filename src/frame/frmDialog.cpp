@@ -100,6 +100,19 @@ void frmDialog::untere_Linien_setzen(int oben_twips)
     Line1(3)->move(Line1(3)->x(), Line1(2)->y() + Line1(2)->height());
 }
 
+void frmDialog::Text_einpassen()
+{
+    QLabel* text = Label1();
+    text->setWordWrap(true);
+    const int noetig = text->heightForWidth(text->width());
+    const int mehr = noetig - text->height();
+    if (mehr <= 0) return;
+    text->resize(text->width(), noetig);
+    for (int i : {2, 3}) Line1(i)->move(Line1(i)->x(), Line1(i)->y() + mehr);
+    InfoBoxText()->move(InfoBoxText()->x(), InfoBoxText()->y() + mehr);
+    setFixedHeight(height() + mehr);
+}
+
 QPushButton* frmDialog::Command1(int index) const { return s_.als<QPushButton>(QStringLiteral("Command1"), index); }
 QLabel* frmDialog::Image1(int index) const { return s_.als<QLabel>(QStringLiteral("Image1"), index); }
 QFrame* frmDialog::Line1(int index) const { return s_.als<QFrame>(QStringLiteral("Line1"), index); }
@@ -126,5 +139,6 @@ int16_t frmDialog::Schliessen_Antwort() const
 void frmDialog::reject()
 {
     // Close box, Alt+F4 and Esc all end here; they answer like the button they stand for.
+    geschlossen_ = true;
     Command1_Click(Schliessen_Antwort());
 }

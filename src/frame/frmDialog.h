@@ -24,6 +24,8 @@ public:
 
     // Moves the two lower separator lines (twips from the top).
     void untere_Linien_setzen(int oben_twips);
+    // Makes the text field, and the window below it, tall enough for every line of the text.
+    void Text_einpassen();
 
     QPushButton* Command1(int index) const;   // 6, 7, 3
     QLabel* Image1(int index) const;          // 0 information, 1 question, 2 exclamation, 3 error
@@ -33,6 +35,7 @@ public:
 
     // The button number the window was closed with.
     int16_t Antwort() const { return antwort_; }
+    bool Geschlossen() const { return geschlossen_; }
 
     void reject() override;
 
@@ -43,4 +46,5 @@ private:
 
     Formular::Steuerelemente s_;
     int16_t antwort_ = 0;
+    bool geschlossen_ = false;
 };

@@ -305,7 +305,10 @@ void Fenster4::Grid1_DblClick(int zeile, int spalte)
 
 void Fenster4::Text1_Change()
 {
-    const int z = grid_->suchen(Suchspalte, Text1()->text());
+    // Names are stored with "´" for an apostrophe; a typed apostrophe finds them.
+    QString gesucht = Text1()->text();
+    gesucht.replace(QLatin1Char('\''), QChar(0x00B4));
+    const int z = grid_->suchen(Suchspalte, gesucht);
     if (z <= 0) return;
     Zeile = z;
     Zeile_markieren(z, Suchspalte);
@@ -320,6 +323,8 @@ int Fenster4::Sortierspalte() const
 void Fenster4::Spalte_sortieren(int spalte, bool aufsteigend)
 {
     grid_->sortieren(spalte, aufsteigend);
+    // The clerk types what the list is now ordered by.
+    if (spalte >= 0) Suchspalte = spalte;
     Text1()->clear();
     Text1()->setFocus();
 }

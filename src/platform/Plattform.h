@@ -1,5 +1,5 @@
 #pragma once
-// What the original platform gave the program: beep, user name, program start, file tests,
+// Desktop services the program needs: beep, user name, program start, file tests,
 // system colours. Program and URL start go through replaceable hooks so tests can record them.
 #include <QColor>
 #include <QString>

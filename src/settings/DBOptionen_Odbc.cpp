@@ -105,7 +105,7 @@ bool DBOptionen::DSN_Driver_Check(QString& REG_DriverODBC)
                 return true;
             }
     }
-    // Drivers on this platform carry their makers' names; one whose name holds the type's
+    // Drivers on this platform carry their vendors' names; one whose name holds the type's
     // word serves as well.
     const QString wort = Typ_Wort();
     for (const QString& t : OdbcRegister::Treiber()) {

@@ -305,6 +305,12 @@ void Optionen::Command1_Click(int16_t index)
     switch (index) {
     case 0:
     case 1: {
+        // A file-number format the cases could not be read back through is never stored.
+        for (int feld : {1, 2})
+            if (!Eingabe_pruefen(Text1(feld)->text())) {
+                Text1_LostFocus(feld);
+                return;
+            }
         {
             Sanduhr s;
             speichern();

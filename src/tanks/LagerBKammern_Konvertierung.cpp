@@ -57,7 +57,8 @@ void Tabelle_konvertieren()
     QStringList spalten;
     for (const char* s : Alte_Spalten) spalten << QString::fromLatin1(s);
     Tabellenjobs::Konvertieren({QStringLiteral("LagerBehälter Kammern konvertieren"), QStringLiteral("LagerBKammern"),
-                                QStringLiteral("tblLagerbehaelter"), Lager_Alt::Abfrage(spalten), zeile});
+                                QStringLiteral("tblLagerbehaelter"), Lager_Alt::Abfrage(spalten), zeile, QString(),
+                                QStringLiteral("tblLagerBKammern")});
 }
 
 } // namespace LagerBKammern

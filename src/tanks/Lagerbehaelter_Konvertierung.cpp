@@ -98,7 +98,8 @@ void Tabelle_konvertieren()
     QStringList spalten;
     for (const char* s : Alte_Spalten) spalten << QString::fromLatin1(s);
     Tabellenjobs::Konvertieren({QStringLiteral("Lagerbehälter konvertieren"), QStringLiteral("Lagerbehälter"),
-                                QStringLiteral("tblLagerbehaelter"), Lager_Alt::Abfrage(spalten), zeile});
+                                QStringLiteral("tblLagerbehaelter"), Lager_Alt::Abfrage(spalten), zeile, QString(),
+                                QStringLiteral("tblLagerbehälter")});
 }
 
 } // namespace Lagerbehaelter

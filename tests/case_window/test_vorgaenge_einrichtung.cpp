@@ -74,7 +74,8 @@ TEST_F(VorgaengeEinrichtung, KartenknopfUndKoordinatenbeschriftung)
         {0, 1, false, "Rechtswert:", "Hochwert:", "Bezugssystem: Gauß-Krüger"},
         {0, 2, false, "Rechtswert:", "Hochwert:", "Bezugssystem: Gauß-Krüger"},
         {1, 1, true, "Rechtswert:", "Hochwert:", "Bezugssystem: Gauß-Krüger"},
-        {1, 2, true, "East Zone 32:", "North:", "Bezugssystem: ETRS89"},
+        // With map systems set up, the list position decides the captions, not the setting.
+        {1, 2, true, "Rechtswert:", "Hochwert:", "Bezugssystem: Gauß-Krüger"},
         {2, 0, true, "East Zone 32:", "North:", "Bezugssystem: ETRS89"},
     };
     for (const auto& f : faelle) {

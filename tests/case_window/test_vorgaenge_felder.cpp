@@ -187,8 +187,10 @@ TEST_F(VorgaengeFelder, AbgebrochenerGemarkungslisteBleibtDasFeld)
 
 TEST_F(VorgaengeFelder, VerlassenPrueftKoordinatenUndSpringtZurueck)
 {
+    // The captions follow the chosen map system (a built-in one of the first start), the
+    // length check the reference system.
     Module1::Bezugssystem = 2;
-    Module1::GIS_System = 1;
+    Module1::GIS_System = 2;
     oeffnen();
     w->SSTab1()->Tab_setzen(1);
     const struct {
@@ -242,6 +244,27 @@ TEST_F(VorgaengeFelder, FokusGehtWeiterAuchWennDieMeldungEinFensterZeigt)
     EXPECT_EQ(QApplication::focusWidget(), w->Text2(5));
     EXPECT_EQ(texte.size(), 1);
     EXPECT_EQ(text(w->Text2(4)), QStringLiteral("12"));
+}
+
+TEST_F(VorgaengeFelder, LetztesFeldSpringtNurBeimVerlassenPerTastatur)
+{
+    oeffnen();
+    // A click into another field puts the focus there.
+    struct Fall {
+        int seite;
+        QWidget* letztes;
+        QWidget* geklickt;
+    };
+    for (const Fall& f : {Fall{0, w->Text1(15), w->Text1(3)}, Fall{1, w->Text2(9), w->Text2(5)}}) {
+        w->SSTab1()->Tab_setzen(f.seite);
+        f.letztes->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.letztes);
+        QTest::mouseClick(f.geklickt, Qt::LeftButton, {}, QPoint(5, f.geklickt->height() / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.geklickt) << f.seite;
+        tasten(QApplication::focusWidget(), QStringLiteral("x"));
+        EXPECT_EQ(text(f.geklickt), QStringLiteral("x"));
+    }
 }
 
 } // namespace

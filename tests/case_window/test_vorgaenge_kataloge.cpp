@@ -215,7 +215,9 @@ TEST_F(VorgaengeKataloge, BetreiberUndStandortFelderAusDenKatalogen)
 
 TEST_F(VorgaengeKataloge, KartenverweisMitDenVierArten)
 {
-    // One map system set up; the list stands on it as the settings say.
+    // One map system set up in place of the built-in ones; the list stands on it as the
+    // settings say.
+    sql(QStringLiteral("DELETE FROM ZELGIS"));
     ZELGIS::Satz_ZELGIS satz;
     satz.Nr = 1;
     satz.Bezeichnung = QStringLiteral("Kreiskarte");

@@ -148,6 +148,27 @@ TEST_F(VorgaengeLaden, AnzeigeformateDesAktenzeichens)
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
 }
 
+TEST_F(VorgaengeLaden, FormatMitTrennzeichenLaesstDenFallLadbarUndSpeicherbar)
+{
+    // Formats with separators, as a settings file may hold them.
+    Module1::Format_AZ = QStringLiteral("000-00000");
+    Module1::Format_Nr = QStringLiteral("00/00");
+    oeffnen();
+    suchen(QStringLiteral("Müller & Sohn"));
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
+    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("000-01234"));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("00/02"));
+
+    // Saved under its own key: the row changes, no new row appears.
+    QTest::keyClick(w->Text1(3), Qt::Key_F7);
+    tippen(w->Text1(4), QStringLiteral("Erika"));
+    QTest::keyClick(w->Text1(4), Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ, NR, Vorname FROM Betriebsdaten WHERE Name = 'Müller & Sohn'")),
+              QStringList{"00001234|2|Erika"});
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Betriebsdaten")), QStringList{"3"});
+}
+
 TEST_F(VorgaengeLaden, FehlendeZeileUndFehlendeStadt)
 {
     oeffnen();

@@ -2,6 +2,8 @@
 // switching with the save question, change marking, the write check and the key paths.
 #include "Vorgaenge_Test.h"
 
+#include "frame/frmDialog.h"
+
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -366,6 +368,67 @@ TEST_F(VorgaengeRahmen, SchliessenFragtUndBleibtNurNachGescheitertemSpeichern)
     // Declined: it closes.
     antworten({7});
     EXPECT_TRUE(w->close());
+}
+
+TEST_F(VorgaengeRahmen, SpeicherfrageOhneAntwortFuehrtZurueckZumFormular)
+{
+    // The real message window, answered by Esc or by its close box.
+    Module1::Antworter_setzen({});
+    oeffnen();
+    const std::function<void(frmDialog*)> wege[] = {
+        [](frmDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
+        [](frmDialog* d) { d->close(); },
+    };
+    for (const auto& weg : wege) {
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            tippen(w->Text1(3), QStringLiteral("Müller"));
+            ASSERT_TRUE(Vorgaenge::Daten_geaendert);
+            bool gefragt = false;
+            QTimer::singleShot(0, [&] {
+                if (frmDialog* d = frmDialog::offen()) {
+                    gefragt = true;
+                    weg(d);
+                }
+            });
+            if (versuch == 0) {
+                QTest::mouseClick(w->SSTab1()->leiste(), Qt::LeftButton, {}, w->SSTab1()->leiste()->tabRect(3).center());
+                EXPECT_EQ(w->SSTab1()->Tab(), 0);
+            } else {
+                EXPECT_FALSE(w->close());
+                EXPECT_TRUE(w->isVisible());
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(gefragt);
+            EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller"));
+            EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+            EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Betriebsdaten")), QStringList{"0"});
+        }
+    }
+}
+
+TEST_F(VorgaengeRahmen, KnoepfeOhneIhrFensterSagenEs)
+{
+    Module1::GIS_System = 1;
+    oeffnen();
+    const QString hinweis = QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten.");
+    struct Fall {
+        int seite;
+        QPushButton* knopf;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {0, w->Image0(2), "Drucken"},
+    };
+    for (const Fall& f : faelle) {
+        w->SSTab1()->Tab_setzen(f.seite);
+        meldungen.clear();
+        ASSERT_TRUE(f.knopf->isVisible() && f.knopf->isEnabled()) << f.titel;
+        QTest::mouseClick(f.knopf, Qt::LeftButton);
+        ASSERT_EQ(meldungen.size(), 1u) << f.titel;
+        EXPECT_EQ(meldungen[0].text, hinweis);
+        EXPECT_EQ(meldungen[0].titel, QString::fromUtf8(f.titel));
+        EXPECT_EQ(meldungen[0].stil, 64);
+    }
 }
 
 } // namespace

@@ -110,11 +110,11 @@ TEST_F(VorgaengeSpeichern, RechtswertNachBezugssystemHochwertUngeprueft)
     } faelle[] = {
         {1, 1, "345678", "Bitte einen 7 stelligen Rechtswert: eingeben !"},
         {1, 1, "3456789", ""},
-        {2, 1, "3456789", "Bitte einen 6 stelligen East Zone 32: eingeben !"},
-        {2, 1, "345678", ""},
+        {2, 2, "3456789", "Bitte einen 6 stelligen East Zone 32: eingeben !"},
+        {2, 2, "345678", ""},
         {0, 0, "12", ""},
         {1, 1, "0", ""},
-        {1, 1, "12x4567", ""},   // seven characters pass; the leading number is stored
+        {1, 1, "12x4567", "Kein gültiger numerischer Wert !"},   // never stored as its leading number
     };
     for (const auto& f : faelle) {
         sql(QStringLiteral("DELETE FROM Betriebsdaten"));
@@ -201,6 +201,44 @@ TEST_F(VorgaengeSpeichern, GeladenerFallBehaeltSeinenSchluessel)
     EXPECT_EQ(zeilen(), QStringList({"00001234|1|Alpha Neu|3|Meier|Bauamt", "00005678|1|Gamma|0|Meier|Umweltamt"}));
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
     EXPECT_EQ(text(w->Text0(0)).trimmed(), QStringLiteral("Neustadt"));
+}
+
+TEST_F(VorgaengeSpeichern, ZahlfelderDesStandortsNehmenNurZahlen)
+{
+    oeffnen();
+    neuer_fall(QStringLiteral("Zahl GmbH"));
+    Vorgaenge::Daten_geaendert = false;
+    w->SSTab1()->Tab_setzen(1);
+    meldungen.clear();
+    struct Fall {
+        int feld;
+        const char* wert;
+        const char* titel;
+    };
+    const Fall faelle[] = {{3, "12a4567", "Eingabe Rechtswert"}, {4, "x7", "Eingabe Hochwert"}, {6, "7b", "Eingabe Flur"}};
+    for (const Fall& f : faelle) {
+        // Leaving the field: the number message, and the clerk is back in it.
+        tippen(w->Text2(f.feld), QString::fromUtf8(f.wert));
+        QTest::keyClick(w->Text2(f.feld), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(meldungen.size(), 1u) << f.wert;
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
+        EXPECT_EQ(meldungen[0].titel, QString::fromUtf8(f.titel));
+        EXPECT_EQ(QApplication::focusWidget(), w->Text2(f.feld));
+        meldungen.clear();
+
+        // Saving: refused the same way, nothing stored.
+        QTest::keyClick(w->Text2(f.feld), Qt::Key_F8);
+        ASSERT_FALSE(meldungen.empty()) << f.wert;
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
+        EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Betriebsdaten")), QStringList{"0"});
+        meldungen.clear();
+        tippen(w->Text2(f.feld), QString());
+    }
+    // Whole numbers are stored as typed.
+    tippen(w->Text2(6), QStringLiteral("12"));
+    QTest::keyClick(w->Text2(6), Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT Flur, Rechtswert FROM Betriebsdaten")), QStringList{"12|0"});
 }
 
 } // namespace

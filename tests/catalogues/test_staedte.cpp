@@ -2,6 +2,7 @@
 // catalogue editor, the text file and the conversion.
 #include "operators/Betrieb.h"
 #include "catalogues/Staedte.h"
+#include "database/Verwaltung.h"
 
 #include <QSqlDatabase>
 
@@ -217,6 +218,29 @@ TEST_F(StaedteTest, TextdateiUndRueckweg)
     Tabelle_importieren();
     EXPECT_TRUE(alles().isEmpty());
     EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Städte importiert (0 Sätze geschrieben)"));
+}
+
+TEST_F(StaedteTest, GemeindeNrUebersteht)
+{
+    // A database made by the first start and brought to the current schema.
+    erststart(QStringLiteral("Aktuell.db"));
+    Datenbank::Datenbank_updaten();
+    ASSERT_TRUE(Datenbank::Verbindung().record(QStringLiteral("Städte")).contains(QStringLiteral("GemeindeNr")));
+    stadt(1, "05315000", "Köln");
+    stadt(2, "05334002", "Aachen");
+    sql(QStringLiteral("UPDATE Städte SET GemeindeNr = '05315000' WHERE Nr = 1"));
+    Tabelle_exportieren();
+    sql(QStringLiteral("DELETE FROM Städte"));
+    Tabelle_importieren();
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, AZ, Stadt, GemeindeNr FROM Städte ORDER BY Nr")),
+              QStringList({"1|05315000|Köln|05315000", "2|05334002|Aachen|"}));
+
+    // A file of a database without the column imports; the towns get an empty number.
+    schreiben(QStringLiteral("Städte.txt"), "4;01234567;Altdorf\r\n5;02222222;Zell;08111000\r\n");
+    Tabelle_importieren();
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, AZ, Stadt, GemeindeNr FROM Städte ORDER BY Nr")),
+              QStringList({"4|01234567|Altdorf|", "5|02222222|Zell|08111000"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Städte WHERE GemeindeNr IS NULL")), QStringList{"0"});
 }
 
 TEST_F(StaedteTest, KonvertierungAusDerAltenDatenbank)

@@ -198,26 +198,44 @@ TEST_F(VerwaltungTest, ErstellenAusDemNichts)
     EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", QString(31, QLatin1Char('-')), meldungen[0].text, QString(31, QLatin1Char('-'))}));
 }
 
-TEST_F(VerwaltungTest, ErstellenOhneNeueDatenbankErstelltKeineTabellen)
+TEST_F(VerwaltungTest, ErstellenInDerVorhandenenDatenbank)
 {
-    // The file exists already: no table goes into it, nor into the one connected.
+    // The file exists already: it stays untouched, and the tables go into the connected database.
     const QString alt = Module1::DB_Name;
     const QString datei = neue_datei(QStringLiteral("Vorhanden.db"));
     {
         QFile f(datei);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // A catalogue the users filled keeps its rows: its create step fails, its built-in rows stay out.
+    ZELGIS::Tabelle_erstellen();
+    QSqlQuery q(Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ZELGIS (Nr, Bezeichnung) VALUES (0, 'Eigenes')")));
+    Module1::Fehler_Zaehler = 0;
     Module1::DB_Name = datei;
     Datenbank_erstellen();
     EXPECT_TRUE(DB_verbunden);
     EXPECT_EQ(Verbindung().databaseName(), alt);
-    EXPECT_TRUE(tabellen().isEmpty());
     EXPECT_EQ(QFileInfo(datei).size(), 0);
+    const QStringList t = tabellen();
+    for (const char* n : {"ServerOptionen", "ZELPWRT", "SB", "Städte", "Mängel", "Schutzvorkehrungen"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(n))) << n;
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Bezeichnung FROM ZELGIS")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("Eigenes"));
+    EXPECT_FALSE(q.next());
+    // The tables new in it get their built-in rows.
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"Mängel\"")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 4);
+
+    // Two failures: the database file and the ZELGIS table that was there.
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r(0 Tabellen erstellt)"), QStringLiteral("1")));
+    EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r(") + QString::number(t.size())
+                                           + QStringLiteral(" Tabellen erstellt)"),
+                                       QStringLiteral("2")));
     EXPECT_EQ(meldungen[0].stil, 16);
     const QStringList p = protokoll();
-    ASSERT_EQ(p.size(), 14);
     EXPECT_EQ(p[5], QStringLiteral("- Datenbank ") + datei + QStringLiteral(" anlegen"));
     EXPECT_TRUE(p[6].startsWith(QStringLiteral("DBAction 1: ")) && p[6].contains(QStringLiteral("bereits vorhanden"))) << p[6].toStdString();
     EXPECT_EQ(p[8], QStringLiteral("DB Tabellen erstellen"));
@@ -246,9 +264,10 @@ TEST_F(VerwaltungTest, CreateDatabaseAufDemServer)
     EXPECT_EQ(Module1::Fehler_Zaehler, 2);
     EXPECT_TRUE(protokoll().last().contains(QStringLiteral("Ungültiger Datenbankname")));
 
+    // The database its administrator made gets the tables all the same.
     Module1::DB_Name = QStringLiteral("Neu");
     Datenbank_erstellen();
-    EXPECT_TRUE(tabellen().isEmpty());
+    EXPECT_TRUE(tabellen().contains(QStringLiteral("Betriebsdaten")));
     EXPECT_EQ(meldungen.back().stil, 16);
 }
 

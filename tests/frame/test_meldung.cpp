@@ -203,6 +203,33 @@ TEST_F(MeldungFensterEinzeln, HoeheSetztFensterUndUntereLinien)
     }
 }
 
+TEST_F(MeldungFensterEinzeln, ZeilenendenWerdenZuZeilenUndAlleZeilenSindZuSehen)
+{
+    struct Fall {
+        QString text;
+        QStringList zeilen;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("4 DB Tabellen importiert !\r\r11 Fehler aufgetreten"), {"4 DB Tabellen importiert !", "", "11 Fehler aufgetreten"}},
+        {QStringLiteral("eins\r\nzwei\ndrei\rvier"), {"eins", "zwei", "drei", "vier"}},
+        {QStringLiteral("Nummer: 1\n Fehler: kaputt\r\r(siehe Protokoll)\r1\r2\r3\r4\r5"),
+         {"Nummer: 1", " Fehler: kaputt", "", "(siehe Protokoll)", "1", "2", "3", "4", "5"}},
+    };
+    for (const Fall& f : faelle) {
+        im_Fenster(
+            [&](frmDialog* d) {
+                QLabel* l = d->Label1();
+                EXPECT_EQ(l->text().split(QLatin1Char('\n')), f.zeilen);
+                // Every line fits above the lower lines and inside the window.
+                EXPECT_GE(l->height(), int(f.zeilen.size()) * l->fontMetrics().lineSpacing()) << f.text.toStdString();
+                EXPECT_LE(l->geometry().bottom(), d->Line1(2)->y());
+                EXPECT_LE(d->Line1(3)->geometry().bottom(), d->height());
+                klicken(d, 6);
+            },
+            f.text, 64, QStringLiteral("Titel"));
+    }
+}
+
 TEST_F(MeldungFensterEinzeln, WaehrendEineMeldungOffenIstWirdKeineZweiteGezeigt)
 {
     int16_t zweite = -1;

@@ -44,7 +44,7 @@ TEST_F(Protokoll, FehlersammlerVerbindetDieListeUndBehaeltDenText)
                                             "Nummer: 2627\n Fehler: zweiter\n Source: Treiber");
     EXPECT_EQ(DB_Fehlertext, erwartet);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, erwartet + QStringLiteral("\n\n(siehe Protokoll)"));
+    EXPECT_EQ(meldungen[0].text, erwartet + QStringLiteral("\r\r(siehe Protokoll)"));
     EXPECT_EQ(meldungen[0].stil, 16);
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));
 

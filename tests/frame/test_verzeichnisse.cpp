@@ -19,16 +19,33 @@ TEST_F(Verzeichnisse, PfadeImDatenordner)
     EXPECT_EQ(Pfad_Daten, QDir::toNativeSeparators(ordner() + QStringLiteral("/data/Veltrana")));
     EXPECT_EQ(Pfad_Protokoll, Pfad_Daten + s() + QStringLiteral("ZEL-Protokoll.txt"));
     EXPECT_EQ(Pfad_Export, Pfad_Daten + s() + QStringLiteral("Auswertungen") + s() + QStringLiteral("Export"));
-    // Without folders of their own, form letters and themes are taken from the program's folder.
-    EXPECT_EQ(Pfad_Themen, Pfad_Programm + s() + QStringLiteral("Themen") + s());
-    EXPECT_EQ(Pfad_Serienbriefe, Pfad_Programm + s() + QStringLiteral("Serienbriefe"));
+    // Form letters and themes are the user's own, even before their folders exist.
+    EXPECT_EQ(Pfad_Themen, Pfad_Daten + s() + QStringLiteral("Themen") + s());
+    EXPECT_EQ(Pfad_Serienbriefe, Pfad_Daten + s() + QStringLiteral("Serienbriefe"));
 }
 
-TEST_F(Verzeichnisse, OhneDatenablageDesBenutzersDientDerProgrammordner)
+TEST_F(Verzeichnisse, FehlendeDatenablageWirdAngelegtDerProgrammordnerBleibtUnberuehrt)
 {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner() + QStringLiteral("/gibt-es-nicht")));
+    // A new user: no data location yet; the program's folder holds the installed themes.
+    const QString programm = QDir::toNativeSeparators(ordner() + QStringLiteral("/programm"));
+    QDir().mkpath(programm + s() + QStringLiteral("Themen"));
+    ASSERT_TRUE(Ansi::zeilen_schreiben(programm + s() + QStringLiteral("Themen") + s() + QStringLiteral("Blau.sth"),
+                                       {QStringLiteral("255"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("8")}));
+    Pfad_Programm = programm;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner() + QStringLiteral("/neu/.local/share")));
     Pfade_festlegen();
-    EXPECT_EQ(Pfad_Daten, Pfad_Programm + s() + QStringLiteral("Veltrana"));
+    Verzeichnisse_anlegen();
+
+    const QString daten = QDir::toNativeSeparators(ordner() + QStringLiteral("/neu/.local/share/Veltrana"));
+    EXPECT_EQ(Pfad_Daten, daten);
+    for (const QString& p : {Pfad_Daten, Pfad_Export, Pfad_Serienbriefe, Pfad_Themen}) {
+        EXPECT_TRUE(p.startsWith(daten)) << p.toStdString();
+        EXPECT_TRUE(QFileInfo(p).isDir()) << p.toStdString();
+    }
+    // The installed themes come along; nothing is made beside the program.
+    EXPECT_TRUE(QFileInfo::exists(Pfad_Themen + QStringLiteral("Blau.sth")));
+    EXPECT_EQ(QDir(programm).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Themen")});
+    EXPECT_EQ(QDir(programm + s() + QStringLiteral("Themen")).entryList(QDir::Files), QStringList{QStringLiteral("Blau.sth")});
 }
 
 TEST_F(Verzeichnisse, ErsterStartLegtOrdnerAnUndProtokolliertJeden)

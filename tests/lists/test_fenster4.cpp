@@ -235,6 +235,18 @@ TEST_F(Fenster4Test, IncrementalSearchHighlightsFirstMatchFromTheTop)
     EXPECT_EQ(g->Zeile, 4);
 }
 
+TEST_F(Fenster4Test, TypingSearchesTheSortedColumnAndAnApostropheFindsTheStoredAccent)
+{
+    Fenster4* f = liste({{"1", "O´Hara", "3", ""}, {"2", "Berg", "1", ""}, {"3", "Otto", "2", ""}});
+    // Sorted by name through its header: an apostrophe typed finds the name stored with "´".
+    zelle_klicken(f, 0, 1);
+    EXPECT_EQ(f->Suchspalte, 1);
+    QTest::keyClicks(f->Text1(), QStringLiteral("o'h"));
+    QTest::keyClick(f->Text1(), Qt::Key_Return);
+    EXPECT_EQ(Module1::Auswahl_Status, 1);
+    EXPECT_EQ(f->CursorPos(1), QStringLiteral("O´Hara"));
+}
+
 TEST_F(Fenster4Test, OkOrVorgangWithoutADataRowAsksForADoubleClickAndStaysOpen)
 {
     for (QPushButton* (Fenster4::*knopf)() const : {&Fenster4::Command1, &Fenster4::Command9}) {

@@ -39,7 +39,7 @@ QByteArray zeile(std::initializer_list<std::pair<int, QByteArray>> gesetzt)
     return f.join(';') + "\r\n";
 }
 
-// The Part's example line: NR 17, AZ 00012345, clerk Meier of office 66, operator Muster.
+// A typical export line: NR 17, AZ 00012345, clerk Meier of office 66, operator Muster.
 const QByteArray Muster_Zeile = QByteArray("17;0;Meier;66;00012345;Muster;;;;;;;;;;;;;;;;;0;0;;0;;;;;;0;0;") + QByteArray(100, ' ') + "\r\n";
 
 TEST_F(BetriebsdatenDatei, ExportZeichenGenau)

@@ -51,13 +51,10 @@ protected:
     }
     QStringList ini() const { return datei_lesen(INI_Pfad()).split(QStringLiteral("\r\n")); }
 
-    // A database with the map-system table and its four default rows, and a password.
+    // A database as the first start leaves it (the map systems come with it), and a password.
     void datenbank_mit_gis()
     {
-        datenbank_oeffnen();
-        ZELGIS::Tabelle_erstellen();
-        ZELGIS::Tabelle_konvertieren();
-        ServerOptionen::Tabelle_erstellen();
+        erststart();
         ServerOptionen::Tabelle_konvertieren();
         ZELPWRT::Tabelle_erstellen();
         ASSERT_TRUE(ZELPWRT::Kennwort_setzen(QStringLiteral("geheim")));
@@ -184,6 +181,24 @@ TEST_F(Optionenfenster, FormatfelderNehmenNurRauteNullUndLeerzeichen)
     }
     EXPECT_TRUE(Optionen::Eingabe_pruefen(QStringLiteral("  ")));
     EXPECT_FALSE(Optionen::Eingabe_pruefen(QStringLiteral("0#1")));
+}
+
+TEST_F(Optionenfenster, OkSpeichertKeinFormatDasNichtZurueckgelesenWerdenKann)
+{
+    // A settings file with a separator in the format: Ok refuses until it is mended.
+    Format_AZ = QStringLiteral("000-00000");
+    auto o = oeffnen();
+    QApplication::setActiveWindow(o.get());
+    QTest::mouseClick(o->Command1(0), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte Eingabe überprüfen !\n(nur # oder 0 erlaubt)"));
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_TRUE(o->Text1(1)->hasFocus());
+    EXPECT_FALSE(QFile::exists(INI_Pfad()));
+
+    tippen(o->Text1(1), QStringLiteral("000 00000"));
+    QTest::mouseClick(o->Command1(0), Qt::LeftButton);
+    EXPECT_EQ(ini().value(7).trimmed(), QStringLiteral("000 00000"));
 }
 
 TEST_F(Optionenfenster, GewaehlterOfficeOrdnerGiltSofortAbbrechenSchreibtNichts)
