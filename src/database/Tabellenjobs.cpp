@@ -97,6 +97,22 @@ QString Grossschrift(const QString& text)
 
 QString Muster(const QString& feld) { return Literal_Text(Grossschrift(Module1::Hochkomma_ersetzen(feld))); }
 
+QString Muster_woertlich(const QString& feld)
+{
+    QString t = Grossschrift(Module1::Hochkomma_ersetzen(feld));
+    const bool offen = t.endsWith(QLatin1Char('%'));
+    if (offen) t.chop(1);
+    QString m;
+    m.reserve(t.size() + 4);
+    for (const QChar c : t) {
+        // These three the escape covers on every database type.
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_')) m += QLatin1Char('!');
+        m += c;
+    }
+    if (offen) m += QLatin1Char('%');
+    return Literal_Text(m) + QStringLiteral(" ESCAPE '!'");
+}
+
 // ---- Create ----
 
 bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname)
@@ -295,7 +311,7 @@ bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QStr
 {
     using namespace Datenbank;
     SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE UPPER(")
-               + spalte + QStringLiteral(") LIKE ") + Muster(eingabe) + QStringLiteral(" ORDER BY 1");
+               + spalte + QStringLiteral(") LIKE ") + Muster_woertlich(eingabe) + QStringLiteral(" ORDER BY 1");
     if (!Nachschlagen(Recordset_Neben)) return false;
     if (!Daten_Ende) gefunden = Recordset_Neben.text(0);
     Recordset_Neben.schliessen();

@@ -54,6 +54,9 @@ QString Set_Text(const Tabelle& t, const QStringList& felder, const QStringList&
 // A type-ahead pattern: trimmed, apostrophes as "´", in capitals as the database's UPPER
 // gives them (one letter for one letter), quoted.
 QString Muster(const QString& feld);
+// The same for a type-ahead look-up, as "'…' ESCAPE '!'": a "%" or "_" that was typed matches
+// itself; only a closing "%" (the one the caller appends) stays a wildcard.
+QString Muster_woertlich(const QString& feld);
 // Capitals one letter for one letter (an "ß" stays), as UPPER compares.
 QString Grossschrift(const QString& text);
 
@@ -131,6 +134,16 @@ bool Feld_nachschlagen(const QString& tabelle, const QString& spalte, Satz& satz
     if (!Wert_nachschlagen(tabelle, spalte, satz.*feld, wert)) return false;
     if (Datenbank::Daten_Ende) leeren(satz);
     else satz.*feld = wert;
+    return true;
+}
+
+// The same, but a miss clears the looked-up field alone (the key the caller set stays).
+template <typename Satz, typename Feld>
+bool Nur_Feld_nachschlagen(const QString& tabelle, const QString& spalte, Satz& satz, Feld Satz::*feld)
+{
+    QString wert;
+    if (!Wert_nachschlagen(tabelle, spalte, satz.*feld, wert)) return false;
+    satz.*feld = Datenbank::Daten_Ende ? QString() : wert;
     return true;
 }
 

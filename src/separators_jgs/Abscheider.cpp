@@ -1,0 +1,312 @@
+// Table Abscheider: declaration, record jobs, follow-up fields and the text file.
+#include "separators_jgs/Abscheider.h"
+#include "database/Datenbank.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+
+namespace Abscheider {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("Abscheider");
+
+enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3 };
+// The yes/no columns that the text file reads as flags (any number but 0 is yes).
+constexpr int Flaggen[] = {19, 20, 21, 22, 23, 26, 27, 28};
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+QString vorgang(const Satz_Abscheider& satz)
+{
+    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
+           + Literal_Zahl(satz.Nr);
+}
+
+QString anlage(const Satz_Abscheider& satz)
+{
+    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+}
+
+// The change jobs' report: a failure, and a separator that is not stored, raise the count.
+int aendern_melden(int n, const Satz_Abscheider& satz)
+{
+    if (n == 0)
+        Tabellenjobs::Fehler_merken(QStringLiteral("Abscheider ") + QString::number(satz.MediumNr) + QStringLiteral(" des Vorgangs ")
+                                    + satz.AZ.getrimmt() + QStringLiteral(" / ") + zahl(satz.Nr)
+                                    + QStringLiteral(" ist nicht gespeichert; nichts wurde geändert"));
+    if (n <= 0) DB_Fehler_zaehlen(1);
+    return n;
+}
+
+bool import_flaggen(std::vector<QVariant>& werte)
+{
+    for (const int i : Flaggen) werte[static_cast<size_t>(i)] = static_cast<qlonglong>(werte[static_cast<size_t>(i)].toLongLong() != 0 ? 1 : 0);
+    return true;
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.wort = QStringLiteral("Abscheider-Anlagen");
+        b.ordnung = QStringLiteral("MediumNr");
+        // ";" and line breaks in any text survive the file as codes; the file stays one line a row.
+        b.maskieren = true;
+        b.zeilenumbruch_ersetzen = false;
+        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1),
+                     Tabellentext::Zahlspalte("MediumNr", true, Lesart::Streng),
+                     Tabellentext::Textspalte("Bezeichnung", 50, true),
+                     Tabellentext::Textspalte("Hersteller", 50),
+                     Tabellentext::Textspalte("HerstellerNr", 50),
+                     Tabellentext::Zahlspalte("Prüfpflichtig"),
+                     Tabellentext::Datumspalte("StillegungDat"),
+                     Tabellentext::Zahlspalte("Prüffrist"),
+                     Tabellentext::Textspalte("Prüfer", 100),
+                     Tabellentext::Textspalte("Baujahr", 4),
+                     Tabellentext::Datumspalte("AufstellungDat"),
+                     Tabellentext::Datumspalte("GenehmigungDat"),
+                     Tabellentext::Textspalte("Genehmiger", 100),
+                     Tabellentext::Textspalte("GenehmigerAZ", 25),
+                     Tabellentext::Datumspalte("EignungDat"),
+                     Tabellentext::Textspalte("EignungDurch", 100),
+                     Tabellentext::Textspalte("EignungAZ", 25),
+                     Tabellentext::Zahlspalte("Schlammfang"),
+                     Tabellentext::Zahlspalte("Leichtflüssigkeit"),
+                     Tabellentext::Zahlspalte("Koaleszenzabscheider"),
+                     Tabellentext::Zahlspalte("Emulsionsspaltanlage"),
+                     Tabellentext::Zahlspalte("Probenahmeschacht"),
+                     Tabellentext::Textspalte("NS", 50),
+                     Tabellentext::Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma},
+                     Tabellentext::Zahlspalte("MaßnahmeK"),
+                     Tabellentext::Zahlspalte("MaßnahmeS"),
+                     Tabellentext::Zahlspalte("MaßnahmeA"),
+                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
+                     Tabellentext::Datumspalte("WiedervorlageDat"),
+                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
+                     Tabellentext::Textspalte("Überwachung", 100),
+                     Tabellentext::Datumspalte("BenachrichtigungDat"),
+                     Tabellentext::Datumspalte("AnhörungDat")};
+        b.vor_einfuegen = import_flaggen;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Abscheider& s)
+{
+    return {s.AZ,           zahl(s.Nr),          s.Anlageart,           zahl(s.MediumNr),      s.Bezeichnung,
+            s.Hersteller,   s.HerstellerNr,      zahl(s.Pruefpflichtig), s.StillegungDat,       zahl(s.Prueffrist),
+            s.Pruefer,      s.Baujahr,           s.AufstellungDat,      s.GenehmigungDat,      s.Genehmiger,
+            s.GenehmigerAZ, s.EignungDat,        s.EignungDurch,        s.EignungAZ,           zahl(s.Schlammfang),
+            zahl(s.Leichtfluessigkeit), zahl(s.Koaleszenzabscheider), zahl(s.Emulsionsspaltanlage), zahl(s.Probenahmeschacht),
+            s.NS,           s.Sonstiges,         zahl(s.MassnahmeK),    zahl(s.MassnahmeS),    zahl(s.MassnahmeA),
+            s.Bemerkung,    s.WiedervorlageDat,  s.WiedervorlageTyp,    s.Ueberwachung,        s.BenachrichtigungDat,
+            s.AnhoerungDat};
+}
+
+void Satz_fuellen(Satz_Abscheider& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.Bezeichnung = f.value(4);
+    s.Hersteller = f.value(5);
+    s.HerstellerNr = f.value(6);
+    s.Pruefpflichtig = zahl16(f.value(7));
+    s.StillegungDat = f.value(8);
+    s.Prueffrist = zahl16(f.value(9));
+    s.Pruefer = f.value(10);
+    s.Baujahr = f.value(11);
+    s.AufstellungDat = f.value(12);
+    s.GenehmigungDat = f.value(13);
+    s.Genehmiger = f.value(14);
+    s.GenehmigerAZ = f.value(15);
+    s.EignungDat = f.value(16);
+    s.EignungDurch = f.value(17);
+    s.EignungAZ = f.value(18);
+    s.Schlammfang = zahl16(f.value(19));
+    s.Leichtfluessigkeit = zahl16(f.value(20));
+    s.Koaleszenzabscheider = zahl16(f.value(21));
+    s.Emulsionsspaltanlage = zahl16(f.value(22));
+    s.Probenahmeschacht = zahl16(f.value(23));
+    s.NS = f.value(24);
+    s.Sonstiges = f.value(25);
+    s.MassnahmeK = zahl16(f.value(26));
+    s.MassnahmeS = zahl16(f.value(27));
+    s.MassnahmeA = zahl16(f.value(28));
+    s.Bemerkung = f.value(29);
+    s.WiedervorlageDat = f.value(30);
+    s.WiedervorlageTyp = f.value(31);
+    s.Ueberwachung = f.value(32);
+    s.BenachrichtigungDat = f.value(33);
+    s.AnhoerungDat = f.value(34);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX AbscheiderI1 ON Abscheider(AZ,NR,MediumNr) "),
+                                             QStringLiteral("CREATE  INDEX AbscheiderI2 ON Abscheider(WiedervorlageDat) ")});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Abscheider& satz) { satz = Satz_Abscheider(); }
+
+bool Satz_lesen(Satz_Abscheider& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    const auto felder = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
+    if (!felder) return false;
+    Satz_fuellen(satz, *felder);
+    return true;
+}
+
+void Anlagen_lesen(Satz_Abscheider& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
+                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    // A row that cannot be copied ends the list (its failure is shown): reading on would open
+    // the query again from its first row.
+    if (!Satz_lesen(satz, Recordset_Haupt)) {
+        Daten_Ende = -1;
+        Recordset_Haupt.schliessen();
+    }
+}
+
+void Anlagen_Nr_lesen(Satz_Abscheider& satz)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
+                   + vorgang(satz) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
+                   + QStringLiteral(" ORDER BY MediumNr");
+    if (!Zeile_holen(Recordset_Haupt)) return;
+    ++Zeilen_Zaehler;
+    satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
+    // A separator without decommissioning date is listed all the same.
+    satz.StillegungDat = Recordset_Haupt.datum(1);
+}
+
+bool Satz_suchen(Satz_Abscheider& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" ORDER BY NR");
+    if (Tabellenjobs::Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) return true;
+    Module1::DB_Fehler_melden(1);
+    return false;
+}
+
+bool WVL_lesen(Satz_Abscheider& satz)
+{
+    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
+               + Tabellenjobs::Praefix(Name) + anlage(satz);
+    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
+        Module1::DB_Fehler_melden(1);
+        return false;
+    }
+    if (!Daten_Ende) {
+        const Ergebnismenge& rs = Recordset_Haupt;
+        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
+        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
+        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
+        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
+        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
+    }
+    Recordset_Haupt.schliessen();
+    return true;
+}
+
+bool Naechste_Nr(Satz_Abscheider& satz)
+{
+    Daten_Ende = 0;
+    const QString az = Schluessel::AZ_formatieren(satz.AZ);
+    const int32_t nr = satz.Nr;
+    bool ist_zahl = false;
+    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
+    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
+    Schluessel::Vorgang_Nr = nr;
+
+    // Counted under the AZ the row will be stored with, so "5512" meets the separators of 00005512.
+    Satz_leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.Anlageart = QStringLiteral("S");
+    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
+    if (!n || *n > INT16_MAX) {
+        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Abscheider-Nummer"));
+        Tabellenjobs::Schreibfehler(Name, false);
+        return false;
+    }
+    satz.MediumNr = static_cast<int16_t>(*n);
+    return Satz_einfuegen(satz);
+}
+
+bool Satz_einfuegen(Satz_Abscheider& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(Satz_Abscheider& satz)
+{
+    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
+    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text7"), 19))
+        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text7"), 19);
+    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    const auto& t = Beschreibung();
+    QStringList spalten;
+    for (size_t i = 0; i < t.spalten.size(); ++i)
+        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr) spalten << t.spalten[i].name;
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + anlage(satz);
+    SQL_protokollieren();
+    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+}
+
+int WVL_aendern(const Satz_Abscheider& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz),
+                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
+                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
+               + anlage(satz);
+    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+}
+
+int Satz_loeschen(const Satz_Abscheider& satz)
+{
+    if (satz.MediumNr <= 0) {
+        Tabellenjobs::Fehler_merken(QStringLiteral("Abscheider Nr. ") + QString::number(satz.MediumNr)
+                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
+        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+        return -1;
+    }
+    return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+}
+
+int Vorgang_loeschen(const Satz_Abscheider& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+
+} // namespace Abscheider
