@@ -1,6 +1,8 @@
 #include "case_window/Anlagenseite.h"
 
 #include "case_window/Textfeld.h"
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "tanks/Volumen.h"
 
@@ -53,6 +55,16 @@ QString Schutz_Liste(const QComboBox* liste)
     for (int i = 0; i < liste->count(); ++i) s += QString::number(liste->itemData(i).toInt()) + QLatin1Char(',');
     if (s.trimmed().size() > 1) s.chop(1);
     return s;
+}
+
+bool Daten_zu_Ende() { return Datenbank::Daten_Ende != 0; }
+
+void Fehler_verwerfen() { Module1::DB_Fehler_verwerfen(); }
+
+QString Kalender(Vorgaenge& v, int feld)
+{
+    v.Maske_Datum(static_cast<int16_t>(feld));
+    return QString();
 }
 
 bool stillgelegt(const QString& datum)

@@ -160,4 +160,24 @@ QString Schutz_Liste(const QComboBox* liste);
 // True when the decommissioning date marks the installation as out of use.
 bool stillgelegt(const QString& datum);
 
+// The type-ahead of a page field: the first stored value that begins with the pattern, looked
+// up on a record of its own, so a miss never clears the page's records; nothing when none
+// does or the look-up failed (its error is dropped: the field keeps what was typed).
+bool Daten_zu_Ende();
+void Fehler_verwerfen();
+template <typename Satz, typename Feld>
+std::optional<QString> Nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), const QString& muster)
+{
+    Satz s;
+    s.*feld = muster;
+    if (!suchen(s)) {
+        Fehler_verwerfen();
+        return std::nullopt;
+    }
+    if (Daten_zu_Ende()) return std::nullopt;
+    return (s.*feld).getrimmt();
+}
+// Opens the window's calendar for a date field of the page; the selection's empty result.
+QString Kalender(Vorgaenge& v, int feld);
+
 } // namespace Anlagen

@@ -43,27 +43,6 @@ const Texte texte_ = {
     "Abscheider-Nr ",
 };
 
-// The first stored value that begins with the pattern, looked up on a record of its own (the
-// page's records keep their keys); nothing when none does or the look-up failed.
-template <typename Satz, typename Feld>
-std::optional<QString> nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), const QString& muster)
-{
-    Satz s;
-    s.*feld = muster;
-    if (!suchen(s)) {
-        Module1::DB_Fehler_verwerfen();
-        return std::nullopt;
-    }
-    if (Datenbank::Daten_Ende) return std::nullopt;
-    return (s.*feld).getrimmt();
-}
-
-QString kalender(Vorgaenge& v, int feld)
-{
-    v.Maske_Datum(static_cast<int16_t>(feld));
-    return QString();
-}
-
 void schluessel(Satz_Abscheider& s, const Schluessel::Vorgang& v, int16_t nr)
 {
     s.AZ = v.AZ;
@@ -92,27 +71,27 @@ Seite_Abscheider::Seite_Abscheider(Vorgaenge& v) : Seite(v, 7, QStringLiteral("S
     using AS = Satz_Abscheider;
     using AM = Satz_Medien;
     auto katalog = [](bool (*s)(Katalog::Satz_Katalog&)) {
-        return [s](const QString& m) { return nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, m); };
+        return [s](const QString& m) { return Nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, m); };
     };
     ereignisse_.vervollstaendigen = {
-        {1, [](const QString& m) { return nachschlagen<AS>(&AS::Bezeichnung, Abscheider::Suchen_Bezeichnung, m); }},
-        {3, [](const QString& m) { return nachschlagen<AS>(&AS::HerstellerNr, Abscheider::Suchen_HerstellerNr, m); }},
+        {1, [](const QString& m) { return Nachschlagen<AS>(&AS::Bezeichnung, Abscheider::Suchen_Bezeichnung, m); }},
+        {3, [](const QString& m) { return Nachschlagen<AS>(&AS::HerstellerNr, Abscheider::Suchen_HerstellerNr, m); }},
         {5, katalog(Pruefer::Suchen_Pruefer)},
         {6, katalog(Ueberwachung::Suchen_Ueberwachung)},
-        {15, [](const QString& m) { return nachschlagen<AM>(&AM::MedienInhalt, AbscheiderMedien::Suchen_MedienInhalt, m); }},
-        {16, [](const QString& m) { return nachschlagen<AM>(&AM::WGK, AbscheiderMedien::Suchen_WGK, m); }},
+        {15, [](const QString& m) { return Nachschlagen<AM>(&AM::MedienInhalt, AbscheiderMedien::Suchen_MedienInhalt, m); }},
+        {16, [](const QString& m) { return Nachschlagen<AM>(&AM::WGK, AbscheiderMedien::Suchen_WGK, m); }},
     };
     ereignisse_.auswahlen = {
-        {0, 0, [](Vorgaenge& v) { return kalender(v, 0); }},
+        {0, 0, [](Vorgaenge& v) { return Kalender(v, 0); }},
         {1, 1, [](Vorgaenge& v) { return Abscheider::Auswahl_Bezeichnung(&v); }},
         {2, 2, [](Vorgaenge& v) { return Abscheider::Auswahl_Hersteller(&v); }},
         {3, 3, [](Vorgaenge& v) { return Abscheider::Auswahl_HerstellerNr(&v); }},
         {4, 5, [](Vorgaenge& v) { return Pruefer::Auswahl_Pruefer(&v, 11); }},
         {5, 6, [](Vorgaenge& v) { return Ueberwachung::Auswahl_Ueberwachung(&v, 5); }},
-        {6, 8, [](Vorgaenge& v) { return kalender(v, 8); }},
-        {7, 9, [](Vorgaenge& v) { return kalender(v, 9); }},
+        {6, 8, [](Vorgaenge& v) { return Kalender(v, 8); }},
+        {7, 9, [](Vorgaenge& v) { return Kalender(v, 9); }},
         {8, 10, [](Vorgaenge& v) { return Abscheider::Auswahl_Genehmiger(&v); }},
-        {9, 12, [](Vorgaenge& v) { return kalender(v, 12); }},
+        {9, 12, [](Vorgaenge& v) { return Kalender(v, 12); }},
         {10, 13, [](Vorgaenge& v) { return Abscheider::Auswahl_EignungDurch(&v); }},
         {11, 15, [](Vorgaenge& v) { return AbscheiderMedien::Auswahl_MedienInhalt(&v); }},
         {12, 16, [](Vorgaenge& v) { return AbscheiderMedien::Auswahl_WGK(&v); }},

@@ -47,28 +47,6 @@ const Texte texte_ = {
     "Lagerbehälter ",
 };
 
-// The first stored value that begins with the pattern; nothing when none does or the look-up
-// failed (its error is dropped: the field keeps what was typed).
-template <typename Satz, typename Feld>
-std::optional<QString> nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&), const QString& muster)
-{
-    Satz s;
-    leeren(s);
-    s.*feld = muster;
-    if (!suchen(s)) {
-        Module1::DB_Fehler_verwerfen();
-        return std::nullopt;
-    }
-    if (Datenbank::Daten_Ende) return std::nullopt;
-    return (s.*feld).getrimmt();
-}
-
-QString kalender(Vorgaenge& v, int feld)
-{
-    v.Maske_Datum(static_cast<int16_t>(feld));
-    return QString();
-}
-
 void schluessel(Satz_Lagerbehaelter& s, const Schluessel::Vorgang& v, int16_t nr)
 {
     s.AZ = v.AZ;
@@ -97,32 +75,32 @@ Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLi
     using LB = Satz_Lagerbehaelter;
     using LK = Satz_LagerBKammern;
     auto tank = []<typename F>(F LB::*f, bool (*s)(LB&)) {
-        return [f, s](const QString& m) { return nachschlagen<LB>(f, s, Lagerbehaelter::Satz_leeren, m); };
+        return [f, s](const QString& m) { return Nachschlagen<LB>(f, s, m); };
     };
     auto katalog = [](bool (*s)(Katalog::Satz_Katalog&)) {
         return [s](const QString& m) {
-            return nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, Pruefer::Satz_leeren, m);
+            return Nachschlagen<Katalog::Satz_Katalog>(&Katalog::Satz_Katalog::Text, s, m);
         };
     };
     ereignisse_.vervollstaendigen = {
         {1, tank(&LB::Bezeichnung, Lagerbehaelter::Suchen_Bezeichnung)},
         {4, katalog(Pruefer::Suchen_Pruefer)},
         {13, tank(&LB::BehWerkstoff, Lagerbehaelter::Suchen_BehWerkstoff)},
-        {15, [](const QString& m) { return nachschlagen<LK>(&LK::MedienInhalt, LagerBKammern::Suchen_MedienInhalt, LagerBKammern::Satz_leeren, m); }},
-        {17, [](const QString& m) { return nachschlagen<LK>(&LK::WGK, LagerBKammern::Suchen_WGK, LagerBKammern::Satz_leeren, m); }},
+        {15, [](const QString& m) { return Nachschlagen<LK>(&LK::MedienInhalt, LagerBKammern::Suchen_MedienInhalt, m); }},
+        {17, [](const QString& m) { return Nachschlagen<LK>(&LK::WGK, LagerBKammern::Suchen_WGK, m); }},
         {18, tank(&LB::RohrWerkstoff, Lagerbehaelter::Suchen_RohrWerkstoff)},
         {20, katalog(Ueberwachung::Suchen_Ueberwachung)},
     };
     ereignisse_.auswahlen = {
-        {0, 0, [](Vorgaenge& v) { return kalender(v, 0); }},
+        {0, 0, [](Vorgaenge& v) { return Kalender(v, 0); }},
         {1, 1, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_Bezeichnung(&v); }},
         {2, 2, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_Hersteller(&v); }},
         {3, 4, [](Vorgaenge& v) { return Pruefer::Auswahl_Pruefer(&v, 1); }},
-        {4, 6, [](Vorgaenge& v) { return kalender(v, 6); }},
+        {4, 6, [](Vorgaenge& v) { return Kalender(v, 6); }},
         {5, 20, [](Vorgaenge& v) { return Ueberwachung::Auswahl_Ueberwachung(&v, 1); }},
-        {6, 7, [](Vorgaenge& v) { return kalender(v, 7); }},
+        {6, 7, [](Vorgaenge& v) { return Kalender(v, 7); }},
         {7, 8, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_Genehmiger(&v); }},
-        {8, 10, [](Vorgaenge& v) { return kalender(v, 10); }},
+        {8, 10, [](Vorgaenge& v) { return Kalender(v, 10); }},
         {9, 11, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_EignungDurch(&v); }},
         {10, 13, [](Vorgaenge& v) { return Lagerbehaelter::Auswahl_BehWerkstoff(&v, 13); }},
         {11, -1, [](Vorgaenge& v) { return Schutz::Auswahl_Schutz(&v, 1); }},

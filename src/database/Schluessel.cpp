@@ -29,6 +29,16 @@ QString AZ_formatieren(const QString& text)
     return z->rightJustified(8, QLatin1Char('0'));
 }
 
+QString Vorgang_uebernehmen(const QString& az, int32_t nr)
+{
+    const QString acht = AZ_formatieren(az);
+    bool ist_zahl = false;
+    const qlonglong zahl = acht.toLongLong(&ist_zahl);
+    Vorgang_AZ = ist_zahl ? QString::number(zahl) : acht;
+    Vorgang_Nr = nr;
+    return acht;
+}
+
 QString Bild_anwenden(const QString& wert, const QString& bild)
 {
     if (bild.trimmed().isEmpty()) return wert.trimmed();

@@ -22,6 +22,11 @@ inline int32_t Anlage_Prueffrist = 0;
 // keeps all its digits; any other text comes back unchanged (trimmed).
 QString AZ_formatieren(const QString& text);
 
+// A new installation's case as the window hands it on: Vorgang_AZ the file number without its
+// leading zeros (a text that is no number as it stands), Vorgang_Nr the case number. Gives the
+// file number with eight digits, as the new row is stored and counted.
+QString Vorgang_uebernehmen(const QString& az, int32_t nr);
+
 // A display picture of the settings (Format_AZ, Format_Nr: "0" a digit kept with its leading
 // zero, "#" a digit left out when there is none, every other character stands as it is).
 // A blank picture, or a value that is no number, gives the value back trimmed.

@@ -174,6 +174,13 @@ int Ausfuehren_zaehlen()
     return betroffen < 0 ? 0 : betroffen;
 }
 
+int Loeschen_verweigern(const QString& grund)
+{
+    Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
+    Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    return -1;
+}
+
 int Loeschen(const QString& tabelle, const QString& bedingung)
 {
     SQL_Text = QStringLiteral("DELETE FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE ") + bedingung;

@@ -88,6 +88,9 @@ int Ausfuehren_zaehlen();
 // DELETE FROM the prefixed table WHERE the condition: the rows met, or -1 when it failed (the
 // fixed message "Der Datensatz konnte nicht gelöscht werden !" has been shown and protocolled).
 int Loeschen(const QString& tabelle, const QString& bedingung);
+// A delete refused before any statement (a number that would widen it): the reason and
+// "; es wurde nichts gelöscht" wait in the collector, then the fixed-message failure. Gives -1.
+int Loeschen_verweigern(const QString& grund);
 
 // Inserts a record whose number 0 stands for the next free one: nr gets MAX + 1 first (kept
 // also when the insert fails), then the row from felder() goes in. False when nothing was stored
@@ -144,6 +147,31 @@ bool Nur_Feld_nachschlagen(const QString& tabelle, const QString& spalte, Satz& 
     QString wert;
     if (!Wert_nachschlagen(tabelle, spalte, satz.*feld, wert)) return false;
     satz.*feld = Datenbank::Daten_Ende ? QString() : wert;
+    return true;
+}
+
+// The five follow-up fields of the installation that bedingung (" WHERE …") names, read on
+// Recordset_Haupt into the record; a NULL column leaves its field. Daten_Ende true when the
+// installation is not stored. False when the query failed (the driver's errors shown).
+template <typename Satz>
+bool WVL_lesen(const QString& tabelle, const QString& bedingung, Satz& satz)
+{
+    using namespace Datenbank;
+    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
+               + Praefix(tabelle) + bedingung;
+    if (!Nachschlagen(Recordset_Haupt)) {
+        Module1::DB_Fehler_melden(1);
+        return false;
+    }
+    if (!Daten_Ende) {
+        const Ergebnismenge& rs = Recordset_Haupt;
+        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
+        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
+        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
+        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
+        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
+    }
+    Recordset_Haupt.schliessen();
     return true;
 }
 

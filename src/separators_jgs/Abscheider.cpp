@@ -220,33 +220,14 @@ bool Satz_suchen(Satz_Abscheider& satz)
 
 bool WVL_lesen(Satz_Abscheider& satz)
 {
-    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
-               + Tabellenjobs::Praefix(Name) + anlage(satz);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
-        Module1::DB_Fehler_melden(1);
-        return false;
-    }
-    if (!Daten_Ende) {
-        const Ergebnismenge& rs = Recordset_Haupt;
-        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
-        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
-        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
-        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
-    }
-    Recordset_Haupt.schliessen();
-    return true;
+    return Tabellenjobs::WVL_lesen(Name, anlage(satz), satz);
 }
 
 bool Naechste_Nr(Satz_Abscheider& satz)
 {
     Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
     const int32_t nr = satz.Nr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
+    const QString az = Schluessel::Vorgang_uebernehmen(satz.AZ, nr);
 
     // Counted under the AZ the row will be stored with, so "5512" meets the separators of 00005512.
     Satz_leeren(satz);
@@ -298,12 +279,9 @@ int WVL_aendern(const Satz_Abscheider& satz)
 
 int Satz_loeschen(const Satz_Abscheider& satz)
 {
-    if (satz.MediumNr <= 0) {
-        Tabellenjobs::Fehler_merken(QStringLiteral("Abscheider Nr. ") + QString::number(satz.MediumNr)
-                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
-        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        return -1;
-    }
+    if (satz.MediumNr <= 0)
+        return Tabellenjobs::Loeschen_verweigern(QStringLiteral("Abscheider Nr. ") + QString::number(satz.MediumNr)
+                                                 + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
 }
 

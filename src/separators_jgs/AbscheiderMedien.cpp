@@ -38,12 +38,6 @@ QString medium(const Satz_Medien& satz)
     return abscheider(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
 }
 
-int verweigern(const QString& grund)
-{
-    Tabellenjobs::Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
-    Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    return -1;
-}
 
 // The keys an import has written so far: the table has no key of its own to refuse a repeat.
 using Schluessel_Medium = std::tuple<QString, qlonglong, qlonglong, qlonglong>;
@@ -155,13 +149,9 @@ bool Satz_suchen(Satz_Medien& satz)
 bool Naechste_Nr(Satz_Medien& satz)
 {
     Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
     const int32_t nr = satz.Nr;
     const int16_t abscheider_nr = satz.MediumNr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
+    const QString az = Schluessel::Vorgang_uebernehmen(satz.AZ, nr);
     Schluessel::Anlage_Nr = abscheider_nr;
 
     Satz_leeren(satz);
@@ -204,7 +194,7 @@ int Satz_aendern(const Satz_Medien& satz)
 int Satz_loeschen(const Satz_Medien& satz)
 {
     if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return verweigern(QStringLiteral("Abscheider ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
+        return Tabellenjobs::Loeschen_verweigern(QStringLiteral("Abscheider ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
                           + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, medium(satz));
 }
@@ -212,7 +202,7 @@ int Satz_loeschen(const Satz_Medien& satz)
 int Medien_loeschen(const Satz_Medien& satz)
 {
     if (satz.MediumNr <= 0)
-        return verweigern(QStringLiteral("Abscheider Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
+        return Tabellenjobs::Loeschen_verweigern(QStringLiteral("Abscheider Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, abscheider(satz));
 }
 

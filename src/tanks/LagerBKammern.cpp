@@ -66,13 +66,6 @@ bool import_umsetzen(std::vector<QVariant>& werte)
     return true;
 }
 
-// The refused delete: nothing is deleted, and the user and the protocol learn why.
-int verweigern(const QString& grund)
-{
-    Tabellenjobs::Fehler_merken(grund + QStringLiteral("; es wurde nichts gelöscht"));
-    Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    return -1;
-}
 
 QString loeschbedingung(const Satz_LagerBKammern& satz)
 {
@@ -180,13 +173,9 @@ void Medien_lesen(Satz_LagerBKammern& satz)
 bool Naechste_Nr(Satz_LagerBKammern& satz)
 {
     Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
     const int32_t nr = satz.Nr;
     const int16_t medium = satz.MediumNr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
+    const QString az = Schluessel::Vorgang_uebernehmen(satz.AZ, nr);
     Schluessel::Anlage_Nr = medium;
 
     // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its chambers.
@@ -239,7 +228,7 @@ int Satz_aendern(const Satz_LagerBKammern& satz)
 int Satz_loeschen(const Satz_LagerBKammern& satz)
 {
     if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return verweigern(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" Kammer ")
+        return Tabellenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" Kammer ")
                           + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr))
                                             + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)));
@@ -248,7 +237,7 @@ int Satz_loeschen(const Satz_LagerBKammern& satz)
 int Medien_loeschen(const Satz_LagerBKammern& satz)
 {
     if (satz.MediumNr <= 0)
-        return verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
+        return Tabellenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
 }
 

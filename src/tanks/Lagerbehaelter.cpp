@@ -282,22 +282,7 @@ void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
 
 bool WVL_lesen(Satz_Lagerbehaelter& satz)
 {
-    SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
-               + Tabellenjobs::Praefix(Name) + anlage(satz);
-    if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
-        Module1::DB_Fehler_melden(1);
-        return false;
-    }
-    if (!Daten_Ende) {
-        const Ergebnismenge& rs = Recordset_Haupt;
-        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
-        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
-        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
-        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
-    }
-    Recordset_Haupt.schliessen();
-    return true;
+    return Tabellenjobs::WVL_lesen(Name, anlage(satz), satz);
 }
 
 bool Satz_suchen(Satz_Lagerbehaelter& satz)
@@ -311,13 +296,8 @@ bool Satz_suchen(Satz_Lagerbehaelter& satz)
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)
 {
     Daten_Ende = 0;
-    const QString az = Schluessel::AZ_formatieren(satz.AZ);
-    // The case as the window hands it on: the file number without its leading zeros.
     const int32_t nr = satz.Nr;
-    bool ist_zahl = false;
-    const qlonglong az_zahl = az.toLongLong(&ist_zahl);
-    Schluessel::Vorgang_AZ = ist_zahl ? QString::number(az_zahl) : az;
-    Schluessel::Vorgang_Nr = nr;
+    const QString az = Schluessel::Vorgang_uebernehmen(satz.AZ, nr);
 
     // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its tanks.
     Satz_leeren(satz);
@@ -374,12 +354,9 @@ int WVL_aendern(const Satz_Lagerbehaelter& satz)
 
 int Satz_loeschen(const Satz_Lagerbehaelter& satz)
 {
-    if (satz.MediumNr <= 0) {
-        Tabellenjobs::Fehler_merken(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr)
-                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
-        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        return -1;
-    }
+    if (satz.MediumNr <= 0)
+        return Tabellenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr)
+                                                 + QStringLiteral(" ist keine gültige Nummer"));
     return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
                                             + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
                                             + Literal_Zahl(static_cast<int>(satz.MediumNr)));
