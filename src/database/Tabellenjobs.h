@@ -122,6 +122,19 @@ std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Erg
 using Datenbank::Nachschlagen;
 using Datenbank::Satz_nachschlagen;
 
+// One step of a record reader on rs (row counter protocol, SQL_Text set for the first row): the
+// next row through lesen. A row that cannot be copied ends the list (its failure is shown):
+// reading on would open the query again from its first row.
+template <typename Satz>
+void Satz_weiterlesen(Datenbank::Ergebnismenge& rs, Satz& satz, bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    if (!Datenbank::Zeile_holen(rs)) return;
+    if (!lesen(satz, rs)) {
+        Datenbank::Daten_Ende = -1;
+        rs.schliessen();
+    }
+}
+
 // One step of a list reader over the distinct stored values of a column (row counter protocol);
 // false at the end of the values or on a failure.
 bool Werte_lesen(const QString& tabelle, const QString& spalte, Datenbank::Ergebnismenge& rs);

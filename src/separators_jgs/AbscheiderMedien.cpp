@@ -133,11 +133,7 @@ void Medien_lesen(Satz_Medien& satz)
     if (Zeilen_Zaehler == 1)
         SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + abscheider(satz)
                    + QStringLiteral(" ORDER BY MedienNr");
-    if (!Zeile_holen(Recordset_Neben)) return;
-    if (!Satz_lesen(satz, Recordset_Neben)) {
-        Daten_Ende = -1;
-        Recordset_Neben.schliessen();
-    }
+    Tabellenjobs::Satz_weiterlesen(Recordset_Neben, satz, Satz_lesen);
 }
 
 bool Satz_suchen(Satz_Medien& satz)

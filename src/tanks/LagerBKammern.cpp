@@ -161,13 +161,7 @@ bool Satz_suchen(Satz_LagerBKammern& satz)
 void Medien_lesen(Satz_LagerBKammern& satz)
 {
     if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + tank(satz) + QStringLiteral(" ORDER BY MedienNr");
-    if (!Zeile_holen(Recordset_Neben)) return;
-    // A row that cannot be copied ends the list (its failure is shown): reading on would open
-    // the query again from its first row.
-    if (!Satz_lesen(satz, Recordset_Neben)) {
-        Daten_Ende = -1;
-        Recordset_Neben.schliessen();
-    }
+    Tabellenjobs::Satz_weiterlesen(Recordset_Neben, satz, Satz_lesen);
 }
 
 bool Naechste_Nr(Satz_LagerBKammern& satz)

@@ -257,13 +257,7 @@ void Anlagen_lesen(Satz_Lagerbehaelter& satz)
     if (Zeilen_Zaehler == 1)
         SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
                    + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    // A row that cannot be copied ends the list (its failure is shown): reading on would open
-    // the query again from its first row.
-    if (!Satz_lesen(satz, Recordset_Haupt)) {
-        Daten_Ende = -1;
-        Recordset_Haupt.schliessen();
-    }
+    Tabellenjobs::Satz_weiterlesen(Recordset_Haupt, satz, Satz_lesen);
 }
 
 void Anlagen_Nr_lesen(Satz_Lagerbehaelter& satz)
