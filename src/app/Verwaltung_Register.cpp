@@ -9,6 +9,7 @@
 #include "app/Ueberpruefung_Register.h"
 #include "app/Schutz_Register.h"
 #include "app/Lager_Register.h"
+#include "app/HBV_Register.h"
 #include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 
@@ -130,6 +131,7 @@ void alle_registrieren()
         Schritt_registrieren(Auftrag::Importieren, m.exportieren, name, m.tabelle_importieren);
     }
     Lager_Register::Schritte_registrieren();
+    HBV_Register::Schritte_registrieren();
     Schutz_Register::Schritte_registrieren();
     Ueberpruefung_Register::Schritte_registrieren();
     Kataloge_Register::Schritte_registrieren();

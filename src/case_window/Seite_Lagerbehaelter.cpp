@@ -1,5 +1,6 @@
 #include "case_window/Seite_Lagerbehaelter.h"
 
+#include "case_window/Seitenhilfen.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
@@ -46,28 +47,6 @@ const Texte texte_ = {
     "Lagerbehälter speichern",
     "Lagerbehälter ",
 };
-
-// The first stored value that begins with the pattern; nothing when none does or the look-up
-// failed (its error is dropped: the field keeps what was typed).
-template <typename Satz, typename Feld>
-std::optional<QString> nachschlagen(Feld Satz::*feld, bool (*suchen)(Satz&), void (*leeren)(Satz&), const QString& muster)
-{
-    Satz s;
-    leeren(s);
-    s.*feld = muster;
-    if (!suchen(s)) {
-        Module1::DB_Fehler_verwerfen();
-        return std::nullopt;
-    }
-    if (Datenbank::Daten_Ende) return std::nullopt;
-    return (s.*feld).getrimmt();
-}
-
-QString kalender(Vorgaenge& v, int feld)
-{
-    v.Maske_Datum(static_cast<int16_t>(feld));
-    return QString();
-}
 
 void schluessel(Satz_Lagerbehaelter& s, const Schluessel::Vorgang& v, int16_t nr)
 {

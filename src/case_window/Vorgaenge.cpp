@@ -2,6 +2,7 @@
 
 #include "case_window/Anlagenseite.h"
 #include "case_window/Seite_Lagerbehaelter.h"
+#include "case_window/Seite_HBV.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
@@ -103,6 +104,7 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     // A new window holds no changes, whatever an earlier one left marked.
     Daten_geaendert = false;
     seiten_[0] = std::make_unique<Anlagen::Seite_Lagerbehaelter>(*this);
+    seiten_[2] = std::make_unique<Anlagen::Seite_HBV>(*this);
     einrichten();
     verbinden();
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };

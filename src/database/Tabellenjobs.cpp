@@ -97,6 +97,19 @@ QString Grossschrift(const QString& text)
 
 QString Muster(const QString& feld) { return Literal_Text(Grossschrift(Module1::Hochkomma_ersetzen(feld))); }
 
+QString Anfangsmuster(const QString& eingabe)
+{
+    QString t = Module1::Hochkomma_ersetzen(eingabe);
+    if (t.endsWith(QLatin1Char('%'))) t.chop(1);
+    QString e;
+    e.reserve(t.size() + 4);
+    for (const QChar c : t) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_')) e += QLatin1Char('!');
+        e += c;
+    }
+    return Literal_Text(Grossschrift(e) + QLatin1Char('%')) + QStringLiteral(" ESCAPE '!'");
+}
+
 // ---- Create ----
 
 bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname)
@@ -295,7 +308,7 @@ bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QStr
 {
     using namespace Datenbank;
     SQL_Text = QStringLiteral("SELECT DISTINCT ") + spalte + QStringLiteral(" FROM ") + Praefix(tabelle) + QStringLiteral(" WHERE UPPER(")
-               + spalte + QStringLiteral(") LIKE ") + Muster(eingabe) + QStringLiteral(" ORDER BY 1");
+               + spalte + QStringLiteral(") LIKE ") + Anfangsmuster(eingabe) + QStringLiteral(" ORDER BY 1");
     if (!Nachschlagen(Recordset_Neben)) return false;
     if (!Daten_Ende) gefunden = Recordset_Neben.text(0);
     Recordset_Neben.schliessen();

@@ -54,6 +54,9 @@ QString Set_Text(const Tabelle& t, const QStringList& felder, const QStringList&
 // A type-ahead pattern: trimmed, apostrophes as "´", in capitals as the database's UPPER
 // gives them (one letter for one letter), quoted.
 QString Muster(const QString& feld);
+// A prefix pattern for type-ahead: the caller's trailing "%" is the only wildcard; a "%" or "_"
+// typed before it matches itself. As Muster, followed by its ESCAPE clause.
+QString Anfangsmuster(const QString& eingabe);
 // Capitals one letter for one letter (an "ß" stays), as UPPER compares.
 QString Grossschrift(const QString& text);
 
