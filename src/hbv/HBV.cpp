@@ -72,8 +72,11 @@ int aendern_melden(int n, const Satz_HBVAnlagen& satz)
 bool import_flaggen(std::vector<QVariant>& werte)
 {
     for (const int i : Flaggen) werte[static_cast<size_t>(i)] = static_cast<qlonglong>(werte[static_cast<size_t>(i)].toLongLong() != 0 ? 1 : 0);
+    // Any other positive number is a duty; 2 (not recurring) stays 2, so that what was
+    // exported comes back.
     QVariant& pflicht = werte[P_Pruefpflichtig];
-    pflicht = static_cast<qlonglong>(pflicht.toLongLong() > 0 ? 1 : 0);
+    const qlonglong p = pflicht.toLongLong();
+    pflicht = static_cast<qlonglong>(p == 2 ? 2 : (p > 0 ? 1 : 0));
     return true;
 }
 
