@@ -189,6 +189,62 @@ void Festmeldung(const QString& text)
 }
 
 
+// ---- Installation tables ----
+
+QString Vorgang_Bedingung(const Tabelle& t, const QString& az, int32_t nr)
+{
+    return QStringLiteral("AZ = ") + Literal(t.spalten[0], az) + QStringLiteral(" AND NR = ") + Literal_Zahl(nr);
+}
+
+QString Anlage_Bedingung(const Tabelle& t, const QString& az, int32_t nr, int16_t medium)
+{
+    return Vorgang_Bedingung(t, az, nr) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(medium));
+}
+
+namespace {
+
+QString anlage_update(const Tabelle& t, const QStringList& felder, const QStringList& spalten)
+{
+    return QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ") + Set_Text(t, felder, spalten) + QStringLiteral(" WHERE ")
+           + Anlage_Bedingung(t, felder.value(0), static_cast<int32_t>(felder.value(1).toLong()), static_cast<int16_t>(felder.value(3).toInt()));
+}
+
+} // namespace
+
+QString Anlage_Update_Text(const Tabelle& t, const QStringList& felder)
+{
+    QStringList spalten;
+    for (size_t i = 4; i < t.spalten.size(); ++i) spalten << t.spalten[i].name;
+    return anlage_update(t, felder, spalten);
+}
+
+QString WVL_Update_Text(const Tabelle& t, const QStringList& felder)
+{
+    return anlage_update(t, felder,
+                         {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"), QStringLiteral("BenachrichtigungDat"),
+                          QStringLiteral("AnhörungDat")});
+}
+
+int Anlage_loeschen(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, int16_t medium)
+{
+    if (medium <= 0) {
+        Fehler_merken(wort + QStringLiteral(" Nr. ") + QString::number(medium) + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
+        Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+        return -1;
+    }
+    return Loeschen(t.name, Anlage_Bedingung(t, az, nr, medium));
+}
+
+std::optional<int16_t> Naechste_Anlage(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, bool zeigen,
+                                        Schreibfehlerform form)
+{
+    const auto n = Naechste_Nummer(t.name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + Vorgang_Bedingung(t, az, nr));
+    if (n && *n <= INT16_MAX) return static_cast<int16_t>(*n);
+    if (n) Fehler_merken(QStringLiteral("Der Vorgang hat keine freie ") + wort + QStringLiteral("-Nummer"));
+    Schreibfehler(t.name, zeigen, form);
+    return std::nullopt;
+}
+
 // ---- Reading ----
 
 std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge& rs)

@@ -111,6 +111,25 @@ void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int 
 // protocol line "DBAction n: " with the driver's text.
 void Festmeldung(const QString& text);
 
+// ---- Installation tables (AZ first, keyed by AZ, NR and MediumNr) ----
+
+// "AZ = '…' AND NR = n": the case of an installation.
+QString Vorgang_Bedingung(const Tabelle& t, const QString& az, int32_t nr);
+// The same and " AND MediumNr = m": one installation.
+QString Anlage_Bedingung(const Tabelle& t, const QString& az, int32_t nr, int16_t medium);
+// UPDATE <table> SET every column but the key (the first four: AZ, Nr, Anlageart, MediumNr) from the record's
+// fields, WHERE the installation; and the same for the four follow-up columns alone (not
+// Überwachung), which the inspection window writes.
+QString Anlage_Update_Text(const Tabelle& t, const QStringList& felder);
+QString WVL_Update_Text(const Tabelle& t, const QStringList& felder);
+// Deletes one installation. A number of 0 or less is refused (it would be every installation
+// of the case) and reported as a failed delete; wort names the kind in the protocol.
+int Anlage_loeschen(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, int16_t medium);
+// The next free installation number of the case (MAX + 1); nullopt, reported as the write
+// failure of an insert, when the query failed or no 16-bit number is left.
+std::optional<int16_t> Naechste_Anlage(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, bool zeigen,
+                                        Schreibfehlerform form);
+
 // ---- Reading ----
 
 // The row copy: the current row as the record holds it, Zeilen_Zaehler + 1. A column that

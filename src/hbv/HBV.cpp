@@ -19,7 +19,7 @@ namespace {
 const QString Name = QStringLiteral("HBVAnlagen");
 
 // Positions of the columns that the jobs address by number.
-enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig = 7 };
+enum Pos { P_Pruefpflichtig = 7 };
 // The yes/no columns that the text file reads as flags (any number but 0 is yes).
 constexpr int Flaggen[] = {26, 27, 28, 29, 30, 31, 32, 39, 40};
 
@@ -34,15 +34,9 @@ QString ohne_Auffuellung(const QString& s)
     return s.left(e);
 }
 
-QString vorgang(const Satz_HBVAnlagen& satz)
-{
-    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
-           + Literal_Zahl(satz.Nr);
-}
-
 QString anlage(const Satz_HBVAnlagen& satz)
 {
-    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+    return QStringLiteral(" WHERE ") + Tabellenjobs::Anlage_Bedingung(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 // A volume that is no number fails the write before any statement runs.
@@ -260,8 +254,8 @@ bool Satz_lesen(Satz_HBVAnlagen& satz, const Ergebnismenge& rs)
 void Anlagen_lesen(Satz_HBVAnlagen& satz)
 {
     if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+        SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
+                   + Tabellenjobs::Vorgang_Bedingung(Beschreibung(), satz.AZ, satz.Nr) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
     if (!Zeile_holen(Recordset_Haupt)) return;
     // A row that cannot be copied ends the list (its failure is shown): reading on would open
     // the query again from its first row.
@@ -274,8 +268,8 @@ void Anlagen_lesen(Satz_HBVAnlagen& satz)
 void Anlagen_Nr_lesen(Satz_HBVAnlagen& satz)
 {
     if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + vorgang(satz)
-                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
+        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ")
+                   + Tabellenjobs::Vorgang_Bedingung(Beschreibung(), satz.AZ, satz.Nr) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
     if (!Zeile_holen(Recordset_Haupt)) return;
     ++Zeilen_Zaehler;
     satz.MediumNr = static_cast<int16_t>(Recordset_Haupt.zahl(0));
@@ -330,42 +324,25 @@ int Satz_aendern(Satz_HBVAnlagen& satz)
         DB_Fehler_zaehlen(1);
         return -1;
     }
-    const auto& t = Beschreibung();
-    QStringList spalten;
-    for (size_t i = 0; i < t.spalten.size(); ++i)
-        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr) spalten << t.spalten[i].name;
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + anlage(satz);
+    SQL_Text = Tabellenjobs::Anlage_Update_Text(Beschreibung(), Felder(satz));
     SQL_protokollieren();
     return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
 }
 
 int WVL_aendern(const Satz_HBVAnlagen& satz)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz),
-                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
-                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
-               + anlage(satz);
+    SQL_Text = Tabellenjobs::WVL_Update_Text(Beschreibung(), Felder(satz));
     return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
 }
 
 int Satz_loeschen(const Satz_HBVAnlagen& satz)
 {
-    if (satz.MediumNr <= 0) {
-        Tabellenjobs::Fehler_merken(QStringLiteral("HBV-Anlage Nr. ") + QString::number(satz.MediumNr)
-                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
-        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        return -1;
-    }
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
-                                            + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Tabellenjobs::Anlage_loeschen(Beschreibung(), QStringLiteral("HBV-Anlage"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 int Vorgang_loeschen(const Satz_HBVAnlagen& satz)
 {
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ));
+    return Tabellenjobs::Loeschen(Name, Tabellenjobs::Vorgang_Bedingung(Beschreibung(), satz.AZ, satz.Nr));
 }
 
 bool Naechste_Nr(Satz_HBVAnlagen& satz)
@@ -378,13 +355,10 @@ bool Naechste_Nr(Satz_HBVAnlagen& satz)
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("H");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie HBV-Anlagen-Nummer"));
-        Tabellenjobs::Schreibfehler(Name, false);
-        return false;
-    }
-    satz.MediumNr = static_cast<int16_t>(*n);
+    const auto n = Tabellenjobs::Naechste_Anlage(Beschreibung(), QStringLiteral("HBV-Anlagen"), az, nr, false,
+                                                 Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    if (!n) return false;
+    satz.MediumNr = *n;
     return Satz_einfuegen(satz);
 }
 

@@ -19,7 +19,6 @@ namespace {
 const QString Name = QStringLiteral("Lagerbehälter");
 
 // Positions of the columns that the jobs address by number.
-enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3 };
 // The yes/no columns that the text file reads as flags (any number but 0 is yes).
 constexpr int Flaggen[] = {21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36};
 
@@ -35,15 +34,11 @@ QString ohne_Auffuellung(const QString& s)
 }
 
 // The case as it enters a condition.
-QString vorgang(const Satz_Lagerbehaelter& satz)
-{
-    return QStringLiteral("AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND NR = ")
-           + Literal_Zahl(satz.Nr);
-}
+QString vorgang(const Satz_Lagerbehaelter& satz) { return Tabellenjobs::Vorgang_Bedingung(Beschreibung(), satz.AZ, satz.Nr); }
 
 QString anlage(const Satz_Lagerbehaelter& satz)
 {
-    return QStringLiteral(" WHERE ") + vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+    return QStringLiteral(" WHERE ") + Tabellenjobs::Anlage_Bedingung(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 // A catch-basin volume that is no number fails the write before any statement runs.
@@ -324,13 +319,10 @@ bool Naechste_Nr(Satz_Lagerbehaelter& satz)
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("L");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Lagerbehälter-Nummer"));
-        Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return false;
-    }
-    satz.MediumNr = static_cast<int16_t>(*n);
+    const auto n = Tabellenjobs::Naechste_Anlage(Beschreibung(), QStringLiteral("Lagerbehälter"), az, nr, true,
+                                                 Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    if (!n) return false;
+    satz.MediumNr = *n;
     return Satz_einfuegen(satz);
 }
 
@@ -353,42 +345,22 @@ int Satz_aendern(Satz_Lagerbehaelter& satz)
         DB_Fehler_zaehlen(1);
         return -1;
     }
-    const auto& t = Beschreibung();
-    QStringList spalten;
-    for (size_t i = 0; i < t.spalten.size(); ++i)
-        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr) spalten << t.spalten[i].name;
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + anlage(satz);
+    SQL_Text = Tabellenjobs::Anlage_Update_Text(Beschreibung(), Felder(satz));
     SQL_protokollieren();
     return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
 }
 
 int WVL_aendern(const Satz_Lagerbehaelter& satz)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz),
-                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
-                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
-               + anlage(satz);
+    SQL_Text = Tabellenjobs::WVL_Update_Text(Beschreibung(), Felder(satz));
     return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
 }
 
 int Satz_loeschen(const Satz_Lagerbehaelter& satz)
 {
-    if (satz.MediumNr <= 0) {
-        Tabellenjobs::Fehler_merken(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr)
-                                    + QStringLiteral(" ist keine gültige Nummer; es wurde nichts gelöscht"));
-        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        return -1;
-    }
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ) + QStringLiteral(" AND MediumNr = ")
-                                            + Literal_Zahl(static_cast<int>(satz.MediumNr)));
+    return Tabellenjobs::Anlage_loeschen(Beschreibung(), QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-int Vorgang_loeschen(const Satz_Lagerbehaelter& satz)
-{
-    return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ")
-                                            + Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ));
-}
+int Vorgang_loeschen(const Satz_Lagerbehaelter& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
 
 } // namespace Lagerbehaelter
