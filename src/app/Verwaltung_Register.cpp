@@ -12,6 +12,7 @@
 #include "app/Abfuellplatz_Register.h"
 #include "app/Rohrleitung_Register.h"
 #include "app/Abscheider_Register.h"
+#include "app/HBV_Register.h"
 #include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 
@@ -136,6 +137,7 @@ void alle_registrieren()
     Abfuellplatz_Register::Schritte_registrieren();
     Rohrleitung_Register::Schritte_registrieren();
     Abscheider_Register::Schritte_registrieren();
+    HBV_Register::Schritte_registrieren();
     Schutz_Register::Schritte_registrieren();
     Ueberpruefung_Register::Schritte_registrieren();
     Kataloge_Register::Schritte_registrieren();

@@ -5,6 +5,7 @@
 #include "case_window/Seite_Abfuellplatz.h"
 #include "case_window/Seite_Rohrleitung.h"
 #include "case_window/Seite_Abscheider.h"
+#include "case_window/Seite_HBV.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
@@ -109,6 +110,7 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     seiten_[1] = std::make_unique<Anlagen::Seite_Abfuellplatz>(*this);
     seiten_[3] = std::make_unique<Anlagen::Seite_Rohrleitung>(*this);
     seiten_[4] = std::make_unique<Anlagen::Seite_Abscheider>(*this);
+    seiten_[2] = std::make_unique<Anlagen::Seite_HBV>(*this);
     einrichten();
     verbinden();
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };
