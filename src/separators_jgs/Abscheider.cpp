@@ -182,12 +182,7 @@ int Satz_aendern(Satz_Abscheider& satz)
     if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text7"), 19))
         satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text7"), 19);
     satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
-    const auto& t = Beschreibung();
-    // Every column after the key.
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), Anlagenjobs::Spalten_ab(t, P_MediumNr + 1))
-               + anlage(satz);
-    SQL_protokollieren();
-    return Anlagenjobs::Aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), Wort, satz.AZ, satz.Nr, satz.MediumNr);
+    return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), Wort, satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 int WVL_aendern(const Satz_Abscheider& satz)
