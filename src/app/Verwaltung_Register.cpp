@@ -11,6 +11,8 @@
 #include "app/Lager_Register.h"
 #include "app/Abfuellplatz_Register.h"
 #include "app/Rohrleitung_Register.h"
+#include "app/Abscheider_Register.h"
+#include "app/HBV_Register.h"
 #include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 
@@ -135,6 +137,8 @@ void alle_registrieren()
     Lager_Register::Schritte_registrieren();
     Abfuellplatz_Register::Schritte_registrieren();
     Rohrleitung_Register::Schritte_registrieren();
+    Abscheider_Register::Schritte_registrieren();
+    HBV_Register::Schritte_registrieren();
     Schutz_Register::Schritte_registrieren();
     Ueberpruefung_Register::Schritte_registrieren();
     Kataloge_Register::Schritte_registrieren();

@@ -4,6 +4,8 @@
 #include "case_window/Seite_Lagerbehaelter.h"
 #include "case_window/Seite_Abfuellplatz.h"
 #include "case_window/Seite_Rohrleitung.h"
+#include "case_window/Seite_Abscheider.h"
+#include "case_window/Seite_HBV.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
@@ -107,6 +109,8 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     seiten_[0] = std::make_unique<Anlagen::Seite_Lagerbehaelter>(*this);
     seiten_[1] = std::make_unique<Anlagen::Seite_Abfuellplatz>(*this);
     seiten_[3] = std::make_unique<Anlagen::Seite_Rohrleitung>(*this);
+    seiten_[4] = std::make_unique<Anlagen::Seite_Abscheider>(*this);
+    seiten_[2] = std::make_unique<Anlagen::Seite_HBV>(*this);
     einrichten();
     verbinden();
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };

@@ -5,6 +5,7 @@
 #include "catalogues/ZELGIS.h"
 #include "operators/Betriebsdaten.h"
 #include "database/Schluessel.h"
+#include "hbv/HBV.h"
 #include "catalogues/Staedte.h"
 #include "catalogues/Strassen.h"
 #include "platform/Formular.h"
@@ -146,6 +147,7 @@ public:
     Strassen::Satz_Strassen Strassen_Satz;
     Lagerbehaelter::Satz_Lagerbehaelter Behaelter_Satz;
     LagerBKammern::Satz_LagerBKammern Kammer_Satz;
+    HBV::Satz_HBVAnlagen HBV_Satz;
 
     // The installation page of a page digit 3..8; nullptr for a kind without its page yet.
     Anlagen::Seite* Anlagenseite(int seite) const;

@@ -96,6 +96,13 @@ std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> p
     };
 }
 
+int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, felder, Spalten_ab(t, 4)) + bedingung;
+    SQL_protokollieren();
+    return Tabellenjobs::Ausfuehren_zaehlen();
+}
+
 int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung)
 {
     SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ")

@@ -157,6 +157,9 @@ bool WVL_lesen(const QString& tabelle, const QString& bedingung, Satz& satz)
     Recordset_Haupt.schliessen();
     return true;
 }
+// UPDATE the installation under the condition: every column after the key (AZ, NR, Anlageart,
+// MediumNr) from the record's fields; the statement protocolled; the rows met.
+int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
 // Writes the follow-up date, type, notification and hearing dates (not Überwachung); the rows met.
 int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
 

@@ -141,6 +141,15 @@ bool Feld_nachschlagen(const QString& tabelle, const QString& spalte, Satz& satz
     else satz.*feld = wert;
     return true;
 }
+// The same, but a miss clears the looked-up field alone (the key the caller set stays).
+template <typename Satz, typename Feld>
+bool Nur_Feld_nachschlagen(const QString& tabelle, const QString& spalte, Satz& satz, Feld Satz::*feld)
+{
+    QString wert;
+    if (!Wert_nachschlagen(tabelle, spalte, satz.*feld, wert)) return false;
+    satz.*feld = Datenbank::Daten_Ende ? QString() : wert;
+    return true;
+}
 
 // ---- Conversion from the earlier system's database ----
 

@@ -80,12 +80,15 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
             const qlonglong direkt = feld.toLongLong(&ganz);
             double z = ganz ? static_cast<double>(direkt) : Module1::Zahl_Anfang(feld);
             if (s.lesart == Lesart::Streng && !ganz) z = feld.trimmed().isEmpty() ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
-            // The records hold 32-bit numbers.
-            if (!std::isfinite(z) || std::llround(z) > INT32_MAX || std::llround(z) < INT32_MIN) {
+            // Halves go to the even neighbour; the records hold 32-bit or 16-bit numbers.
+            z = std::nearbyint(z);
+            const double hoch = s.breite == 16 ? INT16_MAX : INT32_MAX;
+            const double tief = s.breite == 16 ? INT16_MIN : INT32_MIN;
+            if (!std::isfinite(z) || z > hoch || z < tief) {
                 Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
                 return false;
             }
-            werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(std::llround(z));
+            werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(z);
         } else if (s.art == Art::Gleitkomma) {
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
             if (werte[static_cast<size_t>(pos)].isNull()) {
@@ -119,7 +122,7 @@ int code_bei(const QString& s, qsizetype i)
 QVariant Bindewert(const Spalte& s, const QString& feld)
 {
     switch (s.art) {
-    case Art::Zahl: return static_cast<qlonglong>(std::llround(Module1::Zahl_Anfang(feld)));
+    case Art::Zahl: return static_cast<qlonglong>(std::nearbyint(Module1::Zahl_Anfang(feld)));
     case Art::Text: {
         // Leading blanks belong to the text; trailing ones do not count in a CHAR column.
         qsizetype e = std::min<qsizetype>(feld.size(), s.breite);

@@ -32,7 +32,7 @@ enum class Lesart : unsigned char {
 struct Spalte {
     QString name;
     Art art = Art::Text;
-    int breite = 0;   // for Text
+    int breite = 0;   // for Text; for Zahl 16 marks a 16-bit number (else 32 bits)
     bool pflicht = false;   // NOT NULL
     Lesart lesart = Lesart::Normal;
     bool darf_fehlen = false;   // a trailing field older files lack: read as empty text
@@ -46,6 +46,11 @@ inline Spalte Textspalte(const char* name, int breite, bool pflicht = false)
 inline Spalte Zahlspalte(const char* name, bool pflicht = false, Lesart lesart = Lesart::Normal)
 {
     return {QString::fromUtf8(name), Art::Zahl, 0, pflicht, lesart};
+}
+// A whole number held in 16 bits: the import stops at a value outside that range.
+inline Spalte Zahlspalte16(const char* name, bool pflicht = false, Lesart lesart = Lesart::Normal)
+{
+    return {QString::fromUtf8(name), Art::Zahl, 16, pflicht, lesart};
 }
 inline Spalte Datumspalte(const char* name) { return {QString::fromUtf8(name), Art::Datum, 0}; }
 

@@ -222,12 +222,7 @@ int Satz_aendern(Satz_Abfuellplaetze& satz)
     if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text4"), 19))
         satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text4"), 19);
     satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
-    const auto& t = Beschreibung();
-    // Every column after the key.
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), Anlagenjobs::Spalten_ab(t, 4))
-               + anlage(satz);
-    SQL_protokollieren();
-    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
 }
 
 int WVL_aendern(const Satz_Abfuellplaetze& satz)

@@ -190,12 +190,7 @@ int Satz_aendern(Satz_Rohrleitungen& satz)
     if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text6"), 13))
         satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text6"), 13);
     satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
-    const auto& t = Beschreibung();
-    // Every column after the key.
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), Anlagenjobs::Spalten_ab(t, P_MediumNr + 1))
-               + anlage(satz);
-    SQL_protokollieren();
-    return Anlagenjobs::Aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
+    return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 int WVL_aendern(const Satz_Rohrleitungen& satz)

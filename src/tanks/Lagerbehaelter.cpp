@@ -263,12 +263,7 @@ int Satz_aendern(Satz_Lagerbehaelter& satz)
         DB_Fehler_zaehlen(1);
         return -1;
     }
-    const auto& t = Beschreibung();
-    // Every column after the key.
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), Anlagenjobs::Spalten_ab(t, 4))
-               + anlage(satz);
-    SQL_protokollieren();
-    return aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), satz);
+    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
 }
 
 int WVL_aendern(const Satz_Lagerbehaelter& satz)

@@ -1,0 +1,10 @@
+#pragma once
+// The HBV table's steps in the administration jobs (create, convert, export, import all),
+// registered at their places in the jobs' fixed orders.
+
+namespace HBV_Register {
+
+// True when all four steps found their places.
+bool Schritte_registrieren();
+
+} // namespace HBV_Register

@@ -1,0 +1,284 @@
+// Table HBVAnlagen: declaration, record jobs, follow-up fields and the text file.
+#include "hbv/HBV.h"
+#include "database/Anlagenjobs.h"
+#include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+#include "tanks/Volumen.h"
+
+namespace HBV {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("HBVAnlagen");
+
+// Positions of the columns that the jobs address by number.
+enum Pos { P_Pruefpflichtig = 7 };
+const QString Wort = QStringLiteral("HBV-Anlage");
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+QString anlage(const Satz_HBVAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
+
+// A volume that is no number fails the write before any statement runs.
+bool volumen_pruefen(const Satz_HBVAnlagen& satz)
+{
+    if (!Volumen::Anzeige_lesen(satz.Rauminhalt)) {
+        Volumen::Fehler_merken(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
+        return false;
+    }
+    if (!Volumen::Anzeige_lesen(satz.Rueckhaltevolumen)) {
+        Volumen::Fehler_merken(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen);
+        return false;
+    }
+    return true;
+}
+
+int aendern_melden(int n, const Satz_HBVAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }
+
+bool import_flaggen(std::vector<QVariant>& werte)
+{
+    // The yes/no columns: any number but 0 is yes.
+    static const auto flaggen = Anlagenjobs::Flaggen({26, 27, 28, 29, 30, 31, 32, 39, 40});
+    flaggen(werte);
+    // Any other positive number is a duty; 2 (not recurring) stays 2, so that what was
+    // exported comes back.
+    QVariant& pflicht = werte[P_Pruefpflichtig];
+    const qlonglong p = pflicht.toLongLong();
+    pflicht = static_cast<qlonglong>(p == 2 ? 2 : (p > 0 ? 1 : 0));
+    return true;
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        using namespace Tabellentext;
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = QStringLiteral("HBV");
+        b.wort = QStringLiteral("HBV-Anlagen");
+        b.ordnung = QStringLiteral("MediumNr");
+        b.maskieren = true;
+        b.spalten = {Textspalte("AZ", 25, true),
+                     Zahlspalte("Nr", true),
+                     Textspalte("Anlageart", 1),
+                     Zahlspalte16("MediumNr", true, Lesart::Streng),
+                     Textspalte("Bezeichnung", 50, true),
+                     Textspalte("Hersteller", 50),
+                     Textspalte("HerstellerNr", 50),
+                     Zahlspalte("Prüfpflichtig"),
+                     Datumspalte("StillegungDat"),
+                     Zahlspalte16("Prüffrist"),
+                     Textspalte("Prüfer", 100),
+                     Textspalte("Baujahr", 4),
+                     Datumspalte("AufstellungDat"),
+                     Datumspalte("GenehmigungDat"),
+                     Textspalte("Genehmiger", 100),
+                     Textspalte("GenehmigerAZ", 25),
+                     Textspalte("Stoffe", 100),
+                     Textspalte("WGK", 25),
+                     Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
+                     Textspalte("Fugenabdichtung", 50),
+                     Textspalte("Bodenabdichtung", 50),
+                     Spalte{QStringLiteral("Rückhaltevolumen"), Art::Gleitkomma, 0},
+                     Spalte{QStringLiteral("Entwässerung"), Art::Text, 254, false, Lesart::Hochkomma},
+                     Textspalte("RohrWerkstoff", 100),
+                     Textspalte("RohrleitungSchutz", 254),
+                     Zahlspalte16("RohrleitungDE"),
+                     Zahlspalte("RohrleitungO"),
+                     Zahlspalte("RohrleitungU"),
+                     Zahlspalte("RohrleitungIG"),
+                     Zahlspalte("RohrleitungIF"),
+                     Zahlspalte("MaßnahmeK"),
+                     Zahlspalte("MaßnahmeS"),
+                     Zahlspalte("MaßnahmeA"),
+                     Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
+                     Datumspalte("WiedervorlageDat"),
+                     Textspalte("WiedervorlageTyp", 50),
+                     Textspalte("Überwachung", 100),
+                     Datumspalte("BenachrichtigungDat"),
+                     Datumspalte("AnhörungDat"),
+                     Zahlspalte("StandortO"),
+                     Zahlspalte("StandortU")};
+        b.vor_einfuegen = import_flaggen;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_HBVAnlagen& s)
+{
+    return {s.AZ,
+            zahl(s.Nr),
+            s.Anlageart,
+            zahl(s.MediumNr),
+            s.Bezeichnung,
+            s.Hersteller,
+            s.HerstellerNr,
+            zahl(s.Pruefpflichtig),
+            s.StillegungDat,
+            zahl(s.Prueffrist),
+            s.Pruefer,
+            s.Baujahr,
+            s.AufstellungDat,
+            s.GenehmigungDat,
+            s.Genehmiger,
+            s.GenehmigerAZ,
+            s.Stoffe,
+            s.WGK,
+            s.Rauminhalt,
+            s.Fugenabdichtung,
+            s.Bodenabdichtung,
+            s.Rueckhaltevolumen,
+            s.Entwaesserung,
+            s.RohrWerkstoff,
+            s.RohrleitungSchutz,
+            zahl(s.RohrleitungDE),
+            zahl(s.RohrleitungO),
+            zahl(s.RohrleitungU),
+            zahl(s.RohrleitungIG),
+            zahl(s.RohrleitungIF),
+            zahl(s.MassnahmeK),
+            zahl(s.MassnahmeS),
+            zahl(s.MassnahmeA),
+            s.Bemerkung,
+            s.WiedervorlageDat,
+            s.WiedervorlageTyp,
+            s.Ueberwachung,
+            s.BenachrichtigungDat,
+            s.AnhoerungDat,
+            zahl(s.StandortO),
+            zahl(s.StandortU)};
+}
+
+void Satz_fuellen(Satz_HBVAnlagen& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.Bezeichnung = f.value(4);
+    s.Hersteller = f.value(5);
+    s.HerstellerNr = f.value(6);
+    s.Pruefpflichtig = zahl16(f.value(7));
+    s.StillegungDat = f.value(8);
+    s.Prueffrist = zahl16(f.value(9));
+    s.Pruefer = f.value(10);
+    s.Baujahr = f.value(11);
+    s.AufstellungDat = f.value(12);
+    s.GenehmigungDat = f.value(13);
+    s.Genehmiger = f.value(14);
+    s.GenehmigerAZ = f.value(15);
+    s.Stoffe = f.value(16);
+    s.WGK = f.value(17);
+    s.Rauminhalt = f.value(18);
+    s.Fugenabdichtung = f.value(19);
+    s.Bodenabdichtung = f.value(20);
+    s.Rueckhaltevolumen = f.value(21);
+    s.Entwaesserung = Anlagenjobs::Ohne_Auffuellung(f.value(22));
+    s.RohrWerkstoff = f.value(23);
+    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(24));
+    s.RohrleitungDE = zahl16(f.value(25));
+    s.RohrleitungO = zahl16(f.value(26));
+    s.RohrleitungU = zahl16(f.value(27));
+    s.RohrleitungIG = zahl16(f.value(28));
+    s.RohrleitungIF = zahl16(f.value(29));
+    s.MassnahmeK = zahl16(f.value(30));
+    s.MassnahmeS = zahl16(f.value(31));
+    s.MassnahmeA = zahl16(f.value(32));
+    s.Bemerkung = f.value(33);
+    s.WiedervorlageDat = f.value(34);
+    s.WiedervorlageTyp = f.value(35);
+    s.Ueberwachung = f.value(36);
+    s.BenachrichtigungDat = f.value(37);
+    s.AnhoerungDat = f.value(38);
+    s.StandortO = zahl16(f.value(39));
+    s.StandortU = zahl16(f.value(40));
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(),
+                            {QStringLiteral("CREATE  UNIQUE  INDEX HBVI1 ON HBVAnlagen(AZ,NR,MediumNr) "),
+                             QStringLiteral("CREATE  INDEX HBVI2 ON HBVAnlagen(WiedervorlageDat) ")},
+                            QStringLiteral("HBV"));
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_HBVAnlagen& satz) { satz = Satz_HBVAnlagen(); }
+
+bool Satz_lesen(Satz_HBVAnlagen& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
+
+void Anlagen_lesen(Satz_HBVAnlagen& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
+
+// An installation without decommissioning date is listed all the same, as in use.
+void Anlagen_Nr_lesen(Satz_HBVAnlagen& satz) { Anlagenjobs::Nummern_lesen(Beschreibung(), Recordset_Haupt, satz); }
+
+bool Satz_suchen(Satz_HBVAnlagen& satz)
+{
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
+}
+
+bool WVL_lesen(Satz_HBVAnlagen& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
+
+bool Satz_einfuegen(Satz_HBVAnlagen& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    // A volume that is no number is not written as 0 or NULL: the row is refused.
+    if (volumen_pruefen(satz) && SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(Satz_HBVAnlagen& satz)
+{
+    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
+    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text5"), 20))
+        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text5"), 20);
+    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    if (!volumen_pruefen(satz)) {
+        DB_Fehler_zaehlen(1);
+        return -1;
+    }
+    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+}
+
+int WVL_aendern(const Satz_HBVAnlagen& satz)
+{
+    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+}
+
+int Satz_loeschen(const Satz_HBVAnlagen& satz)
+{
+    return Anlagenjobs::Loeschen(Beschreibung(), Wort, satz.AZ, satz.Nr, satz.MediumNr);
+}
+
+int Vorgang_loeschen(const Satz_HBVAnlagen& satz)
+{
+    return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr);
+}
+
+bool Naechste_Nr(Satz_HBVAnlagen& satz)
+{
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, QStringLiteral("HBV-Anlagen"), QStringLiteral("H"), false,
+                                    Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+}
+
+} // namespace HBV

@@ -1,0 +1,197 @@
+// Table Abscheider: declaration, record jobs, follow-up fields and the text file.
+#include "separators_jgs/Abscheider.h"
+#include "database/Anlagenjobs.h"
+#include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+
+namespace Abscheider {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("Abscheider");
+
+enum Pos { P_MediumNr = 3 };
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+const QString Wort = QStringLiteral("Abscheider");
+
+QString anlage(const Satz_Abscheider& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.wort = QStringLiteral("Abscheider-Anlagen");
+        b.ordnung = QStringLiteral("MediumNr");
+        // ";" and line breaks in any text survive the file as codes; the file stays one line a row.
+        b.maskieren = true;
+        b.zeilenumbruch_ersetzen = false;
+        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1),
+                     Tabellentext::Zahlspalte("MediumNr", true, Lesart::Streng),
+                     Tabellentext::Textspalte("Bezeichnung", 50, true),
+                     Tabellentext::Textspalte("Hersteller", 50),
+                     Tabellentext::Textspalte("HerstellerNr", 50),
+                     Tabellentext::Zahlspalte("Prüfpflichtig"),
+                     Tabellentext::Datumspalte("StillegungDat"),
+                     Tabellentext::Zahlspalte("Prüffrist"),
+                     Tabellentext::Textspalte("Prüfer", 100),
+                     Tabellentext::Textspalte("Baujahr", 4),
+                     Tabellentext::Datumspalte("AufstellungDat"),
+                     Tabellentext::Datumspalte("GenehmigungDat"),
+                     Tabellentext::Textspalte("Genehmiger", 100),
+                     Tabellentext::Textspalte("GenehmigerAZ", 25),
+                     Tabellentext::Datumspalte("EignungDat"),
+                     Tabellentext::Textspalte("EignungDurch", 100),
+                     Tabellentext::Textspalte("EignungAZ", 25),
+                     Tabellentext::Zahlspalte("Schlammfang"),
+                     Tabellentext::Zahlspalte("Leichtflüssigkeit"),
+                     Tabellentext::Zahlspalte("Koaleszenzabscheider"),
+                     Tabellentext::Zahlspalte("Emulsionsspaltanlage"),
+                     Tabellentext::Zahlspalte("Probenahmeschacht"),
+                     Tabellentext::Textspalte("NS", 50),
+                     Tabellentext::Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma},
+                     Tabellentext::Zahlspalte("MaßnahmeK"),
+                     Tabellentext::Zahlspalte("MaßnahmeS"),
+                     Tabellentext::Zahlspalte("MaßnahmeA"),
+                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
+                     Tabellentext::Datumspalte("WiedervorlageDat"),
+                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
+                     Tabellentext::Textspalte("Überwachung", 100),
+                     Tabellentext::Datumspalte("BenachrichtigungDat"),
+                     Tabellentext::Datumspalte("AnhörungDat")};
+        b.vor_einfuegen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28});
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Abscheider& s)
+{
+    return {s.AZ,           zahl(s.Nr),          s.Anlageart,           zahl(s.MediumNr),      s.Bezeichnung,
+            s.Hersteller,   s.HerstellerNr,      zahl(s.Pruefpflichtig), s.StillegungDat,       zahl(s.Prueffrist),
+            s.Pruefer,      s.Baujahr,           s.AufstellungDat,      s.GenehmigungDat,      s.Genehmiger,
+            s.GenehmigerAZ, s.EignungDat,        s.EignungDurch,        s.EignungAZ,           zahl(s.Schlammfang),
+            zahl(s.Leichtfluessigkeit), zahl(s.Koaleszenzabscheider), zahl(s.Emulsionsspaltanlage), zahl(s.Probenahmeschacht),
+            s.NS,           s.Sonstiges,         zahl(s.MassnahmeK),    zahl(s.MassnahmeS),    zahl(s.MassnahmeA),
+            s.Bemerkung,    s.WiedervorlageDat,  s.WiedervorlageTyp,    s.Ueberwachung,        s.BenachrichtigungDat,
+            s.AnhoerungDat};
+}
+
+void Satz_fuellen(Satz_Abscheider& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.Bezeichnung = f.value(4);
+    s.Hersteller = f.value(5);
+    s.HerstellerNr = f.value(6);
+    s.Pruefpflichtig = zahl16(f.value(7));
+    s.StillegungDat = f.value(8);
+    s.Prueffrist = zahl16(f.value(9));
+    s.Pruefer = f.value(10);
+    s.Baujahr = f.value(11);
+    s.AufstellungDat = f.value(12);
+    s.GenehmigungDat = f.value(13);
+    s.Genehmiger = f.value(14);
+    s.GenehmigerAZ = f.value(15);
+    s.EignungDat = f.value(16);
+    s.EignungDurch = f.value(17);
+    s.EignungAZ = f.value(18);
+    s.Schlammfang = zahl16(f.value(19));
+    s.Leichtfluessigkeit = zahl16(f.value(20));
+    s.Koaleszenzabscheider = zahl16(f.value(21));
+    s.Emulsionsspaltanlage = zahl16(f.value(22));
+    s.Probenahmeschacht = zahl16(f.value(23));
+    s.NS = f.value(24);
+    s.Sonstiges = f.value(25);
+    s.MassnahmeK = zahl16(f.value(26));
+    s.MassnahmeS = zahl16(f.value(27));
+    s.MassnahmeA = zahl16(f.value(28));
+    s.Bemerkung = f.value(29);
+    s.WiedervorlageDat = f.value(30);
+    s.WiedervorlageTyp = f.value(31);
+    s.Ueberwachung = f.value(32);
+    s.BenachrichtigungDat = f.value(33);
+    s.AnhoerungDat = f.value(34);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX AbscheiderI1 ON Abscheider(AZ,NR,MediumNr) "),
+                                             QStringLiteral("CREATE  INDEX AbscheiderI2 ON Abscheider(WiedervorlageDat) ")});
+}
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Abscheider& satz) { satz = Satz_Abscheider(); }
+
+bool Satz_lesen(Satz_Abscheider& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
+
+void Anlagen_lesen(Satz_Abscheider& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
+
+// A separator without decommissioning date is listed all the same.
+void Anlagen_Nr_lesen(Satz_Abscheider& satz) { Anlagenjobs::Nummern_lesen(Beschreibung(), Recordset_Haupt, satz); }
+
+bool Satz_suchen(Satz_Abscheider& satz)
+{
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
+}
+
+bool WVL_lesen(Satz_Abscheider& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
+
+bool Naechste_Nr(Satz_Abscheider& satz)
+{
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, Wort, QStringLiteral("S"), false,
+                                    Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+}
+
+bool Satz_einfuegen(Satz_Abscheider& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(Satz_Abscheider& satz)
+{
+    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
+    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text7"), 19))
+        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text7"), 19);
+    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), Wort, satz.AZ, satz.Nr, satz.MediumNr);
+}
+
+int WVL_aendern(const Satz_Abscheider& satz)
+{
+    return Anlagenjobs::Aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), Wort, satz.AZ, satz.Nr, satz.MediumNr);
+}
+
+int Satz_loeschen(const Satz_Abscheider& satz) { return Anlagenjobs::Loeschen(Beschreibung(), Wort, satz.AZ, satz.Nr, satz.MediumNr); }
+
+int Vorgang_loeschen(const Satz_Abscheider& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
+
+} // namespace Abscheider

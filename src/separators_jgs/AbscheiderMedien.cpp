@@ -1,0 +1,195 @@
+// Table AbscheiderMedien: declaration, record jobs and the text file.
+#include "separators_jgs/AbscheiderMedien.h"
+#include "database/Anlagenjobs.h"
+#include "database/Datenbank.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+
+#include <set>
+#include <tuple>
+
+namespace AbscheiderMedien {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("AbscheiderMedien");
+
+enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4 };
+
+QString zahl(int32_t z) { return QString::number(z); }
+int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
+QString vorgang(const Satz_Medien& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
+
+QString abscheider(const Satz_Medien& satz)
+{
+    return vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+}
+
+QString medium(const Satz_Medien& satz)
+{
+    return abscheider(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
+}
+
+
+// The keys an import has written so far: the table has no key of its own to refuse a repeat.
+using Schluessel_Medium = std::tuple<QString, qlonglong, qlonglong, qlonglong>;
+std::set<Schluessel_Medium>& importiert()
+{
+    static std::set<Schluessel_Medium> s;
+    return s;
+}
+
+bool import_einmal(std::vector<QVariant>& werte)
+{
+    const Schluessel_Medium k{Schluessel::AZ_formatieren(werte[P_AZ].toString()), werte[P_Nr].toLongLong(), werte[P_MediumNr].toLongLong(),
+                              werte[P_MedienNr].toLongLong()};
+    if (importiert().insert(k).second) return true;
+    Module1::Protokoll_schreiben(2, QStringLiteral("Tabelle AbscheiderMedien: Medium ") + QString::number(std::get<3>(k))
+                                        + QStringLiteral(" des Abscheiders ") + QString::number(std::get<2>(k)) + QStringLiteral(" im Vorgang ")
+                                        + werte[P_AZ].toString().trimmed() + QStringLiteral(" / ") + QString::number(std::get<1>(k))
+                                        + QStringLiteral(" steht mehrfach in der Datei; nur die erste Zeile wurde übernommen (Satz Nr.")
+                                        + QString::number(Module1::Import_Satz_Nr + 1) + QLatin1Char(')'));
+    return false;
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MedienNr");
+        // ";" and line breaks in a medium's texts survive the file as codes.
+        b.zeilenumbruch_ersetzen = false;
+        b.maskieren = true;
+        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
+                     Tabellentext::Zahlspalte("Nr", true),
+                     Tabellentext::Textspalte("Anlageart", 1),
+                     Tabellentext::Zahlspalte("MediumNr", true),
+                     Tabellentext::Zahlspalte("MedienNr", true),
+                     Tabellentext::Textspalte("MedienInhalt", 50),
+                     Tabellentext::Textspalte("WGK", 25)};
+        b.vor_einfuegen = import_einmal;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_Medien& s)
+{
+    return {s.AZ, zahl(s.Nr), s.Anlageart, zahl(s.MediumNr), zahl(s.MedienNr), s.MedienInhalt, s.WGK};
+}
+
+void Satz_fuellen(Satz_Medien& s, const QStringList& f)
+{
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = zahl16(f.value(3));
+    s.MedienNr = zahl16(f.value(4));
+    s.MedienInhalt = f.value(5);
+    s.WGK = f.value(6);
+}
+
+// ---- Administration jobs ----
+
+void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
+
+void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+
+void Tabelle_importieren()
+{
+    importiert().clear();
+    Tabellentext::Importieren(Beschreibung());
+    importiert().clear();
+}
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_Medien& satz) { satz = Satz_Medien(); }
+
+bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
+
+void Medien_lesen(Satz_Medien& satz)
+{
+    Anlagenjobs::Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + abscheider(satz)
+                   + QStringLiteral(" ORDER BY MedienNr");
+        },
+        Recordset_Neben, satz, Satz_lesen);
+}
+
+bool Satz_suchen(Satz_Medien& satz)
+{
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + medium(satz);
+    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
+}
+
+bool Naechste_Nr(Satz_Medien& satz)
+{
+    Daten_Ende = 0;
+    const int32_t nr = satz.Nr;
+    const int16_t abscheider_nr = satz.MediumNr;
+    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
+    Schluessel::Anlage_Nr = abscheider_nr;
+
+    Satz_leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.MediumNr = abscheider_nr;
+    satz.Anlageart = QStringLiteral("S");
+    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + abscheider(satz),
+                                                QStringLiteral("Der Abscheider hat keine freie Medium-Nummer"), Name, false,
+                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    if (!n) return false;
+    satz.MedienNr = *n;
+    return Satz_einfuegen(satz);
+}
+
+bool Satz_einfuegen(Satz_Medien& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    if (SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, true);
+    return false;
+}
+
+int Satz_aendern(const Satz_Medien& satz)
+{
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz), {QStringLiteral("MedienInhalt"), QStringLiteral("WGK")})
+               + QStringLiteral(" WHERE ") + medium(satz);
+    SQL_protokollieren();
+    return Anlagenjobs::Aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), QStringLiteral("Medium ") + QString::number(satz.MedienNr)
+                                                                               + QStringLiteral(" des Abscheiders ") + QString::number(satz.MediumNr));
+}
+
+int Satz_loeschen(const Satz_Medien& satz)
+{
+    if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abscheider ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
+                          + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, medium(satz));
+}
+
+int Medien_loeschen(const Satz_Medien& satz)
+{
+    if (satz.MediumNr <= 0)
+        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abscheider Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(Name, abscheider(satz));
+}
+
+int Vorgang_loeschen(const Satz_Medien& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
+
+} // namespace AbscheiderMedien

@@ -1,0 +1,311 @@
+// The separator page as a clerk uses it: loading, picking, editing and saving a separator with
+// its media, new and deleted separators and media, leave checks, type-ahead, the manufacturer's
+// number list and the jump to another case.
+#include "Vorgaenge_Test.h"
+#include "case_window/Seite_Abscheider.h"
+#include "separators_jgs/Abscheider.h"
+#include "separators_jgs/AbscheiderMedien.h"
+
+#include <QDate>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString AZ = QStringLiteral("00001234");
+
+class VorgaengeAbscheider : public VorgaengeTest {
+protected:
+    void SetUp() override
+    {
+        VorgaengeTest::SetUp();
+        stadt(AZ, QStringLiteral("Neustadt"));
+        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
+        betreiber(AZ, 1, QStringLiteral("Alpha"));
+        meldungen.clear();
+    }
+
+    static void abscheider(int16_t nr, const std::function<void(Abscheider::Satz_Abscheider&)>& mehr = {}, int32_t fall = 1)
+    {
+        Abscheider::Satz_Abscheider s;
+        s.AZ = AZ;
+        s.Nr = fall;
+        s.Anlageart = QStringLiteral("S");
+        s.MediumNr = nr;
+        if (mehr) mehr(s);
+        ASSERT_TRUE(Abscheider::Satz_einfuegen(s));
+    }
+    static void medium(int16_t nr, int16_t mnr, const QString& inhalt, const QString& wgk = QString(), int32_t fall = 1)
+    {
+        AbscheiderMedien::Satz_Medien s;
+        s.AZ = AZ;
+        s.Nr = fall;
+        s.Anlageart = QStringLiteral("S");
+        s.MediumNr = nr;
+        s.MedienNr = mnr;
+        s.MedienInhalt = inhalt;
+        s.WGK = wgk;
+        ASSERT_TRUE(AbscheiderMedien::Satz_einfuegen(s));
+    }
+
+    // Opens the window on the separator page with case 1234/1 loaded, in edit mode when asked.
+    void laden(bool bearbeiten = true)
+    {
+        oeffnen();
+        w->SSTab1()->Tab_setzen(6);
+        w->LabelAZ()->setText(QStringLiteral("1234"));
+        w->LabelNr()->setText(QStringLiteral("1"));
+        Module1::Maske_fuellen = true;
+        w->Laden_Vorgaenge();
+        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
+        QApplication::processEvents();
+    }
+    static QStringList eintraege(QComboBox* c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
+        return l;
+    }
+    void eingeben_und_verlassen(QWidget* f, const QString& text)
+    {
+        tippen(f, text);
+        w->Text7(14)->setFocus();
+        QApplication::processEvents();
+    }
+    Anlagen::Seite_Abscheider* seite() const { return static_cast<Anlagen::Seite_Abscheider*>(w->Anlagenseite(7)); }
+};
+
+TEST_F(VorgaengeAbscheider, LadenWaehlenBearbeitenUndSpeichernMitMedien)
+{
+    abscheider(1, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Koaleszenz");
+        s.Pruefpflichtig = 0;
+        s.Prueffrist = 60;
+        s.Schlammfang = 1;
+        s.NS = QStringLiteral("3");
+        s.Bemerkung = QStringLiteral("alt");
+        s.WiedervorlageTyp = QStringLiteral("Alt");
+    });
+    abscheider(2, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Zweiter");
+        s.Pruefpflichtig = 7;
+    });
+    medium(1, 1, QStringLiteral("Benzin"), QStringLiteral("2"));
+    medium(1, 2, QStringLiteral("Diesel"), QStringLiteral("1"));
+    laden();
+
+    EXPECT_EQ(eintraege(w->Combo7(0)), QStringList({"1", "2"}));
+    EXPECT_EQ(w->LabelCombo7(0)->text(), QStringLiteral(" / 2"));
+    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("Koaleszenz"));
+    EXPECT_EQ(text(w->Text7(4)), QStringLiteral("60"));
+    EXPECT_EQ(text(w->Text7(17)), QStringLiteral("3"));
+    EXPECT_TRUE(w->Option7(1)->isChecked());
+    EXPECT_TRUE(w->Check7(1)->isChecked());
+    EXPECT_FALSE(w->Check7(3)->isChecked());
+    EXPECT_EQ(eintraege(w->Combo7(1)), QStringList({"1", "2"}));
+    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Benzin"));
+    EXPECT_EQ(text(w->Text7(16)), QStringLiteral("2"));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+
+    // A stored duty outside the three chooses no button; the separator has no media.
+    w->Combo7(0)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("Zweiter"));
+    EXPECT_FALSE(w->Option7(0)->isChecked() || w->Option7(1)->isChecked() || w->Option7(2)->isChecked());
+    EXPECT_EQ(w->Combo7(1)->count(), 0);
+    EXPECT_EQ(text(w->Text7(15)), QString());
+    w->Combo7(0)->setCurrentIndex(0);
+
+    // Follow-up values written elsewhere meanwhile are kept by the save.
+    sql(QStringLiteral("UPDATE Abscheider SET WiedervorlageTyp = 'Neu'"));
+    w->Combo7(1)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Diesel"));
+    tippen(w->Text7(1), QStringLiteral("O'Brien; Typ"));
+    tippen(w->Text7(4), QString());
+    w->Option7(2)->setChecked(true);
+    w->Check7(3)->setChecked(true);
+    w->Check7(1)->setChecked(false);
+    tippen(w->Text7(15), QStringLiteral("Heizöl 'EL'"));
+    tippen(w->Text7(16), QStringLiteral("3"));
+    static_cast<QPlainTextEdit*>(w->Text7(19))->setPlainText(QStringLiteral("neu mit ' Hochkomma"));
+    static_cast<QPlainTextEdit*>(w->Text7(18))->setPlainText(QString(300, QLatin1Char('s')));
+    QTest::keyClick(w->Text7(2), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"Abscheider-Nr 1 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Schlammfang, Koaleszenzabscheider, length(Sonstiges), "
+                                   "Bemerkung, WiedervorlageTyp FROM Abscheider WHERE MediumNr = 1")),
+              QStringList({"O´Brien; Typ|2|60|0|1|254|neu mit ´ Hochkomma|Neu"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, WGK FROM AbscheiderMedien ORDER BY MedienNr")),
+              QStringList({"1|Benzin|2", "2|Heizöl ´EL´|3"}));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+
+    // The page shows again what was stored.
+    laden();
+    EXPECT_TRUE(w->Option7(2)->isChecked());
+    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("O´Brien; Typ"));
+}
+
+TEST_F(VorgaengeAbscheider, OhneAbscheiderWirdNichtsGespeichert)
+{
+    laden();
+    QTest::keyClick(w->Text1(3), Qt::Key_F8);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine Abscheider-Anlagen-Nr eingeben !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+}
+
+TEST_F(VorgaengeAbscheider, NeueAbscheiderUndMedienUndIhrLoeschen)
+{
+    abscheider(1);
+    abscheider(2);
+    medium(1, 1, QStringLiteral("Benzin"));
+    medium(1, 3, QStringLiteral("Diesel"));
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'S', 3, '2020-01-01')").arg(AZ));
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'L', 3, '2020-01-01')").arg(AZ));
+    laden();
+
+    antworten({6});
+    w->Medium1_neu(7)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll eine neue Abscheider-Anlage angelegt werden ?"}));
+    // A new separator comes with its first medium, shown and ready.
+    EXPECT_EQ(eintraege(w->Combo7(0)), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(w->Combo7(0)->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(eintraege(w->Combo7(1)), QStringList({"1"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, MedienNr, Anlageart FROM AbscheiderMedien WHERE MediumNr = 3")), QStringList({"3|1|S"}));
+
+    // Media of the first separator: 1 and 3 give 4; the last one cannot go alone.
+    w->Combo7(0)->setCurrentIndex(0);
+    antworten({6});
+    w->Medium2_neu(7)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll ein neues Abscheider-Medium angelegt werden ?"}));
+    EXPECT_EQ(eintraege(w->Combo7(1)), QStringList({"1", "3", "4"}));
+    EXPECT_EQ(w->LabelCombo7(1)->text(), QStringLiteral(" / 3"));
+    w->Combo7(1)->setCurrentIndex(1);
+    antworten({6});
+    w->Medium2_del(7)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll die Abscheider Medium Nr. 3 gelöscht werden ?", "Abscheider Nr. 1 gelöscht !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr FROM AbscheiderMedien WHERE MediumNr = 1 ORDER BY 1")), QStringList({"1", "4"}));
+    w->Combo7(0)->setCurrentIndex(2);
+    w->Medium2_del(7)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Das letzte Abscheider Medium kann nur mit dem kompletten Abscheider gelöscht werden !"}));
+
+    // Deleting separator 3 takes its medium and inspection rows; a new one given number 3
+    // inherits nothing.
+    antworten({6});
+    w->Medium1_del(7)->click();
+    EXPECT_EQ(gezeigt(), QStringList({"Soll die Abscheider-Anlage Nr. 3 gelöscht werden ?", "Abscheider Nr. 3 gelöscht !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart, MedienNr FROM Überprüfung ORDER BY 1")), QStringList({"L|3"}));
+    antworten({6});
+    w->Medium1_neu(7)->click();
+    EXPECT_EQ(w->Combo7(0)->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt FROM AbscheiderMedien WHERE MediumNr = 3")), QStringList({"1|"}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+}
+
+TEST_F(VorgaengeAbscheider, PruefungenBeimVerlassen)
+{
+    abscheider(1);
+    laden();
+    const QString jahr = QString::number(QDate::currentDate().year());
+    eingeben_und_verlassen(w->Text7(12), QStringLiteral("0105"));
+    EXPECT_EQ(text(w->Text7(12)), QStringLiteral("01.05.") + jahr);
+    EXPECT_TRUE(meldungen.empty());
+
+    for (const auto& [feld, titel] : {std::pair{7, "Eingabe Baujahr:"}, std::pair{4, "Eingabe Prüffrist alle:"}}) {
+        eingeben_und_verlassen(w->Text7(feld), QStringLiteral("19a5"));
+        ASSERT_EQ(meldungen.size(), 1u) << feld;
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
+        EXPECT_EQ(meldungen[0].titel, QString::fromUtf8(titel));
+        EXPECT_EQ(QApplication::focusWidget(), w->Text7(feld));
+        meldungen.clear();
+        tippen(w->Text7(feld), QString());
+    }
+    // Leaving the remark, empty or not, goes to the separator list.
+    w->Text7(19)->setFocus();
+    w->Text7(14)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo7(0));
+}
+
+TEST_F(VorgaengeAbscheider, TypeAheadVervollstaendigtAusGespeichertenWerten)
+{
+    abscheider(1, [](auto& s) {
+        s.HerstellerNr = QStringLiteral("HX-100");
+        s.Hersteller = QStringLiteral("Hersteller GmbH");
+    });
+    abscheider(2, [](auto& s) { s.Bezeichnung = QStringLiteral("50%-Abscheider"); });
+    medium(1, 1, QStringLiteral("Benzin"), QStringLiteral("WGK 2"));
+    Module1::Auto_Texteingabe = 1;
+    laden();
+
+    tippen(w->Text7(3), QStringLiteral("hx"));
+    EXPECT_EQ(text(w->Text7(3)), QStringLiteral("HX-100"));
+    EXPECT_EQ(static_cast<QLineEdit*>(w->Text7(3))->selectedText(), QStringLiteral("-100"));
+    // The manufacturer has no type-ahead; a typed "%" is a character, not "anything".
+    tippen(w->Text7(2), QStringLiteral("he"));
+    EXPECT_EQ(text(w->Text7(2)), QStringLiteral("he"));
+    tippen(w->Text7(1), QStringLiteral("5%-"));
+    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("5%-"));
+    tippen(w->Text7(1), QStringLiteral("50%"));
+    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("50%-Abscheider"));
+    tippen(w->Text7(15), QStringLiteral("be"));
+    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Benzin"));
+    tippen(w->Text7(16), QStringLiteral("x"));
+    EXPECT_EQ(text(w->Text7(16)), QStringLiteral("x"));
+    // The look-ups leave the page's records and their keys alone.
+    EXPECT_EQ(seite()->Abscheider_Satz.MediumNr, 1);
+    EXPECT_EQ(seite()->AbscheiderMedium_Satz.MedienNr, 1);
+    EXPECT_EQ(seite()->AbscheiderMedium_Satz.AZ.getrimmt(), AZ);
+    // The free texts never complete.
+    static_cast<QPlainTextEdit*>(w->Text7(17))->setPlainText(QStringLiteral("H"));
+    EXPECT_EQ(text(w->Text7(17)), QStringLiteral("H"));
+}
+
+TEST_F(VorgaengeAbscheider, HerstellernummernListeOhneVorgangsknopf)
+{
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    abscheider(1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
+    abscheider(1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); }, 2);
+    laden();
+    QStringList zeilen;
+    bool vorgang_sichtbar = true;
+    Im_Fenster lauf([&](Fenster4* f) {
+        vorgang_sichtbar = f->Command9()->isVisible();
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z) zeilen << f->Grid1()->text(z, 1) + QLatin1Char('|') + f->Grid1()->text(z, 2);
+        Fenster4_Hilfen::zelle_klicken(f, 2, 1);
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    w->F4_Fenster7(3)->click();
+    ASSERT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(lauf.titel, QStringLiteral("Abscheider-Hersteller-Nr"));
+    EXPECT_FALSE(vorgang_sichtbar);
+    EXPECT_EQ(zeilen, QStringList({"H-7|00001234 / 000001", "H-7|00001234 / 000002"}));
+    EXPECT_EQ(text(w->Text7(3)), QStringLiteral("H-7"));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("1"));
+}
+
+TEST_F(VorgaengeAbscheider, MediumListeSpringtZumFallImLesemodus)
+{
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    abscheider(1);
+    medium(1, 1, QStringLiteral("Benzin"));
+    abscheider(4, {}, 2);
+    medium(4, 1, QStringLiteral("Altöl"), QString(), 2);
+    laden();
+    // The F4 key in the content field opens the list with its case button.
+    Im_Fenster sprung([](Fenster4* f) {
+        EXPECT_TRUE(f->Command9()->isVisible());
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+            if (f->Grid1()->text(z, 1) == QStringLiteral("Altöl")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+        QTest::mouseClick(f->Command9(), Qt::LeftButton);
+    });
+    QTest::keyClick(w->Text7(15), Qt::Key_F4);
+    ASSERT_TRUE(sprung.gezeigt);
+    EXPECT_EQ(gezeigt(), QStringList());
+    EXPECT_EQ(sprung.titel, QStringLiteral("Abscheider-Kammer-Inhalte"));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
+    EXPECT_EQ(w->Combo7(0)->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Altöl"));
+    EXPECT_FALSE(w->Bearbeiten());
+    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// Conversion of the earlier HBV table from a small SQLite copy of the earlier database.
+#include "hbv/HBV_Hilfen.h"
+
+#include <QSqlDatabase>
+
+namespace {
+
+const char* const Alte_Spalten[] = {
+    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAnlage TEXT",
+    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER",
+    "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "txtGehandhabteStoffe TEXT",
+    "intWassergefaehrdungsklasse_1 INTEGER", "intMasseRauminhaltImSchadensfall REAL", "txtFugenabdichtung TEXT",
+    "txtBodenabdichtung TEXT", "intRueckhaltevolumen REAL", "txtEntwaesserung TEXT", "ysnRohrleitungenKupfer INTEGER",
+    "ysnRohrleitungenStahl INTEGER", "ysnRohrleitungenKunststoff INTEGER", "ysnRohrleitungenAluminium INTEGER",
+    "ysnRohrleitungenDoppelwandig INTEGER", "ysnRohrleitungenOberirdisch INTEGER", "ysnRohrleitungenUnterirdisch INTEGER",
+    "ysnMassnahmenKontrollgaenge INTEGER", "ysnMassnahmenStoermeldeeinrichtung INTEGER", "ysnMassnahmenAlarm INTEGER",
+    "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME", "txtWiedervorlagetyp TEXT", "ysnRohrleitung INTEGER",
+    "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER", "ysnRohrleitungenSchutzrohr INTEGER",
+    "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER"};
+
+using Zeile = std::vector<std::pair<const char*, QVariant>>;
+
+class HBVKonvertierung : public HBVTest {
+protected:
+    // The earlier database with its HBV table; each row gives its columns by name, the rest NULL.
+    void alt_anlegen(const std::vector<Zeile>& zeilen)
+    {
+        const QString datei = ordner() + QStringLiteral("/alt.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
+            db.setDatabaseName(datei);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            QStringList spalten;
+            for (const char* s : Alte_Spalten) spalten << QString::fromLatin1(s);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblHBVAnlagen (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')')));
+            for (const Zeile& z : zeilen) {
+                QStringList namen, fragen;
+                for (const auto& [n, w] : z) {
+                    namen << QString::fromLatin1(n);
+                    fragen << QStringLiteral("?");
+                }
+                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tblHBVAnlagen (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                                      + fragen.join(QLatin1Char(',')) + QLatin1Char(')')));
+                for (int i = 0; i < static_cast<int>(z.size()); ++i) q.bindValue(i, z[static_cast<size_t>(i)].second);
+                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
+        Module1::DB2_Datei = datei;
+    }
+};
+
+TEST_F(HBVKonvertierung, AlteZeilenWerdenAnlagen)
+{
+    alt_anlegen({
+        // Every pipe material, three protective measures, a remark with apostrophe and line break.
+        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"intZaehler", 1}, {"txtAnlage", " Galvanik\r\n"},
+         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1985}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"},
+         {"txtGehandhabteStoffe", "Säuren"}, {"intWassergefaehrdungsklasse_1", 2}, {"intMasseRauminhaltImSchadensfall", 12.5},
+         {"intRueckhaltevolumen", 3}, {"txtEntwaesserung", "Kanal"}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1},
+         {"ysnRohrleitungenKunststoff", -1}, {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1},
+         {"ysnRohrleitungenOberirdisch", -1}, {"ysnMassnahmenAlarm", -1}, {"memBemerkungen", "Zeile1\r\nO'Neil"},
+         {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitung", -1}, {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenKanal", -1}},
+        // No flag set, only the suction line, a blank remark.
+        {{"txtAktenzeichen", "00004711"}, {"lngLfdNummer", 2}, {"txtIndex", "H"}, {"intZaehler", 3}, {"ysnRohrleitungenKupfer", 0},
+         {"ysnRohrleitungenSaugleitung", -1}, {"ysnRohrleitungenSchutzrohr", 1}, {"memBemerkungen", "   "}},
+        // No installation number: not converted.
+        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"txtAnlage", "ohne Nummer"}},
+        // The same key once more: refused by the unique index, its remark written nowhere.
+        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"intZaehler", 1}, {"txtAnlage", "Doppelt"},
+         {"memBemerkungen", "überschreibt nichts"}},
+    });
+    // Rows already there go: the conversion replaces the table.
+    anlage(QStringLiteral("00000009"), 9, 9);
+
+    HBV::Tabelle_konvertieren();
+
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Nr, Anlageart, MediumNr, Bezeichnung, Prüfpflichtig, Prüffrist, Baujahr, GenehmigungDat, "
+                                    "AufstellungDat, Stoffe, WGK, Rauminhalt, Rückhaltevolumen, Entwässerung, RohrWerkstoff, RohrleitungSchutz, "
+                                    "RohrleitungDE, RohrleitungO, RohrleitungU, MaßnahmeA, Bemerkung, WiedervorlageTyp, WiedervorlageDat "
+                                    "FROM HBVAnlagen ORDER BY Nr")),
+              QStringList({QStringLiteral("00004711|1|H|1|Galvanik|1|60|1985|2001-02-03|1900-01-01|Säuren|2|12.5|3|Kanal|Aluminium|10,3,9|-1|1|0|1|"
+                                          "Zeile1  O´Neil|Prüfung|1900-01-01"),
+                           QStringLiteral("00004711|2|H|3||0|0||1900-01-01|1900-01-01|||0|0|||8|0|0|0|0|||1900-01-01")}));
+    const QStringList p = protokoll();
+    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle tblHBVAnlagen in Tabelle HBVAnlagen konvertiert  (2 Sätze)"))) << p.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_TRUE(p.join(QLatin1Char('\n')).contains(QStringLiteral("Fehler beim schreiben der Tabelle HBVAnlagen ! 1: ")));
+}
+
+TEST_F(HBVKonvertierung, LeereAlteTabelleUndFehlendeTabelle)
+{
+    alt_anlegen({});
+    anlage(QStringLiteral("00000009"), 9, 9);
+    HBV::Tabelle_konvertieren();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"0"}));
+    EXPECT_EQ(protokoll().last(), QStringLiteral("+ Tabelle tblHBVAnlagen in Tabelle HBVAnlagen konvertiert  (0 Sätze)"));
+
+    // An earlier database without the table: the table is not emptied.
+    anlage(QStringLiteral("00000009"), 9, 9);
+    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
+    HBV::Tabelle_konvertieren();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"1"}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    const QString p = protokoll().join(QLatin1Char('\n'));
+    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblHBVAnlagen konvertieren\nDBAction 1: "))) << p.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The HBV text file "HBV.txt": the exact bytes, the round trip, and how the import reads
+// numbers, flags and faulty lines.
+#include "hbv/HBV_Hilfen.h"
+#include "platform/AnsiDatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using HBV::Satz_HBVAnlagen;
+
+namespace {
+
+class HBVText : public HBVTest {
+protected:
+    void SetUp() override
+    {
+        HBVTest::SetUp();
+        QDir().mkpath(QFileInfo(datei()).absolutePath());
+    }
+
+    static QString datei() { return Module1::Pfad_Export + QStringLiteral("HBV.txt"); }
+
+    static QByteArray bytes()
+    {
+        QFile f(datei());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll();
+    }
+
+    static void schreiben(const QStringList& zeilen)
+    {
+        QFile f(datei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& z : zeilen) f.write(Ansi::kodieren(z) + "\r\n");
+    }
+
+    // A line of 41 fields: a minimal installation, with the given fields (counted from 1) set.
+    static QString zeile(std::initializer_list<std::pair<int, const char*>> felder)
+    {
+        QStringList f(41);
+        f[0] = QStringLiteral("1");
+        f[1] = QStringLiteral("1");
+        f[2] = QStringLiteral("H");
+        f[3] = QStringLiteral("1");
+        f[4] = QStringLiteral("Anlage");
+        for (const auto& [nr, wert] : felder) f[nr - 1] = QString::fromUtf8(wert);
+        return f.join(QLatin1Char(';'));
+    }
+
+    static void fuellen()
+    {
+        anlage(QStringLiteral("00012345"), 17, 2, [](Satz_HBVAnlagen& s) {
+            s.Bezeichnung = QStringLiteral("Galvanik; Halle 2");
+            s.Hersteller = QStringLiteral("Müller");
+            s.HerstellerNr = QStringLiteral("  X-7");
+            s.Pruefpflichtig = 2;
+            s.Prueffrist = 60;
+            s.Baujahr = QStringLiteral("1987");
+            s.AufstellungDat = QStringLiteral("05.03.1988");
+            s.Stoffe = QStringLiteral("Säuren 50%");
+            s.WGK = QStringLiteral("3");
+            s.StandortO = 1;
+            s.Rauminhalt = QStringLiteral("12,5");
+            s.Rueckhaltevolumen = QStringLiteral("1.500");
+            s.Entwaesserung = QStringLiteral("Kanal");
+            s.RohrleitungSchutz = QStringLiteral("3,7");
+            s.RohrleitungDE = -1;
+            s.MassnahmeA = 1;
+            s.Bemerkung = QStringLiteral("a; b\r\nc €");
+            s.WiedervorlageDat = QStringLiteral("01.07.2025");
+        });
+        anlage(QStringLiteral("00012345"), 17, 1);
+    }
+};
+
+TEST_F(HBVText, ExportSchreibtJedeZeileByteGenau)
+{
+    fuellen();
+    HBV::Tabelle_exportieren();
+    const QByteArray erwartet = Ansi::kodieren(QStringLiteral(
+        "00012345;17;H;1;;;;0;;0;;;;;;;;;0;;;0;;;;0;0;0;0;0;0;0;0;;;;;;;0;0\r\n"
+        "00012345;17;H;2;Galvanik%3B Halle 2;Müller;  X-7;2;;60;;1987;05.03.1988;;;;Säuren 50%;3;12,5;;;1500;Kanal;;3,7;-1;0;0;0;0;0;0;1;"
+        "a%3B b%0D%0Ac €;01.07.2025;;;;;1;0\r\n"));
+    EXPECT_EQ(bytes(), erwartet);
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle HBV-Anlagen exportiert (2 Sätze geschrieben)"));
+}
+
+TEST_F(HBVText, RundreiseGibtZurueckWasExportiertWurde)
+{
+    fuellen();
+    const QString alle = QStringLiteral("SELECT * FROM HBVAnlagen ORDER BY MediumNr");
+    const QStringList vorher = zeilen(alle);
+    HBV::Tabelle_exportieren();
+    ausfuehren(QStringLiteral("DELETE FROM HBVAnlagen"));
+    anlage(QStringLiteral("00000009"), 9, 9);
+    HBV::Tabelle_importieren();
+    EXPECT_EQ(zeilen(alle), vorher);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle HBV-Anlagen importiert (2 Sätze geschrieben)"));
+}
+
+TEST_F(HBVText, ImportLiestZahlenUndFlaggenWieDieAlteDatei)
+{
+    // Nr with halves to the even neighbour, Prüfpflichtig -1 is no duty, RohrleitungDE -1 stays,
+    // RohrleitungO -1 is yes, a volume with a decimal comma, apostrophes in the texts that get them replaced.
+    schreiben({zeile({{1, "12345"}, {2, "2.5"}, {8, "-1"}, {10, "12,5"}, {19, "12,5"}, {23, "O'Neil"}, {26, "-1"}, {27, "-1"}, {34, "it's"}}),
+               zeile({{1, "12345"}, {2, "3.5abc"}, {8, "3"}, {40, "7"}})});
+    HBV::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Nr, Prüfpflichtig, Prüffrist, Rauminhalt, Entwässerung, RohrleitungDE, RohrleitungO, "
+                                    "Bemerkung, StandortO FROM HBVAnlagen ORDER BY Nr")),
+              QStringList({"12345|2|0|12|12.5|O´Neil|-1|1|it´s|0", "12345|4|1|0|0||0|0||1"}));
+}
+
+TEST_F(HBVText, FehlerhafteZeileLaesstDieTabelleWieSieWar)
+{
+    anlage(QStringLiteral("00000009"), 9, 9);
+    for (const QString& falsch : {zeile({{4, "40000"}}), zeile({{4, "2"}, {10, "99999"}}), zeile({{4, "x"}}),
+                                  QStringLiteral("1;1;H;1;Anlage;nur wenige Felder"), QString()}) {
+        schreiben({zeile({}), falsch});
+        Module1::Fehler_Zaehler = 0;
+        HBV::Tabelle_importieren();
+        EXPECT_EQ(Module1::Fehler_Zaehler, 1) << falsch.toStdString();
+        EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)"))) << protokoll().last().toStdString();
+        EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM HBVAnlagen")), QStringList({"9|9"})) << falsch.toStdString();
+    }
+
+    // No file: the table keeps its rows and the error is counted.
+    QFile::remove(datei());
+    Module1::Fehler_Zaehler = 0;
+    HBV::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"1"}));
+}
+
+} // namespace

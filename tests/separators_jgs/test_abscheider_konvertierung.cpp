@@ -1,0 +1,100 @@
+// Conversion of the earlier separator table (one row per separator with its first medium) from
+// a small SQLite copy of the earlier database.
+#include "separators_jgs/Abscheider_Hilfen.h"
+
+#include <QSqlDatabase>
+
+using namespace Datenbank;
+
+namespace {
+
+const char* const Spalten[] = {
+    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAbscheider TEXT",
+    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER",
+    "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "dtmEignungsfeststellungAm DATETIME",
+    "txtEignungsfeststellungDurch TEXT", "txtEignungsfeststellungAktenzeichen TEXT", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME",
+    "txtWiedervorlagetyp TEXT", "ysnKoaleszenzabscheider INTEGER", "txtNS TEXT", "ysnEmulsionspalteanlage INTEGER", "ysnSchlammfang INTEGER",
+    "txtSonstiges TEXT", "txtAbscheidermedium_1 TEXT", "txtAbscheidermedium_2 TEXT"};
+
+class Abscheiderkonvertierung : public AbscheiderTest {
+protected:
+    // The earlier database with its separator table; each row gives its columns by name, the rest NULL.
+    void alt_anlegen(const std::vector<std::vector<std::pair<const char*, QVariant>>>& zeilen)
+    {
+        const QString datei = ordner() + QStringLiteral("/alt.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
+            db.setDatabaseName(datei);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            QStringList spalten;
+            for (const char* s : Spalten) spalten << QString::fromLatin1(s);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblAbscheider (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')')));
+            for (const auto& z : zeilen) {
+                QStringList namen, fragen;
+                for (const auto& [n, w] : z) {
+                    namen << QString::fromLatin1(n);
+                    fragen << QStringLiteral("?");
+                }
+                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tblAbscheider (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                                      + fragen.join(QLatin1Char(',')) + QLatin1Char(')')));
+                for (int i = 0; i < static_cast<int>(z.size()); ++i) q.bindValue(i, z[static_cast<size_t>(i)].second);
+                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
+        Module1::DB2_Datei = datei;
+    }
+};
+
+TEST_F(Abscheiderkonvertierung, AbscheiderUndIhrErstesMedium)
+{
+    alt_anlegen({
+        {{"txtAktenzeichen", "1234567"}, {"lngLfdNummer", 2}, {"txtIndex", "Sx"}, {"intZaehler", 1}, {"txtAbscheider", "Koa'lesz\r\n"},
+         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1987}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"},
+         {"dtmEignungsfeststellungAm", "1850-01-01 00:00:00"}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"ysnKoaleszenzabscheider", -1},
+         {"txtNS", "3"}, {"ysnEmulsionspalteanlage", 0}, {"ysnSchlammfang", -1}, {"txtSonstiges", "Rest"},
+         {"txtAbscheidermedium_1", "Benzin"}, {"txtAbscheidermedium_2", "wird nicht gelesen"}},
+        // No medium, a remark of blanks only.
+        {{"txtAktenzeichen", "1234567"}, {"lngLfdNummer", 2}, {"txtIndex", "S"}, {"intZaehler", 2}, {"memBemerkungen", "   "},
+         {"txtAbscheidermedium_1", "   "}},
+        // Without a full key: left out of both.
+        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "S"}, {"txtAbscheidermedium_1", "Diesel"}},
+    });
+    // Rows already there go: the conversion replaces the tables.
+    abscheider(QStringLiteral("00000009"), 9, 9);
+    medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
+
+    Abscheider::Tabelle_konvertieren();
+    AbscheiderMedien::Tabelle_konvertieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Nr, Anlageart, MediumNr, Bezeichnung, Prüfpflichtig, Prüffrist, Baujahr, GenehmigungDat, "
+                                    "EignungDat, StillegungDat, AufstellungDat, Koaleszenzabscheider, Emulsionsspaltanlage, Schlammfang, "
+                                    "Leichtflüssigkeit, Probenahmeschacht, NS, Sonstiges, Bemerkung FROM Abscheider ORDER BY MediumNr")),
+              QStringList({QStringLiteral("01234567|2|S|1|Koa´lesz|1|60|1987|2001-02-03|1900-01-01|1900-01-01|1900-01-01|1|0|1|0|0|3|Rest|"
+                                          "Zeile1  O´Neil"),
+                           QStringLiteral("01234567|2|S|2||0|0||1900-01-01|1900-01-01|1900-01-01|1900-01-01|0|0|0|0|0|||")}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, WGK FROM AbscheiderMedien")),
+              QStringList({QStringLiteral("01234567|2|S|1|1|Benzin|")}));
+    const QStringList p = protokoll();
+    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle tblAbscheider in Tabelle Abscheider konvertiert  (2 Sätze)")));
+    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle tblAbscheider in Tabelle AbscheiderMedien konvertiert  (1 Sätze)")));
+}
+
+TEST_F(Abscheiderkonvertierung, FehlendeQuelleLaesstDieTabellen)
+{
+    abscheider(QStringLiteral("00000009"), 9, 9);
+    medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
+    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
+    Abscheider::Tabelle_konvertieren();
+    AbscheiderMedien::Tabelle_konvertieren();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abscheider")), QStringList({QStringLiteral("1")}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM AbscheiderMedien")), QStringList({QStringLiteral("1")}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 2);
+    const QString p = protokoll().join(QLatin1Char('\n'));
+    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbscheider konvertieren\nDBAction 1: "))) << p.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The text files of separators and their media: the exact bytes, the round trip, files of the
+// earlier program, and what an import refuses.
+#include "platform/AnsiDatei.h"
+#include "separators_jgs/Abscheider_Hilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Datenbank;
+using Abscheider::Satz_Abscheider;
+
+namespace {
+
+const QString AZ = QStringLiteral("00012345");
+
+class Abscheidertext : public AbscheiderTest {
+protected:
+    void SetUp() override
+    {
+        AbscheiderTest::SetUp();
+        QDir().mkpath(QFileInfo(datei(QStringLiteral("x"))).absolutePath());
+    }
+
+    static QString datei(const QString& tabelle) { return Module1::Pfad_Export + tabelle + QStringLiteral(".txt"); }
+
+    static QByteArray bytes(const QString& tabelle)
+    {
+        QFile f(datei(tabelle));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll();
+    }
+
+    static void schreiben(const QString& tabelle, const QStringList& zeilen)
+    {
+        QFile f(datei(tabelle));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& z : zeilen) f.write(Ansi::kodieren(z) + "\r\n");
+    }
+
+    static QByteArray ansi(const QStringList& zeilen)
+    {
+        QByteArray b;
+        for (const QString& z : zeilen) b += Ansi::kodieren(z) + "\r\n";
+        return b;
+    }
+
+    void fuellen()
+    {
+        abscheider(AZ, 17, 1, [](Satz_Abscheider& s) {
+            s.Bezeichnung = QStringLiteral("Abscheider; A");
+            s.HerstellerNr = QStringLiteral("HN-1");
+            s.Pruefpflichtig = 2;
+            s.Prueffrist = 60;
+            s.Baujahr = QStringLiteral("1987");
+            s.AufstellungDat = QStringLiteral("05.03.1988");
+            s.EignungDurch = QStringLiteral("TÜV");
+            s.Schlammfang = 1;
+            s.Koaleszenzabscheider = 1;
+            s.NS = QStringLiteral(" NS 3");
+            s.Sonstiges = QStringLiteral("x;y");
+            s.MassnahmeK = 1;
+            s.Bemerkung = QStringLiteral("a\r\nb €");
+            s.WiedervorlageDat = QStringLiteral("01.07.2025");
+        });
+        abscheider(AZ, 17, 2, [](Satz_Abscheider& s) {
+            s.Bezeichnung = QStringLiteral("Zweiter");
+            s.AnhoerungDat = QStringLiteral("24.12.2026");
+        });
+        medium(AZ, 17, 1, 2, QStringLiteral(" Öl; leicht"), QStringLiteral("2"));
+        medium(AZ, 17, 1, 1, QStringLiteral("Benzin"));
+    }
+};
+
+TEST_F(Abscheidertext, ExportSchreibtZeilenByteGenau)
+{
+    fuellen();
+    Abscheider::Tabelle_exportieren();
+    AbscheiderMedien::Tabelle_exportieren();
+    EXPECT_EQ(bytes(QStringLiteral("Abscheider")),
+              ansi({QStringLiteral("00012345;17;S;1;Abscheider%3B A;;HN-1;2;;60;;1987;05.03.1988;;;;;TÜV;;1;0;1;0;0; NS 3;x%3By;1;0;0;"
+                                   "a%0D%0Ab €;01.07.2025;;;;          "),
+                    QStringLiteral("00012345;17;S;2;Zweiter;;;0;;0;;;;;;;;;;0;0;0;0;0;;;0;0;0;;;;;;24.12.2026")}));
+    // Media by medium number alone; the class at its full width.
+    EXPECT_EQ(bytes(QStringLiteral("AbscheiderMedien")),
+              ansi({QStringLiteral("00012345;17;S;1;1;Benzin;") + QString(25, QLatin1Char(' ')),
+                    QStringLiteral("00012345;17;S;1;2; Öl%3B leicht;2") + QString(24, QLatin1Char(' '))}));
+    const QStringList p = protokoll();
+    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle Abscheider-Anlagen exportiert (2 Sätze geschrieben)")));
+    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle AbscheiderMedien exportiert (2 Sätze geschrieben)")));
+}
+
+TEST_F(Abscheidertext, RundreiseGibtZurueckWasExportiertWurde)
+{
+    fuellen();
+    const QString abfrage_a = QStringLiteral("SELECT * FROM Abscheider ORDER BY MediumNr");
+    const QString abfrage_m = QStringLiteral("SELECT * FROM AbscheiderMedien ORDER BY MedienNr");
+    const QStringList vorher_a = zeilen(abfrage_a);
+    const QStringList vorher_m = zeilen(abfrage_m);
+    Abscheider::Tabelle_exportieren();
+    AbscheiderMedien::Tabelle_exportieren();
+    ASSERT_TRUE(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abscheider")) == QStringList({QStringLiteral("2")}));
+    SQL_Text = QStringLiteral("DELETE FROM Abscheider");
+    ASSERT_TRUE(SQL_ausfuehren());
+    abscheider(AZ, 99, 9);
+    Abscheider::Tabelle_importieren();
+    AbscheiderMedien::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    // The inspection duty 2, ";" and line breaks come back as they were.
+    EXPECT_EQ(zeilen(abfrage_a), vorher_a);
+    EXPECT_EQ(zeilen(abfrage_m), vorher_m);
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle Abscheider-Anlagen importiert (2 Sätze geschrieben)")));
+}
+
+TEST_F(Abscheidertext, DateienDesFrueherenProgrammsWerdenGelesen)
+{
+    // 35 fields with ":" for ";" and two blanks for a line break; flags as any number; a
+    // remark and a free text with apostrophes; fields beyond the 35th ignored.
+    schreiben(QStringLiteral("Abscheider"),
+              {QStringLiteral("00000042;3;S;1;Alt: A;Hersteller;;1;;12;;1990;;01.02.1995;;;;;;-1;0;5;0;0;;O'Sonst ;1;0;0;  "
+                              "Zeile  O'Neil;;;;;          ;mehr")});
+    schreiben(QStringLiteral("AbscheiderMedien"),
+              {QStringLiteral("00000042;3;S;1;1;Altöl;1                        "), QStringLiteral("00000042;3;S;1;2;100%;3")});
+    Abscheider::Tabelle_importieren();
+    AbscheiderMedien::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Bezeichnung, Prüfpflichtig, Prüffrist, Baujahr, GenehmigungDat, Schlammfang, Koaleszenzabscheider, "
+                                    "Sonstiges, MaßnahmeK, Bemerkung, AnhörungDat FROM Abscheider")),
+              QStringList({QStringLiteral("00000042|Alt: A|1|12|1990|1995-02-01|1|1|O´Sonst|1|Zeile  O´Neil|1900-01-01")}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT MedienNr, MedienInhalt, WGK FROM AbscheiderMedien ORDER BY MedienNr")),
+              QStringList({QStringLiteral("1|Altöl|1"), QStringLiteral("2|100%|3")}));
+}
+
+TEST_F(Abscheidertext, ImportVerweigertDoppelteMedienUndFehlerhafteDateien)
+{
+    medium(AZ, 1, 1, 1, QStringLiteral("bleibt"));
+    // Missing file: nothing changes.
+    AbscheiderMedien::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT MedienInhalt FROM AbscheiderMedien")), QStringList({QStringLiteral("bleibt")}));
+
+    // A repeated key is written once; a short AZ meets its eight-digit twin.
+    Module1::Fehler_Zaehler = 0;
+    schreiben(QStringLiteral("AbscheiderMedien"), {QStringLiteral("12345;1;S;1;1;Erstes;2"), QStringLiteral("00012345;1;S;1;1;Zweites;3"),
+                                                   QStringLiteral("00012345;1;S;1;2;Drittes;")});
+    AbscheiderMedien::Tabelle_importieren();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT MedienNr, MedienInhalt FROM AbscheiderMedien ORDER BY MedienNr")),
+              QStringList({QStringLiteral("1|Erstes"), QStringLiteral("2|Drittes")}));
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle AbscheiderMedien importiert (2 Sätze geschrieben)")));
+    EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("steht mehrfach in der Datei")));
+
+    // An empty separator number ends the import before the table is touched.
+    abscheider(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("bleibt"); });
+    schreiben(QStringLiteral("Abscheider"), {QStringLiteral("00000042;3;S;;Ohne Nummer;;;0;;0;;;;;;;;;;0;0;0;0;0;;;0;0;0;;;;;;          ")});
+    Abscheider::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung FROM Abscheider")), QStringList({QStringLiteral("bleibt")}));
+    EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.0)"))) << protokoll().last().toStdString();
+}
+
+} // namespace
