@@ -195,14 +195,23 @@ bool Naechste_Nr(Satz_LagerBKammern& satz)
     satz.Nr = nr;
     satz.MediumNr = medium;
     satz.Anlageart = QStringLiteral("L");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), tank(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"));
-        Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return false;
-    }
-    satz.MedienNr = static_cast<int16_t>(*n);
-    return Satz_einfuegen(satz);
+    // Number and row in one write transaction: a second clerk adding a chamber takes the next one.
+    const bool ok = Tabellenjobs::Nummeriert_einfuegen(
+        [&satz]() -> std::optional<int32_t> {
+            const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), tank(satz));
+            if (!n || *n <= INT16_MAX) return n;
+            Tabellenjobs::Fehler_merken(QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"));
+            return std::nullopt;
+        },
+        [&satz](int32_t n) {
+            satz.MedienNr = static_cast<int16_t>(n);
+            const auto felder = schreibfelder(satz);
+            SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder.value_or(Felder(satz)));
+            SQL_protokollieren();
+            return felder.has_value();
+        });
+    if (!ok) Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    return ok;
 }
 
 bool Satz_einfuegen(Satz_LagerBKammern& satz)

@@ -324,14 +324,21 @@ bool Naechste_Nr(Satz_Lagerbehaelter& satz)
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = QStringLiteral("L");
-    const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
-    if (!n || *n > INT16_MAX) {
-        if (n) Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Lagerbehälter-Nummer"));
-        Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return false;
-    }
-    satz.MediumNr = static_cast<int16_t>(*n);
-    return Satz_einfuegen(satz);
+    // Number and row in one write transaction: a second clerk adding a tank takes the next one.
+    const bool ok = Tabellenjobs::Nummeriert_einfuegen(
+        [&satz]() -> std::optional<int32_t> {
+            const auto n = Tabellenjobs::Naechste_Nummer(Name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + vorgang(satz));
+            if (!n || *n <= INT16_MAX) return n;
+            Tabellenjobs::Fehler_merken(QStringLiteral("Der Vorgang hat keine freie Lagerbehälter-Nummer"));
+            return std::nullopt;
+        },
+        [&satz](int32_t n) {
+            satz.MediumNr = static_cast<int16_t>(n);
+            SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+            return volumen_pruefen(satz);
+        });
+    if (!ok) Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    return ok;
 }
 
 bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
