@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
+#include <iostream>
 
 namespace {
 
@@ -56,10 +58,17 @@ TEST_F(BetriebsdatenNummern, Kindprozess)
     Module1::DB_Name = db;
     Datenbank::DB_verbinden(1);
     ASSERT_TRUE(Datenbank::DB_verbunden);
+    // Both programs begin together: each says it is ready and waits for the start file.
+    const QString start = db + QStringLiteral(".start");
+    std::cout << "bereit" << std::endl;
+    for (int i = 0; i < 6000 && !QFile::exists(start); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(start));
     for (int i = 0; i < Faelle_je_Kind; ++i) {
         Satz_Betriebsdaten s = fall(QStringLiteral("Kind ") + QString::number(QCoreApplication::applicationPid()));
         ASSERT_TRUE(Satz_einfuegen(s)) << "case " << i;
         ASSERT_GT(s.NR, 0);
+        // A clerk's program does other things between two cases.
+        QThread::usleep(500);
     }
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
     EXPECT_TRUE(meldungen.empty());
@@ -83,6 +92,14 @@ TEST_F(BetriebsdatenNummern, ZweiProgrammeNummerierenZugleich)
         ASSERT_TRUE(p->waitForStarted());
         kinder.push_back(std::move(p));
     }
+    std::vector<QByteArray> ausgaben(kinder.size());
+    for (size_t k = 0; k < kinder.size(); ++k) {
+        while (!ausgaben[k].contains("bereit") && kinder[k]->waitForReadyRead(60000)) ausgaben[k] += kinder[k]->readAll();
+        ASSERT_TRUE(ausgaben[k].contains("bereit")) << ausgaben[k].toStdString();
+    }
+    QFile start(db + QStringLiteral(".start"));
+    ASSERT_TRUE(start.open(QIODevice::WriteOnly));
+    start.close();
     for (auto& p : kinder) {
         ASSERT_TRUE(p->waitForFinished(110000));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
