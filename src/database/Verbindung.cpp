@@ -88,12 +88,12 @@ void dialekt_setzen()
     }
 }
 
-// Why the embedded database could not be opened, in the clerk's words; the driver's own text
-// follows it in the collector.
+// Why the embedded database could not be opened, in the clerk's words: short for the message that
+// meets the missing connection, with the path for the protocol; the driver's own text follows.
 void grund_merken(const QString& grund)
 {
     DB_Verbindungsfehler = grund;
-    Module1::Fehler_merken(grund);
+    Module1::Fehler_merken(grund + QStringLiteral(" (") + Module1::DB_Name + QLatin1Char(')'));
 }
 
 bool sqlite_oeffnen(QSqlDatabase& db)
@@ -101,7 +101,7 @@ bool sqlite_oeffnen(QSqlDatabase& db)
     const QString& pfad = Module1::DB_Name;
     const QFileInfo info(pfad);
     if (info.isDir()) {
-        grund_merken(QStringLiteral("Der Datenbankpfad ") + pfad + QStringLiteral(" ist ein Ordner, keine Datenbankdatei."));
+        grund_merken(QStringLiteral("Der Datenbankpfad ist ein Ordner."));
         return false;
     }
     // An empty file (made by hand, or left by a start that ended before its first table) is a
@@ -112,7 +112,7 @@ bool sqlite_oeffnen(QSqlDatabase& db)
         // SQLite gives its journal the same mode.
         QFile neu(pfad);
         if (!neu.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-            grund_merken(QStringLiteral("Die Datenbankdatei ") + pfad + QStringLiteral(" kann nicht angelegt werden: ") + neu.errorString());
+            grund_merken(QStringLiteral("Die Datenbankdatei kann nicht angelegt werden: ") + neu.errorString());
             return false;
         }
     }
@@ -121,7 +121,7 @@ bool sqlite_oeffnen(QSqlDatabase& db)
     // A second clerk writing at the same moment is waited for this long before a statement fails.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open()) {
-        grund_merken(QStringLiteral("Die Datenbankdatei ") + pfad + QStringLiteral(" kann nicht geöffnet werden."));
+        grund_merken(QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden."));
         return false;
     }
     // SQLite opens any file lazily; reading the catalogue tells a database from another file.
@@ -129,8 +129,8 @@ bool sqlite_oeffnen(QSqlDatabase& db)
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
         const QSqlError f = probe.lastError();
         grund_merken(f.nativeErrorCode() == QLatin1String("26")
-                         ? QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist keine Datenbank.")
-                         : QStringLiteral("Die Datenbankdatei ") + pfad + QStringLiteral(" kann nicht gelesen werden."));
+                         ? QStringLiteral("Die Datei ist keine Datenbank.")
+                         : QStringLiteral("Die Datenbankdatei kann nicht gelesen werden."));
         Module1::DB_Fehler_merken(f);
         return false;
     }
