@@ -42,6 +42,13 @@ QString sql_typ(const Spalte& s)
     return QString();
 }
 
+QString ohne_nul(const QString& s)
+{
+    if (!s.contains(QChar(0))) return s;
+    QString t = s;
+    return t.remove(QChar(0));
+}
+
 // The positions of the file's fields in the file's order.
 std::vector<int> dateifolge(const Tabelle& t)
 {
@@ -69,6 +76,8 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
             return false;
         }
         QString feld = t.maskieren ? Feld_demaskieren(*roh) : *roh;
+        // A NUL stored from a file would make the row unsavable later: it never gets in.
+        feld.remove(QChar(0));
         if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
         if (s.art == Art::Zahl) {
             // Plain digits, as the export writes them, read directly; anything else by the general rules.
@@ -114,11 +123,12 @@ QVariant Bindewert(const Spalte& s, const QString& feld)
     case Art::Zahl: return static_cast<qlonglong>(std::llround(Module1::Zahl_Anfang(feld)));
     case Art::Text: {
         // Leading blanks belong to the text; trailing ones do not count in a CHAR column.
-        qsizetype e = std::min<qsizetype>(feld.size(), s.breite);
-        while (e > 0 && feld.at(e - 1) == QLatin1Char(' ')) --e;
-        return feld.left(e);
+        const QString f = ohne_nul(feld);
+        qsizetype e = std::min<qsizetype>(f.size(), s.breite);
+        while (e > 0 && f.at(e - 1) == QLatin1Char(' ')) --e;
+        return f.left(e);
     }
-    case Art::Memo: return feld;
+    case Art::Memo: return ohne_nul(feld);
     case Art::Datum: return Ueberpruefung::Datum_SQL(fest(feld, 10));
     case Art::Gleitkomma: {
         // German form first ("1.500,00"), then a decimal point ("12.5"); blank is 0; no number: NULL.
