@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include "sqlite3_shell.h"
+#include <array>
 #include <memory>
 
 namespace {
@@ -59,7 +61,7 @@ void vorbereiten()
         q.bindValue(2, 1 + i % 5);
         q.bindValue(3, QStringLiteral("Behälterbau Müller GmbH"));
         q.bindValue(4, QStringLiteral("HN-%1").arg(i));
-        q.exec();
+        if (!q.exec()) qFatal("tanks: %s", qPrintable(q.lastError().text()));
     }
     q.prepare(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, WGK, "
                              "Batterie, AnzVolumen, Volumen, GesVolumen, NennVolumen, Stufe) "
@@ -69,7 +71,7 @@ void vorbereiten()
         q.bindValue(1, 1 + (i / 5) % 2);
         q.bindValue(2, 1 + i % 5);
         q.bindValue(3, 5000.0 + i % 100);
-        q.exec();
+        if (!q.exec()) qFatal("chambers: %s", qPrintable(q.lastError().text()));
     }
     t.bestaetigen();
 }
@@ -94,14 +96,14 @@ void BM_Datenbank_importieren(benchmark::State& state)
 BENCHMARK(BM_Datenbank_importieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 using Datenbank::Tabellentext::Tabelle;
-const Tabelle* beide[] = {&Lagerbehaelter::Beschreibung(), &LagerBKammern::Beschreibung()};
+std::array<const Tabelle*, 2> beide() { return {&Lagerbehaelter::Beschreibung(), &LagerBKammern::Beschreibung()}; }
 
 // The shell writing both tables in the export's order as ";"-separated lines.
 void BM_sqlite3_exportieren(benchmark::State& state)
 {
     vorbereiten();
     QString skript = QStringLiteral(".mode list\n.separator \";\" \"\\r\\n\"\n");
-    for (const Tabelle* t : beide)
+    for (const Tabelle* t : beide())
         skript += QStringLiteral(".output '") + ordner()->path() + QStringLiteral("/shell_") + t->datei + QStringLiteral(".txt'\nSELECT * FROM ")
                   + t->name + QStringLiteral(" ORDER BY ") + t->ordnung + QStringLiteral(";\n");
     for (auto _ : state)
@@ -115,14 +117,14 @@ void BM_sqlite3_importieren(benchmark::State& state)
     vorbereiten();
     Datenbank::Datenbank_exportieren();
     QString skript;
-    for (const Tabelle* t : beide) skript += Datenbank::Tabellentext::Create_Text(*t, false) + QStringLiteral(";\n");
+    for (const Tabelle* t : beide()) skript += Datenbank::Tabellentext::Create_Text(*t, false) + QStringLiteral(";\n");
     skript += QStringLiteral("CREATE UNIQUE INDEX LagerbehälterI1 ON Lagerbehälter(AZ,NR,MediumNr);\n"
                              "CREATE INDEX LagerbehälterI2 ON Lagerbehälter(WiedervorlageDat);\n"
                              "CREATE INDEX LagerbehälterI3 ON Lagerbehälter(Bezeichnung);\n"
                              "CREATE INDEX LagerbehälterI4 ON Lagerbehälter(BehWerkstoff);\n"
                              "CREATE INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr);\n"
                              ".mode list\n.separator \";\" \"\\n\"\n");
-    for (const Tabelle* t : beide)
+    for (const Tabelle* t : beide())
         skript += QStringLiteral(".import '") + Datenbank::Tabellentext::Pfad(*t) + QStringLiteral("' ") + t->name + QLatin1Char('\n');
     const QString db = ordner()->path() + QStringLiteral("/shell.db");
     for (auto _ : state) {
