@@ -38,9 +38,23 @@ Balken* offen_ = nullptr;
 bool sanduhr_ = false;
 
 // The window is painted at most this often while a job steps; the counter and bar still take
-// every step, and events run after every step, so Esc reaches the job between any two rows.
+// every step. After every step the events posted to the program are delivered; the window
+// system is asked for new ones (a key, a click) at least every Abfrageabstand_ms, so Esc
+// reaches the job at the next row once it is typed.
 constexpr qint64 Malabstand_ms = 50;
+constexpr qint64 Abfrageabstand_ms = 2;
 QElapsedTimer gemalt_;
+QElapsedTimer abgefragt_;
+
+void ereignisse_verarbeiten()
+{
+    if (!abgefragt_.isValid() || abgefragt_.elapsed() >= Abfrageabstand_ms) {
+        QCoreApplication::processEvents();
+        abgefragt_.start();
+    } else {
+        QCoreApplication::sendPostedEvents();
+    }
+}
 
 // Holds the window's painting between two paints; lets it paint when the interval has passed.
 void malen_drosseln(Balken* b)
@@ -245,7 +259,7 @@ void Balken_weiter(const QString& name)
                               + mit_Vorzeichenstelle(bar->maximum()));
         break;
     }
-    QCoreApplication::processEvents();
+    ereignisse_verarbeiten();
 }
 
 void Balken_schliessen()
