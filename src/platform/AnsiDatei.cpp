@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace Ansi {
 
@@ -73,8 +74,11 @@ bool oeffnen_nur_ich(QFile& f, QIODevice::OpenMode modus, bool nur_ich)
 
 // One converter each for the whole run: creating one per line costs more than the line itself.
 // The code page is single-byte, so no state carries from one call to the next.
+// The code page agrees with Latin-1 outside 0x80-0x9F: such text is converted directly.
 QByteArray kodieren(const QString& text)
 {
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); });
+    if (latin1) return text.toLatin1();
     static QStringEncoder enc("windows-1252", QStringConverter::Flag::Default);
     enc.resetState();
     return enc.encode(text);
@@ -82,6 +86,8 @@ QByteArray kodieren(const QString& text)
 
 QString dekodieren(const QByteArray& bytes)
 {
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0; });
+    if (latin1) return QString::fromLatin1(bytes);
     static QStringDecoder dec("windows-1252", QStringConverter::Flag::Default);
     dec.resetState();
     return dec.decode(bytes);

@@ -140,7 +140,11 @@ void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f)
 
 // ---- Administration jobs ----
 
-void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
+void Tabelle_erstellen()
+{
+    // The chambers are looked up by their tank's key; without an index each look-up reads the table.
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr) ")});
+}
 
 void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
 
