@@ -6,14 +6,10 @@
 #include "frame/Module1.h"
 #include "pipelines/Rohrleitung.h"
 #include "support/Umgebung.h"
+#include "support/Zwei_Programme.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QThread>
-#include <iostream>
-#include <memory>
 
 namespace {
 
@@ -34,16 +30,10 @@ protected:
 // Run only as the second program of ZweiProgrammeLegenAnlagenZugleichAn.
 TEST_F(AnlagenNummern, Kindprozess)
 {
-    const QString db = qEnvironmentVariable(Kind_Variable);
-    if (db.isEmpty()) GTEST_SKIP() << "only as a child of ZweiProgrammeLegenAnlagenZugleichAn";
-    Module1::DB_Typ = 3;
-    Module1::DB_Name = db;
-    Datenbank::DB_verbinden(1);
-    ASSERT_TRUE(Datenbank::DB_verbunden);
-    const QString start = db + QStringLiteral(".start");
-    std::cout << "bereit" << std::endl;
-    for (int i = 0; i < 6000 && !QFile::exists(start); ++i) QThread::msleep(10);
-    ASSERT_TRUE(QFile::exists(start));
+    if (!Zwei_Programme::Kind_beginnt(Kind_Variable)) {
+        if (!HasFailure()) GTEST_SKIP() << "only as a child of ZweiProgrammeLegenAnlagenZugleichAn";
+        return;
+    }
     for (int i = 0; i < Anlagen_je_Kind; ++i) {
         Rohrleitung::Satz_Rohrleitungen r;
         r.AZ = AZ;
@@ -70,31 +60,8 @@ TEST_F(AnlagenNummern, ZweiProgrammeLegenAnlagenZugleichAn)
     const QString db = Module1::DB_Name;
     Datenbank::DB_trennen();
 
-    std::vector<std::unique_ptr<QProcess>> kinder;
-    for (int k = 0; k < 2; ++k) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(Kind_Variable), db);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=AnlagenNummern.Kindprozess")});
-        ASSERT_TRUE(p->waitForStarted());
-        kinder.push_back(std::move(p));
-    }
-    std::vector<QByteArray> ausgaben(kinder.size());
-    for (size_t k = 0; k < kinder.size(); ++k) {
-        while (!ausgaben[k].contains("bereit") && kinder[k]->waitForReadyRead(60000)) ausgaben[k] += kinder[k]->readAll();
-        ASSERT_TRUE(ausgaben[k].contains("bereit")) << ausgaben[k].toStdString();
-    }
-    QFile start(db + QStringLiteral(".start"));
-    ASSERT_TRUE(start.open(QIODevice::WriteOnly));
-    start.close();
-    for (auto& p : kinder) {
-        ASSERT_TRUE(p->waitForFinished(110000));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    }
+    Zwei_Programme::laufen_lassen(Kind_Variable, db, QStringLiteral("AnlagenNummern.Kindprozess"));
+    if (HasFatalFailure()) return;
 
     Datenbank::DB_verbinden(1);
     ASSERT_TRUE(Datenbank::DB_verbunden);
