@@ -1,6 +1,7 @@
 // The operator table's text file with 100,000 rows (export, import) against the sqlite3
-// shell's own .import of the same file, and the case list of the selection window over
-// 20,000 cases (with and without the installations-in-use joins).
+// shell's own .output and .import of the same table and file, and the case list of the
+// selection window over 10,000, 20,000 and 100,000 cases (with and without the
+// installations-in-use joins).
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "lists/Fenster4.h"
@@ -17,12 +18,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "sqlite3_shell.h"
 #include <memory>
 
 namespace {
 
 constexpr int Zeilen = 100000;
-constexpr int Faelle = 20000;
 
 std::unique_ptr<QTemporaryDir>& ordner()
 {
@@ -70,21 +71,28 @@ void vorbereiten()
     Module1::Pfad_Export = ordner()->path() + QStringLiteral("/Export");
     Module1::Pfad_Protokoll = ordner()->path() + QStringLiteral("/Protokoll.txt");
     Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
-    verbinden(QStringLiteral("faelle.db"));
-    fuellen(Faelle);
+    verbinden(QStringLiteral("betrieb.db"));
+    fuellen(Zeilen);
+}
+
+// A database of n cases, each with one tank, every third of them decommissioned.
+QString faelle_datei(int n)
+{
+    vorbereiten();
+    const QString name = QStringLiteral("faelle_%1.db").arg(n);
+    if (QFile::exists(ordner()->path() + QLatin1Char('/') + name)) return name;
+    verbinden(name);
+    fuellen(n);
     for (const char* t : {"Lagerbehälter", "Abfüllplätze", "HBVAnlagen", "Rohrleitungen", "Abscheider"}) {
         QSqlQuery q(Datenbank::Verbindung());
         q.exec(QStringLiteral("CREATE TABLE ") + QString::fromUtf8(t) + QStringLiteral(" (AZ CHAR(25) COLLATE RTRIM, Nr INT, MediumNr INT, StillegungDat TEXT)"));
+        q.exec(QStringLiteral("CREATE INDEX ") + QString::fromUtf8(t) + QStringLiteral("I1 ON ") + QString::fromUtf8(t) + QStringLiteral("(AZ, Nr)"));
     }
-    {
-        QSqlQuery q(Datenbank::Verbindung());
-        Datenbank::Transaktion t;
-        q.exec(QStringLiteral("INSERT INTO Lagerbehälter SELECT AZ, NR, 1, CASE WHEN NR % 3 = 0 THEN '2001-01-01' ELSE '1900-01-01' END FROM Betriebsdaten"));
-        q.exec(QStringLiteral("CREATE INDEX LI1 ON Lagerbehälter(AZ, Nr)"));
-        t.bestaetigen();
-    }
-    verbinden(QStringLiteral("betrieb.db"));
-    fuellen(Zeilen);
+    QSqlQuery q(Datenbank::Verbindung());
+    Datenbank::Transaktion t;
+    q.exec(QStringLiteral("INSERT INTO Lagerbehälter SELECT AZ, NR, 1, CASE WHEN NR % 3 = 0 THEN '2001-01-01' ELSE '1900-01-01' END FROM Betriebsdaten"));
+    t.bestaetigen();
+    return name;
 }
 
 void BM_Export_100000(benchmark::State& state)
@@ -118,36 +126,41 @@ void BM_sqlite3_import_100000(benchmark::State& state)
     verbinden(QStringLiteral("betrieb.db"));
     const QString datei = Datenbank::Tabellentext::Pfad(Betriebsdaten::Beschreibung());
     if (!QFile::exists(datei)) Betriebsdaten::Tabelle_exportieren();
-    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (shell.isEmpty()) {
-        state.SkipWithError("sqlite3 not installed");
-        return;
-    }
     const QString create = Datenbank::Tabellentext::Create_Text(Betriebsdaten::Beschreibung(), false);
     for (auto _ : state) {
         state.PauseTiming();
         const QString db = ordner()->path() + QStringLiteral("/shell.db");
         QFile::remove(db);
         state.ResumeTiming();
-        QProcess p;
-        p.start(shell, {db});
-        p.waitForStarted();
         // The same unique index as the table's; the shell takes one-character row separators
         // only, so each row's last field keeps its CR.
-        p.write((create + QStringLiteral(";\nCREATE UNIQUE INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR);\n.mode list\n.separator \";\" \"\\n\"\n.import '")
-                 + datei + QStringLiteral("' Betriebsdaten\n"))
-                    .toUtf8());
-        p.closeWriteChannel();
-        p.waitForFinished(-1);
-        if (p.exitCode() != 0) state.SkipWithError(p.readAllStandardError().left(200).constData());
+        if (!sqlite3_shell(state, db,
+                   create + QStringLiteral(";\nCREATE UNIQUE INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR);\n.mode list\n.separator \";\" \"\\n\"\n.import '")
+                       + datei + QStringLiteral("' Betriebsdaten\n")))
+            return;
+    }
+    state.SetItemsProcessed(state.iterations() * Zeilen);
+}
+
+// The sqlite3 shell writing the same table, in the export's order, as ";"-separated lines.
+void BM_sqlite3_export_100000(benchmark::State& state)
+{
+    vorbereiten();
+    const QString db = ordner()->path() + QStringLiteral("/betrieb.db");
+    const QString datei = ordner()->path() + QStringLiteral("/shell_export.txt");
+    for (auto _ : state) {
+        if (!sqlite3_shell(state, db,
+                   QStringLiteral(".mode list\n.separator \";\" \"\\r\\n\"\n.output '") + datei
+                       + QStringLiteral("'\nSELECT * FROM Betriebsdaten ORDER BY ") + Betriebsdaten::Beschreibung().ordnung + QStringLiteral(";\n")))
+            return;
     }
     state.SetItemsProcessed(state.iterations() * Zeilen);
 }
 
 void fallliste(benchmark::State& state, int16_t ohne_stillgelegte)
 {
-    vorbereiten();
-    verbinden(QStringLiteral("faelle.db"));
+    const int faelle = static_cast<int>(state.range(0));
+    verbinden(faelle_datei(faelle));
     Module1::Suche_ohne_Stillgelegte = ohne_stillgelegte;
     Module1::Suche_Seite = 0;
     QWidget aufrufer;
@@ -162,20 +175,41 @@ void fallliste(benchmark::State& state, int16_t ohne_stillgelegte)
         const int n = Betriebsdaten::Vorgaenge_fuellen(&aufrufer, f);
         f->Grid1()->fuellen_beenden();
         // Every third case has its only tank decommissioned.
-        if (n != (ohne_stillgelegte ? Faelle - Faelle / 40 / 3 * 40 : Faelle)) state.SkipWithError("wrong row count");
+        if (n != (ohne_stillgelegte ? faelle - faelle / 40 / 3 * 40 : faelle)) state.SkipWithError("wrong row count");
         Listenjobs::Auswahl_beenden();
     }
-    state.SetItemsProcessed(state.iterations() * Faelle);
+    state.SetItemsProcessed(state.iterations() * faelle);
 }
 
-void BM_Fallliste_20000(benchmark::State& state) { fallliste(state, 0); }
-void BM_Fallliste_20000_ohne_Stillgelegte(benchmark::State& state) { fallliste(state, 1); }
+// The case list's statement alone, read to its end.
+void BM_Fallliste_SQL(benchmark::State& state)
+{
+    const int faelle = static_cast<int>(state.range(0));
+    verbinden(faelle_datei(faelle));
+    Module1::Suche_ohne_Stillgelegte = 0;
+    QWidget aufrufer;
+    const QString sql = Betriebsdaten::Vorgaenge_Abfrage(&aufrufer);
+    for (auto _ : state) {
+        QSqlQuery q(Datenbank::Verbindung());
+        q.setForwardOnly(true);
+        q.exec(sql);
+        int n = 0;
+        while (q.next()) ++n;
+        if (n != faelle) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * faelle);
+}
 
-BENCHMARK(BM_Export_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Import_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_sqlite3_import_100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_Fallliste_20000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Fallliste_20000_ohne_Stillgelegte)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_Fallliste(benchmark::State& state) { fallliste(state, 0); }
+void BM_Fallliste_ohne_Stillgelegte(benchmark::State& state) { fallliste(state, 1); }
+
+BENCHMARK(BM_Export_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_sqlite3_export_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_Import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_sqlite3_import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_Fallliste)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fallliste_ohne_Stillgelegte)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fallliste_SQL)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

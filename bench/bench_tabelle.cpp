@@ -1,9 +1,12 @@
 // Filling the grid cell by cell with 50,000 rows of 6 columns and showing it, directly and
-// through the selection window's fill calls.
+// through the selection window's fill calls; sorting it beside a QStandardItemModel that
+// holds the same cells as typed values.
 #include "lists/Fenster4.h"
 #include "platform/Tabelle.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QStandardItemModel>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -89,6 +92,30 @@ void BM_Tabelle_sortieren(benchmark::State& state)
 }
 // Column 2 text, 3 whole numbers, 4 dates.
 BENCHMARK(BM_Tabelle_sortieren)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The same columns in a QStandardItemModel, numbers as double and dates as QDate.
+void BM_QStandardItemModel_sortieren(benchmark::State& state)
+{
+    const auto& w = werte();
+    QStandardItemModel m(Zeilen, Spalten);
+    size_t i = 0;
+    for (int z = 0; z < Zeilen; ++z) {
+        for (int s = 0; s < Spalten; ++s, ++i) {
+            auto* item = new QStandardItem;
+            if (s == 2) item->setData(w[i].toDouble(), Qt::DisplayRole);
+            else if (s == 3) item->setData(QDate::fromString(w[i], QStringLiteral("dd.MM.yyyy")), Qt::DisplayRole);
+            else item->setData(w[i], Qt::DisplayRole);
+            m.setItem(z, s, item);
+        }
+    }
+    const int spalte = static_cast<int>(state.range(0)) - 1;
+    bool auf = true;
+    for (auto _ : state) {
+        m.sort(spalte, auf ? Qt::AscendingOrder : Qt::DescendingOrder);
+        auf = !auf;
+    }
+}
+BENCHMARK(BM_QStandardItemModel_sortieren)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

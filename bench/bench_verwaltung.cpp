@@ -1,16 +1,25 @@
-// Export all and import all over an embedded database with 100,000 tanks and 100,000 chambers.
+// Export all and import all over an embedded database with 100,000 tanks and 100,000 chambers,
+// beside the sqlite3 shell writing and reading the same two tables; and a chamber look-up.
 #include "database/Datenbank.h"
 #include "database/ServerOptionen.h"
 #include "database/Verwaltung.h"
 #include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
+#include "database/Tabellentext.h"
+#include "tanks/LagerBKammern.h"
+#include "tanks/Lagerbehaelter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "sqlite3_shell.h"
+#include <array>
 #include <memory>
 
 namespace {
@@ -52,7 +61,7 @@ void vorbereiten()
         q.bindValue(2, 1 + i % 5);
         q.bindValue(3, QStringLiteral("Behälterbau Müller GmbH"));
         q.bindValue(4, QStringLiteral("HN-%1").arg(i));
-        q.exec();
+        if (!q.exec()) qFatal("tanks: %s", qPrintable(q.lastError().text()));
     }
     q.prepare(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, WGK, "
                              "Batterie, AnzVolumen, Volumen, GesVolumen, NennVolumen, Stufe) "
@@ -62,7 +71,7 @@ void vorbereiten()
         q.bindValue(1, 1 + (i / 5) % 2);
         q.bindValue(2, 1 + i % 5);
         q.bindValue(3, 5000.0 + i % 100);
-        q.exec();
+        if (!q.exec()) qFatal("chambers: %s", qPrintable(q.lastError().text()));
     }
     t.bestaetigen();
 }
@@ -74,7 +83,7 @@ void BM_Datenbank_exportieren(benchmark::State& state)
     state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["Fehler"] = Module1::Fehler_Zaehler;
 }
-BENCHMARK(BM_Datenbank_exportieren)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Datenbank_exportieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_Datenbank_importieren(benchmark::State& state)
 {
@@ -84,7 +93,67 @@ void BM_Datenbank_importieren(benchmark::State& state)
     state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["Fehler"] = Module1::Fehler_Zaehler;
 }
-BENCHMARK(BM_Datenbank_importieren)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Datenbank_importieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+using Datenbank::Tabellentext::Tabelle;
+std::array<const Tabelle*, 2> beide() { return {&Lagerbehaelter::Beschreibung(), &LagerBKammern::Beschreibung()}; }
+
+// The shell writing both tables in the export's order as ";"-separated lines.
+void BM_sqlite3_exportieren(benchmark::State& state)
+{
+    vorbereiten();
+    QString skript = QStringLiteral(".mode list\n.separator \";\" \"\\r\\n\"\n");
+    for (const Tabelle* t : beide())
+        skript += QStringLiteral(".output '") + ordner()->path() + QStringLiteral("/shell_") + t->datei + QStringLiteral(".txt'\nSELECT * FROM ")
+                  + t->name + QStringLiteral(" ORDER BY ") + t->ordnung + QStringLiteral(";\n");
+    for (auto _ : state)
+        if (!sqlite3_shell(state, Module1::DB_Name, skript)) return;
+    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The shell reading both export files into tables of the same columns and indexes.
+void BM_sqlite3_importieren(benchmark::State& state)
+{
+    vorbereiten();
+    Datenbank::Datenbank_exportieren();
+    QString skript;
+    for (const Tabelle* t : beide()) skript += Datenbank::Tabellentext::Create_Text(*t, false) + QStringLiteral(";\n");
+    skript += QStringLiteral("CREATE UNIQUE INDEX LagerbehälterI1 ON Lagerbehälter(AZ,NR,MediumNr);\n"
+                             "CREATE INDEX LagerbehälterI2 ON Lagerbehälter(WiedervorlageDat);\n"
+                             "CREATE INDEX LagerbehälterI3 ON Lagerbehälter(Bezeichnung);\n"
+                             "CREATE INDEX LagerbehälterI4 ON Lagerbehälter(BehWerkstoff);\n"
+                             "CREATE INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr);\n"
+                             ".mode list\n.separator \";\" \"\\n\"\n");
+    for (const Tabelle* t : beide())
+        skript += QStringLiteral(".import '") + Datenbank::Tabellentext::Pfad(*t) + QStringLiteral("' ") + t->name + QLatin1Char('\n');
+    const QString db = ordner()->path() + QStringLiteral("/shell.db");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(db);
+        state.ResumeTiming();
+        if (!sqlite3_shell(state, db, skript)) return;
+    }
+    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// One chamber looked up by its key among 100,000, as the tank page reads it.
+void BM_Kammer_nachschlagen(benchmark::State& state)
+{
+    vorbereiten();
+    int i = 0;
+    for (auto _ : state) {
+        LagerBKammern::Satz_LagerBKammern satz;
+        satz.AZ = QStringLiteral("%1").arg(5315000 + (i * 7919 % Zeilen) / 10, 8, 10, QLatin1Char('0'));
+        satz.Nr = 1 + ((i * 7919 % Zeilen) / 5) % 2;
+        satz.MediumNr = static_cast<int16_t>(1 + (i * 7919 % Zeilen) % 5);
+        satz.MedienNr = 1;
+        if (!LagerBKammern::Satz_suchen(satz) || Datenbank::Daten_Ende) state.SkipWithError("chamber not found");
+        ++i;
+    }
+}
+BENCHMARK(BM_sqlite3_exportieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_sqlite3_importieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Kammer_nachschlagen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

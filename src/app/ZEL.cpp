@@ -222,8 +222,11 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
 void ZEL::Menue11_Click(int16_t index)
 {
     if (index <= 2 && !Datenbank::DB_verbunden) {
-        Module1::Meldung_anzeigen(QStringLiteral("Bitte erstellen Sie zunächst eine gültige Datenbankverknüpfung !"), 64,
-                                  QStringLiteral("DB Error"), 0);
+        // The reason the connection failed (a folder, a file that is no database) comes with it.
+        const QString grund = Datenbank::DB_Verbindungsfehler;
+        Module1::Meldung_anzeigen(QStringLiteral("Bitte erstellen Sie zunächst eine gültige Datenbankverknüpfung !")
+                                      + (grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund),
+                                  64, QStringLiteral("DB Error"), 0);
         return;
     }
     switch (index) {

@@ -189,18 +189,20 @@ void Tabelle_lesen_Nummern(Satz_Schutz_Stoffe& satz, const QString& liste)
 
 bool Satz_einfuegen(Satz_Schutz_Stoffe& satz)
 {
+    bool ok = false;
     if (satz.Nr == 0) {
-        const auto n = naechste_nummer();
-        if (!n) {
-            Tabellenjobs::Schreibfehler(Name, false);
-            return false;
-        }
-        satz.Nr = *n;
+        ok = Tabellenjobs::Nummeriert_einfuegen([]() -> std::optional<int32_t> { return naechste_nummer(); },
+                                                [&satz](int32_t n) {
+                                                    satz.Nr = static_cast<int16_t>(n);
+                                                    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
+                                                    return true;
+                                                });
+    } else {
+        SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
+        ok = SQL_ausfuehren();
     }
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
-    if (SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
+    if (!ok) Tabellenjobs::Schreibfehler(Name, false);
+    return ok;
 }
 
 int Satz_aendern(int16_t nr, const QString& text)

@@ -26,24 +26,20 @@ QString Vorgang_merken(const QString& az, int32_t nr)
     return acht;
 }
 
-std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
-                                       const QString& protokollname, bool zeigen, Tabellenjobs::Schreibfehlerform form)
+bool Nummeriert_einfuegen(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
+                          const std::function<bool(int16_t)>& anweisung, const QString& protokollname, bool zeigen,
+                          Tabellenjobs::Schreibfehlerform form)
 {
-    const auto n = Tabellenjobs::Naechste_Nummer(tabelle, spalte, bedingung);
-    if (n && *n <= INT16_MAX) return static_cast<int16_t>(*n);
-    if (n) Tabellenjobs::Fehler_merken(kein_platz);
-    Tabellenjobs::Schreibfehler(protokollname, zeigen, form);
-    return std::nullopt;
-}
-
-std::optional<int16_t> Naechste_Nr(const Tabelle& t, const QString& wort, QString& az, int32_t nr, bool zeigen,
-                                   Tabellenjobs::Schreibfehlerform form)
-{
-    Daten_Ende = 0;
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its rows.
-    az = Vorgang_merken(az, nr);
-    return Naechste_Nummer(t.name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + Vorgang(t, az, nr),
-                           QStringLiteral("Der Vorgang hat keine freie ") + wort + QStringLiteral("-Nummer"), t.name, zeigen, form);
+    const bool ok = Tabellenjobs::Nummeriert_einfuegen(
+        [&]() -> std::optional<int32_t> {
+            const auto n = Tabellenjobs::Naechste_Nummer(tabelle, spalte, bedingung);
+            if (!n || *n <= INT16_MAX) return n;
+            Tabellenjobs::Fehler_merken(kein_platz);
+            return std::nullopt;
+        },
+        [&](int32_t n) { return anweisung(static_cast<int16_t>(n)); });
+    if (!ok) Tabellenjobs::Schreibfehler(protokollname, zeigen, form);
+    return ok;
 }
 
 QStringList Spalten_ab(const Tabelle& t, int ab)

@@ -23,31 +23,37 @@ QString Anlage(const Tabelle& t, const QString& az, int32_t nr, int16_t medium);
 // The case a new row is stored under: the AZ with eight digits, given back; Vorgang_AZ (the AZ
 // without its leading zeros) and Vorgang_Nr are set.
 QString Vorgang_merken(const QString& az, int32_t nr);
-// The next number of spalte under the condition, up to 32767. nullopt when there is none: the
-// failure (with kein_platz when the numbers are used up) is reported as the insert's write failure.
-std::optional<int16_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
-                                       const QString& protokollname, bool zeigen, Tabellenjobs::Schreibfehlerform form);
-// The next MediumNr of the case for a new installation (wort names it in the failure), counted
-// under the AZ written with eight digits (az gets that form, Vorgang_merken). nullopt when none
-// is left or the query failed: the write failure is reported (shown when zeigen) and counted.
-std::optional<int16_t> Naechste_Nr(const Tabelle& t, const QString& wort, QString& az, int32_t nr, bool zeigen,
-                                   Tabellenjobs::Schreibfehlerform form);
-// Naechste_Nr of a kind: the record is cleared but for its case, takes the kind (art) and the
-// next MediumNr and is inserted (einfuegen). False when no number was given or the insert failed.
-template <typename Satz, typename Einfuegen>
-bool Neue_Anlage(const Tabelle& t, Satz& satz, void (*leeren)(Satz&), Einfuegen einfuegen, const QString& wort, const QString& art,
+// The next number of spalte under the condition (up to 32767, else kein_platz) and the row
+// anweisung(n) puts into SQL_Text (false: refused, its reason in the collector), stored in one
+// write transaction, so two clerks never take one number. False when nothing was stored: the
+// failure is reported as the insert's write failure (shown when zeigen) and counted.
+bool Nummeriert_einfuegen(const QString& tabelle, const QString& spalte, const QString& bedingung, const QString& kein_platz,
+                          const std::function<bool(int16_t)>& anweisung, const QString& protokollname, bool zeigen,
+                          Tabellenjobs::Schreibfehlerform form);
+// A new installation of a kind: the record is cleared but for its case (its AZ written with eight
+// digits, Vorgang_merken), takes the kind (art) and the case's next MediumNr (wort names it in the
+// failure) and is stored with the INSERT anweisung(satz) puts into SQL_Text. False when nothing
+// was stored (reported, shown when zeigen).
+template <typename Satz, typename Anweisung>
+bool Neue_Anlage(const Tabelle& t, Satz& satz, void (*leeren)(Satz&), Anweisung anweisung, const QString& wort, const QString& art,
                  bool zeigen, Tabellenjobs::Schreibfehlerform form)
 {
-    QString az = satz.AZ;
+    Datenbank::Daten_Ende = 0;
     const int32_t nr = satz.Nr;
+    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its rows.
+    const QString az = Vorgang_merken(satz.AZ, nr);
     leeren(satz);
-    const auto n = Naechste_Nr(t, wort, az, nr, zeigen, form);
     satz.AZ = az;
     satz.Nr = nr;
     satz.Anlageart = art;
-    if (!n) return false;
-    satz.MediumNr = *n;
-    return einfuegen(satz);
+    return Nummeriert_einfuegen(
+        t.name, QStringLiteral("MediumNr"), QStringLiteral(" WHERE ") + Vorgang(t, az, nr),
+        QStringLiteral("Der Vorgang hat keine freie ") + wort + QStringLiteral("-Nummer"),
+        [&](int16_t n) {
+            satz.MediumNr = n;
+            return anweisung(satz);
+        },
+        t.name, zeigen, form);
 }
 // The columns of the declaration from position ab on: the SET list of a change.
 QStringList Spalten_ab(const Tabelle& t, int ab);

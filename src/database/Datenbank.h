@@ -5,6 +5,7 @@
 #include "database/Zeilenquelle.h"
 #include "platform/FixText.h"
 
+#include <QSqlError>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,8 @@ inline bool DB_verbunden = false;
 inline bool DB2_verbunden = false;
 // The last mode-1 connection of the embedded type had to create its database file.
 inline bool DB_neu_angelegt = false;
+// Why the last mode-1 connection failed, for the message that meets the missing connection.
+inline QString DB_Verbindungsfehler;
 inline QString DB_Verbindungstext;
 
 // ---- Statement text and dialect ----
@@ -64,6 +67,11 @@ QString Odbc_Verbindungstext();
 // Runs SQL_Text. On failure hands the error to Module1::DB_Fehler_merken and returns false.
 // betroffen receives the number of rows the statement changed.
 bool SQL_ausfuehren(int* betroffen = nullptr);
+// Runs SQL_Text (an INSERT) as SQL_ausfuehren does; a unique-key conflict is not remembered but
+// told through konflikt, for a caller that takes a new key and tries again.
+bool SQL_einfuegen(bool& konflikt);
+// Whether a failed statement met a unique key or primary key (any of the database types).
+bool Schluesselkonflikt(const QSqlError& fehler);
 // Runs SQL_Text where a failure is to be passed over: nothing is remembered.
 bool SQL_versuchen();
 // In debug mode, writes SQL_Text into the protocol as a line of its own.
@@ -96,7 +104,7 @@ bool Satz_nachschlagen(Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
 }
 
 // ---- Literals: every value enters a statement through these ----
-QString Literal_Text(const QString& text);        // 'text' with each apostrophe doubled
+QString Literal_Text(const QString& text);        // 'text' with each apostrophe doubled, NUL dropped
 QString Literal_Zahl(int zahl);
 QString Literal_Zahl(long long zahl);
 QString Literal_Zahl(double zahl);                // "." as decimal point; NaN and infinity give 0
@@ -110,7 +118,8 @@ bool Spalte_aendern_moeglich();                   // nor a change of a column's 
 QString Leeren_Text(const QString& tabelle);      // the statement that empties a table
 
 // Runs bulk work in one transaction: commits on bestaetigen(), rolls back otherwise.
-// Inside another open transaction it joins it and leaves the outcome to the outer one.
+// Inside another open transaction it joins it and leaves the outcome to the outer one. On the
+// embedded database it takes the write lock at its start (BEGIN IMMEDIATE).
 class Transaktion {
 public:
     Transaktion();
@@ -120,9 +129,15 @@ public:
     bool bestaetigen();                  // false when the commit failed (error remembered)
     void zuruecknehmen();
     static bool laeuft();
+    // Whether the work runs inside a transaction (its own or the outer one it joined); when its
+    // own could not begin on an open connection (the embedded file locked past the busy time),
+    // fehler() tells why.
+    bool begonnen() const;
+    const QSqlError& fehler() const { return fehler_; }
 private:
     bool eigene_ = false;
     bool offen_ = false;
+    QSqlError fehler_;
 };
 
 // ---- Services ----

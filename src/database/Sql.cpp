@@ -39,6 +39,33 @@ bool SQL_ausfuehren(int* betroffen)
     return true;
 }
 
+bool Schluesselkonflikt(const QSqlError& f)
+{
+    const QString code = f.nativeErrorCode();
+    const QString text = f.databaseText();
+    // SQLite (plain and extended codes), SQL Server (2627, 2601 or the state 23000), Oracle.
+    if (code == QLatin1String("2067") || code == QLatin1String("1555")) return true;
+    if (code == QLatin1String("19")) return text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY"));
+    for (const QString& teil : code.split(QLatin1Char(';')))
+        if (teil == QLatin1String("2627") || teil == QLatin1String("2601") || teil == QLatin1String("23000")) return true;
+    return text.contains(QLatin1String("ORA-00001"));
+}
+
+bool SQL_einfuegen(bool& konflikt)
+{
+    konflikt = false;
+    const QSqlDatabase db = Verbindung();
+    if (!db.isOpen()) {
+        Module1::DB_Fehler_merken(keine_verbindung());
+        return false;
+    }
+    QSqlQuery q(db);
+    if (q.exec(SQL_Text)) return true;
+    konflikt = Schluesselkonflikt(q.lastError());
+    if (!konflikt) Module1::DB_Fehler_merken(q.lastError());
+    return false;
+}
+
 bool SQL_versuchen()
 {
     const QSqlDatabase db = Verbindung();
@@ -95,6 +122,8 @@ bool Zeile_holen(Ergebnismenge& rs)
 QString Literal_Text(const QString& text)
 {
     QString s = text;
+    // A NUL ends the statement for the driver: the text after it, and the closing quote, would be lost.
+    s.remove(QChar(0));
     s.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
@@ -138,7 +167,17 @@ Transaktion::Transaktion()
     eigene_ = true;
     QSqlDatabase db = Verbindung();
     // Without a transaction (none could begin) the statements run one by one, as before.
-    offen_ = db.isOpen() && db.transaction();
+    if (db.isOpen() && Eingebettet()) {
+        // The write lock is taken at the start: a second program on the same file then waits here
+        // (up to the connection's busy time) instead of reading a next number that the first one
+        // is about to use, or failing halfway with its reads already made.
+        QSqlQuery q(db);
+        offen_ = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!offen_) fehler_ = q.lastError();
+    } else {
+        offen_ = db.isOpen() && db.transaction();
+        if (db.isOpen() && !offen_) fehler_ = db.lastError();
+    }
     transaktion_offen = offen_;
 }
 
@@ -170,5 +209,7 @@ void Transaktion::zuruecknehmen()
 }
 
 bool Transaktion::laeuft() { return transaktion_tiefe > 0 && transaktion_offen; }
+
+bool Transaktion::begonnen() const { return eigene_ ? offen_ : transaktion_offen; }
 
 } // namespace Datenbank

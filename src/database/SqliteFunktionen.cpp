@@ -1,5 +1,6 @@
 #include "database/SqliteFunktionen.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -110,12 +111,30 @@ bool Sqlite_Funktionen_registrieren(sqlite3* db)
     return ok;
 }
 
+namespace {
+
+// Waiting for another program's write lock: ten seconds in steps of 2 ms. SQLite's own timeout
+// sleeps up to 100 ms at a time, so a program that writes case after case could take the lock
+// again each time before a waiting one wakes up, and the waiting one would give up.
+int warten(void*, int versuch)
+{
+    static thread_local QElapsedTimer uhr;
+    if (versuch == 0) uhr.start();
+    if (uhr.elapsed() >= 10000) return 0;
+    sqlite3_sleep(2);
+    return 1;
+}
+
+} // namespace
+
 bool Sqlite_Funktionen_registrieren(const QSqlDatabase& db)
 {
     if (!db.isOpen() || !db.driver()) return false;
     const QVariant h = db.driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
-    return Sqlite_Funktionen_registrieren(*static_cast<sqlite3* const*>(h.constData()));
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    if (!Sqlite_Funktionen_registrieren(handle)) return false;
+    return sqlite3_busy_handler(handle, &warten, nullptr) == SQLITE_OK;
 }
 
 } // namespace Datenbank

@@ -9,7 +9,8 @@ class QSqlDatabase;
 namespace Datenbank {
 
 bool Sqlite_Funktionen_registrieren(sqlite3* db);
-// The same on the handle of an open QSQLITE connection; false when it is none.
+// The same on the handle of an open QSQLITE connection, which also waits up to 10 s for another
+// program's lock, in short steps; false when it is none.
 bool Sqlite_Funktionen_registrieren(const QSqlDatabase& db);
 
 // LIKE with % and _ and an optional escape character; letters compared case-folded.

@@ -166,6 +166,24 @@ std::optional<int32_t> Naechste_Nummer(const QString& tabelle, const QString& sp
     return static_cast<int32_t>(n);
 }
 
+bool Nummeriert_einfuegen(const std::function<std::optional<int32_t>()>& nummer, const std::function<bool(int32_t)>& anweisung)
+{
+    for (int versuch = 0;; ++versuch) {
+        Transaktion transaktion;
+        if (!transaktion.begonnen() && transaktion.fehler().isValid()) {
+            Module1::DB_Fehler_merken(transaktion.fehler());
+            return false;
+        }
+        const auto n = nummer();
+        if (!n || !anweisung(*n)) return false;
+        if (versuch > 0) return SQL_ausfuehren() && transaktion.bestaetigen();
+        bool konflikt = false;
+        if (SQL_einfuegen(konflikt)) return transaktion.bestaetigen();
+        if (!konflikt) return false;
+        // Another program stored this number first: the next one is taken in a fresh transaction.
+    }
+}
+
 int Ausfuehren_zaehlen()
 {
     int betroffen = 0;
@@ -330,18 +348,20 @@ bool Wert_nachschlagen(const QString& tabelle, const QString& spalte, const QStr
 
 bool Einfuegen_nummeriert(const Tabelle& t, int32_t& nr, const std::function<QStringList()>& felder)
 {
+    bool ok = false;
     if (nr == 0) {
-        const auto n = Naechste_Nummer(t.name, QStringLiteral("Nr"));
-        if (!n) {
-            Schreibfehler(t.name, false);
-            return false;
-        }
-        nr = *n;
+        ok = Nummeriert_einfuegen([&t] { return Naechste_Nummer(t.name, QStringLiteral("Nr")); },
+                                  [&](int32_t n) {
+                                      nr = n;
+                                      SQL_Text = Insert_Text(t, felder());
+                                      return true;
+                                  });
+    } else {
+        SQL_Text = Insert_Text(t, felder());
+        ok = SQL_ausfuehren();
     }
-    SQL_Text = Insert_Text(t, felder());
-    if (SQL_ausfuehren()) return true;
-    Schreibfehler(t.name, false);
-    return false;
+    if (!ok) Schreibfehler(t.name, false);
+    return ok;
 }
 
 std::function<bool(std::vector<QVariant>& werte)> Import_nummerieren(const QString& tabelle)

@@ -82,6 +82,14 @@ void Schreibfehler(const QString& tabelle, bool zeigen, Schreibfehlerform form =
 // there is no row, on Recordset_Neben. nullopt when the query failed (its error waits in the
 // collector) or the number would leave the 32-bit range.
 std::optional<int32_t> Naechste_Nummer(const QString& tabelle, const QString& spalte, const QString& bedingung = QString());
+// Takes the next number and stores the row in one write transaction, so that a second program
+// on the same database cannot take the same number in between; where the database does not lock
+// on reading (the servers), the other row's unique key is met instead and the number is taken
+// anew, once. nummer() gives the next number (nullopt: its failure in the collector);
+// anweisung(n) puts the INSERT for number n into SQL_Text, or gives false (its reason in the
+// collector) when the row is refused. False when nothing was stored, its failure in the
+// collector; the caller reports it as its write failure.
+bool Nummeriert_einfuegen(const std::function<std::optional<int32_t>()>& nummer, const std::function<bool(int32_t)>& anweisung);
 // Runs SQL_Text (an UPDATE or DELETE) and gives the rows met; -1 when it failed (its error
 // waits in the collector).
 int Ausfuehren_zaehlen();

@@ -1,6 +1,7 @@
 // The frame of the table text files: export and import of a declared table.
 #include "database/Tabellentext.h"
 #include "database/Datenbank.h"
+#include "database/Einfuegeanweisung.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
@@ -9,9 +10,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Datenbank::Tabellentext {
 
@@ -40,6 +41,13 @@ QString sql_typ(const Spalte& s)
     case Art::Gleitkomma: return QStringLiteral("FLOAT");
     }
     return QString();
+}
+
+QString ohne_nul(const QString& s)
+{
+    if (!s.contains(QChar(0))) return s;
+    QString t = s;
+    return t.remove(QChar(0));
 }
 
 // The positions of the file's fields in the file's order.
@@ -73,6 +81,8 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
             return false;
         }
         QString feld = t.maskieren ? Feld_demaskieren(*roh) : *roh;
+        // A NUL stored from a file would make the row unsavable later: it never gets in.
+        feld.remove(QChar(0));
         if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
         if (s.art == Art::Zahl) {
             // Plain digits, as the export writes them, read directly; anything else by the general rules.
@@ -117,6 +127,88 @@ int code_bei(const QString& s, qsizetype i)
     return -1;
 }
 
+// The values of the checked lines, kept so that the insert does not split and convert each
+// line a second time: texts in one buffer, a slot per value for a number or a text's place.
+// Beyond its budget (or on a value of another kind) it gives up, and the insert reads the file again.
+class Vorrat {
+public:
+    bool vollstaendig() const { return !aufgegeben_; }
+
+    void aufnehmen(const std::vector<QVariant>& werte)
+    {
+        if (aufgegeben_) return;
+        for (const QVariant& v : werte) {
+            if (!v.isValid()) {
+                ablegen(Leer, 0);
+            } else if (v.typeId() == QMetaType::LongLong) {
+                ablegen(Ganz, v.toLongLong());
+            } else if (v.typeId() == QMetaType::Double) {
+                const double d = v.toDouble();
+                qint64 bits;
+                std::memcpy(&bits, &d, sizeof bits);
+                ablegen(Gleit, bits);
+            } else if (v.typeId() == QMetaType::QString) {
+                const QString* t = static_cast<const QString*>(v.constData());
+                if (t->isNull()) {
+                    ablegen(Nulltext, 0);
+                } else {
+                    if (texte_.size() + t->size() > Budget_Zeichen) return aufgeben();
+                    ablegen(Text, (static_cast<qint64>(texte_.size()) << 32) | static_cast<qint64>(t->size()));
+                    texte_ += *t;
+                }
+            } else {
+                return aufgeben();
+            }
+        }
+    }
+
+    // The values of row i (from 0) as zeile_umsetzen gave them.
+    void holen(size_t i, std::vector<QVariant>& werte) const
+    {
+        const size_t n = werte.size();
+        for (size_t k = 0; k < n; ++k) {
+            const size_t p = i * n + k;
+            const qint64 w = plaetze_[p];
+            switch (arten_[p]) {
+            case Leer: werte[k] = QVariant(); break;
+            case Ganz: werte[k] = static_cast<qlonglong>(w); break;
+            case Gleit: {
+                double d;
+                std::memcpy(&d, &w, sizeof d);
+                werte[k] = d;
+                break;
+            }
+            case Nulltext: werte[k] = QString(); break;
+            case Text: werte[k] = QString(texte_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)); break;
+            }
+        }
+    }
+
+private:
+    enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text };
+    static constexpr qsizetype Budget_Zeichen = qsizetype(64) * 1024 * 1024;
+    static constexpr size_t Budget_Plaetze = size_t(16) * 1024 * 1024;
+
+    void ablegen(Artkennung art, qint64 wert)
+    {
+        if (plaetze_.size() >= Budget_Plaetze) return aufgeben();
+        arten_.push_back(art);
+        plaetze_.push_back(wert);
+    }
+    void aufgeben()
+    {
+        aufgegeben_ = true;
+        std::vector<qint64>().swap(plaetze_);
+        std::vector<unsigned char>().swap(arten_);
+        texte_ = QString();
+    }
+
+    std::vector<qint64> plaetze_;
+    std::vector<unsigned char> arten_;
+    QString texte_;
+    bool aufgegeben_ = false;
+};
+
 } // namespace
 
 QVariant Bindewert(const Spalte& s, const QString& feld)
@@ -125,11 +217,12 @@ QVariant Bindewert(const Spalte& s, const QString& feld)
     case Art::Zahl: return static_cast<qlonglong>(std::nearbyint(Module1::Zahl_Anfang(feld)));
     case Art::Text: {
         // Leading blanks belong to the text; trailing ones do not count in a CHAR column.
-        qsizetype e = std::min<qsizetype>(feld.size(), s.breite);
-        while (e > 0 && feld.at(e - 1) == QLatin1Char(' ')) --e;
-        return feld.left(e);
+        const QString f = ohne_nul(feld);
+        qsizetype e = std::min<qsizetype>(f.size(), s.breite);
+        while (e > 0 && f.at(e - 1) == QLatin1Char(' ')) --e;
+        return f.left(e);
     }
-    case Art::Memo: return feld;
+    case Art::Memo: return ohne_nul(feld);
     case Art::Datum: return Ueberpruefung::Datum_SQL(fest(feld, 10));
     case Art::Gleitkomma: {
         // German form first ("1.500,00"), then a decimal point ("12.5"); blank is 0; no number: NULL.
@@ -371,17 +464,22 @@ bool Importieren(const Tabelle& t)
     std::vector<QVariant> werte;
     Ansi::Leser datei;
     datei.setLfBeendet(false);
-    // First pass: every line must split and convert before anything is emptied. The lines are
-    // not kept (a large file would double in memory); the second pass reads and checks them again.
+    // First pass: every line must split and convert before anything is emptied. The values are
+    // kept for the insert as far as the budget of Vorrat allows; beyond it the second pass reads
+    // and checks the lines again, so a large file does not double in memory.
     if (!datei.oeffnen(Pfad_Datei)) {
         Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
         return fehlschlag();
     }
+    Vorrat vorrat;
     for (; !datei.ende(); ++gelesen) {
         Import_Zeile = datei.zeile();
         if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
+        vorrat.aufnehmen(werte);
     }
-    if (!datei.oeffnen(Pfad_Datei)) {
+    const size_t zeilen = gelesen;
+    const bool aus_vorrat = vorrat.vollstaendig();
+    if (!aus_vorrat && !datei.oeffnen(Pfad_Datei)) {
         Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
         gelesen = 0;
         return fehlschlag();
@@ -401,22 +499,26 @@ bool Importieren(const Tabelle& t)
         namen << s.name;
         fragen << QStringLiteral("?");
     }
-    QSqlQuery einfuegen(Verbindung());
-    if (!einfuegen.prepare(QStringLiteral("INSERT INTO ") + DB_Praefix.trimmed() + t.name + QStringLiteral(" (") + namen.join(QLatin1Char(','))
-                           + QStringLiteral(") VALUES (") + fragen.join(QLatin1Char(',')) + QLatin1Char(')'))) {
-        DB_Fehler_merken(einfuegen.lastError());
+    Einfuegeanweisung einfuegen;
+    if (!einfuegen.vorbereiten(QStringLiteral("INSERT INTO ") + DB_Praefix.trimmed() + t.name + QStringLiteral(" (") + namen.join(QLatin1Char(','))
+                               + QStringLiteral(") VALUES (") + fragen.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+        DB_Fehler_merken(einfuegen.fehler());
         return fehlschlag();
     }
+    werte.assign(t.spalten.size(), QVariant());
     bool abgebrochen = false;
-    for (; !datei.ende(); ++gelesen) {
-        Import_Zeile = datei.zeile();
-        if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
+    for (; aus_vorrat ? gelesen < zeilen : !datei.ende(); ++gelesen) {
+        if (aus_vorrat) {
+            vorrat.holen(gelesen, werte);
+        } else {
+            Import_Zeile = datei.zeile();
+            if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
+        }
         if (!t.vor_einfuegen || t.vor_einfuegen(werte)) {
-            for (int i = 0; i < static_cast<int>(werte.size()); ++i) einfuegen.bindValue(i, werte[static_cast<size_t>(i)]);
-            if (einfuegen.exec()) {
+            if (einfuegen.ausfuehren(werte)) {
                 ++Import_Satz_Nr;
             } else {
-                DB_Fehler_merken(einfuegen.lastError());
+                DB_Fehler_merken(einfuegen.fehler());
                 if (!t.fehlgeschlagen) return fehlschlag();
                 t.fehlgeschlagen(werte);
             }

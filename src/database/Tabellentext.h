@@ -94,6 +94,7 @@ QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen);
 
 // A field of the file line as the statements bind it: a number as qlonglong, a text cut to the
 // column's width without its trailing blanks (CHAR semantics), a date in the dialect's form.
+// A NUL is dropped from texts.
 QVariant Bindewert(const Spalte& s, const QString& feld);
 
 // ";" CR LF become %3B %0D %0A; a "%" that would read as one of these codes (or as %25) becomes

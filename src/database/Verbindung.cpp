@@ -3,6 +3,7 @@
 #include "database/SqliteFunktionen.h"
 #include "frame/Module1.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -87,20 +88,57 @@ void dialekt_setzen()
     }
 }
 
+// Why the embedded database could not be opened, in the clerk's words: short for the message that
+// meets the missing connection, with the path for the protocol; the driver's own text follows.
+void grund_merken(const QString& grund)
+{
+    DB_Verbindungsfehler = grund;
+    Module1::Fehler_merken(grund + QStringLiteral(" (") + Module1::DB_Name + QLatin1Char(')'));
+}
+
 bool sqlite_oeffnen(QSqlDatabase& db)
 {
+    const QString& pfad = Module1::DB_Name;
+    const QFileInfo info(pfad);
+    if (info.isDir()) {
+        grund_merken(QStringLiteral("Der Datenbankpfad ist ein Ordner."));
+        return false;
+    }
+    // An empty file (made by hand, or left by a start that ended before its first table) is a
+    // new database: it gets its tables like a missing one.
+    const bool vorhanden = info.exists() && info.size() > 0;
+    if (!info.exists()) {
+        // Made here first, so that the file holding operators' personal data is the owner's only;
+        // SQLite gives its journal the same mode.
+        QFile neu(pfad);
+        if (!neu.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            grund_merken(QStringLiteral("Die Datenbankdatei kann nicht angelegt werden: ") + neu.errorString());
+            return false;
+        }
+    }
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Verbindungsname);
-    db.setDatabaseName(Module1::DB_Name);
+    db.setDatabaseName(pfad);
+    // A second clerk writing at the same moment is waited for this long before a statement fails.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    const bool vorhanden = QFileInfo::exists(Module1::DB_Name);
-    if (!db.open()) return false;
+    if (!db.open()) {
+        grund_merken(QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden."));
+        return false;
+    }
     // SQLite opens any file lazily; reading the catalogue tells a database from another file.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-        Module1::DB_Fehler_merken(probe.lastError());
+        const QSqlError f = probe.lastError();
+        grund_merken(f.nativeErrorCode() == QLatin1String("26")
+                         ? QStringLiteral("Die Datei ist keine Datenbank.")
+                         : QStringLiteral("Die Datenbankdatei kann nicht gelesen werden."));
+        Module1::DB_Fehler_merken(f);
         return false;
     }
     if (!Sqlite_Funktionen_registrieren(db)) return false;
+    // A page cache that holds a register of 100,000 cases and memory-mapped reads; the journal
+    // stays the rollback journal, as the file may sit on a network share.
+    probe.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    probe.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     DB_neu_angelegt = !vorhanden;
     return true;
 }
@@ -110,6 +148,7 @@ void haupt_verbinden()
     using namespace Module1;
     DB_verbunden = false;
     DB_neu_angelegt = false;
+    DB_Verbindungsfehler.clear();
     if (DB_Name.trimmed().isEmpty()) {
         Meldung_anzeigen(QStringLiteral("DB-Name nicht vorhanden !"), 64, Meldungstitel);
         return;
@@ -139,7 +178,10 @@ void haupt_verbinden()
         } else {
             offen = sqlite_oeffnen(db);
         }
-        if (!offen && db.lastError().isValid()) DB_Fehler_merken(db.lastError());
+        if (!offen && db.lastError().isValid()) {
+            DB_Fehler_merken(db.lastError());
+            if (DB_Verbindungsfehler.isEmpty()) DB_Verbindungsfehler = db.lastError().text();
+        }
     }
     if (!offen) {
         // No message here: the menus and the database options window show the missing connection.
@@ -182,6 +224,7 @@ void Werte_zuruecksetzen()
     DB_verbunden = false;
     DB2_verbunden = false;
     DB_neu_angelegt = false;
+    DB_Verbindungsfehler.clear();
     DB_Verbindungstext.clear();
     SQL_Text.clear();
     SQL_Verkettung = FixText<2>();

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -86,6 +87,18 @@ constexpr std::array<Schritt, 50> Schritte = {{
     // The substance list of earlier JGS rows starts empty, as the case window fills it.
     {Form::Set, "JGSAnlagen SET Stoffe = '' WHERE Stoffe IS NULL", nullptr, "+ Tabelle JGSAnlagen Feld Stoffe vorbelegen", false, "JGS"},
 }};
+
+// Indexes later versions create with their tables, added to databases made before them. They
+// only speed up look-ups, so the update adds them without a line or a count of its own.
+struct Nachindex {
+    const char* modul;
+    const char* tabelle;
+    const char* name;
+    const char* spalten;
+};
+constexpr Nachindex Nachindexe[] = {
+    {"LagerBKammern", "LagerBKammern", "LagerBKammernI1", "(AZ,NR,MediumNr,MedienNr)"},
+};
 
 struct Lauf {
     int tabellen = 0;
@@ -178,6 +191,28 @@ bool gefahrenstufen_setzen()
         }
     }
     return transaktion.bestaetigen();
+}
+
+bool index_vorhanden(const QString& name)
+{
+    using namespace Datenbank;
+    if (!Eingebettet()) return false;
+    QSqlQuery q(Verbindung());
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next();
+}
+
+void indexe_nachtragen()
+{
+    using namespace Datenbank;
+    for (const Nachindex& i : Nachindexe) {
+        if (!Verwaltung::Modul_vorhanden(QString::fromUtf8(i.modul)) || index_vorhanden(QString::fromUtf8(i.name))) continue;
+        // On a server an index that is there already makes the statement fail, which is fine.
+        SQL_Text = QStringLiteral("CREATE INDEX ") + QString::fromUtf8(i.name) + QStringLiteral(" ON ") + praefix() + QString::fromUtf8(i.tabelle)
+                   + QString::fromUtf8(i.spalten);
+        SQL_versuchen();
+    }
 }
 
 bool tabelle_leer(const QString& tabelle)
@@ -274,6 +309,7 @@ void Datenbank_updaten()
             schritt_ausfuehren(lauf, i + 1, s);
             if (s.gezaehlt) ++lauf.tabellen;
         }
+        indexe_nachtragen();
     }
     using namespace Module1;
     Meldung_Text = QString::number(lauf.tabellen) + QStringLiteral(" DB Tabellen upgedatet ! ") + QLatin1Char('\r');

@@ -29,6 +29,13 @@ int aendern_melden(int n, const Satz_Abfuellplaetze& satz)
     return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
+
+// The INSERT of the record into SQL_Text.
+bool einfuegetext(const Satz_Abfuellplaetze& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    return true;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -204,14 +211,14 @@ bool Satz_suchen(Satz_Abfuellplaetze& satz)
 
 bool Naechste_Nr(Satz_Abfuellplaetze& satz)
 {
-    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, QStringLiteral("Abfüllplatz"), QStringLiteral("A"), false,
+    // Number and row in one write transaction: a second clerk adding a station takes the next one.
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("Abfüllplatz"), QStringLiteral("A"), false,
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(const Satz_Abfuellplaetze& satz)
 {
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    if (SQL_ausfuehren()) return true;
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, false);
     return false;
 }

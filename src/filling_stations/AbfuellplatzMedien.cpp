@@ -28,6 +28,13 @@ QString station(const Satz_Medien& satz)
 
 QString medium(const Satz_Medien& satz) { return station(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)); }
 
+
+// The INSERT of the record into SQL_Text.
+bool einfuegetext(const Satz_Medien& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    return true;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -111,18 +118,19 @@ bool Naechste_Nr(Satz_Medien& satz)
     satz.Nr = nr;
     satz.MediumNr = station_nr;
     satz.Anlageart = QStringLiteral("A");
-    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + station(satz),
-                                                QStringLiteral("Der Abfüllplatz hat keine freie Medium-Nummer"), Name, true,
-                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
-    if (!n) return false;
-    satz.MedienNr = *n;
-    return Satz_einfuegen(satz);
+    // Number and row in one write transaction: a second clerk adding a medium takes the next one.
+    return Anlagenjobs::Nummeriert_einfuegen(
+        Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + station(satz), QStringLiteral("Der Abfüllplatz hat keine freie Medium-Nummer"),
+        [&satz](int16_t n) {
+            satz.MedienNr = n;
+            return einfuegetext(satz);
+        },
+        Name, true, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(const Satz_Medien& satz)
 {
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    if (SQL_ausfuehren()) return true;
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, true);
     return false;
 }

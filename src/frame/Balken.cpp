@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,36 @@ constexpr int16_t Abschnitt_max = 32767;
 
 Balken* offen_ = nullptr;
 bool sanduhr_ = false;
+
+// The window is painted at most this often while a job steps; the counter and bar still take
+// every step. After every step the events posted to the program are delivered; the window
+// system is asked for new ones (a key, a click) at least every Abfrageabstand_ms, so Esc
+// reaches the job at the next row once it is typed.
+constexpr qint64 Malabstand_ms = 50;
+constexpr qint64 Abfrageabstand_ms = 2;
+QElapsedTimer gemalt_;
+QElapsedTimer abgefragt_;
+
+void ereignisse_verarbeiten()
+{
+    if (!abgefragt_.isValid() || abgefragt_.elapsed() >= Abfrageabstand_ms) {
+        QCoreApplication::processEvents();
+        abgefragt_.start();
+    } else {
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// Holds the window's painting between two paints; lets it paint when the interval has passed.
+void malen_drosseln(Balken* b)
+{
+    if (!gemalt_.isValid() || gemalt_.elapsed() >= Malabstand_ms) {
+        if (!b->updatesEnabled()) b->setUpdatesEnabled(true);
+        gemalt_.start();
+    } else if (b->updatesEnabled()) {
+        b->setUpdatesEnabled(false);
+    }
+}
 
 void Mauszeiger_warten(bool warten)
 {
@@ -186,10 +217,12 @@ void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
     b->Label1(3)->setText(QString());
     if (anzahl == 1) b->Gauge1()->hide();
 
+    b->setUpdatesEnabled(true);
     b->show();
     b->activateWindow();
     b->Animation_starten();
     QCoreApplication::processEvents();
+    gemalt_.start();
 }
 
 void Balken_oeffnen(int32_t anzahl, const QString& name)
@@ -204,13 +237,14 @@ void Balken_weiter(const QString& name)
     // Esc only sets Abbruch here; the job asks Abbruch_bestaetigt whether to stop.
     Balken* b = Balken::offen();
     if (!b) return;
+    malen_drosseln(b);
     QProgressBar* bar = b->Gauge1();
     // A full bar starts over (in the next chunk, if any) and then takes this step.
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         b->setWindowTitle(QStringLiteral("Tabelle ") + name);
         if (Import_Satz_Nr >= 1) {
             b->Label1(3)->setText(QString::number(Import_Satz_Nr));
-            return;
+            break;
         }
         if (bar->value() == bar->maximum()) {
             bar->setValue(0);
@@ -225,7 +259,7 @@ void Balken_weiter(const QString& name)
                               + mit_Vorzeichenstelle(bar->maximum()));
         break;
     }
-    QCoreApplication::processEvents();
+    ereignisse_verarbeiten();
 }
 
 void Balken_schliessen()

@@ -16,6 +16,17 @@ int16_t zahl(const QString& zeile)
     return static_cast<int16_t>(d);
 }
 
+// A value as its line holds it: a line break inside it (a command-line key, a pasted path) would
+// move every later value to the wrong line, so each CR and LF becomes a blank; a NUL goes.
+QString zeile(const QString& wert)
+{
+    QString z = wert;
+    z.remove(QChar(0));
+    z.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    z.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return z;
+}
+
 } // namespace
 
 QString INI_Pfad()
@@ -68,7 +79,7 @@ void INI_lesen()
 
 bool INI_schreiben()
 {
-    const QStringList zeilen = {
+    QStringList zeilen = {
         DB_Name, DB_Server, DB_Benutzer, DB_Passwort, DB_DSN, DB2_Datei,
         AZ_Praefix.text(), Format_AZ.text(), Format_Nr.text(),
         Pfad_Office, Pfad_Browser, Standard_URL,
@@ -76,8 +87,16 @@ bool INI_schreiben()
         QString::number(Auto_Texteingabe), SB_Vorgabe.text(), QString::number(Bezugssystem),
         QString::number(WVL_Datum_aktualisieren),
     };
+    for (QString& z : zeilen) z = zeile(z);
     // Line 4 holds the database password: the file is readable by its owner only.
-    return Ansi::zeilen_schreiben(INI_Pfad(), zeilen, true);
+    QString grund;
+    if (Ansi::zeilen_schreiben(INI_Pfad(), zeilen, true, &grund)) return true;
+    // Settings that silently did not reach the file would be gone at the next start.
+    const QString text = QStringLiteral("Die Einstellungen konnten nicht in ") + INI_Pfad() + QStringLiteral(" gespeichert werden !\n")
+                         + grund;
+    Protokoll_schreiben(2, text);
+    Meldung_anzeigen(text, 16, QStringLiteral("Einstellungen"), 0);
+    return false;
 }
 
 } // namespace Module1

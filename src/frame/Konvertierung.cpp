@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <climits>
 
 namespace {
 
@@ -21,24 +22,135 @@ struct Teile {
     int tag = 0, monat = 0, jahr = 0;
 };
 
+// A cursor over a text for the two date forms; digits and blanks are ASCII only.
+struct Leser {
+    const QChar* p;
+    const QChar* e;
+
+    static bool blank(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u == u' ' || (u >= u'\t' && u <= u'\r');
+    }
+    void blanks() { while (p < e && blank(*p)) ++p; }
+    bool zeichen(char16_t c)
+    {
+        if (p == e || p->unicode() != c) return false;
+        ++p;
+        return true;
+    }
+    // From min to max digits, as many as stand there; -1 when fewer than min.
+    int ziffern(int min, int max, int* stellen = nullptr)
+    {
+        int wert = 0, n = 0;
+        while (n < max && p < e && p->unicode() >= u'0' && p->unicode() <= u'9') {
+            wert = wert * 10 + (p->unicode() - u'0');
+            ++p;
+            ++n;
+        }
+        if (stellen) *stellen = n;
+        return n < min ? -1 : wert;
+    }
+    bool am_ende()
+    {
+        blanks();
+        return p == e;
+    }
+};
+
+// "hh:mm", "hh:mm:ss" or, with nachkomma, "hh:mm:ss.f..."; false leaves the cursor where it stood.
+bool uhrzeit(Leser& l, bool nachkomma)
+{
+    const Leser vorher = l;
+    if (l.ziffern(1, 2) < 0 || !l.zeichen(u':') || l.ziffern(2, 2) < 0) {
+        l = vorher;
+        return false;
+    }
+    const Leser ohne_sekunden = l;
+    if (!l.zeichen(u':') || l.ziffern(2, 2) < 0) {
+        l = ohne_sekunden;
+        return true;
+    }
+    if (nachkomma) {
+        const Leser ohne_bruch = l;
+        if (!l.zeichen(u'.') || l.ziffern(1, INT_MAX) < 0) l = ohne_bruch;
+    }
+    return true;
+}
+
+// yyyy-m-d, optionally followed by "T" or one blank and a time of day.
+std::optional<Teile> iso_lesen(Leser l)
+{
+    Teile t;
+    if ((t.jahr = l.ziffern(4, 4)) < 0 || !l.zeichen(u'-') || (t.monat = l.ziffern(1, 2)) < 0 || !l.zeichen(u'-')
+        || (t.tag = l.ziffern(1, 2)) < 0)
+        return std::nullopt;
+    const Leser datum_ende = l;
+    if ((l.zeichen(u'T') || l.zeichen(u' ')) && uhrzeit(l, true) && l.am_ende()) return t;
+    l = datum_ende;
+    if (l.am_ende()) return t;
+    return std::nullopt;
+}
+
+// d.m, d.m., d.m.y (one to four year digits), or d.m.y (two to four) with blanks and a time of day.
+std::optional<Teile> deutsch_lesen(Leser l)
+{
+    Teile t;
+    if ((t.tag = l.ziffern(1, 2)) < 0 || !l.zeichen(u'.') || (t.monat = l.ziffern(1, 2)) < 0) return std::nullopt;
+    // Day and month alone stand for that day of the current year.
+    t.jahr = QDate::currentDate().year();
+    if (l.am_ende()) return t;
+    if (!l.zeichen(u'.')) return std::nullopt;
+    int stellen = 0;
+    const int jahr = l.ziffern(0, 4, &stellen);
+    if (stellen > 0) t.jahr = jahr_ergaenzen(jahr, stellen);
+    const Leser jahr_ende = l;
+    if (l.am_ende()) return t;
+    l = jahr_ende;
+    if (stellen >= 2 && l.p < l.e && Leser::blank(*l.p)) {
+        l.blanks();
+        if (uhrzeit(l, false) && l.am_ende()) return t;
+    }
+    return std::nullopt;
+}
+
 // Day, month and year of a text in the German forms, without checking the calendar.
 std::optional<Teile> teile_lesen(const QString& text)
 {
-    static const QRegularExpression deutsch(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})(?:\\.(\\d{1,4})?)?\\s*$"));
-    static const QRegularExpression iso(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[T ]\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?)?\\s*$"));
-    static const QRegularExpression deutsch_zeit(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2,4})\\s+\\d{1,2}:\\d{2}(?::\\d{2})?\\s*$"));
-    if (auto m = iso.match(text); m.hasMatch())
-        return Teile{m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()};
-    for (const auto* re : {&deutsch, &deutsch_zeit}) {
-        if (auto m = re->match(text); m.hasMatch()) {
-            // Day and month alone stand for that day of the current year.
-            Teile t{m.captured(1).toInt(), m.captured(2).toInt(), QDate::currentDate().year()};
-            if (!m.captured(3).isEmpty())
-                t.jahr = jahr_ergaenzen(m.captured(3).toInt(), static_cast<int>(m.captured(3).size()));
-            return t;
-        }
+    Leser l{text.constData(), text.constData() + text.size()};
+    l.blanks();
+    if (auto t = iso_lesen(l)) return t;
+    return deutsch_lesen(l);
+}
+
+void zwei_stellen(QChar*& z, int wert)
+{
+    *z++ = QLatin1Char(static_cast<char>('0' + wert / 10 % 10));
+    *z++ = QLatin1Char(static_cast<char>('0' + wert % 10));
+}
+
+// A date with a four-digit year as dd.mm.yyyy or yyyy-mm-dd.
+QString datum_schreiben(const QDate& d, bool iso)
+{
+    QString s(10, Qt::Uninitialized);
+    QChar* z = s.data();
+    const int jahr = d.year();
+    if (iso) {
+        zwei_stellen(z, jahr / 100);
+        zwei_stellen(z, jahr);
+        *z++ = QLatin1Char('-');
+        zwei_stellen(z, d.month());
+        *z++ = QLatin1Char('-');
+        zwei_stellen(z, d.day());
+    } else {
+        zwei_stellen(z, d.day());
+        *z++ = QLatin1Char('.');
+        zwei_stellen(z, d.month());
+        *z++ = QLatin1Char('.');
+        zwei_stellen(z, jahr / 100);
+        zwei_stellen(z, jahr);
     }
-    return std::nullopt;
+    return s;
 }
 
 } // namespace
@@ -68,7 +180,7 @@ QString Datum_anzeigen(const QString& wert)
 {
     const auto d = Datum_lesen(wert);
     if (!d || d->year() < 1901) return QString();
-    return d->toString(QStringLiteral("dd.MM.yyyy"));
+    return datum_schreiben(*d, false);
 }
 
 QString Datum_SQL(const QString& text)
@@ -76,7 +188,7 @@ QString Datum_SQL(const QString& text)
     QDate d = Datum_lesen(text).value_or(QDate(1900, 1, 1));
     if (d.year() < 1901) d = QDate(1900, 1, 1);
     // The embedded database keeps ISO dates, so that ranges, MAX and ORDER BY work on text.
-    return d.toString(Module1::DB_Typ == 3 ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy"));
+    return datum_schreiben(d, Module1::DB_Typ == 3);
 }
 
 } // namespace Ueberpruefung
@@ -141,7 +253,7 @@ QString Datum_pruefen(const QString& eingabe, const QString& titel)
         Meldung_anzeigen(QStringLiteral("Kein gültiges Datum !"), 64, titel, 0);
         return t;
     }
-    return d->toString(QStringLiteral("dd.MM.yyyy"));
+    return datum_schreiben(*d, false);
 }
 
 std::optional<double> Zahl_lesen(const QString& text)

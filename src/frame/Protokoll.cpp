@@ -43,7 +43,13 @@ void Fehler_merken(const QString& text)
 
 void DB_Fehler_merken(const QSqlError& fehler)
 {
-    if (fehler.isValid()) gemerkte_Fehler().push_back(fehler);
+    if (!fehler.isValid()) return;
+    gemerkte_Fehler().push_back(fehler);
+    // The embedded database's lock: another clerk's program held it past the waiting time.
+    const QString code = fehler.nativeErrorCode();
+    if ((code == QLatin1String("5") || code == QLatin1String("6")) && fehler.databaseText().contains(QLatin1String("locked")))
+        Fehler_merken(QStringLiteral("Die Datenbank ist gesperrt: ein anderes Programm schreibt gerade in sie. "
+                                     "Nach 10 Sekunden Wartezeit wurde aufgegeben; bitte versuchen Sie es erneut."));
 }
 
 void DB_Fehler_verwerfen() { gemerkte_Fehler().clear(); }

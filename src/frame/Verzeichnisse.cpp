@@ -17,9 +17,16 @@ QString verbinden(const QString& a, const QString& b)
     return a + QDir::separator() + b;
 }
 
-void anlegen(const QString& pfad)
+void anlegen(const QString& pfad, bool nur_ich = false)
 {
-    QDir().mkpath(pfad);
+    if (nur_ich) {
+        // The data folder holds the settings (with the database password), the protocol and the
+        // exports: it is made its owner's only from the start.
+        QDir().mkpath(QFileInfo(pfad).absolutePath());
+        QDir().mkdir(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    } else {
+        QDir().mkpath(pfad);
+    }
     // The line is written whether or not the folder could be made.
     Protokoll_schreiben(2, QStringLiteral("Verzeichnis ") + pfad + QStringLiteral(" angelegt"));
 }
@@ -57,7 +64,7 @@ void Verzeichnisse_anlegen()
 {
     Hilfe_Datei = verbinden(Pfad_Programm, QStringLiteral("ZEL.CHM"));
 
-    if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Daten)) anlegen(Pfad_Daten);
+    if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Daten)) anlegen(Pfad_Daten, true);
     if (!Plattform::Datei_oder_Ordner_vorhanden(Pfad_Auswertungen)) {
         anlegen(Pfad_Auswertungen);
         anlegen(verbinden(Pfad_Auswertungen, QStringLiteral("Excel")));

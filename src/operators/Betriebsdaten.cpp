@@ -205,18 +205,21 @@ bool Satz_vorhanden(const Satz_Betriebsdaten& satz)
 
 bool Satz_einfuegen(Satz_Betriebsdaten& satz)
 {
+    bool ok = false;
     if (satz.NR == 0) {
-        const auto n = naechste_nummer(satz.AZ);
-        if (!n) {
-            Tabellenjobs::Schreibfehler(Name, true);
-            return false;
-        }
-        satz.NR = *n;
+        // Two clerks saving new cases at once never get the same number.
+        ok = Tabellenjobs::Nummeriert_einfuegen([&satz] { return naechste_nummer(satz.AZ); },
+                                                [&satz](int32_t n) {
+                                                    satz.NR = n;
+                                                    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+                                                    return true;
+                                                });
+    } else {
+        SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+        ok = SQL_ausfuehren();
     }
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    if (SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, true);
-    return false;
+    if (!ok) Tabellenjobs::Schreibfehler(Name, true);
+    return ok;
 }
 
 int Satz_aendern(Satz_Betriebsdaten& satz)

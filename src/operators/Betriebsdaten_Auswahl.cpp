@@ -59,8 +59,19 @@ QString Vorgaenge_Abfrage(QWidget* aufrufer)
     const QString kopf = QStringLiteral("SELECT DISTINCT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM ") + Tabellenjobs::Praefix(Name)
                          + QStringLiteral(" a");
     const bool oracle = Module1::DB_Typ == 2;
-    QString sql = oracle ? QStringLiteral("SELECT DISTINCT NR,AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM (") + kopf : kopf;
     const QStringList tabellen = Module1::Suche_ohne_Stillgelegte == 1 ? anlagentabellen(Module1::Suche_Seite) : QStringList();
+    if (Eingebettet() && !tabellen.isEmpty()) {
+        // The same cases as the union below, in one walk of the key index that serves the order;
+        // each kind answered by its own key index. The case key is unique, so no DISTINCT is needed.
+        QStringList in_betrieb;
+        for (const QString& t : tabellen)
+            in_betrieb << QStringLiteral("EXISTS (SELECT 1 FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" b WHERE b.AZ = a.AZ AND b.NR = a.NR AND b.Stillegungdat = ")
+                              + Literal_Datum(QStringLiteral("01.01.1900")) + QLatin1Char(')');
+        return QStringLiteral("SELECT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" a WHERE ")
+               + (az.isEmpty() ? QString() : QStringLiteral("a.AZ = ") + Literal_Text(Schluessel::AZ_formatieren(az)) + QStringLiteral(" AND "))
+               + QLatin1Char('(') + in_betrieb.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY 2,1");
+    }
+    QString sql = oracle ? QStringLiteral("SELECT DISTINCT NR,AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM (") + kopf : kopf;
     if (tabellen.isEmpty()) sql += stadt;
     for (qsizetype i = 0; i < tabellen.size(); ++i) {
         if (i > 0) sql += QStringLiteral(" UNION ") + kopf;

@@ -35,6 +35,13 @@ bool import_werte(std::vector<QVariant>& werte)
     return true;
 }
 
+
+// The INSERT of the record into SQL_Text.
+bool einfuegetext(const Satz_Rohrleitungen& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    return true;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -172,14 +179,14 @@ bool Satz_suchen(Satz_Rohrleitungen& satz)
 
 bool Naechste_Nr(Satz_Rohrleitungen& satz)
 {
-    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, QStringLiteral("Rohrleitung"), QStringLiteral("R"), false,
+    // Number and row in one write transaction: a second clerk adding a pipeline takes the next one.
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("Rohrleitung"), QStringLiteral("R"), false,
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(Satz_Rohrleitungen& satz)
 {
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    if (SQL_ausfuehren()) return true;
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, false);
     return false;
 }

@@ -3,13 +3,82 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace Ansi {
 
+namespace {
+
+const char Bom[] = "\xEF\xBB\xBF";
+const QFile::Permissions Nur_ich = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool ascii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool gueltiges_utf8(const QByteArray& b, qsizetype ab)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    for (qsizetype i = ab; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge = 0;
+        unsigned char min = 0x80, max = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) folge = 1;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            if (c == 0xE0) min = 0xA0;
+            if (c == 0xED) max = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            if (c == 0xF0) min = 0x90;
+            if (c == 0xF4) max = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + folge >= n) return false;
+        if (p[i + 1] < min || p[i + 1] > max) return false;
+        for (int k = 2; k <= folge; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+        i += folge + 1;
+    }
+    return true;
+}
+
+bool nicht_ascii(const QByteArray& b, qsizetype ab)
+{
+    for (qsizetype i = ab; i < b.size(); ++i)
+        if (static_cast<unsigned char>(b.at(i)) >= 0x80) return true;
+    return false;
+}
+
+bool mit_bom(const QByteArray& b) { return b.startsWith(QByteArrayView(Bom, 3)); }
+
+// Opens for writing, a new file owner-only, an existing one narrowed to owner-only as well.
+bool oeffnen_nur_ich(QFile& f, QIODevice::OpenMode modus, bool nur_ich)
+{
+    const bool ok = nur_ich ? f.open(modus, Nur_ich) : f.open(modus);
+    if (ok && nur_ich) f.setPermissions(Nur_ich);
+    return ok;
+}
+
+} // namespace
+
 // One converter each for the whole run: creating one per line costs more than the line itself.
 // The code page is single-byte, so no state carries from one call to the next.
+// The code page agrees with Latin-1 outside 0x80-0x9F: such text is converted directly.
 QByteArray kodieren(const QString& text)
 {
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF); });
+    if (latin1) return text.toLatin1();
     static QStringEncoder enc("windows-1252", QStringConverter::Flag::Default);
     enc.resetState();
     return enc.encode(text);
@@ -17,9 +86,25 @@ QByteArray kodieren(const QString& text)
 
 QString dekodieren(const QByteArray& bytes)
 {
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0; });
+    if (latin1) return QString::fromLatin1(bytes);
     static QStringDecoder dec("windows-1252", QStringConverter::Flag::Default);
     dec.resetState();
     return dec.decode(bytes);
+}
+
+bool passt(const QString& text)
+{
+    if (ascii(text)) return true;
+    // The converter puts a substitute in for what it cannot hold; the way back shows it.
+    return dekodieren(kodieren(text)) == text;
+}
+
+QString erkennen(const QByteArray& bytes)
+{
+    if (mit_bom(bytes)) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (nicht_ascii(bytes, 0) && gueltiges_utf8(bytes, 0)) return QString::fromUtf8(bytes);
+    return dekodieren(bytes);
 }
 
 Schreiber::Schreiber() = default;
@@ -28,20 +113,48 @@ Schreiber::~Schreiber() { schliessen(); }
 bool Schreiber::oeffnen(const QString& pfad, bool anhaengen)
 {
     schliessen();
+    utf8_ = false;
     datei_ = std::make_unique<QFile>(pfad);
+    if (anhaengen) {
+        // Appended lines take the form the file already has.
+        QFile alt(pfad);
+        if (alt.open(QIODevice::ReadOnly)) utf8_ = mit_bom(alt.read(3));
+    }
     QIODevice::OpenMode m = QIODevice::WriteOnly;
     m |= anhaengen ? QIODevice::Append : QIODevice::Truncate;
-    if (!datei_->open(m)) {
+    if (!oeffnen_nur_ich(*datei_, m, true)) {
         datei_.reset();
         return false;
     }
     return true;
 }
 
+// Rewrites what the file holds so far (all of it Windows-1252) as UTF-8 after a byte-order mark.
+bool Schreiber::umstellen()
+{
+    const QString pfad = datei_->fileName();
+    if (!datei_->flush()) return false;
+    datei_->close();
+    QByteArray bisher;
+    {
+        QFile alt(pfad);
+        if (!alt.open(QIODevice::ReadOnly)) return false;
+        bisher = alt.readAll();
+        if (alt.error() != QFileDevice::NoError) return false;
+    }
+    QByteArray neu(Bom, 3);
+    neu += dekodieren(bisher).toUtf8();
+    if (!oeffnen_nur_ich(*datei_, QIODevice::WriteOnly | QIODevice::Truncate, true)) return false;
+    if (datei_->write(neu) != neu.size()) return false;
+    utf8_ = true;
+    return true;
+}
+
 bool Schreiber::zeile(const QString& text)
 {
-    if (!datei_) return false;
-    QByteArray b = kodieren(text);
+    if (!datei_ || !datei_->isOpen()) return false;
+    if (!utf8_ && !passt(text) && !umstellen()) return false;
+    QByteArray b = utf8_ ? text.toUtf8() : kodieren(text);
     b.append("\r\n", 2);
     return datei_->write(b) == b.size();
 }
@@ -49,7 +162,7 @@ bool Schreiber::zeile(const QString& text)
 bool Schreiber::schliessen()
 {
     if (!datei_) return true;
-    bool ok = datei_->flush();
+    bool ok = datei_->isOpen() && datei_->flush();
     datei_->close();
     ok = ok && datei_->error() == QFileDevice::NoError;
     datei_.reset();
@@ -65,11 +178,18 @@ bool Leser::oeffnen(const QString& pfad)
 {
     QFile f(pfad);
     offen_ = false;
+    utf8_ = false;
     daten_.clear();
     pos_ = 0;
     if (!f.open(QIODevice::ReadOnly)) return false;
     daten_ = f.readAll();
     offen_ = f.error() == QFileDevice::NoError;
+    if (mit_bom(daten_)) {
+        utf8_ = true;
+        pos_ = 3;
+    } else {
+        utf8_ = nicht_ascii(daten_, 0) && gueltiges_utf8(daten_, 0);
+    }
     return offen_;
 }
 
@@ -85,7 +205,8 @@ QString Leser::zeile()
         if (c == '\r' || (lfBeendet_ && c == '\n')) break;
         ++i;
     }
-    QString text = dekodieren(daten_.mid(start, i - start));
+    // CR and LF never occur inside a UTF-8 sequence, so the line ends are found on the bytes.
+    QString text = utf8_ ? QString::fromUtf8(daten_.constData() + start, i - start) : dekodieren(daten_.mid(start, i - start));
     if (i < daten_.size()) {
         if (daten_.at(i) == '\r' && i + 1 < daten_.size() && daten_.at(i + 1) == '\n') ++i;
         ++i;
@@ -101,23 +222,30 @@ void Leser::schliessen()
     pos_ = 0;
 }
 
-bool zeilen_schreiben(const QString& pfad, const QStringList& zeilen, bool nurBesitzer)
+bool zeilen_schreiben(const QString& pfad, const QStringList& zeilen, bool nurBesitzer, QString* fehler)
 {
     QFile f(pfad);
-    const QFile::Permissions nurIch = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const bool offen = nurBesitzer ? f.open(QIODevice::WriteOnly | QIODevice::Truncate, nurIch)
-                                   : f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!offen) return false;
-    // An existing file keeps its old mode through open(); narrow it as well.
-    if (nurBesitzer) f.setPermissions(nurIch);
+    if (!oeffnen_nur_ich(f, QIODevice::WriteOnly | QIODevice::Truncate, nurBesitzer)) {
+        if (fehler) *fehler = f.errorString();
+        return false;
+    }
+    bool utf8 = false;
+    for (const QString& z : zeilen)
+        if (!passt(z)) utf8 = true;
     QByteArray b;
+    if (utf8) b.append(Bom, 3);
     for (const QString& z : zeilen) {
-        b.append(kodieren(z));
+        b.append(utf8 ? z.toUtf8() : kodieren(z));
         b.append("\r\n", 2);
     }
-    const bool ok = f.write(b) == b.size();
+    bool ok = f.write(b) == b.size();
+    if (!ok && fehler) *fehler = f.errorString();
     f.close();
-    return ok && f.error() == QFileDevice::NoError;
+    if (ok && f.error() != QFileDevice::NoError) {
+        ok = false;
+        if (fehler) *fehler = f.errorString();
+    }
+    return ok;
 }
 
 } // namespace Ansi

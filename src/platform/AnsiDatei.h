@@ -1,5 +1,7 @@
 #pragma once
-// Text files as the earlier Windows program wrote them: Windows-1252, CR LF line ends.
+// Text files as the earlier Windows program wrote them: Windows-1252, CR LF line ends. A file
+// holding a character that code page has no place for is written as UTF-8 with a byte-order
+// mark instead, so nothing is lost; readers take either form.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,15 @@ namespace Ansi {
 
 QByteArray kodieren(const QString& text);
 QString dekodieren(const QByteArray& bytes);
+// Whether every character of text has its place in Windows-1252.
+bool passt(const QString& text);
+// A whole file's bytes as text: UTF-8 after a byte-order mark, or without one when the bytes are
+// valid UTF-8 holding non-ASCII characters; Windows-1252 otherwise.
+QString erkennen(const QByteArray& bytes);
 
-// Writes lines, each followed by CR LF. open() replaces or appends.
+// Writes lines, each followed by CR LF. open() replaces or appends. The file is readable by its
+// owner only: exports and the protocol hold personal data. A line that does not fit the code
+// page turns the whole file into UTF-8 with a byte-order mark, the lines before it included.
 class Schreiber {
 public:
     Schreiber();
@@ -21,8 +30,11 @@ public:
     bool zeile(const QString& text);
     bool schliessen();
     bool offen() const;
+    bool utf8() const { return utf8_; }
 private:
+    bool umstellen();
     std::unique_ptr<QFile> datei_;
+    bool utf8_ = false;
 };
 
 // Reads lines. A line ends at CR (an LF right after it is skipped) or at a lone LF
@@ -36,14 +48,18 @@ public:
     QString zeile();
     void schliessen();
     void setLfBeendet(bool b) { lfBeendet_ = b; }
+    bool utf8() const { return utf8_; }
 private:
     QByteArray daten_;
     qsizetype pos_ = 0;
     bool offen_ = false;
     bool lfBeendet_ = true;
+    bool utf8_ = false;
 };
 
-// Whole-file helpers for small files (settings, themes).
-bool zeilen_schreiben(const QString& pfad, const QStringList& zeilen, bool nurBesitzer = false);
+// Whole-file helpers for small files (settings, themes). The whole file is Windows-1252 when
+// every line fits, UTF-8 with a byte-order mark otherwise.
+// fehler, when given, receives the reason a write failed.
+bool zeilen_schreiben(const QString& pfad, const QStringList& zeilen, bool nurBesitzer = false, QString* fehler = nullptr);
 
 } // namespace Ansi

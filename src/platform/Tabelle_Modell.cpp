@@ -22,24 +22,73 @@ const QString& leer()
     return s;
 }
 
+bool leer_oder_blank(const QString& t)
+{
+    for (const QChar c : t)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
+// The digits of t[a, a+n) as a number; -1 when one of them is no ASCII digit.
+int ziffern(QStringView t, qsizetype a, qsizetype n)
+{
+    int w = 0;
+    for (qsizetype i = a; i < a + n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        w = w * 10 + (c - u'0');
+    }
+    return w;
+}
+
 std::optional<double> zahl(const QString& roh)
 {
-    const QString t = roh.trimmed();
+    const QStringView t = QStringView(roh).trimmed();
     if (t.isEmpty()) return std::nullopt;
+    // Plain whole numbers, the common case, read directly; anything else as the locales read it.
+    const qsizetype a = t.front() == u'-' ? 1 : 0;
+    if (t.size() > a && t.size() - a <= 15) {
+        qint64 w = 0;
+        qsizetype i = a;
+        for (; i < t.size() && t[i].unicode() >= u'0' && t[i].unicode() <= u'9'; ++i) w = w * 10 + (t[i].unicode() - u'0');
+        if (i == t.size()) return a ? -static_cast<double>(w) : static_cast<double>(w);
+    }
+    static const QLocale deutsch(QLocale::German);
+    static const QLocale c = QLocale::c();
     bool ok = false;
-    const double d = QLocale(QLocale::German).toDouble(t, &ok);
+    const double d = deutsch.toDouble(t, &ok);
     if (ok) return d;
-    const double c = QLocale::c().toDouble(t, &ok);
-    if (ok) return c;
+    const double e = c.toDouble(t, &ok);
+    if (ok) return e;
     return std::nullopt;
 }
 
 std::optional<qint64> datum(const QString& roh)
 {
-    const QString t = roh.trimmed();
+    const QStringView t = QStringView(roh).trimmed();
     if (t.isEmpty()) return std::nullopt;
+    // d.m.yyyy (one or two digits for day and month) and yyyy-mm-dd read directly.
+    int tag = -1, monat = -1, jahr = -1;
+    const qsizetype p1 = t.indexOf(u'.');
+    if (p1 == 1 || p1 == 2) {
+        const qsizetype p2 = t.indexOf(u'.', p1 + 1);
+        if (p2 - p1 - 1 >= 1 && p2 - p1 - 1 <= 2 && t.size() - p2 - 1 == 4) {
+            tag = ziffern(t, 0, p1);
+            monat = ziffern(t, p1 + 1, p2 - p1 - 1);
+            jahr = ziffern(t, p2 + 1, 4);
+        }
+    } else if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') {
+        jahr = ziffern(t, 0, 4);
+        monat = ziffern(t, 5, 2);
+        tag = ziffern(t, 8, 2);
+    }
+    if (tag >= 0 && monat >= 0 && jahr >= 0) {
+        const QDate d(jahr, monat, tag);
+        if (d.isValid()) return d.toJulianDay();
+    }
+    const QString s = t.toString();
     for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        const QDate d = QDate::fromString(s, QString::fromLatin1(f));
         if (d.isValid()) return d.toJulianDay();
     }
     return std::nullopt;
@@ -241,7 +290,7 @@ Spaltentyp TabellenModell::sortiertyp(int spalte) const
     const auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
     bool alle_zahlen = true, alle_daten = true, etwas = false;
     for (const QString& t2 : texte) {
-        if (t2.trimmed().isEmpty()) continue;
+        if (leer_oder_blank(t2)) continue;
         etwas = true;
         if (alle_zahlen && !zahl(t2)) alle_zahlen = false;
         if (alle_daten && !datum(t2)) alle_daten = false;
@@ -261,7 +310,7 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
     std::vector<int> perm(n);
     std::iota(perm.begin(), perm.end(), 0);
     std::vector<char> blank(n);
-    for (size_t i = 0; i < n; ++i) blank[i] = texte[i].trimmed().isEmpty();
+    for (size_t i = 0; i < n; ++i) blank[i] = leer_oder_blank(texte[i]);
 
     // Blank keys stay at the end in both directions; the rest compare by the column's type.
     auto ordnen = [&](auto kleiner) {
@@ -271,19 +320,46 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
             return aufsteigend ? kleiner(a, b) : kleiner(b, a);
         });
     };
-    switch (sortiertyp(spalte)) {
-    case Spaltentyp::Zahl: {
-        std::vector<double> k(n, 0.0);
-        for (size_t i = 0; i < n; ++i) k[i] = zahl(texte[i]).value_or(0.0);
-        ordnen([&](int a, int b) { return k[static_cast<size_t>(a)] < k[static_cast<size_t>(b)]; });
-        break;
+    // Each cell is read once into a typed key; a column of no set type takes numbers when every
+    // non-blank cell is one, else dates when every one is a date, else text.
+    Spaltentyp typ = spaltentyp(spalte);
+    std::vector<double> zahlen;
+    std::vector<qint64> tage;
+    if (typ == Spaltentyp::Automatisch || typ == Spaltentyp::Zahl) zahlen.assign(n, 0.0);
+    if (typ == Spaltentyp::Automatisch || typ == Spaltentyp::Datum) tage.assign(n, 0);
+    bool alle_zahlen = !zahlen.empty(), alle_daten = !tage.empty(), etwas = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (blank[i]) continue;
+        etwas = true;
+        size_t ab = i;   // the first cell whose date is still to read
+        if (alle_zahlen) {
+            const auto z = zahl(texte[i]);
+            if (z) zahlen[i] = *z;
+            else if (typ == Spaltentyp::Automatisch) {
+                alle_zahlen = false;
+                ab = 0;   // the cells before were numbers and need their dates now
+            }
+        }
+        // An automatic column all of numbers needs no dates.
+        if (alle_daten && (typ == Spaltentyp::Datum || !alle_zahlen)) {
+            for (size_t j = ab; j <= i && alle_daten; ++j) {
+                if (blank[j]) continue;
+                const auto d = datum(texte[j]);
+                if (d) tage[j] = *d;
+                else if (typ == Spaltentyp::Automatisch) alle_daten = false;
+            }
+        }
+        if (typ == Spaltentyp::Automatisch && !alle_zahlen && !alle_daten) break;
     }
-    case Spaltentyp::Datum: {
-        std::vector<qint64> k(n, 0);
-        for (size_t i = 0; i < n; ++i) k[i] = datum(texte[i]).value_or(0);
-        ordnen([&](int a, int b) { return k[static_cast<size_t>(a)] < k[static_cast<size_t>(b)]; });
+    if (typ == Spaltentyp::Automatisch)
+        typ = !etwas ? Spaltentyp::Text : alle_zahlen ? Spaltentyp::Zahl : alle_daten ? Spaltentyp::Datum : Spaltentyp::Text;
+    switch (typ) {
+    case Spaltentyp::Zahl:
+        ordnen([&](int a, int b) { return zahlen[static_cast<size_t>(a)] < zahlen[static_cast<size_t>(b)]; });
         break;
-    }
+    case Spaltentyp::Datum:
+        ordnen([&](int a, int b) { return tage[static_cast<size_t>(a)] < tage[static_cast<size_t>(b)]; });
+        break;
     default: {
         QCollator c(QLocale(QLocale::German));
         c.setCaseSensitivity(Qt::CaseInsensitive);

@@ -56,6 +56,15 @@ std::optional<QStringList> schreibfelder(const Satz_LagerBKammern& satz)
     return f;
 }
 
+// The INSERT of the record into SQL_Text (protocolled); false (nothing to run) when a volume is refused.
+bool einfuegetext(const Satz_LagerBKammern& satz)
+{
+    const auto felder = schreibfelder(satz);
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder.value_or(Felder(satz)));
+    SQL_protokollieren();
+    return felder.has_value();
+}
+
 // The import's nominal volume in the database's own number form; a text that is no number
 // stays as the file has it (the column is a text column).
 bool import_umsetzen(std::vector<QVariant>& werte)
@@ -131,7 +140,11 @@ void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f)
 
 // ---- Administration jobs ----
 
-void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
+void Tabelle_erstellen()
+{
+    // The chambers are looked up by their tank's key; without an index each look-up reads the table.
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr) ")});
+}
 
 void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
 
@@ -178,20 +191,19 @@ bool Naechste_Nr(Satz_LagerBKammern& satz)
     satz.Nr = nr;
     satz.MediumNr = medium;
     satz.Anlageart = QStringLiteral("L");
-    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), tank(satz),
-                                                QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"), Protokollname, false,
-                                                Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-    if (!n) return false;
-    satz.MedienNr = *n;
-    return Satz_einfuegen(satz);
+    // Number and row in one write transaction: a second clerk adding a chamber takes the next one.
+    return Anlagenjobs::Nummeriert_einfuegen(
+        Name, QStringLiteral("MedienNr"), tank(satz), QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"),
+        [&satz](int16_t n) {
+            satz.MedienNr = n;
+            return einfuegetext(satz);
+        },
+        Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
 bool Satz_einfuegen(Satz_LagerBKammern& satz)
 {
-    const auto felder = schreibfelder(satz);
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder.value_or(Felder(satz)));
-    SQL_protokollieren();
-    if (felder && SQL_ausfuehren()) return true;
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
     return false;
 }

@@ -34,6 +34,14 @@ bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
     return false;
 }
 
+// The INSERT of the record into SQL_Text; false (nothing to run) when its volume is refused.
+bool einfuegetext(Satz_Lagerbehaelter& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    // A volume that is no number is not written as 0 or NULL: the row is refused.
+    return volumen_pruefen(satz);
+}
+
 // The change jobs' report: a failure, and a tank that is not stored, raise the count.
 int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
 {
@@ -240,15 +248,14 @@ bool Satz_suchen(Satz_Lagerbehaelter& satz)
 
 bool Naechste_Nr(Satz_Lagerbehaelter& satz)
 {
-    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, Name, QStringLiteral("L"), true,
+    // Number and row in one write transaction: a second clerk adding a tank takes the next one.
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, einfuegetext, Name, QStringLiteral("L"), true,
                                     Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
 bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
 {
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    // A volume that is no number is not written as 0 or NULL: the row is refused.
-    if (volumen_pruefen(satz) && SQL_ausfuehren()) return true;
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -313,6 +314,37 @@ TEST_F(BalkenTest, FortschrittImEigenenFenster)
     Module1::Abbruch = -1;
     for (int16_t modus : {0, 1, 2}) Module1::Fortschritt_setzen(&leer, modus, 5);
     EXPECT_EQ(Module1::Abbruch, 0);
+}
+
+// A long job repaints the window about 20 times a second at most, not once a row, and what it
+// shows at the end is the last step's.
+TEST_F(BalkenTest, LangerJobMaltHoechstensZwanzigmalJeSekunde)
+{
+    struct Zaehler : QObject {
+        int bilder = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++bilder;
+            return false;
+        }
+    } maler;
+    Module1::Balken_oeffnen(30000, QStringLiteral("Export"));
+    QCoreApplication::processEvents();
+    fenster_()->Label1(3)->installEventFilter(&maler);
+    QElapsedTimer uhr;
+    uhr.start();
+    int schritte = 0, gemalt = 0, malende_schritte = 0;
+    while ((uhr.elapsed() < 400 || schritte < 2000) && schritte < 30000) {
+        Module1::Balken_weiter(QStringLiteral("Export"));
+        ++schritte;
+        // One repaint may paint the label more than once; count the steps that painted.
+        if (maler.bilder > gemalt) ++malende_schritte;
+        gemalt = maler.bilder;
+    }
+    const qint64 dauer = uhr.elapsed();
+    EXPECT_EQ(zaehler(), QStringLiteral(" ") + QString::number(schritte) + QStringLiteral(" /  30000"));
+    EXPECT_GE(malende_schritte, 1) << "the window still shows the progress";
+    EXPECT_LE(malende_schritte, dauer / 50 + 2) << schritte << " steps in " << dauer << " ms";
 }
 
 } // namespace

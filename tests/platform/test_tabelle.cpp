@@ -103,6 +103,12 @@ TEST_F(TabelleTest, SortComparesByWhatTheColumnHolds)
         {"dates", {"02.01.2024", "15.12.2023", "01.02.2023", ""}, true, {"01.02.2023", "15.12.2023", "02.01.2024", ""}},
         {"text ignoring case", {"beta", "Alpha", "gamma", "Älter"}, true, {"Alpha", "Älter", "beta", "gamma"}},
         {"mixed text", {"10", "9", "x"}, true, {"10", "9", "x"}},
+        {"numbers in several forms", {"-0012", "3,5", "7", "+4", " 2 "}, true, {"-0012", " 2 ", "3,5", "+4", "7"}},
+        {"dates in several forms", {"2023-03-01", "1.2.2023", "15.01.2023", " 01.01.2023 "}, true,
+         {" 01.01.2023 ", "15.01.2023", "1.2.2023", "2023-03-01"}},
+        {"numbers and a date are text", {"5", "01.01.2023", "3"}, true, {"01.01.2023", "3", "5"}},
+        {"a date and a number are text", {"01.01.2023", "5", "3"}, true, {"01.01.2023", "3", "5"}},
+        {"no calendar date is text", {"31.02.2023", "01.01.2023"}, true, {"01.01.2023", "31.02.2023"}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::array<QString, 3>> zeilen;

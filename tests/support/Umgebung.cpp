@@ -84,7 +84,7 @@ QString Umgebung::datei_lesen(const QString& pfad) const
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return Ansi::dekodieren(f.readAll());
+    return Ansi::erkennen(f.readAll());
 }
 
 QStringList Umgebung::protokoll() const

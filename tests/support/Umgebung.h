@@ -31,7 +31,7 @@ protected:
 
     // Contents of the protocol file, one entry per line.
     QStringList protokoll() const;
-    QString datei_lesen(const QString& pfad) const;   // Windows-1252 decoded
+    QString datei_lesen(const QString& pfad) const;   // Windows-1252, or UTF-8 where the file is so
 
     // Opens a fresh embedded database file in the data folder as the working connection.
     void datenbank_oeffnen(const QString& name = QStringLiteral("Test.db"));

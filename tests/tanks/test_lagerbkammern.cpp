@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(Tankkammer, TabelleOhneIndexMitPflichtspalten)
+TEST_F(Tankkammer, TabelleMitSchluesselindexUndPflichtspalten)
 {
     EXPECT_EQ(zeilen(QStringLiteral("SELECT name || ':' || type || ':' || \"notnull\" FROM pragma_table_info('LagerBKammern')")),
               QStringList({QStringLiteral("AZ:CHAR(25):1"), QStringLiteral("Nr:INT:1"), QStringLiteral("Anlageart:CHAR(1):0"),
@@ -28,7 +28,9 @@ TEST_F(Tankkammer, TabelleOhneIndexMitPflichtspalten)
                            QStringLiteral("Rauminhalt:FLOAT:0"), QStringLiteral("WGK:CHAR(25):0"), QStringLiteral("Batterie:INT:1"),
                            QStringLiteral("AnzVolumen:CHAR(10):0"), QStringLiteral("Volumen:CHAR(10):0"), QStringLiteral("GesVolumen:CHAR(10):0"),
                            QStringLiteral("NennVolumen:CHAR(10):0"), QStringLiteral("Stufe:CHAR(10):0")}));
-    EXPECT_TRUE(zeilen(QStringLiteral("SELECT name FROM sqlite_master WHERE tbl_name = 'LagerBKammern' AND type = 'index'")).isEmpty());
+    // The chambers are looked up by their tank's key (not unique: earlier files may hold a chamber twice).
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT name || ':' || sql FROM sqlite_master WHERE tbl_name = 'LagerBKammern' AND type = 'index'")),
+              QStringList({QStringLiteral("LagerBKammernI1:CREATE INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr) ")}));
 }
 
 TEST_F(Tankkammer, NaechsteNummerJeTank)

@@ -1,0 +1,28 @@
+#pragma once
+// The sqlite3 shell run on a database file with a script, for the benchmarks that set the
+// program beside the library's own export and import.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <benchmark/benchmark.h>
+
+// False (and the benchmark skipped) when the shell is not installed or the script failed.
+inline bool sqlite3_shell(benchmark::State& state, const QString& db, const QString& skript)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (programm.isEmpty()) {
+        state.SkipWithError("sqlite3 not installed");
+        return false;
+    }
+    QProcess p;
+    p.start(programm, {db});
+    p.waitForStarted();
+    p.write(skript.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    if (p.exitCode() != 0) {
+        state.SkipWithError(p.readAllStandardError().left(200).constData());
+        return false;
+    }
+    return true;
+}

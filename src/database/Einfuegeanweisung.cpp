@@ -1,0 +1,107 @@
+#include "database/Einfuegeanweisung.h"
+#include "database/Datenbank.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+namespace Datenbank {
+
+namespace {
+
+sqlite3* handle(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver()) return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// A value the generic query binds as NULL: no value, or a null text or byte array.
+bool leer(const QVariant& v)
+{
+    if (v.isNull()) return true;
+    if (v.typeId() == QMetaType::QString) return static_cast<const QString*>(v.constData())->isNull();
+    if (v.typeId() == QMetaType::QByteArray) return static_cast<const QByteArray*>(v.constData())->isNull();
+    return false;
+}
+
+} // namespace
+
+Einfuegeanweisung::Einfuegeanweisung() : abfrage_(Verbindung()) {}
+
+Einfuegeanweisung::~Einfuegeanweisung()
+{
+    if (stmt_) sqlite3_finalize(stmt_);
+}
+
+bool Einfuegeanweisung::vorbereiten(const QString& sql)
+{
+    if (stmt_) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    if (!abfrage_.prepare(sql)) {
+        fehler_ = abfrage_.lastError();
+        return false;
+    }
+    if (sqlite3* db = handle(Verbindung())) {
+        if (sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+        }
+    }
+    return true;
+}
+
+bool Einfuegeanweisung::ausfuehren(const std::vector<QVariant>& werte)
+{
+    if (stmt_ && direkt(werte)) return true;
+    // Not bound here, or failed: the generic query inserts the row or reports its error as always.
+    return ueber_abfrage(werte);
+}
+
+bool Einfuegeanweisung::ueber_abfrage(const std::vector<QVariant>& werte)
+{
+    for (int i = 0; i < static_cast<int>(werte.size()); ++i) abfrage_.bindValue(i, werte[static_cast<size_t>(i)]);
+    if (abfrage_.exec()) return true;
+    fehler_ = abfrage_.lastError();
+    return false;
+}
+
+// Binds as QSQLITE binds; false when the row failed or holds a value of a kind left to the generic query.
+bool Einfuegeanweisung::direkt(const std::vector<QVariant>& werte)
+{
+    if (static_cast<int>(werte.size()) != sqlite3_bind_parameter_count(stmt_)) return false;
+    for (int i = 0; i < static_cast<int>(werte.size()); ++i) {
+        const QVariant& v = werte[static_cast<size_t>(i)];
+        int rc = SQLITE_OK;
+        if (leer(v)) {
+            rc = sqlite3_bind_null(stmt_, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QString: {
+                const QString* s = static_cast<const QString*>(v.constData());
+                rc = sqlite3_bind_text16(stmt_, i + 1, s->constData(), static_cast<int>(s->size() * sizeof(QChar)), SQLITE_STATIC);
+                break;
+            }
+            case QMetaType::LongLong:
+            case QMetaType::UInt: rc = sqlite3_bind_int64(stmt_, i + 1, v.toLongLong()); break;
+            case QMetaType::Int:
+            case QMetaType::Bool: rc = sqlite3_bind_int(stmt_, i + 1, v.toInt()); break;
+            case QMetaType::Double: rc = sqlite3_bind_double(stmt_, i + 1, v.toDouble()); break;
+            default: rc = SQLITE_MISUSE; break;
+            }
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_clear_bindings(stmt_);
+            return false;
+        }
+    }
+    const int rc = sqlite3_step(stmt_);
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    return rc == SQLITE_DONE;
+}
+
+} // namespace Datenbank
