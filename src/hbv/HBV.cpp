@@ -238,11 +238,18 @@ bool Satz_suchen(Satz_HBVAnlagen& satz)
 
 bool WVL_lesen(Satz_HBVAnlagen& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
-bool Satz_einfuegen(Satz_HBVAnlagen& satz)
+namespace {
+// A volume that is no number is not written as 0 or NULL: the row is refused.
+bool einfuegetext(const Satz_HBVAnlagen& satz)
 {
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    // A volume that is no number is not written as 0 or NULL: the row is refused.
-    if (volumen_pruefen(satz) && SQL_ausfuehren()) return true;
+    return volumen_pruefen(satz);
+}
+} // namespace
+
+bool Satz_einfuegen(Satz_HBVAnlagen& satz)
+{
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, false);
     return false;
 }
@@ -277,7 +284,7 @@ int Vorgang_loeschen(const Satz_HBVAnlagen& satz)
 
 bool Naechste_Nr(Satz_HBVAnlagen& satz)
 {
-    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, QStringLiteral("HBV-Anlagen"), QStringLiteral("H"), false,
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("HBV-Anlagen"), QStringLiteral("H"), false,
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 

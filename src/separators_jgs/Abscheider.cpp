@@ -162,16 +162,23 @@ bool Satz_suchen(Satz_Abscheider& satz)
 
 bool WVL_lesen(Satz_Abscheider& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
+namespace {
+bool einfuegetext(const Satz_Abscheider& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    return true;
+}
+} // namespace
+
 bool Naechste_Nr(Satz_Abscheider& satz)
 {
-    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, Satz_einfuegen, Wort, QStringLiteral("S"), false,
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, einfuegetext, Wort, QStringLiteral("S"), false,
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(Satz_Abscheider& satz)
 {
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    if (SQL_ausfuehren()) return true;
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, false);
     return false;
 }

@@ -149,12 +149,16 @@ bool Naechste_Nr(Satz_Medien& satz)
     satz.Nr = nr;
     satz.MediumNr = abscheider_nr;
     satz.Anlageart = QStringLiteral("S");
-    const auto n = Anlagenjobs::Naechste_Nummer(Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + abscheider(satz),
-                                                QStringLiteral("Der Abscheider hat keine freie Medium-Nummer"), Name, false,
-                                                Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
-    if (!n) return false;
-    satz.MedienNr = *n;
-    return Satz_einfuegen(satz);
+    // Number and row in one write transaction: a second clerk adding a medium takes the next one.
+    return Anlagenjobs::Nummeriert_einfuegen(
+        Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + abscheider(satz),
+        QStringLiteral("Der Abscheider hat keine freie Medium-Nummer"),
+        [&satz](int16_t n) {
+            satz.MedienNr = n;
+            SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+            return true;
+        },
+        Name, true, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(Satz_Medien& satz)
