@@ -1,9 +1,16 @@
 #include "app/Abfuellplatz_Register.h"
+#include "catalogues/Schutz.h"
 #include "database/Verwaltung.h"
 #include "filling_stations/Abfuellplatz.h"
 #include "filling_stations/AbfuellplatzMedien.h"
 
 namespace Abfuellplatz_Register {
+
+namespace {
+// Its protective-measure lists keep a named measure from being deleted or handed out again.
+const bool schutz_eingetragen = (Schutz::Liste_eintragen(QStringLiteral("Abfüllplätze"), QStringLiteral("RohrleitungSchutz")), true);
+} // namespace
+
 
 bool Schritte_registrieren()
 {

@@ -1,8 +1,15 @@
 #include "app/HBV_Register.h"
+#include "catalogues/Schutz.h"
 #include "database/Verwaltung.h"
 #include "hbv/HBV.h"
 
 namespace HBV_Register {
+
+namespace {
+// Its protective-measure lists keep a named measure from being deleted or handed out again.
+const bool schutz_eingetragen = (Schutz::Liste_eintragen(QStringLiteral("HBVAnlagen"), QStringLiteral("RohrleitungSchutz")), true);
+} // namespace
+
 
 bool Schritte_registrieren()
 {
