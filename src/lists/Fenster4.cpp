@@ -294,6 +294,12 @@ void Fenster4::Grid1_DblClick(int zeile, int spalte)
         return;
     }
     Zeile_markieren(zeile, spalte);
+    // A typed row not saved yet is saved first, as "&Ok" does; one that cannot be saved stays
+    // in the list with the save's message instead of being taken unsaved.
+    if (Module1::Auswahl_Katalogart > 0 && grid_->text(zeile, 0).trimmed() == QLatin1String("neu")) {
+        Neue_Zeilen = true;
+        if (F4_Fenster_speichern() != -1) return;
+    }
     Gewaehlte_Zeile = grid_->aktive_zeile();
     Module1::Auswahl_Status = 1;
     if (Module1::Auswahl_Schutz_Ziel > 0) {

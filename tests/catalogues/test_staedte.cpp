@@ -275,4 +275,69 @@ TEST_F(StaedteTest, KonvertierungAusDerAltenDatenbank)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// The town list as the program's first start leaves it: a double click on a row typed but not
+// saved yet saves it as Ok does, or keeps it with the save's message.
+class StaedteErststart : public Betrieb {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        erststart();
+    }
+};
+
+TEST_F(StaedteErststart, DoppelklickSpeichertDieNeueZeileUndNimmtSie)
+{
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+    const QStringList vorher = werte(QStringLiteral("SELECT Nr, AZ, Stadt FROM Städte ORDER BY Nr"));
+    int neue_zeile = 0;
+    Im_Fenster lauf([&](Fenster4* f) {
+        QTest::mouseClick(f->Command4(), Qt::LeftButton);
+        neue_zeile = f->Grid1()->zeilen();
+        Fenster4_Hilfen::zelle_tippen(f, neue_zeile, 1, QStringLiteral("Wiesental"));
+        Fenster4_Hilfen::zelle_tippen(f, neue_zeile, 2, QStringLiteral("4711"));
+        Fenster4_Hilfen::zelle_klicken(f, neue_zeile, 1, true);
+    });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QStringLiteral("Wiesental"));
+    ASSERT_TRUE(lauf.gezeigt);
+    const QStringList nachher = werte(QStringLiteral("SELECT AZ, Stadt FROM Städte WHERE Stadt = 'Wiesental'"));
+    EXPECT_EQ(nachher, QStringList{"00004711|Wiesental"});
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Städte")), QStringList{QString::number(vorher.size() + 1)});
+    QStringList texte;
+    for (const Meldung& m : meldungen) texte << m.text;
+    EXPECT_EQ(texte, QStringList({"Sollen die neu eingefügten Datensätze gespeichert werden ?", "1 von 1 Datensatz gespeichert"}));
+    EXPECT_EQ(feld(statistik, QStringLiteral("Text0(0)")), QStringLiteral("Wiesental"));
+    EXPECT_EQ(feld(statistik, QStringLiteral("LabelAZ")), QStringLiteral("4711"));
+}
+
+TEST_F(StaedteErststart, DoppelklickAufUnvollstaendigeNeueZeileBehaeltSie)
+{
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+    const QStringList vorher = werte(QStringLiteral("SELECT Nr, AZ, Stadt FROM Städte ORDER BY Nr"));
+    QString nach_erstem_klick;
+    bool offen = false;
+    QStringList meldungen_erst;
+    Im_Fenster lauf([&](Fenster4* f) {
+        QTest::mouseClick(f->Command4(), Qt::LeftButton);
+        const int z = f->Grid1()->zeilen();
+        // The town is required: only the code is typed.
+        Fenster4_Hilfen::zelle_tippen(f, z, 2, QStringLiteral("815"));
+        Fenster4_Hilfen::zelle_klicken(f, z, 2, true);
+        nach_erstem_klick = f->Grid1()->text(z, 0) + QLatin1Char('|') + f->Grid1()->text(z, 2);
+        offen = f->isVisible() && Module1::Auswahl_Status != 1;
+        for (const Meldung& m : meldungen) meldungen_erst << m.text + QLatin1Char('/') + QString::number(m.stil);
+        // Completed, the next double click saves and takes it.
+        Fenster4_Hilfen::zelle_tippen(f, z, 1, QStringLiteral("Bachdorf"));
+        Fenster4_Hilfen::zelle_klicken(f, z, 1, true);
+    });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QStringLiteral("Bachdorf"));
+    ASSERT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(nach_erstem_klick, QStringLiteral("neu|815"));
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(meldungen_erst, QStringList({"Sollen die neu eingefügten Datensätze gespeichert werden ?/32",
+                                           "0 von 1 Datensatz gespeichert\rBitte Eingabe überprüfen !/16"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ, Stadt FROM Städte WHERE Stadt = 'Bachdorf'")), QStringList{"00000815|Bachdorf"});
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Städte")), QStringList{QString::number(vorher.size() + 1)});
+}
+
 } // namespace
