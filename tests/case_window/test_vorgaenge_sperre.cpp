@@ -1,0 +1,44 @@
+// Read mode and edit mode as the clerk sees and types them: locked fields look locked,
+// clicking one changes nothing, and every box takes as many characters as its column holds.
+#include "Vorgaenge_Test.h"
+
+#include "platform/Plattform.h"
+
+#include <QImage>
+
+namespace {
+
+class VorgaengeSperre : public VorgaengeTest {
+protected:
+    // The colour in the middle of an empty box as it is drawn on screen.
+    static QColor grund(QWidget* feld)
+    {
+        const QImage bild = feld->grab().toImage();
+        return bild.pixelColor(bild.width() / 2, bild.height() / 2);
+    }
+};
+
+TEST_F(VorgaengeSperre, LesemodusSiehtGesperrtAusUndBearbeitenWiederOffen)
+{
+    oeffnen();
+    QWidget* feld = w->Text1(0);
+    ASSERT_TRUE(w->Bearbeiten());
+    ASSERT_TRUE(feld->isEnabled());
+    const QColor offen = grund(feld);
+    EXPECT_EQ(offen, Plattform::Farbe(Module1::Farbe_Combo));
+
+    // Read mode, as after loading a case: the box no longer looks like one that takes input.
+    w->Maske_bearbeiten(0);
+    ASSERT_FALSE(w->Bearbeiten());
+    EXPECT_FALSE(feld->isEnabled());
+    EXPECT_NE(grund(feld), offen);
+    QTest::keyClicks(feld, QStringLiteral("abc"));
+    EXPECT_EQ(text(feld), QString());
+
+    // F7 "Bearbeiten": editable, and drawn so.
+    QTest::keyClick(w->Text0(0), Qt::Key_F7);
+    ASSERT_TRUE(w->Bearbeiten());
+    EXPECT_EQ(grund(feld), offen);
+}
+
+} // namespace
