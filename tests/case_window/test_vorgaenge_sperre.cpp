@@ -41,4 +41,21 @@ TEST_F(VorgaengeSperre, LesemodusSiehtGesperrtAusUndBearbeitenWiederOffen)
     EXPECT_EQ(grund(feld), offen);
 }
 
+TEST_F(VorgaengeSperre, KlickAufGesperrtesFeldLenktKeineEingabeUm)
+{
+    oeffnen();
+    QWidget* vorher = w->Text0(0);
+    QWidget* gesperrt = w->Text0(2);
+    ASSERT_FALSE(gesperrt->isEnabled());
+    vorher->setFocus();
+    QTest::keyClicks(vorher, QStringLiteral("Alt"));
+    ASSERT_EQ(text(vorher), QStringLiteral("Alt"));
+
+    QTest::mouseClick(gesperrt, Qt::LeftButton, {}, QPoint(5, gesperrt->height() / 2));
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+    QTest::keyClicks(ziel, QStringLiteral("xyz"));
+    EXPECT_EQ(text(vorher), QStringLiteral("Alt"));
+    EXPECT_EQ(text(gesperrt), QString());
+}
+
 } // namespace
