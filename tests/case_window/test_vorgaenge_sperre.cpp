@@ -58,4 +58,22 @@ TEST_F(VorgaengeSperre, KlickAufGesperrtesFeldLenktKeineEingabeUm)
     EXPECT_EQ(text(gesperrt), QString());
 }
 
+TEST_F(VorgaengeSperre, EingabegrenzenGleichDenSpaltenbreiten)
+{
+    oeffnen();
+    // Operator and site boxes with the width of the column they are saved to.
+    const struct {
+        QWidget* feld;
+        int breite;
+    } faelle[] = {{w->Text1(9), 100}, {w->Text1(5), 5},
+                  {w->Text2(0), 25}, {w->Text2(2), 10}, {w->Text2(5), 25}, {w->Text2(7), 25},
+                  {w->Text2(8), 50}, {w->Text2(9), 50}, {w->Text2(10), 100}};
+    for (const auto& f : faelle) {
+        f.feld->setEnabled(true);
+        f.feld->setFocus();
+        QTest::keyClicks(f.feld, QString(f.breite + 5, QLatin1Char('x')));
+        EXPECT_EQ(text(f.feld).size(), f.breite) << f.feld->objectName().toStdString();
+    }
+}
+
 } // namespace
