@@ -436,6 +436,13 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
         }
         return QWidget::eventFilter(o, e);
     }
+    if (t == QEvent::MouseButtonPress) {
+        // A click on a locked field takes the focus from the field the clerk came from, so the
+        // next keys cannot land there unseen.
+        if (auto* feld = qobject_cast<QWidget*>(o); feld && !feld->isEnabled() && Seite(Name(o), "Text") >= 0)
+            if (QWidget* f = focusWidget()) f->clearFocus();
+        return QWidget::eventFilter(o, e);
+    }
     if (t == QEvent::MouseButtonDblClick) {
         // A double click on a date field of an installation page opens the calendar.
         const int seite = Seite(Name(o), "Text");

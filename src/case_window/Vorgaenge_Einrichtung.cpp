@@ -28,12 +28,18 @@ void flaeche(QWidget* w, const QColor& farbe)
     w->setPalette(p);
 }
 
+// Only the active and inactive groups take the chosen colours: a locked field shows the
+// disabled look, so read mode shows at once that typing does nothing.
 void feldfarben(QWidget* w, const QColor& grund, const QColor& schrift)
 {
     if (!w) return;
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, grund);
-    p.setColor(QPalette::Text, schrift);
+    for (auto g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, grund);
+        p.setColor(g, QPalette::Text, schrift);
+    }
+    // A locked box is drawn on the button face, as the platform draws a disabled entry field.
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Disabled, QPalette::Button));
     w->setPalette(p);
 }
 
