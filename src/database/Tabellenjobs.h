@@ -28,6 +28,9 @@ class Ergebnismenge_Alt;
 
 namespace Tabellenjobs {
 
+// A stored or imported whole number as a 16-bit field (0 when it is none).
+inline int16_t Zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
+
 using Datenbank::Tabellentext::Art;
 using Datenbank::Tabellentext::Spalte;
 using Datenbank::Tabellentext::Tabelle;

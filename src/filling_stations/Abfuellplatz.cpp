@@ -19,7 +19,6 @@ namespace {
 const QString Name = QStringLiteral("Abfüllplätze");
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
@@ -142,12 +141,12 @@ void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MediumNr = zahl16(f.value(3));
+    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
     s.Bezeichnung = f.value(4);
     s.Hersteller = f.value(5);
-    s.Pruefpflichtig = zahl16(f.value(6));
+    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(6));
     s.StillegungDat = f.value(7);
-    s.Prueffrist = zahl16(f.value(8));
+    s.Prueffrist = Tabellenjobs::Zahl16(f.value(8));
     s.Pruefer = f.value(9);
     s.Baujahr = f.value(10);
     s.AufstellungDat = f.value(11);
@@ -160,24 +159,24 @@ void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f)
     s.Befestigung = f.value(18);
     s.Fugenmaterial = Anlagenjobs::Ohne_Auffuellung(f.value(19));
     s.Entwaesserung = Anlagenjobs::Ohne_Auffuellung(f.value(20));
-    s.Untersuchung = zahl16(f.value(21));
+    s.Untersuchung = Tabellenjobs::Zahl16(f.value(21));
     s.RohrWerkstoff = f.value(22);
     s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(23));
-    s.RohrleitungDE = zahl16(f.value(24));
-    s.RohrleitungO = zahl16(f.value(25));
-    s.RohrleitungU = zahl16(f.value(26));
-    s.RohrleitungIG = zahl16(f.value(27));
-    s.RohrleitungIF = zahl16(f.value(28));
-    s.MassnahmeK = zahl16(f.value(29));
-    s.MassnahmeS = zahl16(f.value(30));
-    s.MassnahmeA = zahl16(f.value(31));
+    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(24));
+    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(25));
+    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(26));
+    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(27));
+    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(28));
+    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(29));
+    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(30));
+    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(31));
     s.Bemerkung = f.value(32);
     s.WiedervorlageDat = f.value(33);
     s.WiedervorlageTyp = f.value(34);
     s.Ueberwachung = f.value(35);
     s.BenachrichtigungDat = f.value(36);
     s.AnhoerungDat = f.value(37);
-    s.Abscheider = zahl16(f.value(38));
+    s.Abscheider = Tabellenjobs::Zahl16(f.value(38));
 }
 
 // ---- Administration jobs ----
@@ -226,9 +225,7 @@ bool Satz_einfuegen(const Satz_Abfuellplaetze& satz)
 int Satz_aendern(Satz_Abfuellplaetze& satz)
 {
     QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text4"), 19))
-        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text4"), 19);
-    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text4"), 19, satz.Bemerkung);
     return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
 }
 

@@ -23,7 +23,6 @@ enum Pos { P_Pruefpflichtig = 7 };
 const QString Wort = QStringLiteral("HBV-Anlage");
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 QString anlage(const Satz_HBVAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
@@ -166,13 +165,13 @@ void Satz_fuellen(Satz_HBVAnlagen& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MediumNr = zahl16(f.value(3));
+    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
     s.Bezeichnung = f.value(4);
     s.Hersteller = f.value(5);
     s.HerstellerNr = f.value(6);
-    s.Pruefpflichtig = zahl16(f.value(7));
+    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(7));
     s.StillegungDat = f.value(8);
-    s.Prueffrist = zahl16(f.value(9));
+    s.Prueffrist = Tabellenjobs::Zahl16(f.value(9));
     s.Pruefer = f.value(10);
     s.Baujahr = f.value(11);
     s.AufstellungDat = f.value(12);
@@ -188,22 +187,22 @@ void Satz_fuellen(Satz_HBVAnlagen& s, const QStringList& f)
     s.Entwaesserung = Anlagenjobs::Ohne_Auffuellung(f.value(22));
     s.RohrWerkstoff = f.value(23);
     s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(24));
-    s.RohrleitungDE = zahl16(f.value(25));
-    s.RohrleitungO = zahl16(f.value(26));
-    s.RohrleitungU = zahl16(f.value(27));
-    s.RohrleitungIG = zahl16(f.value(28));
-    s.RohrleitungIF = zahl16(f.value(29));
-    s.MassnahmeK = zahl16(f.value(30));
-    s.MassnahmeS = zahl16(f.value(31));
-    s.MassnahmeA = zahl16(f.value(32));
+    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(25));
+    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(26));
+    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(27));
+    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(28));
+    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(29));
+    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(30));
+    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(31));
+    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(32));
     s.Bemerkung = f.value(33);
     s.WiedervorlageDat = f.value(34);
     s.WiedervorlageTyp = f.value(35);
     s.Ueberwachung = f.value(36);
     s.BenachrichtigungDat = f.value(37);
     s.AnhoerungDat = f.value(38);
-    s.StandortO = zahl16(f.value(39));
-    s.StandortU = zahl16(f.value(40));
+    s.StandortO = Tabellenjobs::Zahl16(f.value(39));
+    s.StandortU = Tabellenjobs::Zahl16(f.value(40));
 }
 
 // ---- Administration jobs ----
@@ -257,9 +256,7 @@ bool Satz_einfuegen(Satz_HBVAnlagen& satz)
 int Satz_aendern(Satz_HBVAnlagen& satz)
 {
     QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text5"), 20))
-        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text5"), 20);
-    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text5"), 20, satz.Bemerkung);
     if (!volumen_pruefen(satz)) {
         DB_Fehler_zaehlen(1);
         return -1;

@@ -20,7 +20,6 @@ const QString Name = QStringLiteral("Überprüfung");
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MedienNr = 3, P_Maengeltext = 10, P_Empfehlung = 11 };
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 // A failed insert: the error collected (not shown), Fehler_Zaehler + 1, the failure line, the
 // case of the row, and in debug mode the statement. The caller goes on.
@@ -157,11 +156,11 @@ void Satz_fuellen(Satz_Ueberpruefung& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MedienNr = zahl16(f.value(3));
+    s.MedienNr = Tabellenjobs::Zahl16(f.value(3));
     s.PruefungDat = f.value(4);
     s.NaechstePruefungDat = f.value(5);
     s.Pruefer = f.value(6);
-    s.Nachpruefung = zahl16(f.value(7));
+    s.Nachpruefung = Tabellenjobs::Zahl16(f.value(7));
     s.NachpruefungDat = f.value(8);
     s.Maengelzuordnung = f.value(9);
     s.Maengeltext = f.value(10);

@@ -1,5 +1,7 @@
 #include "lists/Fensterfelder.h"
 
+#include "frame/Module1.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -54,6 +56,12 @@ void Fokus(QWidget* fenster, const QString& name, int index)
 {
     QWidget* w = Feld(fenster, name, index);
     if (w && w->isEnabled()) w->setFocus();
+}
+
+QString Bemerkung(QWidget* fenster, const QString& name, int index, const QString& gespeichert)
+{
+    const QString text = Feld(fenster, name, index) ? Text(fenster, name, index) : gespeichert;
+    return Module1::Hochkomma_ersetzen(text);
 }
 
 } // namespace Fensterfelder

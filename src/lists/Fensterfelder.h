@@ -21,4 +21,8 @@ void Text_setzen(QWidget* fenster, const QString& name, int index, const QString
 // Gives the field the focus when it is there and enabled.
 void Fokus(QWidget* fenster, const QString& name, int index = -1);
 
+// The remark a change stores: the window's remark field when the window has it, else the
+// record's; apostrophes replaced as every typed text is.
+QString Bemerkung(QWidget* fenster, const QString& name, int index, const QString& gespeichert);
+
 } // namespace Fensterfelder

@@ -225,9 +225,7 @@ bool Satz_einfuegen(Satz_Betriebsdaten& satz)
 int Satz_aendern(Satz_Betriebsdaten& satz)
 {
     QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text1"), 15))
-        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text1"), 15);
-    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text1"), 15, satz.Bemerkung);
 
     const auto& t = Beschreibung();
     QStringList spalten;

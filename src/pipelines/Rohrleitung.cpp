@@ -20,7 +20,6 @@ const QString Name = QStringLiteral("Rohrleitungen");
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig = 6 };
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 QString anlage(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
@@ -109,12 +108,12 @@ void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MediumNr = zahl16(f.value(3));
+    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
     s.Bezeichnung = f.value(4);
     s.Hersteller = f.value(5);
-    s.Pruefpflichtig = zahl16(f.value(6));
+    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(6));
     s.StillegungDat = f.value(7);
-    s.Prueffrist = zahl16(f.value(8));
+    s.Prueffrist = Tabellenjobs::Zahl16(f.value(8));
     s.Pruefer = f.value(9);
     s.Baujahr = f.value(10);
     s.AufstellungDat = f.value(11);
@@ -125,14 +124,14 @@ void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f)
     s.WGK = f.value(16);
     s.RohrWerkstoff = f.value(17);
     s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(18));
-    s.RohrleitungDE = zahl16(f.value(19));
-    s.RohrleitungO = zahl16(f.value(20));
-    s.RohrleitungU = zahl16(f.value(21));
-    s.RohrleitungIG = zahl16(f.value(22));
-    s.RohrleitungIF = zahl16(f.value(23));
-    s.MassnahmeK = zahl16(f.value(24));
-    s.MassnahmeS = zahl16(f.value(25));
-    s.MassnahmeA = zahl16(f.value(26));
+    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(19));
+    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(20));
+    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(21));
+    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(22));
+    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(23));
+    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(24));
+    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(25));
+    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(26));
     s.Bemerkung = f.value(27);
     s.WiedervorlageDat = f.value(28);
     s.WiedervorlageTyp = f.value(29);
@@ -194,9 +193,7 @@ bool Satz_einfuegen(Satz_Rohrleitungen& satz)
 int Satz_aendern(Satz_Rohrleitungen& satz)
 {
     QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text6"), 13))
-        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text6"), 13);
-    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text6"), 13, satz.Bemerkung);
     return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 

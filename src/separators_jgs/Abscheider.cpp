@@ -20,7 +20,6 @@ const QString Name = QStringLiteral("Abscheider");
 enum Pos { P_MediumNr = 3 };
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 const QString Wort = QStringLiteral("Abscheider");
 
@@ -98,13 +97,13 @@ void Satz_fuellen(Satz_Abscheider& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MediumNr = zahl16(f.value(3));
+    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
     s.Bezeichnung = f.value(4);
     s.Hersteller = f.value(5);
     s.HerstellerNr = f.value(6);
-    s.Pruefpflichtig = zahl16(f.value(7));
+    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(7));
     s.StillegungDat = f.value(8);
-    s.Prueffrist = zahl16(f.value(9));
+    s.Prueffrist = Tabellenjobs::Zahl16(f.value(9));
     s.Pruefer = f.value(10);
     s.Baujahr = f.value(11);
     s.AufstellungDat = f.value(12);
@@ -114,16 +113,16 @@ void Satz_fuellen(Satz_Abscheider& s, const QStringList& f)
     s.EignungDat = f.value(16);
     s.EignungDurch = f.value(17);
     s.EignungAZ = f.value(18);
-    s.Schlammfang = zahl16(f.value(19));
-    s.Leichtfluessigkeit = zahl16(f.value(20));
-    s.Koaleszenzabscheider = zahl16(f.value(21));
-    s.Emulsionsspaltanlage = zahl16(f.value(22));
-    s.Probenahmeschacht = zahl16(f.value(23));
+    s.Schlammfang = Tabellenjobs::Zahl16(f.value(19));
+    s.Leichtfluessigkeit = Tabellenjobs::Zahl16(f.value(20));
+    s.Koaleszenzabscheider = Tabellenjobs::Zahl16(f.value(21));
+    s.Emulsionsspaltanlage = Tabellenjobs::Zahl16(f.value(22));
+    s.Probenahmeschacht = Tabellenjobs::Zahl16(f.value(23));
     s.NS = f.value(24);
     s.Sonstiges = f.value(25);
-    s.MassnahmeK = zahl16(f.value(26));
-    s.MassnahmeS = zahl16(f.value(27));
-    s.MassnahmeA = zahl16(f.value(28));
+    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(26));
+    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(27));
+    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(28));
     s.Bemerkung = f.value(29);
     s.WiedervorlageDat = f.value(30);
     s.WiedervorlageTyp = f.value(31);
@@ -186,9 +185,7 @@ bool Satz_einfuegen(Satz_Abscheider& satz)
 int Satz_aendern(Satz_Abscheider& satz)
 {
     QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text7"), 19))
-        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text7"), 19);
-    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text7"), 19, satz.Bemerkung);
     return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), Wort, satz.AZ, satz.Nr, satz.MediumNr);
 }
 

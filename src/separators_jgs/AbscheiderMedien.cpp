@@ -23,7 +23,6 @@ const QString Name = QStringLiteral("AbscheiderMedien");
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4 };
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 QString vorgang(const Satz_Medien& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 
@@ -95,8 +94,8 @@ void Satz_fuellen(Satz_Medien& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MediumNr = zahl16(f.value(3));
-    s.MedienNr = zahl16(f.value(4));
+    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
+    s.MedienNr = Tabellenjobs::Zahl16(f.value(4));
     s.MedienInhalt = f.value(5);
     s.WGK = f.value(6);
 }

@@ -22,7 +22,6 @@ const QString Protokollname = QStringLiteral("LagerbKammern");
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4, P_Rauminhalt = 6, P_NennVolumen = 12 };
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 QString az_literal(const Satz_LagerBKammern& satz) { return Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ); }
 
@@ -125,12 +124,12 @@ void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MediumNr = zahl16(f.value(3));
-    s.MedienNr = zahl16(f.value(4));
+    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
+    s.MedienNr = Tabellenjobs::Zahl16(f.value(4));
     s.MedienInhalt = f.value(5);
     s.Rauminhalt = f.value(6);
     s.WGK = f.value(7);
-    s.Batterie = zahl16(f.value(8));
+    s.Batterie = Tabellenjobs::Zahl16(f.value(8));
     s.AnzVolumen = f.value(9);
     s.Volumen = f.value(10);
     s.GesVolumen = f.value(11);

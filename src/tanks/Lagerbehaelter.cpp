@@ -20,7 +20,6 @@ namespace {
 const QString Name = QStringLiteral("Lagerbehälter");
 
 QString zahl(int32_t z) { return QString::number(z); }
-int16_t zahl16(const QString& s) { return static_cast<int16_t>(s.toInt()); }
 
 // The case as it enters a condition.
 QString vorgang(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
@@ -161,12 +160,12 @@ void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f)
     s.AZ = f.value(0);
     s.Nr = f.value(1).toInt();
     s.Anlageart = f.value(2);
-    s.MediumNr = zahl16(f.value(3));
+    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
     s.Bezeichnung = f.value(4);
     s.Hersteller = f.value(5);
-    s.Pruefpflichtig = zahl16(f.value(6));
+    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(6));
     s.StillegungDat = f.value(7);
-    s.Prueffrist = zahl16(f.value(8));
+    s.Prueffrist = Tabellenjobs::Zahl16(f.value(8));
     s.Pruefer = f.value(9);
     s.Baujahr = f.value(10);
     s.AufstellungDat = f.value(11);
@@ -178,23 +177,23 @@ void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f)
     s.EignungAZ = f.value(17);
     s.BehWerkstoff = f.value(18);
     s.BehaelterSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(19));
-    s.BehaelterwandDE = zahl16(f.value(20));
-    s.StandortO = zahl16(f.value(21));
-    s.StandortU = zahl16(f.value(22));
-    s.Auffangraum = zahl16(f.value(23));
-    s.AuffangraumIG = zahl16(f.value(24));
-    s.AuffangraumIF = zahl16(f.value(25));
+    s.BehaelterwandDE = Tabellenjobs::Zahl16(f.value(20));
+    s.StandortO = Tabellenjobs::Zahl16(f.value(21));
+    s.StandortU = Tabellenjobs::Zahl16(f.value(22));
+    s.Auffangraum = Tabellenjobs::Zahl16(f.value(23));
+    s.AuffangraumIG = Tabellenjobs::Zahl16(f.value(24));
+    s.AuffangraumIF = Tabellenjobs::Zahl16(f.value(25));
     s.AuffangraumVol = f.value(26);
     s.RohrWerkstoff = f.value(27);
     s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(28));
-    s.RohrleitungDE = zahl16(f.value(29));
-    s.RohrleitungO = zahl16(f.value(30));
-    s.RohrleitungU = zahl16(f.value(31));
-    s.RohrleitungIG = zahl16(f.value(32));
-    s.RohrleitungIF = zahl16(f.value(33));
-    s.MassnahmeK = zahl16(f.value(34));
-    s.MassnahmeS = zahl16(f.value(35));
-    s.MassnahmeA = zahl16(f.value(36));
+    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(29));
+    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(30));
+    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(31));
+    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(32));
+    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(33));
+    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(34));
+    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(35));
+    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(36));
     s.Bemerkung = f.value(37);
     s.WiedervorlageDat = f.value(38);
     s.WiedervorlageTyp = f.value(39);
@@ -263,9 +262,7 @@ bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
 int Satz_aendern(Satz_Lagerbehaelter& satz)
 {
     QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    if (Fensterfelder::Feld(vorgaenge, QStringLiteral("Text3"), 19))
-        satz.Bemerkung = Fensterfelder::Text(vorgaenge, QStringLiteral("Text3"), 19);
-    satz.Bemerkung = Module1::Hochkomma_ersetzen(satz.Bemerkung);
+    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text3"), 19, satz.Bemerkung);
     if (!volumen_pruefen(satz)) {
         DB_Fehler_zaehlen(1);
         return -1;
