@@ -207,6 +207,11 @@ TEST_F(UeberpruefungKonvertierung, QuelleWirdVorDemLeerenGeprueft)
     const std::vector<Fall> faelle = {
         {"keine Datei", [this] { Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db"); }},
         {"keine Tabelle", [this] { alt_anlegen({}, 13, QStringLiteral("tblAndere")); }},
+        // A failure on the way takes back the rows converted before it.
+        {"Nummer zu groß", [this] {
+             alt_anlegen({{{"txtAktenzeichen", "1"}, {"lngLfdNummer", 1}, {"txtIndex", "L"}, {"intZaehler", 1}},
+                          {{"txtAktenzeichen", "1"}, {"lngLfdNummer", 2}, {"txtIndex", "L"}, {"intZaehler", 70000}}});
+         }},
         {"zu wenige Spalten", [this] { alt_anlegen({{{"txtAktenzeichen", "1"}, {"lngLfdNummer", 1}, {"txtIndex", "L"}, {"intZaehler", 1}}}, 10); }},
     };
     vorhandene_pruefung();
