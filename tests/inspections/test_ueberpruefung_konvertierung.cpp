@@ -1,16 +1,9 @@
 // Conversion of the earlier inspection table from a small SQLite copy of the earlier database,
 // on a database the first start made: the next date from the inspected tank's interval.
-#include "inspections/Ueberpruefung.h"
-#include "database/Datenbank.h"
+#include "inspections/test_ueberpruefung.h"
 #include "database/Schluessel.h"
-#include "frame/Module1.h"
-#include "support/Umgebung.h"
-#include "tanks/Lagerbehaelter.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <optional>
 
 namespace {
@@ -23,8 +16,9 @@ const char* const Alte_Spalten[] = {"txtAktenzeichen TEXT", "lngLfdNummer INTEGE
 
 using Zeile = std::vector<std::pair<const char*, QVariant>>;
 
-class UeberpruefungKonvertierung : public Umgebung {
+class UeberpruefungKonvertierung : public UeberpruefungTest {
 protected:
+    // Every table as the first start makes them, instead of the two the inspection tests create.
     void SetUp() override
     {
         Umgebung::SetUp();
@@ -72,39 +66,12 @@ protected:
         t.MediumNr = medium;
         t.Prueffrist = frist.value_or(0);
         ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(t));
-        if (!frist) {
-            QSqlQuery q(Datenbank::Verbindung());
-            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = NULL WHERE AZ = '") + QString::fromLatin1(az)
-                               + QStringLiteral("' AND Nr = ") + QString::number(nr) + QStringLiteral(" AND MediumNr = ") + QString::number(medium)));
-        }
+        if (!frist)
+            ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = NULL WHERE AZ = '") + QString::fromLatin1(az)
+                       + QStringLiteral("' AND Nr = ") + QString::number(nr) + QStringLiteral(" AND MediumNr = ") + QString::number(medium));
     }
 
-    QStringList zeilen(const QString& sql)
-    {
-        QStringList l;
-        QSqlQuery q(Datenbank::Verbindung());
-        if (!q.exec(sql)) {
-            ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-            return l;
-        }
-        while (q.next()) {
-            QStringList w;
-            for (int i = 0; i < q.record().count(); ++i) w << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            l << w.join(QLatin1Char('|'));
-        }
-        return l;
-    }
-
-    void vorhandene_pruefung()
-    {
-        Ueberpruefung::Satz_Ueberpruefung s;
-        s.AZ = QStringLiteral("00000009");
-        s.Nr = 9;
-        s.Anlageart = QStringLiteral("L");
-        s.MedienNr = 9;
-        s.PruefungDat = QStringLiteral("01.02.2003");
-        ASSERT_TRUE(Ueberpruefung::Satz_einfuegen(s));
-    }
+    void vorhandene_pruefung() { pruefung(QStringLiteral("00000009"), 9, QStringLiteral("L"), 9, QStringLiteral("01.02.2003")); }
 
     int dateien_ = 0;
 };
@@ -164,12 +131,7 @@ TEST_F(UeberpruefungKonvertierung, NaechsterTerminAusDerFristDerAnlage)
                            "00012345|X|1|2004-03-15|0|1900-01-01|1900-01-01"}));
 
     // The first row whole, read back through the module: texts cleaned, the defect text with its row.
-    Ueberpruefung::Satz_Ueberpruefung s;
-    s.AZ = QStringLiteral("00000001");
-    s.Nr = 1;
-    s.Anlageart = QStringLiteral("L");
-    s.MedienNr = 1;
-    s.PruefungDat = QStringLiteral("15.03.2004");
+    Ueberpruefung::Satz_Ueberpruefung s = satz(QStringLiteral("00000001"), 1, QStringLiteral("L"), 1, QStringLiteral("15.03.2004"));
     ASSERT_TRUE(Ueberpruefung::Satz_suchen(s));
     ASSERT_FALSE(Datenbank::Daten_Ende);
     EXPECT_EQ(s.Pruefer.getrimmt(), QStringLiteral("TÜV O´Hara"));
@@ -179,8 +141,7 @@ TEST_F(UeberpruefungKonvertierung, NaechsterTerminAusDerFristDerAnlage)
     EXPECT_EQ(s.MPruefungDat.text(), QStringLiteral("01.04.2004"));
     EXPECT_EQ(s.NaechstePruefungDat.text(), QStringLiteral("15.03.2005"));
     // A blank defect text and a missing decisive date stay empty.
-    s.AZ = QStringLiteral("00012345");
-    s.Anlageart = QStringLiteral("X");
+    s = satz(QStringLiteral("00012345"), 1, QStringLiteral("X"), 1, QStringLiteral("15.03.2004"));
     ASSERT_TRUE(Ueberpruefung::Satz_suchen(s));
     EXPECT_EQ(s.Maengeltext, QString());
     EXPECT_TRUE(s.MPruefungDat.leer());
