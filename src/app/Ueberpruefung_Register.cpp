@@ -9,8 +9,9 @@ bool Schritte_registrieren()
     using Verwaltung::Auftrag;
     using Verwaltung::Schritt_registrieren;
     const QString modul = QStringLiteral("Ueberpruefung");
-    // The conversion of the earlier inspections keeps its place empty until it exists.
     bool ok = Schritt_registrieren(Auftrag::Erstellen, 23, modul, Ueberpruefung::Tabelle_erstellen);
+    // Last of the conversions: the intervals it reads stand in the installation tables by then.
+    ok = Schritt_registrieren(Auftrag::Konvertieren, 23, modul, Ueberpruefung::Tabelle_konvertieren) && ok;
     ok = Schritt_registrieren(Auftrag::Exportieren, 22, modul, Ueberpruefung::Tabelle_exportieren) && ok;
     ok = Schritt_registrieren(Auftrag::Importieren, 22, modul, Ueberpruefung::Tabelle_importieren) && ok;
     return ok;

@@ -52,14 +52,21 @@ QString Rohrwerkstoff(const Datenbank::Ergebnismenge_Alt& rs, int von)
     return w;
 }
 
-QString Datum(const Datenbank::Ergebnismenge_Alt& rs, int spalte)
+std::optional<QDate> Datum_lesen(const Datenbank::Ergebnismenge_Alt& rs, int spalte)
 {
     const QVariant v = rs.wert(spalte);
     std::optional<QDate> d;
     if (v.metaType().id() == QMetaType::QDateTime) d = v.toDateTime().date();
     else if (v.metaType().id() == QMetaType::QDate) d = v.toDate();
     else if (!v.isNull()) d = Ueberpruefung::Datum_lesen(v.toString());
-    if (!d || !d->isValid()) return QStringLiteral("01.01.1900");
+    if (!d || !d->isValid()) return std::nullopt;
+    return d;
+}
+
+QString Datum(const Datenbank::Ergebnismenge_Alt& rs, int spalte)
+{
+    const auto d = Datum_lesen(rs, spalte);
+    if (!d) return QStringLiteral("01.01.1900");
     return d->toString(QStringLiteral("dd.MM.yyyy"));
 }
 

@@ -3,10 +3,12 @@
 // protective-measure flags, dates, small numbers, and the old table's keyed statement.
 #include "database/Zeilenquelle.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace Altspalten {
 
@@ -25,6 +27,8 @@ QString Schutzliste(const Datenbank::Ergebnismenge_Alt& rs, int von, std::initia
 QString Rohrwerkstoff(const Datenbank::Ergebnismenge_Alt& rs, int von);
 // A date column: "01.01.1900" unless the value is a date, then dd.mm.yyyy.
 QString Datum(const Datenbank::Ergebnismenge_Alt& rs, int spalte);
+// A date column's date, whatever its year; nullopt for NULL and for a value that is no date.
+std::optional<QDate> Datum_lesen(const Datenbank::Ergebnismenge_Alt& rs, int spalte);
 // A whole number held to 16 bits into ziel; NULL leaves it. False (failure in the collector)
 // when the value is no number or out of range.
 bool Zahl16(const Datenbank::Ergebnismenge_Alt& rs, int spalte, int16_t& ziel);

@@ -259,6 +259,7 @@ bool Konvertieren(const Konvertierung& k)
     }
     SQL_Text = k.abfrage;
     if (!Recordset_Alt.oeffnen()) return fehlschlag();
+    if (k.quelle_pruefen && !k.quelle_pruefen(Recordset_Alt)) return fehlschlag();
     Zeilen_Anzahl = Recordset_Alt.ende() ? 0 : Recordset_Alt.anzahl();
     if (Zeilen_Anzahl > 0) Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
 

@@ -178,6 +178,9 @@ struct Konvertierung {
     QString protokollname;   // the table's name in the success line when it differs from tabelle
     // The earlier table as the failure line names it, where that is not the one read.
     QString fehler_tabelle = {};
+    // Checks the opened source (its columns) before the table is emptied; false ends the
+    // conversion through its failure path (the reason waits in the collector).
+    std::function<bool(const Datenbank::Ergebnismenge_Alt& rs)> quelle_pruefen = {};
 };
 // Opens the earlier database and its statement first; only then, in one transaction, empties
 // the table and fills it row by row, so that a source that cannot be read, or a failure on the

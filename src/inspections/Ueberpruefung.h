@@ -46,6 +46,10 @@ void Satz_fuellen(Satz_Ueberpruefung& satz, const QStringList& felder);
 void Tabelle_erstellen();
 void Tabelle_exportieren();
 void Tabelle_importieren();
+// From the earlier system's tblUeberpruefung: one inspection per old row with a full key, its
+// next date computed from the inspected installation's interval. The source is opened and its
+// columns checked before the table is emptied; emptying and filling are one transaction.
+void Tabelle_konvertieren();
 
 // ---- Record jobs ----
 void Satz_leeren(Satz_Ueberpruefung& satz);
@@ -87,6 +91,9 @@ int Pruefungen_loeschen_alle(const Satz_Ueberpruefung& satz);
 // such installation (also for a kind whose table is not part of the program). False when the
 // query failed (passed on: the error waits in the collector).
 bool Prueffrist_lesen(const Satz_Ueberpruefung& satz, std::optional<int32_t>& frist);
+// The date (dd.mm.yyyy) plus that many calendar months, the day cut to the last of the target
+// month (31.01.2004 + 1 = 29.02.2004); "" when the text is no date.
+QString Monate_addieren(const QString& datum, int32_t monate);
 
 // ---- Inspector names used in the inspections ----
 // Reader (Recordset_Neben) over the distinct stored names, into Pruefer only.

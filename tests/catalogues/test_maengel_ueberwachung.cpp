@@ -77,4 +77,57 @@ TEST_F(MaengelUeberwachung, EditorAendertUndLoeschtNurPruefer)
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
+TEST_F(MaengelUeberwachung, NurLesenderNutzerSchreibtNichtsUndJedeListeUrteiltUeberIhrenLeser)
+{
+    QWidget* aufrufer = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("TextPrüf(7)")});
+    for (const Katalogmodul& m : module()) {
+        SCOPED_TRACE(m.tabelle);
+        const QString tabelle = QString::fromUtf8(m.tabelle);
+        eintragen(m.einfuegen, QStringLiteral("Alt"));
+
+        // Change, delete and new rows of a read-only user write nothing, and the user is told why.
+        Module1::Nur_Lesen = 1;
+        meldungen.clear();
+        {
+            Im_Fenster lauf([&](Fenster4* f) {
+                Fenster4_Hilfen::zelle_tippen(f, 1, 1, QStringLiteral("Neu"));
+                QTest::mouseClick(f->Command10(), Qt::LeftButton);
+                Fenster4_Hilfen::zelle_klicken(f, 1, 1);
+                QTest::mouseClick(f->Command8(), Qt::LeftButton);
+                QTest::mouseClick(f->Command4(), Qt::LeftButton);
+                Fenster4_Hilfen::zelle_tippen(f, f->Grid1()->zeilen(), 1, QStringLiteral("Geheim"));
+                QTest::mouseClick(f->Command1(), Qt::LeftButton);
+            });
+            m.auswahl(aufrufer);
+            EXPECT_TRUE(lauf.gezeigt);
+        }
+        EXPECT_EQ(inhalt(tabelle), QStringList({"1|Alt"}));
+        int verweigert = 0;
+        for (const Meldung& x : meldungen)
+            if (x.text == QLatin1String("Sie haben nur lesenden Zugriff !") && x.titel == QLatin1String("kein Schreibzugriff")) ++verweigert;
+        EXPECT_EQ(verweigert, 3);
+        Module1::Nur_Lesen = 0;
+
+        // An earlier, unrelated failure does not keep the list shut.
+        Module1::Fehler_Zaehler = 3;
+        {
+            Im_Fenster lauf([](Fenster4*) {});
+            m.auswahl(aufrufer);
+            EXPECT_TRUE(lauf.gezeigt);
+        }
+        // Its own failed read does, and is reported.
+        Module1::Fehler_Zaehler = 0;
+        sql(QStringLiteral("DROP TABLE ") + tabelle);
+        {
+            Im_Fenster lauf([](Fenster4*) {});
+            EXPECT_EQ(m.auswahl(aufrufer), QString());
+            QApplication::processEvents();
+            EXPECT_FALSE(lauf.gezeigt);
+        }
+        EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+        EXPECT_EQ(Module1::Auswahl_Katalogart, 0);
+        Module1::Fehler_Zaehler = 0;
+    }
+}
+
 } // namespace

@@ -464,8 +464,11 @@ TEST_F(UeberpruefungPruefer, ListeSucheUndAuswahl)
         }
     }
 
-    // The pick list leaves out the blank name and fills the caller's field.
+    // The pick list leaves out the blank name and fills the caller's field; it opens on its own
+    // read, whatever an earlier job left in the error count.
+    Module1::Fehler_Zaehler = 3;
     EXPECT_EQ(waehlen(&aufrufer, 2), QStringLiteral("TÜV Süd"));
+    Module1::Fehler_Zaehler = 0;
     EXPECT_EQ(titel_, QStringLiteral("Prüfer"));
     EXPECT_EQ(gezeigt_, QStringList({"Dekra", "TÜV Süd", "müller"}));
     EXPECT_EQ(feld->text(), QStringLiteral("TÜV Süd"));

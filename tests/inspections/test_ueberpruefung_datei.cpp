@@ -162,8 +162,7 @@ TEST_F(UeberpruefungDatei, SchritteAnIhrenPlaetzen)
     EXPECT_TRUE(schritt(Auftrag::Erstellen));
     EXPECT_TRUE(schritt(Auftrag::Exportieren));
     EXPECT_TRUE(schritt(Auftrag::Importieren));
-    // The conversion of the earlier inspections is not part of the program.
-    EXPECT_FALSE(schritt(Auftrag::Konvertieren));
+    EXPECT_TRUE(schritt(Auftrag::Konvertieren));
 
     // The registered steps are the module's: export writes the file, import reads it back.
     fuellen();
