@@ -97,6 +97,21 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
     return ergebnis;
 }
 
+bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,HerstellerNr FROM ")
+                   + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten")) + QStringLiteral(", ") + Tabellenjobs::Praefix(tabelle)
+                   + QStringLiteral(" WHERE Betriebsdaten.Nr = ") + tabelle + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + tabelle
+                   + QStringLiteral(".AZ AND HerstellerNr IS NOT NULL AND HerstellerNr > ' ' ORDER BY HerstellerNr");
+    if (!Zeile_holen(Recordset_Haupt)) return false;
+    ++Zeilen_Zaehler;
+    zeile.nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    zeile.az = Recordset_Haupt.text(1);
+    zeile.nummer = Recordset_Haupt.text(2);
+    return true;
+}
+
 QString Herstellernummern(QWidget* aufrufer, const QString& titel, const std::function<std::optional<Herstellernummer>()>& naechster,
                           QWidget* ziel, const QString& ziel_name, int ziel_index)
 {

@@ -55,16 +55,11 @@ void Liste_RohrWerkstoff(Satz_JGSAnlagen& satz) { liste(satz, &Satz_JGSAnlagen::
 
 void Liste_HerstellerNr(Satz_JGSAnlagen& satz)
 {
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,HerstellerNr FROM ")
-                   + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten")) + QStringLiteral(", ") + Tabellenjobs::Praefix(Name)
-                   + QStringLiteral(" WHERE Betriebsdaten.Nr = JGSAnlagen.Nr AND Betriebsdaten.AZ = JGSAnlagen.AZ"
-                                    " AND HerstellerNr IS NOT NULL AND HerstellerNr > ' ' ORDER BY HerstellerNr");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    ++Zeilen_Zaehler;
-    satz.Nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
-    satz.AZ = Recordset_Haupt.text(1);
-    satz.HerstellerNr = Recordset_Haupt.text(2);
+    Listenjobs::Herstellernummer z;
+    if (!Listenjobs::Herstellernummer_lesen(Name, z)) return;
+    satz.Nr = z.nr;
+    satz.AZ = z.az;
+    satz.HerstellerNr = z.nummer;
 }
 
 // ---- Selection procedures ----
