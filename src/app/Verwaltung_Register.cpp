@@ -13,6 +13,7 @@
 #include "app/Rohrleitung_Register.h"
 #include "app/Abscheider_Register.h"
 #include "app/HBV_Register.h"
+#include "app/JGS_Register.h"
 #include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 
@@ -139,6 +140,7 @@ void alle_registrieren()
     Rohrleitung_Register::Schritte_registrieren();
     Abscheider_Register::Schritte_registrieren();
     HBV_Register::Schritte_registrieren();
+    JGS_Register::Schritte_registrieren();
     Schutz_Register::Schritte_registrieren();
     Ueberpruefung_Register::Schritte_registrieren();
     Kataloge_Register::Schritte_registrieren();

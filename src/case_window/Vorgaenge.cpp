@@ -6,6 +6,7 @@
 #include "case_window/Seite_Rohrleitung.h"
 #include "case_window/Seite_Abscheider.h"
 #include "case_window/Seite_HBV.h"
+#include "case_window/Seite_JGS.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
@@ -111,6 +112,7 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     seiten_[3] = std::make_unique<Anlagen::Seite_Rohrleitung>(*this);
     seiten_[4] = std::make_unique<Anlagen::Seite_Abscheider>(*this);
     seiten_[2] = std::make_unique<Anlagen::Seite_HBV>(*this);
+    seiten_[5] = std::make_unique<Anlagen::Seite_JGS>(*this);
     einrichten();
     verbinden();
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };
@@ -332,7 +334,7 @@ void Vorgaenge::verbinden()
         } else if (const int seite = Seite(n, "Check"); seite >= 3) {
             // A tick set by the program counts as a change, as the user's does.
             connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, this, [] { Daten_geaendert = true; });
-        } else if (const int seite = Seite(n, "Option"); seite >= 3 && seite <= 6) {
+        } else if (const int seite = Seite(n, "Option"); seite >= 3 && (seite <= 6 || seite == 8)) {
             connect(static_cast<QRadioButton*>(w), &QRadioButton::toggled, this, [](bool an) {
                 if (an) Daten_geaendert = true;
             });

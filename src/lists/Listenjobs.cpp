@@ -97,4 +97,48 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
     return ergebnis;
 }
 
+bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile)
+{
+    if (Zeilen_Zaehler == 1)
+        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,HerstellerNr FROM ")
+                   + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten")) + QStringLiteral(", ") + Tabellenjobs::Praefix(tabelle)
+                   + QStringLiteral(" WHERE Betriebsdaten.Nr = ") + tabelle + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + tabelle
+                   + QStringLiteral(".AZ AND HerstellerNr IS NOT NULL AND HerstellerNr > ' ' ORDER BY HerstellerNr");
+    if (!Zeile_holen(Recordset_Haupt)) return false;
+    ++Zeilen_Zaehler;
+    zeile.nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    zeile.az = Recordset_Haupt.text(1);
+    zeile.nummer = Recordset_Haupt.text(2);
+    return true;
+}
+
+QString Herstellernummern(QWidget* aufrufer, const QString& titel, const std::function<std::optional<Herstellernummer>()>& naechster,
+                          QWidget* ziel, const QString& ziel_name, int ziel_index)
+{
+    Fenster4* f = nullptr;
+    int zeilen = 0;
+    {
+        Sanduhr sanduhr;
+        f = Auswahl_beginnen(aufrufer, titel, {{1, titel, 44}, {2, QStringLiteral("Aktenzeichen"), 20}});
+        while (const auto z = naechster()) {
+            if (z->nummer.trimmed().isEmpty()) continue;
+            f->FensterInhalt(1, z->nummer.trimmed());
+            f->FensterInhalt(2, z->az.trimmed() + QStringLiteral(" / ") + QString::number(z->nr).rightJustified(6, QLatin1Char('0')));
+            f->PosPlus();
+            ++zeilen;
+        }
+    }
+    QString ergebnis;
+    Module1::Vorgang_gewaehlt = false;
+    if (Auswahl_zeigen(f, zeilen > 0)) {
+        ergebnis = f->CursorPos(1);
+        if (!ergebnis.trimmed().isEmpty()) {
+            Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
+            Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
+        }
+    }
+    Auswahl_beenden();
+    return ergebnis;
+}
+
 } // namespace Listenjobs

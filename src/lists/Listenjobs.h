@@ -4,6 +4,7 @@
 #include "database/Datenbank.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -35,6 +36,22 @@ void Auswahl_beenden();
 QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
                    const std::function<std::optional<QString>()>& naechster, QWidget* ziel, const QString& ziel_name,
                    int ziel_index, const std::function<bool(const QString&)>& sprung);
+
+// One row of a manufacturer's-number list: the number and the case that carries it.
+struct Herstellernummer {
+    QString nummer;
+    QString az;
+    int32_t nr = 0;
+};
+// One step of the reader (row counter protocol, Recordset_Haupt) over the manufacturer's numbers
+// of an installation table, each with the case (Betriebsdaten) that carries it, by number; a
+// number of two installations of one case comes once. False at the end or on a failure.
+bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile);
+// The list of an installation kind's manufacturer's numbers with the file number of the case
+// ("<AZ> / <NR with six digits>"), no case button; blank numbers left out. The pick goes into
+// the target field.
+QString Herstellernummern(QWidget* aufrufer, const QString& titel, const std::function<std::optional<Herstellernummer>()>& naechster,
+                          QWidget* ziel, const QString& ziel_name, int ziel_index);
 
 // The same over a reader that fills one field of a record: liste(satz) delivers the next value
 // into satz.*feld until Daten_Ende; the jump, when given, gets a fresh record holding the pick.

@@ -2,6 +2,8 @@
 // and its operator row, in one transaction; the questions, the protocol and the window after.
 #include "Vorgaenge_Test.h"
 
+#include "separators_jgs/JGS.h"
+
 namespace {
 
 class VorgaengeLoeschen : public VorgaengeTest {
@@ -12,9 +14,8 @@ protected:
         stadt(QStringLiteral("00001234"), QStringLiteral("Neustadt"));
         betreiber(QStringLiteral("00001234"), 1, QStringLiteral("Alpha"));
         betreiber(QStringLiteral("00001234"), 2, QStringLiteral("Beta"));
-        // Installation and inspection tables as far as the delete needs them; the kinds
-        // without a table here (filling stations, HBV, pipelines, separators) are passed over.
-        sql(QStringLiteral("CREATE TABLE JGSAnlagen (AZ CHAR(25) COLLATE RTRIM, NR INTEGER, MediumNr INTEGER)"));
+        // Tanks with chambers, JGS installations and inspection rows in both cases; the kinds
+        // without rows here (filling stations, HBV, pipelines, separators) delete nothing.
         for (int16_t nr : {1, 2})
             for (int16_t m : {1, 2}) {
                 Lagerbehaelter::Satz_Lagerbehaelter t;
@@ -40,7 +41,12 @@ protected:
                 p.MedienNr = m;
                 p.PruefungDat = QStringLiteral("01.02.2020");
                 ASSERT_TRUE(Ueberpruefung::Satz_einfuegen(p));
-                sql(QStringLiteral("INSERT INTO JGSAnlagen VALUES ('00001234', %1, %2)").arg(nr).arg(m));
+                JGS::Satz_JGSAnlagen j;
+                j.AZ = t.AZ;
+                j.Nr = nr;
+                j.Anlageart = QStringLiteral("J");
+                j.MediumNr = m;
+                ASSERT_TRUE(JGS::Satz_einfuegen(j));
             }
     }
     void laden(const QString& name)

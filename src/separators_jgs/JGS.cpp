@@ -1,0 +1,234 @@
+// Table JGSAnlagen: declaration, record jobs and follow-up fields.
+#include "separators_jgs/JGS.h"
+#include "database/Anlagenjobs.h"
+#include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+#include "lists/Fensterfelder.h"
+#include "tanks/Volumen.h"
+
+namespace JGS {
+
+using namespace Datenbank;
+using Tabellentext::Art;
+using Tabellentext::Lesart;
+
+namespace {
+
+const QString Name = QStringLiteral("JGSAnlagen");
+const QString Wort = QStringLiteral("JGS-Anlage");
+
+QString zahl(int32_t z) { return QString::number(z); }
+
+QString anlage(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
+
+// A volume that is no number fails the write before any statement runs: it is neither
+// stored as 0 nor handed to the database as text.
+bool volumen_pruefen(const Satz_JGSAnlagen& satz)
+{
+    if (Volumen::Anzeige_lesen(satz.Rauminhalt)) return true;
+    Volumen::Fehler_merken(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
+    return false;
+}
+
+int aendern_melden(int n, const Satz_JGSAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }
+
+bool einfuegetext(const Satz_JGSAnlagen& satz)
+{
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    return volumen_pruefen(satz);
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        using namespace Tabellentext;
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.wort = QStringLiteral("JGS-Anlagen");
+        b.ordnung = QStringLiteral("MediumNr");
+        b.spalten = {Textspalte("AZ", 25, true),
+                     Zahlspalte("Nr", true),
+                     Textspalte("Anlageart", 1),
+                     Zahlspalte16("MediumNr", true, Lesart::Streng),
+                     Textspalte("Bezeichnung", 50, true),
+                     Textspalte("Hersteller", 50),
+                     Textspalte("HerstellerNr", 50),
+                     Zahlspalte("Prüfpflichtig"),
+                     Datumspalte("StillegungDat"),
+                     Zahlspalte16("Prüffrist"),
+                     Textspalte("Prüfer", 100),
+                     Textspalte("Baujahr", 4),
+                     Datumspalte("AufstellungDat"),
+                     Datumspalte("GenehmigungDat"),
+                     Textspalte("Genehmiger", 100),
+                     Textspalte("GenehmigerAZ", 25),
+                     Textspalte("Stoffe", 100),
+                     Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
+                     Textspalte("RohrWerkstoff", 100),
+                     Textspalte("RohrleitungSchutz", 254),
+                     Zahlspalte16("RohrleitungDE"),
+                     Zahlspalte("RohrleitungO"),
+                     Zahlspalte("RohrleitungU"),
+                     Zahlspalte("RohrleitungIG"),
+                     Zahlspalte("RohrleitungIF"),
+                     Zahlspalte("MaßnahmeK"),
+                     Zahlspalte("MaßnahmeS"),
+                     Zahlspalte("MaßnahmeA"),
+                     Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
+                     Datumspalte("WiedervorlageDat"),
+                     Textspalte("WiedervorlageTyp", 50),
+                     Textspalte("Überwachung", 100),
+                     Datumspalte("BenachrichtigungDat"),
+                     Datumspalte("AnhörungDat"),
+                     Zahlspalte("StandortO"),
+                     Zahlspalte("StandortU")};
+        return b;
+    }();
+    return t;
+}
+
+QStringList Felder(const Satz_JGSAnlagen& s)
+{
+    return {s.AZ,
+            zahl(s.Nr),
+            s.Anlageart,
+            zahl(s.MediumNr),
+            s.Bezeichnung,
+            s.Hersteller,
+            s.HerstellerNr,
+            zahl(s.Pruefpflichtig),
+            s.StillegungDat,
+            zahl(s.Prueffrist),
+            s.Pruefer,
+            s.Baujahr,
+            s.AufstellungDat,
+            s.GenehmigungDat,
+            s.Genehmiger,
+            s.GenehmigerAZ,
+            s.Stoffe,
+            s.Rauminhalt,
+            s.RohrWerkstoff,
+            s.RohrleitungSchutz,
+            zahl(s.RohrleitungDE),
+            zahl(s.RohrleitungO),
+            zahl(s.RohrleitungU),
+            zahl(s.RohrleitungIG),
+            zahl(s.RohrleitungIF),
+            zahl(s.MassnahmeK),
+            zahl(s.MassnahmeS),
+            zahl(s.MassnahmeA),
+            s.Bemerkung,
+            s.WiedervorlageDat,
+            s.WiedervorlageTyp,
+            s.Ueberwachung,
+            s.BenachrichtigungDat,
+            s.AnhoerungDat,
+            zahl(s.StandortO),
+            zahl(s.StandortU)};
+}
+
+void Satz_fuellen(Satz_JGSAnlagen& s, const QStringList& f)
+{
+    using Tabellenjobs::Zahl16;
+    s.AZ = f.value(0);
+    s.Nr = f.value(1).toInt();
+    s.Anlageart = f.value(2);
+    s.MediumNr = Zahl16(f.value(3));
+    s.Bezeichnung = f.value(4);
+    s.Hersteller = f.value(5);
+    s.HerstellerNr = f.value(6);
+    s.Pruefpflichtig = Zahl16(f.value(7));
+    s.StillegungDat = f.value(8);
+    s.Prueffrist = Zahl16(f.value(9));
+    s.Pruefer = f.value(10);
+    s.Baujahr = f.value(11);
+    s.AufstellungDat = f.value(12);
+    s.GenehmigungDat = f.value(13);
+    s.Genehmiger = f.value(14);
+    s.GenehmigerAZ = f.value(15);
+    s.Stoffe = f.value(16);
+    s.Rauminhalt = f.value(17);
+    s.RohrWerkstoff = f.value(18);
+    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(19));
+    s.RohrleitungDE = Zahl16(f.value(20));
+    s.RohrleitungO = Zahl16(f.value(21));
+    s.RohrleitungU = Zahl16(f.value(22));
+    s.RohrleitungIG = Zahl16(f.value(23));
+    s.RohrleitungIF = Zahl16(f.value(24));
+    s.MassnahmeK = Zahl16(f.value(25));
+    s.MassnahmeS = Zahl16(f.value(26));
+    s.MassnahmeA = Zahl16(f.value(27));
+    s.Bemerkung = f.value(28);
+    s.WiedervorlageDat = f.value(29);
+    s.WiedervorlageTyp = f.value(30);
+    s.Ueberwachung = f.value(31);
+    s.BenachrichtigungDat = f.value(32);
+    s.AnhoerungDat = f.value(33);
+    s.StandortO = Zahl16(f.value(34));
+    s.StandortU = Zahl16(f.value(35));
+}
+
+// ---- Administration job ----
+
+void Tabelle_erstellen()
+{
+    Tabellenjobs::Erstellen(Beschreibung(),
+                            {QStringLiteral("CREATE  UNIQUE  INDEX JGSI1 ON JGSAnlagen(AZ,NR,MediumNr) "),
+                             QStringLiteral("CREATE  INDEX JGSI2 ON JGSAnlagen(WiedervorlageDat) ")});
+}
+
+// ---- Record jobs ----
+
+void Satz_leeren(Satz_JGSAnlagen& satz) { satz = Satz_JGSAnlagen(); }
+
+bool Satz_lesen(Satz_JGSAnlagen& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
+
+void Anlagen_lesen(Satz_JGSAnlagen& satz) { Anlagenjobs::Anlagen_lesen(Beschreibung(), Recordset_Haupt, satz, Satz_lesen); }
+
+// An installation without decommissioning date is listed all the same, as in use.
+void Anlagen_Nr_lesen(Satz_JGSAnlagen& satz) { Anlagenjobs::Nummern_lesen(Beschreibung(), Recordset_Haupt, satz); }
+
+bool Satz_suchen(Satz_JGSAnlagen& satz)
+{
+    return Anlagenjobs::Satz_suchen(Beschreibung(), Recordset_Haupt, satz, Satz_leeren, Satz_lesen);
+}
+
+bool WVL_lesen(Satz_JGSAnlagen& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
+
+bool Satz_einfuegen(Satz_JGSAnlagen& satz)
+{
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(Name, false);
+    return false;
+}
+
+int Satz_aendern(Satz_JGSAnlagen& satz)
+{
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text8"), 15, satz.Bemerkung);
+    if (!volumen_pruefen(satz)) {
+        DB_Fehler_zaehlen(1);
+        return -1;
+    }
+    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+}
+
+int WVL_aendern(const Satz_JGSAnlagen& satz)
+{
+    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+}
+
+int Satz_loeschen(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Loeschen(Beschreibung(), Wort, satz.AZ, satz.Nr, satz.MediumNr); }
+
+int Vorgang_loeschen(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
+
+bool Naechste_Nr(Satz_JGSAnlagen& satz)
+{
+    return Anlagenjobs::Neue_Anlage(Beschreibung(), satz, Satz_leeren, einfuegetext, Wort, QStringLiteral("J"), false,
+                                    Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+}
+
+} // namespace JGS

@@ -1,0 +1,432 @@
+// The JGS page as a clerk uses it: loading and picking installations, editing and saving with
+// volumes, new and delete, the substance catalogue and its editor, type-ahead, the selection
+// lists and the jump to another case.
+#include "Vorgaenge_Test.h"
+
+#include "separators_jgs/JGS.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString AZ = QStringLiteral("00001234");
+
+class VorgaengeJGS : public VorgaengeTest {
+protected:
+    void SetUp() override
+    {
+        VorgaengeTest::SetUp();
+        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+        stadt(AZ, QStringLiteral("Neustadt"));
+        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
+        betreiber(AZ, 1, QStringLiteral("Alpha"));
+        meldungen.clear();
+    }
+
+    static void anlage(int32_t nr, int16_t medium, const std::function<void(JGS::Satz_JGSAnlagen&)>& mehr = {})
+    {
+        JGS::Satz_JGSAnlagen s;
+        s.AZ = AZ;
+        s.Nr = nr;
+        s.Anlageart = QStringLiteral("J");
+        s.MediumNr = medium;
+        if (mehr) mehr(s);
+        ASSERT_TRUE(JGS::Satz_einfuegen(s));
+    }
+
+    // Opens the window on the JGS page with case 1234/nr loaded, in edit mode when asked.
+    void laden(bool bearbeiten = true, int32_t nr = 1)
+    {
+        oeffnen();
+        w->SSTab1()->Tab_setzen(7);
+        w->LabelAZ()->setText(QStringLiteral("1234"));
+        w->LabelNr()->setText(QString::number(nr));
+        Module1::Maske_fuellen = true;
+        w->Laden_Vorgaenge();
+        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
+        QApplication::processEvents();
+    }
+    static QStringList eintraege(QComboBox* c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
+        return l;
+    }
+    static QStringList spalte(Fenster4* f, int s)
+    {
+        QStringList l;
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z) l << f->Grid1()->text(z, s);
+        return l;
+    }
+    void eingeben_und_verlassen(QWidget* f, const QString& text)
+    {
+        tippen(f, text);
+        w->Text8(2)->setFocus();
+        QApplication::processEvents();
+    }
+    QString rauminhalt() const { return werte(QStringLiteral("SELECT Rauminhalt FROM JGSAnlagen WHERE MediumNr = 1")).join(QLatin1Char(',')); }
+};
+
+TEST_F(VorgaengeJGS, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
+{
+    anlage(1, 1, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Güllebehälter");
+        s.Pruefpflichtig = 2;
+        s.Prueffrist = 24;
+        s.Ueberwachung = QStringLiteral("Selbst");
+        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
+        s.Rauminhalt = QStringLiteral("1234,5");
+        s.RohrWerkstoff = QStringLiteral("PE-HD");
+        s.RohrleitungSchutz = QStringLiteral("7,3");
+        s.RohrleitungDE = 1;
+        s.StandortO = 1;
+        s.RohrleitungU = 1;
+        s.Bemerkung = QStringLiteral("Hinweis");
+    });
+    anlage(1, 2, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Fahrsilo");
+        s.Pruefpflichtig = 7;
+        s.RohrleitungDE = -1;
+    });
+    anlage(1, 4, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
+    Module1::Suche_ohne_Stillgelegte = 1;
+    laden(false);
+
+    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "2"}));
+    EXPECT_EQ(w->LabelCombo8(0)->text(), QStringLiteral(" / 2"));
+    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Güllebehälter"));
+    EXPECT_EQ(text(w->Text8(4)), QStringLiteral("24"));
+    EXPECT_EQ(text(w->Text8(6)), QStringLiteral("Selbst"));
+    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
+    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1.234,50"));
+    EXPECT_EQ(text(w->Text8(14)), QStringLiteral("PE-HD"));
+    EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Hinweis"));
+    EXPECT_TRUE(w->Option8(4)->isChecked());
+    // Only -1 means double-walled; the installation's above-ground box is not the pipes' one.
+    EXPECT_TRUE(w->Option8(0)->isChecked());
+    EXPECT_TRUE(w->Check8(8)->isChecked());
+    EXPECT_FALSE(w->Check8(3)->isChecked());
+    EXPECT_TRUE(w->Check8(4)->isChecked());
+    EXPECT_EQ(eintraege(w->ComboS(6)), QStringList({"Kathodenschutz", "Schutzrohr"}));
+    EXPECT_EQ(w->LabelComboS(6)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(w->LabelBetreiber()->text().contains(QStringLiteral("JGS-Anlagen:  2/1")));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+
+    w->Combo8(0)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
+    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
+    // A duty value of no button selects none of the three.
+    EXPECT_FALSE(w->Option8(2)->isChecked() || w->Option8(3)->isChecked() || w->Option8(4)->isChecked());
+    EXPECT_TRUE(w->Option8(1)->isChecked());
+    EXPECT_EQ(w->LabelComboS(6)->text(), QStringLiteral("- keine -"));
+    EXPECT_EQ(text(w->Text8(15)), QString());
+
+    // An installation deleted meanwhile: its message, and back to the one shown.
+    sql(QStringLiteral("DELETE FROM JGSAnlagen WHERE MediumNr = 1"));
+    w->Combo8(0)->setCurrentIndex(0);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("JGS-Anlage nicht vorhanden !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("JGS-Anlage lesen"));
+    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
+}
+
+TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
+{
+    anlage(1, 1, [](auto& s) {
+        s.Prueffrist = 60;
+        s.WiedervorlageTyp = QStringLiteral("Alt");
+        s.Rauminhalt = QStringLiteral("1234,5");
+    });
+    laden();
+    // Follow-up values written elsewhere meanwhile are kept by the save.
+    sql(QStringLiteral("UPDATE JGSAnlagen SET WiedervorlageTyp = 'Neu'"));
+    // The duty buttons alone are a change worth the save question.
+    w->Option8(2)->setChecked(true);
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+
+    tippen(w->Text8(2), QStringLiteral("O'Brien"));
+    tippen(w->Text8(4), QString());
+    w->Option8(1)->setChecked(true);
+    w->Check8(9)->setChecked(true);
+    w->Check8(6)->setChecked(true);
+    static_cast<QPlainTextEdit*>(w->Text8(15))->setPlainText(QStringLiteral("mit ' Hochkomma"));
+    w->ComboS(6)->addItem(QStringLiteral("Schutzrohr"), 7);
+    // The grouped form the page shows, saved as it stands.
+    tippen(w->Text8(13), QStringLiteral("9.876,50"));
+    QTest::keyClick(w->Text8(13), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
+                                   "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM JGSAnlagen")),
+              QStringList({"O´Brien|1|60|-1|1|1|9876.5|7|mit ´ Hochkomma|Neu"}));
+
+    // A decimal comma, checked and rewritten on leaving.
+    eingeben_und_verlassen(w->Text8(13), QStringLiteral("12,5"));
+    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("12,50"));
+    QTest::keyClick(w->Text8(2), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
+    EXPECT_EQ(rauminhalt(), QStringLiteral("12.5"));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    // The page reads back what it wrote: 1.234,50 is 1234.5.
+    sql(QStringLiteral("UPDATE JGSAnlagen SET Rauminhalt = 1234.5"));
+    laden();
+    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1.234,50"));
+    QTest::keyClick(w->Text8(2), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
+    EXPECT_EQ(rauminhalt(), QStringLiteral("1234.5"));
+
+    // A text that is no number: named on leaving, and a save from the field stores nothing.
+    eingeben_und_verlassen(w->Text8(13), QStringLiteral("viel"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Rauminhalt der im Schadensfall freigesetzten Stoffe:"));
+    EXPECT_EQ(QApplication::focusWidget(), w->Text8(13));
+    meldungen.clear();
+    tippen(w->Text8(1), QStringLiteral("geändert"));
+    QTest::keyClick(w->Text8(13), Qt::Key_F8);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("JGS-Anlage Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Rauminhalt FROM JGSAnlagen")), QStringList({"|1234.5"}));
+    EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("Rauminhalt: kein gültiger numerischer Wert (viel)")));
+
+    // Without an installation nothing is stored.
+    sql(QStringLiteral("DELETE FROM JGSAnlagen"));
+    laden();
+    meldungen.clear();
+    QTest::keyClick(w->Text1(3), Qt::Key_F8);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine JGSAnlagen-Nr eingeben !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+}
+
+TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
+{
+    anlage(1, 1);
+    anlage(1, 2);
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'J', 2, '2020-01-01')").arg(AZ));
+    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'H', 2, '2020-01-01')").arg(AZ));
+    laden();
+
+    antworten({6});
+    w->Medium1_neu(8)->click();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll eine neue JGS-Anlage angelegt werden ?"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("JGS-Anlage anlegen"));
+    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(text(w->Text8(1)), QString());
+    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ, MediumNr, Anlageart, Rauminhalt FROM JGSAnlagen WHERE MediumNr = 3")),
+              QStringList({"00001234|3|J|0"}));
+    meldungen.clear();
+
+    w->Combo8(0)->setCurrentIndex(1);
+    antworten({7});
+    QTest::keyClick(w->Combo8(0), Qt::Key_F9);
+    EXPECT_EQ(gezeigt(), QStringList({"Soll die JGS-Anlage Nr. 2 gelöscht werden ?"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"3"}));
+
+    antworten({6});
+    w->Medium1_del(8)->click();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll die JGS-Anlage Nr. 2 gelöscht werden ?"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("JGS Nr. 2 gelöscht !"));
+    EXPECT_EQ(meldungen[1].titel, QStringLiteral("JGS-Anlage löschen"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM JGSAnlagen ORDER BY 1")), QStringList({"1", "3"}));
+    // The installation's inspection dates go with it; the HBV installation of that number keeps its.
+    EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"H"}));
+    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "3"}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+}
+
+TEST_F(VorgaengeJGS, StoffeAusDemKatalogUndSeinEditor)
+{
+    anlage(1, 1, [](auto& s) { s.Stoffe = QStringLiteral("alt"); });
+    laden();
+
+    // The catalogue's kinds by text; cancelling leaves the field as it was.
+    QStringList texte;
+    {
+        Im_Fenster lauf([&](Fenster4* f) {
+            texte = spalte(f, 1);
+            EXPECT_FALSE(f->Command9()->isVisible());
+            EXPECT_TRUE(f->Command4()->isVisible());
+        });
+        QTest::keyClick(w->Text8(12), Qt::Key_F4);
+        EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Stoffe"));
+    }
+    EXPECT_EQ(texte, QStringList({"Festmist / Silage (> 1000 cbm)", "Silagesickersaft (> 25 cbm)", "sonstige Anlagen (> 500 cbm)"}));
+    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("alt"));
+
+    {
+        Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Silagesickersaft (> 25 cbm)")); });
+        w->F4_Fenster8(9)->click();
+        EXPECT_TRUE(lauf.gezeigt);
+    }
+    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Silagesickersaft (> 25 cbm)"));
+
+    // A kind the catalogue lacks is added in the list and taken at once; an apostrophe in it
+    // reaches no statement as one.
+    {
+        Im_Fenster lauf([](Fenster4* f) {
+            QTest::mouseClick(f->Command4(), Qt::LeftButton);
+            Fenster4_Hilfen::zelle_tippen(f, f->Grid1()->zeilen(), 1, QStringLiteral("Jauche's (> 50 cbm)"));
+            QTest::mouseClick(f->Command1(), Qt::LeftButton);
+        });
+        w->F4_Fenster8(9)->click();
+        EXPECT_TRUE(lauf.gezeigt);
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, JGSStoffe FROM JGSStoffe WHERE Nr = 4")), QStringList({"4|Jauche´s (> 50 cbm)"}));
+
+    // Changed and deleted in the list as well.
+    {
+        Im_Fenster lauf([](Fenster4* f) {
+            for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+                if (f->Grid1()->text(z, 0).trimmed() == QLatin1String("3")) {
+                    Fenster4_Hilfen::zelle_tippen(f, z, 1, QStringLiteral("sonstige Anlagen (> 600 cbm)"));
+                    QTest::mouseClick(f->Command10(), Qt::LeftButton);
+                    break;
+                }
+            for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+                if (f->Grid1()->text(z, 0).trimmed() == QLatin1String("1")) {
+                    Fenster4_Hilfen::zelle_klicken(f, z, 1);
+                    QTest::mouseClick(f->Command8(), Qt::LeftButton);
+                    break;
+                }
+        });
+        w->F4_Fenster8(9)->click();
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, JGSStoffe FROM JGSStoffe ORDER BY Nr")),
+              QStringList({"2|Festmist / Silage (> 1000 cbm)", "3|sonstige Anlagen (> 600 cbm)", "4|Jauche´s (> 50 cbm)"}));
+
+    meldungen.clear();
+    QTest::keyClick(w->Text8(2), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Stoffe FROM JGSAnlagen")), QStringList({"Jauche´s (> 50 cbm)"}));
+}
+
+TEST_F(VorgaengeJGS, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
+{
+    anlage(1, 1, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Güllelager");
+        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
+    });
+    anlage(1, 2, [](auto& s) { s.RohrWerkstoff = QStringLiteral("Stahl"); });
+    Module1::Auto_Texteingabe = 1;
+    laden();
+
+    // The substances complete from what installations hold, not from the catalogue.
+    tippen(w->Text8(12), QStringLiteral("fest"));
+    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
+    EXPECT_EQ(static_cast<QLineEdit*>(w->Text8(12))->selectedText(), QStringLiteral("mist / Silage (> 1000 cbm)"));
+    tippen(w->Text8(12), QStringLiteral("sil"));
+    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("sil"));
+    tippen(w->Text8(14), QStringLiteral("st"));
+    EXPECT_EQ(text(w->Text8(14)), QStringLiteral("Stahl"));
+    // A beginning nobody stored completes nothing, and the installation stays the one saved.
+    tippen(w->Text8(1), QStringLiteral("gü_"));
+    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Gü_"));
+    // The remark and the volume never complete.
+    static_cast<QPlainTextEdit*>(w->Text8(15))->setPlainText(QStringLiteral("Gü"));
+    EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Gü"));
+    tippen(w->Text8(13), QStringLiteral("1"));
+    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1"));
+    meldungen.clear();
+    QTest::keyClick(w->Text8(13), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Bezeichnung, RohrWerkstoff, Bemerkung FROM JGSAnlagen ORDER BY 1")),
+              QStringList({"1|Gü_|Stahl|Gü", "2||Stahl|"}));
+}
+
+TEST_F(VorgaengeJGS, ListenSchreibenInIhrFeld)
+{
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    anlage(1, 1, [](auto& s) {
+        s.HerstellerNr = QStringLiteral("N-1");
+        s.Genehmiger = QStringLiteral("Landratsamt");
+        s.Bemerkung = QStringLiteral("bleibt");
+    });
+    anlage(2, 1, [](auto& s) {
+        s.HerstellerNr = QStringLiteral("N-1");
+        s.RohrWerkstoff = QStringLiteral("PE-HD");
+    });
+    anlage(2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("   "); });
+    laden();
+
+    // The manufacturer's number once per case, with the stored file number; no case button.
+    QStringList zeilen;
+    {
+        Im_Fenster lauf([&](Fenster4* f) {
+            EXPECT_FALSE(f->Command9()->isVisible());
+            for (int z = 1; z <= f->Grid1()->zeilen(); ++z) zeilen << f->Grid1()->text(z, 1) + QLatin1Char('|') + f->Grid1()->text(z, 2);
+            zeile_nehmen(f, 1, QStringLiteral("N-1"));
+        });
+        QTest::keyClick(w->Text8(3), Qt::Key_F4);
+        EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Hersteller-Nr"));
+    }
+    EXPECT_EQ(zeilen, QStringList({"N-1|00001234 / 000001", "N-1|00001234 / 000002"}));
+    EXPECT_EQ(text(w->Text8(3)), QStringLiteral("N-1"));
+
+    {
+        Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Landratsamt")); });
+        w->F4_Fenster8(8)->click();
+        EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Genehmiger"));
+    }
+    EXPECT_EQ(text(w->Text8(10)), QStringLiteral("Landratsamt"));
+
+    // The pipe material lands in its own field; the remark keeps its text.
+    {
+        Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("PE-HD")); });
+        QTest::keyClick(w->Text8(14), Qt::Key_F4);
+        EXPECT_EQ(lauf.titel, QStringLiteral("Rohrleitungen-Werkstoffe"));
+    }
+    EXPECT_EQ(text(w->Text8(14)), QStringLiteral("PE-HD"));
+    EXPECT_EQ(text(w->Text8(15)), QStringLiteral("bleibt"));
+
+    // No stored value: no window, the field as it was.
+    sql(QStringLiteral("UPDATE JGSAnlagen SET Hersteller = ''"));
+    tippen(w->Text8(2), QStringLiteral("Eigenbau"));
+    {
+        Im_Fenster lauf([](Fenster4*) {});
+        QTest::keyClick(w->Text8(2), Qt::Key_F4);
+        QApplication::processEvents();
+        EXPECT_FALSE(lauf.gezeigt);
+    }
+    EXPECT_EQ(text(w->Text8(2)), QStringLiteral("Eigenbau"));
+}
+
+TEST_F(VorgaengeJGS, SprungZumFallFragtErstNachDemSpeichern)
+{
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    anlage(1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("Güllelager"); });
+    anlage(2, 5, [](auto& s) { s.Bezeichnung = QStringLiteral("Fahrsilo"); });
+    laden();
+    tippen(w->Text8(2), QStringLiteral("Geändert"));
+    ASSERT_TRUE(Vorgaenge::Daten_geaendert);
+
+    antworten({6});
+    QString kopf;
+    Im_Fenster lauf([&](Fenster4* f) {
+        kopf = f->Grid1()->text(0, 1);
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+            if (f->Grid1()->text(z, 1) == QLatin1String("Fahrsilo")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+        QTest::mouseClick(f->Command9(), Qt::LeftButton);
+    });
+    QTest::keyClick(w->Text8(1), Qt::Key_F4);
+    EXPECT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Anlagen-Bezeichnungen"));
+    EXPECT_EQ(kopf, QStringLiteral("JGS-Anlagen"));
+    ASSERT_GE(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die JGS-Anlage - Daten gespeichert werden ?"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("JGS-Anlage Nr 1 gespeichert !"));
+    // The change went in before the jump; the other case is shown in read mode.
+    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1")), QStringList({"Geändert"}));
+    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
+    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
+    EXPECT_FALSE(w->Bearbeiten());
+    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+}
+
+} // namespace

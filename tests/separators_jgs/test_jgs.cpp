@@ -1,0 +1,358 @@
+// The JGS tables on a database made by the first start: JGSAnlagen as created, next numbers,
+// readers, the volume as a number, change, follow-up fields, delete, type-ahead, and the
+// substance catalogue with its built-in rows through the schema update.
+#include "catalogues/Katalog.h"
+#include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
+#include "database/Verwaltung.h"
+#include "frame/Module1.h"
+#include "separators_jgs/JGS.h"
+#include "separators_jgs/JGSStoffe.h"
+#include "support/Umgebung.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+
+using JGS::Satz_JGSAnlagen;
+
+namespace {
+
+const QString AZ = QStringLiteral("00001234");
+
+class JGSTest : public Umgebung {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        erststart();
+        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+        meldungen.clear();
+    }
+
+    static void ausfuehren(const QString& sql)
+    {
+        QSqlQuery q(Datenbank::Verbindung());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
+    // The rows of a query, each as its values joined by "|" (NULL as "NULL").
+    static QStringList zeilen(const QString& sql)
+    {
+        QStringList l;
+        QSqlQuery q(Datenbank::Verbindung());
+        if (!q.exec(sql)) return {QStringLiteral("<Fehler> ") + q.lastError().text()};
+        while (q.next()) {
+            QStringList w;
+            for (int i = 0; i < q.record().count(); ++i) w << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString().trimmed());
+            l << w.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+
+    static void anlage(int32_t nr, int16_t medium, const std::function<void(Satz_JGSAnlagen&)>& mehr = {})
+    {
+        Satz_JGSAnlagen s;
+        s.AZ = AZ;
+        s.Nr = nr;
+        s.Anlageart = QStringLiteral("J");
+        s.MediumNr = medium;
+        if (mehr) mehr(s);
+        ASSERT_TRUE(JGS::Satz_einfuegen(s)) << Module1::DB_Fehlertext.toStdString();
+    }
+    static Satz_JGSAnlagen gesucht(int32_t nr, int16_t medium)
+    {
+        Satz_JGSAnlagen s;
+        s.AZ = AZ;
+        s.Nr = nr;
+        s.MediumNr = medium;
+        EXPECT_TRUE(JGS::Satz_suchen(s));
+        return s;
+    }
+};
+
+TEST_F(JGSTest, DerErststartLegtBeideTabellenUndDieStoffeAn)
+{
+    const QStringList spalten = zeilen(QStringLiteral("SELECT name FROM pragma_table_info('JGSAnlagen') ORDER BY cid"));
+    ASSERT_EQ(spalten.size(), 36);
+    EXPECT_EQ(spalten.mid(16, 3), QStringList({"Stoffe", "Rauminhalt", "RohrWerkstoff"}));
+    EXPECT_EQ(spalten.mid(34), QStringList({"StandortO", "StandortU"}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT type FROM pragma_table_info('JGSAnlagen') WHERE name = 'Rauminhalt'")), QStringList({"FLOAT"}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list('JGSAnlagen') ORDER BY name")),
+              QStringList({"JGSI1|1", "JGSI2|0"}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, JGSStoffe FROM JGSStoffe ORDER BY Nr")),
+              QStringList({"1|Silagesickersaft (> 25 cbm)", "2|Festmist / Silage (> 1000 cbm)", "3|sonstige Anlagen (> 500 cbm)"}));
+    const QStringList p = protokoll();
+    for (const char* z : {"+ Tabelle JGSAnlagen erstellt", "+ Tabelle JGSStoffe erstellt", "+ Tabelle JGSStoffe Default Werte eingetragen"})
+        EXPECT_TRUE(p.contains(QString::fromUtf8(z))) << z;
+
+    // A second installation under the same key is refused and counted, nothing shown.
+    anlage(1, 1);
+    Satz_JGSAnlagen s;
+    s.AZ = AZ;
+    s.Nr = 1;
+    s.MediumNr = 1;
+    EXPECT_FALSE(JGS::Satz_einfuegen(s));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle JGSAnlagen ! 1: ")));
+}
+
+TEST_F(JGSTest, DasSchemaUpdateSchreibtDieStoffeNurInDieLeereTabelle)
+{
+    // What the clerks changed stays; an emptied catalogue gets its three kinds again.
+    ASSERT_EQ(JGSStoffe::Satz_aendern(3, QStringLiteral("Jauche (> 50 cbm)")), 1);
+    Datenbank::Datenbank_updaten();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT JGSStoffe FROM JGSStoffe ORDER BY Nr")),
+              QStringList({"Silagesickersaft (> 25 cbm)", "Festmist / Silage (> 1000 cbm)", "Jauche (> 50 cbm)"}));
+    ausfuehren(QStringLiteral("DELETE FROM JGSStoffe"));
+    Datenbank::Datenbank_updaten();
+    Datenbank::Datenbank_updaten();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr FROM JGSStoffe ORDER BY Nr")), QStringList({"1", "2", "3"}));
+}
+
+TEST_F(JGSTest, NaechsteNummerNormalisiertDasAktenzeichen)
+{
+    Satz_JGSAnlagen s;
+    s.AZ = QStringLiteral("1234");
+    s.Nr = 1;
+    s.Bezeichnung = QStringLiteral("bleibt nicht");
+    ASSERT_TRUE(JGS::Naechste_Nr(s));
+    EXPECT_EQ(s.MediumNr, 1);
+    EXPECT_EQ(s.AZ.getrimmt(), AZ);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Nr, Anlageart, MediumNr, Bezeichnung, Rauminhalt, StillegungDat, WiedervorlageDat, Bemerkung "
+                                    "FROM JGSAnlagen")),
+              QStringList({"00001234|1|J|1||0|1900-01-01|1900-01-01|"}));
+
+    // Numbers are never reused while a higher one is there; a deleted highest one comes again.
+    anlage(1, 3);
+    anlage(2, 9);
+    s.AZ = QStringLiteral("0001234");
+    ASSERT_TRUE(JGS::Naechste_Nr(s));
+    EXPECT_EQ(s.MediumNr, 4);
+    EXPECT_EQ(s.AZ.getrimmt(), AZ);
+    ASSERT_EQ(JGS::Satz_loeschen(s), 1);
+    ASSERT_TRUE(JGS::Naechste_Nr(s));
+    EXPECT_EQ(s.MediumNr, 4);
+}
+
+TEST_F(JGSTest, RundreiseAllerFelderUndFehlendeAnlage)
+{
+    anlage(1, 2, [](Satz_JGSAnlagen& s) {
+        s.Bezeichnung = QStringLiteral("Güllebehälter");
+        s.HerstellerNr = QStringLiteral("H-7");
+        s.Pruefpflichtig = 2;
+        s.StillegungDat = QStringLiteral("01.01.1900");
+        s.Prueffrist = 60;
+        s.Baujahr = QStringLiteral("1998");
+        s.AufstellungDat = QStringLiteral("03.04.1999");
+        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
+        s.StandortU = 1;
+        s.Rauminhalt = QStringLiteral("1.234,50");
+        s.RohrWerkstoff = QStringLiteral("PE-HD");
+        s.RohrleitungSchutz = QStringLiteral("3,7");
+        s.RohrleitungDE = -1;
+        s.RohrleitungIF = 1;
+        s.MassnahmeA = 1;
+        s.Bemerkung = QStringLiteral("Zeile 1\nZeile 2");
+        s.WiedervorlageTyp = QStringLiteral("Prüfung");
+        s.Ueberwachung = QStringLiteral("Selbst");
+    });
+    anlage(1, 1, [](Satz_JGSAnlagen& s) { s.StillegungDat = QStringLiteral("15.03.2004"); });
+    anlage(2, 1);
+
+    Satz_JGSAnlagen s;
+    s.AZ = AZ;
+    s.Nr = 1;
+    s.Anlageart = QStringLiteral("J");
+    QStringList nummern;
+    Datenbank::Zeilen_Zaehler = 1;
+    for (;;) {
+        JGS::Anlagen_Nr_lesen(s);
+        if (Datenbank::Daten_Ende) break;
+        nummern << QString::number(s.MediumNr) + QLatin1Char(':') + s.StillegungDat.getrimmt();
+    }
+    EXPECT_EQ(nummern, QStringList({"1:15.03.2004", "2:"}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Rauminhalt FROM JGSAnlagen WHERE MediumNr = 2")), QStringList({"1234.5"}));
+
+    const Satz_JGSAnlagen g = gesucht(1, 2);
+    EXPECT_FALSE(Datenbank::Daten_Ende);
+    EXPECT_EQ(g.Bezeichnung.getrimmt(), QStringLiteral("Güllebehälter"));
+    EXPECT_EQ(g.HerstellerNr.getrimmt(), QStringLiteral("H-7"));
+    EXPECT_EQ(g.Pruefpflichtig, 2);
+    EXPECT_EQ(g.StillegungDat.getrimmt(), QString());
+    EXPECT_EQ(g.Prueffrist, 60);
+    EXPECT_EQ(g.Baujahr.getrimmt(), QStringLiteral("1998"));
+    EXPECT_EQ(g.AufstellungDat.getrimmt(), QStringLiteral("03.04.1999"));
+    EXPECT_EQ(g.Stoffe.getrimmt(), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
+    EXPECT_EQ(g.StandortO, 0);
+    EXPECT_EQ(g.StandortU, 1);
+    EXPECT_EQ(g.Rauminhalt, QStringLiteral("1234,5"));
+    EXPECT_EQ(g.RohrWerkstoff.getrimmt(), QStringLiteral("PE-HD"));
+    EXPECT_EQ(g.RohrleitungSchutz, QStringLiteral("3,7"));
+    EXPECT_EQ(g.RohrleitungDE, -1);
+    EXPECT_EQ(g.RohrleitungIF, 1);
+    EXPECT_EQ(g.MassnahmeA, 1);
+    EXPECT_EQ(g.Bemerkung, QStringLiteral("Zeile 1\nZeile 2"));
+    EXPECT_EQ(g.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
+    EXPECT_EQ(g.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
+
+    // The print sheet's reader: every installation of the case in number order.
+    QStringList alle;
+    Datenbank::Zeilen_Zaehler = 1;
+    for (;;) {
+        JGS::Anlagen_lesen(s);
+        if (Datenbank::Daten_Ende) break;
+        alle << QString::number(s.MediumNr) + QLatin1Char(':') + s.Rauminhalt;
+    }
+    EXPECT_EQ(alle, QStringList({"1:0", "2:1234,5"}));
+
+    const Satz_JGSAnlagen fehlt = gesucht(1, 7);
+    EXPECT_TRUE(Datenbank::Daten_Ende);
+    EXPECT_EQ(fehlt.AZ.getrimmt(), QString());
+    EXPECT_EQ(fehlt.Nr, 0);
+    EXPECT_EQ(fehlt.Rauminhalt, QStringLiteral("0"));
+}
+
+TEST_F(JGSTest, VolumenSindZahlenAufJedemDatenbanktyp)
+{
+    anlage(1, 1);
+    struct Fall {
+        QString eingabe, gespeichert, gelesen;
+    };
+    for (const Fall& f : {Fall{"12,5", "12.5", "12,5"}, Fall{"1.234,50", "1234.5", "1234,5"}, Fall{" ", "0", "0"},
+                          Fall{"0,125", "0.125", "0,125"}}) {
+        Satz_JGSAnlagen s = gesucht(1, 1);
+        s.Rauminhalt = f.eingabe;
+        // The statement carries the parsed number in the form every server reads.
+        for (int typ : {1, 2, 3}) {
+            Module1::DB_Typ = typ;
+            EXPECT_EQ(Tabellenjobs::Set_Text(JGS::Beschreibung(), JGS::Felder(s), {QStringLiteral("Rauminhalt")}),
+                      QStringLiteral("Rauminhalt = ") + f.gespeichert)
+                << typ << " " << f.eingabe.toStdString();
+        }
+        Module1::DB_Typ = 3;
+        ASSERT_EQ(JGS::Satz_aendern(s), 1) << f.eingabe.toStdString();
+        EXPECT_EQ(zeilen(QStringLiteral("SELECT Rauminhalt FROM JGSAnlagen")), QStringList({f.gespeichert}));
+        EXPECT_EQ(gesucht(1, 1).Rauminhalt, f.gelesen);
+    }
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+
+    // A text that is no number is refused before any statement runs: the row keeps its volume,
+    // the failure is counted and names the field; a new row with it is not stored at all.
+    Satz_JGSAnlagen s = gesucht(1, 1);
+    s.Rauminhalt = QStringLiteral("viel");
+    s.Bezeichnung = QStringLiteral("geändert");
+    EXPECT_EQ(JGS::Satz_aendern(s), -1);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung, Rauminhalt FROM JGSAnlagen")), QStringList({"|0.125"}));
+    EXPECT_TRUE(protokoll().last().contains(QStringLiteral("Rauminhalt: kein gültiger numerischer Wert (viel)"))) << protokoll().last().toStdString();
+    s.MediumNr = 2;
+    EXPECT_FALSE(JGS::Satz_einfuegen(s));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"1"}));
+}
+
+TEST_F(JGSTest, AendernWiedervorlageUndLoeschen)
+{
+    anlage(1, 1, [](Satz_JGSAnlagen& s) { s.Ueberwachung = QStringLiteral("Selbst"); });
+    anlage(1, 3);
+    anlage(2, 3);
+    Satz_JGSAnlagen s = gesucht(1, 1);
+    s.Hersteller = QStringLiteral("O´Brien");
+    s.Bemerkung = QStringLiteral(" Rest ' Text ");
+    EXPECT_EQ(JGS::Satz_aendern(s), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Hersteller, Bemerkung FROM JGSAnlagen WHERE Nr = 1 AND MediumNr = 1")),
+              QStringList({"O´Brien|Rest ´ Text"}));
+
+    // An installation that is not stored is not reported as saved.
+    s.MediumNr = 9;
+    EXPECT_EQ(JGS::Satz_aendern(s), 0);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+
+    // The inspection window's follow-up fields leave the kind of monitoring and the rest alone.
+    s.MediumNr = 1;
+    s.WiedervorlageDat = QStringLiteral("01.07.2025");
+    s.WiedervorlageTyp = QStringLiteral("Mahnung");
+    s.Ueberwachung = QStringLiteral("anders");
+    s.Hersteller = QStringLiteral("anders");
+    EXPECT_EQ(JGS::WVL_aendern(s), 1);
+    Satz_JGSAnlagen w;
+    w.AZ = AZ;
+    w.Nr = 1;
+    w.MediumNr = 1;
+    ASSERT_TRUE(JGS::WVL_lesen(w));
+    EXPECT_EQ(w.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
+    EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Mahnung"));
+    EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1 AND MediumNr = 1")), QStringList({"O´Brien"}));
+
+    // Number 0 would be every installation of the case: refused, nothing deleted.
+    meldungen.clear();
+    s.MediumNr = 0;
+    EXPECT_EQ(JGS::Satz_loeschen(s), -1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"3"}));
+    s.MediumNr = 3;
+    EXPECT_EQ(JGS::Satz_loeschen(s), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM JGSAnlagen ORDER BY Nr, MediumNr")), QStringList({"1|1", "2|3"}));
+    EXPECT_EQ(JGS::Vorgang_loeschen(s), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr FROM JGSAnlagen")), QStringList({"2"}));
+}
+
+TEST_F(JGSTest, TypeAheadVerliertBeimFehlgriffNurDasFeld)
+{
+    anlage(1, 1, [](Satz_JGSAnlagen& s) {
+        s.Bezeichnung = QStringLiteral("Güllelager");
+        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
+        s.RohrWerkstoff = QStringLiteral("Stahl_verzinkt");
+    });
+    anlage(1, 2, [](Satz_JGSAnlagen& s) { s.Bezeichnung = QStringLiteral("O´Hara 100%"); });
+    struct Fall {
+        bool (*suchen)(Satz_JGSAnlagen&);
+        FixText<100> Satz_JGSAnlagen::*feld;
+        QString eingabe, gefunden;
+    };
+    const Fall faelle[] = {
+        {JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, "fest%", "Festmist / Silage (> 1000 cbm)"},
+        {JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, "stahl_%", "Stahl_verzinkt"},
+        {JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, "stahlx%", ""},
+        {JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, "%mist%", ""},
+    };
+    for (const Fall& f : faelle) {
+        Satz_JGSAnlagen s;
+        s.AZ = AZ;
+        s.MediumNr = 4;
+        s.*f.feld = f.eingabe;
+        ASSERT_TRUE(f.suchen(s)) << f.eingabe.toStdString();
+        EXPECT_EQ((s.*f.feld).getrimmt(), f.gefunden) << f.eingabe.toStdString();
+        EXPECT_EQ(Datenbank::Daten_Ende != 0, f.gefunden.isEmpty());
+        EXPECT_EQ(s.MediumNr, 4) << f.eingabe.toStdString();
+        EXPECT_EQ(s.AZ.getrimmt(), AZ);
+    }
+    // A typed apostrophe looks for the stored accent.
+    Satz_JGSAnlagen s;
+    s.Bezeichnung = QStringLiteral("o'hara 100%%");
+    ASSERT_TRUE(JGS::Suchen_Bezeichnung(s));
+    EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("O´Hara 100%"));
+}
+
+TEST_F(JGSTest, StoffkatalogNummeriertUndLiest)
+{
+    Katalog::Satz_Katalog k;
+    k.Text = QStringLiteral("Jauche's (> 10 cbm)");
+    ASSERT_TRUE(JGSStoffe::Satz_einfuegen(k));
+    EXPECT_EQ(k.Nr, 4);
+    EXPECT_EQ(JGSStoffe::Satz_loeschen(2), 1);
+    QStringList gelesen;
+    Datenbank::Zeilen_Zaehler = 1;
+    for (;;) {
+        JGSStoffe::Tabelle_lesen(k);
+        if (Datenbank::Daten_Ende) break;
+        gelesen << QString::number(k.Nr) + QLatin1Char(':') + k.Text.getrimmt();
+    }
+    EXPECT_EQ(gelesen, QStringList({"4:Jauche's (> 10 cbm)", "1:Silagesickersaft (> 25 cbm)", "3:sonstige Anlagen (> 500 cbm)"}));
+}
+
+} // namespace
