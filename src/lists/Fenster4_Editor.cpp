@@ -45,7 +45,7 @@ const std::vector<Feld>& felder(int16_t art)
     case 8: return wz;
     case 9: return wvltyp;
     case 13: return text50;
-    case 2: case 4: case 7: case 10: case 11: case 12: case 14: case 15: return text100;
+    case 2: case 4: case 7: case 10: case 11: case 12: case 14: return text100;
     default: return keine;
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue tables that the selection window edits, each known by its Katalogart 1..15.
+// The catalogue tables that the selection window edits, each known by its Katalogart 1..14.
 // The editor builds no SQL: each catalogue module plugs in its insert, change, delete and list
 // reader here, and the editor hands them the texts of the grid's columns 1..n.
 #include <QString>

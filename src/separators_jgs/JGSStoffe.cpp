@@ -1,8 +1,8 @@
 // Table JGSStoffe on the one-text catalogue jobs.
 #include "separators_jgs/JGSStoffe.h"
 #include "catalogues/Katalog.h"
-#include "lists/Fenster4_Katalog.h"
 #include "lists/Fensterfelder.h"
+#include "lists/Listenjobs.h"
 
 namespace JGSStoffe {
 
@@ -11,7 +11,6 @@ const Katalog::Einzeltext& Beschreibung()
     static const Katalog::Einzeltext k = [] {
         Katalog::Angaben a;
         a.titel = QStringLiteral("JGS-Stoffe");
-        a.katalogart = Katalogart;
         return Katalog::Einzeltext_anlegen(QStringLiteral("JGSStoffe"), a);
     }();
     return k;
@@ -39,15 +38,12 @@ void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschre
 
 bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
 
-int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); }
-
-int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
-
 QString Auswahl_JGSStoffe(QWidget* aufrufer)
 {
-    return Katalog::Auswahl(Beschreibung(), aufrufer, Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text8"), 12);
+    const QString titel = QStringLiteral("JGS-Stoffe");
+    return Listenjobs::Feldliste(aufrufer, titel, titel, &Tabelle_lesen, &Katalog::Satz_Katalog::Text,
+                                 Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text8"), 12,
+                                 static_cast<bool (*)(Katalog::Satz_Katalog&)>(nullptr));
 }
-
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace JGSStoffe

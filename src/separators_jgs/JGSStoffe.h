@@ -1,7 +1,8 @@
 #pragma once
 // Table JGSStoffe: the catalogue of the substance kinds a JGS installation handles, each text
 // naming the kind and a volume in parentheses. The JGS page picks its substance from it; the
-// installation stores the text itself. Three built-in rows; the selection window also edits it.
+// installation stores the text itself. Three built-in rows; a fixed catalogue, not edited in the
+// program.
 #include "catalogues/Satz_Katalog.h"
 
 #include <QString>
@@ -12,11 +13,8 @@ class QWidget;
 
 namespace Datenbank { class Ergebnismenge; }
 namespace Katalog { struct Einzeltext; }
-namespace Katalog_Editor { struct Anbindung; }
 
 namespace JGSStoffe {
-
-constexpr int16_t Katalogart = 15;
 
 const Katalog::Einzeltext& Beschreibung();
 // The built-in substance kinds, numbered 1, 2, 3 in this order.
@@ -35,15 +33,11 @@ void Tabelle_lesen(Katalog::Satz_Katalog& satz);
 // A record number 0 takes the next free number, which the record then holds. False when
 // nothing was stored (protocolled, Fehler_Zaehler raised).
 bool Satz_einfuegen(Katalog::Satz_Katalog& satz);
-// Rows changed or deleted; -1 when it failed (the fixed message shown and protocolled).
-int Satz_aendern(int32_t nr, const QString& text);
-int Satz_loeschen(int32_t nr);
 
 // ---- Selection window ----
-// "JGS-Stoffe": the catalogue to pick from and to edit. A taken text goes, trimmed, into the
-// case window's substance field Text8(12), which gets the focus. The text taken, "" when none.
+// "JGS-Stoffe": the substance kinds to pick from (blank texts left out, no editor, no case jump).
+// A taken text goes, trimmed, into the case window's substance field Text8(12), which gets the
+// focus. The text taken, "" when none.
 QString Auswahl_JGSStoffe(QWidget* aufrufer);
-// The catalogue editor's insert, change, delete and list of this table.
-Katalog_Editor::Anbindung Anbindung();
 
 } // namespace JGSStoffe

@@ -1,5 +1,5 @@
 // The JGS page as a clerk uses it: loading and picking installations, editing and saving with
-// volumes, new and delete, the substance catalogue and its editor, type-ahead, the selection
+// volumes, new and delete, the substance catalogue, type-ahead, the selection
 // lists and the jump to another case.
 #include "Vorgaenge_Test.h"
 
@@ -239,18 +239,20 @@ TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
-TEST_F(VorgaengeJGS, StoffeAusDemKatalogUndSeinEditor)
+TEST_F(VorgaengeJGS, StoffeAusDemFestenKatalog)
 {
     anlage(1, 1, [](auto& s) { s.Stoffe = QStringLiteral("alt"); });
+    sql(QStringLiteral("INSERT INTO JGSStoffe (Nr, JGSStoffe) VALUES (4, '   ')"));
     laden();
 
-    // The catalogue's kinds by text; cancelling leaves the field as it was.
+    // The catalogue's kinds by text, a blank one left out; the list offers neither editing nor a
+    // case jump; cancelling leaves the field as it was.
     QStringList texte;
     {
         Im_Fenster lauf([&](Fenster4* f) {
             texte = spalte(f, 1);
             EXPECT_FALSE(f->Command9()->isVisible());
-            EXPECT_TRUE(f->Command4()->isVisible());
+            EXPECT_FALSE(f->Command4()->isVisible());
         });
         QTest::keyClick(w->Text8(12), Qt::Key_F4);
         EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Stoffe"));
@@ -264,45 +266,12 @@ TEST_F(VorgaengeJGS, StoffeAusDemKatalogUndSeinEditor)
         EXPECT_TRUE(lauf.gezeigt);
     }
     EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Silagesickersaft (> 25 cbm)"));
-
-    // A kind the catalogue lacks is added in the list and taken at once; an apostrophe in it
-    // reaches no statement as one.
-    {
-        Im_Fenster lauf([](Fenster4* f) {
-            QTest::mouseClick(f->Command4(), Qt::LeftButton);
-            Fenster4_Hilfen::zelle_tippen(f, f->Grid1()->zeilen(), 1, QStringLiteral("Jauche's (> 50 cbm)"));
-            QTest::mouseClick(f->Command1(), Qt::LeftButton);
-        });
-        w->F4_Fenster8(9)->click();
-        EXPECT_TRUE(lauf.gezeigt);
-    }
-    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, JGSStoffe FROM JGSStoffe WHERE Nr = 4")), QStringList({"4|Jauche´s (> 50 cbm)"}));
-
-    // Changed and deleted in the list as well.
-    {
-        Im_Fenster lauf([](Fenster4* f) {
-            for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-                if (f->Grid1()->text(z, 0).trimmed() == QLatin1String("3")) {
-                    Fenster4_Hilfen::zelle_tippen(f, z, 1, QStringLiteral("sonstige Anlagen (> 600 cbm)"));
-                    QTest::mouseClick(f->Command10(), Qt::LeftButton);
-                    break;
-                }
-            for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-                if (f->Grid1()->text(z, 0).trimmed() == QLatin1String("1")) {
-                    Fenster4_Hilfen::zelle_klicken(f, z, 1);
-                    QTest::mouseClick(f->Command8(), Qt::LeftButton);
-                    break;
-                }
-        });
-        w->F4_Fenster8(9)->click();
-    }
-    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, JGSStoffe FROM JGSStoffe ORDER BY Nr")),
-              QStringList({"2|Festmist / Silage (> 1000 cbm)", "3|sonstige Anlagen (> 600 cbm)", "4|Jauche´s (> 50 cbm)"}));
+    EXPECT_EQ(w->focusWidget(), w->Text8(12));
 
     meldungen.clear();
     QTest::keyClick(w->Text8(2), Qt::Key_F8);
     EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Stoffe FROM JGSAnlagen")), QStringList({"Jauche´s (> 50 cbm)"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Stoffe FROM JGSAnlagen")), QStringList({"Silagesickersaft (> 25 cbm)"}));
 }
 
 TEST_F(VorgaengeJGS, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)

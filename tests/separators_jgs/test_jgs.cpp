@@ -101,8 +101,8 @@ TEST_F(JGSTest, DerErststartLegtBeideTabellenUndDieStoffeAn)
 
 TEST_F(JGSTest, DasSchemaUpdateSchreibtDieStoffeNurInDieLeereTabelle)
 {
-    // What the clerks changed stays; an emptied catalogue gets its three kinds again.
-    ASSERT_EQ(JGSStoffe::Satz_aendern(3, QStringLiteral("Jauche (> 50 cbm)")), 1);
+    // What an administrator changed in the table stays; an emptied catalogue gets its three kinds again.
+    ausfuehren(QStringLiteral("UPDATE JGSStoffe SET JGSStoffe = 'Jauche (> 50 cbm)' WHERE Nr = 3"));
     Datenbank::Datenbank_updaten();
     EXPECT_EQ(zeilen(QStringLiteral("SELECT JGSStoffe FROM JGSStoffe ORDER BY Nr")),
               QStringList({"Silagesickersaft (> 25 cbm)", "Festmist / Silage (> 1000 cbm)", "Jauche (> 50 cbm)"}));
@@ -344,7 +344,7 @@ TEST_F(JGSTest, StoffkatalogNummeriertUndLiest)
     k.Text = QStringLiteral("Jauche's (> 10 cbm)");
     ASSERT_TRUE(JGSStoffe::Satz_einfuegen(k));
     EXPECT_EQ(k.Nr, 4);
-    EXPECT_EQ(JGSStoffe::Satz_loeschen(2), 1);
+    ausfuehren(QStringLiteral("DELETE FROM JGSStoffe WHERE Nr = 2"));
     QStringList gelesen;
     Datenbank::Zeilen_Zaehler = 1;
     for (;;) {
