@@ -123,7 +123,7 @@ const Art_Text* art_text(const QString& art)
 QIcon werkzeug(const QStyle* st, int i)
 {
     static constexpr QStyle::StandardPixmap Bilder[] = {
-        QStyle::SP_DialogCloseButton, QStyle::SP_DialogSaveButton, QStyle::SP_DialogHelpButton,  QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_DialogCloseButton, QStyle::SP_DialogSaveButton, QStyle::SP_MessageBoxQuestion, QStyle::SP_FileDialogDetailedView,
         QStyle::SP_DialogResetButton, QStyle::SP_TrashIcon,        QStyle::SP_FileDialogContentsView,
     };
     return st->standardIcon(Bilder[i]);

@@ -98,7 +98,7 @@ bool frmPruefung::eventFilter(QObject* o, QEvent* e)
     int feld = 0;
     if (w && !combo) {
         const QString n = w->property("steuerelement_name").toString();
-        if (n == QLatin1String("TextPrüf")) feld = w->property("steuerelement_index").toInt();
+        if (n == QStringLiteral("TextPrüf")) feld = w->property("steuerelement_index").toInt();
     }
     switch (e->type()) {
     case QEvent::KeyPress: {

@@ -374,3 +374,79 @@ TEST_F(frmPruefungTest, SchliessenNachAenderungFragtNach)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
+{
+    tank(1, 12);
+    tank(2, 12);
+    pruefung(QStringLiteral("L"), 2, QStringLiteral("01.02.2020"), [](auto& s) { s.Pruefer = QStringLiteral("Müller, TÜV Süd"); });
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"), [](auto& s) {
+        s.NaechstePruefungDat = QStringLiteral("10.05.2025");
+        s.MPruefungDat = QStringLiteral("10.05.2024");
+    });
+    Module1::Auto_Texteingabe = 1;
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    tippen(p->TextPruef(9), QStringLiteral("01.04.2025"));
+    tippen(p->TextPruef(10), QStringLiteral("02.04.2025"));
+
+    // The inspector completes from the names stored in inspections; typing on replaces the rest.
+    tippen(p->TextPruef(2), QStringLiteral("mül"));
+    EXPECT_EQ(p->Feld(2), QStringLiteral("Müller, TÜV Süd"));
+    EXPECT_EQ(p->TextPruef(2)->selectedText(), QStringLiteral("ler, TÜV Süd"));
+    EXPECT_TRUE(p->Pruefung_Satz.Pruefer.leer());
+    tasten(p->TextPruef(2), QStringLiteral("x"));
+    EXPECT_EQ(p->Feld(2), QStringLiteral("Mülx"));
+    EXPECT_TRUE(p->Pruefung_geaendert);
+
+    // A short date is completed on leaving; a text that is no date keeps the focus in its field.
+    tippen(p->TextPruef(4), QStringLiteral("0103"));
+    p->TextPruef(3)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(p->Feld(4), QStringLiteral("01.03.") + QString::number(QDate::currentDate().year()));
+    tippen(p->TextPruef(4), QStringLiteral("32.13.2024"));
+    p->TextPruef(3)->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("Kein gültiges Datum !"));
+    EXPECT_EQ(meldungen.back().titel, QStringLiteral("Wiedervorlage:"));
+    EXPECT_EQ(QApplication::focusWidget(), p->TextPruef(4));
+    tippen(p->TextPruef(4), QString());
+    meldungen.clear();
+
+    // F10 prints from the list and the combo only; printing and the letter say they are not
+    // part of this version yet.
+    taste(p->TextPruef(2), Qt::Key_F10);
+    EXPECT_TRUE(meldungen.empty());
+    taste(p->List1(), Qt::Key_F10);
+    taste(p->TextPruef(2), Qt::Key_F12);
+    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten."),
+                                      QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten.")}));
+
+    // The button fills an empty defect text only.
+    QTest::mouseClick(p->Command1(), Qt::LeftButton);
+    EXPECT_EQ(p->Feld(5), QStringLiteral("Prüfung vor Inbetriebnahme"));
+    // F11 clears the inspection fields and keeps notice, hearing and decisive date.
+    taste(p->TextPruef(2), Qt::Key_F11);
+    for (int i : {1, 2, 5}) EXPECT_TRUE(p->Feld(i).isEmpty()) << i;
+    EXPECT_TRUE(p->ComboPruef()->currentText().isEmpty());
+    EXPECT_EQ(p->Feld(9), QStringLiteral("01.04.2025"));
+    EXPECT_EQ(p->Feld(10), QStringLiteral("02.04.2025"));
+    EXPECT_EQ(p->Feld(11), QStringLiteral("10.05.2024"));
+
+    // F4 in a date field opens the calendar on its date, a second F4 hides it; a picked day
+    // goes into the field.
+    tippen(p->TextPruef(9), QStringLiteral("01.04.2025"));
+    taste(p->TextPruef(9), Qt::Key_F4);
+    ASSERT_TRUE(p->MonthView1()->isVisible());
+    EXPECT_EQ(p->MonthView1()->selectedDate(), QDate(2025, 4, 1));
+    emit p->MonthView1()->clicked(QDate(2025, 4, 7));
+    EXPECT_EQ(p->Feld(9), QStringLiteral("07.04.2025"));
+    taste(p->TextPruef(9), Qt::Key_F4);
+    taste(p->TextPruef(9), Qt::Key_F4);
+    EXPECT_FALSE(p->MonthView1()->isVisible());
+}
+
+} // namespace
