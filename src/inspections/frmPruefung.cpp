@@ -179,6 +179,7 @@ void frmPruefung::einrichten()
     auto* kalender = new QCalendarWidget(this);
     kalender->setObjectName(QStringLiteral("MonthView1"));
     kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
     kalender->resize(Plattform::Pixel(4200), Plattform::Pixel(2900));
     kalender->hide();
 

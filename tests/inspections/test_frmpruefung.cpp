@@ -321,6 +321,13 @@ TEST_F(frmPruefungTest, LoeschenMitFrageUndNurLesenderZugriff)
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 1), QStringList{QStringLiteral("2023-05-10|1900-01-01")});
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 2).size(), 1);   // the other tank's date stays
     EXPECT_EQ(eintraege(p->ComboPruef()), QStringList{QStringLiteral("10.05.2023")});
+
+    // An empty date stands for the undated inspections; none stored is not reported as deleted.
+    taste(p->List1(), Qt::Key_F11);
+    taste(p->List1(), Qt::Key_F9);
+    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Soll der Prüftermin -leer- für Behälter Nr.: 1 gelöscht werden ?"),
+                                      QStringLiteral("Prüftermin -leer- für Behälter Nr.: 1 ist nicht gespeichert !")}));
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1).size(), 1);
 }
 
 // A typed text that is no date is refused before any statement is made of it, by the save and
