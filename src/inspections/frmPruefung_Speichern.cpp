@@ -101,6 +101,11 @@ void frmPruefung::Maske_speichern()
     }
     const QString medium = LabelMedium()->text();
     const int16_t nr = Pruefung_Satz.MedienNr;
+    if (nr == 0 && List1()->selectedItems().size() < 2) {
+        // "alle" alone marks nothing to store: no save is reported that wrote nothing.
+        Meldung_anzeigen(QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !"), 64, Meldung_Titel);
+        return;
+    }
     frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
     frage += QStringLiteral(" gespeichert werden ?");
     if (Meldung_anzeigen(frage, 32, Meldung_Titel) != 6) return;

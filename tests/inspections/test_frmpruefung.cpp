@@ -224,6 +224,14 @@ TEST_F(frmPruefungTest, AlleMarkiertenMitEigenenFristen)
     tank(4, 0);
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
+    // "alle" with no installation marked stores nothing and says so.
+    klicken(p->List1(), QStringLiteral("alle"));
+    neues_datum(p, QStringLiteral("01.01.2024"));
+    meldungen.clear();
+    taste(p->List1(), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !")});
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Überprüfung")), QStringList{QStringLiteral("0")});
+    klicken(p->List1(), QStringLiteral("alle"));
     klicken(p->List1(), QStringLiteral("4"));
     klicken(p->List1(), QStringLiteral("3"));
     klicken(p->List1(), QStringLiteral("alle"));
@@ -454,6 +462,18 @@ TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
     taste(p->TextPruef(9), Qt::Key_F4);
     taste(p->TextPruef(9), Qt::Key_F4);
     EXPECT_FALSE(p->MonthView1()->isVisible());
+    // A double click on a date field opens it too; Esc hides it and leaves the window open.
+    QTest::mouseDClick(p->TextPruef(6), Qt::LeftButton);
+    EXPECT_TRUE(p->MonthView1()->isVisible());
+    QTest::keyClick(p->MonthView1(), Qt::Key_Escape);
+    EXPECT_FALSE(p->MonthView1()->isVisible());
+    EXPECT_TRUE(p->isVisible());
+
+    // Tab from the hearing date, the last field of the order, goes back to the list.
+    p->TextPruef(10)->setFocus();
+    QTest::keyClick(p->TextPruef(10), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), p->List1());
 }
 
 } // namespace
