@@ -357,8 +357,7 @@ void Vorgaenge::verbinden()
         } else if (n == QLatin1String("Medium2_del")) {
             connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Medium2_del_Click(i); });
         } else if (n == QLatin1String("Pruefung")) {
-            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
-                    [] { Fensterregister::Fenster_oder_Hinweis(QStringLiteral("frmPruefung"), QStringLiteral("Prüftermine")); });
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this] { Pruefung_Click(); });
         }
     }
 }

@@ -173,6 +173,8 @@ public:
 
     // ---- Toolbar and keys ----
     void Image0_Click(int index);
+    // "Prüftermine" of an installation page.
+    void Pruefung_Click();
     void F_Tasten(int KeyCode, int Shift);
 
     // ---- Searching and loading ----

@@ -1,0 +1,123 @@
+#pragma once
+// The inspection window: the inspections of one installation of a case, their next due date from
+// the installation's interval, and the installation's follow-up fields. One instance, not modal;
+// it reads the case and the installation from the shared values once, when it is made.
+#include "inspections/Ueberpruefung.h"
+#include "platform/Formular.h"
+
+#include <QDate>
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmPruefung : public QDialog {
+public:
+    explicit frmPruefung(QWidget* eltern = nullptr);
+    ~frmPruefung() override;
+
+    // The window while it is loaded, else nullptr.
+    static frmPruefung* Instanz();
+
+    // ---- The window's interface ----
+    void SB_Pruefung();
+    void Form_Optionen();
+    // True when the key was one of the window's (it is then used up).
+    bool F_Tasten(int taste, Qt::KeyboardModifiers shift);
+    void Laden_Vorgang();
+    void Speichern_WVL();
+    void Laden_WVL();
+    void Maske_Datum(int index);
+    void Maske_loeschen();
+    void Laden_Prueftermine();
+    void Maske_schreiben();
+    bool Maske_lesen();
+    void Maske_speichern();
+    void Loeschen_Prueftermine();
+    void Pruefung_drucken();
+
+    // ---- Controls ----
+    QLabel* Label1() const;
+    QLabel* LabelAZ() const;
+    QLabel* LabelNr() const;
+    QLabel* LabelMedium() const;
+    QLabel* LabelComboPruef() const;
+    QLabel* LabelHnr() const;
+    QLabel* LabelPruef(int k) const;
+    QListWidget* List1() const;
+    QComboBox* ComboPruef() const;
+    QLineEdit* TextPruef(int i) const;         // 1-4, 6, 7, 9-11
+    QPlainTextEdit* TextBereich(int i) const;  // 5 and 8
+    QCheckBox* CheckNachPruef() const;
+    QCheckBox* Korrekturbuchung() const;
+    QPushButton* Command1() const;
+    QPushButton* F4_FensterPruef(int i) const;
+    QPushButton* ImageWVL(int i) const;
+    QCalendarWidget* MonthView1() const;
+
+    // The text of field i, whichever kind of box it is.
+    QString Feld(int i) const;
+    void Feld_setzen(int i, const QString& text);
+
+    // The window's own changed flag.
+    bool Pruefung_geaendert = false;
+    // The inspection shown or last read back.
+    Ueberpruefung::Satz_Ueberpruefung Pruefung_Satz;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+
+private:
+    void einrichten();
+    void verbinden();
+    QString az8() const;
+    int16_t list_nummer(int zeile) const;
+    int16_t aktuelle_nummer() const;
+    bool alle_markiert() const;
+
+    void ComboPruef_Click();
+    void List1_Click();
+    void ComboPruef_LostFocus();
+    void TextPruef_Change(int i);
+    void TextPruef_LostFocus(int i);
+    void TextPruef_KeyDown(int i, int taste, Qt::KeyboardModifiers shift);
+    void F4_FensterPruef_Click(int i);
+    void ImageWVL_Click(int i);
+    void Command1_Click();
+    void MonthView1_DateClick(const QDate& datum);
+
+    // Every date of the window checked and written in full before anything is stored or
+    // deleted; false (reported, focus in the field) at the first that is no date.
+    bool daten_pruefen(bool nur_kombination, bool nur_folgefelder);
+    // The next date from the inspection date (or the date of the re-inspection) and the interval.
+    void naechste_berechnen(const QDate& basis, int32_t frist);
+    bool datum_feld(int i) const;
+    QString beschriftung(int i) const;
+    // Stores the record for one installation; its follow-up fields only when wvl.
+    void speichern_eine(bool wvl);
+
+    Formular::Steuerelemente s_;
+    bool Liste_sperren_ = false;   // the list and the combo are being refilled: their clicks do nothing
+    bool im_verlassen_ = false;
+    bool geladen_ = false;
+    bool zentriert_ = false;
+    int kalender_feld_ = 0;
+    // The next date was derived from basis_ and the shown installation's interval, not typed.
+    std::optional<QDate> basis_;
+    // The follow-up fields were emptied by a confirmed re-inspection or defect removal.
+    bool folge_geleert_ = false;
+    // The installation whose follow-up fields the window shows.
+    int16_t wvl_medium_ = 0;
+};
