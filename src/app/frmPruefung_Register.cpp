@@ -8,6 +8,7 @@
 #include "inspections/frmPruefung_Anlagen.h"
 #include "pipelines/Rohrleitung.h"
 #include "separators_jgs/Abscheider.h"
+#include "separators_jgs/JGS.h"
 #include "tanks/Lagerbehaelter.h"
 
 namespace {
@@ -80,6 +81,8 @@ const bool registriert = [] {
                                                                             Rohrleitung::WVL_aendern, nullptr));
     Art_registrieren(QLatin1Char('S'), art<Abscheider::Satz_Abscheider>(QLatin1Char('S'), Abscheider::Satz_leeren, Abscheider::Anlagen_Nr_lesen,
                                                                         Abscheider::Satz_suchen, Abscheider::WVL_aendern, nullptr));
+    Art_registrieren(QLatin1Char('J'), art<JGS::Satz_JGSAnlagen>(QLatin1Char('J'), JGS::Satz_leeren, JGS::Anlagen_Nr_lesen, JGS::Satz_suchen,
+                                                                 JGS::WVL_aendern, &JGS::Satz_JGSAnlagen::HerstellerNr));
     return true;
 }();
 

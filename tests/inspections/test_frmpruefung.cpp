@@ -1,6 +1,7 @@
 // The inspection window as a clerk uses it: opened from the installation pages, inspection
 // dates picked and entered, next dates computed, saved, corrected and deleted.
 #include "frmPruefung_Test.h"
+#include "separators_jgs/JGS.h"
 
 namespace {
 
@@ -477,3 +478,28 @@ TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
 }
 
 } // namespace
+
+// The JGS page opens the window on its installation, which keeps its own interval.
+TEST_F(frmPruefungTest, VonDerJGSAnlageMitIhrerFrist)
+{
+    JGS::Satz_JGSAnlagen s;
+    JGS::Satz_leeren(s);
+    s.AZ = AZ;
+    s.Nr = 1;
+    s.Anlageart = QStringLiteral("J");
+    s.MediumNr = 2;
+    s.Prueffrist = 12;
+    ASSERT_TRUE(JGS::Satz_einfuegen(s));
+    tank(2, 6);
+
+    frmPruefung* p = oeffnen_von(7, 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Schluessel::Anlage_Prueffrist, 12);
+    EXPECT_EQ(eintraege(p->List1()), QStringList({"2", "alle"}));
+    neues_datum(p, QStringLiteral("31.03.2024"));
+    EXPECT_EQ(p->Feld(1), QStringLiteral("31.03.2025"));
+    taste(p->TextPruef(2), Qt::Key_F8);
+    const auto iso = [](const char* d) { return Ueberpruefung::Datum_SQL(QString::fromLatin1(d)).remove(QLatin1Char('\'')); };
+    EXPECT_EQ(gespeichert(QStringLiteral("J"), 2), QStringList{iso("31.03.2024") + QLatin1Char('|') + iso("31.03.2025")});
+    EXPECT_TRUE(gespeichert(QStringLiteral("L"), 2).isEmpty());
+}
