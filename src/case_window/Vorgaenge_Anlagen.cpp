@@ -268,8 +268,14 @@ void Vorgaenge::Anlagen_Text_LostFocus(int seite, int i)
                 Fokus_spaeter(f);
                 return;
             }
+            // The short form of the same number is no change of its own: a grouped volume
+            // left after a save must not bring the save question back.
             const QString neu = Anlagen::Volumen_kurz(zahl);
-            if (neu != text) Textfeld::Text_setzen(f, neu);
+            if (neu != text) {
+                const bool geaendert = Daten_geaendert;
+                Textfeld::Text_setzen(f, neu);
+                Daten_geaendert = geaendert;
+            }
             break;
         }
         }

@@ -159,6 +159,12 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
                                    "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM JGSAnlagen")),
               QStringList({"O´Brien|1|60|-1|1|1|9876.5|7|mit ´ Hochkomma|Neu"}));
+    // Leaving the grouped volume after the save rewrites it in its short form, which is no
+    // change to ask about.
+    QTest::keyClick(w->Text8(13), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("9876,50"));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 
     // A decimal comma, checked and rewritten on leaving.
     eingeben_und_verlassen(w->Text8(13), QStringLiteral("12,5"));
