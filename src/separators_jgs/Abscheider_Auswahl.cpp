@@ -78,16 +78,11 @@ void Liste_EignungDurch(Satz_Abscheider& satz)
 
 void Liste_HerstellerNr(Satz_Abscheider& satz)
 {
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,HerstellerNr FROM ")
-                   + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten")) + QStringLiteral(", ") + Tabellenjobs::Praefix(Name)
-                   + QStringLiteral(" WHERE Betriebsdaten.Nr = Abscheider.Nr AND Betriebsdaten.AZ = Abscheider.AZ"
-                                    " AND HerstellerNr IS NOT NULL AND HerstellerNr > ' ' ORDER BY HerstellerNr");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    ++Zeilen_Zaehler;
-    satz.Nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
-    satz.AZ = Recordset_Haupt.text(1);
-    satz.HerstellerNr = Recordset_Haupt.text(2);
+    Listenjobs::Herstellernummer z;
+    if (!Listenjobs::Herstellernummer_lesen(Name, z)) return;
+    satz.Nr = z.nr;
+    satz.AZ = z.az;
+    satz.HerstellerNr = z.nummer;
 }
 
 // ---- Selection procedures ----
@@ -114,34 +109,15 @@ QString Auswahl_EignungDurch(QWidget* aufrufer)
 
 QString Auswahl_HerstellerNr(QWidget* aufrufer)
 {
-    const QString titel = QStringLiteral("Abscheider-Hersteller-Nr");
-    Fenster4* f = nullptr;
-    int zeilen = 0;
-    {
-        Tabellenjobs::Sanduhr sanduhr;
-        f = Listenjobs::Auswahl_beginnen(aufrufer, titel, {{1, titel, 44}, {2, QStringLiteral("Aktenzeichen"), 20}});
-        Satz_Abscheider satz;
-        for (;;) {
+    Satz_Abscheider satz;
+    return Listenjobs::Herstellernummern(
+        aufrufer, QStringLiteral("Abscheider-Hersteller-Nr"),
+        [&]() -> std::optional<Listenjobs::Herstellernummer> {
             Liste_HerstellerNr(satz);
-            if (Daten_Ende) break;
-            if (satz.HerstellerNr.leer()) continue;
-            f->FensterInhalt(1, satz.HerstellerNr.getrimmt());
-            f->FensterInhalt(2, satz.AZ.getrimmt() + QStringLiteral(" / ") + QString::number(satz.Nr).rightJustified(6, QLatin1Char('0')));
-            f->PosPlus();
-            ++zeilen;
-        }
-    }
-    QString ergebnis;
-    if (Listenjobs::Auswahl_zeigen(f, zeilen > 0)) {
-        ergebnis = f->CursorPos(1);
-        if (!ergebnis.trimmed().isEmpty()) {
-            QWidget* v = Fensterfelder::Vorgaenge_oder(aufrufer);
-            Fensterfelder::Text_setzen(v, Seitenfeld, 3, ergebnis.trimmed());
-            Fensterfelder::Fokus(v, Seitenfeld, 3);
-        }
-    }
-    Listenjobs::Auswahl_beenden();
-    return ergebnis;
+            if (Daten_Ende) return std::nullopt;
+            return Listenjobs::Herstellernummer{satz.HerstellerNr, satz.AZ, satz.Nr};
+        },
+        Fensterfelder::Vorgaenge_oder(aufrufer), Seitenfeld, 3);
 }
 
 // ---- Case jumps ----
