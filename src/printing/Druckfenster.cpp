@@ -110,7 +110,7 @@ Druckfenster::Druckfenster() : QWidget(Fensterregister::Hauptfenster, Qt::Window
     grid_->spaltenbreite_setzen(0, 0);
     // A taller screen gets a taller result grid.
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    const int hoehe = bildschirm && bildschirm->geometry().height() * 15 > 9000 ? 6200 : 4230;
+    const int hoehe = bildschirm && Plattform::Twips(bildschirm->geometry().height()) > 9000 ? 6200 : 4230;
     grid_->setGeometry(twips_zu_pixel(120), twips_zu_pixel(Grid_oben), twips_zu_pixel(Breite), twips_zu_pixel(hoehe));
     const int knopf_oben = Grid_oben + hoehe + 120;
     for (int i = 0; i < 5; ++i) Command1(i)->move(Command1(i)->x(), twips_zu_pixel(knopf_oben));
