@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -177,6 +178,10 @@ void Vorgaenge::einrichten()
     for (int i = 0; i <= 3; ++i) Label0(i)->setFont(kopf);
     QFont schluessel(QStringLiteral("Arial"));
     schluessel.setPointSizeF(Plattform::Schriftgrad(12));
+    // Larger than the rest, as far as the header's line holds it.
+    while (QFontMetrics(schluessel).height() > LabelAZ()->height()
+           && schluessel.pointSizeF() - 0.5 >= Plattform::Schriftgrad(Plattform::Entwurf_Schriftgrad))
+        schluessel.setPointSizeF(schluessel.pointSizeF() - 0.5);
     schluessel.setBold(true);
     auto* label9 = beschriftung("Label9", -1);
     label9->setFont(schluessel);
