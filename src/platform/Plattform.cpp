@@ -139,17 +139,15 @@ const Massstab* massstab()
     fest = true;
     return &m;
 }
-} // namespace
 
-double Pixel_je_Twip()
+double pixel_je_twip()
 {
     const Massstab* m = massstab();
     return m ? m->pixel_je_twip : 1.0 / 15.0;
 }
+} // namespace
 
-int Pixel(int twips) { return qRound(twips * Pixel_je_Twip()); }
-
-int Twips(int pixel) { return qRound(pixel / Pixel_je_Twip()); }
+int Pixel(int twips) { return qRound(twips * pixel_je_twip()); }
 
 double Schriftgrad(double deklariert)
 {

@@ -54,9 +54,7 @@ private:
 // desktop's normal font: the screen's dots per inch, grown where the desktop font is taller or
 // wider than the design font, so that captions in that font fit where the layout put them.
 // Fixed at the first use once the application runs.
-double Pixel_je_Twip();
 int Pixel(int twips);
-int Twips(int pixel);
 
 // The point size at which to draw a font declared in a layout: the design's normal size becomes
 // the desktop's normal size, larger ones grow alike, and none is drawn smaller than the desktop's.
