@@ -41,23 +41,37 @@ void Markieren(QWidget* feld, int start)
     }
 }
 
-Eingabegrenze::Eingabegrenze(QLineEdit* feld, int laenge) : QObject(feld), laenge_(laenge)
+Eingabegrenze::Eingabegrenze(QWidget* feld, int laenge) : QObject(feld), laenge_(laenge)
 {
     feld->setAcceptDrops(false);
     feld->installEventFilter(this);
 }
 
+namespace {
+QString markiert(const QObject* feld)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(feld)) return e->selectedText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(feld)) return p->textCursor().selectedText();
+    return QString();
+}
+
+void einfuegen(QObject* feld, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(feld)) e->insert(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) p->insertPlainText(text);
+}
+} // namespace
+
 bool Eingabegrenze::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress) return false;
-    auto* feld = static_cast<QLineEdit*>(o);
     auto* k = static_cast<QKeyEvent*>(e);
-    const int frei = laenge_ - (feld->text().size() - feld->selectedText().size());
+    const int frei = laenge_ - (Text(static_cast<QWidget*>(o)).size() - markiert(o).size());
     if (k->matches(QKeySequence::Paste)) {
         // A paste takes what fits.
         const QString text = QGuiApplication::clipboard()->text();
         if (text.size() > frei) {
-            if (frei > 0) feld->insert(text.left(frei));
+            if (frei > 0) einfuegen(o, text.left(frei));
             return true;
         }
         return false;
@@ -68,14 +82,15 @@ bool Eingabegrenze::eventFilter(QObject* o, QEvent* e)
     return text.size() > frei;
 }
 
-void Grenze_setzen(QLineEdit* feld, int laenge)
+void Grenze_setzen(QWidget* feld, int laenge)
 {
     if (laenge <= 0) return;
-    feld->setMaxLength(32767);
+    if (auto* e = qobject_cast<QLineEdit*>(feld)) e->setMaxLength(32767);
+    else if (!qobject_cast<QPlainTextEdit*>(feld)) return;
     new Eingabegrenze(feld, laenge);
 }
 
-int Grenze(const QLineEdit* feld)
+int Grenze(const QWidget* feld)
 {
     if (auto* g = feld->findChild<Eingabegrenze*>(QString(), Qt::FindDirectChildrenOnly)) return g->laenge();
     return 0;

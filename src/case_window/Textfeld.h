@@ -4,7 +4,6 @@
 #include <QString>
 #include <QObject>
 
-class QLineEdit;
 class QWidget;
 
 namespace Textfeld {
@@ -15,13 +14,13 @@ void Text_setzen(QWidget* feld, const QString& text);
 // Selects from start to the end of the text.
 void Markieren(QWidget* feld, int start = 0);
 
-// The input limit of a text box: the user cannot type or paste beyond it, but a text the
-// program writes stays whole (a longer stored value is shown and saved uncut, and can still be
-// shortened). Replaces setMaxLength, which would cut the program's own values.
+// The input limit of a text box, single- or multi-line: the user cannot type or paste beyond
+// it, but a text the program writes stays whole (a longer stored value is shown and saved uncut,
+// and can still be shortened). Replaces setMaxLength, which would cut the program's own values.
 class Eingabegrenze : public QObject {
     Q_OBJECT
 public:
-    Eingabegrenze(QLineEdit* feld, int laenge);
+    Eingabegrenze(QWidget* feld, int laenge);
     int laenge() const { return laenge_; }
 
 protected:
@@ -32,7 +31,7 @@ private:
 };
 
 // Gives the box its input limit (0: none).
-void Grenze_setzen(QLineEdit* feld, int laenge);
-int Grenze(const QLineEdit* feld);
+void Grenze_setzen(QWidget* feld, int laenge);
+int Grenze(const QWidget* feld);
 
 } // namespace Textfeld

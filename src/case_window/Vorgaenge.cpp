@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -150,11 +151,9 @@ void Vorgaenge::Werte_zuruecksetzen()
 
 void Vorgaenge::einrichten()
 {
-    // The designed font; where the system lacks it, the nearest sans serif of like width.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                                                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPointSizeF(8.25);
+    // The desktop's own font at the designed size, which the layout's scale is derived from.
+    QFont schrift = QApplication::font();
+    schrift.setPointSizeF(Plattform::Schriftgrad(Plattform::Entwurf_Schriftgrad));
     setFont(schrift);
 
     const auto tabelle = Vorgaenge_Layout::Steuerelemente();
@@ -176,11 +175,15 @@ void Vorgaenge::einrichten()
 
     // Header: labels in Arial bold, the case key larger in teal on the header's background.
     QFont kopf(QStringLiteral("Arial"));
-    kopf.setPointSizeF(8.25);
+    kopf.setPointSizeF(Plattform::Schriftgrad(Plattform::Entwurf_Schriftgrad));
     kopf.setBold(true);
     for (int i = 0; i <= 3; ++i) Label0(i)->setFont(kopf);
     QFont schluessel(QStringLiteral("Arial"));
-    schluessel.setPointSizeF(12);
+    schluessel.setPointSizeF(Plattform::Schriftgrad(12));
+    // Larger than the rest, as far as the header's line holds it.
+    while (QFontMetrics(schluessel).height() > LabelAZ()->height()
+           && schluessel.pointSizeF() - 0.5 >= Plattform::Schriftgrad(Plattform::Entwurf_Schriftgrad))
+        schluessel.setPointSizeF(schluessel.pointSizeF() - 0.5);
     schluessel.setBold(true);
     auto* label9 = beschriftung("Label9", -1);
     label9->setFont(schluessel);
@@ -202,8 +205,8 @@ void Vorgaenge::einrichten()
 
     // Input limits that the user's typing respects and the program's writing does not.
     for (const Formular::Steuerelement& t : tabelle)
-        if (t.art == Formular::Art::Textfeld && t.max_laenge > 0)
-            if (auto* e = s_.als<QLineEdit>(QString::fromUtf8(t.name), t.index)) Textfeld::Grenze_setzen(e, t.max_laenge);
+        if ((t.art == Formular::Art::Textfeld || t.art == Formular::Art::Textbereich) && t.max_laenge > 0)
+            if (QWidget* e = s_.holen(QString::fromUtf8(t.name), t.index)) Textfeld::Grenze_setzen(e, t.max_laenge);
 
     // Multi-line boxes: the remarks scroll, the free-text fields do not; Tab moves on.
     for (QWidget* w : s_.alle()) {
@@ -263,19 +266,6 @@ void Vorgaenge::einrichten()
     LabelBetreiber()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelBetreiber()->setWordWrap(false);
     LabelBetreiber()->setTextFormat(Qt::PlainText);
-    // The overview's separator and heading lines fit its width.
-    {
-        QFont u = LabelBetreiber()->font();
-        const int breite = LabelBetreiber()->width();
-        const int hoehe = LabelBetreiber()->height();
-        auto passt = [&] {
-            const QFontMetrics m(u);
-            return m.lineSpacing() * 30 <= hoehe && m.horizontalAdvance(QString(49, QLatin1Char('-'))) <= breite
-                   && m.horizontalAdvance(QStringLiteral("Anlagen: insgesamt/stillgelegt ")) <= breite;
-        };
-        while (!passt() && u.pointSizeF() > 5) u.setPointSizeF(u.pointSizeF() - 0.25);
-        LabelBetreiber()->setFont(u);
-    }
 
     // As designed: the office is never typed, the operator and site fields start locked.
     Text0(2)->setEnabled(false);

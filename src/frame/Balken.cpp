@@ -105,7 +105,7 @@ Balken::Balken(QWidget* eltern)
         Label1(i)->setAlignment(Qt::AlignCenter);
     }
     QFont f = Label1(3)->font();
-    f.setPointSizeF(8.25);
+    f.setPointSizeF(Plattform::Schriftgrad(Plattform::Entwurf_Schriftgrad));
     f.setBold(true);
     Label1(3)->setFont(f);
     Label2()->setAlignment(Qt::AlignCenter);

@@ -77,7 +77,7 @@ frmFileList::frmFileList()
     setMouseTracking(true);
 
     QFont f = Label1()->font();
-    f.setPointSize(12);
+    f.setPointSizeF(Plattform::Schriftgrad(12));
     f.setBold(true);
     Label1()->setFont(f);
     for (QLabel* l : {Label2(), Label3(), Info()}) {

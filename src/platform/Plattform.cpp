@@ -5,10 +5,14 @@
 #include <QGuiApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QProcess>
+#include <QScreen>
 #include <QStorageInfo>
 #include <QUrl>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -106,6 +110,50 @@ qint32 Farbwert(const QColor& f)
 {
     return static_cast<qint32>(static_cast<quint32>(f.red()) | (static_cast<quint32>(f.green()) << 8)
                                | (static_cast<quint32>(f.blue()) << 16));
+}
+
+namespace {
+// The design font's cell height and mean letter width at 96 dots per inch, in twips.
+constexpr double Entwurf_Hoehe_Twips = 195;
+constexpr double Entwurf_Breite_Twips = 90;
+
+struct Massstab {
+    double pixel_je_twip;
+    double desktop_punkte;
+};
+
+const Massstab* massstab()
+{
+    static Massstab m{};
+    static bool fest = false;
+    if (fest) return &m;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+    const QFont schrift = QGuiApplication::font();
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    const double dpi = bildschirm ? bildschirm->logicalDotsPerInch() : 96.0;
+    const QFontMetricsF f(schrift);
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const double mittel = f.horizontalAdvance(alphabet) / alphabet.size();
+    m.pixel_je_twip = std::max({dpi / 1440.0, f.height() / Entwurf_Hoehe_Twips, mittel / Entwurf_Breite_Twips});
+    m.desktop_punkte = QFontInfo(schrift).pointSizeF();
+    fest = true;
+    return &m;
+}
+
+double pixel_je_twip()
+{
+    const Massstab* m = massstab();
+    return m ? m->pixel_je_twip : 1.0 / 15.0;
+}
+} // namespace
+
+int Pixel(int twips) { return qRound(twips * pixel_je_twip()); }
+
+double Schriftgrad(double deklariert)
+{
+    const Massstab* m = massstab();
+    if (!m || m->desktop_punkte <= 0) return deklariert;
+    return std::max(m->desktop_punkte, m->desktop_punkte * deklariert / Entwurf_Schriftgrad);
 }
 
 QStringList Laufwerke()

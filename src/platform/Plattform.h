@@ -50,8 +50,16 @@ private:
     bool an_;
 };
 
-// Twips to pixels at 96 dpi.
-constexpr int Pixel(int twips) { return (twips + 7) / 15; }
+// Window layouts are declared in twips for a small design font. Pixels per twip follow the
+// desktop's normal font: the screen's dots per inch, grown where the desktop font is taller or
+// wider than the design font, so that captions in that font fit where the layout put them.
+// Fixed at the first use once the application runs.
+int Pixel(int twips);
+
+// The point size at which to draw a font declared in a layout: the design's normal size becomes
+// the desktop's normal size, larger ones grow alike, and none is drawn smaller than the desktop's.
+inline constexpr double Entwurf_Schriftgrad = 8.25;
+double Schriftgrad(double deklariert);
 
 // Roots of the file system offered where the original offered drives.
 QStringList Laufwerke();

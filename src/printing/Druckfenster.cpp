@@ -108,9 +108,9 @@ Druckfenster::Druckfenster() : QWidget(Fensterregister::Hauptfenster, Qt::Window
     grid_ = new Plattform::Tabelle(this);
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->spaltenbreite_setzen(0, 0);
-    // A taller screen gets a taller result grid.
+    // A taller screen gets a taller result grid, where the window then still fits on it.
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    const int hoehe = bildschirm && bildschirm->geometry().height() * 15 > 9000 ? 6200 : 4230;
+    const int hoehe = bildschirm && twips_zu_pixel(Grid_oben + 6200 + 720 + 600) <= bildschirm->availableGeometry().height() ? 6200 : 4230;
     grid_->setGeometry(twips_zu_pixel(120), twips_zu_pixel(Grid_oben), twips_zu_pixel(Breite), twips_zu_pixel(hoehe));
     const int knopf_oben = Grid_oben + hoehe + 120;
     for (int i = 0; i < 5; ++i) Command1(i)->move(Command1(i)->x(), twips_zu_pixel(knopf_oben));

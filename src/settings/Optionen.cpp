@@ -35,7 +35,7 @@ const bool registriert = [] {
     return true;
 }();
 
-// Positions in twips (15 to a pixel), chosen so that every caption fits in the default font.
+// Positions in twips, chosen so that every caption fits in the default font.
 constexpr int Breite = 11100, Hoehe = 7800;
 
 // Program files carry no extension on this platform.

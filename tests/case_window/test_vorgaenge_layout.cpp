@@ -100,6 +100,8 @@ TEST_F(VorgaengeLayout, TippenEndetAnDerGrenzeWasDasProgrammSchreibtBleibtGanz)
         {3, 3, QStringLiteral("1234"), QStringLiteral("123")},                 // inspection interval three
         {1, 5, QStringLiteral("123456"), QStringLiteral("12345")},             // post code five
         {0, 0, QStringLiteral("Eine Stadt mit sehr langem Namen"), QStringLiteral("Eine Stadt mit sehr langem Namen")},
+        {1, 1, QString(53, QLatin1Char('a')), QString(50, QLatin1Char('a'))},   // salutation fifty
+        {1, 2, QString(53, QLatin1Char('t')), QString(50, QLatin1Char('t'))},   // title fifty
     };
     for (const auto& f : faelle) {
         QWidget* feld = w->feld(f.seite, f.index);
@@ -110,7 +112,7 @@ TEST_F(VorgaengeLayout, TippenEndetAnDerGrenzeWasDasProgrammSchreibtBleibtGanz)
 
     // A longer value written by the program is shown whole and can still be shortened.
     QLineEdit* anrede = static_cast<QLineEdit*>(w->Text1(1));
-    const QString lang = QStringLiteral("Sehr geehrte Frau Professorin Doktor");   // 36 of the column's 50
+    const QString lang = QStringLiteral("Sehr geehrte Frau Professorin Doktor der Rechte und Medizin");   // beyond 50
     Textfeld::Text_setzen(anrede, lang);
     EXPECT_EQ(anrede->text(), lang);
     anrede->setFocus();
