@@ -154,8 +154,9 @@ void frmPruefung::einrichten()
     // A fixed dialog frame without minimise and maximise buttons; not modal.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPointSizeF(8.25);
+    // The desktop's own font at the designed size, which the layout's scale is derived from.
+    QFont schrift = QApplication::font();
+    schrift.setPointSizeF(Plattform::Schriftgrad(Plattform::Entwurf_Schriftgrad));
     setFont(schrift);
     s_.aufbauen(this, Layout);
     setFixedSize(Plattform::Pixel(Breite), Plattform::Pixel(Hoehe));

@@ -2,6 +2,7 @@
 // dates picked and entered, next dates computed, saved, corrected and deleted.
 #include "frmPruefung_Test.h"
 #include "separators_jgs/JGS.h"
+#include "support/Lesbarkeit.h"
 
 namespace {
 
@@ -502,4 +503,16 @@ TEST_F(frmPruefungTest, VonDerJGSAnlageMitIhrerFrist)
     const auto iso = [](const char* d) { return Ueberpruefung::Datum_SQL(QString::fromLatin1(d)).remove(QLatin1Char('\'')); };
     EXPECT_EQ(gespeichert(QStringLiteral("J"), 2), QStringList{iso("31.03.2024") + QLatin1Char('|') + iso("31.03.2025")});
     EXPECT_TRUE(gespeichert(QStringLiteral("L"), 2).isEmpty());
+}
+
+// The inspection window is read at the desktop's font size, nothing cut off, also with "alle".
+TEST_F(frmPruefungTest, LesbarMitAnlageUndAlle)
+{
+    tank(1, 12, [](auto& s) { s.Hersteller = QStringLiteral("HX-77"); });
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("31.01.2024"));
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Lesbarkeit::Maengel(p), QStringList());
+    klicken(p->List1(), QStringLiteral("alle"));
+    EXPECT_EQ(Lesbarkeit::Maengel(p), QStringList());
 }
