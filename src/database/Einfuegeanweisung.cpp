@@ -28,6 +28,8 @@ bool leer(const QVariant& v)
 
 } // namespace
 
+sqlite3* Sqlite_Verbindung() { return handle(Verbindung()); }
+
 Einfuegeanweisung::Einfuegeanweisung() : abfrage_(Verbindung()) {}
 
 Einfuegeanweisung::~Einfuegeanweisung()
