@@ -37,6 +37,7 @@ private:
     QSqlQuery abfrage_;
     sqlite3_stmt* stmt_ = nullptr;
     QSqlError fehler_;
+    QByteArray puffer_;
 };
 
 } // namespace Datenbank

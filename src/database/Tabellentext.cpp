@@ -117,23 +117,38 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     };
     for (const int pos : folge) {
         const Spalte& s = t.spalten[static_cast<size_t>(pos)];
-        const auto roh = Feld_lesen();
-        if (!roh && s.darf_fehlen) {
-            werte[static_cast<size_t>(pos)] = QString(QLatin1String(""));
-            continue;
-        }
-        if (!roh) {
+        // As Feld_lesen, without a copy of the field: most number fields never need one.
+        Import_Feldanfang = Import_Trennerpos + 1;
+        const qsizetype laenge = Import_Zeile.size();
+        if (Import_Feldanfang > laenge + 1) {
+            if (s.darf_fehlen) {
+                werte[static_cast<size_t>(pos)] = QString(QLatin1String(""));
+                continue;
+            }
             Module1::Fehler_merken(ort() + QStringLiteral(" hat weniger als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
             return false;
         }
-        QString feld = t.maskieren ? Feld_demaskieren(*roh) : *roh;
-        // A NUL stored from a file would make the row unsavable later: it never gets in.
-        feld.remove(QChar(0));
-        if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
+        const qsizetype trenner = Import_Zeile.indexOf(QLatin1Char(';'), Import_Feldanfang - 1);
+        Import_Trennerpos = static_cast<int32_t>(trenner < 0 ? laenge + 1 : trenner + 1);
+        const QStringView roh = QStringView(Import_Zeile).mid(Import_Feldanfang - 1, Import_Trennerpos - Import_Feldanfang);
+        // A field that demasking, the NUL rule and the apostrophe rule leave as it stands.
+        const bool wie_er_steht = s.lesart != Lesart::Hochkomma && !(t.maskieren && roh.contains(QLatin1Char('%'))) && !roh.contains(QChar(0));
+        QString feld;
+        const auto aufbereiten = [&]() {
+            feld = t.maskieren ? Feld_demaskieren(roh.toString()) : roh.toString();
+            // A NUL stored from a file would make the row unsavable later: it never gets in.
+            feld.remove(QChar(0));
+            if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
+        };
         if (s.art == Art::Zahl) {
             // Plain digits, as the export writes them, read directly; anything else by the general rules.
             bool ganz = false;
-            const qlonglong direkt = feld.toLongLong(&ganz);
+            qlonglong direkt = 0;
+            if (wie_er_steht) direkt = roh.toLongLong(&ganz);
+            if (!ganz) {
+                aufbereiten();
+                direkt = feld.toLongLong(&ganz);
+            }
             double z = ganz ? static_cast<double>(direkt) : Module1::Zahl_Anfang(feld);
             if (s.lesart == Lesart::Streng && !ganz) z = feld.trimmed().isEmpty() ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
             // Halves go to the even neighbour; the records hold 32-bit or 16-bit numbers.
@@ -145,7 +160,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
                 return false;
             }
             werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(z);
-        } else if (s.art == Art::Gleitkomma) {
+            continue;
+        }
+        aufbereiten();
+        if (s.art == Art::Gleitkomma) {
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
             if (werte[static_cast<size_t>(pos)].isNull()) {
                 Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
