@@ -60,20 +60,7 @@ QString ohne_nul(const QString& s)
 bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
 {
     switch (s.art) {
-    case Art::Zahl: {
-        if (v.isNull()) {
-            feld += QLatin1Char('0');
-            break;
-        }
-        bool ok = false;
-        const double z = v.toDouble(&ok);
-        if (!ok || !std::isfinite(z)) return false;
-        feld += QString::number(std::llround(z));
-        break;
-    }
-    case Art::Text: feld += fest(v.isNull() ? QString() : v.toString(), s.breite); break;
-    case Art::Memo: feld += v.isNull() ? QString() : v.toString(); break;
-    case Art::Datum: feld += fest(Ergebnismenge::datum(v), 10); break;
+    case Art::Zahl:
     case Art::Gleitkomma: {
         if (v.isNull()) {
             feld += QLatin1Char('0');
@@ -82,9 +69,13 @@ bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
         bool ok = false;
         const double z = v.toDouble(&ok);
         if (!ok || !std::isfinite(z)) return false;
-        feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+        if (s.art == Art::Zahl) feld += QString::number(std::llround(z));
+        else feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
         break;
     }
+    case Art::Text: feld += fest(v.isNull() ? QString() : v.toString(), s.breite); break;
+    case Art::Memo: feld += v.isNull() ? QString() : v.toString(); break;
+    case Art::Datum: feld += fest(Ergebnismenge::datum(v), 10); break;
     }
     return true;
 }
