@@ -132,10 +132,12 @@ void BM_sqlite3_import_100000(benchmark::State& state)
         const QString db = ordner()->path() + QStringLiteral("/shell.db");
         QFile::remove(db);
         state.ResumeTiming();
-        // The same unique index as the table's; the shell takes one-character row separators
+        // The same indexes as the table's; the shell takes one-character row separators
         // only, so each row's last field keeps its CR.
         if (!sqlite3_shell(state, db,
-                   create + QStringLiteral(";\nCREATE UNIQUE INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR);\n.mode list\n.separator \";\" \"\\n\"\n.import '")
+                   create + QStringLiteral(";\nCREATE UNIQUE INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR);\n"
+                                           "CREATE INDEX BetriebsdatenI2 ON Betriebsdaten(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr);\n"
+                                           ".mode list\n.separator \";\" \"\\n\"\n.import '")
                        + datei + QStringLiteral("' Betriebsdaten\n")))
             return;
     }

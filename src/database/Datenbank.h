@@ -41,7 +41,24 @@ inline Ergebnismenge_Alt Recordset_Alt; // the earlier system's table during a c
 // ---- Row-reader protocol ----
 inline int32_t Zeilen_Zaehler = 0;
 inline int16_t Daten_Ende = 0;      // -1 true, 0 false
-inline int32_t Zeilen_Anzahl = 0;
+// The rows of the statement a reader opened. Counting them is a statement of its own that costs
+// about as much as reading them, and most readers never ask: it runs when the value is first read.
+class Zeilenanzahl {
+public:
+    Zeilenanzahl& operator=(int32_t n)
+    {
+        n_ = n;
+        sql_.clear();
+        return *this;
+    }
+    operator int32_t() const;
+    void zaehlen_lassen(const QString& sql) { sql_ = sql; }
+
+private:
+    mutable int32_t n_ = 0;
+    mutable QString sql_;
+};
+inline Zeilenanzahl Zeilen_Anzahl;
 
 // ---- Import line splitter and job counters ----
 inline QString Import_Zeile;

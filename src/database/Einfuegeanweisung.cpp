@@ -26,7 +26,37 @@ bool leer(const QVariant& v)
     return false;
 }
 
+// UTF-16 as UTF-8 from z on, the end returned; nullptr at a lone surrogate, whose form is left to SQLite.
+char* utf8(QStringView t, char* z)
+{
+    const char16_t* q = t.utf16();
+    const char16_t* const e = q + t.size();
+    while (q < e) {
+        char32_t c = *q++;
+        if (c < 0x80) {
+            *z++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *z++ = static_cast<char>(0xC0 | (c >> 6));
+            *z++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            *z++ = static_cast<char>(0xE0 | (c >> 12));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *z++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            if (c > 0xDBFF || q == e || *q < 0xDC00 || *q > 0xDFFF) return nullptr;
+            c = 0x10000 + ((c - 0xD800) << 10) + (*q++ - 0xDC00);
+            *z++ = static_cast<char>(0xF0 | (c >> 18));
+            *z++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *z++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return z;
+}
+
 } // namespace
+
+sqlite3* Sqlite_Verbindung() { return handle(Verbindung()); }
 
 Einfuegeanweisung::Einfuegeanweisung() : abfrage_(Verbindung()) {}
 
@@ -73,6 +103,14 @@ bool Einfuegeanweisung::ueber_abfrage(const std::vector<QVariant>& werte)
 bool Einfuegeanweisung::direkt(const std::vector<QVariant>& werte)
 {
     if (static_cast<int>(werte.size()) != sqlite3_bind_parameter_count(stmt_)) return false;
+    // Texts go in as UTF-8, the file's own form, all in one reused buffer: bound as UTF-16 each
+    // would be converted and copied by SQLite once more. The buffer holds the longest form of
+    // every text, so it does not move while the values are bound.
+    qsizetype platz = 0;
+    for (const QVariant& v : werte)
+        if (v.typeId() == QMetaType::QString) platz += 3 * static_cast<const QString*>(v.constData())->size();
+    if (puffer_.size() < platz) puffer_.resize(platz);
+    char* frei = puffer_.data();
     for (int i = 0; i < static_cast<int>(werte.size()); ++i) {
         const QVariant& v = werte[static_cast<size_t>(i)];
         int rc = SQLITE_OK;
@@ -82,7 +120,12 @@ bool Einfuegeanweisung::direkt(const std::vector<QVariant>& werte)
             switch (v.typeId()) {
             case QMetaType::QString: {
                 const QString* s = static_cast<const QString*>(v.constData());
-                rc = sqlite3_bind_text16(stmt_, i + 1, s->constData(), static_cast<int>(s->size() * sizeof(QChar)), SQLITE_STATIC);
+                if (char* ende = utf8(*s, frei)) {
+                    rc = sqlite3_bind_text(stmt_, i + 1, frei, static_cast<int>(ende - frei), SQLITE_STATIC);
+                    frei = ende;
+                } else {
+                    rc = sqlite3_bind_text16(stmt_, i + 1, s->constData(), static_cast<int>(s->size() * sizeof(QChar)), SQLITE_STATIC);
+                }
                 break;
             }
             case QMetaType::LongLong:

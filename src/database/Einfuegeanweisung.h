@@ -9,9 +9,13 @@
 #include <QVariant>
 #include <vector>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Datenbank {
+
+// The embedded database's own handle under the working connection; nullptr for any other.
+sqlite3* Sqlite_Verbindung();
 
 class Einfuegeanweisung {
 public:
@@ -33,6 +37,7 @@ private:
     QSqlQuery abfrage_;
     sqlite3_stmt* stmt_ = nullptr;
     QSqlError fehler_;
+    QByteArray puffer_;
 };
 
 } // namespace Datenbank

@@ -109,21 +109,25 @@ int32_t Ergebnismenge::anzahl()
 {
     if (anzahl_ >= 0) return anzahl_;
     if (!q_) return 0;
-    int n = q_->size();
-    if (n < 0) {
-        // Forward reading keeps no rows in memory; the count is a statement of its own.
-        QSqlQuery z(Verbindung());
-        z.setForwardOnly(true);
-        if (z.exec(QStringLiteral("SELECT COUNT(*) FROM (") + ohne_Ordnung(sql_) + QStringLiteral(") Z")) && z.next()) {
-            n = z.value(0).toInt();
-        } else if (z.exec(sql_)) {
-            // A server that refuses the statement as a subquery (ORDER BY) is counted by reading it.
-            n = 0;
-            while (z.next()) ++n;
-        }
-    }
-    anzahl_ = n < 0 ? 0 : n;
+    const int n = q_->size();
+    anzahl_ = n < 0 ? zaehlen(sql_) : n;
     return anzahl_;
+}
+
+int32_t Ergebnismenge::zaehlen(const QString& sql)
+{
+    // Forward reading keeps no rows in memory; the count is a statement of its own.
+    QSqlQuery z(Verbindung());
+    z.setForwardOnly(true);
+    int n = -1;
+    if (z.exec(QStringLiteral("SELECT COUNT(*) FROM (") + ohne_Ordnung(sql) + QStringLiteral(") Z")) && z.next()) {
+        n = z.value(0).toInt();
+    } else if (z.exec(sql)) {
+        // A server that refuses the statement as a subquery (ORDER BY) is counted by reading it.
+        n = 0;
+        while (z.next()) ++n;
+    }
+    return n < 0 ? 0 : n;
 }
 
 int Ergebnismenge::spalten() const { return static_cast<int>(namen_.size()); }
@@ -153,9 +157,10 @@ double Ergebnismenge::zahl(int spalte) const
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-QString Ergebnismenge::datum(int spalte) const
+QString Ergebnismenge::datum(int spalte) const { return datum(wert(spalte)); }
+
+QString Ergebnismenge::datum(const QVariant& v)
 {
-    const QVariant v = wert(spalte);
     if (v.isNull()) return QString();
     const auto typ = v.metaType().id();
     if (typ == QMetaType::QDateTime) return Ueberpruefung::Datum_anzeigen(v.toDateTime().date().toString(Qt::ISODate));

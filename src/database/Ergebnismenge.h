@@ -33,6 +33,9 @@ public:
 
     // Number of rows of the open query; counted once when first asked.
     int32_t anzahl();
+    // The rows a statement gives, counted by a statement of its own (0 when it fails).
+    static int32_t zaehlen(const QString& sql);
+    const QString& sql() const { return sql_; }
 
     int spalten() const;
     int spalte(const QString& name) const;   // -1 when the query has no such column
@@ -44,6 +47,8 @@ public:
     double zahl(int spalte) const;
     // A stored date as dd.mm.yyyy, "" for no date (NULL, the empty-date sentinel, years before 1901).
     QString datum(int spalte) const;
+    // The same for a value as the driver gives it.
+    static QString datum(const QVariant& wert);
 
     const QSqlError& fehler() const { return fehler_; }
 

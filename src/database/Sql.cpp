@@ -95,13 +95,23 @@ bool Nachschlagen(Ergebnismenge& rs)
     return true;
 }
 
+Zeilenanzahl::operator int32_t() const
+{
+    if (!sql_.isEmpty()) {
+        n_ = Ergebnismenge::zaehlen(sql_);
+        sql_.clear();
+    }
+    return n_;
+}
+
 bool Zeile_holen(Ergebnismenge& rs)
 {
     Daten_Ende = 0;
     bool ok = true;
     if (Zeilen_Zaehler == 1) {
         ok = rs.oeffnen();
-        if (ok) Zeilen_Anzahl = rs.ende() ? 0 : rs.anzahl();
+        if (ok && rs.ende()) Zeilen_Anzahl = 0;
+        else if (ok) Zeilen_Anzahl.zaehlen_lassen(rs.sql());
     } else if (rs.offen()) {
         ok = rs.weiter() || !rs.fehler().isValid();
     }

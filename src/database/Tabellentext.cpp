@@ -7,12 +7,17 @@
 #include "platform/AnsiDatei.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace Datenbank::Tabellentext {
 
@@ -50,6 +55,38 @@ QString ohne_nul(const QString& s)
     return t.remove(QChar(0));
 }
 
+// The field of the row copy for one value as the driver gives it, appended to feld; false when a
+// number column holds no number.
+bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
+{
+    switch (s.art) {
+    case Art::Zahl:
+    case Art::Gleitkomma: {
+        if (v.isNull()) {
+            feld += QLatin1Char('0');
+            break;
+        }
+        bool ok = false;
+        const double z = v.toDouble(&ok);
+        if (!ok || !std::isfinite(z)) return false;
+        if (s.art == Art::Zahl) feld += QString::number(std::llround(z));
+        else feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+        break;
+    }
+    case Art::Text: feld += fest(v.isNull() ? QString() : v.toString(), s.breite); break;
+    case Art::Memo: feld += v.isNull() ? QString() : v.toString(); break;
+    case Art::Datum: feld += fest(Ergebnismenge::datum(v), 10); break;
+    }
+    return true;
+}
+
+// A carriage return and the character after it become two blanks (a last one: two blanks too).
+void umbrueche_ersetzen(QString& z)
+{
+    for (qsizetype p = z.indexOf(QLatin1Char('\r')); p >= 0; p = z.indexOf(QLatin1Char('\r'), p + 2))
+        z.replace(p, p + 1 < z.size() ? 2 : 1, QStringLiteral("  "));
+}
+
 // The positions of the file's fields in the file's order.
 std::vector<int> dateifolge(const Tabelle& t)
 {
@@ -71,23 +108,38 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     };
     for (const int pos : folge) {
         const Spalte& s = t.spalten[static_cast<size_t>(pos)];
-        const auto roh = Feld_lesen();
-        if (!roh && s.darf_fehlen) {
-            werte[static_cast<size_t>(pos)] = QString(QLatin1String(""));
-            continue;
-        }
-        if (!roh) {
+        // As Feld_lesen, without a copy of the field: most number fields never need one.
+        Import_Feldanfang = Import_Trennerpos + 1;
+        const qsizetype laenge = Import_Zeile.size();
+        if (Import_Feldanfang > laenge + 1) {
+            if (s.darf_fehlen) {
+                werte[static_cast<size_t>(pos)] = QString(QLatin1String(""));
+                continue;
+            }
             Module1::Fehler_merken(ort() + QStringLiteral(" hat weniger als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
             return false;
         }
-        QString feld = t.maskieren ? Feld_demaskieren(*roh) : *roh;
-        // A NUL stored from a file would make the row unsavable later: it never gets in.
-        feld.remove(QChar(0));
-        if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
+        const qsizetype trenner = Import_Zeile.indexOf(QLatin1Char(';'), Import_Feldanfang - 1);
+        Import_Trennerpos = static_cast<int32_t>(trenner < 0 ? laenge + 1 : trenner + 1);
+        const QStringView roh = QStringView(Import_Zeile).mid(Import_Feldanfang - 1, Import_Trennerpos - Import_Feldanfang);
+        // A field that demasking, the NUL rule and the apostrophe rule leave as it stands.
+        const bool wie_er_steht = s.lesart != Lesart::Hochkomma && !(t.maskieren && roh.contains(QLatin1Char('%'))) && !roh.contains(QChar(0));
+        QString feld;
+        const auto aufbereiten = [&]() {
+            feld = t.maskieren ? Feld_demaskieren(roh.toString()) : roh.toString();
+            // A NUL stored from a file would make the row unsavable later: it never gets in.
+            feld.remove(QChar(0));
+            if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
+        };
         if (s.art == Art::Zahl) {
             // Plain digits, as the export writes them, read directly; anything else by the general rules.
             bool ganz = false;
-            const qlonglong direkt = feld.toLongLong(&ganz);
+            qlonglong direkt = 0;
+            if (wie_er_steht) direkt = roh.toLongLong(&ganz);
+            if (!ganz) {
+                aufbereiten();
+                direkt = feld.toLongLong(&ganz);
+            }
             double z = ganz ? static_cast<double>(direkt) : Module1::Zahl_Anfang(feld);
             if (s.lesart == Lesart::Streng && !ganz) z = feld.trimmed().isEmpty() ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
             // Halves go to the even neighbour; the records hold 32-bit or 16-bit numbers.
@@ -99,7 +151,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
                 return false;
             }
             werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(z);
-        } else if (s.art == Art::Gleitkomma) {
+            continue;
+        }
+        aufbereiten();
+        if (s.art == Art::Gleitkomma) {
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
             if (werte[static_cast<size_t>(pos)].isNull()) {
                 Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
@@ -117,11 +172,11 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
 }
 
 // The position of a code (";", CR, LF, "%") written at s[i], -1 when none stands there.
-int code_bei(const QString& s, qsizetype i)
+int code_bei(QStringView s, qsizetype i)
 {
     static const QLatin1String codes[] = {QLatin1String("%3B"), QLatin1String("%0D"), QLatin1String("%0A"), QLatin1String("%25")};
     if (s.at(i) != QLatin1Char('%')) return -1;
-    const QStringView drei = QStringView(s).mid(i, 3);
+    const QStringView drei = s.mid(i, 3);
     for (int k = 0; k < 4; ++k)
         if (drei == codes[k]) return k;
     return -1;
@@ -133,6 +188,8 @@ int code_bei(const QString& s, qsizetype i)
 class Vorrat {
 public:
     bool vollstaendig() const { return !aufgegeben_; }
+    // Room for the texts of a file of this many characters at most, so the buffer never moves.
+    void reservieren(qint64 zeichen) { texte_.reserve(static_cast<qsizetype>(std::min<qint64>(zeichen, Budget_Zeichen))); }
 
     void aufnehmen(const std::vector<QVariant>& werte)
     {
@@ -207,6 +264,191 @@ private:
     std::vector<unsigned char> arten_;
     QString texte_;
     bool aufgegeben_ = false;
+};
+
+
+// The export's rows read straight from SQLite on the embedded database: each line is built in
+// one reused buffer, without a value object per field. It gives the lines Felder_lesen and
+// Zeile_bauen give: a value of a kind the direct forms below do not cover is made into the
+// driver's value and goes through the same conversion.
+class Direktexport {
+public:
+    Direktexport() = default;
+    Direktexport(const Direktexport&) = delete;
+    Direktexport& operator=(const Direktexport&) = delete;
+    ~Direktexport()
+    {
+        if (stmt_) sqlite3_finalize(stmt_);
+    }
+
+    // False when the statement cannot run here (the result set then runs and reports it).
+    bool oeffnen(const QString& sql)
+    {
+        sqlite3* db = Sqlite_Verbindung();
+        if (!db) return false;
+        if (sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            return false;
+        }
+        return weiter() || !fehler_.isValid();
+    }
+    bool ende() const { return ende_; }
+    // The next row; false at the end or on a failure (fehler() set).
+    bool weiter()
+    {
+        const int rc = sqlite3_step(stmt_);
+        ende_ = rc != SQLITE_ROW;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            fehler_ = QSqlError(QStringLiteral("Unable to fetch row"),
+                                QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_))), QSqlError::ConnectionError, QString::number(rc));
+        return !ende_;
+    }
+    const QSqlError& fehler() const { return fehler_; }
+
+    // The current row's file line; false when a number column holds no number.
+    bool zeile(const Tabelle& t, const std::vector<int>& folge, QString& z)
+    {
+        z.resize(0);
+        const size_t n = folge.size();
+        for (size_t k = 0; k < n; ++k) {
+            const int pos = folge[k];
+            feld_.resize(0);
+            if (!feld(t.spalten[static_cast<size_t>(pos)], pos, feld_)) return false;
+            // As Zeile_bauen: each field but the last without trailing blanks, the first also
+            // without leading ones. The codes of the masking hold no blank, so it may come after.
+            QStringView f = feld_;
+            const bool letztes = k + 1 == n;
+            if (!letztes) {
+                qsizetype a = 0, e = f.size();
+                if (k == 0)
+                    while (a < e && f.at(a) == QLatin1Char(' ')) ++a;
+                while (e > a && f.at(e - 1) == QLatin1Char(' ')) --e;
+                f = f.mid(a, e - a);
+            }
+            if (t.maskieren) maskiert_anhaengen(z, f);
+            else z += f;
+            if (!letztes) z += QLatin1Char(';');
+        }
+        if (t.zeilenumbruch_ersetzen) umbrueche_ersetzen(z);
+        return true;
+    }
+
+private:
+    static void maskiert_anhaengen(QString& z, QStringView f)
+    {
+        for (qsizetype i = 0; i < f.size(); ++i) {
+            const QChar c = f.at(i);
+            if (c == QLatin1Char(';')) z += QLatin1String("%3B");
+            else if (c == QLatin1Char('\r')) z += QLatin1String("%0D");
+            else if (c == QLatin1Char('\n')) z += QLatin1String("%0A");
+            else if (c == QLatin1Char('%') && code_bei(f, i) >= 0) z += QLatin1String("%25");
+            else z += c;
+        }
+    }
+
+    static void blanks(QString& f, qsizetype n)
+    {
+        if (n > 0) f.resize(f.size() + n, QLatin1Char(' '));
+    }
+
+    // A stored text appended to f. The file keeps texts in UTF-8: decoded here straight into f
+    // (SQLite's own UTF-16 form costs a conversion and an allocation per value); bytes that are
+    // no valid UTF-8 take SQLite's form, as the driver reads them.
+    void text_anhaengen(int spalte, QString& f, qsizetype hoechstens = -1) const
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
+        const int n = sqlite3_column_bytes(stmt_, spalte);
+        const qsizetype alt = f.size();
+        f.resize(alt + n);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QChar* ende = utf8.appendToBuffer(f.data() + alt, QByteArrayView(p, n));
+        if (utf8.hasError()) {
+            f.resize(alt);
+            f += hoechstens < 0 ? text(spalte) : text(spalte).left(hoechstens);
+            return;
+        }
+        qsizetype neu = ende - (f.constData() + alt);
+        if (hoechstens >= 0 && neu > hoechstens) neu = hoechstens;
+        f.resize(alt + neu);
+    }
+
+    QStringView text(int spalte) const
+    {
+        const auto* p = static_cast<const QChar*>(sqlite3_column_text16(stmt_, spalte));
+        return QStringView(p, sqlite3_column_bytes16(stmt_, spalte) / static_cast<int>(sizeof(QChar)));
+    }
+
+    // The value as the driver reads it.
+    QVariant wert(int spalte) const
+    {
+        switch (sqlite3_column_type(stmt_, spalte)) {
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_INTEGER: return static_cast<qlonglong>(sqlite3_column_int64(stmt_, spalte));
+        case SQLITE_FLOAT: return sqlite3_column_double(stmt_, spalte);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, spalte)), sqlite3_column_bytes(stmt_, spalte));
+        default: return text(spalte).toString();
+        }
+    }
+
+    // The field as Felder_lesen gives it, appended to f.
+    bool feld(const Spalte& s, int spalte, QString& f) const
+    {
+        const int typ = sqlite3_column_type(stmt_, spalte);
+        switch (s.art) {
+        case Art::Zahl:
+            if (typ == SQLITE_NULL) {
+                f += QLatin1Char('0');
+                return true;
+            }
+            if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT) {
+                const double z = typ == SQLITE_INTEGER ? static_cast<double>(sqlite3_column_int64(stmt_, spalte)) : sqlite3_column_double(stmt_, spalte);
+                if (!std::isfinite(z)) return false;
+                char ziffern[24];
+                const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, std::llround(z));
+                f += QLatin1String(ziffern, r.ptr - ziffern);
+                return true;
+            }
+            break;
+        case Art::Text:
+            if (typ == SQLITE_NULL) {
+                blanks(f, s.breite);
+                return true;
+            }
+            if (typ == SQLITE_TEXT) {
+                const qsizetype alt = f.size();
+                text_anhaengen(spalte, f, s.breite);
+                blanks(f, s.breite - (f.size() - alt));
+                return true;
+            }
+            break;
+        case Art::Memo:
+            if (typ == SQLITE_NULL) return true;
+            if (typ == SQLITE_TEXT) {
+                text_anhaengen(spalte, f);
+                return true;
+            }
+            break;
+        case Art::Datum:
+            if (typ == SQLITE_NULL) {
+                blanks(f, 10);
+                return true;
+            }
+            if (typ == SQLITE_TEXT) {
+                f += fest(Ueberpruefung::Datum_anzeigen(text(spalte).toString()), 10);
+                return true;
+            }
+            break;
+        case Art::Gleitkomma: break;
+        }
+        return feld_aus_wert(s, wert(spalte), f);
+    }
+
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ende_ = true;
+    QSqlError fehler_;
+    QString feld_;
 };
 
 } // namespace
@@ -308,35 +550,9 @@ std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& r
     QStringList felder;
     felder.reserve(static_cast<qsizetype>(t.spalten.size()));
     for (int i = 0; i < static_cast<int>(t.spalten.size()); ++i) {
-        const Spalte& s = t.spalten[static_cast<size_t>(i)];
-        const QVariant v = rs.wert(i);
-        switch (s.art) {
-        case Art::Zahl: {
-            if (v.isNull()) {
-                felder << QStringLiteral("0");
-                break;
-            }
-            bool ok = false;
-            const double z = v.toDouble(&ok);
-            if (!ok || !std::isfinite(z)) return std::nullopt;
-            felder << QString::number(std::llround(z));
-            break;
-        }
-        case Art::Text: felder << fest(v.isNull() ? QString() : v.toString(), s.breite); break;
-        case Art::Memo: felder << (v.isNull() ? QString() : v.toString()); break;
-        case Art::Datum: felder << fest(rs.datum(i), 10); break;
-        case Art::Gleitkomma: {
-            if (v.isNull()) {
-                felder << QStringLiteral("0");
-                break;
-            }
-            bool ok = false;
-            const double z = v.toDouble(&ok);
-            if (!ok || !std::isfinite(z)) return std::nullopt;
-            felder << QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
-            break;
-        }
-        }
+        QString feld;
+        if (!feld_aus_wert(t.spalten[static_cast<size_t>(i)], rs.wert(i), feld)) return std::nullopt;
+        felder << feld;
     }
     return felder;
 }
@@ -358,10 +574,7 @@ QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen)
         z += QStringView(f).mid(a, e - a);
         z += QLatin1Char(';');
     }
-    if (zeilenumbruch_ersetzen) {
-        for (qsizetype p = z.indexOf(QLatin1Char('\r')); p >= 0; p = z.indexOf(QLatin1Char('\r'), p + 2))
-            z.replace(p, p + 1 < z.size() ? 2 : 1, QStringLiteral("  "));
-    }
+    if (zeilenumbruch_ersetzen) umbrueche_ersetzen(z);
     return z;
 }
 
@@ -391,24 +604,35 @@ bool Exportieren(const Tabelle& t)
     Meldung_Titel = titel(t) + QStringLiteral(" exportieren");
     Zeilen_Zaehler = 0;
     SQL_Text = QStringLiteral("SELECT *  FROM ") + DB_Praefix.trimmed() + t.name + QStringLiteral("  ORDER BY ") + t.ordnung;
-    if (!Recordset_Haupt.oeffnen()) return fehlschlag();
-    if (!Recordset_Haupt.ende()) {
-        Zeilen_Anzahl = Recordset_Haupt.anzahl();
+    Direktexport direkt;
+    const bool schnell = direkt.oeffnen(SQL_Text);
+    if (!schnell && !Recordset_Haupt.oeffnen()) return fehlschlag();
+    const auto ende = [&]() { return schnell ? direkt.ende() : Recordset_Haupt.ende(); };
+    if (!ende()) {
+        Zeilen_Anzahl = schnell ? Ergebnismenge::zaehlen(SQL_Text) : Recordset_Haupt.anzahl();
         Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
         balken = true;
     }
     const std::vector<int> folge = dateifolge(t);
     QStringList zeile;
-    while (!Recordset_Haupt.ende()) {
-        const auto felder = Felder_lesen(t, Recordset_Haupt);
-        if (!felder) {
+    QString text;
+    while (!ende()) {
+        bool zahlen = true;
+        if (schnell) {
+            zahlen = direkt.zeile(t, folge, text);
+        } else if (const auto felder = Felder_lesen(t, Recordset_Haupt)) {
+            zeile.clear();
+            for (const int pos : folge) zeile << (t.maskieren ? Feld_maskieren(felder->at(pos)) : felder->at(pos));
+            text = Zeile_bauen(zeile, t.zeilenumbruch_ersetzen);
+        } else {
+            zahlen = false;
+        }
+        if (!zahlen) {
             Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ") + t.name + QStringLiteral(" enthält keine Zahl"));
             return fehlschlag();
         }
         ++Zeilen_Zaehler;
-        zeile.clear();
-        for (const int pos : folge) zeile << (t.maskieren ? Feld_maskieren(felder->at(pos)) : felder->at(pos));
-        if (!datei.zeile(Zeile_bauen(zeile, t.zeilenumbruch_ersetzen))) {
+        if (!datei.zeile(text)) {
             Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
             return fehlschlag();
         }
@@ -421,7 +645,14 @@ bool Exportieren(const Tabelle& t)
             datei.schliessen();
             return true;
         }
-        if (!Recordset_Haupt.weiter() && Recordset_Haupt.fehler().isValid()) return fehlschlag();
+        if (schnell) {
+            if (!direkt.weiter() && direkt.fehler().isValid()) {
+                DB_Fehler_merken(direkt.fehler());
+                return fehlschlag();
+            }
+        } else if (!Recordset_Haupt.weiter() && Recordset_Haupt.fehler().isValid()) {
+            return fehlschlag();
+        }
     }
     Daten_Ende = -1;
     Recordset_Haupt.schliessen();
@@ -472,6 +703,7 @@ bool Importieren(const Tabelle& t)
         return fehlschlag();
     }
     Vorrat vorrat;
+    vorrat.reservieren(QFileInfo(Pfad_Datei).size());
     for (; !datei.ende(); ++gelesen) {
         Import_Zeile = datei.zeile();
         if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();

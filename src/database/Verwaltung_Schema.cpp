@@ -98,6 +98,7 @@ struct Nachindex {
 };
 constexpr Nachindex Nachindexe[] = {
     {"LagerBKammern", "LagerBKammern", "LagerBKammernI1", "(AZ,NR,MediumNr,MedienNr)"},
+    {"Betriebsdaten", "Betriebsdaten", "BetriebsdatenI2", "(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr)"},
 };
 
 struct Lauf {

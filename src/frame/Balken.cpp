@@ -108,6 +108,9 @@ Balken::Balken(QWidget* eltern)
     f.setPointSizeF(Plattform::Schriftgrad(Plattform::Entwurf_Schriftgrad));
     f.setBold(true);
     Label1(3)->setFont(f);
+    // The counter changes at every step of a job; at a fixed size a new text asks no layout
+    // pass of the window (an event posted per step, and the window system woken for it).
+    Label1(3)->setFixedSize(Label1(3)->size());
     Label2()->setAlignment(Qt::AlignCenter);
     Label2()->hide();
     Animation1()->setAlignment(Qt::AlignCenter);

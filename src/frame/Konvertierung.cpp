@@ -97,13 +97,16 @@ std::optional<Teile> deutsch_lesen(Leser l)
 {
     Teile t;
     if ((t.tag = l.ziffern(1, 2)) < 0 || !l.zeichen(u'.') || (t.monat = l.ziffern(1, 2)) < 0) return std::nullopt;
-    // Day and month alone stand for that day of the current year.
-    t.jahr = QDate::currentDate().year();
-    if (l.am_ende()) return t;
+    // Day and month alone stand for that day of the current year. The clock (and the time zone
+    // it reads) is asked only then: a whole column of dates goes through here.
+    if (l.am_ende()) {
+        t.jahr = QDate::currentDate().year();
+        return t;
+    }
     if (!l.zeichen(u'.')) return std::nullopt;
     int stellen = 0;
     const int jahr = l.ziffern(0, 4, &stellen);
-    if (stellen > 0) t.jahr = jahr_ergaenzen(jahr, stellen);
+    t.jahr = stellen > 0 ? jahr_ergaenzen(jahr, stellen) : QDate::currentDate().year();
     const Leser jahr_ende = l;
     if (l.am_ende()) return t;
     l = jahr_ende;

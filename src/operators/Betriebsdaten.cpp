@@ -158,7 +158,10 @@ void Satz_fuellen(Satz_Betriebsdaten& s, const QStringList& f)
 
 void Tabelle_erstellen()
 {
-    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR) ")});
+    // The second index holds every column of the case list in the list's order, so the list
+    // walks it alone instead of fetching each case from all over the table.
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  UNIQUE  INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR) "),
+                                             QStringLiteral("CREATE  INDEX BetriebsdatenI2 ON Betriebsdaten(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr) ")});
 }
 
 void Tabelle_exportieren()

@@ -84,13 +84,23 @@ QByteArray kodieren(const QString& text)
     return enc.encode(text);
 }
 
-QString dekodieren(const QByteArray& bytes)
+namespace {
+
+QString dekodieren_teil(QByteArrayView bytes)
 {
     const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0; });
-    if (latin1) return QString::fromLatin1(bytes);
+    if (latin1) return QString::fromLatin1(bytes.data(), bytes.size());
     static QStringDecoder dec("windows-1252", QStringConverter::Flag::Default);
     dec.resetState();
     return dec.decode(bytes);
+}
+
+} // namespace
+
+QString dekodieren(const QByteArray& bytes)
+{
+    if (bytes.isNull()) return QString();
+    return dekodieren_teil(bytes);
 }
 
 bool passt(const QString& text)
@@ -153,6 +163,25 @@ bool Schreiber::umstellen()
 bool Schreiber::zeile(const QString& text)
 {
     if (!datei_ || !datei_->isOpen()) return false;
+    if (!utf8_) {
+        // The code page agrees with Latin-1 outside 0x80-0x9F: such a line is copied byte by byte
+        // into the reused buffer.
+        const qsizetype n = text.size();
+        puffer_.resize(n + 2);
+        char* z = puffer_.data();
+        const QChar* q = text.constData();
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = q[i].unicode();
+            if (c >= 0x80 && (c < 0xA0 || c > 0xFF)) break;
+            z[i] = static_cast<char>(c);
+        }
+        if (i == n) {
+            z[n] = '\r';
+            z[n + 1] = '\n';
+            return datei_->write(puffer_) == puffer_.size();
+        }
+    }
     if (!utf8_ && !passt(text) && !umstellen()) return false;
     QByteArray b = utf8_ ? text.toUtf8() : kodieren(text);
     b.append("\r\n", 2);
@@ -199,14 +228,12 @@ QString Leser::zeile()
 {
     if (ende()) return {};
     const qsizetype start = pos_;
-    qsizetype i = start;
-    while (i < daten_.size()) {
-        const char c = daten_.at(i);
-        if (c == '\r' || (lfBeendet_ && c == '\n')) break;
-        ++i;
-    }
+    const char* const anfang = daten_.constData();
+    const char* const schluss = anfang + daten_.size();
+    const char* p = std::find_if(anfang + start, schluss, [lf = lfBeendet_](char c) { return c == '\r' || (lf && c == '\n'); });
+    qsizetype i = p - anfang;
     // CR and LF never occur inside a UTF-8 sequence, so the line ends are found on the bytes.
-    QString text = utf8_ ? QString::fromUtf8(daten_.constData() + start, i - start) : dekodieren(daten_.mid(start, i - start));
+    QString text = utf8_ ? QString::fromUtf8(anfang + start, i - start) : dekodieren_teil(QByteArrayView(anfang + start, i - start));
     if (i < daten_.size()) {
         if (daten_.at(i) == '\r' && i + 1 < daten_.size() && daten_.at(i + 1) == '\n') ++i;
         ++i;

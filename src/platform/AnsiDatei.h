@@ -35,6 +35,7 @@ private:
     bool umstellen();
     std::unique_ptr<QFile> datei_;
     bool utf8_ = false;
+    QByteArray puffer_;
 };
 
 // Reads lines. A line ends at CR (an LF right after it is skipped) or at a lone LF

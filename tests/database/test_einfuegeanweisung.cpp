@@ -30,6 +30,9 @@ TEST_F(Einfuegen, BindetWieDieAllgemeineAbfrageUndMeldetDenselbenFehler)
     const QVariant werte[] = {
         QVariant(), QString(), QString(QLatin1String("")), QStringLiteral("Müller; ´x´"), static_cast<qlonglong>(1) << 40, 7, true,
         2.5, QDate(2024, 2, 29), QByteArray("\x01\x02", 2), QByteArray(), static_cast<qulonglong>(5), static_cast<uint>(9),
+        // Texts of one to four UTF-8 bytes a character, a NUL inside, lone surrogates.
+        QStringLiteral("a\u00e9\u20ac\U0001F600z"), QString(QStringLiteral("x\0y")), QString(QChar(0xD800)) + QStringLiteral("n"),
+        QStringLiteral("v") + QChar(0xDC00),
     };
     Datenbank::Einfuegeanweisung direkt;
     ASSERT_TRUE(direkt.vorbereiten(QStringLiteral("INSERT INTO Direkt (k, w) VALUES (?,?)")));

@@ -1,6 +1,7 @@
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
+#include "platform/AnsiDatei.h"
 #include "support/Umgebung.h"
 
 #include <QDir>
@@ -126,6 +127,84 @@ TEST_F(Textdatei, ExportUndImportGebenZurueckWasExportiertWurde)
     EXPECT_EQ(protokoll(), QStringList({"Tabelle Probe-Sätze exportiert (3 Sätze geschrieben)", "+ Tabelleninhalt von Probe gelöscht",
                                         "Tabelle Probe-Sätze importiert (3 Sätze geschrieben)"}));
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The export's lines are those of the row copy (Felder_lesen, Feld_maskieren, Zeile_bauen), byte
+// for byte, whatever kind of value a column holds: numbers kept as text or as fractions, texts
+// longer than their width, NULLs, codes and line breaks, a character outside the code page.
+TEST_F(Textdatei, ExportGleichtDerZeilenkopieBytegenau)
+{
+    Tabelle t{QStringLiteral("Gemischt"),
+              QStringLiteral("Gemischt"),
+              QString(),
+              QString(),
+              QStringLiteral("rowid"),
+              true,
+              {{QStringLiteral("Nr"), Art::Zahl, 0},
+               {QStringLiteral("Name"), Art::Text, 6},
+               {QStringLiteral("Notiz"), Art::Memo, 0},
+               {QStringLiteral("Datum"), Art::Datum, 0},
+               {QStringLiteral("Wert"), Art::Gleitkomma, 0},
+               {QStringLiteral("Kurz"), Art::Text, 3}}};
+    t.folge = {1, 0, 2, 3, 4, 5};
+    const QStringList zeilen = {
+        QStringLiteral("1, '  Ab;c%3B', 'x\r\ny;%', '2024-03-05', 12.5, 'ab'"),
+        QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL"),
+        QStringLiteral("' 42 ', 1234567, 7, '05.03.24', '3.5', X'41'"),
+        QStringLiteral("2.5, 'Müller €', ' %25 ', '1850-01-01', 7, '   '"),
+        QStringLiteral("-3.5, 4.25, '', '', -0.125, 'abcdef'"),
+        QStringLiteral("9007199254740993, 'a\rb', 'z\r', 'kein Datum', 1e300, 'x\r'"),
+    };
+    ausfuehren(Create_Text(t, false));
+    for (const QString& z : zeilen) ausfuehren(QStringLiteral("INSERT INTO Gemischt VALUES (") + z + QLatin1Char(')'));
+
+    // The reference: the row copy over the shared result set.
+    const auto referenz = [&]() {
+        QStringList l;
+        SQL_Text = QStringLiteral("SELECT * FROM Gemischt ORDER BY rowid");
+        EXPECT_TRUE(Recordset_Haupt.oeffnen());
+        for (; !Recordset_Haupt.ende(); Recordset_Haupt.weiter()) {
+            const auto felder = Felder_lesen(t, Recordset_Haupt);
+            if (!felder) return QStringList{QStringLiteral("keine Zahl")};
+            QStringList f;
+            for (const int pos : t.folge) f << (t.maskieren ? Feld_maskieren(felder->at(pos)) : felder->at(pos));
+            l << Zeile_bauen(f, t.zeilenumbruch_ersetzen);
+        }
+        Recordset_Haupt.schliessen();
+        return l;
+    };
+    const auto bytes = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("fehlt");
+    };
+    const QString vergleich = ordner() + QStringLiteral("/Vergleich.txt");
+    for (const bool maskieren : {false, true}) {
+        t.maskieren = maskieren;
+        ASSERT_TRUE(Exportieren(t)) << maskieren;
+        EXPECT_EQ(Zeilen_Zaehler, zeilen.size());
+        ASSERT_TRUE(Ansi::zeilen_schreiben(vergleich, referenz()));
+        EXPECT_EQ(bytes(Pfad(t)), bytes(vergleich)) << maskieren;
+    }
+    // Spot checks of the reference itself: widths, blanks, padding, codes, rounding.
+    const QStringList l = referenz();
+    EXPECT_EQ(l.at(0), QStringLiteral("Ab%3Bc;1;x%0D%0Ay%3B%;05.03.2024;12,5;ab "));
+    EXPECT_EQ(l.at(1), QStringLiteral(";0;;;0;   "));
+    EXPECT_EQ(l.at(2), QStringLiteral("123456;42;7;05.03.2024;3,5;A  "));
+    EXPECT_EQ(l.at(3), QStringLiteral("Müller;3; %2525;;7;   "));
+    EXPECT_TRUE(meldungen.empty());
+    // Texts with a character outside the code page make the file UTF-8 with a byte-order mark.
+    ausfuehren(QStringLiteral("UPDATE Gemischt SET Notiz = 'Łódź' WHERE rowid = 4"));
+    ASSERT_TRUE(Exportieren(t));
+    ASSERT_TRUE(Ansi::zeilen_schreiben(vergleich, referenz()));
+    EXPECT_TRUE(bytes(Pfad(t)).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(bytes(Pfad(t)), bytes(vergleich));
+
+    // A number column holding a text that is no number stops the export, as the row copy does.
+    ausfuehren(QStringLiteral("UPDATE Gemischt SET Nr = 'zwölf' WHERE rowid = 2"));
+    EXPECT_EQ(referenz(), QStringList{QStringLiteral("keine Zahl")});
+    EXPECT_FALSE(Exportieren(t));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("enthält keine Zahl")));
 }
 
 TEST_F(Textdatei, LeereTabelleGibtLeereDatei)

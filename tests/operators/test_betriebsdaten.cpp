@@ -34,7 +34,7 @@ TEST_F(BetriebsdatenTest, TabelleMitIndexUndDoppelteAnlage)
 {
     EXPECT_EQ(protokoll(), QStringList({"+ Tabelle Betriebsdaten erstellt"}));
     EXPECT_EQ(Datenbank::Tabellen_Zaehler, 1);
-    EXPECT_EQ(werte(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")), QStringList({"BetriebsdatenI1"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")), QStringList({"BetriebsdatenI1", "BetriebsdatenI2"}));
 
     // A second create fails at its first statement; nothing is shown.
     Tabelle_erstellen();

@@ -57,7 +57,8 @@ TEST_F(FalllistePlan, FalllisteWandertDenSchluesselindexEntlang)
         Module1::Suche_Seite = f.seite;
         const QString p = plan(Betriebsdaten::Vorgaenge_Abfrage(&aufrufer));
         SCOPED_TRACE(testing::Message() << "without decommissioned " << f.ohne_stillgelegte << ", page " << f.seite << "\n" << p.toStdString());
-        EXPECT_TRUE(p.startsWith(QStringLiteral("SCAN a USING INDEX BetriebsdatenI1")));
+        // The index that holds every listed column: no case is fetched from the table itself.
+        EXPECT_TRUE(p.startsWith(QStringLiteral("SCAN a USING COVERING INDEX BetriebsdatenI2")));
         EXPECT_FALSE(p.contains(QStringLiteral("TEMP B-TREE")));
         for (const QString& t : f.tabellen) {
             EXPECT_FALSE(p.contains(QStringLiteral("SCAN b"))) << t.toStdString();
@@ -82,6 +83,20 @@ TEST_F(FalllistePlan, KammernNachIhremTankUndAuchNachDemUpdate)
     Datenbank::Datenbank_updaten();
     EXPECT_TRUE(plan(suche).startsWith(QStringLiteral("SEARCH LagerBKammern USING INDEX LagerBKammernI1"))) << plan(suche).toStdString();
     EXPECT_FALSE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("LagerBKammernI1")));
+}
+
+TEST_F(FalllistePlan, FalllistenindexKommtAuchMitDemUpdate)
+{
+    erststart();
+    QWidget aufrufer;
+    Module1::Suche_ohne_Stillgelegte = 0;
+    const QString liste = Betriebsdaten::Vorgaenge_Abfrage(&aufrufer);
+    QSqlQuery(Datenbank::Verbindung()).exec(QStringLiteral("DROP INDEX BetriebsdatenI2"));
+    EXPECT_FALSE(plan(liste).contains(QStringLiteral("COVERING"))) << plan(liste).toStdString();
+    antworten({1});
+    Datenbank::Datenbank_updaten();
+    EXPECT_TRUE(plan(liste).startsWith(QStringLiteral("SCAN a USING COVERING INDEX BetriebsdatenI2"))) << plan(liste).toStdString();
+    EXPECT_FALSE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("BetriebsdatenI2")));
 }
 
 } // namespace
