@@ -70,14 +70,7 @@ void Liste_Fugenabdichtung(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen
 void Liste_Bodenabdichtung(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::Bodenabdichtung, QStringLiteral("Bodenabdichtung")); }
 void Liste_RohrWerkstoff(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
-void Liste_HerstellerNr(Satz_HBVAnlagen& satz)
-{
-    Listenjobs::Herstellernummer z;
-    if (!Listenjobs::Herstellernummer_lesen(Name, z)) return;
-    satz.Nr = z.nr;
-    satz.AZ = z.az;
-    satz.HerstellerNr = z.nummer;
-}
+void Liste_HerstellerNr(Satz_HBVAnlagen& satz) { Listenjobs::Herstellernummer_uebernehmen(Name, satz); }
 
 // ---- Selection procedures ----
 
@@ -131,15 +124,8 @@ QString Auswahl_RohrWerkstoff(QWidget* aufrufer)
 
 QString Auswahl_HerstellerNr(QWidget* aufrufer)
 {
-    Satz_HBVAnlagen satz;
-    return Listenjobs::Herstellernummern(
-        aufrufer, QStringLiteral("HBV-Hersteller-Nr"),
-        [&]() -> std::optional<Listenjobs::Herstellernummer> {
-            Liste_HerstellerNr(satz);
-            if (Daten_Ende) return std::nullopt;
-            return Listenjobs::Herstellernummer{satz.HerstellerNr, satz.AZ, satz.Nr};
-        },
-        Fensterfelder::Vorgaenge_oder(aufrufer), Seite, 3);
+    return Listenjobs::Herstellernummern(aufrufer, QStringLiteral("HBV-Hersteller-Nr"), Liste_HerstellerNr, Fensterfelder::Vorgaenge_oder(aufrufer),
+                                         Seite, 3);
 }
 
 // ---- Case jumps ----

@@ -52,6 +52,31 @@ bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile);
 // the target field.
 QString Herstellernummern(QWidget* aufrufer, const QString& titel, const std::function<std::optional<Herstellernummer>()>& naechster,
                           QWidget* ziel, const QString& ziel_name, int ziel_index);
+// The reader step into an installation record (its Nr, AZ and HerstellerNr).
+template <typename Satz>
+void Herstellernummer_uebernehmen(const QString& tabelle, Satz& satz)
+{
+    Herstellernummer z;
+    if (!Herstellernummer_lesen(tabelle, z)) return;
+    satz.Nr = z.nr;
+    satz.AZ = z.az;
+    satz.HerstellerNr = z.nummer;
+}
+// The list over such a record reader.
+template <typename Satz>
+QString Herstellernummern(QWidget* aufrufer, const QString& titel, void (*liste)(Satz&), QWidget* ziel, const QString& ziel_name,
+                          int ziel_index)
+{
+    Satz satz;
+    return Herstellernummern(
+        aufrufer, titel,
+        [&]() -> std::optional<Herstellernummer> {
+            liste(satz);
+            if (Datenbank::Daten_Ende) return std::nullopt;
+            return Herstellernummer{satz.HerstellerNr, satz.AZ, satz.Nr};
+        },
+        ziel, ziel_name, ziel_index);
+}
 
 // The same over a reader that fills one field of a record: liste(satz) delivers the next value
 // into satz.*feld until Daten_Ende; the jump, when given, gets a fresh record holding the pick.

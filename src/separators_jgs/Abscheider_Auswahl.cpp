@@ -76,14 +76,7 @@ void Liste_EignungDurch(Satz_Abscheider& satz)
     if (werte_lesen(QStringLiteral("Eignungdurch"))) satz.EignungDurch = Recordset_Haupt.text(0);
 }
 
-void Liste_HerstellerNr(Satz_Abscheider& satz)
-{
-    Listenjobs::Herstellernummer z;
-    if (!Listenjobs::Herstellernummer_lesen(Name, z)) return;
-    satz.Nr = z.nr;
-    satz.AZ = z.az;
-    satz.HerstellerNr = z.nummer;
-}
+void Liste_HerstellerNr(Satz_Abscheider& satz) { Listenjobs::Herstellernummer_uebernehmen(Name, satz); }
 
 // ---- Selection procedures ----
 
@@ -109,15 +102,8 @@ QString Auswahl_EignungDurch(QWidget* aufrufer)
 
 QString Auswahl_HerstellerNr(QWidget* aufrufer)
 {
-    Satz_Abscheider satz;
-    return Listenjobs::Herstellernummern(
-        aufrufer, QStringLiteral("Abscheider-Hersteller-Nr"),
-        [&]() -> std::optional<Listenjobs::Herstellernummer> {
-            Liste_HerstellerNr(satz);
-            if (Daten_Ende) return std::nullopt;
-            return Listenjobs::Herstellernummer{satz.HerstellerNr, satz.AZ, satz.Nr};
-        },
-        Fensterfelder::Vorgaenge_oder(aufrufer), Seitenfeld, 3);
+    return Listenjobs::Herstellernummern(aufrufer, QStringLiteral("Abscheider-Hersteller-Nr"), Liste_HerstellerNr, Fensterfelder::Vorgaenge_oder(aufrufer),
+                                         Seitenfeld, 3);
 }
 
 // ---- Case jumps ----

@@ -53,14 +53,7 @@ void Liste_Hersteller(Satz_JGSAnlagen& satz) { liste(satz, &Satz_JGSAnlagen::Her
 void Liste_Genehmiger(Satz_JGSAnlagen& satz) { liste(satz, &Satz_JGSAnlagen::Genehmiger, QStringLiteral("Genehmiger")); }
 void Liste_RohrWerkstoff(Satz_JGSAnlagen& satz) { liste(satz, &Satz_JGSAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
-void Liste_HerstellerNr(Satz_JGSAnlagen& satz)
-{
-    Listenjobs::Herstellernummer z;
-    if (!Listenjobs::Herstellernummer_lesen(Name, z)) return;
-    satz.Nr = z.nr;
-    satz.AZ = z.az;
-    satz.HerstellerNr = z.nummer;
-}
+void Liste_HerstellerNr(Satz_JGSAnlagen& satz) { Listenjobs::Herstellernummer_uebernehmen(Name, satz); }
 
 // ---- Selection procedures ----
 
@@ -90,15 +83,8 @@ QString Auswahl_RohrWerkstoff(QWidget* aufrufer)
 
 QString Auswahl_HerstellerNr(QWidget* aufrufer)
 {
-    Satz_JGSAnlagen satz;
-    return Listenjobs::Herstellernummern(
-        aufrufer, QStringLiteral("JGS-Hersteller-Nr"),
-        [&]() -> std::optional<Listenjobs::Herstellernummer> {
-            Liste_HerstellerNr(satz);
-            if (Daten_Ende) return std::nullopt;
-            return Listenjobs::Herstellernummer{satz.HerstellerNr, satz.AZ, satz.Nr};
-        },
-        Fensterfelder::Vorgaenge_oder(aufrufer), Seite, 3);
+    return Listenjobs::Herstellernummern(aufrufer, QStringLiteral("JGS-Hersteller-Nr"), Liste_HerstellerNr, Fensterfelder::Vorgaenge_oder(aufrufer),
+                                         Seite, 3);
 }
 
 // ---- Case jumps ----
