@@ -5,6 +5,7 @@
 // text file. The date conversions of this namespace live in frame/Module1.h.
 #include "platform/FixText.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -91,8 +92,9 @@ int Pruefungen_loeschen_alle(const Satz_Ueberpruefung& satz);
 // such installation (also for a kind whose table is not part of the program). False when the
 // query failed (passed on: the error waits in the collector).
 bool Prueffrist_lesen(const Satz_Ueberpruefung& satz, std::optional<int32_t>& frist);
-// The date (dd.mm.yyyy) plus that many calendar months, the day cut to the last of the target
+// The date plus that many calendar months as dd.mm.yyyy, the day cut to the last of the target
 // month (31.01.2004 + 1 = 29.02.2004); "" when the text is no date.
+QString Monate_addieren(const QDate& datum, int32_t monate);
 QString Monate_addieren(const QString& datum, int32_t monate);
 
 // ---- Inspector names used in the inspections ----

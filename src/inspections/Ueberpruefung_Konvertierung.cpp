@@ -75,11 +75,12 @@ bool spalten_pruefen(const Ergebnismenge_Alt& rs)
 
 } // namespace
 
+QString Monate_addieren(const QDate& datum, int32_t monate) { return datum_text(datum.addMonths(monate)); }
+
 QString Monate_addieren(const QString& datum, int32_t monate)
 {
     const auto d = Datum_lesen(datum);
-    if (!d) return QString();
-    return datum_text(d->addMonths(monate));
+    return d ? Monate_addieren(*d, monate) : QString();
 }
 
 void Tabelle_konvertieren()

@@ -121,7 +121,7 @@ void frmPruefung::Maske_speichern()
             // A derived next date is derived again from this installation's own interval.
             if (basis_ && jobs()) {
                 const int32_t frist = jobs()->lesen(Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr).prueffrist;
-                Pruefung_Satz.NaechstePruefungDat = frist > 0 ? basis_->addMonths(frist).toString(QStringLiteral("dd.MM.yyyy")) : Leerdatum;
+                Pruefung_Satz.NaechstePruefungDat = frist > 0 ? Ueberpruefung::Monate_addieren(*basis_, frist) : Leerdatum;
             }
             // The follow-up fields shown are the shown installation's; the others keep their
             // own, unless a carried-out re-inspection or defect removal empties them all.

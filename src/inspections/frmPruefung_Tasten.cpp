@@ -304,8 +304,7 @@ void frmPruefung::ComboPruef_LostFocus()
 
 void frmPruefung::naechste_berechnen(const QDate& basis, int32_t frist)
 {
-    // Calendar months: a day the target month lacks becomes its last day.
-    Feld_setzen(1, basis.addMonths(frist).toString(QStringLiteral("dd.MM.yyyy")));
+    Feld_setzen(1, Ueberpruefung::Monate_addieren(basis, frist));
     basis_ = basis;
 }
 
