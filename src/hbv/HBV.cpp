@@ -29,15 +29,8 @@ QString anlage(const Satz_HBVAnlagen& satz) { return Anlagenjobs::Anlage(Beschre
 // A volume that is no number fails the write before any statement runs.
 bool volumen_pruefen(const Satz_HBVAnlagen& satz)
 {
-    if (!Volumen::Anzeige_lesen(satz.Rauminhalt)) {
-        Volumen::Fehler_merken(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
-        return false;
-    }
-    if (!Volumen::Anzeige_lesen(satz.Rueckhaltevolumen)) {
-        Volumen::Fehler_merken(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen);
-        return false;
-    }
-    return true;
+    return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt)
+           && Volumen::Pruefen(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen);
 }
 
 int aendern_melden(int n, const Satz_HBVAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }

@@ -27,9 +27,7 @@ QString anlage(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Anlage(Beschre
 // stored as 0 nor handed to the database as text.
 bool volumen_pruefen(const Satz_JGSAnlagen& satz)
 {
-    if (Volumen::Anzeige_lesen(satz.Rauminhalt)) return true;
-    Volumen::Fehler_merken(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
-    return false;
+    return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
 }
 
 int aendern_melden(int n, const Satz_JGSAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }

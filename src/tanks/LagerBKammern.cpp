@@ -42,10 +42,7 @@ QString kammer(const Satz_LagerBKammern& satz)
 std::optional<QStringList> schreibfelder(const Satz_LagerBKammern& satz)
 {
     QStringList f = Felder(satz);
-    if (!Volumen::Anzeige_lesen(satz.Rauminhalt)) {
-        Volumen::Fehler_merken(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
-        return std::nullopt;
-    }
+    if (!Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt)) return std::nullopt;
     const auto nenn = Volumen::Speichertext(satz.NennVolumen);
     if (!nenn) {
         Volumen::Fehler_merken(QStringLiteral("NennVolumen"), satz.NennVolumen);

@@ -28,9 +28,7 @@ QString anlage(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Anlage(Bes
 // A catch-basin volume that is no number fails the write before any statement runs.
 bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
 {
-    if (Volumen::Anzeige_lesen(satz.AuffangraumVol)) return true;
-    Volumen::Fehler_merken(QStringLiteral("AuffangraumVol"), satz.AuffangraumVol);
-    return false;
+    return Volumen::Pruefen(QStringLiteral("AuffangraumVol"), satz.AuffangraumVol);
 }
 
 // The INSERT of the record into SQL_Text; false (nothing to run) when its volume is refused.

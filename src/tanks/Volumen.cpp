@@ -105,4 +105,11 @@ void Fehler_merken(const QString& feld, const QString& text)
     Module1::Fehler_merken(feld + QStringLiteral(": kein gültiger numerischer Wert (") + text.trimmed() + QLatin1Char(')'));
 }
 
+bool Pruefen(const QString& feld, const QString& text)
+{
+    if (Anzeige_lesen(text)) return true;
+    Fehler_merken(feld, text);
+    return false;
+}
+
 } // namespace Volumen

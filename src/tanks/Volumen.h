@@ -38,5 +38,7 @@ QString Speicherform(double zahl);
 // The failure of a write whose volume text is no number, handed to the error collector so
 // that the report and the protocol line name it.
 void Fehler_merken(const QString& feld, const QString& text);
+// True when the text is a volume; otherwise its failure is noted as above.
+bool Pruefen(const QString& feld, const QString& text);
 
 } // namespace Volumen
