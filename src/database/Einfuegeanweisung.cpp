@@ -1,21 +1,12 @@
 #include "database/Einfuegeanweisung.h"
 #include "database/Datenbank.h"
+#include "database/Sqliteanweisung.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <sqlite3.h>
 
 namespace Datenbank {
 
 namespace {
-
-sqlite3* handle(const QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver()) return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
 
 // A value the generic query binds as NULL: no value, or a null text or byte array.
 bool leer(const QVariant& v)
@@ -56,8 +47,6 @@ char* utf8(QStringView t, char* z)
 
 } // namespace
 
-sqlite3* Sqlite_Verbindung() { return handle(Verbindung()); }
-
 Einfuegeanweisung::Einfuegeanweisung() : abfrage_(Verbindung()) {}
 
 Einfuegeanweisung::~Einfuegeanweisung()
@@ -75,7 +64,7 @@ bool Einfuegeanweisung::vorbereiten(const QString& sql)
         fehler_ = abfrage_.lastError();
         return false;
     }
-    if (sqlite3* db = handle(Verbindung())) {
+    if (sqlite3* db = Sqlite_Verbindung()) {
         if (sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, nullptr) != SQLITE_OK) {
             sqlite3_finalize(stmt_);
             stmt_ = nullptr;

@@ -14,9 +14,6 @@ struct sqlite3_stmt;
 
 namespace Datenbank {
 
-// The embedded database's own handle under the working connection; nullptr for any other.
-sqlite3* Sqlite_Verbindung();
-
 class Einfuegeanweisung {
 public:
     Einfuegeanweisung();

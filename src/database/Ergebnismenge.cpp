@@ -1,5 +1,6 @@
 #include "database/Ergebnismenge.h"
 #include "database/Datenbank.h"
+#include "database/Sqliteanweisung.h"
 #include "frame/Module1.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,9 @@
 #include <QSqlQuery>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
+#include <sqlite3.h>
+#include <vector>
 
 namespace Datenbank {
 
@@ -43,11 +47,24 @@ QString ohne_Ordnung(const QString& sql)
     return sql.left(ordnung);
 }
 
+std::vector<Ergebnismenge*>& offene()
+{
+    static std::vector<Ergebnismenge*> o;
+    return o;
+}
+
 } // namespace
 
 Ergebnismenge::~Ergebnismenge()
 {
     if (QCoreApplication::instance()) schliessen();
+    else std::erase(offene(), this);
+}
+
+void Ergebnismenge::alle_schliessen()
+{
+    const std::vector<Ergebnismenge*> alle = offene();
+    for (Ergebnismenge* e : alle) e->schliessen();
 }
 
 bool Ergebnismenge::fehlgeschlagen(const QSqlError& f)
@@ -68,6 +85,19 @@ bool Ergebnismenge::oeffnen(const QString& sql)
     if (!db.isOpen())
         return fehlgeschlagen(QSqlError(QStringLiteral("Veltrana"), QStringLiteral("Keine Verbindung zur Datenbank"),
                                         QSqlError::ConnectionError));
+    if (sqlite3* handle = Sqlite_Verbindung()) {
+        auto* a = new Sqliteanweisung;
+        if (!a->oeffnen(handle, sql)) {
+            const QSqlError f = a->fehler();
+            delete a;
+            return fehlgeschlagen(f);
+        }
+        a_ = a;
+        offene().push_back(this);
+        for (int i = 0; i < a_->spalten(); ++i) namen_.append(a_->name(i));
+        ende_ = a_->ende();
+        return true;
+    }
     auto* q = new QSqlQuery(db);
     q->setForwardOnly(true);
     if (!q->exec(sql)) {
@@ -76,6 +106,7 @@ bool Ergebnismenge::oeffnen(const QString& sql)
         return fehlgeschlagen(f);
     }
     q_ = q;
+    offene().push_back(this);
     const QSqlRecord r = q_->record();
     for (int i = 0; i < r.count(); ++i) namen_.append(r.fieldName(i));
     ende_ = !q_->next();
@@ -89,8 +120,11 @@ bool Ergebnismenge::oeffnen(const QString& sql)
 
 void Ergebnismenge::schliessen()
 {
+    if (q_ || a_) std::erase(offene(), this);
     delete q_;
     q_ = nullptr;
+    delete a_;
+    a_ = nullptr;
     namen_.clear();
     ende_ = true;
     anzahl_ = -1;
@@ -98,18 +132,19 @@ void Ergebnismenge::schliessen()
 
 bool Ergebnismenge::weiter()
 {
-    if (!q_ || ende_) return false;
-    if (q_->next()) return true;
+    if (!offen() || ende_) return false;
+    if (a_ ? a_->weiter() : q_->next()) return true;
     ende_ = true;
-    if (q_->lastError().isValid()) fehlgeschlagen(q_->lastError());
+    const QSqlError f = a_ ? a_->fehler() : q_->lastError();
+    if (f.isValid()) fehlgeschlagen(f);
     return false;
 }
 
 int32_t Ergebnismenge::anzahl()
 {
     if (anzahl_ >= 0) return anzahl_;
-    if (!q_) return 0;
-    const int n = q_->size();
+    if (!offen()) return 0;
+    const int n = q_ ? q_->size() : -1;
     anzahl_ = n < 0 ? zaehlen(sql_) : n;
     return anzahl_;
 }
@@ -141,23 +176,48 @@ int Ergebnismenge::spalte(const QString& name) const
 
 QVariant Ergebnismenge::wert(int spalte) const
 {
-    if (!q_ || ende_ || spalte < 0 || spalte >= namen_.size()) return QVariant();
-    return q_->value(spalte);
+    if (!offen() || ende_ || spalte < 0 || spalte >= namen_.size()) return QVariant();
+    return a_ ? a_->wert(spalte) : q_->value(spalte);
+}
+
+// The readers below take the direct forms for what they cover and give what the driver's
+// value would give.
+bool Ergebnismenge::direkt(int spalte, int& typ) const
+{
+    if (!a_ || ende_ || spalte < 0 || spalte >= namen_.size()) return false;
+    typ = a_->typ(spalte);
+    return true;
 }
 
 QString Ergebnismenge::text(int spalte) const
 {
+    int typ = 0;
+    if (direkt(spalte, typ)) {
+        if (typ == SQLITE_NULL) return QString();
+        if (typ == SQLITE_TEXT) return a_->text(spalte);
+    }
     const QVariant v = wert(spalte);
     return v.isNull() ? QString() : v.toString();
 }
 
 double Ergebnismenge::zahl(int spalte) const
 {
+    int typ = 0;
+    if (direkt(spalte, typ)) {
+        if (typ == SQLITE_NULL) return 0.0;
+        if (typ == SQLITE_INTEGER) return static_cast<double>(a_->ganz(spalte));
+        if (typ == SQLITE_FLOAT) return a_->gleit(spalte);
+    }
     const QVariant v = wert(spalte);
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-QString Ergebnismenge::datum(int spalte) const { return datum(wert(spalte)); }
+QString Ergebnismenge::datum(int spalte) const
+{
+    int typ = 0;
+    if (direkt(spalte, typ) && typ == SQLITE_TEXT) return Ueberpruefung::Datum_anzeigen(a_->text(spalte));
+    return datum(wert(spalte));
+}
 
 QString Ergebnismenge::datum(const QVariant& v)
 {

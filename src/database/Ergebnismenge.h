@@ -11,6 +11,8 @@ class QSqlQuery;
 
 namespace Datenbank {
 
+class Sqliteanweisung;
+
 class Ergebnismenge {
 public:
     Ergebnismenge() = default;
@@ -26,7 +28,10 @@ public:
     bool oeffnen(const QString& sql);
     void schliessen();
 
-    bool offen() const { return q_ != nullptr; }
+    bool offen() const { return q_ != nullptr || a_ != nullptr; }
+    // Closes every open set; the connection calls it before it goes, since a statement
+    // still open on the embedded database would keep its file from closing.
+    static void alle_schliessen();
     bool ende() const { return ende_; }
     // Moves to the next row; false at the end or when the database failed (fehler() set).
     bool weiter();
@@ -54,8 +59,13 @@ public:
 
 private:
     bool fehlgeschlagen(const QSqlError& f);
+    // True, with the value's storage class, when the current row is read directly.
+    bool direkt(int spalte, int& typ) const;
 
+    // On the embedded database the rows come through SQLite's own calls (a_), elsewhere
+    // through the driver (q_); one of them is set while the set is open.
     QSqlQuery* q_ = nullptr;
+    Sqliteanweisung* a_ = nullptr;
     QString sql_;
     QStringList namen_;
     bool ende_ = true;

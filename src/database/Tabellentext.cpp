@@ -2,6 +2,7 @@
 #include "database/Tabellentext.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
+#include "database/Sqliteanweisung.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
@@ -273,38 +274,16 @@ private:
 // driver's value and goes through the same conversion.
 class Direktexport {
 public:
-    Direktexport() = default;
-    Direktexport(const Direktexport&) = delete;
-    Direktexport& operator=(const Direktexport&) = delete;
-    ~Direktexport()
-    {
-        if (stmt_) sqlite3_finalize(stmt_);
-    }
-
     // False when the statement cannot run here (the result set then runs and reports it).
     bool oeffnen(const QString& sql)
     {
         sqlite3* db = Sqlite_Verbindung();
-        if (!db) return false;
-        if (sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-            return false;
-        }
-        return weiter() || !fehler_.isValid();
+        return db && a_.oeffnen(db, sql);
     }
-    bool ende() const { return ende_; }
+    bool ende() const { return a_.ende(); }
     // The next row; false at the end or on a failure (fehler() set).
-    bool weiter()
-    {
-        const int rc = sqlite3_step(stmt_);
-        ende_ = rc != SQLITE_ROW;
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            fehler_ = QSqlError(QStringLiteral("Unable to fetch row"),
-                                QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_))), QSqlError::ConnectionError, QString::number(rc));
-        return !ende_;
-    }
-    const QSqlError& fehler() const { return fehler_; }
+    bool weiter() { return a_.weiter(); }
+    const QSqlError& fehler() const { return a_.fehler(); }
 
     // The current row's file line; false when a number column holds no number.
     bool zeile(const Tabelle& t, const std::vector<int>& folge, QString& z)
@@ -352,50 +331,10 @@ private:
         if (n > 0) f.resize(f.size() + n, QLatin1Char(' '));
     }
 
-    // A stored text appended to f. The file keeps texts in UTF-8: decoded here straight into f
-    // (SQLite's own UTF-16 form costs a conversion and an allocation per value); bytes that are
-    // no valid UTF-8 take SQLite's form, as the driver reads them.
-    void text_anhaengen(int spalte, QString& f, qsizetype hoechstens = -1) const
-    {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
-        const int n = sqlite3_column_bytes(stmt_, spalte);
-        const qsizetype alt = f.size();
-        f.resize(alt + n);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QChar* ende = utf8.appendToBuffer(f.data() + alt, QByteArrayView(p, n));
-        if (utf8.hasError()) {
-            f.resize(alt);
-            f += hoechstens < 0 ? text(spalte) : text(spalte).left(hoechstens);
-            return;
-        }
-        qsizetype neu = ende - (f.constData() + alt);
-        if (hoechstens >= 0 && neu > hoechstens) neu = hoechstens;
-        f.resize(alt + neu);
-    }
-
-    QStringView text(int spalte) const
-    {
-        const auto* p = static_cast<const QChar*>(sqlite3_column_text16(stmt_, spalte));
-        return QStringView(p, sqlite3_column_bytes16(stmt_, spalte) / static_cast<int>(sizeof(QChar)));
-    }
-
-    // The value as the driver reads it.
-    QVariant wert(int spalte) const
-    {
-        switch (sqlite3_column_type(stmt_, spalte)) {
-        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-        case SQLITE_INTEGER: return static_cast<qlonglong>(sqlite3_column_int64(stmt_, spalte));
-        case SQLITE_FLOAT: return sqlite3_column_double(stmt_, spalte);
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, spalte)), sqlite3_column_bytes(stmt_, spalte));
-        default: return text(spalte).toString();
-        }
-    }
-
     // The field as Felder_lesen gives it, appended to f.
     bool feld(const Spalte& s, int spalte, QString& f) const
     {
-        const int typ = sqlite3_column_type(stmt_, spalte);
+        const int typ = a_.typ(spalte);
         switch (s.art) {
         case Art::Zahl:
             if (typ == SQLITE_NULL) {
@@ -403,7 +342,7 @@ private:
                 return true;
             }
             if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT) {
-                const double z = typ == SQLITE_INTEGER ? static_cast<double>(sqlite3_column_int64(stmt_, spalte)) : sqlite3_column_double(stmt_, spalte);
+                const double z = typ == SQLITE_INTEGER ? static_cast<double>(a_.ganz(spalte)) : a_.gleit(spalte);
                 if (!std::isfinite(z)) return false;
                 char ziffern[24];
                 const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, std::llround(z));
@@ -418,7 +357,7 @@ private:
             }
             if (typ == SQLITE_TEXT) {
                 const qsizetype alt = f.size();
-                text_anhaengen(spalte, f, s.breite);
+                a_.text_anhaengen(spalte, f, s.breite);
                 blanks(f, s.breite - (f.size() - alt));
                 return true;
             }
@@ -426,7 +365,7 @@ private:
         case Art::Memo:
             if (typ == SQLITE_NULL) return true;
             if (typ == SQLITE_TEXT) {
-                text_anhaengen(spalte, f);
+                a_.text_anhaengen(spalte, f);
                 return true;
             }
             break;
@@ -436,18 +375,16 @@ private:
                 return true;
             }
             if (typ == SQLITE_TEXT) {
-                f += fest(Ueberpruefung::Datum_anzeigen(text(spalte).toString()), 10);
+                f += fest(Ueberpruefung::Datum_anzeigen(a_.text(spalte)), 10);
                 return true;
             }
             break;
         case Art::Gleitkomma: break;
         }
-        return feld_aus_wert(s, wert(spalte), f);
+        return feld_aus_wert(s, a_.wert(spalte), f);
     }
 
-    sqlite3_stmt* stmt_ = nullptr;
-    bool ende_ = true;
-    QSqlError fehler_;
+    Sqliteanweisung a_;
     QString feld_;
 };
 

@@ -18,8 +18,7 @@ const QString Meldungstitel = QStringLiteral("Lagerbehälter");
 
 void verbindung_entfernen()
 {
-    Recordset_Haupt.schliessen();
-    Recordset_Neben.schliessen();
+    Ergebnismenge::alle_schliessen();
     if (!QSqlDatabase::contains(Verbindungsname)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(Verbindungsname, false);

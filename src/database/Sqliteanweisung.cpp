@@ -1,0 +1,137 @@
+#include "database/Sqliteanweisung.h"
+#include "database/Datenbank.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QStringDecoder>
+#include <sqlite3.h>
+
+namespace Datenbank {
+
+sqlite3* Sqlite_Verbindung()
+{
+    const QSqlDatabase db = Verbindung();
+    if (!db.isOpen() || !db.driver()) return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+namespace {
+
+// The driver's error form: its own description, SQLite's message and the result code.
+QSqlError fehler_aus(sqlite3* db, const char* beschreibung, QSqlError::ErrorType art, int rc)
+{
+    return QSqlError(QString::fromLatin1(beschreibung), QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db))), art,
+                     QString::number(rc));
+}
+
+} // namespace
+
+Sqliteanweisung::~Sqliteanweisung()
+{
+    if (stmt_) sqlite3_finalize(stmt_);
+}
+
+bool Sqliteanweisung::oeffnen(sqlite3* db, const QString& sql)
+{
+    if (stmt_) sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    ende_ = true;
+    fehler_ = QSqlError();
+    const void* rest = nullptr;
+    const int rc = sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, &rest);
+    if (rc != SQLITE_OK) {
+        fehler_ = fehler_aus(db, "Unable to execute statement", QSqlError::StatementError, rc);
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        return false;
+    }
+    // A second statement after the first is refused, as the driver refuses it.
+    const auto* r = static_cast<const QChar*>(rest);
+    if (r && !QStringView(r, sql.constData() + sql.size() - r).trimmed().isEmpty()) {
+        fehler_ = QSqlError(QStringLiteral("Unable to execute multiple statements at a time"),
+                            QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db))), QSqlError::StatementError,
+                            QString::number(SQLITE_MISUSE));
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        return false;
+    }
+    if (!stmt_) return true;   // blank statement: no rows
+    return weiter() || !fehler_.isValid();
+}
+
+bool Sqliteanweisung::weiter()
+{
+    if (!stmt_) return false;
+    const int rc = sqlite3_step(stmt_);
+    ende_ = rc != SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fehler_ = fehler_aus(sqlite3_db_handle(stmt_), "Unable to fetch row", QSqlError::ConnectionError, rc);
+    return !ende_;
+}
+
+int Sqliteanweisung::spalten() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Sqliteanweisung::name(int spalte) const
+{
+    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(stmt_, spalte))).remove(QLatin1Char('"'));
+}
+
+int Sqliteanweisung::typ(int spalte) const { return sqlite3_column_type(stmt_, spalte); }
+
+qint64 Sqliteanweisung::ganz(int spalte) const { return sqlite3_column_int64(stmt_, spalte); }
+
+double Sqliteanweisung::gleit(int spalte) const { return sqlite3_column_double(stmt_, spalte); }
+
+QStringView Sqliteanweisung::text16(int spalte) const
+{
+    const auto* p = static_cast<const QChar*>(sqlite3_column_text16(stmt_, spalte));
+    return QStringView(p, sqlite3_column_bytes16(stmt_, spalte) / static_cast<int>(sizeof(QChar)));
+}
+
+QVariant Sqliteanweisung::wert(int spalte) const
+{
+    switch (sqlite3_column_type(stmt_, spalte)) {
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_INTEGER: return static_cast<qlonglong>(sqlite3_column_int64(stmt_, spalte));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, spalte);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, spalte)), sqlite3_column_bytes(stmt_, spalte));
+    default: return text(spalte);
+    }
+}
+
+QString Sqliteanweisung::text(int spalte) const
+{
+    // Decoded in one piece into a string of its own size; an empty text stays a text, not NULL.
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
+    const int n = sqlite3_column_bytes(stmt_, spalte);
+    if (n == 0) return QString(QLatin1String(""));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString t = utf8.decode(QByteArrayView(p, n));
+    return utf8.hasError() ? text16(spalte).toString() : t;
+}
+
+// SQLite keeps texts in UTF-8 here: decoded straight into f (its UTF-16 form costs a conversion
+// and an allocation per value). Bytes that are no valid UTF-8 take SQLite's form, as the driver
+// reads them.
+void Sqliteanweisung::text_anhaengen(int spalte, QString& f, qsizetype hoechstens) const
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
+    const int n = sqlite3_column_bytes(stmt_, spalte);
+    const qsizetype alt = f.size();
+    f.resize(alt + n);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar* ende = utf8.appendToBuffer(f.data() + alt, QByteArrayView(p, n));
+    if (utf8.hasError()) {
+        f.resize(alt);
+        f += hoechstens < 0 ? text16(spalte) : text16(spalte).left(hoechstens);
+        return;
+    }
+    qsizetype neu = ende - (f.constData() + alt);
+    if (hoechstens >= 0 && neu > hoechstens) neu = hoechstens;
+    f.resize(alt + neu);
+}
+
+} // namespace Datenbank

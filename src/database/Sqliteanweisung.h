@@ -1,0 +1,52 @@
+#pragma once
+// One reading statement on the embedded database, run through SQLite's own calls. It reads
+// what the Qt driver reads (the same value types, names and errors) without a value object and
+// a UTF-16 copy per field: texts are decoded from SQLite's UTF-8 straight into the result.
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Datenbank {
+
+// The embedded database's own handle under the working connection; nullptr for any other.
+sqlite3* Sqlite_Verbindung();
+
+class Sqliteanweisung {
+public:
+    Sqliteanweisung() = default;
+    ~Sqliteanweisung();
+    Sqliteanweisung(const Sqliteanweisung&) = delete;
+    Sqliteanweisung& operator=(const Sqliteanweisung&) = delete;
+
+    // Prepares sql and steps to its first row. False with fehler() set when it cannot be
+    // prepared, holds more than one statement (as the driver refuses it) or the first step fails.
+    bool oeffnen(sqlite3* db, const QString& sql);
+    // The next row; false at the end or on a failure (fehler() set).
+    bool weiter();
+    bool ende() const { return ende_; }
+    const QSqlError& fehler() const { return fehler_; }
+
+    int spalten() const;
+    QString name(int spalte) const;   // as the driver names it (double quotes removed)
+    int typ(int spalte) const;        // SQLite's storage class of the current value
+    qint64 ganz(int spalte) const;
+    double gleit(int spalte) const;
+    // The value as the driver reads it (a NULL is a null text).
+    QVariant wert(int spalte) const;
+    // A stored text as the driver reads it.
+    QString text(int spalte) const;
+    // The same appended to f, cut to hoechstens characters when that is not negative.
+    void text_anhaengen(int spalte, QString& f, qsizetype hoechstens = -1) const;
+
+private:
+    QStringView text16(int spalte) const;
+
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ende_ = true;
+    QSqlError fehler_;
+};
+
+} // namespace Datenbank
