@@ -9,6 +9,7 @@
 #include "operators/Betriebsdaten.h"
 #include "database/Tabellenjobs.h"
 #include "lists/Listenjobs.h"
+#include "database/Verwaltung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ void verbinden(const QString& name)
 // n cases over 40 towns, filled in one transaction with one prepared statement.
 void fuellen(int n)
 {
-    Betriebsdaten::Tabelle_erstellen();
+    if (!Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten"))) Betriebsdaten::Tabelle_erstellen();
     QStringList fragen;
     for (int i = 0; i < 34; ++i) fragen << QStringLiteral("?");
     QSqlQuery q(Datenbank::Verbindung());
@@ -75,22 +76,31 @@ void vorbereiten()
     fuellen(Zeilen);
 }
 
-// A database of n cases, each with one tank, every third of them decommissioned.
+// A database of n cases as a first start makes it (every table and index of the program), each
+// case with one tank and one filling station, the tank of every third case decommissioned; the
+// installation rows carry their usual texts, so a row read costs what it costs in a register.
 QString faelle_datei(int n)
 {
     vorbereiten();
     const QString name = QStringLiteral("faelle_%1.db").arg(n);
     if (QFile::exists(ordner()->path() + QLatin1Char('/') + name)) return name;
     verbinden(name);
+    if (!Verwaltung::Erststart_pruefen()) return QString();
     fuellen(n);
-    for (const char* t : {"Lagerbehälter", "Abfüllplätze", "HBVAnlagen", "Rohrleitungen", "Abscheider"}) {
-        QSqlQuery q(Datenbank::Verbindung());
-        q.exec(QStringLiteral("CREATE TABLE ") + QString::fromUtf8(t) + QStringLiteral(" (AZ CHAR(25) COLLATE RTRIM, Nr INT, MediumNr INT, StillegungDat TEXT)"));
-        q.exec(QStringLiteral("CREATE INDEX ") + QString::fromUtf8(t) + QStringLiteral("I1 ON ") + QString::fromUtf8(t) + QStringLiteral("(AZ, Nr)"));
-    }
     QSqlQuery q(Datenbank::Verbindung());
     Datenbank::Transaktion t;
-    q.exec(QStringLiteral("INSERT INTO Lagerbehälter SELECT AZ, NR, 1, CASE WHEN NR % 3 = 0 THEN '2001-01-01' ELSE '1900-01-01' END FROM Betriebsdaten"));
+    const QString tank = QStringLiteral(
+        "INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, StillegungDat, Prüffrist, Prüfer, "
+        "Baujahr, BehWerkstoff, BehälterSchutz) "
+        "SELECT AZ, NR, 'L', 1, 'Heizöltank Keller', 'Tankbau Süd GmbH', 1, CASE WHEN NR % 3 = 0 THEN %1 ELSE %2 END, 60, "
+        "'TÜV Rheinland', '1987', 'Stahl', 'Auffangraum gefliest, Leckanzeiger vorhanden' FROM Betriebsdaten")
+                             .arg(Datenbank::Literal_Datum(QStringLiteral("01.01.2001")), Datenbank::Literal_Datum(QStringLiteral("01.01.1900")));
+    if (!q.exec(tank)) return QString();
+    const QString platz = QStringLiteral(
+        "INSERT INTO Abfüllplätze (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat) "
+        "SELECT AZ, NR, 'A', 1, 'Abfüllplatz am Tor', %1 FROM Betriebsdaten WHERE NR % 3 = 0")
+                              .arg(Datenbank::Literal_Datum(QStringLiteral("01.01.2002")));
+    if (!q.exec(platz)) return QString();
     t.bestaetigen();
     return name;
 }
@@ -162,7 +172,12 @@ void BM_sqlite3_export_100000(benchmark::State& state)
 void fallliste(benchmark::State& state, int16_t ohne_stillgelegte)
 {
     const int faelle = static_cast<int>(state.range(0));
-    verbinden(faelle_datei(faelle));
+    const QString datei = faelle_datei(faelle);
+    if (datei.isEmpty()) {
+        state.SkipWithError("case database not made");
+        return;
+    }
+    verbinden(datei);
     Module1::Suche_ohne_Stillgelegte = ohne_stillgelegte;
     Module1::Suche_Seite = 0;
     QWidget aufrufer;
@@ -183,21 +198,29 @@ void fallliste(benchmark::State& state, int16_t ohne_stillgelegte)
     state.SetItemsProcessed(state.iterations() * faelle);
 }
 
-// The case list's statement alone, read to its end.
+// The case list's statement alone, read to its end through the driver (range 1: without
+// decommissioned installations).
 void BM_Fallliste_SQL(benchmark::State& state)
 {
     const int faelle = static_cast<int>(state.range(0));
-    verbinden(faelle_datei(faelle));
-    Module1::Suche_ohne_Stillgelegte = 0;
+    const QString datei = faelle_datei(faelle);
+    if (datei.isEmpty()) {
+        state.SkipWithError("case database not made");
+        return;
+    }
+    verbinden(datei);
+    Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(state.range(1));
+    Module1::Suche_Seite = 0;
     QWidget aufrufer;
     const QString sql = Betriebsdaten::Vorgaenge_Abfrage(&aufrufer);
+    Module1::Suche_ohne_Stillgelegte = 0;
     for (auto _ : state) {
         QSqlQuery q(Datenbank::Verbindung());
         q.setForwardOnly(true);
         q.exec(sql);
         int n = 0;
         while (q.next()) ++n;
-        if (n != faelle) state.SkipWithError("wrong row count");
+        if (n != (state.range(1) ? faelle - faelle / 40 / 3 * 40 : faelle)) state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * faelle);
 }
@@ -211,7 +234,7 @@ BENCHMARK(BM_Import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRe
 BENCHMARK(BM_sqlite3_import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 BENCHMARK(BM_Fallliste)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Fallliste_ohne_Stillgelegte)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Fallliste_SQL)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fallliste_SQL)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

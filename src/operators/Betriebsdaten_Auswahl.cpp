@@ -61,15 +61,18 @@ QString Vorgaenge_Abfrage(QWidget* aufrufer)
     const bool oracle = Module1::DB_Typ == 2;
     const QStringList tabellen = Module1::Suche_ohne_Stillgelegte == 1 ? anlagentabellen(Module1::Suche_Seite) : QStringList();
     if (Eingebettet() && !tabellen.isEmpty()) {
-        // The same cases as the union below, in one walk of the key index that serves the order;
-        // each kind answered by its own key index. The case key is unique, so no DISTINCT is needed.
+        // The same cases as the union below, in one walk of the index that serves the order. The
+        // keys of the installations in use are gathered once into one set, which each case is
+        // looked up in: a look-up per case and kind in the installation tables costs more than
+        // reading them. The case key is unique, so no DISTINCT is needed.
+        const QString in_stadt = az.isEmpty() ? QString() : QStringLiteral("AZ = ") + Literal_Text(Schluessel::AZ_formatieren(az)) + QStringLiteral(" AND ");
         QStringList in_betrieb;
         for (const QString& t : tabellen)
-            in_betrieb << QStringLiteral("EXISTS (SELECT 1 FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" b WHERE b.AZ = a.AZ AND b.NR = a.NR AND b.Stillegungdat = ")
-                              + Literal_Datum(QStringLiteral("01.01.1900")) + QLatin1Char(')');
+            in_betrieb << QStringLiteral("SELECT AZ, NR FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" WHERE ") + in_stadt
+                              + QStringLiteral("Stillegungdat = ") + Literal_Datum(QStringLiteral("01.01.1900"));
         return QStringLiteral("SELECT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" a WHERE ")
-               + (az.isEmpty() ? QString() : QStringLiteral("a.AZ = ") + Literal_Text(Schluessel::AZ_formatieren(az)) + QStringLiteral(" AND "))
-               + QLatin1Char('(') + in_betrieb.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY 2,1");
+               + (az.isEmpty() ? QString() : QStringLiteral("a.") + in_stadt) + QStringLiteral("(a.AZ, a.NR) IN (")
+               + in_betrieb.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") ORDER BY 2,1");
     }
     QString sql = oracle ? QStringLiteral("SELECT DISTINCT NR,AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM (") + kopf : kopf;
     if (tabellen.isEmpty()) sql += stadt;

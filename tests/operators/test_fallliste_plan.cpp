@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <QLabel>
 #include <QSqlQuery>
 #include <QWidget>
 
@@ -49,23 +50,36 @@ TEST_F(FalllistePlan, FalllisteWandertDenSchluesselindexEntlang)
         {0, 0, {}}, {0, 2, {}}, {1, 7, {}}, {1, 0, alle}, {1, 2, {alle[0]}}, {1, 3, {alle[1]}},
         {1, 4, {alle[2]}}, {1, 5, {alle[3]}}, {1, 6, {alle[4]}},
     };
+    // The whole list and the list of one town (the header's town field).
+    auto* stadt = new QLabel(&aufrufer);
+    stadt->setObjectName(QStringLiteral("LabelAZ"));
     int geprueft = 0;
-    for (const Fall& f : faelle) {
-        // Kinds whose module this program does not hold yet have no table to ask.
-        if (!std::all_of(f.tabellen.begin(), f.tabellen.end(), tabelle_da)) continue;
-        Module1::Suche_ohne_Stillgelegte = f.ohne_stillgelegte;
-        Module1::Suche_Seite = f.seite;
-        const QString p = plan(Betriebsdaten::Vorgaenge_Abfrage(&aufrufer));
-        SCOPED_TRACE(testing::Message() << "without decommissioned " << f.ohne_stillgelegte << ", page " << f.seite << "\n" << p.toStdString());
-        // The index that holds every listed column: no case is fetched from the table itself.
-        EXPECT_TRUE(p.startsWith(QStringLiteral("SCAN a USING COVERING INDEX BetriebsdatenI2")));
-        EXPECT_FALSE(p.contains(QStringLiteral("TEMP B-TREE")));
-        for (const QString& t : f.tabellen) {
-            EXPECT_FALSE(p.contains(QStringLiteral("SCAN b"))) << t.toStdString();
-            EXPECT_FALSE(p.contains(QStringLiteral("SCAN ") + t)) << t.toStdString();
+    for (const QString& az : {QString(), QStringLiteral("5315000")})
+        for (const Fall& f : faelle) {
+            // Kinds whose module this program does not hold yet have no table to ask.
+            if (!std::all_of(f.tabellen.begin(), f.tabellen.end(), tabelle_da)) continue;
+            Module1::Suche_ohne_Stillgelegte = f.ohne_stillgelegte;
+            Module1::Suche_Seite = f.seite;
+            stadt->setText(az);
+            const QString p = plan(Betriebsdaten::Vorgaenge_Abfrage(&aufrufer));
+            SCOPED_TRACE(testing::Message() << "town " << az.toStdString() << ", without decommissioned " << f.ohne_stillgelegte
+                                            << ", page " << f.seite << "\n" << p.toStdString());
+            // The index that holds every listed column: no case is fetched from the table itself,
+            // and the list comes in its order without a sort.
+            const bool gesamt = f.tabellen.isEmpty() && az.isEmpty();
+            EXPECT_TRUE(p.startsWith(QStringLiteral("SCAN a USING COVERING INDEX BetriebsdatenI2"))
+                        || (!gesamt && p.startsWith(QStringLiteral("SEARCH a USING COVERING INDEX BetriebsdatenI2"))));
+            EXPECT_FALSE(p.contains(QStringLiteral("TEMP B-TREE")));
+            // The installations in use are gathered once for the list, never looked up case by case;
+            // for one town only that town's installations are read.
+            EXPECT_FALSE(p.contains(QStringLiteral("CORRELATED")));
+            for (const QString& t : f.tabellen) {
+                EXPECT_TRUE(p.contains(QStringLiteral(" ") + t)) << t.toStdString();
+                if (!az.isEmpty()) EXPECT_FALSE(p.contains(QStringLiteral("SCAN ") + t)) << t.toStdString();
+            }
+            ++geprueft;
         }
-        ++geprueft;
-    }
+    EXPECT_GE(geprueft, 8) << "the plain lists and the tank page are always there";
     EXPECT_GE(geprueft, 4) << "the plain lists and the tank page are always there";
 }
 
