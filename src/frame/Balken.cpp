@@ -37,8 +37,8 @@ constexpr int16_t Abschnitt_max = 32767;
 Balken* offen_ = nullptr;
 bool sanduhr_ = false;
 
-// The window is painted at most this often while a job steps; the counter and bar still take
-// every step. After every step the events posted to the program are delivered; the window
+// The window is painted at most this often while a job steps; the bar and counter take the
+// steps when it paints. After every step the events posted to the program are delivered; the window
 // system is asked for new ones (a key, a click) at least every Abfrageabstand_ms, so Esc
 // reaches the job at the next row once it is typed.
 constexpr qint64 Malabstand_ms = 50;
@@ -56,11 +56,13 @@ void ereignisse_verarbeiten()
     }
 }
 
-// Holds the window's painting between two paints; lets it paint when the interval has passed.
+// Holds the window's painting between two paints; lets it paint, with the steps taken, when
+// the interval has passed.
 void malen_drosseln(Balken* b)
 {
     if (!gemalt_.isValid() || gemalt_.elapsed() >= Malabstand_ms) {
         if (!b->updatesEnabled()) b->setUpdatesEnabled(true);
+        b->zeigen();
         gemalt_.start();
     } else if (b->updatesEnabled()) {
         b->setUpdatesEnabled(false);
@@ -168,10 +170,54 @@ void Balken::Animation_starten()
 
 bool Balken::Animation_laeuft() const { return film_ && film_->state() == QMovie::Running; }
 
-QLabel* Balken::Label1(int index) const { return s_.als<QLabel>(QStringLiteral("Label1"), index); }
+void Balken::schritt(const QString& name)
+{
+    setWindowTitle(QStringLiteral("Tabelle ") + name);
+    if (!ausstehend_) {
+        // Shown and maybe set from outside since: the bar is where the steps go on from.
+        const QProgressBar* bar = s_.als<QProgressBar>(QStringLiteral("Gauge1"));
+        wert_ = bar->value();
+        maximum_ = bar->maximum();
+        ausstehend_ = true;
+    }
+    if (Module1::Import_Satz_Nr >= 1) {
+        satz_ = Module1::Import_Satz_Nr;
+        return;
+    }
+    satz_ = 0;
+    if (wert_ >= maximum_) {
+        wert_ = 0;
+        if (Module1::Balken_Abschnitt < Module1::Balken_Abschnitt_Letzter) {
+            ++Module1::Balken_Abschnitt;
+            maximum_ = Module1::Balken_Abschnitte.at(static_cast<size_t>(Module1::Balken_Abschnitt));
+        }
+    }
+    ++wert_;
+}
+
+void Balken::zeigen() const
+{
+    if (!ausstehend_) return;
+    ausstehend_ = false;
+    auto* bar = s_.als<QProgressBar>(QStringLiteral("Gauge1"));
+    bar->setMaximum(maximum_);
+    bar->setValue(wert_);
+    s_.als<QLabel>(QStringLiteral("Label1"), 3)
+        ->setText(satz_ >= 1 ? QString::number(satz_) : mit_Vorzeichenstelle(wert_) + QStringLiteral(" / ") + mit_Vorzeichenstelle(maximum_));
+}
+
+QLabel* Balken::Label1(int index) const
+{
+    zeigen();
+    return s_.als<QLabel>(QStringLiteral("Label1"), index);
+}
 QLabel* Balken::Label2() const { return s_.als<QLabel>(QStringLiteral("Label2")); }
 QLabel* Balken::Animation1() const { return s_.als<QLabel>(QStringLiteral("Animation1")); }
-QProgressBar* Balken::Gauge1() const { return s_.als<QProgressBar>(QStringLiteral("Gauge1")); }
+QProgressBar* Balken::Gauge1() const
+{
+    zeigen();
+    return s_.als<QProgressBar>(QStringLiteral("Gauge1"));
+}
 
 void Balken::keyPressEvent(QKeyEvent* e)
 {
@@ -240,28 +286,8 @@ void Balken_weiter(const QString& name)
     // Esc only sets Abbruch here; the job asks Abbruch_bestaetigt whether to stop.
     Balken* b = Balken::offen();
     if (!b) return;
+    b->schritt(name);
     malen_drosseln(b);
-    QProgressBar* bar = b->Gauge1();
-    // A full bar starts over (in the next chunk, if any) and then takes this step.
-    for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        b->setWindowTitle(QStringLiteral("Tabelle ") + name);
-        if (Import_Satz_Nr >= 1) {
-            b->Label1(3)->setText(QString::number(Import_Satz_Nr));
-            break;
-        }
-        if (bar->value() == bar->maximum()) {
-            bar->setValue(0);
-            if (Balken_Abschnitt < Balken_Abschnitt_Letzter) {
-                ++Balken_Abschnitt;
-                bar->setMaximum(Balken_Abschnitte.at(static_cast<size_t>(Balken_Abschnitt)));
-            }
-            continue;
-        }
-        bar->setValue(bar->value() + 1);
-        b->Label1(3)->setText(mit_Vorzeichenstelle(bar->value()) + QStringLiteral(" / ")
-                              + mit_Vorzeichenstelle(bar->maximum()));
-        break;
-    }
     ereignisse_verarbeiten();
 }
 

@@ -24,6 +24,13 @@ public:
     void Animation_starten();
     bool Animation_laeuft() const;
 
+    // One step of a job: the bar moves on (a full bar starts over, in the next chunk if any), or
+    // while importing the counter takes the row number. The bar and counter show it when the
+    // window may paint next (zeigen) or when either is asked for, so a step costs no repaint.
+    void schritt(const QString& name);
+    void zeigen() const;
+
+    // The bar and the counter come with every step taken so far.
     QLabel* Label1(int index) const;   // 0 name, 1 what is done, 2 "(ESC=Abbruch)", 3 counter
     QLabel* Label2() const;            // "filemove.avi fehlt"
     QLabel* Animation1() const;
@@ -36,4 +43,10 @@ protected:
 private:
     Formular::Steuerelemente s_;
     QMovie* film_ = nullptr;
+    // Steps not yet shown: the bar's value and maximum, and the import row for the counter
+    // (0: the counter shows value / maximum).
+    mutable bool ausstehend_ = false;
+    int wert_ = 0;
+    int maximum_ = 1;
+    int32_t satz_ = 0;
 };

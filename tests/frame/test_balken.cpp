@@ -335,6 +335,10 @@ TEST_F(BalkenTest, LangerJobMaltHoechstensZwanzigmalJeSekunde)
     uhr.start();
     int schritte = 0, gemalt = 0, malende_schritte = 0;
     while ((uhr.elapsed() < 400 || schritte < 2000) && schritte < 30000) {
+        // A row's own work: without it the steps alone end before the first paint is due.
+        const qint64 ende = uhr.nsecsElapsed() + 20000;
+        while (uhr.nsecsElapsed() < ende) {
+        }
         Module1::Balken_weiter(QStringLiteral("Export"));
         ++schritte;
         // One repaint may paint the label more than once; count the steps that painted.
