@@ -60,9 +60,19 @@ void ereignisse_verarbeiten()
 // the interval has passed.
 void malen_drosseln(Balken* b)
 {
+    // Held before the window system has had it painted once, it would stay blank: it is shown
+    // asynchronously, and an exposure while painting is held paints nothing.
+    if (!b->bemalt()) {
+        if (!b->updatesEnabled()) b->setUpdatesEnabled(true);
+        b->zeigen();
+        return;
+    }
     if (!gemalt_.isValid() || gemalt_.elapsed() >= Malabstand_ms) {
         if (!b->updatesEnabled()) b->setUpdatesEnabled(true);
         b->zeigen();
+        // Painted now, whole: from the next step on painting is held again, and a paint
+        // request left for later would find it held.
+        b->repaint();
         gemalt_.start();
     } else if (b->updatesEnabled()) {
         b->setUpdatesEnabled(false);
@@ -217,6 +227,12 @@ QProgressBar* Balken::Gauge1() const
 {
     zeigen();
     return s_.als<QProgressBar>(QStringLiteral("Gauge1"));
+}
+
+void Balken::paintEvent(QPaintEvent* e)
+{
+    bemalt_ = true;
+    QWidget::paintEvent(e);
 }
 
 void Balken::keyPressEvent(QKeyEvent* e)

@@ -36,7 +36,11 @@ public:
     QLabel* Animation1() const;
     QProgressBar* Gauge1() const;
 
+    // True once the window system has had the window painted.
+    bool bemalt() const { return bemalt_; }
+
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -45,6 +49,7 @@ private:
     QMovie* film_ = nullptr;
     // Steps not yet shown: the bar's value and maximum, and the import row for the counter
     // (0: the counter shows value / maximum).
+    bool bemalt_ = false;
     mutable bool ausstehend_ = false;
     int wert_ = 0;
     int maximum_ = 1;
