@@ -129,7 +129,7 @@ void BM_Import_100000(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Zeilen);
 }
 
-// The sqlite3 shell reading the same file into a table of the same 34 columns.
+// The sqlite3 shell reading the same file into a new file with a table of the same 34 columns.
 void BM_sqlite3_import_100000(benchmark::State& state)
 {
     vorbereiten();
@@ -149,6 +149,28 @@ void BM_sqlite3_import_100000(benchmark::State& state)
                                            "CREATE INDEX BetriebsdatenI2 ON Betriebsdaten(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr);\n"
                                            ".mode list\n.separator \";\" \"\\n\"\n.import '")
                        + datei + QStringLiteral("' Betriebsdaten\n")))
+            return;
+    }
+    state.SetItemsProcessed(state.iterations() * Zeilen);
+}
+
+// The shell doing what the import does, on a copy of the same database: the old rows deleted and
+// the file read in, in one transaction.
+void BM_sqlite3_ersetzen_100000(benchmark::State& state)
+{
+    vorbereiten();
+    verbinden(QStringLiteral("betrieb.db"));
+    const QString datei = Datenbank::Tabellentext::Pfad(Betriebsdaten::Beschreibung());
+    if (!QFile::exists(datei)) Betriebsdaten::Tabelle_exportieren();
+    const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(db);
+        if (!QFile::copy(ordner()->path() + QStringLiteral("/betrieb.db"), db)) state.SkipWithError("copy failed");
+        state.ResumeTiming();
+        if (!sqlite3_shell(state, db,
+                           QStringLiteral(".mode list\n.separator \";\" \"\\n\"\nBEGIN IMMEDIATE;\nDELETE FROM Betriebsdaten;\n.import '") + datei
+                               + QStringLiteral("' Betriebsdaten\nCOMMIT;\n")))
             return;
     }
     state.SetItemsProcessed(state.iterations() * Zeilen);
@@ -232,6 +254,7 @@ BENCHMARK(BM_Export_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRe
 BENCHMARK(BM_sqlite3_export_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 BENCHMARK(BM_Import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 BENCHMARK(BM_sqlite3_import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_sqlite3_ersetzen_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 BENCHMARK(BM_Fallliste)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Fallliste_ohne_Stillgelegte)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Fallliste_SQL)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);

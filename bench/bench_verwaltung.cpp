@@ -111,7 +111,7 @@ void BM_sqlite3_exportieren(benchmark::State& state)
     state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The shell reading both export files into tables of the same columns and indexes.
+// The shell reading both export files into a new file with tables of the same columns and indexes.
 void BM_sqlite3_importieren(benchmark::State& state)
 {
     vorbereiten();
@@ -135,6 +135,28 @@ void BM_sqlite3_importieren(benchmark::State& state)
     }
     state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
 }
+
+// The shell doing what import-all does to the two tables, on a copy of the same database: in one
+// transaction per table, the old rows deleted and the file read in.
+void BM_sqlite3_ersetzen(benchmark::State& state)
+{
+    vorbereiten();
+    Datenbank::Datenbank_exportieren();
+    QString skript = QStringLiteral(".mode list\n.separator \";\" \"\\n\"\n");
+    for (const Tabelle* t : beide())
+        skript += QStringLiteral("BEGIN IMMEDIATE;\nDELETE FROM ") + t->name + QStringLiteral(";\n.import '") + Datenbank::Tabellentext::Pfad(*t)
+                  + QStringLiteral("' ") + t->name + QStringLiteral("\nCOMMIT;\n");
+    const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(db);
+        if (!QFile::copy(Module1::DB_Name, db)) state.SkipWithError("copy failed");
+        state.ResumeTiming();
+        if (!sqlite3_shell(state, db, skript)) return;
+    }
+    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_sqlite3_ersetzen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // One chamber looked up by its key among 100,000, as the tank page reads it.
 void BM_Kammer_nachschlagen(benchmark::State& state)

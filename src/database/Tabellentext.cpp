@@ -97,6 +97,22 @@ std::vector<int> dateifolge(const Tabelle& t)
     return f;
 }
 
+// A field of plain digits with an optional minus, as the export writes numbers, read without
+// the locale machinery of the general conversion; false for anything else.
+bool ziffern(QStringView f, qlonglong& zahl)
+{
+    qsizetype i = f.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (f.size() == i || f.size() - i > 18) return false;
+    qlonglong z = 0;
+    for (; i < f.size(); ++i) {
+        const char16_t c = f[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        z = z * 10 + (c - u'0');
+    }
+    zahl = f.startsWith(QLatin1Char('-')) ? -z : z;
+    return true;
+}
+
 // Splits Import_Zeile (line nr, counted from 1) into the values the insert binds, in column
 // order. False with the failure remembered when a field is missing or cannot be read.
 bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, std::vector<QVariant>& werte)
@@ -136,7 +152,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
             // Plain digits, as the export writes them, read directly; anything else by the general rules.
             bool ganz = false;
             qlonglong direkt = 0;
-            if (wie_er_steht) direkt = roh.toLongLong(&ganz);
+            if (wie_er_steht) {
+                ganz = ziffern(roh, direkt);
+                if (!ganz) direkt = roh.toLongLong(&ganz);
+            }
             if (!ganz) {
                 aufbereiten();
                 direkt = feld.toLongLong(&ganz);

@@ -243,6 +243,30 @@ TEST_F(Textdatei, ImportOhneGueltigeDateiLaesstDieTabelleStehen)
     EXPECT_EQ(inhalt(), vorher);
 }
 
+// Number fields read as the general rules read them, in the plain form the export writes and in
+// every other; a number beyond the column's range refuses the file.
+TEST_F(Textdatei, ZahlfelderInJederForm)
+{
+    ausfuehren(Create_Text(probe(), false));
+    struct Fall {
+        const char* feld;
+        const char* nr;   // nullptr: the file is refused
+    };
+    const Fall faelle[] = {
+        {"007", "7"}, {"-12", "-12"}, {"-0", "0"}, {"000000000000000012", "12"}, {"2147483647", "2147483647"},
+        {"-2147483648", "-2147483648"}, {" 12", "12"}, {"12 ", "12"}, {"+5", "5"}, {"12,5", "12"}, {"13,5", "14"},
+        {"1.234", "1"}, {"", "0"}, {"abc", "0"}, {"2147483648", nullptr}, {"-2147483649", nullptr},
+        {"0000000000000000000000000001", "1"}, {"99999999999999999999", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        datei_schreiben(QByteArray(f.feld) + ";a;;\r\n");
+        const bool ok = Importieren(probe());
+        EXPECT_EQ(ok, f.nr != nullptr);
+        if (f.nr) EXPECT_EQ(inhalt(), QStringList({QString::fromLatin1(f.nr) + QStringLiteral("|a||1900-01-01")}));
+    }
+}
+
 TEST_F(Textdatei, ScheiterndesEinfuegenNimmtAllesZurueck)
 {
     ausfuehren(QStringLiteral("CREATE TABLE Probe (Nr INT CHECK (Nr < 100), Name TEXT, Notiz TEXT, Datum TEXT)"));
