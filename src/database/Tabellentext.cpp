@@ -256,13 +256,32 @@ public:
                 break;
             }
             case Nulltext: werte[k] = QString(); break;
-            case Text: werte[k] = QString(texte_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)); break;
+            case Text: text_setzen(werte[k], texte_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)); break;
             }
         }
     }
 
 private:
     enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text };
+
+    // The text into the value; a text the row before left there and that nothing else holds
+    // takes it in place, so a row costs no allocation per text.
+    static void text_setzen(QVariant& v, const QChar* p, qsizetype n)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            auto* t = static_cast<QString*>(v.data());
+            if (!t->isNull() && !t->isDetached()) {
+                *t = QString(p, n);
+                return;
+            }
+            if (!t->isNull() && n <= t->capacity()) {
+                t->resize(n);
+                std::copy_n(p, n, t->data());
+                return;
+            }
+        }
+        v = QString(p, n);
+    }
     static constexpr qsizetype Budget_Zeichen = qsizetype(64) * 1024 * 1024;
     static constexpr size_t Budget_Plaetze = size_t(16) * 1024 * 1024;
 
