@@ -138,13 +138,9 @@ void BM_sqlite3_import_100000(benchmark::State& state)
     if (!QFile::exists(datei)) Betriebsdaten::Tabelle_exportieren();
     const QString create = Datenbank::Tabellentext::Create_Text(Betriebsdaten::Beschreibung(), false);
     for (auto _ : state) {
-        state.PauseTiming();
-        const QString db = ordner()->path() + QStringLiteral("/shell.db");
-        QFile::remove(db);
-        state.ResumeTiming();
         // The same indexes as the table's; the shell takes one-character row separators
         // only, so each row's last field keeps its CR.
-        if (!sqlite3_shell(state, db,
+        if (!sqlite3_shell_frisch(state, ordner()->path() + QStringLiteral("/shell.db"),
                    create + QStringLiteral(";\nCREATE UNIQUE INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR);\n"
                                            "CREATE INDEX BetriebsdatenI2 ON Betriebsdaten(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr);\n"
                                            ".mode list\n.separator \";\" \"\\n\"\n.import '")
@@ -164,13 +160,10 @@ void BM_sqlite3_ersetzen_100000(benchmark::State& state)
     if (!QFile::exists(datei)) Betriebsdaten::Tabelle_exportieren();
     const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(db);
-        if (!QFile::copy(ordner()->path() + QStringLiteral("/betrieb.db"), db)) state.SkipWithError("copy failed");
-        state.ResumeTiming();
-        if (!sqlite3_shell(state, db,
-                           QStringLiteral(".mode list\n.separator \";\" \"\\n\"\nBEGIN IMMEDIATE;\nDELETE FROM Betriebsdaten;\n.import '") + datei
-                               + QStringLiteral("' Betriebsdaten\nCOMMIT;\n")))
+        if (!sqlite3_shell_frisch(state, db,
+                                  QStringLiteral(".mode list\n.separator \";\" \"\\n\"\nBEGIN IMMEDIATE;\nDELETE FROM Betriebsdaten;\n.import '") + datei
+                                      + QStringLiteral("' Betriebsdaten\nCOMMIT;\n"),
+                                  ordner()->path() + QStringLiteral("/betrieb.db")))
             return;
     }
     state.SetItemsProcessed(state.iterations() * Zeilen);

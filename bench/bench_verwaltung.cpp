@@ -128,10 +128,7 @@ void BM_sqlite3_importieren(benchmark::State& state)
         skript += QStringLiteral(".import '") + Datenbank::Tabellentext::Pfad(*t) + QStringLiteral("' ") + t->name + QLatin1Char('\n');
     const QString db = ordner()->path() + QStringLiteral("/shell.db");
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(db);
-        state.ResumeTiming();
-        if (!sqlite3_shell(state, db, skript)) return;
+        if (!sqlite3_shell_frisch(state, db, skript)) return;
     }
     state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -148,11 +145,7 @@ void BM_sqlite3_ersetzen(benchmark::State& state)
                   + QStringLiteral("' ") + t->name + QStringLiteral("\nCOMMIT;\n");
     const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(db);
-        if (!QFile::copy(Module1::DB_Name, db)) state.SkipWithError("copy failed");
-        state.ResumeTiming();
-        if (!sqlite3_shell(state, db, skript)) return;
+        if (!sqlite3_shell_frisch(state, db, skript, Module1::DB_Name)) return;
     }
     state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
 }

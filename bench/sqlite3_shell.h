@@ -1,6 +1,7 @@
 #pragma once
 // The sqlite3 shell run on a database file with a script, for the benchmarks that set the
 // program beside the library's own export and import.
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -25,4 +26,18 @@ inline bool sqlite3_shell(benchmark::State& state, const QString& db, const QStr
         return false;
     }
     return true;
+}
+
+// The shell on a file made anew for each run, outside the timing: empty, or a copy of vorlage.
+inline bool sqlite3_shell_frisch(benchmark::State& state, const QString& db, const QString& skript, const QString& vorlage = QString())
+{
+    state.PauseTiming();
+    QFile::remove(db);
+    const bool da = vorlage.isEmpty() || QFile::copy(vorlage, db);
+    state.ResumeTiming();
+    if (!da) {
+        state.SkipWithError("copy failed");
+        return false;
+    }
+    return sqlite3_shell(state, db, skript);
 }

@@ -62,14 +62,11 @@ void malen_drosseln(Balken* b)
 {
     // Held before the window system has had it painted once, it would stay blank: it is shown
     // asynchronously, and an exposure while painting is held paints nothing.
-    if (!b->bemalt()) {
+    const bool erstes_bild = !b->bemalt();
+    if (erstes_bild || !gemalt_.isValid() || gemalt_.elapsed() >= Malabstand_ms) {
         if (!b->updatesEnabled()) b->setUpdatesEnabled(true);
         b->zeigen();
-        return;
-    }
-    if (!gemalt_.isValid() || gemalt_.elapsed() >= Malabstand_ms) {
-        if (!b->updatesEnabled()) b->setUpdatesEnabled(true);
-        b->zeigen();
+        if (erstes_bild) return;
         // Painted now, whole: from the next step on painting is held again, and a paint
         // request left for later would find it held.
         b->repaint();
