@@ -2,6 +2,7 @@
 #include "statistics/LDS.h"
 #include "statistics/LDS_Zeile.h"
 
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Tabellenjobs.h"
@@ -18,7 +19,6 @@ using namespace Datenbank;
 namespace {
 
 const QString Name = QStringLiteral("LDS");
-const QString Kammertabelle_Tank = QStringLiteral("Lagerbehälter");
 
 QString spaltenliste() { return QStringLiteral("Nr, EF1U1, EF1U2, EF6UG1, EF6UG2, EF6U1, EF6U2, EF6U3"); }
 
@@ -131,19 +131,28 @@ bool Satz_aendern(const Satz_LDS& satz)
 
 void Satz_leeren_Export(Satz_LDS_Export& satz)
 {
-    const QString tabelle = satz.Tabelle;
-    const QString medien = satz.Medientabelle;
-    satz = Satz_LDS_Export{};
-    satz.Tabelle = tabelle;
-    satz.Medientabelle = medien;
+    Satz_LDS_Export leer;
+    leer.Tabelle = satz.Tabelle;
+    leer.Medientabelle = satz.Medientabelle;
+    leer.mit_Lage = satz.mit_Lage;
+    leer.je_Kammer = satz.je_Kammer;
+    satz = std::move(leer);
+}
+
+void Art_setzen(Satz_LDS_Export& satz, const Anlagearten::Art& art)
+{
+    satz.Tabelle = art.tabelle;
+    satz.Medientabelle = art.kindtabelle;
+    satz.mit_Lage = art.hat_spalte(QStringLiteral("StandortO")) && art.hat_spalte(QStringLiteral("StandortU"));
+    satz.je_Kammer = art.kindbeschreibung && Tabellenjobs::Spaltennummer(art.kindbeschreibung(), QStringLiteral("Rauminhalt")) >= 0;
 }
 
 QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
 {
     const QString t = satz.Tabelle.trimmed();
     const QString c = satz.Medientabelle.trimmed();
-    const bool tank = t == Kammertabelle_Tank;
-    const bool lage = tank || t == QLatin1String("HBVAnlagen");
+    const bool tank = satz.je_Kammer && !c.isEmpty();
+    const bool lage = satz.mit_Lage;
     QString s = QStringLiteral("SELECT DISTINCT ") + t + QStringLiteral(".AZ, ") + t + QStringLiteral(".Nr, Städte.Stadt, ")
                 + (staedte_mit_gemeinde ? QStringLiteral("Städte.GemeindeNr, ") : QStringLiteral("'', "))
                 + QStringLiteral("Betriebsdaten.Schutzzone, ") + t + QStringLiteral(".MediumNr, ") + t + QStringLiteral(".Anlageart, ") + t

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace Anlagearten {
+struct Art;
+}
 namespace Datenbank {
 class Ergebnismenge;
 namespace Tabellentext { struct Tabelle; }
@@ -59,9 +62,13 @@ struct Satz_LDS_Export {
     int16_t MedienNr = 0;
     FixText<50> MedienInhalt;
     FixText<25> WGK;
-    // Set by the caller: the installation table of the kind, and for tanks their chamber table.
+    // Set from the kind (Art_setzen): its installation table, its chamber or media table, whether
+    // its installations have a position (above or below ground) and whether they are written one
+    // line per chamber (a chamber table with a volume).
     QString Tabelle;
     QString Medientabelle;
+    bool mit_Lage = false;
+    bool je_Kammer = false;
     // Set by the reader: the row had no town row, or (a tank) no chamber.
     bool ohne_Stadt = false;
     bool ohne_Kammer = false;
@@ -76,8 +83,11 @@ enum class Exportlesen : unsigned char {
     Kopierfehler,  // the current row could not be copied: reported; the caller writes no line
 };
 
-// The export reader: the caller sets the record's Tabelle and Medientabelle and Zeilen_Zaehler to
-// 1, then calls until Ende or Abfragefehler. The first call opens the query (every installation
+// Sets the record's tables and flags from the kind's description.
+void Art_setzen(Satz_LDS_Export& satz, const Anlagearten::Art& art);
+
+// The export reader: the caller sets the record's kind (Art_setzen) and Zeilen_Zaehler to 1, then
+// calls until Ende or Abfragefehler. The first call opens the query (every installation
 // subject to inspection and not decommissioned, joined with its case and town; a tank with its
 // chambers) on Recordset_Haupt and the progress window with its row count under Meldung_Titel.
 // staedte_mit_gemeinde: whether Städte has its municipality column (the schema update adds it).

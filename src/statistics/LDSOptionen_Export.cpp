@@ -5,6 +5,7 @@
 #include "statistics/LDS.h"
 #include "statistics/LDS_Zeile.h"
 
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Tabellenjobs.h"
 #include "database/Verwaltung_Intern.h"
@@ -26,28 +27,13 @@ namespace {
 
 using namespace Verwaltung::Intern;
 
-// The kinds of the return in the order of the file, with their codes ("3" is never written).
+// The kinds of the return in the order of the file, with their codes ("3" is never written);
+// separators and JGS installations are not part of it.
 struct Exportart {
-    QChar buchstabe;
+    char16_t buchstabe;
     QChar code;
 };
 constexpr Exportart Exportarten[] = {{u'L', u'1'}, {u'A', u'2'}, {u'H', u'4'}, {u'R', u'5'}};
-
-struct Art_Tabellen {
-    QString tabelle;
-    QString medien;
-};
-
-Art_Tabellen tabellen_der_art(QChar buchstabe)
-{
-    switch (buchstabe.unicode()) {
-    case u'L': return {QStringLiteral("Lagerbehälter"), QStringLiteral("LagerBKammern")};
-    case u'A': return {QStringLiteral("Abfüllplätze"), QStringLiteral("AbfüllplätzeMedien")};
-    case u'H': return {QStringLiteral("HBVAnlagen"), QString()};
-    case u'R': return {QStringLiteral("Rohrleitungen"), QString()};
-    default: return {};
-    }
-}
 
 bool staedte_mit_gemeinde()
 {
@@ -120,19 +106,19 @@ void LDSOptionen::LDS_Export()
     LDS::Satz_LDS_Export satz;
     for (const Exportart& art : Exportarten) {
         if (!datei.isOpen()) break;
-        const Art_Tabellen t = tabellen_der_art(art.buchstabe);
+        const Anlagearten::Art* a = Anlagearten::Art_zu(QChar(art.buchstabe));
+        if (!a) continue;
         Datenbank::Zeilen_Zaehler = 1;
-        satz.Tabelle = t.tabelle;
-        satz.Medientabelle = t.medien;
+        LDS::Art_setzen(satz, *a);
         for (;;) {
             const LDS::Exportlesen gelesen = LDS::Tabelle_lesen_Export(satz, gemeinde);
             if (gelesen == LDS::Exportlesen::Ende) break;
             if (gelesen == LDS::Exportlesen::Abfragefehler) {
-                protokoll(QStringLiteral("- Tabelle ") + t.tabelle + QStringLiteral(" it NRW Export fehlgeschlagen"));
+                protokoll(QStringLiteral("- Tabelle ") + a->tabelle + QStringLiteral(" it NRW Export fehlgeschlagen"));
                 break;
             }
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
-                fehler(QStringLiteral("Tabelle ") + t.tabelle + QStringLiteral(", Zeile ") + QString::number(Datenbank::Zeilen_Zaehler - 1)
+                fehler(QStringLiteral("Tabelle ") + a->tabelle + QStringLiteral(", Zeile ") + QString::number(Datenbank::Zeilen_Zaehler - 1)
                        + QStringLiteral(": ein Zahlenfeld enthält keine Zahl, die Zeile wurde nicht geschrieben"));
             } else {
                 const QString zeile = LDS::Zeile(optionen, laufende_nummer + 1, art.code, satz);

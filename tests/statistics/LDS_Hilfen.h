@@ -1,21 +1,20 @@
 #pragma once
-// The statistics-office tests' shared set-up (on the HBV tests' first-start database): its
-// rows inserted through the table modules, and the options window driven by keys and clicks.
+// The statistics-office tests' shared set-up: the first-start database of the installation tests,
+// towns, cases and installations stored through their modules, and the options window typed in.
 #include "catalogues/Staedte.h"
-#include "database/Datenbank.h"
 #include "filling_stations/Abfuellplatz.h"
-#include "frame/Module1.h"
-#include "hbv/HBV_Hilfen.h"
-#include "settings/test_optionen_hilfen.h"
+#include "hbv/HBV.h"
 #include "operators/Betriebsdaten.h"
 #include "pipelines/Rohrleitung.h"
+#include "settings/test_optionen_hilfen.h"
 #include "statistics/LDSOptionen.h"
+#include "support/Anlagen_Hilfen.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
 
 #include <QTest>
 
-class LDSTest : public HBVTest {
+class LDSTest : public AnlagenTest {
 protected:
     static void stadt(const char* az, const char* name)
     {
@@ -46,62 +45,34 @@ protected:
         const char* stillegung = "";
     };
 
-    template <class Satz>
-    static void fuellen(Satz& s, const Anlage& a, const char* art)
+    // The installation of the kind (letter art) stored through its module.
+    template <class Satz, class Einfuegen>
+    static void anlage(Einfuegen speichern, const char* art, const Anlage& a)
     {
-        s.AZ = QString::fromUtf8(a.az);
-        s.Nr = a.nr;
-        s.Anlageart = QString::fromUtf8(art);
-        s.MediumNr = a.medium;
-        s.Pruefpflichtig = a.pruefpflichtig;
-        s.StillegungDat = QString::fromUtf8(a.stillegung);
-        s.Baujahr = QString::fromUtf8(a.baujahr);
+        einfuegen<Satz>(speichern, art, QString::fromUtf8(a.az), a.nr, a.medium, [&](Satz& s) {
+            s.Pruefpflichtig = a.pruefpflichtig;
+            s.StillegungDat = QString::fromUtf8(a.stillegung);
+            s.Baujahr = QString::fromUtf8(a.baujahr);
+            if constexpr (requires { s.StandortO; }) {
+                s.StandortO = a.oben;
+                s.StandortU = a.unten;
+            }
+        });
     }
-
-    static void tank(const Anlage& a)
-    {
-        Lagerbehaelter::Satz_Lagerbehaelter s;
-        fuellen(s, a, "L");
-        s.StandortO = a.oben;
-        s.StandortU = a.unten;
-        ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s)) << Module1::DB_Fehlertext.toStdString();
-    }
+    static void tank(const Anlage& a) { anlage<Lagerbehaelter::Satz_Lagerbehaelter>(Lagerbehaelter::Satz_einfuegen, "L", a); }
+    static void abfuellplatz(const Anlage& a) { anlage<Abfuellplatz::Satz_Abfuellplaetze>(Abfuellplatz::Satz_einfuegen, "A", a); }
+    static void hbv(const Anlage& a) { anlage<HBV::Satz_HBVAnlagen>(HBV::Satz_einfuegen, "H", a); }
+    static void rohrleitung(const Anlage& a) { anlage<Rohrleitung::Satz_Rohrleitungen>(Rohrleitung::Satz_einfuegen, "R", a); }
 
     static void kammer(const char* az, int32_t nr, int16_t medium, int16_t kammer, const char* inhalt, const char* volumen, const char* wgk)
     {
-        LagerBKammern::Satz_LagerBKammern s;
-        s.AZ = QString::fromUtf8(az);
-        s.Nr = nr;
-        s.Anlageart = QStringLiteral("L");
-        s.MediumNr = medium;
-        s.MedienNr = kammer;
-        s.MedienInhalt = QString::fromUtf8(inhalt);
-        s.Rauminhalt = QString::fromUtf8(volumen);
-        s.WGK = QString::fromUtf8(wgk);
-        ASSERT_TRUE(LagerBKammern::Satz_einfuegen(s)) << Module1::DB_Fehlertext.toStdString();
-    }
-
-    static void abfuellplatz(const Anlage& a)
-    {
-        Abfuellplatz::Satz_Abfuellplaetze s;
-        fuellen(s, a, "A");
-        ASSERT_TRUE(Abfuellplatz::Satz_einfuegen(s)) << Module1::DB_Fehlertext.toStdString();
-    }
-
-    static void hbv(const Anlage& a)
-    {
-        anlage(QString::fromUtf8(a.az), a.nr, a.medium, [&a](HBV::Satz_HBVAnlagen& s) {
-            fuellen(s, a, "H");
-            s.StandortO = a.oben;
-            s.StandortU = a.unten;
-        });
-    }
-
-    static void rohrleitung(const Anlage& a)
-    {
-        Rohrleitung::Satz_Rohrleitungen s;
-        fuellen(s, a, "R");
-        ASSERT_TRUE(Rohrleitung::Satz_einfuegen(s)) << Module1::DB_Fehlertext.toStdString();
+        einfuegen<LagerBKammern::Satz_LagerBKammern>(LagerBKammern::Satz_einfuegen, "L", QString::fromUtf8(az), nr, medium,
+                                                     [&](LagerBKammern::Satz_LagerBKammern& s) {
+                                                         s.MedienNr = kammer;
+                                                         s.MedienInhalt = QString::fromUtf8(inhalt);
+                                                         s.Rauminhalt = QString::fromUtf8(volumen);
+                                                         s.WGK = QString::fromUtf8(wgk);
+                                                     });
     }
 
     // The options window, shown, with the seven fields typed in.
