@@ -77,7 +77,7 @@ void fett(QLabel* l, double faktor = 1.0)
 } // namespace
 
 LDSOptionen::LDSOptionen(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("LDSOptionen"));
     setModal(false);

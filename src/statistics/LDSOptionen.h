@@ -27,10 +27,6 @@ public:
 
     void Command1_Click(int16_t index);
 
-    // The options as the window holds them (after Maske_lesen).
-    const LDS::Satz_LDS& Optionen() const { return satz_; }
-    bool Export_laeuft() const { return laeuft_; }
-
     QLabel* Label1(int index) const;
     QLabel* Label2(int index) const;
     QLineEdit* Text1(int index) const;

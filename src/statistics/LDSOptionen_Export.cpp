@@ -136,7 +136,8 @@ void LDSOptionen::LDS_Export()
                     if (satz.ohne_Stadt)
                         protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Stadt zum Aktenzeichen, Stadt leer und Gemeinde-Nr. 000 geschrieben"));
                     if (satz.ohne_Kammer)
-                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": Lagerbehälter ohne Kammer, Rauminhalt und Inhalt leer geschrieben"));
+                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": ") + a->wort
+                                  + QStringLiteral(" ohne Kammer, Rauminhalt und Inhalt leer geschrieben"));
                     if (!satz.Ersetzungen.isEmpty())
                         protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": Zeichen ersetzt: ") + satz.Ersetzungen.join(QStringLiteral(", ")));
                 }
