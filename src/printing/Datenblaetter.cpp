@@ -299,7 +299,7 @@ void betreiberdaten(const Fall& fall, Blatt& blatt)
         Module1::DB_Fehler_melden(1);
         Betriebsdaten::Satz_leeren(satz);
     }
-    Satzwerte werte(&Spaltennamen(Betriebsdaten::Beschreibung()), Betriebsdaten::Felder(satz));
+    Satzwerte werte(Spaltennamen(Betriebsdaten::Beschreibung()), Betriebsdaten::Felder(satz));
     // The counts are those of the case printed, read from the database.
     for (const QChar art : {u'L', u'A', u'H', u'R', u'S', u'J'}) {
         const Anlagenleser l = Leser(art);

@@ -34,23 +34,12 @@ int64_t ganzzahl(const QString& wert) { return static_cast<int64_t>(Module1::Zah
 
 // ---- Record values ----
 
-QString Satzwerte::wert(const QString& spalte) const
+Satzwerte::Satzwerte(const QStringList& namen, const QStringList& werte)
 {
-    if (namen_) {
-        const qsizetype i = namen_->indexOf(spalte);
-        if (i >= 0) return werte_.value(i);
-    }
-    const qsizetype j = extra_namen_.indexOf(spalte);
-    return j >= 0 ? extra_werte_.value(j) : QString();
+    for (qsizetype i = 0; i < namen.size(); ++i) werte_.insert(namen[i], werte.value(i));
 }
 
 int32_t Satzwerte::zahl(const QString& spalte) const { return static_cast<int32_t>(ganzzahl(wert(spalte))); }
-
-void Satzwerte::setzen(const QString& name, const QString& wert)
-{
-    extra_namen_ << name;
-    extra_werte_ << wert;
-}
 
 // ---- Formats ----
 
@@ -106,7 +95,7 @@ std::vector<Satzwerte> Alle_lesen(const std::function<void()>& lesen, const std:
     for (;;) {
         lesen();
         if (Datenbank::Daten_Ende) break;
-        v.emplace_back(&namen, felder());
+        v.emplace_back(namen, felder());
         ++Datenbank::Zeilen_Zaehler;
     }
     return v;

@@ -4,6 +4,7 @@
 // of rows (kind, caption, the record column it shows, format); one writer serves all sheets.
 #include "printing/Datenblatt.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,24 +27,22 @@ struct Fall {
     QString SB;          // clerk, as handed over
 };
 
-// One record's values by column name, as the record holds them (fixed texts blank-padded,
-// numbers in plain decimal, dates dd.mm.yyyy, volumes in their German text).
+// One record's values by column name, as the record holds them (numbers in plain decimal,
+// dates dd.mm.yyyy, volumes in their German text).
 class Satzwerte {
 public:
     Satzwerte() = default;
-    Satzwerte(const QStringList* namen, QStringList werte) : namen_(namen), werte_(std::move(werte)) {}
+    explicit Satzwerte(QHash<QString, QString> werte) : werte_(std::move(werte)) {}
+    Satzwerte(const QStringList& namen, const QStringList& werte);
     // Empty for a column the record does not have.
-    QString wert(const QString& spalte) const;
+    QString wert(const QString& spalte) const { return werte_.value(spalte); }
     int32_t zahl(const QString& spalte) const;
     // Adds a value under a name of its own (counts of the operator sheet).
-    void setzen(const QString& name, const QString& wert);
+    void setzen(const QString& name, const QString& wert) { werte_.insert(name, wert); }
 
 private:
-    const QStringList* namen_ = nullptr;
-    QStringList werte_;
-    QStringList extra_namen_, extra_werte_;
+    QHash<QString, QString> werte_;
 };
-
 
 enum class Art : unsigned char {
     Kopf,          // column 1: caption (and value), bold, silver

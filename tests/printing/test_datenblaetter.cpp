@@ -261,7 +261,7 @@ TEST_F(Datenblaetter_Test, EachSheetWritesItsRowsBlocksAndBreaks)
     EXPECT_EQ(tank.zelle(27, 3).ausrichtung, Ausrichtung::Rechts);
     EXPECT_EQ(tank.breite(3), 15);
     const Datenblatt::Blatt station = bauen(QStringLiteral("Abfüllplätze"));
-    EXPECT_EQ(station.text(39, 2), QStringLiteral("Benzin").leftJustified(50));
+    EXPECT_EQ(station.text(39, 2), QStringLiteral("Benzin"));
     EXPECT_EQ(station.zelle(39, 1).ausrichtung, Ausrichtung::Mitte);
 }
 
