@@ -64,6 +64,8 @@ struct Lauf {
     QString text;
     QFont font;
     bool rechts;
+    bool seitenzahl = false;   // the page number, set at painting
+    double breite = 0;         // of text, measured once
 };
 struct Kopfzeile {
     std::vector<Lauf> laeufe;
@@ -71,7 +73,7 @@ struct Kopfzeile {
     double oberlaenge = 0;
 };
 
-std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse, int seite)
+std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse)
 {
     using A = Kopfstueck::Art;
     std::vector<Kopfzeile> zeilen(1);
@@ -91,8 +93,12 @@ std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse, int se
     };
     for (const Kopfstueck& s : k.stuecke()) {
         switch (s.art) {
-        case A::Text: zeilen.back().laeufe.push_back({s.wert, schrift(familie, groesse, fett), rechts}); break;
-        case A::Seitenzahl: zeilen.back().laeufe.push_back({QString::number(seite), schrift(familie, groesse, fett), rechts}); break;
+        case A::Text: {
+            const QFont f = schrift(familie, groesse, fett);
+            zeilen.back().laeufe.push_back({s.wert, f, rechts, false, QFontMetricsF(f).horizontalAdvance(s.wert)});
+            break;
+        }
+        case A::Seitenzahl: zeilen.back().laeufe.push_back({QString(), schrift(familie, groesse, fett), rechts, true}); break;
         case A::Schriftart: familie = s.wert; break;
         case A::Groesse: {
             bool ok = false;
@@ -123,25 +129,26 @@ double kopfhoehe(const std::vector<Kopfzeile>& z)
     return h;
 }
 
-void kopf_malen(QPainter& p, const std::vector<Kopfzeile>& zeilen, const QRectF& flaeche, double oben)
+void kopf_malen(QPainter& p, const std::vector<Kopfzeile>& zeilen, const QRectF& flaeche, double oben, int seite)
 {
     // A rule wider than the page ends at its margin.
     p.save();
     p.setClipRect(QRectF(flaeche.left(), oben, flaeche.width(), kopfhoehe(zeilen)));
+    const QString nummer = QString::number(seite);
     double y = oben;
     for (const Kopfzeile& z : zeilen) {
         const double grundlinie = y + z.oberlaenge;
+        const auto breite = [&nummer](const Lauf& l) { return l.seitenzahl ? QFontMetricsF(l.font).horizontalAdvance(nummer) : l.breite; };
         double links = flaeche.left();
         double rechts_breite = 0;
         for (const Lauf& l : z.laeufe)
-            if (l.rechts) rechts_breite += QFontMetricsF(l.font).horizontalAdvance(l.text);
+            if (l.rechts) rechts_breite += breite(l);
         double rechts = std::max(flaeche.left(), flaeche.right() - rechts_breite);
         for (const Lauf& l : z.laeufe) {
             p.setFont(l.font);
-            const double w = QFontMetricsF(l.font).horizontalAdvance(l.text);
             double& x = l.rechts ? rechts : links;
-            p.drawText(QPointF(x, grundlinie), l.text);
-            x += w;
+            p.drawText(QPointF(x, grundlinie), l.seitenzahl ? nummer : l.text);
+            x += breite(l);
         }
         y += z.hoehe;
     }
@@ -167,8 +174,8 @@ Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
 {
     Aufteilung a;
     a.flaeche = flaeche_in_einheiten(d);
-    a.kopf = kopfhoehe(kopfzeilen(b.kopf, b.einstellungen.schriftgroesse, 1)) + 60;
-    a.fuss = kopfhoehe(kopfzeilen(b.fuss, b.einstellungen.schriftgroesse, 1));
+    a.kopf = kopfhoehe(kopfzeilen(b.kopf, b.einstellungen.schriftgroesse)) + 60;
+    a.fuss = kopfhoehe(kopfzeilen(b.fuss, b.einstellungen.schriftgroesse));
     const double platz = std::max(1.0, a.flaeche.height() - a.kopf - a.fuss);
     int erste = 1;
     double y = 0;
@@ -185,59 +192,81 @@ Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
     return a;
 }
 
+// Backgrounds first, then the texts, then the grid lines as one batch: few painter state
+// changes, as the preview records every one of them for every page.
 void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis, double oben, double links)
 {
-    const bool gitter = b.einstellungen.gitter_drucken;
     const QColor silber(0xC0, 0xC0, 0xC0);
-    const QPen linie(QColor(0x80, 0x80, 0x80), 2);
-    double y = oben;
+    const int spalten = b.spalten();
     double gesamt = 0;
-    for (int s = 1; s <= b.spalten(); ++s) gesamt += m.breite(s);
+    for (int s = 1; s <= spalten; ++s) gesamt += m.breite(s);
+
+    std::vector<double> y_zeile;
+    double y = oben;
     for (int z = von; z <= bis; ++z) {
-        const double h = m.hoehe(b, z);
-        // Where a text runs on into empty neighbours, no column line crosses it.
-        std::vector<bool> verdeckt(static_cast<size_t>(b.spalten()) + 2, false);
+        y_zeile.push_back(y);
+        y += m.hoehe(b, z);
+    }
+    y_zeile.push_back(y);
+    const auto zeile_oben = [&](int z) { return y_zeile[static_cast<size_t>(z - von)]; };
+    const auto zeile_hoehe = [&](int z) { return zeile_oben(z + 1) - zeile_oben(z); };
+
+    for (int z = von; z <= bis; ++z) {
         double x = links;
-        for (int s = 1; s <= b.spalten(); ++s) {
+        for (int s = 1; s <= spalten; ++s) {
+            if (b.zelle(z, s).silber) p.fillRect(QRectF(x, zeile_oben(z), m.breite(s), zeile_hoehe(z)), silber);
+            x += m.breite(s);
+        }
+    }
+
+    // Where a text runs on into empty neighbours, no column line crosses it.
+    std::vector<QLineF> linien;
+    p.setPen(Qt::black);
+    const QFont* schrift = nullptr;
+    for (int z = von; z <= bis; ++z) {
+        const double oben_z = zeile_oben(z), h = zeile_hoehe(z);
+        std::vector<bool> verdeckt(static_cast<size_t>(spalten) + 2, false);
+        double x = links;
+        for (int s = 1; s <= spalten; ++s) {
             const Zelle& c = b.zelle(z, s);
             const double w = m.breite(s);
-            const QRectF zelle(x, y, w, h);
-            if (c.silber) p.fillRect(zelle, silber);
             if (!c.text.isEmpty()) {
-                p.setFont(c.fett ? m.fett : m.normal);
-                const QFontMetricsF& fm = c.fett ? m.fm_fett : m.fm;
-                QRectF text = zelle.adjusted(Rand, Rand, -Rand, -Rand);
+                const QFont& f = c.fett ? m.fett : m.normal;
+                if (schrift != &f) {
+                    p.setFont(f);
+                    schrift = &f;
+                }
+                QRectF text(x + Rand, oben_z + Rand, w - 2 * Rand, h - 2 * Rand);
                 int flags = c.mehrzeilig ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
                 flags |= c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
-                if (!c.mehrzeilig && b.ueberlauf && c.ausrichtung == Ausrichtung::Links) {
-                    const double noetig = fm.horizontalAdvance(c.text) + 2 * Rand;
+                const double noetig = c.mehrzeilig ? 0 : (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
+                if (!c.mehrzeilig && b.ueberlauf && c.ausrichtung == Ausrichtung::Links && noetig > text.width()) {
                     double frei = w;
-                    for (int n = s + 1; n <= b.spalten() && frei < noetig && b.zelle(z, n).text.isEmpty(); ++n) {
+                    for (int n = s + 1; n <= spalten && frei - 2 * Rand < noetig && b.zelle(z, n).text.isEmpty(); ++n) {
                         frei += m.breite(n);
                         verdeckt[static_cast<size_t>(n)] = true;
                     }
                     text.setWidth(frei - 2 * Rand);
                 }
-                p.save();
-                p.setClipRect(text.adjusted(-Rand, -Rand, Rand, Rand));
+                // Only a text too wide for its room is cut at the room's edge.
+                const bool schneiden = c.mehrzeilig || noetig > text.width();
+                if (schneiden) {
+                    p.save();
+                    p.setClipRect(text.adjusted(-Rand, -Rand, Rand, Rand));
+                }
                 p.drawText(text, flags, c.text);
-                p.restore();
+                if (schneiden) p.restore();
             }
-            if (gitter && !verdeckt[static_cast<size_t>(s)]) {
-                p.setPen(linie);
-                p.drawLine(QPointF(x, y), QPointF(x, y + h));
-            }
-            p.setPen(Qt::black);
+            if (!verdeckt[static_cast<size_t>(s)]) linien.emplace_back(x, oben_z, x, oben_z + h);
             x += w;
         }
-        if (gitter) {
-            p.setPen(linie);
-            p.drawLine(QPointF(links + gesamt, y), QPointF(links + gesamt, y + h));
-            p.drawLine(QPointF(links, y), QPointF(links + gesamt, y));
-            p.drawLine(QPointF(links, y + h), QPointF(links + gesamt, y + h));
-            p.setPen(Qt::black);
-        }
-        y += h;
+        linien.emplace_back(links + gesamt, oben_z, links + gesamt, oben_z + h);
+        linien.emplace_back(links, oben_z, links + gesamt, oben_z);
+    }
+    linien.emplace_back(links, y, links + gesamt, y);
+    if (b.einstellungen.gitter_drucken && bis >= von) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+        p.drawLines(linien.data(), static_cast<int>(linien.size()));
     }
 }
 
@@ -278,16 +307,17 @@ bool Malen(const Blatt& blatt, QPrinter& drucker, int von, int bis)
     if (!p.begin(&drucker)) return false;
     const double massstab = drucker.resolution() / Einheiten_je_Zoll;
     p.scale(massstab, massstab);
+    const auto kopf = kopfzeilen(blatt.kopf, blatt.einstellungen.schriftgroesse);
+    const auto fuss = kopfzeilen(blatt.fuss, blatt.einstellungen.schriftgroesse);
     for (int n = von; n <= bis; ++n) {
         if (n > von && !drucker.newPage()) {
             p.end();
             return false;
         }
         const auto [erste, letzte] = a.seiten[static_cast<size_t>(n - 1)];
-        kopf_malen(p, kopfzeilen(blatt.kopf, blatt.einstellungen.schriftgroesse, n), a.flaeche, 0);
+        kopf_malen(p, kopf, a.flaeche, 0, n);
         zeilen_malen(p, blatt, m, erste, letzte, a.kopf, 0);
-        const auto fuss = kopfzeilen(blatt.fuss, blatt.einstellungen.schriftgroesse, n);
-        kopf_malen(p, fuss, a.flaeche, a.flaeche.bottom() - kopfhoehe(fuss));
+        kopf_malen(p, fuss, a.flaeche, a.flaeche.bottom() - kopfhoehe(fuss), n);
     }
     return p.end();
 }
