@@ -133,7 +133,8 @@ void Vorgaenge::F_Tasten(int KeyCode, int Shift)
         case 121:
             Vorgang_uebergeben();
             Vorgang_drucken();
-            break;
+            // The focus goes with the preview that opened, not back to the page.
+            return;
         case 122: {
             int16_t modus = 0;
             Maske_loeschen(modus);

@@ -133,6 +133,7 @@ void kopf_malen(QPainter& p, const std::vector<Kopfzeile>& zeilen, const QRectF&
 {
     // A rule wider than the page ends at its margin.
     p.save();
+    p.setPen(Qt::black);
     p.setClipRect(QRectF(flaeche.left(), oben, flaeche.width(), kopfhoehe(zeilen)));
     const QString nummer = QString::number(seite);
     double y = oben;
@@ -247,6 +248,15 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                         verdeckt[static_cast<size_t>(n)] = true;
                     }
                     text.setWidth(frei - 2 * Rand);
+                } else if (!c.mehrzeilig && c.ausrichtung == Ausrichtung::Rechts && noetig > text.width() && s > 1) {
+                    // A right-aligned text too wide for its cell takes the free end of its left neighbour.
+                    const Zelle& links_daneben = b.zelle(z, s - 1);
+                    const double belegt = links_daneben.text.isEmpty()
+                                              ? 0
+                                              : (links_daneben.fett ? m.fm_fett : m.fm).horizontalAdvance(links_daneben.text) + 2 * Rand;
+                    const double frei = std::max(0.0, m.breite(s - 1) - belegt - Rand);
+                    text.setLeft(text.left() - std::min(frei, noetig - text.width()));
+                    verdeckt[static_cast<size_t>(s)] = true;
                 }
                 // Only a text too wide for its room is cut at the room's edge.
                 const bool schneiden = c.mehrzeilig || noetig > text.width();

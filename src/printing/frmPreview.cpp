@@ -10,16 +10,20 @@
 #include "printing/Drucker.h"
 #include "printing/frmDrucker.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <array>
 
 using Formular::Art;
@@ -70,6 +74,12 @@ frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_un
 {
     instanz() = this;
     setObjectName(QStringLiteral("frmPreview"));
+    // The opener: the work-area frame of the focused window, or that window itself.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w) || w->isWindow()) {
+            oeffner_ = w;
+            break;
+        }
     s_.aufbauen(this, Layout);
     fett(Label1(0), 8.25);
     fett(Label1(2), 8.25);
@@ -183,7 +193,11 @@ void frmPreview::Combo1_Click()
 void frmPreview::Command1_Click(int index)
 {
     switch (index) {
-    case 0: close(); return;
+    case 0:
+        // Closing the window closes its frame in the main window's work area.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+        return;
     case 1: Drucken(); return;
     case 2: Excel(); return;
     default: return;
@@ -248,6 +262,34 @@ void frmPreview::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void frmPreview::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (gezeigt_ || !oeffner_) return;
+    gezeigt_ = true;
+    // Once the work area has given the frame its size.
+    QTimer::singleShot(0, this, [this] { zentrieren(); });
+}
+
+void frmPreview::zentrieren()
+{
+    if (!oeffner_) return;
+    // Centred on the opener, kept inside the work area (or the screen).
+    QWidget* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : window();
+    QWidget* bereich = rahmen->parentWidget();
+    const QRect platz = bereich ? bereich->rect() : (screen() ? screen()->availableGeometry() : QRect());
+    const QPoint mitte = bereich ? bereich->mapFromGlobal(oeffner_->mapToGlobal(oeffner_->rect().center())) : oeffner_->geometry().center();
+    QRect r(QPoint(), rahmen->frameGeometry().size());
+    r.moveCenter(mitte);
+    if (!platz.isEmpty()) {
+        r.moveRight(std::min(r.right(), platz.right()));
+        r.moveBottom(std::min(r.bottom(), platz.bottom()));
+        r.moveLeft(std::max(r.left(), platz.left()));
+        r.moveTop(std::max(r.top(), platz.top()));
+    }
+    rahmen->move(r.topLeft());
 }
 
 void frmPreview::resizeEvent(QResizeEvent* e)

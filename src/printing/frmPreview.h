@@ -6,6 +6,7 @@
 #include "platform/Formular.h"
 #include "printing/Datenblatt_Vorlage.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -53,6 +54,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Command1_Click(int index);
@@ -60,10 +62,14 @@ private:
     void Drucken();
     void Excel();
     void bauen(const QString& name);
+    void zentrieren();
 
     Formular::Steuerelemente s_;
     QPrintPreviewWidget* vorschau_ = nullptr;
     std::unique_ptr<QPrinter> drucker_;
     Datenblatt::Blatt blatt_;
     Datenblatt::Fall fall_;
+    // The window that opened the preview, which it is centred on when first shown.
+    QPointer<QWidget> oeffner_;
+    bool gezeigt_ = false;
 };
