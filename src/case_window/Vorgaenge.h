@@ -176,6 +176,8 @@ public:
     // "Prüftermine" of an installation page.
     void Pruefung_Click();
     void F_Tasten(int KeyCode, int Shift);
+    // Opens the print preview on the sheet of the page shown, for the case handed over.
+    void Vorgang_drucken();
 
     // ---- Searching and loading ----
     void Vorgang_suchen();
