@@ -1,13 +1,16 @@
 #include "case_window/Anlagenseite.h"
+#include "case_window/Satzseite.h"
 
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "catalogues/Pruefer.h"
 #include "frame/Module1.h"
+#include "lists/Fenster4.h"
 #include "tanks/Volumen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
 #include <cmath>
 
@@ -79,5 +82,63 @@ QString Kalender(Vorgaenge& v, int feld)
     v.Maske_Datum(static_cast<int16_t>(feld));
     return QString();
 }
+
+void Seite::schreiben_beginnen(int i)
+{
+    Vorgaenge::Liste_sperren = true;
+    Module1::Maske_fuellen = true;
+    QComboBox* liste = v_.Combo(seite_, i);
+    v_.LabelCombo(seite_, i)->setText(QStringLiteral(" / ") + QString::number(liste->count()));
+    Letzte_Position[i] = static_cast<int16_t>(liste->currentIndex());
+}
+
+void Seite::schreiben_beenden()
+{
+    Vorgaenge::Liste_sperren = false;
+    Module1::Maske_fuellen = false;
+}
+
+bool Seite::nummer_gewaehlt()
+{
+    QComboBox* liste = v_.Combo(seite_, 0);
+    if (liste->count() > 0) return true;
+    Module1::Meldung_anzeigen(QString::fromUtf8(texte().leer), 16, QStringLiteral("Eingabe ") + Module1::Meldung_Titel, 0);
+    liste->setFocus();
+    return false;
+}
+
+void Felder_schreiben(Vorgaenge& w, int seite, const Seitenfelder& felder, const void* satz)
+{
+    const char* s = static_cast<const char*>(satz);
+    for (const Seitenfeld& f : felder) {
+        const QString wert = f.feld.lesen(s + f.feld.versatz);
+        switch (f.form) {
+        case Feldform::Haken: w.Check(seite, f.index)->setChecked(wert == QLatin1String("1")); break;
+        case Feldform::Volumen: Textfeld::Text_setzen(w.feld(seite, f.index), Volumen_anzeigen(wert)); break;
+        case Feldform::Zahl: Textfeld::Text_setzen(w.feld(seite, f.index), wert); break;
+        case Feldform::Text:
+        case Feldform::Datum: Textfeld::Text_setzen(w.feld(seite, f.index), wert.trimmed()); break;
+        }
+    }
+}
+
+void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz)
+{
+    char* s = static_cast<char*>(satz);
+    for (const Seitenfeld& f : felder) {
+        void* ziel = s + f.feld.versatz;
+        QString wert;
+        switch (f.form) {
+        case Feldform::Haken: wert = QString::number(Haken(w.Check(seite, f.index))); break;
+        case Feldform::Volumen: wert = Volumen_gelesen(w.feld(seite, f.index)); break;
+        case Feldform::Zahl: wert = QString::number(Zahl16(Textfeld::Text(w.feld(seite, f.index)), static_cast<int16_t>(f.feld.lesen(ziel).toInt()))); break;
+        case Feldform::Datum: wert = Textfeld::Text(w.feld(seite, f.index)); break;
+        case Feldform::Text: wert = bereinigt(w.feld(seite, f.index)); break;
+        }
+        f.feld.setzen(ziel, wert);
+    }
+}
+
+QComboBox* Nummernliste(Vorgaenge& v, int seite, int i) { return v.Combo(seite, i); }
 
 } // namespace Anlagen

@@ -4,6 +4,7 @@
 // The window's number lists, loaders, new and delete, calendar and saving work through this
 // interface alone, so that each kind adds a page description and no copy of that code.
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
 
@@ -130,6 +131,13 @@ public:
     bool gelesen = true;
 
 protected:
+    // Writing the page: the lists and the change events held, number list i's count shown and
+    // its position kept; and released again.
+    void schreiben_beginnen(int i);
+    static void schreiben_beenden();
+    // Reading the page back needs an installation in its number list; else its message, false.
+    bool nummer_gewaehlt();
+
     Vorgaenge& v_;
 
 private:
@@ -171,6 +179,26 @@ bool stillgelegt(const QString& datum);
 int16_t Haken(const QCheckBox* c);
 // Opens the calendar for a date field of the page shown; an empty result.
 QString Kalender(Vorgaenge& v, int feld);
+
+// ---- Page fields as data ----
+
+// How a page field shows its record field: a text (trimmed; read back with apostrophes
+// replaced), a date (read back as typed: the table module stores a text that is no date as the
+// empty date), a whole number (a text that is none keeps the previous value), a volume in the
+// German form (kept in that form: the table module turns it into a number in the database's own
+// form, so a grouped "1.234,50" never reaches a statement as text), or a check box (1 ticked).
+enum class Feldform : unsigned char { Text, Datum, Zahl, Volumen, Haken };
+
+struct Seitenfeld {
+    Feldform form;
+    int index;               // TextN(index), or CheckN(index) for Haken
+    Satzfelder::Feld feld;   // the record field
+};
+using Seitenfelder = std::vector<Seitenfeld>;
+
+// Writes the record's fields into the page seite's controls, and reads them back.
+void Felder_schreiben(Vorgaenge& w, int seite, const Seitenfelder& felder, const void* satz);
+void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz);
 
 // The type-ahead look-up of a table module on a record of its own, never the page's: a miss
 // clears only that record. The first stored value that begins with the pattern; nothing when

@@ -44,14 +44,6 @@ const Texte texte_ = {
     "JGS-Anlage Nr ",
 };
 
-void schluessel(Satz_JGSAnlagen& s, const Schluessel::Vorgang& v, int16_t nr)
-{
-    s.AZ = v.AZ;
-    s.Nr = v.NR;
-    s.Anlageart = QStringLiteral("J");
-    s.MediumNr = nr;
-}
-
 void setzen(QWidget* feld, const QString& text) { Textfeld::Text_setzen(feld, text); }
 
 // The check boxes of the page and the record fields they stand for: 1 to 4 the pipes' location,
@@ -63,9 +55,28 @@ constexpr int16_t Satz_JGSAnlagen::*Haken_Felder[] = {
     &Satz_JGSAnlagen::StandortU,
 };
 
+// The page's fields and the record fields they show.
+const Seitenfelder& seitenfelder()
+{
+    using F = Feldform;
+    using S = JGS::Satz_JGSAnlagen;
+    using Satzfelder::feld;
+    static const Seitenfelder f = {
+        {F::Datum, 0, feld(&S::StillegungDat)}, {F::Text, 1, feld(&S::Bezeichnung)}, {F::Text, 2, feld(&S::Hersteller)},
+        {F::Text, 3, feld(&S::HerstellerNr)}, {F::Zahl, 4, feld(&S::Prueffrist)}, {F::Text, 5, feld(&S::Pruefer)},
+        {F::Text, 6, feld(&S::Ueberwachung)}, {F::Text, 7, feld(&S::Baujahr)}, {F::Datum, 8, feld(&S::AufstellungDat)},
+        {F::Datum, 9, feld(&S::GenehmigungDat)}, {F::Text, 10, feld(&S::Genehmiger)}, {F::Text, 11, feld(&S::GenehmigerAZ)},
+        {F::Text, 12, feld(&S::Stoffe)}, {F::Volumen, 13, feld(&S::Rauminhalt)}, {F::Text, 14, feld(&S::RohrWerkstoff)},
+        {F::Text, 15, feld(&S::Bemerkung)}
+    };
+    return f;
+}
+
 } // namespace
 
-Seite_JGS::Seite_JGS(Vorgaenge& v) : Seite(v, 8, QStringLiteral("J"))
+Seite_JGS::Seite_JGS(Vorgaenge& v)
+    : Satzseite<JGS::Satz_JGSAnlagen>(v, 8, QStringLiteral("J"), satz_daten_,
+                  {JGS::Satz_leeren, JGS::Anlagen_Nr_lesen, JGS::Satz_suchen, JGS::Satz_aendern, JGS::WVL_lesen, JGS::Naechste_Nr, JGS::Satz_loeschen})
 {
     using S = Satz_JGSAnlagen;
     auto jgs = [](auto S::*f, bool (*s)(S&)) { return Suche<S>(f, s, JGS::Satz_leeren); };
@@ -108,39 +119,11 @@ Seite_JGS::Seite_JGS(Vorgaenge& v) : Seite(v, 8, QStringLiteral("J"))
 
 const Texte& Seite_JGS::texte() const { return texte_; }
 
-std::vector<Seite::Nummer> Seite_JGS::nummern_lesen(const Schluessel::Vorgang& v)
-{
-    JGS::Satz_leeren(satz_);
-    schluessel(satz_, v, 0);
-    std::vector<Nummer> l;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        JGS::Anlagen_Nr_lesen(satz_);
-        if (Datenbank::Daten_Ende) break;
-        l.push_back({satz_.MediumNr, satz_.StillegungDat.text()});
-    }
-    return l;
-}
-
-Gelesen Seite_JGS::satz_suchen(const Schluessel::Vorgang& v, int16_t nr)
-{
-    schluessel(satz_, v, nr);
-    if (!JGS::Satz_suchen(satz_)) {
-        JGS::Satz_leeren(satz_);
-        schluessel(satz_, v, nr);
-        return Gelesen::Fehler;
-    }
-    return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
-}
-
 void Seite_JGS::maske_schreiben()
 {
     const Satz_JGSAnlagen& s = satz_;
     Vorgaenge& w = v_;
-    Vorgaenge::Liste_sperren = true;
-    Module1::Maske_fuellen = true;
-    w.LabelCombo8(0)->setText(QStringLiteral(" / ") + QString::number(w.Combo8(0)->count()));
-    Letzte_Position[0] = static_cast<int16_t>(w.Combo8(0)->currentIndex());
+    schreiben_beginnen(0);
 
     // Any other value selects none of the three.
     for (int i = 2; i <= 4; ++i) w.Option8(i)->setAutoExclusive(false);
@@ -149,40 +132,20 @@ void Seite_JGS::maske_schreiben()
     w.Option8(4)->setChecked(s.Pruefpflichtig == 2);
     for (int i = 2; i <= 4; ++i) w.Option8(i)->setAutoExclusive(true);
 
-    setzen(w.Text8(0), s.StillegungDat.getrimmt());
-    setzen(w.Text8(1), s.Bezeichnung.getrimmt());
-    setzen(w.Text8(2), s.Hersteller.getrimmt());
-    setzen(w.Text8(3), s.HerstellerNr.getrimmt());
-    setzen(w.Text8(4), QString::number(s.Prueffrist));
-    setzen(w.Text8(5), s.Pruefer.getrimmt());
-    setzen(w.Text8(6), s.Ueberwachung.getrimmt());
-    setzen(w.Text8(7), s.Baujahr.getrimmt());
-    setzen(w.Text8(8), s.AufstellungDat.getrimmt());
-    setzen(w.Text8(9), s.GenehmigungDat.getrimmt());
-    setzen(w.Text8(10), s.Genehmiger.getrimmt());
-    setzen(w.Text8(11), s.GenehmigerAZ.getrimmt());
-    setzen(w.Text8(12), s.Stoffe.getrimmt());
-    setzen(w.Text8(13), Volumen_anzeigen(s.Rauminhalt));
-    setzen(w.Text8(14), s.RohrWerkstoff.getrimmt());
+    Felder_schreiben(w, 8, seitenfelder(), &s);
 
     w.Option8(0)->setChecked(true);
     if (s.RohrleitungDE == -1) w.Option8(1)->setChecked(true);
     for (int i = 1; i <= 9; ++i) w.Check8(i)->setChecked(s.*Haken_Felder[i] == 1);
-    setzen(w.Text8(15), s.Bemerkung.trimmed());
 
-    Vorgaenge::Liste_sperren = false;
-    Module1::Maske_fuellen = false;
+    schreiben_beenden();
 }
 
 bool Seite_JGS::maske_lesen()
 {
     using namespace Module1;
     Vorgaenge& w = v_;
-    if (w.Combo8(0)->count() == 0) {
-        Meldung_anzeigen(QString::fromUtf8(texte_.leer), 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
-        w.Combo8(0)->setFocus();
-        return false;
-    }
+    if (!nummer_gewaehlt()) return false;
     Satz_JGSAnlagen& s = satz_;
     schluessel(s, w.Vorgangsschluessel(), Zahl16(w.Combo8(0)->currentText(), s.MediumNr));
 
@@ -191,46 +154,13 @@ bool Seite_JGS::maske_lesen()
     else if (w.Option8(3)->isChecked()) s.Pruefpflichtig = 0;
     else if (w.Option8(4)->isChecked()) s.Pruefpflichtig = 2;
 
-    // Dates as typed: the table module stores a text that is no date as the empty date.
-    s.StillegungDat = Textfeld::Text(w.Text8(0));
-    s.Bezeichnung = bereinigt(w.Text8(1));
-    s.Hersteller = bereinigt(w.Text8(2));
-    s.HerstellerNr = bereinigt(w.Text8(3));
-    s.Prueffrist = Zahl16(Textfeld::Text(w.Text8(4)), s.Prueffrist);
-    s.Pruefer = bereinigt(w.Text8(5));
-    s.Ueberwachung = bereinigt(w.Text8(6));
-    s.Baujahr = bereinigt(w.Text8(7));
-    s.AufstellungDat = Textfeld::Text(w.Text8(8));
-    s.GenehmigungDat = Textfeld::Text(w.Text8(9));
-    s.Genehmiger = bereinigt(w.Text8(10));
-    s.GenehmigerAZ = bereinigt(w.Text8(11));
-    s.Stoffe = bereinigt(w.Text8(12));
+    Felder_lesen(w, 8, seitenfelder(), &s);
     // The volume stays in the form the page shows; the table module writes the parsed number,
     // so "12,5" and a grouped "1.234,50" are stored as the numbers they are on every database.
-    s.Rauminhalt = Volumen_gelesen(w.Text8(13));
-    s.RohrWerkstoff = bereinigt(w.Text8(14));
     s.RohrleitungDE = w.Option8(1)->isChecked() ? -1 : 0;
     for (int i = 1; i <= 9; ++i) s.*Haken_Felder[i] = Haken(w.Check8(i));
     s.RohrleitungSchutz = Schutz_Liste(w.ComboS(6));
-    s.Bemerkung = bereinigt(w.Text8(15));
     return true;
-}
-
-void Seite_JGS::speichern() { JGS::Satz_aendern(satz_); }
-
-void Seite_JGS::wvl_lesen() { JGS::WVL_lesen(satz_); }
-
-std::optional<int16_t> Seite_JGS::naechste_nr(const Schluessel::Vorgang& v)
-{
-    schluessel(satz_, v, 0);
-    if (!JGS::Naechste_Nr(satz_)) return std::nullopt;
-    return satz_.MediumNr;
-}
-
-bool Seite_JGS::loeschen(const Schluessel::Vorgang& v, int16_t nr)
-{
-    schluessel(satz_, v, nr);
-    return JGS::Satz_loeschen(satz_) >= 0;
 }
 
 } // namespace Anlagen

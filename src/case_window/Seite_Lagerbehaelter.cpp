@@ -47,28 +47,36 @@ const Texte texte_ = {
     "Lagerbehälter ",
 };
 
-void schluessel(Satz_Lagerbehaelter& s, const Schluessel::Vorgang& v, int16_t nr)
-{
-    s.AZ = v.AZ;
-    s.Nr = v.NR;
-    s.Anlageart = QStringLiteral("L");
-    s.MediumNr = nr;
-}
-
-void schluessel(Satz_LagerBKammern& s, const Schluessel::Vorgang& v, int16_t nr, int16_t knr)
-{
-    s.AZ = v.AZ;
-    s.Nr = v.NR;
-    s.Anlageart = QStringLiteral("L");
-    s.MediumNr = nr;
-    s.MedienNr = knr;
-}
-
 void setzen(QWidget* feld, const QString& text) { Textfeld::Text_setzen(feld, text); }
+
+// The page's fields and the record fields they show.
+const Seitenfelder& seitenfelder()
+{
+    using F = Feldform;
+    using S = Lagerbehaelter::Satz_Lagerbehaelter;
+    using Satzfelder::feld;
+    static const Seitenfelder f = {
+        {F::Datum, 0, feld(&S::StillegungDat)}, {F::Text, 1, feld(&S::Bezeichnung)}, {F::Text, 2, feld(&S::Hersteller)},
+        {F::Zahl, 3, feld(&S::Prueffrist)}, {F::Text, 4, feld(&S::Pruefer)}, {F::Text, 5, feld(&S::Baujahr)},
+        {F::Datum, 6, feld(&S::AufstellungDat)}, {F::Datum, 7, feld(&S::GenehmigungDat)}, {F::Text, 8, feld(&S::Genehmiger)},
+        {F::Text, 9, feld(&S::GenehmigerAZ)}, {F::Datum, 10, feld(&S::EignungDat)}, {F::Text, 11, feld(&S::EignungDurch)},
+        {F::Text, 12, feld(&S::EignungAZ)}, {F::Text, 13, feld(&S::BehWerkstoff)}, {F::Haken, 1, feld(&S::AuffangraumIG)},
+        {F::Haken, 2, feld(&S::AuffangraumIF)}, {F::Haken, 3, feld(&S::StandortO)}, {F::Haken, 4, feld(&S::StandortU)},
+        {F::Haken, 5, feld(&S::Auffangraum)}, {F::Volumen, 14, feld(&S::AuffangraumVol)}, {F::Text, 18, feld(&S::RohrWerkstoff)},
+        {F::Haken, 6, feld(&S::RohrleitungIG)}, {F::Haken, 7, feld(&S::RohrleitungIF)}, {F::Haken, 8, feld(&S::RohrleitungO)},
+        {F::Haken, 9, feld(&S::RohrleitungU)}, {F::Haken, 10, feld(&S::MassnahmeK)}, {F::Haken, 11, feld(&S::MassnahmeS)},
+        {F::Haken, 12, feld(&S::MassnahmeA)}, {F::Text, 19, feld(&S::Bemerkung)}, {F::Text, 20, feld(&S::Ueberwachung)}
+    };
+    return f;
+}
 
 } // namespace
 
-Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v) : Seite(v, 3, QStringLiteral("L"))
+Seite_Lagerbehaelter::Seite_Lagerbehaelter(Vorgaenge& v)
+    : Kinderseite<Lagerbehaelter::Satz_Lagerbehaelter, LagerBKammern::Satz_LagerBKammern>(v, 3, QStringLiteral("L"), v.Behaelter_Satz,
+                  {Lagerbehaelter::Satz_leeren, Lagerbehaelter::Anlagen_Nr_lesen, Lagerbehaelter::Satz_suchen, Lagerbehaelter::Satz_aendern, Lagerbehaelter::WVL_lesen, Lagerbehaelter::Naechste_Nr, Lagerbehaelter::Satz_loeschen},
+                  v.Kammer_Satz,
+                  {LagerBKammern::Satz_leeren, LagerBKammern::Medien_lesen, LagerBKammern::Satz_suchen, LagerBKammern::Satz_aendern, LagerBKammern::Naechste_Nr, LagerBKammern::Satz_loeschen, LagerBKammern::Medien_loeschen})
 {
     using LB = Satz_Lagerbehaelter;
     using LK = Satz_LagerBKammern;
@@ -120,130 +128,36 @@ QString Seite_Lagerbehaelter::schutzliste(int k) const
     return k == 1 ? v_.Behaelter_Satz.BehaelterSchutz : v_.Behaelter_Satz.RohrleitungSchutz;
 }
 
-std::vector<Seite::Nummer> Seite_Lagerbehaelter::nummern_lesen(const Schluessel::Vorgang& v)
-{
-    Satz_Lagerbehaelter& s = v_.Behaelter_Satz;
-    Lagerbehaelter::Satz_leeren(s);
-    schluessel(s, v, 0);
-    std::vector<Nummer> l;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        Lagerbehaelter::Anlagen_Nr_lesen(s);
-        if (Datenbank::Daten_Ende) break;
-        l.push_back({s.MediumNr, s.StillegungDat.text()});
-    }
-    return l;
-}
-
-Gelesen Seite_Lagerbehaelter::satz_suchen(const Schluessel::Vorgang& v, int16_t nr)
-{
-    Satz_Lagerbehaelter& s = v_.Behaelter_Satz;
-    schluessel(s, v, nr);
-    if (!Lagerbehaelter::Satz_suchen(s)) {
-        Lagerbehaelter::Satz_leeren(s);
-        schluessel(s, v, nr);
-        return Gelesen::Fehler;
-    }
-    return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
-}
-
 void Seite_Lagerbehaelter::maske_schreiben()
 {
     const Satz_Lagerbehaelter& s = v_.Behaelter_Satz;
     Vorgaenge& w = v_;
-    Vorgaenge::Liste_sperren = true;
-    Module1::Maske_fuellen = true;
-    w.LabelCombo3(0)->setText(QStringLiteral(" / ") + QString::number(w.Combo3(0)->count()));
-    Letzte_Position[0] = static_cast<int16_t>(w.Combo3(0)->currentIndex());
+    schreiben_beginnen(0);
 
     if (s.Pruefpflichtig == 1) w.Option3(4)->setChecked(true);
     else if (s.Pruefpflichtig == 0) w.Option3(5)->setChecked(true);
     else if (s.Pruefpflichtig == 2) w.Option3(6)->setChecked(true);
 
-    setzen(w.Text3(0), s.StillegungDat.getrimmt());
-    setzen(w.Text3(1), s.Bezeichnung.getrimmt());
-    setzen(w.Text3(2), s.Hersteller.getrimmt());
-    setzen(w.Text3(3), QString::number(s.Prueffrist));
-    setzen(w.Text3(4), s.Pruefer.getrimmt());
-    setzen(w.Text3(5), s.Baujahr.getrimmt());
-    setzen(w.Text3(6), s.AufstellungDat.getrimmt());
-    setzen(w.Text3(7), s.GenehmigungDat.getrimmt());
-    setzen(w.Text3(8), s.Genehmiger.getrimmt());
-    setzen(w.Text3(9), s.GenehmigerAZ.getrimmt());
-    setzen(w.Text3(10), s.EignungDat.getrimmt());
-    setzen(w.Text3(11), s.EignungDurch.getrimmt());
-    setzen(w.Text3(12), s.EignungAZ.getrimmt());
-    setzen(w.Text3(13), s.BehWerkstoff.getrimmt());
+    Felder_schreiben(w, 3, seitenfelder(), &s);
 
     w.Option3(0)->setChecked(true);
     if (s.BehaelterwandDE == -1) w.Option3(1)->setChecked(true);
     const int n1 = w.ComboS(1)->count();
     w.LabelComboS(1)->setText(n1 > 0 ? QString::number(n1) : QStringLiteral("- keine -"));
-    w.Check3(1)->setChecked(s.AuffangraumIG == 1);
-    w.Check3(2)->setChecked(s.AuffangraumIF == 1);
-    w.Check3(3)->setChecked(s.StandortO == 1);
-    w.Check3(4)->setChecked(s.StandortU == 1);
-    w.Check3(5)->setChecked(s.Auffangraum == 1);
-    setzen(w.Text3(14), Volumen_anzeigen(s.AuffangraumVol));
 
     const int n2 = w.ComboS(2)->count();
     w.LabelComboS(2)->setText(n2 > 0 ? QString::number(n2) : QStringLiteral("- keine -"));
-    setzen(w.Text3(18), s.RohrWerkstoff.getrimmt());
     w.Option3(2)->setChecked(true);
     if (s.RohrleitungDE == -1) w.Option3(3)->setChecked(true);
-    w.Check3(6)->setChecked(s.RohrleitungIG == 1);
-    w.Check3(7)->setChecked(s.RohrleitungIF == 1);
-    w.Check3(8)->setChecked(s.RohrleitungO == 1);
-    w.Check3(9)->setChecked(s.RohrleitungU == 1);
-    w.Check3(10)->setChecked(s.MassnahmeK == 1);
-    w.Check3(11)->setChecked(s.MassnahmeS == 1);
-    w.Check3(12)->setChecked(s.MassnahmeA == 1);
-    setzen(w.Text3(19), s.Bemerkung.trimmed());
-    setzen(w.Text3(20), s.Ueberwachung.getrimmt());
 
-    Vorgaenge::Liste_sperren = false;
-    Module1::Maske_fuellen = false;
-}
-
-std::vector<int16_t> Seite_Lagerbehaelter::kinder_lesen(const Schluessel::Vorgang& v, int16_t nr)
-{
-    Satz_LagerBKammern& k = v_.Kammer_Satz;
-    LagerBKammern::Satz_leeren(k);
-    schluessel(k, v, nr, 0);
-    std::vector<int16_t> l;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        LagerBKammern::Medien_lesen(k);
-        if (Datenbank::Daten_Ende) break;
-        l.push_back(k.MedienNr);
-    }
-    // The record holds no chamber until one is picked.
-    LagerBKammern::Satz_leeren(k);
-    schluessel(k, v, nr, 0);
-    return l;
-}
-
-Gelesen Seite_Lagerbehaelter::kind_suchen(const Schluessel::Vorgang& v, int16_t nr, int16_t knr)
-{
-    Satz_LagerBKammern& k = v_.Kammer_Satz;
-    schluessel(k, v, nr, knr);
-    if (!LagerBKammern::Satz_suchen(k)) {
-        Module1::DB_Fehler_melden(1);
-        LagerBKammern::Satz_leeren(k);
-        schluessel(k, v, nr, knr);
-        return Gelesen::Fehler;
-    }
-    return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
+    schreiben_beenden();
 }
 
 void Seite_Lagerbehaelter::kind_schreiben()
 {
     const Satz_LagerBKammern& k = v_.Kammer_Satz;
     Vorgaenge& w = v_;
-    Vorgaenge::Liste_sperren = true;
-    Module1::Maske_fuellen = true;
-    w.LabelCombo3(1)->setText(QStringLiteral(" / ") + QString::number(w.Combo3(1)->count()));
-    Letzte_Position[1] = static_cast<int16_t>(w.Combo3(1)->currentIndex());
+    schreiben_beginnen(1);
     const int i = w.Combo3(1)->findText(QString::number(k.MedienNr));
     if (i >= 0) w.Combo3(1)->setCurrentIndex(i);
     setzen(w.Text3(15), k.MedienInhalt.getrimmt());
@@ -255,8 +169,7 @@ void Seite_Lagerbehaelter::kind_schreiben()
     setzen(w.Text3(23), k.GesVolumen.getrimmt());
     setzen(w.Text3(24), Volumen_anzeigen(k.NennVolumen));
     setzen(w.Text3(25), k.Stufe.getrimmt());
-    Vorgaenge::Liste_sperren = false;
-    Module1::Maske_fuellen = false;
+    schreiben_beenden();
 }
 
 void Seite_Lagerbehaelter::kind_leeren()
@@ -273,11 +186,7 @@ bool Seite_Lagerbehaelter::maske_lesen()
 {
     using namespace Module1;
     Vorgaenge& w = v_;
-    if (w.Combo3(0)->count() == 0) {
-        Meldung_anzeigen(QString::fromUtf8(texte_.leer), 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
-        w.Combo3(0)->setFocus();
-        return false;
-    }
+    if (!nummer_gewaehlt()) return false;
     Satz_Lagerbehaelter& s = w.Behaelter_Satz;
     const Schluessel::Vorgang v = w.Vorgangsschluessel();
     schluessel(s, v, Zahl16(w.Combo3(0)->currentText(), s.MediumNr));
@@ -287,39 +196,12 @@ bool Seite_Lagerbehaelter::maske_lesen()
     else if (w.Option3(5)->isChecked()) s.Pruefpflichtig = 0;
     else if (w.Option3(6)->isChecked()) s.Pruefpflichtig = 2;
 
-    // Dates as typed: the tank module stores a text that is no date as the empty date.
-    s.StillegungDat = Textfeld::Text(w.Text3(0));
-    s.Bezeichnung = bereinigt(w.Text3(1));
-    s.Hersteller = bereinigt(w.Text3(2));
-    s.Prueffrist = Zahl16(Textfeld::Text(w.Text3(3)), s.Prueffrist);
-    s.Pruefer = bereinigt(w.Text3(4));
-    s.Baujahr = bereinigt(w.Text3(5));
-    s.AufstellungDat = Textfeld::Text(w.Text3(6));
-    s.GenehmigungDat = Textfeld::Text(w.Text3(7));
-    s.Genehmiger = bereinigt(w.Text3(8));
-    s.GenehmigerAZ = bereinigt(w.Text3(9));
-    s.EignungDat = Textfeld::Text(w.Text3(10));
-    s.EignungDurch = bereinigt(w.Text3(11));
-    s.EignungAZ = bereinigt(w.Text3(12));
-    s.BehWerkstoff = bereinigt(w.Text3(13));
+    Felder_lesen(w, 3, seitenfelder(), &s);
 
     s.BehaelterwandDE = w.Option3(1)->isChecked() ? -1 : 0;
-    s.AuffangraumIG = Haken(w.Check3(1));
-    s.AuffangraumIF = Haken(w.Check3(2));
-    s.StandortO = Haken(w.Check3(3));
-    s.StandortU = Haken(w.Check3(4));
-    s.Auffangraum = Haken(w.Check3(5));
-    // Volumes stay in the form the page shows; the tank module turns them into numbers in the
-    // database's own form, so a grouped "1.234,50" never reaches a statement as text.
-    s.AuffangraumVol = Volumen_gelesen(w.Text3(14));
     s.BehaelterSchutz = Schutz_Liste(w.ComboS(1));
 
-    s.RohrWerkstoff = bereinigt(w.Text3(18));
     s.RohrleitungDE = w.Option3(3)->isChecked() ? -1 : 0;
-    s.RohrleitungIG = Haken(w.Check3(6));
-    s.RohrleitungIF = Haken(w.Check3(7));
-    s.RohrleitungO = Haken(w.Check3(8));
-    s.RohrleitungU = Haken(w.Check3(9));
 
     Satz_LagerBKammern& k = w.Kammer_Satz;
     k.AZ = s.AZ;
@@ -337,56 +219,7 @@ bool Seite_Lagerbehaelter::maske_lesen()
     k.WGK = bereinigt(w.Text3(17));
 
     s.RohrleitungSchutz = Schutz_Liste(w.ComboS(2));
-    s.MassnahmeK = Haken(w.Check3(10));
-    s.MassnahmeS = Haken(w.Check3(11));
-    s.MassnahmeA = Haken(w.Check3(12));
-    s.Bemerkung = bereinigt(w.Text3(19));
-    s.Ueberwachung = bereinigt(w.Text3(20));
     return true;
-}
-
-void Seite_Lagerbehaelter::speichern()
-{
-    Lagerbehaelter::Satz_aendern(v_.Behaelter_Satz);
-    // A tank without chambers has no chamber row to change.
-    if (v_.Combo3(1)->count() > 0 && v_.Kammer_Satz.MedienNr > 0) LagerBKammern::Satz_aendern(v_.Kammer_Satz);
-}
-
-int16_t Seite_Lagerbehaelter::nummer() const { return v_.Behaelter_Satz.MediumNr; }
-
-void Seite_Lagerbehaelter::wvl_lesen() { Lagerbehaelter::WVL_lesen(v_.Behaelter_Satz); }
-
-std::optional<int16_t> Seite_Lagerbehaelter::naechste_nr(const Schluessel::Vorgang& v)
-{
-    Satz_Lagerbehaelter& s = v_.Behaelter_Satz;
-    schluessel(s, v, 0);
-    if (!Lagerbehaelter::Naechste_Nr(s)) return std::nullopt;
-    return s.MediumNr;
-}
-
-std::optional<int16_t> Seite_Lagerbehaelter::kind_naechste_nr(const Schluessel::Vorgang& v, int16_t nr)
-{
-    Satz_LagerBKammern& k = v_.Kammer_Satz;
-    schluessel(k, v, nr, 0);
-    if (!LagerBKammern::Naechste_Nr(k)) return std::nullopt;
-    return k.MedienNr;
-}
-
-bool Seite_Lagerbehaelter::loeschen(const Schluessel::Vorgang& v, int16_t nr)
-{
-    Satz_Lagerbehaelter& s = v_.Behaelter_Satz;
-    schluessel(s, v, nr);
-    if (Lagerbehaelter::Satz_loeschen(s) < 0) return false;
-    Satz_LagerBKammern& k = v_.Kammer_Satz;
-    schluessel(k, v, nr, 0);
-    return LagerBKammern::Medien_loeschen(k) >= 0;
-}
-
-bool Seite_Lagerbehaelter::kind_loeschen(const Schluessel::Vorgang& v, int16_t nr, int16_t knr)
-{
-    Satz_LagerBKammern& k = v_.Kammer_Satz;
-    schluessel(k, v, nr, knr);
-    return LagerBKammern::Satz_loeschen(k) >= 0;
 }
 
 void Seite_Lagerbehaelter::nach_verlassen(int feld)

@@ -1,34 +1,24 @@
 #pragma once
 // The tank page: one storage tank of the case with one of its chambers.
-#include "case_window/Anlagenseite.h"
+#include "case_window/Satzseite.h"
+#include "tanks/LagerBKammern.h"
+#include "tanks/Lagerbehaelter.h"
 
 namespace Anlagen {
 
-class Seite_Lagerbehaelter : public Seite {
+class Seite_Lagerbehaelter : public Kinderseite<Lagerbehaelter::Satz_Lagerbehaelter, LagerBKammern::Satz_LagerBKammern> {
 public:
     explicit Seite_Lagerbehaelter(Vorgaenge& v);
 
-    bool hat_kinder() const override { return true; }
     const Texte& texte() const override;
     const Feldereignisse& ereignisse() const override { return ereignisse_; }
     std::vector<int> schutzlisten() const override { return {1, 2}; }
     QString schutzliste(int k) const override;
 
-    std::vector<Nummer> nummern_lesen(const Schluessel::Vorgang& v) override;
-    Gelesen satz_suchen(const Schluessel::Vorgang& v, int16_t nr) override;
     void maske_schreiben() override;
-    std::vector<int16_t> kinder_lesen(const Schluessel::Vorgang& v, int16_t nr) override;
-    Gelesen kind_suchen(const Schluessel::Vorgang& v, int16_t nr, int16_t knr) override;
     void kind_schreiben() override;
     void kind_leeren() override;
     bool maske_lesen() override;
-    void speichern() override;
-    int16_t nummer() const override;
-    void wvl_lesen() override;
-    std::optional<int16_t> naechste_nr(const Schluessel::Vorgang& v) override;
-    std::optional<int16_t> kind_naechste_nr(const Schluessel::Vorgang& v, int16_t nr) override;
-    bool loeschen(const Schluessel::Vorgang& v, int16_t nr) override;
-    bool kind_loeschen(const Schluessel::Vorgang& v, int16_t nr, int16_t knr) override;
     void nach_verlassen(int feld) override;
 
 private:

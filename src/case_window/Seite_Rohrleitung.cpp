@@ -43,19 +43,32 @@ const Texte texte_ = {
     "Rohrleitung-Nr ",
 };
 
-void schluessel(Satz_Rohrleitungen& s, const Schluessel::Vorgang& v, int16_t nr)
-{
-    s.AZ = v.AZ;
-    s.Nr = v.NR;
-    s.Anlageart = QStringLiteral("R");
-    s.MediumNr = nr;
-}
-
 void setzen(QWidget* feld, const QString& text) { Textfeld::Text_setzen(feld, text); }
+
+// The page's fields and the record fields they show.
+const Seitenfelder& seitenfelder()
+{
+    using F = Feldform;
+    using S = Rohrleitung::Satz_Rohrleitungen;
+    using Satzfelder::feld;
+    static const Seitenfelder f = {
+        {F::Datum, 0, feld(&S::StillegungDat)}, {F::Text, 1, feld(&S::Bezeichnung)}, {F::Text, 2, feld(&S::Hersteller)},
+        {F::Zahl, 3, feld(&S::Prueffrist)}, {F::Text, 4, feld(&S::Pruefer)}, {F::Text, 5, feld(&S::Baujahr)},
+        {F::Datum, 6, feld(&S::AufstellungDat)}, {F::Datum, 7, feld(&S::GenehmigungDat)}, {F::Text, 8, feld(&S::Genehmiger)},
+        {F::Text, 9, feld(&S::GenehmigerAZ)}, {F::Text, 10, feld(&S::Produkt)}, {F::Text, 11, feld(&S::WGK)},
+        {F::Text, 12, feld(&S::RohrWerkstoff)}, {F::Haken, 1, feld(&S::RohrleitungIG)}, {F::Haken, 2, feld(&S::RohrleitungIF)},
+        {F::Haken, 3, feld(&S::RohrleitungO)}, {F::Haken, 4, feld(&S::RohrleitungU)}, {F::Haken, 5, feld(&S::MassnahmeK)},
+        {F::Haken, 6, feld(&S::MassnahmeS)}, {F::Haken, 7, feld(&S::MassnahmeA)}, {F::Text, 13, feld(&S::Bemerkung)},
+        {F::Text, 14, feld(&S::Ueberwachung)}
+    };
+    return f;
+}
 
 } // namespace
 
-Seite_Rohrleitung::Seite_Rohrleitung(Vorgaenge& v) : Seite(v, 6, QStringLiteral("R"))
+Seite_Rohrleitung::Seite_Rohrleitung(Vorgaenge& v)
+    : Satzseite<Rohrleitung::Satz_Rohrleitungen>(v, 6, QStringLiteral("R"), satz_daten_,
+                  {Rohrleitung::Satz_leeren, Rohrleitung::Anlagen_Nr_lesen, Rohrleitung::Satz_suchen, Rohrleitung::Satz_aendern, Rohrleitung::WVL_lesen, Rohrleitung::Naechste_Nr, Rohrleitung::Satz_loeschen})
 {
     using RS = Satz_Rohrleitungen;
     auto rohr = []<typename F>(F RS::*f, bool (*s)(RS&)) {
@@ -94,83 +107,29 @@ Seite_Rohrleitung::Seite_Rohrleitung(Vorgaenge& v) : Seite(v, 6, QStringLiteral(
 
 const Texte& Seite_Rohrleitung::texte() const { return texte_; }
 
-std::vector<Seite::Nummer> Seite_Rohrleitung::nummern_lesen(const Schluessel::Vorgang& v)
-{
-    Rohrleitung::Satz_leeren(satz_);
-    schluessel(satz_, v, 0);
-    std::vector<Nummer> l;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        Rohrleitung::Anlagen_Nr_lesen(satz_);
-        if (Datenbank::Daten_Ende) break;
-        l.push_back({satz_.MediumNr, satz_.StillegungDat.text()});
-    }
-    return l;
-}
-
-Gelesen Seite_Rohrleitung::satz_suchen(const Schluessel::Vorgang& v, int16_t nr)
-{
-    schluessel(satz_, v, nr);
-    if (!Rohrleitung::Satz_suchen(satz_)) {
-        Rohrleitung::Satz_leeren(satz_);
-        schluessel(satz_, v, nr);
-        return Gelesen::Fehler;
-    }
-    return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
-}
-
 void Seite_Rohrleitung::maske_schreiben()
 {
     const Satz_Rohrleitungen& s = satz_;
     Vorgaenge& w = v_;
-    Vorgaenge::Liste_sperren = true;
-    Module1::Maske_fuellen = true;
-    w.LabelCombo6(0)->setText(QStringLiteral(" / ") + QString::number(w.Combo6(0)->count()));
-    Letzte_Position[0] = static_cast<int16_t>(w.Combo6(0)->currentIndex());
+    schreiben_beginnen(0);
 
     if (s.Pruefpflichtig == 1) w.Option6(2)->setChecked(true);
     else if (s.Pruefpflichtig == 0) w.Option6(3)->setChecked(true);
     else if (s.Pruefpflichtig == 2) w.Option6(4)->setChecked(true);
 
-    setzen(w.Text6(0), s.StillegungDat.getrimmt());
-    setzen(w.Text6(1), s.Bezeichnung.getrimmt());
-    setzen(w.Text6(2), s.Hersteller.getrimmt());
-    setzen(w.Text6(3), QString::number(s.Prueffrist));
-    setzen(w.Text6(4), s.Pruefer.getrimmt());
-    setzen(w.Text6(5), s.Baujahr.getrimmt());
-    setzen(w.Text6(6), s.AufstellungDat.getrimmt());
-    setzen(w.Text6(7), s.GenehmigungDat.getrimmt());
-    setzen(w.Text6(8), s.Genehmiger.getrimmt());
-    setzen(w.Text6(9), s.GenehmigerAZ.getrimmt());
-    setzen(w.Text6(10), s.Produkt.getrimmt());
-    setzen(w.Text6(11), s.WGK.getrimmt());
-    setzen(w.Text6(12), s.RohrWerkstoff.getrimmt());
+    Felder_schreiben(w, 6, seitenfelder(), &s);
 
     w.Option6(0)->setChecked(true);
     if (s.RohrleitungDE == -1) w.Option6(1)->setChecked(true);
-    w.Check6(1)->setChecked(s.RohrleitungIG == 1);
-    w.Check6(2)->setChecked(s.RohrleitungIF == 1);
-    w.Check6(3)->setChecked(s.RohrleitungO == 1);
-    w.Check6(4)->setChecked(s.RohrleitungU == 1);
-    w.Check6(5)->setChecked(s.MassnahmeK == 1);
-    w.Check6(6)->setChecked(s.MassnahmeS == 1);
-    w.Check6(7)->setChecked(s.MassnahmeA == 1);
-    setzen(w.Text6(13), s.Bemerkung.trimmed());
-    setzen(w.Text6(14), s.Ueberwachung.getrimmt());
 
-    Vorgaenge::Liste_sperren = false;
-    Module1::Maske_fuellen = false;
+    schreiben_beenden();
 }
 
 bool Seite_Rohrleitung::maske_lesen()
 {
     using namespace Module1;
     Vorgaenge& w = v_;
-    if (w.Combo6(0)->count() == 0) {
-        Meldung_anzeigen(QString::fromUtf8(texte_.leer), 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
-        w.Combo6(0)->setFocus();
-        return false;
-    }
+    if (!nummer_gewaehlt()) return false;
     Satz_Rohrleitungen& s = satz_;
     schluessel(s, w.Vorgangsschluessel(), Zahl16(w.Combo6(0)->currentText(), s.MediumNr));
 
@@ -179,51 +138,11 @@ bool Seite_Rohrleitung::maske_lesen()
     else if (w.Option6(3)->isChecked()) s.Pruefpflichtig = 0;
     else if (w.Option6(4)->isChecked()) s.Pruefpflichtig = 2;
 
-    // Dates as typed: the table module stores a text that is no date as the empty date.
-    s.StillegungDat = Textfeld::Text(w.Text6(0));
-    s.Bezeichnung = bereinigt(w.Text6(1));
-    s.Hersteller = bereinigt(w.Text6(2));
-    s.Prueffrist = Zahl16(Textfeld::Text(w.Text6(3)), s.Prueffrist);
-    s.Pruefer = bereinigt(w.Text6(4));
-    s.Baujahr = bereinigt(w.Text6(5));
-    s.AufstellungDat = Textfeld::Text(w.Text6(6));
-    s.GenehmigungDat = Textfeld::Text(w.Text6(7));
-    s.Genehmiger = bereinigt(w.Text6(8));
-    s.GenehmigerAZ = bereinigt(w.Text6(9));
-    s.Produkt = bereinigt(w.Text6(10));
-    s.WGK = bereinigt(w.Text6(11));
-    s.RohrWerkstoff = bereinigt(w.Text6(12));
+    Felder_lesen(w, 6, seitenfelder(), &s);
 
     s.RohrleitungDE = w.Option6(1)->isChecked() ? -1 : 0;
-    s.RohrleitungIG = Haken(w.Check6(1));
-    s.RohrleitungIF = Haken(w.Check6(2));
-    s.RohrleitungO = Haken(w.Check6(3));
-    s.RohrleitungU = Haken(w.Check6(4));
     s.RohrleitungSchutz = Schutz_Liste(w.ComboS(5));
-    s.MassnahmeK = Haken(w.Check6(5));
-    s.MassnahmeS = Haken(w.Check6(6));
-    s.MassnahmeA = Haken(w.Check6(7));
-    s.Bemerkung = bereinigt(w.Text6(13));
-    s.Ueberwachung = bereinigt(w.Text6(14));
     return true;
-}
-
-void Seite_Rohrleitung::speichern() { Rohrleitung::Satz_aendern(satz_); }
-
-void Seite_Rohrleitung::wvl_lesen() { Rohrleitung::WVL_lesen(satz_); }
-
-std::optional<int16_t> Seite_Rohrleitung::naechste_nr(const Schluessel::Vorgang& v)
-{
-    schluessel(satz_, v, 0);
-    if (!Rohrleitung::Naechste_Nr(satz_)) return std::nullopt;
-    return satz_.MediumNr;
-}
-
-bool Seite_Rohrleitung::loeschen(const Schluessel::Vorgang& v, int16_t nr)
-{
-    Satz_Rohrleitungen s;
-    schluessel(s, v, nr);
-    return Rohrleitung::Satz_loeschen(s) >= 0;
 }
 
 } // namespace Anlagen

@@ -1,36 +1,25 @@
 #pragma once
 // The pipeline page: one pipeline of the case, without chambers or media.
-#include "case_window/Anlagenseite.h"
+#include "case_window/Satzseite.h"
 #include "pipelines/Rohrleitung.h"
 
 namespace Anlagen {
 
-class Seite_Rohrleitung : public Seite {
+class Seite_Rohrleitung : public Satzseite<Rohrleitung::Satz_Rohrleitungen> {
 public:
     explicit Seite_Rohrleitung(Vorgaenge& v);
 
-    bool hat_kinder() const override { return false; }
     const Texte& texte() const override;
     const Feldereignisse& ereignisse() const override { return ereignisse_; }
     std::vector<int> schutzlisten() const override { return {5}; }
     QString schutzliste(int) const override { return satz_.RohrleitungSchutz; }
 
-    std::vector<Nummer> nummern_lesen(const Schluessel::Vorgang& v) override;
-    Gelesen satz_suchen(const Schluessel::Vorgang& v, int16_t nr) override;
     void maske_schreiben() override;
     bool maske_lesen() override;
-    void speichern() override;
-    int16_t nummer() const override { return satz_.MediumNr; }
-    void wvl_lesen() override;
-    std::optional<int16_t> naechste_nr(const Schluessel::Vorgang& v) override;
-    bool loeschen(const Schluessel::Vorgang& v, int16_t nr) override;
-
-    // The pipeline on show, as the page last wrote or read it.
-    Rohrleitung::Satz_Rohrleitungen& satz() { return satz_; }
 
 private:
     Feldereignisse ereignisse_;
-    Rohrleitung::Satz_Rohrleitungen satz_;
+    Rohrleitung::Satz_Rohrleitungen satz_daten_;
 };
 
 } // namespace Anlagen

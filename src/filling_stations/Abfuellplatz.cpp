@@ -2,6 +2,7 @@
 #include "filling_stations/Abfuellplatz.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
@@ -18,7 +19,6 @@ namespace {
 
 const QString Name = QStringLiteral("Abfüllplätze");
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
@@ -93,91 +93,28 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_Abfuellplaetze& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ,
-            zahl(s.Nr),
-            s.Anlageart,
-            zahl(s.MediumNr),
-            s.Bezeichnung,
-            s.Hersteller,
-            zahl(s.Pruefpflichtig),
-            s.StillegungDat,
-            zahl(s.Prueffrist),
-            s.Pruefer,
-            s.Baujahr,
-            s.AufstellungDat,
-            s.GenehmigungDat,
-            s.Genehmiger,
-            s.GenehmigerAZ,
-            s.EignungDat,
-            s.EignungDurch,
-            s.EignungAZ,
-            s.Befestigung,
-            s.Fugenmaterial,
-            s.Entwaesserung,
-            zahl(s.Untersuchung),
-            s.RohrWerkstoff,
-            s.RohrleitungSchutz,
-            zahl(s.RohrleitungDE),
-            zahl(s.RohrleitungO),
-            zahl(s.RohrleitungU),
-            zahl(s.RohrleitungIG),
-            zahl(s.RohrleitungIF),
-            zahl(s.MassnahmeK),
-            zahl(s.MassnahmeS),
-            zahl(s.MassnahmeA),
-            s.Bemerkung,
-            s.WiedervorlageDat,
-            s.WiedervorlageTyp,
-            s.Ueberwachung,
-            s.BenachrichtigungDat,
-            s.AnhoerungDat,
-            zahl(s.Abscheider)};
+    using Satzfelder::feld;
+    using S = Satz_Abfuellplaetze;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
+        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
+        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ), feld(&S::Befestigung),
+        feld(&S::Fugenmaterial), feld(&S::Entwaesserung), feld(&S::Untersuchung), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz),
+        feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK),
+        feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
+        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat), feld(&S::Abscheider)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f)
-{
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
-    s.Bezeichnung = f.value(4);
-    s.Hersteller = f.value(5);
-    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(6));
-    s.StillegungDat = f.value(7);
-    s.Prueffrist = Tabellenjobs::Zahl16(f.value(8));
-    s.Pruefer = f.value(9);
-    s.Baujahr = f.value(10);
-    s.AufstellungDat = f.value(11);
-    s.GenehmigungDat = f.value(12);
-    s.Genehmiger = f.value(13);
-    s.GenehmigerAZ = f.value(14);
-    s.EignungDat = f.value(15);
-    s.EignungDurch = f.value(16);
-    s.EignungAZ = f.value(17);
-    s.Befestigung = f.value(18);
-    s.Fugenmaterial = Anlagenjobs::Ohne_Auffuellung(f.value(19));
-    s.Entwaesserung = Anlagenjobs::Ohne_Auffuellung(f.value(20));
-    s.Untersuchung = Tabellenjobs::Zahl16(f.value(21));
-    s.RohrWerkstoff = f.value(22);
-    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(23));
-    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(24));
-    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(25));
-    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(26));
-    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(27));
-    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(28));
-    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(29));
-    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(30));
-    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(31));
-    s.Bemerkung = f.value(32);
-    s.WiedervorlageDat = f.value(33);
-    s.WiedervorlageTyp = f.value(34);
-    s.Ueberwachung = f.value(35);
-    s.BenachrichtigungDat = f.value(36);
-    s.AnhoerungDat = f.value(37);
-    s.Abscheider = Tabellenjobs::Zahl16(f.value(38));
-}
+QStringList Felder(const Satz_Abfuellplaetze& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration jobs ----
 

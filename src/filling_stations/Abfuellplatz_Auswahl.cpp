@@ -5,6 +5,7 @@
 #include "filling_stations/Abfuellplatz.h"
 #include "lists/Fensterfelder.h"
 #include "lists/Listenjobs.h"
+#include "lists/Spaltenlisten.h"
 
 namespace Abfuellplatz {
 
@@ -13,104 +14,75 @@ using namespace Datenbank;
 namespace {
 
 const QString Name = QStringLiteral("Abfüllplätze");
-
-bool werte_lesen(const QString& spalte) { return Tabellenjobs::Werte_lesen(Name, spalte, Recordset_Haupt); }
-
-template <typename Feld>
-void liste(Satz_Abfuellplaetze& satz, Feld Satz_Abfuellplaetze::*feld, const QString& spalte)
-{
-    if (werte_lesen(spalte)) satz.*feld = Recordset_Haupt.text(0);
-}
-
-template <typename Feld>
-bool springen(Satz_Abfuellplaetze& satz, Feld Satz_Abfuellplaetze::*feld, const QString& spalte)
-{
-    return Listenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-template <typename Feld>
-bool suchen(Satz_Abfuellplaetze& satz, Feld Satz_Abfuellplaetze::*feld, const QString& spalte)
-{
-    return Tabellenjobs::Feld_nachschlagen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-// Every list writes its pick into the case window's field, whoever calls.
-template <typename Feld>
-QString auswahl(QWidget* aufrufer, const char* titel, void (*lesen)(Satz_Abfuellplaetze&), Feld Satz_Abfuellplaetze::*feld, int ziel_index,
-                bool (*sprung)(Satz_Abfuellplaetze&))
-{
-    const QString t = QString::fromUtf8(titel);
-    return Listenjobs::Feldliste(aufrufer, t, t, lesen, feld, Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text4"), ziel_index,
-                                 sprung);
-}
+const Listenjobs::Spalten<Satz_Abfuellplaetze> spalten{Name, Satz_leeren, QStringLiteral("Text4")};
 
 } // namespace
 
 // ---- List readers ----
 
-void Liste_Bezeichnung(Satz_Abfuellplaetze& s) { liste(s, &Satz_Abfuellplaetze::Bezeichnung, QStringLiteral("Bezeichnung")); }
-void Liste_Hersteller(Satz_Abfuellplaetze& s) { liste(s, &Satz_Abfuellplaetze::Hersteller, QStringLiteral("Hersteller")); }
-void Liste_Genehmiger(Satz_Abfuellplaetze& s) { liste(s, &Satz_Abfuellplaetze::Genehmiger, QStringLiteral("Genehmiger")); }
-void Liste_EignungDurch(Satz_Abfuellplaetze& s) { liste(s, &Satz_Abfuellplaetze::EignungDurch, QStringLiteral("Eignungdurch")); }
-void Liste_Befestigung(Satz_Abfuellplaetze& s) { liste(s, &Satz_Abfuellplaetze::Befestigung, QStringLiteral("Befestigung")); }
-void Liste_Fugenmaterial(Satz_Abfuellplaetze& s) { liste(s, &Satz_Abfuellplaetze::Fugenmaterial, QStringLiteral("Fugenmaterial")); }
-void Liste_RohrWerkstoff(Satz_Abfuellplaetze& s) { liste(s, &Satz_Abfuellplaetze::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
+void Liste_Bezeichnung(Satz_Abfuellplaetze& s) { spalten.liste(s, &Satz_Abfuellplaetze::Bezeichnung, QStringLiteral("Bezeichnung")); }
+void Liste_Hersteller(Satz_Abfuellplaetze& s) { spalten.liste(s, &Satz_Abfuellplaetze::Hersteller, QStringLiteral("Hersteller")); }
+void Liste_Genehmiger(Satz_Abfuellplaetze& s) { spalten.liste(s, &Satz_Abfuellplaetze::Genehmiger, QStringLiteral("Genehmiger")); }
+void Liste_EignungDurch(Satz_Abfuellplaetze& s) { spalten.liste(s, &Satz_Abfuellplaetze::EignungDurch, QStringLiteral("Eignungdurch")); }
+void Liste_Befestigung(Satz_Abfuellplaetze& s) { spalten.liste(s, &Satz_Abfuellplaetze::Befestigung, QStringLiteral("Befestigung")); }
+void Liste_Fugenmaterial(Satz_Abfuellplaetze& s) { spalten.liste(s, &Satz_Abfuellplaetze::Fugenmaterial, QStringLiteral("Fugenmaterial")); }
+void Liste_RohrWerkstoff(Satz_Abfuellplaetze& s) { spalten.liste(s, &Satz_Abfuellplaetze::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
 // ---- Selection procedures ----
 
 QString Auswahl_Bezeichnung(QWidget* a)
 {
-    return auswahl(a, "Abfüllplätze-Bezeichnungen", Liste_Bezeichnung, &Satz_Abfuellplaetze::Bezeichnung, 1, Vorgaenge_zu_Bezeichnung);
+    return spalten.auswahl(a, "Abfüllplätze-Bezeichnungen", Liste_Bezeichnung, &Satz_Abfuellplaetze::Bezeichnung, 1, Vorgaenge_zu_Bezeichnung);
 }
 
 QString Auswahl_Hersteller(QWidget* a)
 {
-    return auswahl(a, "Abfüllplätze-Hersteller", Liste_Hersteller, &Satz_Abfuellplaetze::Hersteller, 2, Vorgaenge_zu_Hersteller);
+    return spalten.auswahl(a, "Abfüllplätze-Hersteller", Liste_Hersteller, &Satz_Abfuellplaetze::Hersteller, 2, Vorgaenge_zu_Hersteller);
 }
 
 QString Auswahl_Genehmiger(QWidget* a)
 {
-    return auswahl(a, "Abfüllplätze-Genehmiger", Liste_Genehmiger, &Satz_Abfuellplaetze::Genehmiger, 8, nullptr);
+    return spalten.auswahl(a, "Abfüllplätze-Genehmiger", Liste_Genehmiger, &Satz_Abfuellplaetze::Genehmiger, 8, nullptr);
 }
 
 QString Auswahl_EignungDurch(QWidget* a)
 {
-    return auswahl(a, "Abfüllplätze-Eignungdurch", Liste_EignungDurch, &Satz_Abfuellplaetze::EignungDurch, 11, nullptr);
+    return spalten.auswahl(a, "Abfüllplätze-Eignungdurch", Liste_EignungDurch, &Satz_Abfuellplaetze::EignungDurch, 11, nullptr);
 }
 
 QString Auswahl_Befestigung(QWidget* a)
 {
-    return auswahl(a, "Abfüllplätze-Befestigungen", Liste_Befestigung, &Satz_Abfuellplaetze::Befestigung, 13, Vorgaenge_zu_Befestigung);
+    return spalten.auswahl(a, "Abfüllplätze-Befestigungen", Liste_Befestigung, &Satz_Abfuellplaetze::Befestigung, 13, Vorgaenge_zu_Befestigung);
 }
 
 QString Auswahl_Fugenmaterial(QWidget* a)
 {
-    return auswahl(a, "Abfüllplätze-Fugenmaterial", Liste_Fugenmaterial, &Satz_Abfuellplaetze::Fugenmaterial, 14, Vorgaenge_zu_Fugenmaterial);
+    return spalten.auswahl(a, "Abfüllplätze-Fugenmaterial", Liste_Fugenmaterial, &Satz_Abfuellplaetze::Fugenmaterial, 14, Vorgaenge_zu_Fugenmaterial);
 }
 
 QString Auswahl_RohrWerkstoff(QWidget* a)
 {
-    return auswahl(a, "Rohrleitungen-Werkstoffe", Liste_RohrWerkstoff, &Satz_Abfuellplaetze::RohrWerkstoff, 18, Vorgaenge_zu_RohrWerkstoff);
+    return spalten.auswahl(a, "Rohrleitungen-Werkstoffe", Liste_RohrWerkstoff, &Satz_Abfuellplaetze::RohrWerkstoff, 18, Vorgaenge_zu_RohrWerkstoff);
 }
 
 // ---- Case jumps ----
 
-bool Vorgaenge_zu_Bezeichnung(Satz_Abfuellplaetze& s) { return springen(s, &Satz_Abfuellplaetze::Bezeichnung, QStringLiteral("Bezeichnung")); }
-bool Vorgaenge_zu_Hersteller(Satz_Abfuellplaetze& s) { return springen(s, &Satz_Abfuellplaetze::Hersteller, QStringLiteral("Hersteller")); }
-bool Vorgaenge_zu_Befestigung(Satz_Abfuellplaetze& s) { return springen(s, &Satz_Abfuellplaetze::Befestigung, QStringLiteral("Befestigung")); }
+bool Vorgaenge_zu_Bezeichnung(Satz_Abfuellplaetze& s) { return spalten.springen(s, &Satz_Abfuellplaetze::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Vorgaenge_zu_Hersteller(Satz_Abfuellplaetze& s) { return spalten.springen(s, &Satz_Abfuellplaetze::Hersteller, QStringLiteral("Hersteller")); }
+bool Vorgaenge_zu_Befestigung(Satz_Abfuellplaetze& s) { return spalten.springen(s, &Satz_Abfuellplaetze::Befestigung, QStringLiteral("Befestigung")); }
 bool Vorgaenge_zu_Fugenmaterial(Satz_Abfuellplaetze& s)
 {
-    return springen(s, &Satz_Abfuellplaetze::Fugenmaterial, QStringLiteral("Fugenmaterial"));
+    return spalten.springen(s, &Satz_Abfuellplaetze::Fugenmaterial, QStringLiteral("Fugenmaterial"));
 }
 bool Vorgaenge_zu_RohrWerkstoff(Satz_Abfuellplaetze& s)
 {
-    return springen(s, &Satz_Abfuellplaetze::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
+    return spalten.springen(s, &Satz_Abfuellplaetze::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
 }
 
 // ---- Type-ahead ----
 
-bool Suchen_Bezeichnung(Satz_Abfuellplaetze& s) { return suchen(s, &Satz_Abfuellplaetze::Bezeichnung, QStringLiteral("Bezeichnung")); }
-bool Suchen_Befestigung(Satz_Abfuellplaetze& s) { return suchen(s, &Satz_Abfuellplaetze::Befestigung, QStringLiteral("Befestigung")); }
-bool Suchen_RohrWerkstoff(Satz_Abfuellplaetze& s) { return suchen(s, &Satz_Abfuellplaetze::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
+bool Suchen_Bezeichnung(Satz_Abfuellplaetze& s) { return spalten.suchen(s, &Satz_Abfuellplaetze::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Suchen_Befestigung(Satz_Abfuellplaetze& s) { return spalten.suchen(s, &Satz_Abfuellplaetze::Befestigung, QStringLiteral("Befestigung")); }
+bool Suchen_RohrWerkstoff(Satz_Abfuellplaetze& s) { return spalten.suchen(s, &Satz_Abfuellplaetze::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
 } // namespace Abfuellplatz

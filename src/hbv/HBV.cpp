@@ -2,6 +2,7 @@
 #include "hbv/HBV.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -22,7 +23,6 @@ const QString Name = QStringLiteral("HBVAnlagen");
 enum Pos { P_Pruefpflichtig = 7 };
 const QString Wort = QStringLiteral("HBV-Anlage");
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 QString anlage(const Satz_HBVAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
@@ -108,95 +108,29 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_HBVAnlagen& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ,
-            zahl(s.Nr),
-            s.Anlageart,
-            zahl(s.MediumNr),
-            s.Bezeichnung,
-            s.Hersteller,
-            s.HerstellerNr,
-            zahl(s.Pruefpflichtig),
-            s.StillegungDat,
-            zahl(s.Prueffrist),
-            s.Pruefer,
-            s.Baujahr,
-            s.AufstellungDat,
-            s.GenehmigungDat,
-            s.Genehmiger,
-            s.GenehmigerAZ,
-            s.Stoffe,
-            s.WGK,
-            s.Rauminhalt,
-            s.Fugenabdichtung,
-            s.Bodenabdichtung,
-            s.Rueckhaltevolumen,
-            s.Entwaesserung,
-            s.RohrWerkstoff,
-            s.RohrleitungSchutz,
-            zahl(s.RohrleitungDE),
-            zahl(s.RohrleitungO),
-            zahl(s.RohrleitungU),
-            zahl(s.RohrleitungIG),
-            zahl(s.RohrleitungIF),
-            zahl(s.MassnahmeK),
-            zahl(s.MassnahmeS),
-            zahl(s.MassnahmeA),
-            s.Bemerkung,
-            s.WiedervorlageDat,
-            s.WiedervorlageTyp,
-            s.Ueberwachung,
-            s.BenachrichtigungDat,
-            s.AnhoerungDat,
-            zahl(s.StandortO),
-            zahl(s.StandortU)};
+    using Satzfelder::feld;
+    using S = Satz_HBVAnlagen;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::HerstellerNr),
+        feld(&S::Pruefpflichtig), feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat),
+        feld(&S::GenehmigungDat), feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::Stoffe), feld(&S::WGK), feld(&S::Rauminhalt),
+        feld(&S::Fugenabdichtung), feld(&S::Bodenabdichtung), feld(&S::Rueckhaltevolumen), feld(&S::Entwaesserung), feld(&S::RohrWerkstoff),
+        feld(&S::RohrleitungSchutz), feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG),
+        feld(&S::RohrleitungIF), feld(&S::MassnahmeK), feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat),
+        feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung), feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat), feld(&S::StandortO),
+        feld(&S::StandortU)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_HBVAnlagen& s, const QStringList& f)
-{
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
-    s.Bezeichnung = f.value(4);
-    s.Hersteller = f.value(5);
-    s.HerstellerNr = f.value(6);
-    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(7));
-    s.StillegungDat = f.value(8);
-    s.Prueffrist = Tabellenjobs::Zahl16(f.value(9));
-    s.Pruefer = f.value(10);
-    s.Baujahr = f.value(11);
-    s.AufstellungDat = f.value(12);
-    s.GenehmigungDat = f.value(13);
-    s.Genehmiger = f.value(14);
-    s.GenehmigerAZ = f.value(15);
-    s.Stoffe = f.value(16);
-    s.WGK = f.value(17);
-    s.Rauminhalt = f.value(18);
-    s.Fugenabdichtung = f.value(19);
-    s.Bodenabdichtung = f.value(20);
-    s.Rueckhaltevolumen = f.value(21);
-    s.Entwaesserung = Anlagenjobs::Ohne_Auffuellung(f.value(22));
-    s.RohrWerkstoff = f.value(23);
-    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(24));
-    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(25));
-    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(26));
-    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(27));
-    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(28));
-    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(29));
-    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(30));
-    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(31));
-    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(32));
-    s.Bemerkung = f.value(33);
-    s.WiedervorlageDat = f.value(34);
-    s.WiedervorlageTyp = f.value(35);
-    s.Ueberwachung = f.value(36);
-    s.BenachrichtigungDat = f.value(37);
-    s.AnhoerungDat = f.value(38);
-    s.StandortO = Tabellenjobs::Zahl16(f.value(39));
-    s.StandortU = Tabellenjobs::Zahl16(f.value(40));
-}
+QStringList Felder(const Satz_HBVAnlagen& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_HBVAnlagen& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration jobs ----
 

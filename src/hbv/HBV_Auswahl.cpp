@@ -7,6 +7,7 @@
 #include "lists/Fenster4.h"
 #include "lists/Fensterfelder.h"
 #include "lists/Listenjobs.h"
+#include "lists/Spaltenlisten.h"
 
 namespace HBV {
 
@@ -16,59 +17,20 @@ namespace {
 
 const QString Name = QStringLiteral("HBVAnlagen");
 const QString Seite = QStringLiteral("Text5");
-
-template <int N>
-void liste(Satz_HBVAnlagen& satz, FixText<N> Satz_HBVAnlagen::*feld, const QString& spalte)
-{
-    if (Tabellenjobs::Werte_lesen(Name, spalte, Recordset_Haupt)) satz.*feld = Recordset_Haupt.text(0);
-}
-
-template <int N>
-bool suchen(Satz_HBVAnlagen& satz, FixText<N> Satz_HBVAnlagen::*feld, const QString& spalte)
-{
-    return Tabellenjobs::Feld_nachschlagen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-template <int N>
-bool springen(Satz_HBVAnlagen& satz, FixText<N> Satz_HBVAnlagen::*feld, const QString& spalte)
-{
-    return Listenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-// The one-column lists over a record field, with the optional jump to a case carrying the
-// value; the pick goes into the HBV page's field.
-template <int N>
-QString auswahl(QWidget* aufrufer, const QString& titel, const QString& kopf, void (*leser)(Satz_HBVAnlagen&),
-                FixText<N> Satz_HBVAnlagen::*feld, int ziel_index, bool (*sprung)(Satz_HBVAnlagen&))
-{
-    Satz_HBVAnlagen satz;
-    const auto naechster = [&]() -> std::optional<QString> {
-        leser(satz);
-        if (Daten_Ende) return std::nullopt;
-        return (satz.*feld).text();
-    };
-    std::function<bool(const QString&)> springe;
-    if (sprung)
-        springe = [&](const QString& wert) {
-            Satz_HBVAnlagen s;
-            s.*feld = wert;
-            return sprung(s);
-        };
-    return Listenjobs::Werteliste(aufrufer, titel, kopf, naechster, Fensterfelder::Vorgaenge_oder(aufrufer), Seite, ziel_index, springe);
-}
+const Listenjobs::Spalten<Satz_HBVAnlagen> spalten{Name, Satz_leeren, Seite};
 
 } // namespace
 
 // ---- List readers ----
 
-void Liste_Bezeichnung(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::Bezeichnung, QStringLiteral("Bezeichnung")); }
-void Liste_Hersteller(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::Hersteller, QStringLiteral("Hersteller")); }
-void Liste_Genehmiger(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::Genehmiger, QStringLiteral("Genehmiger")); }
-void Liste_Stoffe(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::Stoffe, QStringLiteral("Stoffe")); }
-void Liste_WGK(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::WGK, QStringLiteral("WGK")); }
-void Liste_Fugenabdichtung(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::Fugenabdichtung, QStringLiteral("Fugenabdichtung")); }
-void Liste_Bodenabdichtung(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::Bodenabdichtung, QStringLiteral("Bodenabdichtung")); }
-void Liste_RohrWerkstoff(Satz_HBVAnlagen& satz) { liste(satz, &Satz_HBVAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
+void Liste_Bezeichnung(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::Bezeichnung, QStringLiteral("Bezeichnung")); }
+void Liste_Hersteller(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::Hersteller, QStringLiteral("Hersteller")); }
+void Liste_Genehmiger(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::Genehmiger, QStringLiteral("Genehmiger")); }
+void Liste_Stoffe(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::Stoffe, QStringLiteral("Stoffe")); }
+void Liste_WGK(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::WGK, QStringLiteral("WGK")); }
+void Liste_Fugenabdichtung(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::Fugenabdichtung, QStringLiteral("Fugenabdichtung")); }
+void Liste_Bodenabdichtung(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::Bodenabdichtung, QStringLiteral("Bodenabdichtung")); }
+void Liste_RohrWerkstoff(Satz_HBVAnlagen& satz) { spalten.liste(satz, &Satz_HBVAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
 void Liste_HerstellerNr(Satz_HBVAnlagen& satz) { Listenjobs::Herstellernummer_uebernehmen(Name, satz); }
 
@@ -76,50 +38,50 @@ void Liste_HerstellerNr(Satz_HBVAnlagen& satz) { Listenjobs::Herstellernummer_ue
 
 QString Auswahl_Bezeichnung(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("HBV-Anlagen-Bezeichnungen"), QStringLiteral("HBV-Anlagen"), Liste_Bezeichnung,
+    return spalten.auswahl(aufrufer, QStringLiteral("HBV-Anlagen-Bezeichnungen"), QStringLiteral("HBV-Anlagen"), Liste_Bezeichnung,
                    &Satz_HBVAnlagen::Bezeichnung, 1, Vorgaenge_zu_Bezeichnung);
 }
 
 QString Auswahl_Hersteller(QWidget* aufrufer)
 {
     const QString t = QStringLiteral("HBV-Hersteller");
-    return auswahl(aufrufer, t, t, Liste_Hersteller, &Satz_HBVAnlagen::Hersteller, 2, Vorgaenge_zu_Hersteller);
+    return spalten.auswahl(aufrufer, t, t, Liste_Hersteller, &Satz_HBVAnlagen::Hersteller, 2, Vorgaenge_zu_Hersteller);
 }
 
 QString Auswahl_Genehmiger(QWidget* aufrufer)
 {
     const QString t = QStringLiteral("HBV-Genehmiger");
-    return auswahl(aufrufer, t, t, Liste_Genehmiger, &Satz_HBVAnlagen::Genehmiger, 10, nullptr);
+    return spalten.auswahl(aufrufer, t, t, Liste_Genehmiger, &Satz_HBVAnlagen::Genehmiger, 10, nullptr);
 }
 
 QString Auswahl_Stoffe(QWidget* aufrufer)
 {
     const QString t = QStringLiteral("HBV-Anlagen gehandhabte Stoffe");
-    return auswahl(aufrufer, t, t, Liste_Stoffe, &Satz_HBVAnlagen::Stoffe, 12, Vorgaenge_zu_Stoffe);
+    return spalten.auswahl(aufrufer, t, t, Liste_Stoffe, &Satz_HBVAnlagen::Stoffe, 12, Vorgaenge_zu_Stoffe);
 }
 
 QString Auswahl_WGK(QWidget* aufrufer)
 {
     const QString t = QStringLiteral("Wasser-Gefährdungs-Klassen");
-    return auswahl(aufrufer, t, t, Liste_WGK, &Satz_HBVAnlagen::WGK, 13, Vorgaenge_zu_WGK);
+    return spalten.auswahl(aufrufer, t, t, Liste_WGK, &Satz_HBVAnlagen::WGK, 13, Vorgaenge_zu_WGK);
 }
 
 QString Auswahl_Fugenabdichtung(QWidget* aufrufer)
 {
     const QString t = QStringLiteral("HBV-Anlagen Fugenabdichtungen");
-    return auswahl(aufrufer, t, t, Liste_Fugenabdichtung, &Satz_HBVAnlagen::Fugenabdichtung, 15, Vorgaenge_zu_Fugenabdichtung);
+    return spalten.auswahl(aufrufer, t, t, Liste_Fugenabdichtung, &Satz_HBVAnlagen::Fugenabdichtung, 15, Vorgaenge_zu_Fugenabdichtung);
 }
 
 QString Auswahl_Bodenabdichtung(QWidget* aufrufer)
 {
     const QString t = QStringLiteral("HBV-Anlagen Bodenabdichtungen");
-    return auswahl(aufrufer, t, t, Liste_Bodenabdichtung, &Satz_HBVAnlagen::Bodenabdichtung, 16, Vorgaenge_zu_Bodenabdichtung);
+    return spalten.auswahl(aufrufer, t, t, Liste_Bodenabdichtung, &Satz_HBVAnlagen::Bodenabdichtung, 16, Vorgaenge_zu_Bodenabdichtung);
 }
 
 QString Auswahl_RohrWerkstoff(QWidget* aufrufer)
 {
     const QString t = QStringLiteral("Rohrleitungen-Werkstoffe");
-    return auswahl(aufrufer, t, t, Liste_RohrWerkstoff, &Satz_HBVAnlagen::RohrWerkstoff, 19, Vorgaenge_zu_RohrWerkstoff);
+    return spalten.auswahl(aufrufer, t, t, Liste_RohrWerkstoff, &Satz_HBVAnlagen::RohrWerkstoff, 19, Vorgaenge_zu_RohrWerkstoff);
 }
 
 QString Auswahl_HerstellerNr(QWidget* aufrufer)
@@ -130,37 +92,37 @@ QString Auswahl_HerstellerNr(QWidget* aufrufer)
 
 // ---- Case jumps ----
 
-bool Vorgaenge_zu_Bezeichnung(Satz_HBVAnlagen& satz) { return springen(satz, &Satz_HBVAnlagen::Bezeichnung, QStringLiteral("Bezeichnung")); }
-bool Vorgaenge_zu_Hersteller(Satz_HBVAnlagen& satz) { return springen(satz, &Satz_HBVAnlagen::Hersteller, QStringLiteral("Hersteller")); }
-bool Vorgaenge_zu_Stoffe(Satz_HBVAnlagen& satz) { return springen(satz, &Satz_HBVAnlagen::Stoffe, QStringLiteral("Stoffe")); }
-bool Vorgaenge_zu_WGK(Satz_HBVAnlagen& satz) { return springen(satz, &Satz_HBVAnlagen::WGK, QStringLiteral("WGK")); }
+bool Vorgaenge_zu_Bezeichnung(Satz_HBVAnlagen& satz) { return spalten.springen(satz, &Satz_HBVAnlagen::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Vorgaenge_zu_Hersteller(Satz_HBVAnlagen& satz) { return spalten.springen(satz, &Satz_HBVAnlagen::Hersteller, QStringLiteral("Hersteller")); }
+bool Vorgaenge_zu_Stoffe(Satz_HBVAnlagen& satz) { return spalten.springen(satz, &Satz_HBVAnlagen::Stoffe, QStringLiteral("Stoffe")); }
+bool Vorgaenge_zu_WGK(Satz_HBVAnlagen& satz) { return spalten.springen(satz, &Satz_HBVAnlagen::WGK, QStringLiteral("WGK")); }
 bool Vorgaenge_zu_Fugenabdichtung(Satz_HBVAnlagen& satz)
 {
-    return springen(satz, &Satz_HBVAnlagen::Fugenabdichtung, QStringLiteral("Fugenabdichtung"));
+    return spalten.springen(satz, &Satz_HBVAnlagen::Fugenabdichtung, QStringLiteral("Fugenabdichtung"));
 }
 bool Vorgaenge_zu_Bodenabdichtung(Satz_HBVAnlagen& satz)
 {
-    return springen(satz, &Satz_HBVAnlagen::Bodenabdichtung, QStringLiteral("Bodenabdichtung"));
+    return spalten.springen(satz, &Satz_HBVAnlagen::Bodenabdichtung, QStringLiteral("Bodenabdichtung"));
 }
 bool Vorgaenge_zu_RohrWerkstoff(Satz_HBVAnlagen& satz)
 {
-    return springen(satz, &Satz_HBVAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
+    return spalten.springen(satz, &Satz_HBVAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
 }
 
 // ---- Type-ahead ----
 
-bool Suchen_Bezeichnung(Satz_HBVAnlagen& satz) { return suchen(satz, &Satz_HBVAnlagen::Bezeichnung, QStringLiteral("Bezeichnung")); }
-bool Suchen_HerstellerNr(Satz_HBVAnlagen& satz) { return suchen(satz, &Satz_HBVAnlagen::HerstellerNr, QStringLiteral("HerstellerNr")); }
-bool Suchen_Stoffe(Satz_HBVAnlagen& satz) { return suchen(satz, &Satz_HBVAnlagen::Stoffe, QStringLiteral("Stoffe")); }
-bool Suchen_WGK(Satz_HBVAnlagen& satz) { return suchen(satz, &Satz_HBVAnlagen::WGK, QStringLiteral("WGK")); }
+bool Suchen_Bezeichnung(Satz_HBVAnlagen& satz) { return spalten.suchen(satz, &Satz_HBVAnlagen::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Suchen_HerstellerNr(Satz_HBVAnlagen& satz) { return spalten.suchen(satz, &Satz_HBVAnlagen::HerstellerNr, QStringLiteral("HerstellerNr")); }
+bool Suchen_Stoffe(Satz_HBVAnlagen& satz) { return spalten.suchen(satz, &Satz_HBVAnlagen::Stoffe, QStringLiteral("Stoffe")); }
+bool Suchen_WGK(Satz_HBVAnlagen& satz) { return spalten.suchen(satz, &Satz_HBVAnlagen::WGK, QStringLiteral("WGK")); }
 bool Suchen_Fugenabdichtung(Satz_HBVAnlagen& satz)
 {
-    return suchen(satz, &Satz_HBVAnlagen::Fugenabdichtung, QStringLiteral("Fugenabdichtung"));
+    return spalten.suchen(satz, &Satz_HBVAnlagen::Fugenabdichtung, QStringLiteral("Fugenabdichtung"));
 }
 bool Suchen_Bodenabdichtung(Satz_HBVAnlagen& satz)
 {
-    return suchen(satz, &Satz_HBVAnlagen::Bodenabdichtung, QStringLiteral("Bodenabdichtung"));
+    return spalten.suchen(satz, &Satz_HBVAnlagen::Bodenabdichtung, QStringLiteral("Bodenabdichtung"));
 }
-bool Suchen_RohrWerkstoff(Satz_HBVAnlagen& satz) { return suchen(satz, &Satz_HBVAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
+bool Suchen_RohrWerkstoff(Satz_HBVAnlagen& satz) { return spalten.suchen(satz, &Satz_HBVAnlagen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
 } // namespace HBV

@@ -2,6 +2,7 @@
 #include "pipelines/Rohrleitung.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -19,7 +20,6 @@ const QString Name = QStringLiteral("Rohrleitungen");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig = 6 };
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 QString anlage(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
@@ -92,53 +92,27 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_Rohrleitungen& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ,           zahl(s.Nr),           s.Anlageart,          zahl(s.MediumNr),     s.Bezeichnung,
-            s.Hersteller,   zahl(s.Pruefpflichtig), s.StillegungDat,    zahl(s.Prueffrist),   s.Pruefer,
-            s.Baujahr,      s.AufstellungDat,     s.GenehmigungDat,     s.Genehmiger,         s.GenehmigerAZ,
-            s.Produkt,      s.WGK,                s.RohrWerkstoff,      s.RohrleitungSchutz,  zahl(s.RohrleitungDE),
-            zahl(s.RohrleitungO), zahl(s.RohrleitungU), zahl(s.RohrleitungIG), zahl(s.RohrleitungIF), zahl(s.MassnahmeK),
-            zahl(s.MassnahmeS), zahl(s.MassnahmeA), s.Bemerkung,        s.WiedervorlageDat,   s.WiedervorlageTyp,
-            s.Ueberwachung, s.BenachrichtigungDat, s.AnhoerungDat};
+    using Satzfelder::feld;
+    using S = Satz_Rohrleitungen;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
+        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
+        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::Produkt), feld(&S::WGK), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz),
+        feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK),
+        feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
+        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f)
-{
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
-    s.Bezeichnung = f.value(4);
-    s.Hersteller = f.value(5);
-    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(6));
-    s.StillegungDat = f.value(7);
-    s.Prueffrist = Tabellenjobs::Zahl16(f.value(8));
-    s.Pruefer = f.value(9);
-    s.Baujahr = f.value(10);
-    s.AufstellungDat = f.value(11);
-    s.GenehmigungDat = f.value(12);
-    s.Genehmiger = f.value(13);
-    s.GenehmigerAZ = f.value(14);
-    s.Produkt = f.value(15);
-    s.WGK = f.value(16);
-    s.RohrWerkstoff = f.value(17);
-    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(18));
-    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(19));
-    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(20));
-    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(21));
-    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(22));
-    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(23));
-    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(24));
-    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(25));
-    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(26));
-    s.Bemerkung = f.value(27);
-    s.WiedervorlageDat = f.value(28);
-    s.WiedervorlageTyp = f.value(29);
-    s.Ueberwachung = f.value(30);
-    s.BenachrichtigungDat = f.value(31);
-    s.AnhoerungDat = f.value(32);
-}
+QStringList Felder(const Satz_Rohrleitungen& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration jobs ----
 

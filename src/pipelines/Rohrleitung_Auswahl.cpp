@@ -4,6 +4,7 @@
 #include "database/Tabellenjobs.h"
 #include "lists/Fensterfelder.h"
 #include "lists/Listenjobs.h"
+#include "lists/Spaltenlisten.h"
 #include "pipelines/Rohrleitung.h"
 
 namespace Rohrleitung {
@@ -14,90 +15,52 @@ namespace {
 
 const QString Name = QStringLiteral("Rohrleitungen");
 const QString Feldname = QStringLiteral("Text6");
-
-template <int N>
-void liste(Satz_Rohrleitungen& satz, FixText<N> Satz_Rohrleitungen::*feld, const QString& spalte)
-{
-    if (Tabellenjobs::Werte_lesen(Name, spalte, Recordset_Haupt)) satz.*feld = Recordset_Haupt.text(0);
-}
-
-template <int N>
-bool suchen(Satz_Rohrleitungen& satz, FixText<N> Satz_Rohrleitungen::*feld, const QString& spalte)
-{
-    return Tabellenjobs::Feld_nachschlagen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-template <int N>
-bool springen(Satz_Rohrleitungen& satz, FixText<N> Satz_Rohrleitungen::*feld, const QString& spalte)
-{
-    return Listenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-// The one-column lists over a record field, with the optional jump to a case carrying the value.
-template <int N>
-QString auswahl(QWidget* aufrufer, const QString& titel, void (*lesen)(Satz_Rohrleitungen&), FixText<N> Satz_Rohrleitungen::*feld,
-                int ziel_index, bool (*sprung)(Satz_Rohrleitungen&))
-{
-    Satz_Rohrleitungen satz;
-    const auto naechster = [&]() -> std::optional<QString> {
-        lesen(satz);
-        if (Daten_Ende) return std::nullopt;
-        return (satz.*feld).text();
-    };
-    std::function<bool(const QString&)> springe;
-    if (sprung)
-        springe = [&](const QString& wert) {
-            Satz_Rohrleitungen s;
-            s.*feld = wert;
-            return sprung(s);
-        };
-    return Listenjobs::Werteliste(aufrufer, titel, titel, naechster, Fensterfelder::Vorgaenge_oder(aufrufer), Feldname, ziel_index, springe);
-}
+const Listenjobs::Spalten<Satz_Rohrleitungen> spalten{Name, Satz_leeren, Feldname};
 
 } // namespace
 
 // ---- List readers ----
 
-void Liste_Bezeichnung(Satz_Rohrleitungen& satz) { liste(satz, &Satz_Rohrleitungen::Bezeichnung, QStringLiteral("Bezeichnung")); }
-void Liste_Hersteller(Satz_Rohrleitungen& satz) { liste(satz, &Satz_Rohrleitungen::Hersteller, QStringLiteral("Hersteller")); }
-void Liste_Genehmiger(Satz_Rohrleitungen& satz) { liste(satz, &Satz_Rohrleitungen::Genehmiger, QStringLiteral("Genehmiger")); }
-void Liste_Produkt(Satz_Rohrleitungen& satz) { liste(satz, &Satz_Rohrleitungen::Produkt, QStringLiteral("Produkt")); }
-void Liste_WGK(Satz_Rohrleitungen& satz) { liste(satz, &Satz_Rohrleitungen::WGK, QStringLiteral("WGK")); }
-void Liste_RohrWerkstoff(Satz_Rohrleitungen& satz) { liste(satz, &Satz_Rohrleitungen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
+void Liste_Bezeichnung(Satz_Rohrleitungen& satz) { spalten.liste(satz, &Satz_Rohrleitungen::Bezeichnung, QStringLiteral("Bezeichnung")); }
+void Liste_Hersteller(Satz_Rohrleitungen& satz) { spalten.liste(satz, &Satz_Rohrleitungen::Hersteller, QStringLiteral("Hersteller")); }
+void Liste_Genehmiger(Satz_Rohrleitungen& satz) { spalten.liste(satz, &Satz_Rohrleitungen::Genehmiger, QStringLiteral("Genehmiger")); }
+void Liste_Produkt(Satz_Rohrleitungen& satz) { spalten.liste(satz, &Satz_Rohrleitungen::Produkt, QStringLiteral("Produkt")); }
+void Liste_WGK(Satz_Rohrleitungen& satz) { spalten.liste(satz, &Satz_Rohrleitungen::WGK, QStringLiteral("WGK")); }
+void Liste_RohrWerkstoff(Satz_Rohrleitungen& satz) { spalten.liste(satz, &Satz_Rohrleitungen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
 // ---- Selection procedures ----
 
 QString Auswahl_Bezeichnung(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Rohrleitung-Anlagen"), Liste_Bezeichnung, &Satz_Rohrleitungen::Bezeichnung, 1,
+    return spalten.auswahl(aufrufer, QStringLiteral("Rohrleitung-Anlagen"), Liste_Bezeichnung, &Satz_Rohrleitungen::Bezeichnung, 1,
                    Vorgaenge_zu_Bezeichnung);
 }
 
 QString Auswahl_Hersteller(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Rohrleitung-Hersteller"), Liste_Hersteller, &Satz_Rohrleitungen::Hersteller, 2,
+    return spalten.auswahl(aufrufer, QStringLiteral("Rohrleitung-Hersteller"), Liste_Hersteller, &Satz_Rohrleitungen::Hersteller, 2,
                    Vorgaenge_zu_Hersteller);
 }
 
 QString Auswahl_Genehmiger(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Rohrleitung-Genehmiger"), Liste_Genehmiger, &Satz_Rohrleitungen::Genehmiger, 8, nullptr);
+    return spalten.auswahl(aufrufer, QStringLiteral("Rohrleitung-Genehmiger"), Liste_Genehmiger, &Satz_Rohrleitungen::Genehmiger, 8, nullptr);
 }
 
 QString Auswahl_Produkt(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Rohrleitung-Anlagen Produkte"), Liste_Produkt, &Satz_Rohrleitungen::Produkt, 10,
+    return spalten.auswahl(aufrufer, QStringLiteral("Rohrleitung-Anlagen Produkte"), Liste_Produkt, &Satz_Rohrleitungen::Produkt, 10,
                    Vorgaenge_zu_Produkt);
 }
 
 QString Auswahl_WGK(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Wasser-Gefährdungs-Klassen"), Liste_WGK, &Satz_Rohrleitungen::WGK, 11, Vorgaenge_zu_WGK);
+    return spalten.auswahl(aufrufer, QStringLiteral("Wasser-Gefährdungs-Klassen"), Liste_WGK, &Satz_Rohrleitungen::WGK, 11, Vorgaenge_zu_WGK);
 }
 
 QString Auswahl_RohrWerkstoff(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Rohrleitungen-Werkstoffe"), Liste_RohrWerkstoff, &Satz_Rohrleitungen::RohrWerkstoff, 12,
+    return spalten.auswahl(aufrufer, QStringLiteral("Rohrleitungen-Werkstoffe"), Liste_RohrWerkstoff, &Satz_Rohrleitungen::RohrWerkstoff, 12,
                    Vorgaenge_zu_RohrWerkstoff);
 }
 
@@ -105,20 +68,20 @@ QString Auswahl_RohrWerkstoff(QWidget* aufrufer)
 // Every jump names the lowest case carrying the value, so the same pick always leads to the
 // same case.
 
-bool Vorgaenge_zu_Bezeichnung(Satz_Rohrleitungen& satz) { return springen(satz, &Satz_Rohrleitungen::Bezeichnung, QStringLiteral("Bezeichnung")); }
-bool Vorgaenge_zu_Hersteller(Satz_Rohrleitungen& satz) { return springen(satz, &Satz_Rohrleitungen::Hersteller, QStringLiteral("Hersteller")); }
-bool Vorgaenge_zu_Produkt(Satz_Rohrleitungen& satz) { return springen(satz, &Satz_Rohrleitungen::Produkt, QStringLiteral("Produkt")); }
-bool Vorgaenge_zu_WGK(Satz_Rohrleitungen& satz) { return springen(satz, &Satz_Rohrleitungen::WGK, QStringLiteral("WGK")); }
+bool Vorgaenge_zu_Bezeichnung(Satz_Rohrleitungen& satz) { return spalten.springen(satz, &Satz_Rohrleitungen::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Vorgaenge_zu_Hersteller(Satz_Rohrleitungen& satz) { return spalten.springen(satz, &Satz_Rohrleitungen::Hersteller, QStringLiteral("Hersteller")); }
+bool Vorgaenge_zu_Produkt(Satz_Rohrleitungen& satz) { return spalten.springen(satz, &Satz_Rohrleitungen::Produkt, QStringLiteral("Produkt")); }
+bool Vorgaenge_zu_WGK(Satz_Rohrleitungen& satz) { return spalten.springen(satz, &Satz_Rohrleitungen::WGK, QStringLiteral("WGK")); }
 bool Vorgaenge_zu_RohrWerkstoff(Satz_Rohrleitungen& satz)
 {
-    return springen(satz, &Satz_Rohrleitungen::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
+    return spalten.springen(satz, &Satz_Rohrleitungen::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
 }
 
 // ---- Type-ahead ----
 
-bool Suchen_Bezeichnung(Satz_Rohrleitungen& satz) { return suchen(satz, &Satz_Rohrleitungen::Bezeichnung, QStringLiteral("Bezeichnung")); }
-bool Suchen_Produkt(Satz_Rohrleitungen& satz) { return suchen(satz, &Satz_Rohrleitungen::Produkt, QStringLiteral("Produkt")); }
-bool Suchen_WGK(Satz_Rohrleitungen& satz) { return suchen(satz, &Satz_Rohrleitungen::WGK, QStringLiteral("WGK")); }
-bool Suchen_RohrWerkstoff(Satz_Rohrleitungen& satz) { return suchen(satz, &Satz_Rohrleitungen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
+bool Suchen_Bezeichnung(Satz_Rohrleitungen& satz) { return spalten.suchen(satz, &Satz_Rohrleitungen::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Suchen_Produkt(Satz_Rohrleitungen& satz) { return spalten.suchen(satz, &Satz_Rohrleitungen::Produkt, QStringLiteral("Produkt")); }
+bool Suchen_WGK(Satz_Rohrleitungen& satz) { return spalten.suchen(satz, &Satz_Rohrleitungen::WGK, QStringLiteral("WGK")); }
+bool Suchen_RohrWerkstoff(Satz_Rohrleitungen& satz) { return spalten.suchen(satz, &Satz_Rohrleitungen::RohrWerkstoff, QStringLiteral("RohrWerkstoff")); }
 
 } // namespace Rohrleitung

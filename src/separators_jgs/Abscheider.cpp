@@ -2,6 +2,7 @@
 #include "separators_jgs/Abscheider.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -19,7 +20,6 @@ const QString Name = QStringLiteral("Abscheider");
 
 enum Pos { P_MediumNr = 3 };
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 const QString Wort = QStringLiteral("Abscheider");
 
@@ -80,56 +80,27 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_Abscheider& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ,           zahl(s.Nr),          s.Anlageart,           zahl(s.MediumNr),      s.Bezeichnung,
-            s.Hersteller,   s.HerstellerNr,      zahl(s.Pruefpflichtig), s.StillegungDat,       zahl(s.Prueffrist),
-            s.Pruefer,      s.Baujahr,           s.AufstellungDat,      s.GenehmigungDat,      s.Genehmiger,
-            s.GenehmigerAZ, s.EignungDat,        s.EignungDurch,        s.EignungAZ,           zahl(s.Schlammfang),
-            zahl(s.Leichtfluessigkeit), zahl(s.Koaleszenzabscheider), zahl(s.Emulsionsspaltanlage), zahl(s.Probenahmeschacht),
-            s.NS,           s.Sonstiges,         zahl(s.MassnahmeK),    zahl(s.MassnahmeS),    zahl(s.MassnahmeA),
-            s.Bemerkung,    s.WiedervorlageDat,  s.WiedervorlageTyp,    s.Ueberwachung,        s.BenachrichtigungDat,
-            s.AnhoerungDat};
+    using Satzfelder::feld;
+    using S = Satz_Abscheider;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::HerstellerNr),
+        feld(&S::Pruefpflichtig), feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat),
+        feld(&S::GenehmigungDat), feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ),
+        feld(&S::Schlammfang), feld(&S::Leichtfluessigkeit), feld(&S::Koaleszenzabscheider), feld(&S::Emulsionsspaltanlage),
+        feld(&S::Probenahmeschacht), feld(&S::NS), feld(&S::Sonstiges), feld(&S::MassnahmeK), feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung),
+        feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung), feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_Abscheider& s, const QStringList& f)
-{
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
-    s.Bezeichnung = f.value(4);
-    s.Hersteller = f.value(5);
-    s.HerstellerNr = f.value(6);
-    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(7));
-    s.StillegungDat = f.value(8);
-    s.Prueffrist = Tabellenjobs::Zahl16(f.value(9));
-    s.Pruefer = f.value(10);
-    s.Baujahr = f.value(11);
-    s.AufstellungDat = f.value(12);
-    s.GenehmigungDat = f.value(13);
-    s.Genehmiger = f.value(14);
-    s.GenehmigerAZ = f.value(15);
-    s.EignungDat = f.value(16);
-    s.EignungDurch = f.value(17);
-    s.EignungAZ = f.value(18);
-    s.Schlammfang = Tabellenjobs::Zahl16(f.value(19));
-    s.Leichtfluessigkeit = Tabellenjobs::Zahl16(f.value(20));
-    s.Koaleszenzabscheider = Tabellenjobs::Zahl16(f.value(21));
-    s.Emulsionsspaltanlage = Tabellenjobs::Zahl16(f.value(22));
-    s.Probenahmeschacht = Tabellenjobs::Zahl16(f.value(23));
-    s.NS = f.value(24);
-    s.Sonstiges = f.value(25);
-    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(26));
-    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(27));
-    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(28));
-    s.Bemerkung = f.value(29);
-    s.WiedervorlageDat = f.value(30);
-    s.WiedervorlageTyp = f.value(31);
-    s.Ueberwachung = f.value(32);
-    s.BenachrichtigungDat = f.value(33);
-    s.AnhoerungDat = f.value(34);
-}
+QStringList Felder(const Satz_Abscheider& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_Abscheider& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration jobs ----
 

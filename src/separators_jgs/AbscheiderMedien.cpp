@@ -2,6 +2,7 @@
 #include "separators_jgs/AbscheiderMedien.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
@@ -22,7 +23,6 @@ const QString Name = QStringLiteral("AbscheiderMedien");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4 };
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 QString vorgang(const Satz_Medien& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 
@@ -84,21 +84,22 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_Medien& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ, zahl(s.Nr), s.Anlageart, zahl(s.MediumNr), zahl(s.MedienNr), s.MedienInhalt, s.WGK};
+    using Satzfelder::feld;
+    using S = Satz_Medien;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::MedienNr), feld(&S::MedienInhalt), feld(&S::WGK)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_Medien& s, const QStringList& f)
-{
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
-    s.MedienNr = Tabellenjobs::Zahl16(f.value(4));
-    s.MedienInhalt = f.value(5);
-    s.WGK = f.value(6);
-}
+QStringList Felder(const Satz_Medien& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_Medien& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration jobs ----
 

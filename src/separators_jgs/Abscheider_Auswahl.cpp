@@ -6,6 +6,7 @@
 #include "lists/Fenster4.h"
 #include "lists/Fensterfelder.h"
 #include "lists/Listenjobs.h"
+#include "lists/Spaltenlisten.h"
 #include "separators_jgs/Abscheider.h"
 
 namespace Abscheider {
@@ -16,41 +17,7 @@ namespace {
 
 const QString Name = QStringLiteral("Abscheider");
 const QString Seitenfeld = QStringLiteral("Text7");
-
-bool werte_lesen(const QString& spalte) { return Tabellenjobs::Werte_lesen(Name, spalte, Recordset_Haupt); }
-
-template <int N>
-bool suchen(Satz_Abscheider& satz, FixText<N> Satz_Abscheider::*feld, const QString& spalte)
-{
-    return Tabellenjobs::Nur_Feld_nachschlagen(Name, spalte, satz, feld);
-}
-
-template <int N>
-bool springen(Satz_Abscheider& satz, FixText<N> Satz_Abscheider::*feld, const QString& spalte)
-{
-    return Listenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-// The one-column lists over a record field, with the optional jump to a case carrying the value.
-template <int N>
-QString auswahl(QWidget* aufrufer, const QString& titel, void (*liste)(Satz_Abscheider&), FixText<N> Satz_Abscheider::*feld, int ziel_index,
-                bool (*sprung)(Satz_Abscheider&))
-{
-    Satz_Abscheider satz;
-    const auto naechster = [&]() -> std::optional<QString> {
-        liste(satz);
-        if (Daten_Ende) return std::nullopt;
-        return (satz.*feld).text();
-    };
-    std::function<bool(const QString&)> springe;
-    if (sprung)
-        springe = [&](const QString& wert) {
-            Satz_Abscheider s;
-            s.*feld = wert;
-            return sprung(s);
-        };
-    return Listenjobs::Werteliste(aufrufer, titel, titel, naechster, Fensterfelder::Vorgaenge_oder(aufrufer), Seitenfeld, ziel_index, springe);
-}
+const Listenjobs::Spalten<Satz_Abscheider> spalten{Name, Satz_leeren, Seitenfeld};
 
 } // namespace
 
@@ -58,22 +25,22 @@ QString auswahl(QWidget* aufrufer, const QString& titel, void (*liste)(Satz_Absc
 
 void Liste_Bezeichnung(Satz_Abscheider& satz)
 {
-    if (werte_lesen(QStringLiteral("Bezeichnung"))) satz.Bezeichnung = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Abscheider::Bezeichnung, QStringLiteral("Bezeichnung"));
 }
 
 void Liste_Hersteller(Satz_Abscheider& satz)
 {
-    if (werte_lesen(QStringLiteral("Hersteller"))) satz.Hersteller = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Abscheider::Hersteller, QStringLiteral("Hersteller"));
 }
 
 void Liste_Genehmiger(Satz_Abscheider& satz)
 {
-    if (werte_lesen(QStringLiteral("Genehmiger"))) satz.Genehmiger = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Abscheider::Genehmiger, QStringLiteral("Genehmiger"));
 }
 
 void Liste_EignungDurch(Satz_Abscheider& satz)
 {
-    if (werte_lesen(QStringLiteral("Eignungdurch"))) satz.EignungDurch = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Abscheider::EignungDurch, QStringLiteral("Eignungdurch"));
 }
 
 void Liste_HerstellerNr(Satz_Abscheider& satz) { Listenjobs::Herstellernummer_uebernehmen(Name, satz); }
@@ -82,22 +49,22 @@ void Liste_HerstellerNr(Satz_Abscheider& satz) { Listenjobs::Herstellernummer_ue
 
 QString Auswahl_Bezeichnung(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Abscheider-Anlagen"), Liste_Bezeichnung, &Satz_Abscheider::Bezeichnung, 1, Vorgaenge_zu_Bezeichnung);
+    return spalten.auswahl(aufrufer, QStringLiteral("Abscheider-Anlagen"), Liste_Bezeichnung, &Satz_Abscheider::Bezeichnung, 1, Vorgaenge_zu_Bezeichnung);
 }
 
 QString Auswahl_Hersteller(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Abscheider-Hersteller"), Liste_Hersteller, &Satz_Abscheider::Hersteller, 2, Vorgaenge_zu_Hersteller);
+    return spalten.auswahl(aufrufer, QStringLiteral("Abscheider-Hersteller"), Liste_Hersteller, &Satz_Abscheider::Hersteller, 2, Vorgaenge_zu_Hersteller);
 }
 
 QString Auswahl_Genehmiger(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Abscheider-Genehmiger"), Liste_Genehmiger, &Satz_Abscheider::Genehmiger, 10, nullptr);
+    return spalten.auswahl(aufrufer, QStringLiteral("Abscheider-Genehmiger"), Liste_Genehmiger, &Satz_Abscheider::Genehmiger, 10, nullptr);
 }
 
 QString Auswahl_EignungDurch(QWidget* aufrufer)
 {
-    return auswahl(aufrufer, QStringLiteral("Abscheider-Eignungdurch"), Liste_EignungDurch, &Satz_Abscheider::EignungDurch, 13, nullptr);
+    return spalten.auswahl(aufrufer, QStringLiteral("Abscheider-Eignungdurch"), Liste_EignungDurch, &Satz_Abscheider::EignungDurch, 13, nullptr);
 }
 
 QString Auswahl_HerstellerNr(QWidget* aufrufer)
@@ -108,14 +75,14 @@ QString Auswahl_HerstellerNr(QWidget* aufrufer)
 
 // ---- Case jumps ----
 
-bool Vorgaenge_zu_Bezeichnung(Satz_Abscheider& satz) { return springen(satz, &Satz_Abscheider::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Vorgaenge_zu_Bezeichnung(Satz_Abscheider& satz) { return spalten.springen(satz, &Satz_Abscheider::Bezeichnung, QStringLiteral("Bezeichnung")); }
 
-bool Vorgaenge_zu_Hersteller(Satz_Abscheider& satz) { return springen(satz, &Satz_Abscheider::Hersteller, QStringLiteral("Hersteller")); }
+bool Vorgaenge_zu_Hersteller(Satz_Abscheider& satz) { return spalten.springen(satz, &Satz_Abscheider::Hersteller, QStringLiteral("Hersteller")); }
 
 // ---- Type-ahead ----
 
-bool Suchen_Bezeichnung(Satz_Abscheider& satz) { return suchen(satz, &Satz_Abscheider::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Suchen_Bezeichnung(Satz_Abscheider& satz) { return spalten.nur_suchen(satz, &Satz_Abscheider::Bezeichnung, QStringLiteral("Bezeichnung")); }
 
-bool Suchen_HerstellerNr(Satz_Abscheider& satz) { return suchen(satz, &Satz_Abscheider::HerstellerNr, QStringLiteral("HerstellerNr")); }
+bool Suchen_HerstellerNr(Satz_Abscheider& satz) { return spalten.nur_suchen(satz, &Satz_Abscheider::HerstellerNr, QStringLiteral("HerstellerNr")); }
 
 } // namespace Abscheider

@@ -2,6 +2,7 @@
 #include "separators_jgs/JGS.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -19,7 +20,6 @@ namespace {
 const QString Name = QStringLiteral("JGSAnlagen");
 const QString Wort = QStringLiteral("JGS-Anlage");
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 QString anlage(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
@@ -89,86 +89,28 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_JGSAnlagen& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ,
-            zahl(s.Nr),
-            s.Anlageart,
-            zahl(s.MediumNr),
-            s.Bezeichnung,
-            s.Hersteller,
-            s.HerstellerNr,
-            zahl(s.Pruefpflichtig),
-            s.StillegungDat,
-            zahl(s.Prueffrist),
-            s.Pruefer,
-            s.Baujahr,
-            s.AufstellungDat,
-            s.GenehmigungDat,
-            s.Genehmiger,
-            s.GenehmigerAZ,
-            s.Stoffe,
-            s.Rauminhalt,
-            s.RohrWerkstoff,
-            s.RohrleitungSchutz,
-            zahl(s.RohrleitungDE),
-            zahl(s.RohrleitungO),
-            zahl(s.RohrleitungU),
-            zahl(s.RohrleitungIG),
-            zahl(s.RohrleitungIF),
-            zahl(s.MassnahmeK),
-            zahl(s.MassnahmeS),
-            zahl(s.MassnahmeA),
-            s.Bemerkung,
-            s.WiedervorlageDat,
-            s.WiedervorlageTyp,
-            s.Ueberwachung,
-            s.BenachrichtigungDat,
-            s.AnhoerungDat,
-            zahl(s.StandortO),
-            zahl(s.StandortU)};
+    using Satzfelder::feld;
+    using S = Satz_JGSAnlagen;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::HerstellerNr),
+        feld(&S::Pruefpflichtig), feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat),
+        feld(&S::GenehmigungDat), feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::Stoffe), feld(&S::Rauminhalt), feld(&S::RohrWerkstoff),
+        feld(&S::RohrleitungSchutz), feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG),
+        feld(&S::RohrleitungIF), feld(&S::MassnahmeK), feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat),
+        feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung), feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat), feld(&S::StandortO),
+        feld(&S::StandortU)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_JGSAnlagen& s, const QStringList& f)
-{
-    using Tabellenjobs::Zahl16;
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Zahl16(f.value(3));
-    s.Bezeichnung = f.value(4);
-    s.Hersteller = f.value(5);
-    s.HerstellerNr = f.value(6);
-    s.Pruefpflichtig = Zahl16(f.value(7));
-    s.StillegungDat = f.value(8);
-    s.Prueffrist = Zahl16(f.value(9));
-    s.Pruefer = f.value(10);
-    s.Baujahr = f.value(11);
-    s.AufstellungDat = f.value(12);
-    s.GenehmigungDat = f.value(13);
-    s.Genehmiger = f.value(14);
-    s.GenehmigerAZ = f.value(15);
-    s.Stoffe = f.value(16);
-    s.Rauminhalt = f.value(17);
-    s.RohrWerkstoff = f.value(18);
-    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(19));
-    s.RohrleitungDE = Zahl16(f.value(20));
-    s.RohrleitungO = Zahl16(f.value(21));
-    s.RohrleitungU = Zahl16(f.value(22));
-    s.RohrleitungIG = Zahl16(f.value(23));
-    s.RohrleitungIF = Zahl16(f.value(24));
-    s.MassnahmeK = Zahl16(f.value(25));
-    s.MassnahmeS = Zahl16(f.value(26));
-    s.MassnahmeA = Zahl16(f.value(27));
-    s.Bemerkung = f.value(28);
-    s.WiedervorlageDat = f.value(29);
-    s.WiedervorlageTyp = f.value(30);
-    s.Ueberwachung = f.value(31);
-    s.BenachrichtigungDat = f.value(32);
-    s.AnhoerungDat = f.value(33);
-    s.StandortO = Zahl16(f.value(34));
-    s.StandortU = Zahl16(f.value(35));
-}
+QStringList Felder(const Satz_JGSAnlagen& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_JGSAnlagen& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration job ----
 

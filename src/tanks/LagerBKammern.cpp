@@ -2,6 +2,7 @@
 #include "tanks/LagerBKammern.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "database/Schluessel.h"
@@ -21,7 +22,6 @@ const QString Protokollname = QStringLiteral("LagerbKammern");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4, P_Rauminhalt = 6, P_NennVolumen = 12 };
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 QString az_literal(const Satz_LagerBKammern& satz) { return Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ); }
 
@@ -110,29 +110,23 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_LagerBKammern& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ,           zahl(s.Nr), s.Anlageart, zahl(s.MediumNr), zahl(s.MedienNr), s.MedienInhalt, s.Rauminhalt,
-            s.WGK,          zahl(s.Batterie), s.AnzVolumen, s.Volumen, s.GesVolumen, s.NennVolumen, s.Stufe};
+    using Satzfelder::feld;
+    using S = Satz_LagerBKammern;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::MedienNr), feld(&S::MedienInhalt), feld(&S::Rauminhalt), feld(&S::WGK),
+        feld(&S::Batterie), feld(&S::AnzVolumen), feld(&S::Volumen), feld(&S::GesVolumen), feld(&S::NennVolumen), feld(&S::Stufe)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f)
-{
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
-    s.MedienNr = Tabellenjobs::Zahl16(f.value(4));
-    s.MedienInhalt = f.value(5);
-    s.Rauminhalt = f.value(6);
-    s.WGK = f.value(7);
-    s.Batterie = Tabellenjobs::Zahl16(f.value(8));
-    s.AnzVolumen = f.value(9);
-    s.Volumen = f.value(10);
-    s.GesVolumen = f.value(11);
-    s.NennVolumen = f.value(12);
-    s.Stufe = f.value(13);
-}
+QStringList Felder(const Satz_LagerBKammern& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration jobs ----
 

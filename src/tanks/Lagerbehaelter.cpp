@@ -2,6 +2,7 @@
 #include "tanks/Lagerbehaelter.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "lists/Fensterfelder.h"
@@ -19,7 +20,6 @@ namespace {
 
 const QString Name = QStringLiteral("Lagerbehälter");
 
-QString zahl(int32_t z) { return QString::number(z); }
 
 // The case as it enters a condition.
 QString vorgang(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
@@ -106,99 +106,29 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-QStringList Felder(const Satz_Lagerbehaelter& s)
+namespace {
+// The record's members in the order of the table's columns.
+const Satzfelder::Felder& satzfelder()
 {
-    return {s.AZ,
-            zahl(s.Nr),
-            s.Anlageart,
-            zahl(s.MediumNr),
-            s.Bezeichnung,
-            s.Hersteller,
-            zahl(s.Pruefpflichtig),
-            s.StillegungDat,
-            zahl(s.Prueffrist),
-            s.Pruefer,
-            s.Baujahr,
-            s.AufstellungDat,
-            s.GenehmigungDat,
-            s.Genehmiger,
-            s.GenehmigerAZ,
-            s.EignungDat,
-            s.EignungDurch,
-            s.EignungAZ,
-            s.BehWerkstoff,
-            s.BehaelterSchutz,
-            zahl(s.BehaelterwandDE),
-            zahl(s.StandortO),
-            zahl(s.StandortU),
-            zahl(s.Auffangraum),
-            zahl(s.AuffangraumIG),
-            zahl(s.AuffangraumIF),
-            s.AuffangraumVol,
-            s.RohrWerkstoff,
-            s.RohrleitungSchutz,
-            zahl(s.RohrleitungDE),
-            zahl(s.RohrleitungO),
-            zahl(s.RohrleitungU),
-            zahl(s.RohrleitungIG),
-            zahl(s.RohrleitungIF),
-            zahl(s.MassnahmeK),
-            zahl(s.MassnahmeS),
-            zahl(s.MassnahmeA),
-            s.Bemerkung,
-            s.WiedervorlageDat,
-            s.WiedervorlageTyp,
-            s.Ueberwachung,
-            s.BenachrichtigungDat,
-            s.AnhoerungDat};
+    using Satzfelder::feld;
+    using S = Satz_Lagerbehaelter;
+    static const Satzfelder::Felder f = {
+        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
+        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
+        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ), feld(&S::BehWerkstoff),
+        feld(&S::BehaelterSchutz), feld(&S::BehaelterwandDE), feld(&S::StandortO), feld(&S::StandortU), feld(&S::Auffangraum), feld(&S::AuffangraumIG),
+        feld(&S::AuffangraumIF), feld(&S::AuffangraumVol), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz), feld(&S::RohrleitungDE),
+        feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK), feld(&S::MassnahmeS),
+        feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
+        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
+    };
+    return f;
 }
+} // namespace
 
-void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f)
-{
-    s.AZ = f.value(0);
-    s.Nr = f.value(1).toInt();
-    s.Anlageart = f.value(2);
-    s.MediumNr = Tabellenjobs::Zahl16(f.value(3));
-    s.Bezeichnung = f.value(4);
-    s.Hersteller = f.value(5);
-    s.Pruefpflichtig = Tabellenjobs::Zahl16(f.value(6));
-    s.StillegungDat = f.value(7);
-    s.Prueffrist = Tabellenjobs::Zahl16(f.value(8));
-    s.Pruefer = f.value(9);
-    s.Baujahr = f.value(10);
-    s.AufstellungDat = f.value(11);
-    s.GenehmigungDat = f.value(12);
-    s.Genehmiger = f.value(13);
-    s.GenehmigerAZ = f.value(14);
-    s.EignungDat = f.value(15);
-    s.EignungDurch = f.value(16);
-    s.EignungAZ = f.value(17);
-    s.BehWerkstoff = f.value(18);
-    s.BehaelterSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(19));
-    s.BehaelterwandDE = Tabellenjobs::Zahl16(f.value(20));
-    s.StandortO = Tabellenjobs::Zahl16(f.value(21));
-    s.StandortU = Tabellenjobs::Zahl16(f.value(22));
-    s.Auffangraum = Tabellenjobs::Zahl16(f.value(23));
-    s.AuffangraumIG = Tabellenjobs::Zahl16(f.value(24));
-    s.AuffangraumIF = Tabellenjobs::Zahl16(f.value(25));
-    s.AuffangraumVol = f.value(26);
-    s.RohrWerkstoff = f.value(27);
-    s.RohrleitungSchutz = Anlagenjobs::Ohne_Auffuellung(f.value(28));
-    s.RohrleitungDE = Tabellenjobs::Zahl16(f.value(29));
-    s.RohrleitungO = Tabellenjobs::Zahl16(f.value(30));
-    s.RohrleitungU = Tabellenjobs::Zahl16(f.value(31));
-    s.RohrleitungIG = Tabellenjobs::Zahl16(f.value(32));
-    s.RohrleitungIF = Tabellenjobs::Zahl16(f.value(33));
-    s.MassnahmeK = Tabellenjobs::Zahl16(f.value(34));
-    s.MassnahmeS = Tabellenjobs::Zahl16(f.value(35));
-    s.MassnahmeA = Tabellenjobs::Zahl16(f.value(36));
-    s.Bemerkung = f.value(37);
-    s.WiedervorlageDat = f.value(38);
-    s.WiedervorlageTyp = f.value(39);
-    s.Ueberwachung = f.value(40);
-    s.BenachrichtigungDat = f.value(41);
-    s.AnhoerungDat = f.value(42);
-}
+QStringList Felder(const Satz_Lagerbehaelter& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+
+void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
 
 // ---- Administration jobs ----
 

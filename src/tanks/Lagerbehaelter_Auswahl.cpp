@@ -7,6 +7,7 @@
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
 #include "lists/Listenjobs.h"
+#include "lists/Spaltenlisten.h"
 #include "tanks/Lagerbehaelter.h"
 
 #include <QPushButton>
@@ -18,20 +19,7 @@ using namespace Datenbank;
 namespace {
 
 const QString Name = QStringLiteral("Lagerbehälter");
-
-bool werte_lesen(const QString& spalte) { return Tabellenjobs::Werte_lesen(Name, spalte, Recordset_Haupt); }
-
-template <int N>
-bool suchen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
-{
-    return Tabellenjobs::Feld_nachschlagen(Name, spalte, satz, feld, Satz_leeren);
-}
-
-template <int N>
-bool springen(Satz_Lagerbehaelter& satz, FixText<N> Satz_Lagerbehaelter::*feld, const QString& spalte)
-{
-    return Listenjobs::Feld_springen(Name, spalte, satz, feld, Satz_leeren);
-}
+const Listenjobs::Spalten<Satz_Lagerbehaelter> spalten{Name, Satz_leeren, QStringLiteral("Text3")};
 
 // The one-column lists over a record field, with the optional jump to a case carrying the value.
 template <int N>
@@ -55,27 +43,27 @@ QString als_zahl(const QString& text)
 
 void Liste_Bezeichnung(Satz_Lagerbehaelter& satz)
 {
-    if (werte_lesen(QStringLiteral("Bezeichnung"))) satz.Bezeichnung = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung"));
 }
 
 void Liste_Genehmiger(Satz_Lagerbehaelter& satz)
 {
-    if (werte_lesen(QStringLiteral("Genehmiger"))) satz.Genehmiger = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Lagerbehaelter::Genehmiger, QStringLiteral("Genehmiger"));
 }
 
 void Liste_EignungDurch(Satz_Lagerbehaelter& satz)
 {
-    if (werte_lesen(QStringLiteral("Eignungdurch"))) satz.EignungDurch = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Lagerbehaelter::EignungDurch, QStringLiteral("Eignungdurch"));
 }
 
 void Liste_BehWerkstoff(Satz_Lagerbehaelter& satz)
 {
-    if (werte_lesen(QStringLiteral("BehWerkstoff"))) satz.BehWerkstoff = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("BehWerkstoff"));
 }
 
 void Liste_RohrWerkstoff(Satz_Lagerbehaelter& satz)
 {
-    if (werte_lesen(QStringLiteral("RohrWerkstoff"))) satz.RohrWerkstoff = Recordset_Haupt.text(0);
+    spalten.liste(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
 }
 
 void Liste_Hersteller(Satz_Lagerbehaelter& satz)
@@ -175,28 +163,28 @@ QString Auswahl_Hersteller(QWidget* aufrufer)
 
 bool Vorgaenge_zu_Bezeichnung(Satz_Lagerbehaelter& satz)
 {
-    return springen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung"));
+    return spalten.springen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung"));
 }
 
 bool Vorgaenge_zu_BehWerkstoff(Satz_Lagerbehaelter& satz)
 {
-    return springen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("Behwerkstoff"));
+    return spalten.springen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("Behwerkstoff"));
 }
 
 bool Vorgaenge_zu_RohrWerkstoff(Satz_Lagerbehaelter& satz)
 {
-    return springen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
+    return spalten.springen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
 }
 
 // ---- Type-ahead ----
 
-bool Suchen_Bezeichnung(Satz_Lagerbehaelter& satz) { return suchen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung")); }
+bool Suchen_Bezeichnung(Satz_Lagerbehaelter& satz) { return spalten.suchen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung")); }
 
-bool Suchen_BehWerkstoff(Satz_Lagerbehaelter& satz) { return suchen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("BehWerkstoff")); }
+bool Suchen_BehWerkstoff(Satz_Lagerbehaelter& satz) { return spalten.suchen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("BehWerkstoff")); }
 
 bool Suchen_RohrWerkstoff(Satz_Lagerbehaelter& satz)
 {
-    return suchen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
+    return spalten.suchen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
 }
 
 } // namespace Lagerbehaelter

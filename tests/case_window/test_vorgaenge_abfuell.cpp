@@ -1,7 +1,7 @@
 // The filling-station page as a clerk uses it: loading a case with stations and media, picking,
 // editing and saving, type-ahead, checks on leaving, new and deleted stations and media, and the
 // case jump from a selection list.
-#include "Vorgaenge_Test.h"
+#include "Anlagenseite_Test.h"
 #include "case_window/Seite_Abfuellplatz.h"
 #include "filling_stations/Abfuellplatz.h"
 #include "filling_stations/AbfuellplatzMedien.h"
@@ -12,64 +12,21 @@ namespace {
 
 const QString AZ = QStringLiteral("00001234");
 
-class VorgaengeAbfuell : public VorgaengeTest {
+class VorgaengeAbfuell : public AnlagenseiteTest {
 protected:
-    void SetUp() override
-    {
-        VorgaengeTest::SetUp();
-        stadt(AZ, QStringLiteral("Neustadt"));
-        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
-        betreiber(AZ, 1, QStringLiteral("Alpha"));
-        meldungen.clear();
-    }
-
     static void station(int16_t nr, const std::function<void(Abfuellplatz::Satz_Abfuellplaetze&)>& mehr = {}, int32_t fall = 1)
     {
-        Abfuellplatz::Satz_Abfuellplaetze s;
-        s.AZ = AZ;
-        s.Nr = fall;
-        s.Anlageart = QStringLiteral("A");
-        s.MediumNr = nr;
-        if (mehr) mehr(s);
-        ASSERT_TRUE(Abfuellplatz::Satz_einfuegen(s));
+        anlage_einfuegen<Abfuellplatz::Satz_Abfuellplaetze>(Abfuellplatz::Satz_einfuegen, "A", fall, nr, mehr);
     }
     static void medium(int16_t nr, int16_t mnr, const QString& inhalt, const QString& wgk = QString(), int32_t fall = 1)
     {
-        AbfuellplatzMedien::Satz_Medien s;
-        s.AZ = AZ;
-        s.Nr = fall;
-        s.Anlageart = QStringLiteral("A");
-        s.MediumNr = nr;
-        s.MedienNr = mnr;
-        s.MedienInhalt = inhalt;
-        s.WGK = wgk;
-        ASSERT_TRUE(AbfuellplatzMedien::Satz_einfuegen(s));
+        kind_einfuegen<AbfuellplatzMedien::Satz_Medien>(AbfuellplatzMedien::Satz_einfuegen, "A", fall, nr, mnr, inhalt,
+                                                        [&](auto& s) { s.WGK = wgk; });
     }
 
     // Opens the window on the filling-station page with case 1234/1 loaded.
-    void laden(bool bearbeiten = true)
-    {
-        oeffnen();
-        w->SSTab1()->Tab_setzen(3);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
-        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
-        QApplication::processEvents();
-    }
-    static QStringList eintraege(QComboBox* c)
-    {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
-        return l;
-    }
-    void verlassen(QWidget* f, const QString& text)
-    {
-        tippen(f, text);
-        w->Text4(9)->setFocus();
-        QApplication::processEvents();
-    }
+    void laden(bool bearbeiten = true) { laden_auf(3, bearbeiten); }
+    void verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text4(9)); }
 };
 
 TEST_F(VorgaengeAbfuell, LadenZeigtStationMitMedienSchutzUndUeberblick)

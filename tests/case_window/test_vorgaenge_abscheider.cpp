@@ -1,7 +1,7 @@
 // The separator page as a clerk uses it: loading, picking, editing and saving a separator with
 // its media, new and deleted separators and media, leave checks, type-ahead, the manufacturer's
 // number list and the jump to another case.
-#include "Vorgaenge_Test.h"
+#include "Anlagenseite_Test.h"
 #include "case_window/Seite_Abscheider.h"
 #include "separators_jgs/Abscheider.h"
 #include "separators_jgs/AbscheiderMedien.h"
@@ -13,64 +13,21 @@ namespace {
 
 const QString AZ = QStringLiteral("00001234");
 
-class VorgaengeAbscheider : public VorgaengeTest {
+class VorgaengeAbscheider : public AnlagenseiteTest {
 protected:
-    void SetUp() override
-    {
-        VorgaengeTest::SetUp();
-        stadt(AZ, QStringLiteral("Neustadt"));
-        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
-        betreiber(AZ, 1, QStringLiteral("Alpha"));
-        meldungen.clear();
-    }
-
     static void abscheider(int16_t nr, const std::function<void(Abscheider::Satz_Abscheider&)>& mehr = {}, int32_t fall = 1)
     {
-        Abscheider::Satz_Abscheider s;
-        s.AZ = AZ;
-        s.Nr = fall;
-        s.Anlageart = QStringLiteral("S");
-        s.MediumNr = nr;
-        if (mehr) mehr(s);
-        ASSERT_TRUE(Abscheider::Satz_einfuegen(s));
+        anlage_einfuegen<Abscheider::Satz_Abscheider>(Abscheider::Satz_einfuegen, "S", fall, nr, mehr);
     }
     static void medium(int16_t nr, int16_t mnr, const QString& inhalt, const QString& wgk = QString(), int32_t fall = 1)
     {
-        AbscheiderMedien::Satz_Medien s;
-        s.AZ = AZ;
-        s.Nr = fall;
-        s.Anlageart = QStringLiteral("S");
-        s.MediumNr = nr;
-        s.MedienNr = mnr;
-        s.MedienInhalt = inhalt;
-        s.WGK = wgk;
-        ASSERT_TRUE(AbscheiderMedien::Satz_einfuegen(s));
+        kind_einfuegen<AbscheiderMedien::Satz_Medien>(AbscheiderMedien::Satz_einfuegen, "S", fall, nr, mnr, inhalt,
+                                                      [&](auto& s) { s.WGK = wgk; });
     }
 
     // Opens the window on the separator page with case 1234/1 loaded, in edit mode when asked.
-    void laden(bool bearbeiten = true)
-    {
-        oeffnen();
-        w->SSTab1()->Tab_setzen(6);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
-        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
-        QApplication::processEvents();
-    }
-    static QStringList eintraege(QComboBox* c)
-    {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
-        return l;
-    }
-    void eingeben_und_verlassen(QWidget* f, const QString& text)
-    {
-        tippen(f, text);
-        w->Text7(14)->setFocus();
-        QApplication::processEvents();
-    }
+    void laden(bool bearbeiten = true) { laden_auf(6, bearbeiten); }
+    void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text7(14)); }
     Anlagen::Seite_Abscheider* seite() const { return static_cast<Anlagen::Seite_Abscheider*>(w->Anlagenseite(7)); }
 };
 

@@ -1,6 +1,6 @@
 // The HBV page as a clerk uses it: loading and picking installations, editing and saving, new
 // and delete, type-ahead, leave checks, selection lists and the jump to another case.
-#include "Vorgaenge_Test.h"
+#include "Anlagenseite_Test.h"
 
 #include "hbv/HBV.h"
 
@@ -10,53 +10,16 @@ namespace {
 
 const QString AZ = QStringLiteral("00001234");
 
-class VorgaengeHBV : public VorgaengeTest {
+class VorgaengeHBV : public AnlagenseiteTest {
 protected:
-    void SetUp() override
-    {
-        VorgaengeTest::SetUp();
-        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
-        stadt(AZ, QStringLiteral("Neustadt"));
-        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
-        betreiber(AZ, 1, QStringLiteral("Alpha"));
-        meldungen.clear();
-    }
-
     static void anlage(int32_t nr, int16_t medium, const std::function<void(HBV::Satz_HBVAnlagen&)>& mehr = {})
     {
-        HBV::Satz_HBVAnlagen s;
-        s.AZ = AZ;
-        s.Nr = nr;
-        s.Anlageart = QStringLiteral("H");
-        s.MediumNr = medium;
-        if (mehr) mehr(s);
-        ASSERT_TRUE(HBV::Satz_einfuegen(s));
+        anlage_einfuegen<HBV::Satz_HBVAnlagen>(HBV::Satz_einfuegen, "H", nr, medium, mehr);
     }
 
     // Opens the window on the HBV page with case 1234/nr loaded, in edit mode when asked.
-    void laden(bool bearbeiten = true, int32_t nr = 1)
-    {
-        oeffnen();
-        w->SSTab1()->Tab_setzen(4);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QString::number(nr));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
-        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
-        QApplication::processEvents();
-    }
-    static QStringList eintraege(QComboBox* c)
-    {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
-        return l;
-    }
-    void eingeben_und_verlassen(QWidget* f, const QString& text)
-    {
-        tippen(f, text);
-        w->Text5(2)->setFocus();
-        QApplication::processEvents();
-    }
+    void laden(bool bearbeiten = true, int32_t nr = 1) { laden_auf(4, bearbeiten, nr); }
+    void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text5(2)); }
 };
 
 TEST_F(VorgaengeHBV, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)

@@ -1,7 +1,7 @@
 // The JGS page as a clerk uses it: loading and picking installations, editing and saving with
 // volumes, new and delete, the substance catalogue, type-ahead, the selection
 // lists and the jump to another case.
-#include "Vorgaenge_Test.h"
+#include "Anlagenseite_Test.h"
 
 #include "separators_jgs/JGS.h"
 
@@ -11,59 +11,22 @@ namespace {
 
 const QString AZ = QStringLiteral("00001234");
 
-class VorgaengeJGS : public VorgaengeTest {
+class VorgaengeJGS : public AnlagenseiteTest {
 protected:
-    void SetUp() override
-    {
-        VorgaengeTest::SetUp();
-        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
-        stadt(AZ, QStringLiteral("Neustadt"));
-        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
-        betreiber(AZ, 1, QStringLiteral("Alpha"));
-        meldungen.clear();
-    }
-
     static void anlage(int32_t nr, int16_t medium, const std::function<void(JGS::Satz_JGSAnlagen&)>& mehr = {})
     {
-        JGS::Satz_JGSAnlagen s;
-        s.AZ = AZ;
-        s.Nr = nr;
-        s.Anlageart = QStringLiteral("J");
-        s.MediumNr = medium;
-        if (mehr) mehr(s);
-        ASSERT_TRUE(JGS::Satz_einfuegen(s));
+        anlage_einfuegen<JGS::Satz_JGSAnlagen>(JGS::Satz_einfuegen, "J", nr, medium, mehr);
     }
 
     // Opens the window on the JGS page with case 1234/nr loaded, in edit mode when asked.
-    void laden(bool bearbeiten = true, int32_t nr = 1)
-    {
-        oeffnen();
-        w->SSTab1()->Tab_setzen(7);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QString::number(nr));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
-        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
-        QApplication::processEvents();
-    }
-    static QStringList eintraege(QComboBox* c)
-    {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
-        return l;
-    }
+    void laden(bool bearbeiten = true, int32_t nr = 1) { laden_auf(7, bearbeiten, nr); }
     static QStringList spalte(Fenster4* f, int s)
     {
         QStringList l;
         for (int z = 1; z <= f->Grid1()->zeilen(); ++z) l << f->Grid1()->text(z, s);
         return l;
     }
-    void eingeben_und_verlassen(QWidget* f, const QString& text)
-    {
-        tippen(f, text);
-        w->Text8(2)->setFocus();
-        QApplication::processEvents();
-    }
+    void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text8(2)); }
     QString rauminhalt() const { return werte(QStringLiteral("SELECT Rauminhalt FROM JGSAnlagen WHERE MediumNr = 1")).join(QLatin1Char(',')); }
 };
 

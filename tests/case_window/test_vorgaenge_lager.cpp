@@ -1,6 +1,6 @@
 // The tank page: number lists and loaders, writing and reading the page, field events
 // (type-ahead, checks, volume copy, hazard level), calendar, new and delete, saving.
-#include "Vorgaenge_Test.h"
+#include "Anlagenseite_Test.h"
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
@@ -9,41 +9,16 @@ namespace {
 
 const QString AZ = QStringLiteral("00001234");
 
-class VorgaengeLager : public VorgaengeTest {
+class VorgaengeLager : public AnlagenseiteTest {
 protected:
-    void SetUp() override
-    {
-        VorgaengeTest::SetUp();
-        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
-        stadt(AZ, QStringLiteral("Neustadt"));
-        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
-        betreiber(AZ, 1, QStringLiteral("Alpha"));
-        meldungen.clear();
-    }
-
     static void tank(int16_t nr, const std::function<void(Lagerbehaelter::Satz_Lagerbehaelter&)>& mehr = {})
     {
-        Lagerbehaelter::Satz_Lagerbehaelter s;
-        Lagerbehaelter::Satz_leeren(s);
-        s.AZ = AZ;
-        s.Nr = 1;
-        s.Anlageart = QStringLiteral("L");
-        s.MediumNr = nr;
-        if (mehr) mehr(s);
-        ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
+        anlage_einfuegen<Lagerbehaelter::Satz_Lagerbehaelter>(Lagerbehaelter::Satz_einfuegen, "L", 1, nr, mehr);
     }
     static void kammer(int16_t nr, int16_t knr, const QString& inhalt, const QString& nenn = QStringLiteral("0"))
     {
-        LagerBKammern::Satz_LagerBKammern s;
-        LagerBKammern::Satz_leeren(s);
-        s.AZ = AZ;
-        s.Nr = 1;
-        s.Anlageart = QStringLiteral("L");
-        s.MediumNr = nr;
-        s.MedienNr = knr;
-        s.MedienInhalt = inhalt;
-        s.NennVolumen = nenn;
-        ASSERT_TRUE(LagerBKammern::Satz_einfuegen(s));
+        kind_einfuegen<LagerBKammern::Satz_LagerBKammern>(LagerBKammern::Satz_einfuegen, "L", 1, nr, knr, inhalt,
+                                                          [&](auto& s) { s.NennVolumen = nenn; });
     }
     static void pruefung(const QString& art, int16_t nr, const QString& datum)
     {
@@ -54,30 +29,9 @@ protected:
     }
 
     // Opens the window on the tank page with case 1234/1 loaded, in edit mode when asked.
-    void laden(bool bearbeiten = true)
-    {
-        oeffnen();
-        w->SSTab1()->Tab_setzen(2);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
-        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
-        QApplication::processEvents();
-    }
-    static QStringList eintraege(QComboBox* c)
-    {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
-        return l;
-    }
+    void laden(bool bearbeiten = true) { laden_auf(2, bearbeiten); }
     // Leaves a field as the user does: focus in, typed text, Tab.
-    void eingeben_und_verlassen(QWidget* f, const QString& text)
-    {
-        tippen(f, text);
-        w->Text3(19)->setFocus();
-        QApplication::processEvents();
-    }
+    void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text3(19)); }
 };
 
 TEST_F(VorgaengeLager, LadenZeigtErstenTankMitKammernSchutzUndUeberblick)

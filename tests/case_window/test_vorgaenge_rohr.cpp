@@ -1,7 +1,7 @@
 // The pipeline page, driven as a clerk drives it: loading and picking, editing and saving, new
 // and delete, the protective-measure list through the multiple choice, leave checks,
 // type-ahead and the jump to another case.
-#include "Vorgaenge_Test.h"
+#include "Anlagenseite_Test.h"
 #include "case_window/Seite_Rohrleitung.h"
 #include "pipelines/Rohrleitung.h"
 
@@ -11,53 +11,16 @@ namespace {
 
 const QString AZ = QStringLiteral("00001234");
 
-class VorgaengeRohr : public VorgaengeTest {
+class VorgaengeRohr : public AnlagenseiteTest {
 protected:
-    void SetUp() override
-    {
-        VorgaengeTest::SetUp();
-        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
-        stadt(AZ, QStringLiteral("Neustadt"));
-        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
-        betreiber(AZ, 1, QStringLiteral("Alpha"));
-        meldungen.clear();
-    }
-
     static void rohr(int16_t nr, const std::function<void(Rohrleitung::Satz_Rohrleitungen&)>& mehr = {}, int32_t fall = 1)
     {
-        Rohrleitung::Satz_Rohrleitungen s;
-        s.AZ = AZ;
-        s.Nr = fall;
-        s.Anlageart = QStringLiteral("R");
-        s.MediumNr = nr;
-        if (mehr) mehr(s);
-        ASSERT_TRUE(Rohrleitung::Satz_einfuegen(s));
+        anlage_einfuegen<Rohrleitung::Satz_Rohrleitungen>(Rohrleitung::Satz_einfuegen, "R", fall, nr, mehr);
     }
 
     // Opens the window on the pipeline page with case 1234/1 loaded, in edit mode when asked.
-    void laden(bool bearbeiten = true)
-    {
-        oeffnen();
-        w->SSTab1()->Tab_setzen(5);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
-        w->Maske_bearbeiten(bearbeiten ? -1 : 0);
-        QApplication::processEvents();
-    }
-    static QStringList eintraege(QComboBox* c)
-    {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i).trimmed();
-        return l;
-    }
-    void eingeben_und_verlassen(QWidget* f, const QString& text)
-    {
-        tippen(f, text);
-        w->Text6(9)->setFocus();
-        QApplication::processEvents();
-    }
+    void laden(bool bearbeiten = true) { laden_auf(5, bearbeiten); }
+    void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text6(9)); }
     Rohrleitung::Satz_Rohrleitungen& seitensatz() { return static_cast<Anlagen::Seite_Rohrleitung*>(w->Anlagenseite(6))->satz(); }
 };
 

@@ -18,38 +18,10 @@ const char* const Alte_Spalten[] = {
     "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER", "ysnRohrleitungenSchutzrohr INTEGER",
     "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER"};
 
-using Zeile = std::vector<std::pair<const char*, QVariant>>;
-
 class HBVKonvertierung : public HBVTest {
 protected:
-    // The earlier database with its HBV table; each row gives its columns by name, the rest NULL.
-    void alt_anlegen(const std::vector<Zeile>& zeilen)
-    {
-        const QString datei = ordner() + QStringLiteral("/alt.db");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
-            db.setDatabaseName(datei);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            QStringList spalten;
-            for (const char* s : Alte_Spalten) spalten << QString::fromLatin1(s);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblHBVAnlagen (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')')));
-            for (const Zeile& z : zeilen) {
-                QStringList namen, fragen;
-                for (const auto& [n, w] : z) {
-                    namen << QString::fromLatin1(n);
-                    fragen << QStringLiteral("?");
-                }
-                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tblHBVAnlagen (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
-                                      + fragen.join(QLatin1Char(',')) + QLatin1Char(')')));
-                for (int i = 0; i < static_cast<int>(z.size()); ++i) q.bindValue(i, z[static_cast<size_t>(i)].second);
-                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
-        Module1::DB2_Datei = datei;
-    }
+    // The earlier database with its HBVAnlagen table.
+    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblHBVAnlagen", Alte_Spalten, zeilen); }
 };
 
 TEST_F(HBVKonvertierung, AlteZeilenWerdenAnlagen)

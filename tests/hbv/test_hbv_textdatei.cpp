@@ -16,24 +16,11 @@ protected:
     void SetUp() override
     {
         HBVTest::SetUp();
-        QDir().mkpath(QFileInfo(datei()).absolutePath());
+        exportordner_anlegen();
     }
-
-    static QString datei() { return Module1::Pfad_Export + QStringLiteral("HBV.txt"); }
-
-    static QByteArray bytes()
-    {
-        QFile f(datei());
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return f.readAll();
-    }
-
-    static void schreiben(const QStringList& zeilen)
-    {
-        QFile f(datei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (const QString& z : zeilen) f.write(Ansi::kodieren(z) + "\r\n");
-    }
+    static QString datei() { return textdatei(QStringLiteral("HBV")); }
+    static QByteArray bytes() { return datei_bytes(datei()); }
+    static void schreiben(const QStringList& zeilen) { datei_schreiben(datei(), zeilen); }
 
     // A line of 41 fields: a minimal installation, with the given fields (counted from 1) set.
     static QString zeile(std::initializer_list<std::pair<int, const char*>> felder)

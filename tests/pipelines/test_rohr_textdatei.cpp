@@ -11,21 +11,11 @@ protected:
     void SetUp() override
     {
         RohrTest::SetUp();
-        QDir().mkpath(QFileInfo(datei()).absolutePath());
+        exportordner_anlegen();
     }
-    static QString datei() { return Module1::Pfad_Export + QStringLiteral("Rohrleitung.txt"); }
-    static QByteArray bytes()
-    {
-        QFile f(datei());
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return f.readAll();
-    }
-    static void schreiben(const QStringList& zeilen)
-    {
-        QFile f(datei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (const QString& z : zeilen) f.write(Ansi::kodieren(z) + "\r\n");
-    }
+    static QString datei() { return textdatei(QStringLiteral("Rohrleitung")); }
+    static QByteArray bytes() { return datei_bytes(datei()); }
+    static void schreiben(const QStringList& zeilen) { datei_schreiben(datei(), zeilen); }
     static void fuellen()
     {
         rohr(QStringLiteral("00012345"), 17, 1, [](auto& s) {

@@ -4,15 +4,23 @@
 // modules, and a stand-in for the case window with the fields the modules write.
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
+#include "platform/AnsiDatei.h"
 #include "support/Umgebung.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 class AnlagenTest : public Umgebung {
 protected:
@@ -88,6 +96,56 @@ protected:
             s.MedienInhalt = inhalt;
             s.WGK = wgk;
         });
+    }
+
+    // The text file of a table in the export folder, and the folder made.
+    static QString textdatei(const QString& name) { return Module1::Pfad_Export + name + QStringLiteral(".txt"); }
+    static void exportordner_anlegen() { QDir().mkpath(QFileInfo(textdatei(QStringLiteral("x"))).absolutePath()); }
+    // A file's bytes (none when it cannot be read), and a file written as lines in Windows-1252 with CR LF.
+    static QByteArray datei_bytes(const QString& pfad)
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll();
+    }
+    static void datei_schreiben(const QString& pfad, const QStringList& zeilen)
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& z : zeilen) f.write(Ansi::kodieren(z) + "\r\n");
+    }
+
+    // A row of the earlier database: its columns by name, the rest NULL.
+    using Altzeile = std::vector<std::pair<const char*, QVariant>>;
+    // The earlier database (a SQLite copy) with one table of the columns ("name TYPE") and rows,
+    // set as the conversion's source.
+    void alt_anlegen(const char* tabelle, std::span<const char* const> spalten, const std::vector<Altzeile>& zeilen)
+    {
+        const QString datei = ordner() + QStringLiteral("/alt.db");
+        const QString t = QString::fromLatin1(tabelle);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
+            db.setDatabaseName(datei);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            QStringList namen;
+            for (const char* n : spalten) namen << QString::fromLatin1(n);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QLatin1Char(')')));
+            for (const Altzeile& z : zeilen) {
+                QStringList felder, fragen;
+                for (const auto& [n, w] : z) {
+                    felder << QString::fromLatin1(n);
+                    fragen << QStringLiteral("?");
+                }
+                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + felder.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                                      + fragen.join(QLatin1Char(',')) + QLatin1Char(')')));
+                for (int i = 0; i < static_cast<int>(z.size()); ++i) q.bindValue(i, z[static_cast<size_t>(i)].second);
+                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
+        Module1::DB2_Datei = datei;
     }
 
     // The case window's stand-in: found by its name, with the text boxes feld(i) of the page

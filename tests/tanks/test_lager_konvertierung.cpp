@@ -31,34 +31,8 @@ const char* const Tank_Spalten[] = {
 
 class Lagerkonvertierung : public LagerTest {
 protected:
-    // The earlier database with its tank table; each row gives its columns by name, the rest NULL.
-    void alt_anlegen(const std::vector<std::vector<std::pair<const char*, QVariant>>>& zeilen)
-    {
-        const QString datei = ordner() + QStringLiteral("/alt.db");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
-            db.setDatabaseName(datei);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            QStringList spalten;
-            for (const char* s : Tank_Spalten) spalten << QString::fromLatin1(s);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblLagerbehaelter (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')')));
-            for (const auto& z : zeilen) {
-                QStringList namen, fragen;
-                for (const auto& [n, w] : z) {
-                    namen << QString::fromLatin1(n);
-                    fragen << QStringLiteral("?");
-                }
-                ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tblLagerbehaelter (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
-                                      + fragen.join(QLatin1Char(',')) + QLatin1Char(')')));
-                for (int i = 0; i < static_cast<int>(z.size()); ++i) q.bindValue(i, z[static_cast<size_t>(i)].second);
-                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
-        Module1::DB2_Datei = datei;
-    }
+    // The earlier database with its Lagerbehaelter table.
+    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblLagerbehaelter", Tank_Spalten, zeilen); }
 };
 
 TEST_F(Lagerkonvertierung, TanksUndBisZuDreiKammernJeAlterZeile)

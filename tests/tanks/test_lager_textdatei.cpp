@@ -18,24 +18,11 @@ protected:
     void SetUp() override
     {
         LagerTest::SetUp();
-        QDir().mkpath(QFileInfo(datei(QStringLiteral("x"))).absolutePath());
+        exportordner_anlegen();
     }
-
-    static QString datei(const QString& tabelle) { return Module1::Pfad_Export + tabelle + QStringLiteral(".txt"); }
-
-    QByteArray bytes(const QString& tabelle)
-    {
-        QFile f(datei(tabelle));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return f.readAll();
-    }
-
-    void schreiben(const QString& tabelle, const QStringList& zeilen)
-    {
-        QFile f(datei(tabelle));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (const QString& z : zeilen) f.write(Ansi::kodieren(z) + "\r\n");
-    }
+    static QString datei(const QString& tabelle) { return textdatei(tabelle); }
+    static QByteArray bytes(const QString& tabelle) { return datei_bytes(datei(tabelle)); }
+    static void schreiben(const QString& tabelle, const QStringList& zeilen) { datei_schreiben(datei(tabelle), zeilen); }
 
     void fuellen()
     {

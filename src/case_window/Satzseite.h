@@ -1,0 +1,182 @@
+#pragma once
+// The record jobs an installation page shares with every other: its installation's numbers,
+// read, save, follow-up fields, new and delete, and with chambers or media the same for them,
+// each through the kind's table-module calls. A page keeps its layout, texts and field events.
+#include "case_window/Anlagenseite.h"
+
+#include <QComboBox>
+
+class Vorgaenge;
+
+namespace Anlagen {
+
+// The table-module calls of an installation record.
+template <typename Satz>
+struct Satzjobs {
+    void (*leeren)(Satz&);
+    void (*nummern)(Satz&);   // the numbers reader (Anlagen_Nr_lesen)
+    bool (*suchen)(Satz&);
+    int (*aendern)(Satz&);
+    bool (*wvl_lesen)(Satz&);
+    bool (*naechste_nr)(Satz&);
+    int (*loeschen)(const Satz&);
+};
+
+// The same for its chambers or media.
+template <typename Kind>
+struct Kindjobs {
+    void (*leeren)(Kind&);
+    void (*lesen)(Kind&);   // the reader over the installation's chambers or media
+    bool (*suchen)(Kind&);
+    int (*aendern)(const Kind&);
+    bool (*naechste_nr)(Kind&);
+    int (*loeschen)(const Kind&);
+    int (*alle_loeschen)(const Kind&);
+};
+
+// The page's number list and what a jump in it read: set by the window's shared code.
+QComboBox* Nummernliste(Vorgaenge& v, int seite, int i);
+
+template <typename Satz>
+class Satzseite : public Seite {
+public:
+    Satzseite(Vorgaenge& v, int seite, QString art, Satz& satz, Satzjobs<Satz> jobs)
+        : Seite(v, seite, std::move(art)), satz_(satz), jobs_(jobs)
+    {
+    }
+
+    bool hat_kinder() const override { return false; }
+
+    std::vector<Nummer> nummern_lesen(const Schluessel::Vorgang& v) override
+    {
+        jobs_.leeren(satz_);
+        schluessel(satz_, v, 0);
+        std::vector<Nummer> l;
+        Datenbank::Zeilen_Zaehler = 1;
+        for (;;) {
+            jobs_.nummern(satz_);
+            if (Datenbank::Daten_Ende) break;
+            l.push_back({satz_.MediumNr, satz_.StillegungDat.text()});
+        }
+        return l;
+    }
+    Gelesen satz_suchen(const Schluessel::Vorgang& v, int16_t nr) override
+    {
+        schluessel(satz_, v, nr);
+        if (!jobs_.suchen(satz_)) {
+            jobs_.leeren(satz_);
+            schluessel(satz_, v, nr);
+            return Gelesen::Fehler;
+        }
+        return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
+    }
+    void speichern() override { jobs_.aendern(satz_); }
+    int16_t nummer() const override { return satz_.MediumNr; }
+    void wvl_lesen() override { jobs_.wvl_lesen(satz_); }
+    std::optional<int16_t> naechste_nr(const Schluessel::Vorgang& v) override
+    {
+        schluessel(satz_, v, 0);
+        if (!jobs_.naechste_nr(satz_)) return std::nullopt;
+        return satz_.MediumNr;
+    }
+    bool loeschen(const Schluessel::Vorgang& v, int16_t nr) override
+    {
+        schluessel(satz_, v, nr);
+        return jobs_.loeschen(satz_) >= 0;
+    }
+
+    // The installation on show, as the page last wrote or read it.
+    Satz& satz() { return satz_; }
+    const Satz& satz() const { return satz_; }
+
+protected:
+    template <typename S>
+    void schluessel(S& s, const Schluessel::Vorgang& v, int16_t nr) const
+    {
+        s.AZ = v.AZ;
+        s.Nr = v.NR;
+        s.Anlageart = art();
+        s.MediumNr = nr;
+    }
+
+    Satz& satz_;
+    Satzjobs<Satz> jobs_;
+};
+
+template <typename Satz, typename Kind>
+class Kinderseite : public Satzseite<Satz> {
+public:
+    Kinderseite(Vorgaenge& v, int seite, QString art, Satz& satz, Satzjobs<Satz> jobs, Kind& kind, Kindjobs<Kind> kindjobs)
+        : Satzseite<Satz>(v, seite, std::move(art), satz, jobs), kind_(kind), kjobs_(kindjobs)
+    {
+    }
+
+    bool hat_kinder() const override { return true; }
+
+    std::vector<int16_t> kinder_lesen(const Schluessel::Vorgang& v, int16_t nr) override
+    {
+        kjobs_.leeren(kind_);
+        kind_schluessel(v, nr, 0);
+        std::vector<int16_t> l;
+        Datenbank::Zeilen_Zaehler = 1;
+        for (;;) {
+            kjobs_.lesen(kind_);
+            if (Datenbank::Daten_Ende) break;
+            l.push_back(kind_.MedienNr);
+        }
+        // The record holds no chamber or medium until one is picked.
+        kjobs_.leeren(kind_);
+        kind_schluessel(v, nr, 0);
+        return l;
+    }
+    Gelesen kind_suchen(const Schluessel::Vorgang& v, int16_t nr, int16_t knr) override
+    {
+        kind_schluessel(v, nr, knr);
+        if (!kjobs_.suchen(kind_)) {
+            Module1::DB_Fehler_melden(1);
+            kjobs_.leeren(kind_);
+            kind_schluessel(v, nr, knr);
+            return Gelesen::Fehler;
+        }
+        return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
+    }
+    void speichern() override
+    {
+        Satzseite<Satz>::speichern();
+        // An installation without chambers or media has no such row to change.
+        if (Nummernliste(this->v_, this->seite(), 1)->count() > 0 && kind_.MedienNr > 0) kjobs_.aendern(kind_);
+    }
+    std::optional<int16_t> kind_naechste_nr(const Schluessel::Vorgang& v, int16_t nr) override
+    {
+        kind_schluessel(v, nr, 0);
+        if (!kjobs_.naechste_nr(kind_)) return std::nullopt;
+        return kind_.MedienNr;
+    }
+    // The installation, then all its chambers or media.
+    bool loeschen(const Schluessel::Vorgang& v, int16_t nr) override
+    {
+        if (!Satzseite<Satz>::loeschen(v, nr)) return false;
+        kind_schluessel(v, nr, 0);
+        return kjobs_.alle_loeschen(kind_) >= 0;
+    }
+    bool kind_loeschen(const Schluessel::Vorgang& v, int16_t nr, int16_t knr) override
+    {
+        kind_schluessel(v, nr, knr);
+        return kjobs_.loeschen(kind_) >= 0;
+    }
+
+    // The chamber or medium on show.
+    Kind& kind() { return kind_; }
+
+protected:
+    void kind_schluessel(const Schluessel::Vorgang& v, int16_t nr, int16_t knr)
+    {
+        this->schluessel(kind_, v, nr);
+        kind_.MedienNr = knr;
+    }
+
+    Kind& kind_;
+    Kindjobs<Kind> kjobs_;
+};
+
+} // namespace Anlagen
