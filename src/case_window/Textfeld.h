@@ -1,6 +1,6 @@
 #pragma once
 // The case window's text boxes are single-line (QLineEdit) or multi-line (QPlainTextEdit);
-// these read and write either kind alike, as the original's one text box did.
+// these read and write either kind alike, so that the window's code need not know which it has.
 #include <QString>
 #include <QObject>
 

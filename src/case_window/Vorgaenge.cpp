@@ -242,6 +242,8 @@ void Vorgaenge::einrichten()
             auto* b = static_cast<QPushButton*>(w);
             b->setIcon(Vorgaenge_Bilder::Auswahl());
             b->setIconSize(QSize(12, 12));
+            // Lists are opened by the mouse or by F4 in their field; Tab moves from field to field.
+            b->setFocusPolicy(Qt::NoFocus);
         } else if (n.startsWith(QLatin1String("Medium"))) {
             QFont f = w->font();
             f.setBold(true);
@@ -271,6 +273,8 @@ void Vorgaenge::einrichten()
     Text0(2)->setEnabled(false);
     for (int i : s_.indizes(QStringLiteral("Text1"))) Text1(i)->setEnabled(false);
     for (int i : s_.indizes(QStringLiteral("Text2"))) Text2(i)->setEnabled(false);
+
+    s_.Tabfolge_nach_Lage();
 
     // The calendar beside the date fields, hidden until a date field asks for it.
     kalender_ = new QCalendarWidget(this);

@@ -302,6 +302,7 @@ private:
 
     Formular::Steuerelemente s_;
     Plattform::Registerkarte* sstab_ = nullptr;
+    bool gis_geladen_ = false;   // GIS_Satz holds the row of the chosen map system
     QCalendarWidget* kalender_ = nullptr;
     // The page whose date field the open calendar serves.
     int kalender_seite_ = 0;

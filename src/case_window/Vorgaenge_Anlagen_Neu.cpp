@@ -50,6 +50,8 @@ void Vorgaenge::Medium1_neu_Click(int k)
     }
     Anlagen::Seite* s = Anlagenseite(k);
     if (!s) return;
+    // What was typed into the installation shown is settled before another one is shown.
+    if (!Speicherfrage()) return;
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     Meldung_Text = QString::fromUtf8(t.neu_frage);
@@ -92,6 +94,8 @@ void Vorgaenge::Medium2_neu_Click(int k)
         Fehler_Zaehler = 0;
         return;
     }
+    // What was typed into the chamber or medium shown is settled before another one is shown.
+    if (!Speicherfrage()) return;
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     const int16_t nr = Anlagen::Zahl16(Combo(k, 0)->currentText(), 0);

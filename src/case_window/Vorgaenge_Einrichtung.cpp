@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -28,8 +29,8 @@ void flaeche(QWidget* w, const QColor& farbe)
     w->setPalette(p);
 }
 
-// Only the active and inactive groups take the chosen colours: a locked field shows the
-// disabled look, so read mode shows at once that typing does nothing.
+// Only the active and inactive groups take the chosen background: a locked field shows the
+// button face, so read mode shows at once that typing does nothing.
 void feldfarben(QWidget* w, const QColor& grund, const QColor& schrift)
 {
     if (!w) return;
@@ -38,8 +39,36 @@ void feldfarben(QWidget* w, const QColor& grund, const QColor& schrift)
         p.setColor(g, QPalette::Base, grund);
         p.setColor(g, QPalette::Text, schrift);
     }
-    // A locked box is drawn on the button face, as the platform draws a disabled entry field.
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Disabled, QPalette::Button));
+    w->setPalette(p);
+}
+
+double leuchtdichte(const QColor& c)
+{
+    auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+
+double kontrast(const QColor& a, const QColor& b)
+{
+    const double x = leuchtdichte(a), y = leuchtdichte(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A locked control keeps the text colour it has when open, so a loaded case in read mode reads
+// as well as in edit mode; where that colour is too faint on the locked background, black or
+// white, whichever reads better.
+void gesperrt_lesbar(QWidget* w)
+{
+    QPalette p = w->palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> rollen[] = {
+        {QPalette::Text, QPalette::Base}, {QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}};
+    for (const auto& [schrift, grund] : rollen) {
+        QColor farbe = p.color(QPalette::Active, schrift);
+        const QColor hinten = p.color(QPalette::Disabled, grund);
+        if (hinten.alpha() == 255 && kontrast(farbe, hinten) < 4.5) farbe = kontrast(Qt::black, hinten) >= kontrast(Qt::white, hinten) ? Qt::black : Qt::white;
+        p.setColor(QPalette::Disabled, schrift, farbe);
+    }
     w->setPalette(p);
 }
 
@@ -103,6 +132,8 @@ void Vorgaenge::Form_Optionen()
             l->setPalette(lp);
         }
     }
+
+    for (QWidget* w : s_.alle()) gesperrt_lesbar(w);
 
     // Tab pictures: each tab in turn becomes current and takes its picture of the chosen set.
     if (Farbe_Reiter >= 0) {

@@ -23,9 +23,8 @@ void Vorgaenge::ComboGIS_Click()
 {
     using namespace Module1;
     GIS_System = static_cast<int16_t>(ComboGIS()->currentIndex());
-    // The row whose number is the list position, as the options window reads and saves it.
-    GIS_Satz.Nr = GIS_System;
-    ZELGIS::Satz_suchen(GIS_Satz);
+    // The row listed at the chosen entry, as the options window reads and saves it.
+    gis_geladen_ = ZELGIS::System_laden(ComboGIS(), GIS_Satz);
     Koordinaten_beschriften(GIS_System <= 1);
     GISMAP()->setEnabled(GIS_System != 0);
 }
@@ -60,6 +59,11 @@ void Vorgaenge::GISMAP_Click()
         Meldung_anzeigen(QStringLiteral("Bitte einen Hochwert eingeben !"), 64, titel, 0);
         if (Frame2(1)->isEnabled()) Text2(4)->setFocus();
         return;
+    }
+    // A system whose row could not be read opens no half address: the clerk hears why again.
+    if (!gis_geladen_) {
+        gis_geladen_ = ZELGIS::System_laden(ComboGIS(), GIS_Satz);
+        if (!gis_geladen_) return;
     }
     if (GIS_Satz.Zoom < 1) GIS_Satz.Zoom = 1000;
     const QString url = ZELGIS::Karten_URL(GIS_Satz, r, h);

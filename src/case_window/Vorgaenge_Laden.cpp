@@ -129,6 +129,7 @@ void Vorgaenge::LabelAZ_Change()
 {
     if (label_formatieren_) return;
     az_wert_ = LabelAZ()->text();
+    LabelAZ()->setProperty("wert", az_wert_);
     if (Module1::Format_AZ.leer()) return;
     const QString formatiert = Schluessel::Bild_anwenden(LabelAZ()->text(), Module1::Format_AZ.text()).trimmed();
     if (formatiert == LabelAZ()->text()) return;

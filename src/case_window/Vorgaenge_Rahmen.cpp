@@ -32,7 +32,7 @@ void ausschalten(QRadioButton* r)
     r->setAutoExclusive(exklusiv);
 }
 
-// Clearing a list raises no pick notification, as with the original's lists.
+// Clearing a list is no pick: it raises no pick notification.
 void leeren(QComboBox* c)
 {
     if (!c) return;

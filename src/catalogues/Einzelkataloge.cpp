@@ -8,7 +8,7 @@
 namespace {
 
 Katalog::Einzeltext anlegen(const char* tabelle, const char* spalte, int breite, const char* datei, int16_t art, int eingabe,
-                            bool alle, bool nach_nummer, const char* protokollname)
+                            bool alle, bool nach_nummer, const char* protokollname, const char* fehlername = "")
 {
     Katalog::Angaben a;
     a.spalte = QString::fromUtf8(spalte);
@@ -20,6 +20,8 @@ Katalog::Einzeltext anlegen(const char* tabelle, const char* spalte, int breite,
     a.alle = alle;
     a.nach_nummer = nach_nummer;
     a.protokollname = QString::fromUtf8(protokollname);
+    a.fehlername = QString::fromUtf8(fehlername);
+    a.nr_einruecken = true;
     return Katalog::Einzeltext_anlegen(QString::fromUtf8(tabelle), a);
 }
 
@@ -114,7 +116,7 @@ namespace WSG {
 const Katalog::Einzeltext& Beschreibung()
 {
     static const Katalog::Einzeltext k =
-        anlegen("Wasserschutzgebiet", "WSG", 100, "Wasserschutzgebiet", Katalogart, 100, true, false, "WSG");
+        anlegen("Wasserschutzgebiet", "WSG", 100, "Wasserschutzgebiet", Katalogart, 100, true, false, "WSG", "WSG");
     return k;
 }
 void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
@@ -135,7 +137,7 @@ namespace WSZ {
 
 const Katalog::Einzeltext& Beschreibung()
 {
-    static const Katalog::Einzeltext k = anlegen("Wasserschutzzone", "WSZ", 100, "", Katalogart, 100, true, true, "");
+    static const Katalog::Einzeltext k = anlegen("Wasserschutzzone", "WSZ", 100, "", Katalogart, 100, true, true, "", "WSZ");
     return k;
 }
 void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }

@@ -45,6 +45,8 @@ Einzeltext Einzeltext_anlegen(const QString& tabelle, const Angaben& a)
     k.eingabe = a.eingabe;
     k.alle = a.alle;
     k.protokollname = a.protokollname;
+    k.fehlername = a.fehlername;
+    k.nr_einruecken = a.nr_einruecken;
     Tabellentext::Tabelle& t = k.tabelle;
     t.name = tabelle;
     t.datei = a.datei;
@@ -93,7 +95,7 @@ QString Suchmuster(const QString& feld)
     return Literal_Text(m) + QStringLiteral(" ESCAPE '!'");
 }
 
-void Tabelle_erstellen(const Einzeltext& k) { Tabellenjobs::Erstellen(k.tabelle, {}, k.protokollname); }
+void Tabelle_erstellen(const Einzeltext& k) { Tabellenjobs::Erstellen(k.tabelle, {}, k.protokollname, k.fehlername); }
 
 void Tabelle_exportieren(const Einzeltext& k) { Tabellentext::Exportieren(k.tabelle); }
 

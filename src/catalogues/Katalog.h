@@ -31,6 +31,8 @@ struct Einzeltext {
     int eingabe = 100;                          // edit length of the list's text cells
     bool alle = false;                          // the statistics window's list starts with "alle"
     QString protokollname;                      // the name in "+ Tabelle <name> erstellt"
+    QString fehlername;                         // the name in ": Tabelle <name> erstellen "
+    bool nr_einruecken = false;                 // the list shows a number of 0 or more after a blank
 };
 
 // The settings of a catalogue beyond its table's name; the defaults are those of a text
@@ -46,6 +48,8 @@ struct Angaben {
     int eingabe = 100;
     bool alle = false;
     QString protokollname;     // the name in "+ Tabelle <name> erstellt"
+    QString fehlername;        // the name in ": Tabelle <name> erstellen "; empty: the table's
+    bool nr_einruecken = false;
 };
 
 Einzeltext Einzeltext_anlegen(const QString& tabelle, const Angaben& a);

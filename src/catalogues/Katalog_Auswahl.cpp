@@ -20,14 +20,14 @@ bool liste_fuellen(const Einzeltext& k, QWidget* aufrufer)
     Satz_Katalog satz;
     // The statistics window's filters take "alle" for any value that is not blank.
     if (k.alle && aufrufer && aufrufer->objectName() == QLatin1String("Statistik")) {
-        f->FensterInhalt(0, QStringLiteral("0"));
+        f->FensterInhalt(0, k.nr_einruecken ? QStringLiteral(" 0") : QStringLiteral("0"));
         f->FensterInhalt(1, QStringLiteral("alle"), -1, -1, k.eingabe);
         f->PosPlus();
     }
     for (;;) {
         Tabelle_lesen(k, satz);
         if (Daten_Ende) break;
-        f->FensterInhalt(0, QString::number(satz.Nr));
+        f->FensterInhalt(0, (k.nr_einruecken && satz.Nr >= 0 ? QStringLiteral(" ") : QString()) + QString::number(satz.Nr));
         f->FensterInhalt(1, satz.Text.getrimmt(), -1, -1, k.eingabe);
         f->PosPlus();
     }

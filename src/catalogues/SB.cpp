@@ -44,6 +44,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.name = Name;
         b.datei = Name;
         b.titel = QStringLiteral("Sachbearbeiter");
+        b.importwort = b.titel;
         b.ordnung = QStringLiteral("Nr");
         // ";" and line breaks inside a text survive the file; a line of another field count is refused.
         b.maskieren = true;

@@ -293,6 +293,8 @@ void Tabelle_importieren()
                 if (!feld) {
                     Module1::Fehler_merken(QStringLiteral("Zeile ") + QString::number(saetze.size() + 1) + QStringLiteral(" der Datei ")
                                   + Pfad_Datei + QStringLiteral(" hat weniger als 8 Felder"));
+                    // The record number names the lines read before the failing one.
+                    Import_Satz_Nr = static_cast<int32_t>(saetze.size());
                     return fehlschlag();
                 }
                 f << *feld;
@@ -393,6 +395,27 @@ void Satz_suchen(Satz_ZELGIS& satz)
     if (!Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen)) Module1::DB_Fehler_melden(0);
 }
 
+bool System_laden(const QComboBox* liste, Satz_ZELGIS& satz)
+{
+    Satz_leeren(satz);
+    const int position = liste->currentIndex();
+    if (position < 1) return true;
+    const QString name = liste->currentText();
+    // The number of the row listed there; a list filled otherwise counts the rows from 0.
+    const QVariant nr = liste->itemData(position);
+    satz.Nr = nr.isValid() ? nr.toInt() : position - 1;
+    SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  WHERE NR = ") + Literal_Zahl(satz.Nr);
+    const bool gelesen = Satz_nachschlagen(Recordset_Haupt, satz, Satz_leeren, Satz_lesen) && !Daten_Ende;
+    if (gelesen) return true;
+    Module1::DB_Fehler_melden(0);
+    Satz_leeren(satz);
+    Module1::Protokoll_Zeile = QStringLiteral("GIS System ") + name + QStringLiteral(" konnte nicht geladen werden !");
+    if (!Module1::DB_Fehlertext.trimmed().isEmpty()) Module1::Protokoll_Zeile += QLatin1Char(' ') + Module1::DB_Fehlertext;
+    Module1::Protokoll_schreiben(2, Module1::Protokoll_Zeile);
+    Module1::Meldung_anzeigen(Module1::Protokoll_Zeile, 16, QStringLiteral("GIS laden"), 0);
+    return false;
+}
+
 bool Satz_einfuegen(Satz_ZELGIS& satz)
 {
     SQL_Text = einfuegen_text(satz, Literal_Text(satz.PWD.getrimmt()));
@@ -425,7 +448,7 @@ void ComboGIS_laden(QComboBox* ComboGIS, Satz_ZELGIS& satz)
         for (;;) {
             Tabelle_lesen(satz);
             if (Daten_Ende) break;
-            ComboGIS->addItem(satz.Bezeichnung.getrimmt());
+            ComboGIS->addItem(satz.Bezeichnung.getrimmt(), satz.Nr);
         }
         ComboGIS->setCurrentIndex(-1);
     }

@@ -46,6 +46,11 @@ void Tabelle_lesen(Satz_ZELGIS& satz);
 bool Satz_lesen(Satz_ZELGIS& satz, const Datenbank::Ergebnismenge& rs);
 void Satz_leeren(Satz_ZELGIS& satz);
 void Satz_suchen(Satz_ZELGIS& satz);
+// The map system chosen in a list that ComboGIS_laden filled into satz: the row listed at the
+// chosen entry. When that row cannot be read, or is gone, satz is cleared and "GIS System
+// <name> konnte nicht geladen werden !" goes to the protocol and to the user; false then.
+// "-kein GIS System-" clears satz and is true.
+bool System_laden(const QComboBox* liste, Satz_ZELGIS& satz);
 // No failure handling of their own: false, with the error left in the collector. The change
 // is false also when no row has the Nr.
 bool Satz_einfuegen(Satz_ZELGIS& satz);

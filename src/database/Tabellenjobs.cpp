@@ -114,7 +114,7 @@ QString Anfangsmuster(const QString& eingabe)
 
 // ---- Create ----
 
-bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname)
+bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname, const QString& fehlername)
 {
     using namespace Module1;
     Tabellen_Zaehler += 1;
@@ -126,8 +126,8 @@ bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& proto
         if (!SQL_ausfuehren()) {
             DB_Fehler_melden(0);
             ++Fehler_Zaehler;
-            Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": Tabelle ") + t.name
-                                       + QStringLiteral(" erstellen ") + DB_Fehlertext);
+            Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": Tabelle ")
+                                       + (fehlername.isEmpty() ? t.name : fehlername) + QStringLiteral(" erstellen ") + DB_Fehlertext);
             return false;
         }
     }
@@ -299,7 +299,7 @@ bool Konvertieren(const Konvertierung& k)
     Recordset_Alt.schliessen();
     Balken_schliessen();
     Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + k.alt_tabelle + QStringLiteral(" in Tabelle ")
-                               + (k.protokollname.isEmpty() ? k.tabelle : k.protokollname) + QStringLiteral(" konvertiert  (")
+                               + (k.protokollname.isEmpty() ? k.tabelle : k.protokollname) + k.konvertiert
                                + QString::number(geschrieben) + QStringLiteral(" Sätze)"));
     return true;
 }

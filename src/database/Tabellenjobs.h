@@ -68,8 +68,10 @@ QString Grossschrift(const QString& text);
 // CREATE TABLE (no prefix) from the declaration, then each index statement, then the grant
 // where the database knows it; protocol "+ Tabelle <name> erstellt". The first failing
 // statement ends it: Fehler_Zaehler + 1, "- DBAction n: Tabelle <table> erstellen " and the
-// driver's text. protokollname: the name in the success line when it differs from the table's.
-bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname = QString());
+// driver's text. protokollname: the name in the success line, fehlername the one in the failure
+// line, each when it differs from the table's.
+bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& protokollname = QString(),
+               const QString& fehlername = QString());
 
 // ---- Writing ----
 
@@ -181,6 +183,8 @@ struct Konvertierung {
     // Checks the opened source (its columns) before the table is emptied; false ends the
     // conversion through its failure path (the reason waits in the collector).
     std::function<bool(const Datenbank::Ergebnismenge_Alt& rs)> quelle_pruefen = {};
+    // The success line's words between the table and the count.
+    QString konvertiert = QStringLiteral(" konvertiert  (");
 };
 // Opens the earlier database and its statement first; only then, in one transaction, empties
 // the table and fills it row by row, so that a source that cannot be read, or a failure on the

@@ -696,7 +696,7 @@ bool Importieren(const Tabelle& t)
     Transaktion transaktion;
     if (!Tabelle_leeren(t.name)) return false;
     Tabellen_Zaehler += 1;
-    Meldung_Titel = titel(t) + QStringLiteral(" importieren");
+    Meldung_Titel = (t.importwort.isEmpty() ? titel(t) : t.importwort) + QStringLiteral(" importieren");
     Zeilen_Anzahl = 1;
     Balken_oeffnen(1, Meldung_Titel);   // sets Import_Satz_Nr to 0
     balken = true;
@@ -741,7 +741,8 @@ bool Importieren(const Tabelle& t)
         return fehlschlag();
     }
     Balken_schliessen();
-    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + (abgebrochen ? QStringLiteral(" importieren abgebrochen (") : QStringLiteral(" importiert ("))
+    const QString name = abgebrochen && !t.importwort.isEmpty() ? t.importwort : wort(t);
+    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + name + (abgebrochen ? QStringLiteral(" importieren abgebrochen (") : QStringLiteral(" importiert ("))
                                + QString::number(Import_Satz_Nr) + QStringLiteral(" Sätze geschrieben)"));
     return true;
 }

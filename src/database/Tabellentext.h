@@ -76,6 +76,9 @@ struct Tabelle {
     // and the import goes on without the row; without it the import ends and takes back every row.
     std::function<bool(std::vector<QVariant>& werte)> vor_einfuegen;
     std::function<void(const std::vector<QVariant>& werte)> fehlgeschlagen;
+    // As in "<importwort> importieren" and "Tabelle <importwort> importieren abgebrochen (";
+    // empty: the title and the word above.
+    QString importwort = {};
 };
 
 // Pfad_Export followed directly by the file's name and ".txt".

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -194,21 +195,37 @@ bool gefahrenstufen_setzen()
     return transaktion.bestaetigen();
 }
 
-bool index_vorhanden(const QString& name)
+// An index or table of the embedded database's schema by name (art "index" or "table").
+bool im_schema(const char* art, const QString& name)
 {
     using namespace Datenbank;
     if (!Eingebettet()) return false;
     QSqlQuery q(Verbindung());
-    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?"));
+    q.addBindValue(QString::fromLatin1(art));
     q.addBindValue(name);
     return q.exec() && q.next();
+}
+
+// On the embedded database, which knows no "if not exists" for a column, a step whose column
+// or table is there already (a second run, or a database made by this version) is done.
+bool schon_erledigt(const Schritt& s)
+{
+    if (!Datenbank::Eingebettet()) return false;
+    const QStringList teile = QString::fromUtf8(s.text ? s.text : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    switch (s.form) {
+    case Form::Add:
+        return teile.size() >= 3 && Datenbank::Verbindung().record(praefix() + teile[0]).contains(teile[2]);
+    case Form::Drop: return !teile.isEmpty() && !im_schema("table", praefix() + teile[0]);
+    default: return false;
+    }
 }
 
 void indexe_nachtragen()
 {
     using namespace Datenbank;
     for (const Nachindex& i : Nachindexe) {
-        if (!Verwaltung::Modul_vorhanden(QString::fromUtf8(i.modul)) || index_vorhanden(QString::fromUtf8(i.name))) continue;
+        if (!Verwaltung::Modul_vorhanden(QString::fromUtf8(i.modul)) || im_schema("index", QString::fromUtf8(i.name))) continue;
         // On a server an index that is there already makes the statement fail, which is fine.
         SQL_Text = QStringLiteral("CREATE INDEX ") + QString::fromUtf8(i.name) + QStringLiteral(" ON ") + praefix() + QString::fromUtf8(i.tabelle)
                    + QString::fromUtf8(i.spalten);
@@ -234,7 +251,8 @@ void modul_schritt(int nummer)
 {
     const auto& erstellen = Verwaltung::Reihenfolge(Auftrag::Update_Erstellen)[static_cast<size_t>(nummer - 1)];
     const auto& vorgaben = Verwaltung::Reihenfolge(Auftrag::Update_Standardsaetze)[static_cast<size_t>(nummer - 1)];
-    if (erstellen.schritt) erstellen.schritt();
+    const bool da = Datenbank::Eingebettet() && !erstellen.tabelle.isEmpty() && im_schema("table", praefix() + erstellen.tabelle);
+    if (erstellen.schritt && !da) erstellen.schritt();
     if (vorgaben.schritt && tabelle_leer(vorgaben.tabelle)) vorgaben.schritt();
 }
 
@@ -257,6 +275,11 @@ void schritt_ausfuehren(Lauf& lauf, int nummer, const Schritt& s)
     }
     QString zeile = QString::fromUtf8(s.zeile);
     bool ok = true;
+    if (schon_erledigt(s)) {
+        Module1::Protokoll_Zeile = zeile;
+        Module1::Protokoll_schreiben(2, zeile);
+        return;
+    }
     switch (s.form) {
     case Form::Add:
         SQL_Text = QStringLiteral("Alter TABLE ") + praefix() + spaltentyp_dialekt(QString::fromUtf8(s.text));

@@ -44,8 +44,10 @@ void Tabelle_konvertieren()
 {
     QStringList spalten;
     for (const char* s : Alte_Spalten) spalten << QString::fromLatin1(s);
-    Tabellenjobs::Konvertieren({QStringLiteral("Abfüllplätze Medien konvertieren"), QStringLiteral("AbfüllplätzeMedien"),
-                                QStringLiteral("tblAbfuellplatz"), Altspalten::Abfrage(QStringLiteral("tblAbfuellplatz"), spalten), zeile});
+    Tabellenjobs::Konvertierung k{QStringLiteral("Abfüllplätze Medien konvertieren"), QStringLiteral("AbfüllplätzeMedien"),
+                                  QStringLiteral("tblAbfuellplatz"), Altspalten::Abfrage(QStringLiteral("tblAbfuellplatz"), spalten), zeile};
+    k.fehler_tabelle = QStringLiteral("tblAbfüllplätzeMedien");
+    Tabellenjobs::Konvertieren(k);
 }
 
 } // namespace AbfuellplatzMedien

@@ -85,8 +85,11 @@ void Tabelle_konvertieren()
 {
     QStringList spalten;
     for (const char* s : Alte_Spalten) spalten << QString::fromLatin1(s);
-    Tabellenjobs::Konvertieren({QStringLiteral("Abfüllplätze konvertieren"), QStringLiteral("Abfüllplätze"), QStringLiteral("tblAbfuellplatz"),
-                                Altspalten::Abfrage(QStringLiteral("tblAbfuellplatz"), spalten), zeile});
+    Tabellenjobs::Konvertierung k{QStringLiteral("Abfüllplätze konvertieren"), QStringLiteral("Abfüllplätze"), QStringLiteral("tblAbfuellplatz"),
+                                  Altspalten::Abfrage(QStringLiteral("tblAbfuellplatz"), spalten), zeile};
+    k.fehler_tabelle = QStringLiteral("tblAbfüllplätze");
+    k.konvertiert = QStringLiteral(" konvertiert (");
+    Tabellenjobs::Konvertieren(k);
 }
 
 } // namespace Abfuellplatz

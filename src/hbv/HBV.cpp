@@ -58,6 +58,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.name = Name;
         b.datei = QStringLiteral("HBV");
         b.wort = QStringLiteral("HBV-Anlagen");
+        b.importwort = b.wort;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
         b.spalten = {Textspalte("AZ", 25, true),

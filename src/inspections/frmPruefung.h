@@ -40,7 +40,9 @@ public:
     void Laden_Prueftermine();
     void Maske_schreiben();
     bool Maske_lesen();
-    void Maske_speichern();
+    // True when the changes were stored or the user chose not to store them; false when the
+    // save stopped on a check, on nothing marked to store, or on a failure.
+    bool Maske_speichern();
     void Loeschen_Prueftermine();
     void Pruefung_drucken();
 

@@ -81,7 +81,7 @@ bool frmPruefung::Maske_lesen()
     return true;
 }
 
-void frmPruefung::Maske_speichern()
+bool frmPruefung::Maske_speichern()
 {
     using Module1::Meldung_anzeigen;
     using Module1::Meldung_Titel;
@@ -92,10 +92,10 @@ void frmPruefung::Maske_speichern()
         // fields as they stand; those dates are checked all the same.
         Meldung_Titel = QStringLiteral("Korrekturbuchung ");
         frage = QStringLiteral("Soll die Korrekturbuchung ");
-        if (!daten_pruefen(false, true)) return;
+        if (!daten_pruefen(false, true)) return false;
         folge_geleert_ = false;
     } else {
-        if (!Maske_lesen()) return;
+        if (!Maske_lesen()) return false;
         Meldung_Titel = QStringLiteral("Prüftermine speichern");
         frage = QStringLiteral("Sollen die Prüftermine");
     }
@@ -104,12 +104,12 @@ void frmPruefung::Maske_speichern()
     if (nr == 0 && List1()->selectedItems().size() < 2) {
         // "alle" alone marks nothing to store: no save is reported that wrote nothing.
         Meldung_anzeigen(QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !"), 64, Meldung_Titel);
-        return;
+        return false;
     }
     frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
     frage += QStringLiteral(" gespeichert werden ?");
-    if (Meldung_anzeigen(frage, 32, Meldung_Titel) != 6) return;
-    if (Datenbank::Nur_Lesezugriff()) return;
+    if (Meldung_anzeigen(frage, 32, Meldung_Titel) != 6) return true;
+    if (Datenbank::Nur_Lesezugriff()) return true;
 
     QString ergebnis;
     if (nr == 0) {
@@ -140,10 +140,11 @@ void frmPruefung::Maske_speichern()
     if (Module1::Fehler_Zaehler != 0) {
         Meldung_anzeigen(QStringLiteral("Prüftermine konnten nicht gespeichert werden !") + QChar(13) + QStringLiteral("(siehe Protokoll)"), 16,
                          Meldung_Titel);
-        return;
+        return false;
     }
     Meldung_anzeigen(ergebnis, 0, Meldung_Titel);
     Pruefung_geaendert = false;
+    return true;
 }
 
 void frmPruefung::speichern_eine(bool wvl)

@@ -64,6 +64,10 @@ void frmPruefung::verbinden()
     }
     connect(List1(), &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     List1()->installEventFilter(this);
+    // Only a pick from the list loads a stored inspection; a typed date stays the box's text
+    // until it is saved, and no completion picks for the user.
+    ComboPruef()->setInsertPolicy(QComboBox::NoInsert);
+    ComboPruef()->setCompleter(nullptr);
     connect(ComboPruef(), &QComboBox::activated, this, [this] { ComboPruef_Click(); });
     ComboPruef()->installEventFilter(this);
     if (ComboPruef()->lineEdit()) ComboPruef()->lineEdit()->installEventFilter(this);
@@ -116,6 +120,12 @@ bool frmPruefung::eventFilter(QObject* o, QEvent* e)
             }
             return false;
         }
+        if (combo && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            // Enter leaves the date box as Tab does: the date is checked and the next date
+            // derived; it neither enters the list nor loads a stored inspection.
+            focusNextPrevChild(true);
+            return true;
+        }
         if ((combo || w == List1()) && F_Tasten(k->key(), k->modifiers())) return true;
         return false;
     }
@@ -162,8 +172,12 @@ void frmPruefung::reject() { MonthView1()->hide(); }
 
 void frmPruefung::closeEvent(QCloseEvent* e)
 {
-    // Unsaved changes are offered for saving; the window closes whatever the answer.
-    if (Pruefung_geaendert) Maske_speichern();
+    // Unsaved changes are offered for saving; the window closes once they are stored or the
+    // user declines, and stays open where the save stopped, so that nothing typed is lost.
+    if (Pruefung_geaendert && !Maske_speichern()) {
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 

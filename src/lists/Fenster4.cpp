@@ -247,6 +247,7 @@ void Fenster4::FensterUeberSchrift(QWidget* fenster, const QString& titel)
 void Fenster4::Anzeigen()
 {
     grid_->fuellen_beenden();
+    grid_->spalten_an_text_anpassen();
     exec();
 }
 

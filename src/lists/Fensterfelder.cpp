@@ -42,6 +42,12 @@ QString Text(QWidget* fenster, const QString& name, int index)
     return QString();
 }
 
+QString Wert(QWidget* fenster, const QString& name, int index)
+{
+    if (QWidget* w = Feld(fenster, name, index); w && w->property("wert").isValid()) return w->property("wert").toString();
+    return Text(fenster, name, index);
+}
+
 void Text_setzen(QWidget* fenster, const QString& name, int index, const QString& text)
 {
     QWidget* w = Feld(fenster, name, index);

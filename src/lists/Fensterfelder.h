@@ -16,6 +16,9 @@ QWidget* Vorgaenge_oder(QWidget* aufrufer);
 QWidget* Feld(QWidget* fenster, const QString& name, int index = -1);
 // Text of a text box, label or combo box; "" when the window has no such field.
 QString Text(QWidget* fenster, const QString& name, int index = -1);
+// The value a caption shown through a display picture was given (its property "wert"), else
+// its text: a list reads the stored key, not the picture.
+QString Wert(QWidget* fenster, const QString& name, int index = -1);
 // Writes the text; nothing when the window has no such field.
 void Text_setzen(QWidget* fenster, const QString& name, int index, const QString& text);
 // Gives the field the focus when it is there and enabled.

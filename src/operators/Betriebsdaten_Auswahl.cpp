@@ -54,7 +54,7 @@ bool paar_lesen(const QString& spalten, const QString& ort)
 
 QString Vorgaenge_Abfrage(QWidget* aufrufer)
 {
-    const QString az = Text(aufrufer, QStringLiteral("LabelAZ")).trimmed();
+    const QString az = Fensterfelder::Wert(aufrufer, QStringLiteral("LabelAZ")).trimmed();
     const QString stadt = az.isEmpty() ? QString() : QStringLiteral(" WHERE a.AZ = ") + Literal_Text(Schluessel::AZ_formatieren(az));
     const QString kopf = QStringLiteral("SELECT DISTINCT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM ") + Tabellenjobs::Praefix(Name)
                          + QStringLiteral(" a");

@@ -50,6 +50,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.name = Name;
         b.datei = QStringLiteral("Rohrleitung");
         b.wort = QStringLiteral("Rohrleitung-Anlagen");
+        b.importwort = b.wort;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
         b.spalten = {Tabellentext::Textspalte("AZ", 25, true),

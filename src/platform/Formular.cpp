@@ -94,6 +94,123 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
     }
 }
 
+namespace {
+
+struct Knoten {
+    QWidget* w;
+    QRect lage;  // in the coordinates of the container the node is ordered in
+    QList<Knoten> inhalt;
+};
+
+bool fokussierbar(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; }
+
+// The gaps between the horizontal extents of a set of controls, wider than a gutter needs.
+// Returns the left edge of the first column gap, or -1 where the controls stand as one column.
+int spalte_teilt(const QList<Knoten>& l, qsizetype von, qsizetype bis)
+{
+    QList<QPair<int, int>> x;
+    for (qsizetype i = von; i < bis; ++i) x.append({l[i].lage.left(), l[i].lage.right()});
+    std::sort(x.begin(), x.end());
+    const int rinne = Plattform::Pixel(200);
+    int rechts = x.first().second;
+    for (const auto& [links, r] : x) {
+        if (links - rechts > rinne) return rechts;
+        rechts = std::max(rechts, r);
+    }
+    return -1;
+}
+
+// Reading order: horizontal bands of controls top to bottom; consecutive bands that share a
+// column gap are read column by column (a label-and-field column to its end, then the next),
+// a band on its own left to right.
+void nach_lage(QList<Knoten>& l)
+{
+    if (l.size() < 2) return;
+    std::stable_sort(l.begin(), l.end(), [](const Knoten& a, const Knoten& b) { return a.lage.top() < b.lage.top(); });
+    QList<qsizetype> baender{0};
+    int unten = l.first().lage.bottom();
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        if (l[i].lage.top() > unten) baender.append(i);
+        unten = std::max(unten, l[i].lage.bottom());
+    }
+    baender.append(l.size());
+
+    QList<Knoten> reihe;
+    for (qsizetype b = 0; b + 1 < baender.size();) {
+        qsizetype e = b + 1;
+        while (e + 1 < baender.size() && spalte_teilt(l, baender[b], baender[e + 1]) >= 0) ++e;
+        const qsizetype von = baender[b], bis = baender[e];
+        const int rinne = spalte_teilt(l, von, bis);
+        if (rinne < 0) {
+            QList<Knoten> band(l.begin() + von, l.begin() + bis);
+            std::stable_sort(band.begin(), band.end(),
+                             [](const Knoten& x, const Knoten& y) { return x.lage.left() < y.lage.left(); });
+            reihe.append(band);
+        } else {
+            QList<Knoten> links, rechts;
+            for (qsizetype i = von; i < bis; ++i) (l[i].lage.left() <= rinne ? links : rechts).append(l[i]);
+            nach_lage(links);
+            nach_lage(rechts);
+            reihe.append(links);
+            reihe.append(rechts);
+        }
+        b = e;
+    }
+    l = reihe;
+}
+
+void ordnen(QList<Knoten>& l)
+{
+    // A control lying over a sibling frame is read with that frame's contents.
+    for (qsizetype i = 0; i < l.size();) {
+        qsizetype ziel = -1;
+        if (l[i].inhalt.isEmpty() && fokussierbar(l[i].w))
+            for (qsizetype j = 0; j < l.size(); ++j)
+                if (j != i && qobject_cast<QGroupBox*>(l[j].w) && l[j].lage.contains(l[i].lage.center())) ziel = j;
+        if (ziel < 0) {
+            ++i;
+            continue;
+        }
+        Knoten k = l.takeAt(i);
+        if (ziel > i) --ziel;
+        k.lage.translate(-l[ziel].lage.topLeft());
+        l[ziel].inhalt.append(k);
+    }
+    nach_lage(l);
+    for (Knoten& k : l) ordnen(k.inhalt);
+}
+
+void abflachen(const QList<Knoten>& l, QList<QWidget*>& reihe)
+{
+    for (const Knoten& k : l) {
+        if (fokussierbar(k.w)) reihe.append(k.w);
+        abflachen(k.inhalt, reihe);
+    }
+}
+
+} // namespace
+
+void Steuerelemente::Tabfolge_nach_Lage() const
+{
+    // The tree of the table's controls, each under its container. Containers precede their
+    // contents in the table and lists only grow at their ends, so a control's place in the tree
+    // is kept as a path of indexes, which a growing list cannot move.
+    QList<Knoten> wurzel;
+    QHash<QWidget*, QList<int>> pfad;
+    for (QWidget* w : alle_) {
+        QList<int> p = pfad.value(w->parentWidget());
+        QList<Knoten>* l = &wurzel;
+        for (int i : p) l = &(*l)[i].inhalt;
+        p.append(int(l->size()));
+        l->append({w, w->geometry(), {}});
+        pfad.insert(w, p);
+    }
+    ordnen(wurzel);
+    QList<QWidget*> reihe;
+    abflachen(wurzel, reihe);
+    for (qsizetype i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+}
+
 QWidget* Steuerelemente::holen(const QString& name, int index) const
 {
     return nach_name_.value(schluessel(name, index), nullptr);

@@ -51,6 +51,11 @@ public:
     QList<int> indizes(const QString& name) const;
     const QList<QWidget*>& alle() const { return alle_; }
 
+    // Orders the Tab chain as the window reads: each container's controls row by row, top to
+    // bottom and left to right, a frame's contents where the frame stands. A control placed
+    // over a frame it does not belong to counts as part of that frame.
+    void Tabfolge_nach_Lage() const;
+
 private:
     static QString schluessel(const QString& name, int index);
     QHash<QString, QWidget*> nach_name_;

@@ -61,7 +61,7 @@ int Pixel(int twips);
 inline constexpr double Entwurf_Schriftgrad = 8.25;
 double Schriftgrad(double deklariert);
 
-// Roots of the file system offered where the original offered drives.
+// Roots of the file system, which the file picker offers as its drives.
 QStringList Laufwerke();
 
 } // namespace Plattform

@@ -2,17 +2,19 @@
 
 #include "platform/Plattform.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <utility>
 
 namespace Plattform {
 
 namespace {
 
-// All tabs share the row equally, as in one row of the original control.
+// All tabs share the row equally, in one row.
 class Leiste : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -62,7 +64,17 @@ Registerkarte::Registerkarte(QWidget* parent) : QWidget(parent), leiste_(new Lei
     leiste_->setUsesScrollButtons(false);
     leiste_->setDrawBase(false);
     leiste_->setElideMode(Qt::ElideRight);
+    connect(leiste_, &QTabBar::tabBarClicked, this, [this](int i) { geklickt_ = i >= 0 && i != leiste_->currentIndex(); });
     connect(leiste_, &QTabBar::currentChanged, this, &Registerkarte::wechseln);
+}
+
+QWidget* Registerkarte::erstes_feld(int i) const
+{
+    QWidget* s = seite(i);
+    if (!s) return nullptr;
+    for (QWidget* w = s->nextInFocusChain(); w && w != s; w = w->nextInFocusChain())
+        if (s->isAncestorOf(w) && w->isVisibleTo(s) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    return nullptr;
 }
 
 QWidget* Registerkarte::seite_anlegen(const QString& beschriftung)
@@ -92,7 +104,18 @@ void Registerkarte::wechseln(int neu)
 {
     const int vorher = aktuell_;
     aktuell_ = neu;
-    for (int i = 0; i < seiten_.size(); ++i) seiten_[i]->setVisible(i == neu);
+    // A click on a tab, or hiding the page that holds the focus, puts the focus on the first
+    // field of the page now shown, never on whatever follows the hidden page.
+    QWidget* fokus = QApplication::focusWidget();
+    const bool fokus_geht = fokus && seite(vorher) && seite(vorher)->isAncestorOf(fokus);
+    const bool geklickt = std::exchange(geklickt_, false);
+    // The focus moves before the old page hides, so that it never passes through another field.
+    if (QWidget* s = seite(neu)) s->setVisible(true);
+    if (geklickt || fokus_geht) {
+        if (QWidget* f = erstes_feld(neu)) f->setFocus(Qt::TabFocusReason);
+    }
+    for (int i = 0; i < seiten_.size(); ++i)
+        if (i != neu) seiten_[i]->setVisible(false);
     leiste_->raise();
     if (vorher >= 0 && vorher != neu) emit Click(vorher);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A tab control whose pages cover the whole control, the tab row included, as the original
-// platform's tab control placed its contents: a control at top 360 twips lies just below the
+// A tab control whose pages cover the whole control, the tab row included, so that the window
+// tables place a page's controls below the row: a control at top 360 twips lies just below the
 // tab row. Changing the current tab, by a click or by code, raises Click with the previous tab.
 #include <QList>
 #include <QString>
@@ -38,10 +38,13 @@ protected:
 
 private:
     void wechseln(int neu);
+    // The page's first control in the Tab chain that can take the focus.
+    QWidget* erstes_feld(int i) const;
 
     QTabBar* leiste_;
     QList<QWidget*> seiten_;
     int aktuell_ = -1;
+    bool geklickt_ = false;
 };
 
 } // namespace Plattform

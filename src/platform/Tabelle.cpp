@@ -139,6 +139,25 @@ int Tabelle::spaltenbreite(int spalte) const
     return std::max(0, breiten_[static_cast<size_t>(spalte)]);
 }
 
+void Tabelle::spalten_an_text_anpassen(int hoechstens)
+{
+    const QFontMetrics zellen = fontMetrics();
+    const QFontMetrics koepfe(horizontalHeader()->font());
+    const int zeichen = zeichenbreite();
+    for (int s = 0; s < spalten(); ++s) {
+        if (spaltenbreite(s) <= 0) continue;
+        // Only the texts near the longest in characters are measured: a long list stays fast.
+        qsizetype laengste = 0;
+        for (int z = 1; z <= zeilen(); ++z) laengste = std::max(laengste, text(z, s).size());
+        int pixel = koepfe.horizontalAdvance(modell_->kopf(s)) + zeichen;
+        for (int z = 1; z <= zeilen(); ++z) {
+            const QString& t = text(z, s);
+            if (t.size() * 5 >= laengste * 4) pixel = std::max(pixel, zellen.horizontalAdvance(t));
+        }
+        spaltenbreite_setzen(s, std::clamp((pixel + zeichen - 1) / zeichen + 1, 1, hoechstens));
+    }
+}
+
 void Tabelle::sortieren(int spalte, bool aufsteigend) { modell_->sortieren(spalte, aufsteigend); }
 
 void Tabelle::zeile_entfernen(int zeile)

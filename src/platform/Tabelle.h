@@ -59,6 +59,8 @@ public:
     // Width in characters of the grid's font; 0 hides the column.
     void spaltenbreite_setzen(int spalte, int zeichen);
     int spaltenbreite(int spalte) const;
+    // Each shown column as wide as its header and its widest text, up to hoechstens characters.
+    void spalten_an_text_anpassen(int hoechstens = 60);
 
     // ---- actions ----
     void sortieren(int spalte, bool aufsteigend);

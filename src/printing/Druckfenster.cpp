@@ -223,7 +223,27 @@ void Kopfzeile_setzen(int16_t zeile, int16_t spalte, int16_t ausrichtung, const 
 
 // ---- Printing ----
 
-bool Druckfenster::drucken_auf(int kopien)
+namespace {
+
+// What the user chose in the system's print dialog, for a printer of its own.
+void uebernehmen(QPrinter& ziel, const QPrinter& wahl)
+{
+    // Where the printer set-up already gives each job a file of its own, that file stays.
+    if (ziel.outputFileName().isEmpty()) {
+        ziel.setOutputFormat(wahl.outputFormat());
+        ziel.setOutputFileName(wahl.outputFileName());
+        if (wahl.outputFormat() == QPrinter::NativeFormat) ziel.setPrinterName(wahl.printerName());
+    }
+    ziel.setPageLayout(wahl.pageLayout());
+    ziel.setColorMode(wahl.colorMode());
+    ziel.setDuplex(wahl.duplex());
+    ziel.setPrintRange(wahl.printRange());
+    ziel.setFromTo(wahl.fromPage(), wahl.toPage());
+}
+
+} // namespace
+
+bool Druckfenster::drucken_auf(int kopien, const QPrinter* wahl)
 {
     Plattform::Druckkopf kopf;
     kopf.titel = Label1()->text();
@@ -239,6 +259,15 @@ bool Druckfenster::drucken_auf(int kopien)
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setDocName(QStringLiteral("Veltrana"));
         Drucker::Einrichten(drucker);
+        if (wahl) {
+            uebernehmen(drucker, *wahl);
+        } else if (Drucker::Druck_Seite_von > 0 || Drucker::Druck_Seite_bis > 0) {
+            // The pages chosen in the printer choice; an open end prints to the last page.
+            const int von = std::max<int>(1, Drucker::Druck_Seite_von);
+            const int bis = Drucker::Druck_Seite_bis > 0 ? std::max<int>(von, Drucker::Druck_Seite_bis) : 9999;
+            drucker.setPrintRange(QPrinter::PageRange);
+            drucker.setFromTo(von, bis);
+        }
         if (grid_->drucken(drucker, kopf) == 0) alle = false;
     }
     return alle;
@@ -263,7 +292,8 @@ void Druckfenster::Command1_Click(int index)
             int kopien = 1;
             if (!Drucker::Druckdialog_zeigen(drucker, kopien)) return;
             Drucker::Druck_Anzahl = static_cast<int16_t>(kopien <= 0 ? 1 : std::min(kopien, 99));
-            Drucken();
+            // The printer, orientation, paper and pages chosen in the dialog reach the print.
+            drucken_auf(Drucker::Druck_Anzahl, &drucker);
         }
         return;
     case 2: Serienbrief(); return;

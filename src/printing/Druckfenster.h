@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 
+class QPrinter;
+
 class QLabel;
 class QPushButton;
 namespace Plattform {
@@ -58,7 +60,9 @@ private:
     void Grafik_Click();
     void Excel_Export();
     void Serienbrief();
-    bool drucken_auf(int kopien);
+    // Prints the list kopien times, each copy a job of its own; with wahl, on the printer and page
+    // set-up chosen in the system's print dialog.
+    bool drucken_auf(int kopien, const QPrinter* wahl = nullptr);
 
     Formular::Steuerelemente s_;
     Plattform::Tabelle* grid0_ = nullptr;

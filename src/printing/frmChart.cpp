@@ -177,10 +177,12 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
     reihe->setLabelsVisible(true);
     reihe->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     chart_->addSeries(reihe);
-    // Category names must differ: bars without a label get distinct runs of blanks.
+    // Category names must differ and must not be null (the axis drops a null name, and every
+    // later bar would take its neighbour's label): bars without a label get distinct runs of
+    // blanks.
     QStringList kategorien;
     for (int i = 0; i < beschriftungen_.size(); ++i) {
-        QString k = beschriftungen_[i];
+        QString k = beschriftungen_[i].isNull() ? QStringLiteral(" ") : beschriftungen_[i];
         while (kategorien.contains(k)) k += QLatin1Char(' ');
         kategorien << k;
     }

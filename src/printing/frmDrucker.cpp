@@ -152,8 +152,8 @@ void frmDrucker::Anzeigen()
 
 void frmDrucker::Text2_pruefen(int index)
 {
+    // The text is selected on entering the field only, so that "12" can be typed.
     QLineEdit* feld = Text2(index);
-    Module1::Text_markieren(feld);
     if (index == 0 && feldwert(feld) <= 0) feld->setText(QStringLiteral("1"));
     const int16_t wert = feldwert(feld);
     if (wert > 0) {

@@ -34,6 +34,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.name = Name;
         b.datei = Name;
         b.wort = QStringLiteral("Abscheider-Anlagen");
+        b.importwort = b.wort;
         b.ordnung = QStringLiteral("MediumNr");
         // ";" and line breaks in any text survive the file as codes; the file stays one line a row.
         b.maskieren = true;

@@ -100,7 +100,9 @@ void Abscheider::Tabelle_konvertieren()
 
 void AbscheiderMedien::Tabelle_konvertieren()
 {
-    Tabellenjobs::Konvertieren({QStringLiteral("Abscheider Medien konvertieren"), QStringLiteral("AbscheiderMedien"),
-                                QStringLiteral("tblAbscheider"),
-                                QStringLiteral("SELECT txtAktenzeichen,lngLfdNummer,txtIndex,intZaehler,txtAbscheidermedium_1") + Bedingung, medium});
+    Tabellenjobs::Konvertierung k{QStringLiteral("Abscheider Medien konvertieren"), QStringLiteral("AbscheiderMedien"),
+                                  QStringLiteral("tblAbscheider"),
+                                  QStringLiteral("SELECT txtAktenzeichen,lngLfdNummer,txtIndex,intZaehler,txtAbscheidermedium_1") + Bedingung, medium};
+    k.fehler_tabelle = QStringLiteral("tblAbscheiderMedien");
+    Tabellenjobs::Konvertieren(k);
 }

@@ -118,7 +118,8 @@ void Tabelle_erstellen()
 {
     Tabellenjobs::Erstellen(Beschreibung(),
                             {QStringLiteral("CREATE  UNIQUE  INDEX JGSI1 ON JGSAnlagen(AZ,NR,MediumNr) "),
-                             QStringLiteral("CREATE  INDEX JGSI2 ON JGSAnlagen(WiedervorlageDat) ")});
+                             QStringLiteral("CREATE  INDEX JGSI2 ON JGSAnlagen(WiedervorlageDat) ")},
+                            QStringLiteral("JGS"));
 }
 
 // ---- Record jobs ----

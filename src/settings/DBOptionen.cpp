@@ -64,7 +64,7 @@ const std::array<Formular::Steuerelement, 46> Layout = {{
     {Art::Optionsfeld, "Option1", 0, nullptr, 6120, 480, 1575, 255, "SQL Server 6.5"},
     {Art::Optionsfeld, "Option1", 1, nullptr, 6120, 840, 1575, 255, "SQL Server"},
     {Art::Optionsfeld, "Option1", 2, nullptr, 6120, 1200, 1575, 255, "Oracle DB"},
-    // On this platform type 3 is the embedded database file.
+    // Database type 3 is the embedded database file.
     {Art::Optionsfeld, "Option1", 3, nullptr, 6120, 1560, 1575, 255, "SQLite DB"},
     {Art::Schaltflaeche, "Command2", -1, nullptr, 5280, 2040, 2160, 375, "ODBC Quelle anlegen", "ODBC Quelle anlegen"},
     {Art::Schaltflaeche, "Command4", -1, nullptr, 5280, 2520, 2160, 375, "DB anlegen", "DB anlegen"},

@@ -290,11 +290,12 @@ void Bericht_schreiben()
     case 3: typ = QStringLiteral("SQLITE"); break;
     default: typ = QString::number(DB_Typ); break;
     }
-    // The password is never written.
-    QString kopf = QStringLiteral("DB-Typ:    ") + typ + CR + QStringLiteral("DB-Name:   ") + DB_Name + CR
-                   + QStringLiteral("DB-Server: ") + DB_Server + CR + QStringLiteral("DB-USER:   ") + DB_Benutzer + CR
-                   + QStringLiteral("DB-DSN:    ") + DB_DSN + CR;
-    if (DB_Typ == 2) kopf += QStringLiteral("DB-Schema: ") + DB_Schema + CR;
+    // The password is never written. The header's lines end as every protocol line does.
+    const QString zeilenende = QStringLiteral("\r\n");
+    QString kopf = QStringLiteral("DB-Typ:    ") + typ + zeilenende + QStringLiteral("DB-Name:   ") + DB_Name + zeilenende
+                   + QStringLiteral("DB-Server: ") + DB_Server + zeilenende + QStringLiteral("DB-USER:   ") + DB_Benutzer + zeilenende
+                   + QStringLiteral("DB-DSN:    ") + DB_DSN + zeilenende;
+    if (DB_Typ == 2) kopf += QStringLiteral("DB-Schema: ") + DB_Schema + zeilenende;
     schreiben(kopf);
 
     switch (DB_Typ) {

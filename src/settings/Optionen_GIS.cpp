@@ -53,9 +53,7 @@ void Optionen::ComboGIS_Click()
     if (position < 0) return;
     GIS_System = static_cast<int16_t>(position);
     ZELGIS::Satz_ZELGIS satz;
-    satz.Nr = position - 1;
-    ZELGIS::Satz_suchen(satz);
-    if (Datenbank::Daten_Ende) ZELGIS::Satz_leeren(satz);
+    ZELGIS::System_laden(ComboGIS(), satz);
     Text1(6)->setText(Leerzeichen_trimmen(satz.Benutzer.text()));
     Text1(7)->setText(Leerzeichen_trimmen(satz.PWD.text()));
     Text1(9)->setText(Leerzeichen_trimmen(satz.URL.text()));
@@ -71,7 +69,9 @@ void Optionen::GIS_speichern()
 {
     using namespace Module1;
     ZELGIS::Satz_ZELGIS satz;
-    satz.Nr = GIS_System - 1;
+    // The row listed at the chosen entry, the one its fields were read from.
+    const QVariant nr = ComboGIS()->itemData(GIS_System);
+    satz.Nr = nr.isValid() ? nr.toInt() : GIS_System - 1;
     satz.Benutzer = Leerzeichen_trimmen(Text1(6)->text());
     satz.PWD = Leerzeichen_trimmen(Text1(7)->text());
     satz.Zoom = ganzzahl(Text1(8)->text());

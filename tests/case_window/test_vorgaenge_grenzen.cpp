@@ -76,7 +76,11 @@ TEST_F(VorgaengeGrenzen, TippenEndetAnDerSpaltenbreiteAufJederAnlagenseite)
     };
     int seite = 0;
     for (const auto& f : faelle) {
-        if (f.seite != seite) neue_anlage(seite = f.seite);
+        if (f.seite != seite) {
+            // The digits typed only test the widths: they are not to be stored.
+            Vorgaenge::Daten_geaendert = false;
+            neue_anlage(seite = f.seite);
+        }
         const int breite = spaltenbreite(f.tabelle, QString::fromUtf8(f.spalte));
         ASSERT_GT(breite, 0) << f.spalte;
         QWidget* feld = w->feld(f.seite, f.index);
@@ -94,7 +98,7 @@ TEST_F(VorgaengeGrenzen, TippenEndetAnDerSpaltenbreiteAufJederAnlagenseite)
     for (const char* frage : {"Soll ein neuer Lagerbehälter angelegt werden ?", "Soll ein neuer Abfüllplätze angelegt werden ?",
                               "Soll eine neue HBV-Anlage angelegt werden ?", "Soll eine neue Rohrleitung-Anlage angelegt werden ?",
                               "Soll eine neue Abscheider-Anlage angelegt werden ?"})
-        EXPECT_TRUE(gesehen.contains(QString::fromUtf8(frage))) << frage;
+        EXPECT_TRUE(gesehen.contains(QString::fromUtf8(frage))) << frage << " in " << gesehen.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -182,7 +182,7 @@ TEST_F(VorgaengeKataloge, BetreiberUndStandortFelderAusDenKatalogen)
         QTest::keyClick(w->Text2(9), Qt::Key_F4);
         // By number, and no "alle" row outside the statistics window.
         ASSERT_EQ(zeilen.size(), 9);
-        EXPECT_EQ(zeilen.first(), QStringLiteral("1|Wasserschutzgebiet Zone I"));
+        EXPECT_EQ(zeilen.first(), QStringLiteral(" 1|Wasserschutzgebiet Zone I"));
     }
     EXPECT_EQ(text(w->Text2(9)), QStringLiteral("Heilquellenschutzgebiet"));
     {

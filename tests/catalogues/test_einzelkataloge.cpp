@@ -228,7 +228,7 @@ TEST_F(Einzelkataloge, ListeMitUndOhneAlleUndEditor)
         EXPECT_EQ(WSG::Auswahl_WSG(statistik), QStringLiteral("alle"));
         EXPECT_EQ(lauf.titel, QStringLiteral("Wasserschutzgebiet"));
     }
-    EXPECT_EQ(zeilen, QStringList({"0|alle", "2|Auental", "1|Nordquelle"}));
+    EXPECT_EQ(zeilen, QStringList({" 0|alle", " 2|Auental", " 1|Nordquelle"}));
     // "alle" is never stored.
     EXPECT_EQ(inhalt(WSG::Beschreibung()), QStringList({"1|Nordquelle", "2|Auental"}));
 
@@ -242,7 +242,7 @@ TEST_F(Einzelkataloge, ListeMitUndOhneAlleUndEditor)
         });
         EXPECT_EQ(WSG::Auswahl_WSG(vorgang), QStringLiteral("Sued'hang"));
     }
-    EXPECT_EQ(zeilen, QStringList({"2|Auental", "1|Nordquelle"}));
+    EXPECT_EQ(zeilen, QStringList({" 2|Auental", " 1|Nordquelle"}));
     EXPECT_EQ(inhalt(WSG::Beschreibung()), QStringList({"1|Nordquelle", "2|Auental", "3|Sued´hang"}));
 
     // A read-only user: the editor writes nothing and says why.

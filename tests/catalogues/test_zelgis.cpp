@@ -325,7 +325,8 @@ TEST_F(ZelgisTest, ImportRandfaelle)
     EXPECT_EQ(zeilen().size(), 2);
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
     EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("- DBAction 1: ")));
-    EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.0)")));
+    EXPECT_TRUE(protokoll().last().contains(QStringLiteral("Zeile 2 ")));
+    EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)")));
 
     // An empty file empties the table.
     datei_schreiben({});

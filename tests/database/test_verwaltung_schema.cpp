@@ -91,7 +91,9 @@ protected:
         const auto tabelle = [this](const QString& name) {
             return [this, name] {
                 aufrufe << name;
-                QSqlQuery(Verbindung()).exec(QStringLiteral("CREATE TABLE \"") + name + QStringLiteral("\" (Nr INT, Text CHAR(100))"));
+                const QString spalten = name == QLatin1String("JGSAnlagen") ? QStringLiteral(" (Nr INT, Text CHAR(100), Stoffe CHAR(100))")
+                                                                             : QStringLiteral(" (Nr INT, Text CHAR(100))");
+                QSqlQuery(Verbindung()).exec(QStringLiteral("CREATE TABLE \"") + name + QStringLiteral("\"") + spalten);
             };
         };
         const std::pair<int, const char*> module[] = {{32, "LDS"}, {33, "WSZ"}, {34, "Titel"}, {41, "Zustaendig"}, {48, "JGS"}, {49, "JGSStoffe"}};
@@ -123,7 +125,8 @@ TEST_F(SchemaTest, AlteDatenbankBekommtDasNeueSchema)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("21 DB Tabellen upgedatet ! \r"));
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Veltrana DB Update"));
-    EXPECT_EQ(meldungen[0].stil, 16);   // the form-letter table to drop does not exist
+    // The form-letter table to drop is not there: that step is done, not failed.
+    EXPECT_EQ(meldungen[0].stil, 64);
     EXPECT_EQ(Module1::Fehler_Zaehler, 3);
     EXPECT_TRUE(DB_verbunden);
 
@@ -145,9 +148,8 @@ TEST_F(SchemaTest, AlteDatenbankBekommtDasNeueSchema)
     EXPECT_EQ(p[2], QStringLiteral("Veltrana Datenbank Update"));
     EXPECT_EQ(p.mid(6, 4), QStringList({QString(31, QLatin1Char('-')), "DB Tabellen updaten", QString(31, QLatin1Char('-')),
                                         "+ Tabelle Betriebsdaten Feld Titel char(50) NULL einfügen"}));
-    const qsizetype drop = p.indexOf(QStringLiteral("- Tabelle SB_WVL löschen"));
-    ASSERT_GT(drop, 0);
-    EXPECT_TRUE(p[drop - 1].startsWith(QStringLiteral("DBAction 1: "))) << p[drop - 1].toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle SB_WVL löschen")));
+    for (const QString& z : p) EXPECT_FALSE(z.startsWith(QStringLiteral("DBAction"))) << z.toStdString();
     EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle LagerBKammern Feld Stufe NULL Werte auf Gefahrenstufen setzen")));
     EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle Strassen Feld StrName erweitern auf 50 Zeichen")));
     EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", QString(62, QLatin1Char('-')), meldungen[0].text, QString(62, QLatin1Char('-'))}));
@@ -172,20 +174,20 @@ TEST_F(SchemaTest, ZweiterLaufBehaeltDatenUndKatalogzeilen)
     Datenbank_updaten();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("21 DB Tabellen upgedatet ! \r"));
-    EXPECT_EQ(meldungen[0].stil, 16);
+    EXPECT_EQ(meldungen[0].stil, 64);
     EXPECT_EQ(werte(QStringLiteral("SELECT Text FROM Wasserschutzzone ORDER BY Nr")), QStringList({"I (geändert)", "II"}));
-    EXPECT_EQ(aufrufe, QStringList({"LDS", "Wasserschutzzone", "Titel", "Zuständig", "JGSAnlagen", "JGSStoffe"}));
+    // The tables are there: none is created again.
+    EXPECT_EQ(aufrufe, QStringList());
     EXPECT_EQ(werte(QStringLiteral("SELECT * FROM Betriebsdaten")), betriebe);
     // The unreadable volume leaves only its own chamber without a level.
     EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, Stufe FROM LagerBKammern WHERE MedienNr IN (1, 11, 12, 13) ORDER BY MedienNr")),
               QStringList({"1|X", "11|NULL", "12|D", "13|C"}));
     EXPECT_TRUE(werte(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'SB_WVL'")).isEmpty());
 
-    // Each add that meets its column fails on its own, protocolled and numbered from 1.
+    // An add that meets its column is done, quietly: no failure line.
     const QStringList p = protokoll();
-    const qsizetype titel = p.indexOf(QStringLiteral("- Tabelle Betriebsdaten Feld Titel char(50) NULL einfügen"));
-    ASSERT_GT(titel, 0);
-    EXPECT_TRUE(p[titel - 1].startsWith(QStringLiteral("DBAction 1: "))) << p[titel - 1].toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle Betriebsdaten Feld Titel char(50) NULL einfügen")));
+    for (const QString& z : p) EXPECT_FALSE(z.startsWith(QStringLiteral("DBAction")) || z.startsWith(QStringLiteral("- DBAction"))) << z.toStdString();
     EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle Betriebsdaten Feld Titel NULL Werte auf Default setzen")));
     EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle SB_WVL löschen")));
 }

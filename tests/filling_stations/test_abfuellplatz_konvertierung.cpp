@@ -79,7 +79,7 @@ TEST_F(Abfuellkonvertierung, StationenUndBisZuDreiMedienJeAlterZeile)
 
     // The protocol counts what was really written; the refused station is reported by its insert.
     const QStringList p = protokoll();
-    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle tblAbfuellplatz in Tabelle Abfüllplätze konvertiert  (3 Sätze)")));
+    EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle tblAbfuellplatz in Tabelle Abfüllplätze konvertiert (3 Sätze)")));
     EXPECT_TRUE(p.contains(QStringLiteral("+ Tabelle tblAbfuellplatz in Tabelle AbfüllplätzeMedien konvertiert  (4 Sätze)")));
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
     EXPECT_TRUE(p.join(QLatin1Char('\n')).contains(QStringLiteral("Fehler beim schreiben der Tabelle Abfüllplätze ! 1: ")));
@@ -90,10 +90,12 @@ TEST_F(Abfuellkonvertierung, FehlendeQuelleLeertNichts)
     station(QStringLiteral("00000009"), 9, 9);
     Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
     Abfuellplatz::Tabelle_konvertieren();
+    AbfuellplatzMedien::Tabelle_konvertieren();
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abfüllplätze")), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 2);
     const QString p = protokoll().join(QLatin1Char('\n'));
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbfuellplatz konvertieren\nDBAction 1: "))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbfüllplätze konvertieren\nDBAction 1: "))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbfüllplätzeMedien konvertieren\nDBAction 2: "))) << p.toStdString();
 }
 
 } // namespace

@@ -522,3 +522,79 @@ TEST_F(frmPruefungTest, LesbarMitAnlageUndAlle)
     klicken(p->List1(), QStringLiteral("alle"));
     EXPECT_EQ(Lesbarkeit::Maengel(p), QStringList());
 }
+
+namespace {
+
+// Enter in the date box acts as leaving it: the typed date is checked once, the next date
+// derived, typed fields kept, and the list of stored dates stays as stored until F8.
+TEST_F(frmPruefungTest, EnterImDatumsfeldVerlaesstEsWieTab)
+{
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.03.2023"));
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    const QStringList gespeicherte = eintraege(p->ComboPruef());
+    tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+    QLineEdit* e = p->ComboPruef()->lineEdit();
+    e->setFocus();
+    e->selectAll();
+    tasten(e, QStringLiteral("01062024"));
+    meldungen.clear();
+    QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(gezeigt(), QStringList());
+    EXPECT_EQ(p->ComboPruef()->currentText(), QStringLiteral("01.06.2024"));
+    EXPECT_EQ(p->Feld(1), QStringLiteral("01.06.2025"));
+    EXPECT_EQ(p->Feld(2), QStringLiteral("Schmidt"));
+    EXPECT_EQ(eintraege(p->ComboPruef()), gespeicherte);
+    EXPECT_NE(QApplication::focusWidget(), e);
+
+    taste(p->TextPruef(2), Qt::Key_F8);
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, NächstePrüfungDat, Prüfer")).last(),
+              QStringLiteral("2024-06-01|2025-06-01|Schmidt"));
+
+    // A date that is none is reported once, and the box keeps the focus and its text.
+    e->setFocus();
+    e->selectAll();
+    tasten(e, QStringLiteral("31022024"));
+    meldungen.clear();
+    QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(eintraege(p->ComboPruef()).size(), gespeicherte.size() + 1);
+    EXPECT_TRUE(p->ComboPruef()->hasFocus() || e->hasFocus());
+}
+
+// Closing with "alle" and nothing marked, or with a check that fails, returns to the window
+// with the typing kept; nothing is lost for a message.
+TEST_F(frmPruefungTest, SchliessenMitAlleUndNichtsMarkiertBleibtOffen)
+{
+    tank(1, 12);
+    tank(2, 12);
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    klicken(p->List1(), QStringLiteral("alle"));
+    neues_datum(p, QStringLiteral("01.06.2024"));
+    tippen(p->TextPruef(2), QStringLiteral("Meier"));
+    meldungen.clear();
+    QTest::mouseClick(p->ImageWVL(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !")});
+    ASSERT_EQ(frmPruefung::Instanz(), p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->Feld(2), QStringLiteral("Meier"));
+
+    // Marked now, the close stores for the marked installation and closes.
+    klicken(p->List1(), QStringLiteral("2"));
+    klicken(p->List1(), QStringLiteral("alle"));
+    klicken(p->List1(), QStringLiteral("alle"));
+    ASSERT_EQ(p->List1()->selectedItems().size(), 2);
+    neues_datum(p, QStringLiteral("01.06.2024"));
+    tippen(p->TextPruef(2), QStringLiteral("Meier"));
+    QTest::mouseClick(p->ImageWVL(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(frmPruefung::Instanz(), nullptr);
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("Prüfer")), QStringList{QStringLiteral("Meier")});
+}
+
+} // namespace

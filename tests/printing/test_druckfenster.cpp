@@ -14,6 +14,11 @@
 #include "statistics/Statistik_Werte.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QPageSize>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -442,6 +447,98 @@ TEST_F(DruckTest, ChartDrawsEveryDataRowButNeverTheTotal)
     EXPECT_EQ(gedruckt().size(), 1);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].stil, 16);
+}
+
+} // namespace
+
+namespace {
+
+// The page size of a PDF's first page, from its media box.
+QSizeF pdf_format(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const auto m = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)"))
+                       .match(QString::fromLatin1(f.readAll()));
+    if (!m.hasMatch()) return {};
+    return {m.captured(3).toDouble() - m.captured(1).toDouble(), m.captured(4).toDouble() - m.captured(2).toDouble()};
+}
+
+TEST_F(DruckTest, SystemDialogWahlErreichtDenDruck)
+{
+    Druckfenster* f = zaehlbericht();
+    for (int i = 0; i < 200; ++i) {
+        f->Drucken_Inhalt(1, 1, QStringLiteral("Ort %1").arg(i));
+        ++Module1::Ausgabe_Zeile;
+    }
+    auf_pdf_umleiten();
+    Module1::Thema_Name = QStringLiteral("Standard");
+    // The clerk turns the page to landscape, takes A5 and prints page 2 only.
+    Drucker::Druckdialog_setzen([](QPrinter& p, int& kopien) {
+        p.setPageOrientation(QPageLayout::Landscape);
+        p.setPageSize(QPageSize(QPageSize::A5));
+        p.setPrintRange(QPrinter::PageRange);
+        p.setFromTo(2, 2);
+        kopien = 1;
+        return true;
+    });
+    QTest::mouseClick(f->Command1(1), Qt::LeftButton);
+    const QStringList l = gedruckt();
+    ASSERT_EQ(l.size(), 1);
+    const QSizeF a5quer = QPageSize(QPageSize::A5).size(QPageSize::Point).transposed();
+    EXPECT_NEAR(pdf_format(l[0]).width(), a5quer.width(), 1.0);
+    EXPECT_NEAR(pdf_format(l[0]).height(), a5quer.height(), 1.0);
+    EXPECT_EQ(pdf_seiten(l[0]), 1);
+    EXPECT_TRUE(pdf_text(l[0]).contains(QStringLiteral("Seite 2")));
+}
+
+// The by-year chart: as many bars as values, each with its own label on the axis.
+TEST_F(DruckTest, JahresdiagrammBehaeltJedeBeschriftung)
+{
+    Druckfenster* f = zaehlbericht();
+    f->Drucken_UeberSchrift(nullptr, QStringLiteral("Anlagen nach Baujahr"));
+    const char* jahre[] = {"1997", "1998", "1999", "2000", "ohne Angabe"};
+    for (const char* j : jahre) {
+        f->Drucken_Inhalt(1, 1, QString::fromUtf8(j));
+        f->Drucken_Inhalt(2, 3, QStringLiteral("2"));
+        ++Module1::Ausgabe_Zeile;
+    }
+    Statistik::Grafik_Art = 103;
+    QTest::mouseClick(f->Grafik(), Qt::LeftButton);
+    ASSERT_TRUE(frmChart::geladen());
+    QChart* chart = frmChart::Instanz()->Diagramm();
+    const auto achsen = chart->axes(Qt::Horizontal);
+    ASSERT_EQ(achsen.size(), 1);
+    const QStringList kategorien = static_cast<QBarCategoryAxis*>(achsen[0])->categories();
+    ASSERT_EQ(chart->series().size(), 1);
+    const auto* reihe = static_cast<QBarSeries*>(chart->series()[0]);
+    ASSERT_EQ(reihe->barSets().size(), 1);
+    EXPECT_EQ(reihe->barSets()[0]->count(), 5);
+    ASSERT_EQ(kategorien.size(), 5);
+    EXPECT_EQ(kategorien[0], QStringLiteral("97"));
+    EXPECT_EQ(kategorien[2], QStringLiteral("99"));
+    EXPECT_EQ(kategorien[4], QStringLiteral("0"));
+    EXPECT_TRUE(kategorien[1].trimmed().isEmpty());
+    EXPECT_TRUE(kategorien[3].trimmed().isEmpty());
+}
+
+// The printer choice selects its number fields on entering only: "12" can be typed.
+TEST_F(DruckTest, DruckerwahlNimmtZweistelligeZahlen)
+{
+    zaehlbericht();
+    frmDrucker* d = frmDrucker::Instanz();
+    d->show();
+    QLineEdit* anzahl = d->Text2(0);
+    anzahl->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(anzahl, QStringLiteral("12"));
+    EXPECT_EQ(anzahl->text(), QStringLiteral("12"));
+    QLineEdit* bis = d->Text2(2);
+    bis->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(bis, QStringLiteral("15"));
+    EXPECT_EQ(bis->text(), QStringLiteral("15"));
+    frmDrucker::Entladen();
 }
 
 } // namespace

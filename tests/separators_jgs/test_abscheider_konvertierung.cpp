@@ -69,6 +69,7 @@ TEST_F(Abscheiderkonvertierung, FehlendeQuelleLaesstDieTabellen)
     EXPECT_EQ(Module1::Fehler_Zaehler, 2);
     const QString p = protokoll().join(QLatin1Char('\n'));
     EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbscheider konvertieren\nDBAction 1: "))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbscheiderMedien konvertieren\nDBAction 2: "))) << p.toStdString();
 }
 
 } // namespace

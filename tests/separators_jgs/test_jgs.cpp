@@ -52,7 +52,7 @@ TEST_F(JGSTest, DerErststartLegtBeideTabellenUndDieStoffeAn)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, JGSStoffe FROM JGSStoffe ORDER BY Nr")),
               QStringList({"1|Silagesickersaft (> 25 cbm)", "2|Festmist / Silage (> 1000 cbm)", "3|sonstige Anlagen (> 500 cbm)"}));
     const QStringList p = protokoll();
-    for (const char* z : {"+ Tabelle JGSAnlagen erstellt", "+ Tabelle JGSStoffe erstellt", "+ Tabelle JGSStoffe Default Werte eingetragen"})
+    for (const char* z : {"+ Tabelle JGS erstellt", "+ Tabelle JGSStoffe erstellt", "+ Tabelle JGSStoffe Default Werte eingetragen"})
         EXPECT_TRUE(p.contains(QString::fromUtf8(z))) << z;
 
     // A second installation under the same key is refused and counted, nothing shown.

@@ -9,6 +9,7 @@ using namespace Module1;
 
 namespace {
 const QString CR = QStringLiteral("\r");
+const QString CRLF = QStringLiteral("\r\n");
 const QString Lang(75, QLatin1Char('-'));
 const QString Kurz(26, QLatin1Char('-'));
 } // namespace
@@ -34,13 +35,22 @@ protected:
         DB_DSN = QStringLiteral("ZELDSN");
         DB_Schema = QStringLiteral("ZELS");
     }
-    // The protocol after its five header lines and the blank line.
-    QStringList eintraege() const { return protokoll().mid(6); }
+    // The protocol after its five header lines and the blank line; the report's own header
+    // lines, up to the blank line that ends them, as one entry with its line ends.
+    QStringList eintraege() const
+    {
+        QStringList p = protokoll().mid(6);
+        const qsizetype leer = p.indexOf(QString());
+        if (leer < 0) return p;
+        QStringList e{p.mid(0, leer).join(CRLF) + CRLF};
+        e << p.mid(leer + 1);
+        return e;
+    }
     QString kopf(const QString& typ, bool schema = false) const
     {
-        return QStringLiteral("DB-Typ:    ") + typ + CR + QStringLiteral("DB-Name:   ZEL") + CR + QStringLiteral("DB-Server: srv") + CR
-               + QStringLiteral("DB-USER:   sa") + CR + QStringLiteral("DB-DSN:    ZELDSN") + CR
-               + (schema ? QStringLiteral("DB-Schema: ZELS") + CR : QString());
+        return QStringLiteral("DB-Typ:    ") + typ + CRLF + QStringLiteral("DB-Name:   ZEL") + CRLF + QStringLiteral("DB-Server: srv") + CRLF
+               + QStringLiteral("DB-USER:   sa") + CRLF + QStringLiteral("DB-DSN:    ZELDSN") + CRLF
+               + (schema ? QStringLiteral("DB-Schema: ZELS") + CRLF : QString());
     }
 
     // Rows handed to the report per statement; the statements it ran, in order.
@@ -250,7 +260,7 @@ TEST_F(DBInfo, EingebetteteDatenbankBeschreibtIhrenKatalog)
     DB_Info::Bericht_schreiben();
     const QStringList e = eintraege();
     ASSERT_EQ(e.size(), 9);
-    EXPECT_TRUE(e[0].startsWith(QStringLiteral("DB-Typ:    SQLITE") + CR + QStringLiteral("DB-Name:   ") + DB_Name + CR));
+    EXPECT_TRUE(e[0].startsWith(QStringLiteral("DB-Typ:    SQLITE") + CRLF + QStringLiteral("DB-Name:   ") + DB_Name + CRLF));
     EXPECT_EQ(e[1], CR + QStringLiteral("2 SQLITE OBJEKTE") + CR + Lang + CR + QStringLiteral("SB_WVL = view") + CR + QStringLiteral("Städte = table"));
     EXPECT_EQ(e[2], CR + QStringLiteral("Objekt: SB_WVL") + CR + Kurz);
     EXPECT_EQ(e[3], QStringLiteral("Nr Y INT"));

@@ -384,8 +384,11 @@ TEST_F(DBOptionenfenster, DbInfoBeschreibtDieVerbundeneDatenbankImNeuenProtokoll
     const QStringList p = protokoll();
     ASSERT_GE(p.size(), 8);
     EXPECT_EQ(p[2], QStringLiteral("DB-Info"));
-    EXPECT_TRUE(p[6].startsWith(QStringLiteral("DB-Typ:    SQLITE\rDB-Name:   ") + DB_Name));
-    EXPECT_TRUE(p[7].contains(QStringLiteral(" SQLITE OBJEKTE\r")));
+    EXPECT_EQ(p[6], QStringLiteral("DB-Typ:    SQLITE"));
+    EXPECT_EQ(p[7], QStringLiteral("DB-Name:   ") + DB_Name);
+    bool objekte = false;
+    for (const QString& z : p) objekte = objekte || z.contains(QStringLiteral(" SQLITE OBJEKTE\r"));
+    EXPECT_TRUE(objekte);
     EXPECT_TRUE(p.contains(QStringLiteral("\rObjekt: ZELGIS\r") + QString(26, QLatin1Char('-'))));
     for (const QString& z : p) EXPECT_FALSE(z.contains(QStringLiteral("NieImProtokoll")));
     ASSERT_FALSE(meldungen.empty());
