@@ -11,7 +11,10 @@ namespace Arbeitsmappe {
 bool Tabelle_speichern(const Plattform::Tabelle& grid, const QString& datei, const QString& blatt)
 {
     QDir().mkpath(QFileInfo(datei).absolutePath());
-    const QByteArray pfad = QFile::encodeName(datei);
+    // Written beside the file and put in its place only when complete: a failed export leaves
+    // the workbook before it as it was.
+    const QString teil = datei + QStringLiteral(".teil");
+    const QByteArray pfad = QFile::encodeName(teil);
     lxw_workbook* mappe = workbook_new(pfad.constData());
     if (!mappe) return false;
     const QByteArray name = blatt.toUtf8();
@@ -42,7 +45,15 @@ bool Tabelle_speichern(const Plattform::Tabelle& grid, const QString& datei, con
     }
     // The workbook is written on closing; a failure there is a failed export too.
     const lxw_error ende = workbook_close(mappe);
-    return ok && ende == LXW_NO_ERROR;
+    if (!ok || ende != LXW_NO_ERROR) {
+        QFile::remove(teil);
+        return false;
+    }
+    if (QFile::exists(datei) && !QFile::remove(datei)) {
+        QFile::remove(teil);
+        return false;
+    }
+    return QFile::rename(teil, datei);
 }
 
 } // namespace Arbeitsmappe
