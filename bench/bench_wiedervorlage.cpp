@@ -73,7 +73,8 @@ void vorbereiten()
         q.bindValue(3, QStringLiteral("Müller & Söhne GmbH %1").arg(i));
         ausfuehren(q);
     }
-    const auto& arten = WVL::Arten();
+    std::vector<WVL::Auswahlart> arten;
+    for (int k = 0; k < 6; ++k) arten.push_back(*WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k])));
     for (size_t k = 0; k < arten.size(); ++k) {
         const WVL::Auswahlart& art = arten[k];
         QSqlQuery a(Datenbank::Verbindung());
@@ -142,7 +143,7 @@ void BM_sqlite3_Auswahl(benchmark::State& state)
     vorbereiten();
     QString skript = QStringLiteral(".output /dev/null\n");
     WVL::Satz_WVL a = auswahl();
-    for (const WVL::Auswahlart& art : WVL::Arten()) skript += WVL::Abfrage(a, art) + QStringLiteral(";\n");
+    for (int k = 0; k < 6; ++k) skript += WVL::Abfrage(a, *WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k]))) + QStringLiteral(";\n");
     const QString db = Module1::DB_Name;
     for (auto _ : state)
         if (!sqlite3_shell(state, db, skript)) break;

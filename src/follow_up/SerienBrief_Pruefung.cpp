@@ -18,7 +18,7 @@ bool Pruefung_Serienbrief(const frmPruefung_Serienbrief::Brief& brief, const QSt
     Satz_Serienbrief satz;
     {
         Plattform::Sanduhr sanduhr;
-        const WVL::Auswahlart* art = WVL::Art_zu(brief.art);
+        const auto art = WVL::Art_zu(brief.art);
         bool gelesen = false;
         if (art) {
             WVL::Satz_WVL auswahl;

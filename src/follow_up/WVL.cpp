@@ -26,17 +26,22 @@ void Satz_leeren(Satz_WVL& satz)
     satz.Stufe = 0;
 }
 
-const std::vector<Auswahlart>& Arten()
+std::optional<Auswahlart> Art_zu(QChar buchstabe)
 {
-    static const std::vector<Auswahlart> arten = {
-        {QLatin1Char('L'), QStringLiteral("Lagerbehälter"), QStringLiteral("Lagerbehälter"), QStringLiteral("LagerBKammern"), true, true, false},
-        {QLatin1Char('A'), QStringLiteral("Abfüllplätze"), QStringLiteral("Abfüllplätze"), QStringLiteral("AbfüllplätzeMedien"), false, false, false},
-        {QLatin1Char('H'), QStringLiteral("HBV-Anlagen"), QStringLiteral("HBVAnlagen"), QString(), true, false, true, true},
-        {QLatin1Char('R'), QStringLiteral("Rohrleitungen"), QStringLiteral("Rohrleitungen"), QString(), false, false, false},
-        {QLatin1Char('S'), QStringLiteral("Abscheider"), QStringLiteral("Abscheider"), QStringLiteral("AbscheiderMedien"), false, false, true},
-        {QLatin1Char('J'), QStringLiteral("JGS-Anlagen"), QStringLiteral("JGSAnlagen"), QString(), true, false, true, true},
-    };
-    return arten;
+    const Anlagearten::Art* a = Anlagearten::Art_zu(buchstabe);
+    if (!a) return std::nullopt;
+    Auswahlart w;
+    w.art = a;
+    w.buchstabe = a->buchstabe;
+    w.beschriftung = a->titel;
+    w.tabelle = a->tabelle;
+    w.medien_tabelle = a->kindtabelle;
+    w.standort = a->hat_spalte(QStringLiteral("StandortO"));
+    w.herstellernr = a->hat_spalte(QStringLiteral("HerstellerNr"));
+    w.rauminhalt = a->hat_spalte(QStringLiteral("Rauminhalt"));
+    if (a->kindbeschreibung)
+        for (const auto& sp : a->kindbeschreibung().spalten) w.kammer = w.kammer || sp.name == QLatin1String("Batterie");
+    return w;
 }
 
 namespace {
@@ -56,12 +61,6 @@ QString strassenmuster(const QString& text)
 
 } // namespace
 
-const Auswahlart* Art_zu(QChar buchstabe)
-{
-    for (const Auswahlart& a : Arten())
-        if (a.buchstabe == buchstabe.toUpper()) return &a;
-    return nullptr;
-}
 
 namespace {
 
@@ -142,25 +141,15 @@ std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute)
 
 int WVL_aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + auswahl.Tabelle.getrimmt() + QStringLiteral(" SET WiedervorlageDat = ") + Literal_Datum(s.WVL_Datum)
-               + QStringLiteral(",WiedervorlageTyp = ") + Literal_Text(s.WVL_Typ.getrimmt()) + QStringLiteral(",BenachrichtigungDat = ")
-               + Literal_Datum(s.WVL_BenachrichtigungDat) + QStringLiteral(",AnhörungDat = ") + Literal_Datum(s.WVL_AnhoerungDat)
-               + QStringLiteral(" WHERE AZ = ") + Literal_Text(s.WVL_AZ.getrimmt()) + QStringLiteral(" AND NR = ") + Literal_Zahl(s.WVL_Nr)
-               + QStringLiteral(" AND Anlageart = ") + Literal_Text(s.WVL_Anlageart.getrimmt()) + QStringLiteral(" AND MediumNr = ")
-               + Literal_Zahl(static_cast<int>(s.WVL_MediumNr));
-    int n = 0;
-    if (!SQL_ausfuehren(&n)) {
+    const Anlagearten::Art* art = Anlagearten::Art_zu(s.WVL_Anlageart.getrimmt());
+    if (!art || art->tabelle != auswahl.Tabelle.getrimmt()) {
+        Module1::Fehler_merken(QStringLiteral("Die Anlagenart ") + s.WVL_Anlageart.getrimmt() + QStringLiteral(" ist nicht bekannt"));
         DB_Fehler_zaehlen(1);
         return -1;
     }
-    if (n == 0) {
-        // The installation was deleted meanwhile: nothing was raised.
-        Module1::Fehler_merken(QStringLiteral("Die Anlage ") + s.WVL_Anlageart.getrimmt() + QString::number(s.WVL_MediumNr)
-                               + QStringLiteral(" des Vorgangs ") + s.WVL_AZ.getrimmt() + QStringLiteral(" / ") + QString::number(s.WVL_Nr)
-                               + QStringLiteral(" ist nicht mehr vorhanden"));
-        DB_Fehler_zaehlen(0);
-    }
-    return n;
+    const Anlagearten::Folgefelder f{s.WVL_Typ.getrimmt(), s.WVL_Datum.getrimmt(), s.WVL_BenachrichtigungDat.getrimmt(),
+                                     s.WVL_AnhoerungDat.getrimmt()};
+    return Anlagearten::Folgefelder_aendern(*art, s.WVL_AZ.getrimmt(), s.WVL_Nr, s.WVL_MediumNr, f);
 }
 
 Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Ergebnismenge& rs, const QDate& heute,

@@ -2,6 +2,7 @@
 // The follow-up run's logic apart from its window: the selection record, the selection query of
 // one installation kind, the escalation of a listed follow-up, the installation's follow-up
 // columns written back, and the decision on each row.
+#include "database/Anlagearten.h"
 #include "follow_up/SerienBrief.h"
 #include "platform/FixText.h"
 
@@ -35,8 +36,10 @@ struct Satz_WVL {
 
 void Satz_leeren(Satz_WVL& satz);
 
-// What the selection query of one installation kind needs to know of it.
+// What the selection query of one installation kind needs to know of it, taken from the kind's
+// description.
 struct Auswahlart {
+    const Anlagearten::Art* art = nullptr;
     QChar buchstabe;
     QString beschriftung;      // the kind box's caption
     QString tabelle;
@@ -46,8 +49,10 @@ struct Auswahlart {
     bool herstellernr = false; // the table has a manufacturer's-number column HerstellerNr
     bool rauminhalt = false;   // the table holds a volume of its own (Rauminhalt)
 };
-// The six kinds in the order of the window's boxes 1 to 6.
-const std::vector<Auswahlart>& Arten();
+// The letters of the window's kind boxes 1 to 6.
+inline constexpr char Buchstaben[] = "LAHRSJ";
+// The kind of a letter as the selection reads it; nullopt when the program holds no such kind.
+std::optional<Auswahlart> Art_zu(QChar buchstabe);
 
 // The selection statement over one kind: 41 columns, by file number, case number and
 // installation number. Every criterion enters as a literal; in the street, "*" is the wildcard
@@ -56,8 +61,6 @@ QString Abfrage(const Satz_WVL& auswahl, const Auswahlart& art);
 // The same columns for the letter of one installation (medium: its number): the first chamber or
 // medium joined where there is one, the installation's own volume where it has one.
 QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium);
-// The kind of a letter, nullptr for none.
-const Auswahlart* Art_zu(QChar buchstabe);
 
 // The follow-up that a raise gives: the type with the smallest level above the selection's
 // level, dated today plus the deadline. nullopt when there is nothing to raise (no level, no

@@ -183,6 +183,13 @@ void Wiedervorlage::einrichten()
         Image0(i)->setIconSize(QSize(Plattform::Pixel(300), Plattform::Pixel(300)));
         connect(Image0(i), &QPushButton::clicked, this, [this, i] { Image0_Click(i); });
     }
+    // The kind boxes carry the captions of the kinds' descriptions; a kind the program does not
+    // hold cannot be ticked.
+    for (int i = 1; i <= 6; ++i) {
+        const Anlagearten::Art* art = Anlagearten::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
+        if (art) Check1(i)->setText(art->titel);
+        Check1(i)->setEnabled(art != nullptr);
+    }
     for (int i = 0; i <= 5; ++i) {
         F4_Fenster0(i)->setFocusPolicy(Qt::NoFocus);
         connect(F4_Fenster0(i), &QPushButton::clicked, this, [this, i] { F4_Fenster0_Click(i); });
@@ -679,7 +686,9 @@ void Wiedervorlage::Laden_WVL()
     grid_->fuellen_beginnen();
     for (int i = 1; i <= 6; ++i) {
         if (!Check1(i)->isChecked()) continue;
-        const WVL::Auswahlart& art = WVL::Arten()[static_cast<size_t>(i - 1)];
+        const auto gefunden = WVL::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
+        if (!gefunden) continue;
+        const WVL::Auswahlart& art = *gefunden;
         Auswahl.Tabelle = art.tabelle;
         Auswahl.Medien_Tabelle = art.medien_tabelle;
         Zeilen_Zaehler = 1;
