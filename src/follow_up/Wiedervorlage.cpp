@@ -497,9 +497,15 @@ bool Wiedervorlage::eventFilter(QObject* o, QEvent* e)
             if (o == Text0(i)) return Feld_KeyDown(true, i, k->key(), k->modifiers());
         for (int i = 4; i <= 6; ++i)
             if (o == TextPruef(i)) return Feld_KeyDown(false, i, k->key(), k->modifiers());
-        if ((o == grid_ || qobject_cast<QPushButton*>(o)) && k->key() == Qt::Key_Escape && ohne_zusatz(k->modifiers())) {
-            Module1::Abbruch = -1;
-            return true;
+        if ((o == grid_ || qobject_cast<QPushButton*>(o)) && ohne_zusatz(k->modifiers())) {
+            if (k->key() == Qt::Key_Escape) {
+                Module1::Abbruch = -1;
+                return true;
+            }
+            if (k->key() == Qt::Key_F1) {
+                Image0_Click(1);
+                return true;
+            }
         }
     } else if (e->type() == QEvent::FocusIn) {
         if (auto* f = qobject_cast<QLineEdit*>(o)) Module1::Text_markieren(f);
@@ -519,6 +525,10 @@ void Wiedervorlage::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && ohne_zusatz(e->modifiers())) {
         Module1::Abbruch = -1;
+        return;
+    }
+    if (e->key() == Qt::Key_F1 && ohne_zusatz(e->modifiers())) {
+        Image0_Click(1);
         return;
     }
     QWidget::keyPressEvent(e);
@@ -610,7 +620,7 @@ bool Wiedervorlage::Maske_Pruef()
             QStringLiteral("Bei Eingabe einer Frist wird der Wiedervorlage-Typ eine Stufe höher gesetzt und alle Vorgänge mit einem neuen "
                            "Prüfdatum versehen !")
                 + QLatin1Char('\r') + QStringLiteral("Soll der Vorgang fortgesetzt werden ? "),
-            32, Module1::Meldung_Titel);
+            32, windowTitle().trimmed());
         if (Module1::Meldung_Antwort != 6) return false;
     }
     // Every run rebuilds the letter table, and a deadline changes installations: both need the

@@ -179,6 +179,7 @@ TEST_F(WiedervorlageTest, LaufHebtAnListetUndSchreibtBriefzeilen)
     ok();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Bei Eingabe einer Frist wird der Wiedervorlage-Typ eine Stufe höher")));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Wiedervorlage"));
 
     EXPECT_EQ(liste(), QStringList({"00001234 / 1|Alpha|Neustadt\nHafenstraße 7|L1|Anhörung|11.01.2027",
                                     "00005678 / 2|Beta|Altdorf\nMühlen_weg 50%|A1|Anhörung|11.01.2027",
