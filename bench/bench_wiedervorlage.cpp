@@ -84,7 +84,10 @@ void vorbereiten()
                                    "VALUES (?, ?, ?, ?, 'Anlage', 'Hersteller', 1, '1900-01-01', 60, '1998', '1998-05-17', '1998-06-01', "
                                    "'2026-11-30', 'Mahnung', '1900-01-01', '1900-01-01')"));
         QSqlQuery m(Datenbank::Verbindung());
-        if (!art.medien_tabelle.isEmpty())
+        if (art.kammer)
+            m.prepare(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie, "
+                                     "AnzVolumen, Volumen, GesVolumen) VALUES (?, ?, ?, ?, 1, 'Heizöl EL', 5000, 0, '1', '5000', '5000')"));
+        else if (!art.medien_tabelle.isEmpty())
             m.prepare(QStringLiteral("INSERT INTO ") + art.medien_tabelle
                       + QStringLiteral(" (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt) VALUES (?, ?, ?, ?, 1, 'Heizöl EL')"));
         QSqlQuery p(Datenbank::Verbindung());

@@ -243,8 +243,11 @@ void frmPruefung::SB_Pruefung()
     frmPruefung_Serienbrief::Starten(brief, windowTitle());
 }
 
-// The print preview of the inspections comes with that window.
-void frmPruefung::Pruefung_drucken() { Fensterregister::Nicht_enthalten(QStringLiteral("Prüfungen drucken")); }
+void frmPruefung::Pruefung_drucken()
+{
+    Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
+    Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Prüfungen drucken"));
+}
 
 void frmPruefung::F4_FensterPruef_Click(int i)
 {

@@ -2,6 +2,7 @@
 // dates picked and entered, next dates computed, saved, corrected and deleted.
 #include "frmPruefung_Test.h"
 #include "settings/test_optionen_hilfen.h"
+#include "printing/frmPreview.h"
 #include "separators_jgs/JGS.h"
 #include "support/Lesbarkeit.h"
 
@@ -434,11 +435,16 @@ TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
     tippen(p->TextPruef(4), QString());
     meldungen.clear();
 
-    // F10 prints from the list and the combo only; printing says it is not part of this version yet.
+    // F10 prints from the list and the combo only: the print preview on the inspections.
     taste(p->TextPruef(2), Qt::Key_F10);
     EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(frmPreview::Instanz(), nullptr);
     taste(p->List1(), Qt::Key_F10);
-    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten.")}));
+    ASSERT_NE(frmPreview::Instanz(), nullptr);
+    EXPECT_EQ(frmPreview::Instanz()->Grid1().titel, QStringLiteral("Prüfungen"));
+    delete frmPreview::Instanz();
+    p->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p));
     // F12 in a field writes the letter row and offers the letter documents (cancelled here).
     const auto abgebrochen = datei_waehlen(ordner(), QString());
     taste(p->TextPruef(2), Qt::Key_F12);
