@@ -6,6 +6,7 @@
 #include "catalogues/Ueberwachung.h"
 #include "catalogues/Einzelkataloge.h"
 #include "catalogues/SB.h"
+#include "catalogues/WVLTyp.h"
 #include "catalogues/WZ.h"
 
 namespace Kataloge_Register {
@@ -74,6 +75,13 @@ bool Schritte_registrieren()
     ok = Schritt_registrieren(Auftrag::Update_Erstellen, 34, QStringLiteral("Titel"), Titel::Tabelle_erstellen) && ok;
     ok = Schritt_registrieren(Auftrag::Update_Erstellen, 41, QStringLiteral("Zustaendig"), Zustaendig::Tabelle_erstellen) && ok;
     ok = Schritt_registrieren(Auftrag::Standardsaetze, 4, QStringLiteral("WSZ"), neue_datenbank) && ok;
+    // The follow-up types are not converted either: the convert-all job puts the nine defaults in.
+    const QString wvltyp = QStringLiteral("WVLTyp");
+    ok = Schritt_registrieren(Auftrag::Erstellen, 21, wvltyp, WVLTyp::Tabelle_erstellen) && ok;
+    ok = Schritt_registrieren(Auftrag::Konvertieren, 12, wvltyp, WVLTyp::Standardsaetze_erstellen) && ok;
+    ok = Schritt_registrieren(Auftrag::Exportieren, 11, wvltyp, WVLTyp::Tabelle_exportieren) && ok;
+    ok = Schritt_registrieren(Auftrag::Importieren, 11, wvltyp, WVLTyp::Tabelle_importieren) && ok;
+    ok = Schritt_registrieren(Auftrag::Standardsaetze, 5, wvltyp, WVLTyp::Standardsaetze_erstellen) && ok;
     return ok;
 }
 

@@ -331,4 +331,108 @@ QString Auswahl_Pruefer(QWidget* aufrufer, int16_t index)
                                     index, {});
 }
 
+// ---- Inspection look-ups of the form-letter runs ----
+
+namespace {
+
+// A date limit of a condition: a typed date through the dialect's form; a text that is no date
+// stands for the empty date, as the servers read it.
+QString grenze(const QString& text) { return Literal_Datum(text.trimmed()); }
+
+bool letzte(Satz_Ueberpruefung& satz, const QString& bedingungen)
+{
+    SQL_Text = QStringLiteral("SELECT MAX(PrüfungDat) FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + bedingungen;
+    SQL_protokollieren();
+    Ergebnismenge rs;
+    Daten_Ende = 0;
+    if (!rs.oeffnen()) {
+        Module1::DB_Fehler_melden(0);
+        return false;
+    }
+    const QVariant wert = rs.ende() ? QVariant() : rs.wert(0);
+    if (wert.isNull()) {
+        Daten_Ende = -1;
+        Satz_leeren(satz);
+        return true;
+    }
+    satz.PruefungDat = Datum_anzeigen(Ergebnismenge::datum(wert));
+    return true;
+}
+
+// The findings of the inspection on PruefungDat; mit_nachpruefung also reads NachprüfungDat.
+bool befund(Satz_Ueberpruefung& satz, const QString& bedingungen, bool mit_nachpruefung, bool leer_ist_ende)
+{
+    const auto d = pruefdatum(satz.PruefungDat);
+    if (!d) {
+        Module1::DB_Fehler_melden(0);
+        return false;
+    }
+    SQL_Text = QStringLiteral("SELECT Prüfer,Nachprüfung,Mängelzuordnung,NächstePrüfungDat,PrüfungDat")
+               + (mit_nachpruefung ? QStringLiteral(",NachprüfungDat") : QString()) + QStringLiteral(",Mängeltext,Empfehlung FROM ")
+               + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" AND PrüfungDat = ") + *d + bedingungen;
+    Ergebnismenge rs;
+    Daten_Ende = 0;
+    if (!rs.oeffnen()) {
+        Module1::DB_Fehler_melden(0);
+        return false;
+    }
+    if (rs.ende()) {
+        Satz_leeren(satz);
+        if (leer_ist_ende) Daten_Ende = -1;
+        return true;
+    }
+    int i = 0;
+    satz.Pruefer = rs.text(i++);
+    satz.Nachpruefung = static_cast<int16_t>(rs.zahl(i++));
+    satz.Maengelzuordnung = rs.text(i++);
+    satz.NaechstePruefungDat = Datum_anzeigen(rs.datum(i++));
+    satz.PruefungDat = Datum_anzeigen(rs.datum(i++));
+    if (mit_nachpruefung) satz.NachpruefungDat = Datum_anzeigen(rs.datum(i++));
+    satz.Maengeltext = rs.text(i++);
+    satz.Empfehlung = rs.text(i++);
+    return true;
+}
+
+const QString Regelmaessig = QStringLiteral("Regelmäßige Überprüfungen");
+
+} // namespace
+
+bool Letzte_Pruefung_lesen(Satz_Ueberpruefung& satz) { return letzte(satz, QString()); }
+
+bool Letzte_Pruefung_Zeitraum_lesen(Satz_Ueberpruefung& satz, const Pruefkriterien& k)
+{
+    const QString leer = grenze(QStringLiteral("01.01.1900"));
+    QString b;
+    if (k.durchgefuehrt) b += QStringLiteral(" AND PrüfungDat > ") + leer;
+    if (!k.pruef_von.trimmed().isEmpty()) b += QStringLiteral(" AND PrüfungDat >= ") + grenze(k.pruef_von);
+    if (!k.pruef_bis.trimmed().isEmpty())
+        b += QStringLiteral(" AND PrüfungDat > ") + leer + QStringLiteral(" AND PrüfungDat <= ") + grenze(k.pruef_bis);
+    if (k.naechster) b += QStringLiteral(" AND NächstePrüfungDat > ") + leer;
+    if (!k.naechste_von.trimmed().isEmpty()) b += QStringLiteral(" AND NächstePrüfungDat >= ") + grenze(k.naechste_von);
+    if (!k.naechste_bis.trimmed().isEmpty())
+        b += QStringLiteral(" AND NächstePrüfungDat > ") + leer + QStringLiteral(" AND NächstePrüfungDat <= ") + grenze(k.naechste_bis);
+    return letzte(satz, b);
+}
+
+bool Serienbrief_Nachpruefung_lesen(Satz_Ueberpruefung& satz, const QString& wvl_typ, const QString& wvl_datum)
+{
+    QString b;
+    if (wvl_typ.trimmed() == Regelmaessig) b = QStringLiteral(" AND NächstePrüfungDat <= ") + grenze(wvl_datum);
+    return befund(satz, b, true, true);
+}
+
+bool Serienbrief_Pruefung_lesen(Satz_Ueberpruefung& satz, const Pruefkriterien& k)
+{
+    const bool bis = !k.wvl_bis.trimmed().isEmpty();
+    const bool von = !k.wvl_von.trimmed().isEmpty();
+    QString b;
+    if (k.wvl_typ.trimmed() == Regelmaessig) {
+        if (bis)
+            b += QStringLiteral(" AND NächstePrüfungDat BETWEEN ") + grenze(QStringLiteral("02.01.1990")) + QStringLiteral(" AND ")
+                 + grenze(k.wvl_bis);
+        if (von) b += QStringLiteral(" AND NächstePrüfungDat >= ") + grenze(k.wvl_von);
+    }
+    return befund(satz, b, false, von || bis);
+}
+
 } // namespace Ueberpruefung

@@ -108,4 +108,33 @@ bool Suchen_Pruefer(Satz_Ueberpruefung& satz);
 // TextPrüf(index). Shows no window when there is no name. Gives the pick, "" when none.
 QString Auswahl_Pruefer(QWidget* aufrufer, int16_t index);
 
+
+// ---- Inspection look-ups of the form-letter runs ----
+
+// The inspection criteria of a statistics record list (texts as typed, dd.mm.yyyy or blank).
+struct Pruefkriterien {
+    bool durchgefuehrt = false;     // "Prüfdatum durchgeführt": only inspections with a date
+    QString pruef_von, pruef_bis;   // inspection date range
+    bool naechster = false;         // "Prüfdatum nächster": only inspections with a next date
+    QString naechste_von, naechste_bis;
+    QString wvl_von, wvl_bis;       // follow-up date range
+    QString wvl_typ;                // follow-up type criterion
+};
+
+// The date of the latest inspection of the installation of AZ, Nr, Anlageart, MedienNr into
+// PruefungDat (dd.mm.yyyy, "" for a year before 1901). None: Daten_Ende true and the whole record
+// cleared. False when the query failed (its error collected, not shown; the record as it was).
+bool Letzte_Pruefung_lesen(Satz_Ueberpruefung& satz);
+// The same among the inspections that meet the statistics criteria.
+bool Letzte_Pruefung_Zeitraum_lesen(Satz_Ueberpruefung& satz, const Pruefkriterien& k);
+// The findings of the inspection of the key on PruefungDat: inspector, re-inspection flag, defect
+// class, next date, date, re-inspection date, defect text and recommendation. For the type
+// "Regelmäßige Überprüfungen" only an inspection whose next date is on or before wvl_datum counts.
+// None: Daten_Ende true and the record cleared. False when the query failed.
+bool Serienbrief_Nachpruefung_lesen(Satz_Ueberpruefung& satz, const QString& wvl_typ, const QString& wvl_datum);
+// The statistics' twin: for "Regelmäßige Überprüfungen" the next date must lie within the
+// follow-up date range (from 02.01.1990 when only an end is given). None: the record cleared, and
+// Daten_Ende true only when the range has a start or an end.
+bool Serienbrief_Pruefung_lesen(Satz_Ueberpruefung& satz, const Pruefkriterien& k);
+
 } // namespace Ueberpruefung

@@ -5,10 +5,12 @@
 #include "catalogues/Maengel.h"
 #include "catalogues/Pruefer.h"
 #include "catalogues/Satz_Katalog.h"
+#include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
+#include "inspections/frmPruefung_Serienbrief.h"
 #include "lists/Fenster4.h"
 #include "platform/Plattform.h"
 
@@ -240,8 +242,21 @@ void frmPruefung::ImageWVL_Click(int i)
     Module1::Fehler_Zaehler = 0;
 }
 
-// The form letter and the print preview of the inspections come with those windows.
-void frmPruefung::SB_Pruefung() { Fensterregister::Nicht_enthalten(QStringLiteral("Serienbrief Prüfung laden")); }
+void frmPruefung::SB_Pruefung()
+{
+    if (!frmPruefung_Serienbrief::Starten) {
+        Fensterregister::Nicht_enthalten(QStringLiteral("Serienbrief Prüfung laden"));
+        return;
+    }
+    frmPruefung_Serienbrief::Brief brief;
+    brief.az = az8();
+    brief.nr = Schluessel::Vorgang_Nr;
+    brief.art = Schluessel::Anlage_Art.isEmpty() ? QChar() : Schluessel::Anlage_Art.at(0);
+    brief.medium = aktuelle_nummer();
+    brief.pruefung = Pruefung_Satz;
+    frmPruefung_Serienbrief::Starten(brief, windowTitle());
+}
+
 void frmPruefung::Pruefung_drucken()
 {
     Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
@@ -253,8 +268,7 @@ void frmPruefung::F4_FensterPruef_Click(int i)
     switch (i) {
     case 0: case 1: case 4: case 6: case 9: case 10: case 11: Maske_Datum(i); break;
     case 2: Ueberpruefung::Auswahl_Pruefer(this, 2); break;
-    // The follow-up types are kept by the follow-up window, which this version does not hold.
-    case 3: Fensterregister::Nicht_enthalten(QStringLiteral("Wiedervorlagetyp")); break;
+    case 3: WVLTyp::Auswahl_WVLTyp(this, 3); break;
     case 5: Maengel::Auswahl_Maengel(this, 7); break;
     default: break;
     }
@@ -281,6 +295,10 @@ void frmPruefung::TextPruef_Change(int i)
         Ueberpruefung::Satz_Ueberpruefung such;
         such.Pruefer = muster;
         if (Ueberpruefung::Suchen_Pruefer(such) && !Datenbank::Daten_Ende) gefunden = such.Pruefer.getrimmt();
+    } else if (i == 3) {
+        WVLTyp::Satz_WVLTyp such;
+        such.WVLTyp = muster;
+        if (WVLTyp::Suchen_WVLTyp(such) && !Datenbank::Daten_Ende) gefunden = such.WVLTyp.getrimmt();
     } else if (i == 7) {
         Katalog::Satz_Katalog such;
         such.Text = muster;

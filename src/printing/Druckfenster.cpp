@@ -3,9 +3,9 @@
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "frame/Fensterregister.h"
+#include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
-#include "lists/frmFileList.h"
 #include "platform/Plattform.h"
 #include "platform/Tabelle.h"
 #include "printing/Arbeitsmappe.h"
@@ -308,32 +308,7 @@ void Druckfenster::Command1_Click(int index)
     }
 }
 
-void Druckfenster::Serienbrief()
-{
-    frmFileList* f = frmFileList::Instanz();
-    const QString titel = QStringLiteral("Veltrana Serienbriefe");
-    f->setWindowTitle(titel);
-    f->Command1(0)->setText(QStringLiteral("Laden"));
-    f->Command1(2)->hide();
-    f->Label1()->setText(titel);
-    f->Label3()->setText(titel);
-    f->Laufwerk_setzen(Module1::Pfad_Serienbriefe);
-    f->Verzeichnis_setzen(Module1::Pfad_Serienbriefe);
-    f->Dateipfad_setzen(Module1::Pfad_Serienbriefe);
-    f->Muster_setzen(QStringLiteral("*.doc*"));
-    f->Anzeigen();
-    frmFileList::Entladen();
-    const QString name = Module1::Dateiauswahl_Name.trimmed();
-    if (name.isEmpty()) return;
-    const QDir office(Module1::Pfad_Office);
-    if (Module1::Pfad_Office.trimmed().isEmpty() || office.entryList(QDir::Files).isEmpty()) {
-        Module1::Meldung_anzeigen(QStringLiteral("Bitte erst den Office Pfad im Optionen Menü angeben !"), 64, windowTitle());
-        return;
-    }
-    const QString dokument = QDir(Module1::Dateiauswahl_Verzeichnis).filePath(name);
-    if (!Module1::Programm_starten(office.filePath(Plattform::Textverarbeitung_Programmname()), dokument))
-        Module1::Meldung_anzeigen(QStringLiteral("Kein Texteditor gefunden !"), 64, windowTitle());
-}
+void Druckfenster::Serienbrief() { SerienBrief::Serienbrief_starten(windowTitle()); }
 
 void Druckfenster::Excel_Export()
 {

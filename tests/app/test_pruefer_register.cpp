@@ -19,14 +19,14 @@ TEST_F(KatalogeRegister, SchritteAnIhrenPlaetzen)
             if (p.schritt) l << p.modul;
         return l;
     };
-    EXPECT_EQ(registriert(Auftrag::Erstellen), QStringList({"WZ", "Anrede", "WSG", "Pruefer", "Maengel", "Ueberwachung"}));
+    EXPECT_EQ(registriert(Auftrag::Erstellen), QStringList({"WZ", "Anrede", "WSG", "Pruefer", "WVLTyp", "Maengel", "Ueberwachung"}));
     // The zones' convert-all step is their defaults, right after the protection areas.
-    EXPECT_EQ(registriert(Auftrag::Konvertieren), QStringList({"Anrede", "Maengel", "Pruefer", "SB", "WSG", "WSZ", "WZ"}));
+    EXPECT_EQ(registriert(Auftrag::Konvertieren), QStringList({"Anrede", "Maengel", "Pruefer", "SB", "WSG", "WSZ", "WVLTyp", "WZ"}));
     for (const Auftrag a : {Auftrag::Exportieren, Auftrag::Importieren})
-        EXPECT_EQ(registriert(a), QStringList({"Anrede", "Maengel", "Pruefer", "SB", "WSG", "WZ"}));
+        EXPECT_EQ(registriert(a), QStringList({"Anrede", "Maengel", "Pruefer", "SB", "WSG", "WVLTyp", "WZ"}));
     EXPECT_EQ(registriert(Auftrag::Update_Erstellen), QStringList({"WSZ", "Titel", "Zustaendig"}));
     EXPECT_EQ(registriert(Auftrag::Update_Standardsaetze), QStringList({"WSZ"}));
-    EXPECT_EQ(registriert(Auftrag::Standardsaetze), QStringList({"Maengel", "WSZ"}));
+    EXPECT_EQ(registriert(Auftrag::Standardsaetze), QStringList({"Maengel", "WSZ", "WVLTyp"}));
 
     // The convert-all step of the defect classes is their defaults; the other steps are the modules'.
     const auto ausfuehren = [](Auftrag a, const char* modul) {

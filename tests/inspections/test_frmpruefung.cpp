@@ -1,6 +1,7 @@
 // The inspection window as a clerk uses it: opened from the installation pages, inspection
 // dates picked and entered, next dates computed, saved, corrected and deleted.
 #include "frmPruefung_Test.h"
+#include "settings/test_optionen_hilfen.h"
 #include "printing/frmPreview.h"
 #include "separators_jgs/JGS.h"
 #include "support/Lesbarkeit.h"
@@ -434,8 +435,7 @@ TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
     tippen(p->TextPruef(4), QString());
     meldungen.clear();
 
-    // F10 prints from the list and the combo only: the print preview on the inspections. The
-    // letter says it is not part of this version yet.
+    // F10 prints from the list and the combo only: the print preview on the inspections.
     taste(p->TextPruef(2), Qt::Key_F10);
     EXPECT_TRUE(meldungen.empty());
     EXPECT_EQ(frmPreview::Instanz(), nullptr);
@@ -445,8 +445,15 @@ TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
     delete frmPreview::Instanz();
     p->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(p));
+    // F12 in a field writes the letter row and offers the letter documents (cancelled here).
+    const auto abgebrochen = datei_waehlen(ordner(), QString());
     taste(p->TextPruef(2), Qt::Key_F12);
-    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten.")}));
+    EXPECT_TRUE(*abgebrochen);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_Prüfung")), QStringList({"1"}));
+    // The offscreen platform gives the activation back only when asked.
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
 
     // The button fills an empty defect text only.
     QTest::mouseClick(p->Command1(), Qt::LeftButton);

@@ -1,0 +1,170 @@
+// A follow-up run over 100,000 installations of all six kinds (10,000 cases, a first chamber or
+// medium where the kind has one, an inspection for every fourth installation), listed in the
+// window, written to the letter table and its view, against the same six selection statements
+// run bare in the sqlite3 shell on the same file.
+#include "catalogues/WVLTyp.h"
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "follow_up/WVL.h"
+#include "follow_up/Wiedervorlage.h"
+#include "frame/Module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include "sqlite3_shell.h"
+#include <memory>
+
+namespace {
+
+constexpr int Anlagen = 100000;
+constexpr int Vorgaenge = 10000;
+
+std::unique_ptr<QTemporaryDir>& ordner()
+{
+    static std::unique_ptr<QTemporaryDir> d;
+    return d;
+}
+
+void ausfuehren(QSqlQuery& q)
+{
+    if (!q.exec()) qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+void vorbereiten()
+{
+    if (ordner()) return;
+    ordner() = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner()->path()));
+    Module1::Werte_zuruecksetzen();
+    Datenbank::Werte_zuruecksetzen();
+    Module1::Pfad_Programm = ordner()->path();
+    Module1::Pfade_festlegen();
+    QDir().mkpath(Module1::Pfad_Daten);
+    Module1::Verzeichnisse_anlegen();
+    Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+    Module1::DB_Typ = 3;
+    Module1::DB_Name = QDir(Module1::Pfad_Daten).filePath(QStringLiteral("Bench.db"));
+    Datenbank::DB_verbinden(1);
+    Verwaltung::Erststart_pruefen();
+
+    Datenbank::Transaktion t;
+    QSqlQuery q(Datenbank::Verbindung());
+    q.prepare(QStringLiteral("INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (?, 'Herr', ?, 'Jan', 'Umweltamt', '101')"));
+    for (int i = 1; i <= 20; ++i) {
+        q.bindValue(0, i);
+        q.bindValue(1, QStringLiteral("Sachbearbeiter %1").arg(i));
+        ausfuehren(q);
+    }
+    q.prepare(QStringLiteral("INSERT INTO Betriebsdaten (AZ, NR, SBNr, SB, Amt, Name, Vorname, Anrede, Strasse, HNr, PLZ, Stadt, AP, LagerOrt, "
+                             "LagerStr, LagerHNr, Wasserschutzgebiet, Schutzzone, Titel, Zusatz) VALUES (?, ?, ?, 'Sachbearbeiter', 'Umweltamt', "
+                             "?, 'Jürgen', 'Herr', 'Hauptstraße', '12', '53111', 'Neustadt', 'Frau Schulz', 'Neustadt', 'Am Mühlbach', '3', "
+                             "'Talsperre', 'III A', '', '')"));
+    for (int i = 0; i < Vorgaenge; ++i) {
+        q.bindValue(0, QStringLiteral("%1").arg(5315000 + i / 10, 8, 10, QLatin1Char('0')));
+        q.bindValue(1, 1 + i % 10);
+        q.bindValue(2, 1 + i % 20);
+        q.bindValue(3, QStringLiteral("Müller & Söhne GmbH %1").arg(i));
+        ausfuehren(q);
+    }
+    std::vector<WVL::Auswahlart> arten;
+    for (int k = 0; k < 6; ++k) arten.push_back(*WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k])));
+    for (size_t k = 0; k < arten.size(); ++k) {
+        const WVL::Auswahlart& art = arten[k];
+        QSqlQuery a(Datenbank::Verbindung());
+        a.prepare(QStringLiteral("INSERT INTO ") + art.tabelle
+                  + QStringLiteral(" (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, StillegungDat, Prüffrist, Baujahr, "
+                                   "AufstellungDat, GenehmigungDat, WiedervorlageDat, WiedervorlageTyp, BenachrichtigungDat, AnhörungDat) "
+                                   "VALUES (?, ?, ?, ?, 'Anlage', 'Hersteller', 1, '1900-01-01', 60, '1998', '1998-05-17', '1998-06-01', "
+                                   "'2026-11-30', 'Mahnung', '1900-01-01', '1900-01-01')"));
+        QSqlQuery m(Datenbank::Verbindung());
+        if (art.kammer)
+            m.prepare(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie, "
+                                     "AnzVolumen, Volumen, GesVolumen) VALUES (?, ?, ?, ?, 1, 'Heizöl EL', 5000, 0, '1', '5000', '5000')"));
+        else if (!art.medien_tabelle.isEmpty())
+            m.prepare(QStringLiteral("INSERT INTO ") + art.medien_tabelle
+                      + QStringLiteral(" (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt) VALUES (?, ?, ?, ?, 1, 'Heizöl EL')"));
+        QSqlQuery p(Datenbank::Verbindung());
+        p.prepare(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat, NächstePrüfungDat, Prüfer, Nachprüfung, "
+                                 "NachprüfungDat, Mängelzuordnung, Mängeltext, Empfehlung, MPrüfungDat) VALUES (?, ?, ?, ?, '2024-05-02', "
+                                 "'2029-05-02', 'TÜV', 0, '1900-01-01', 'keine Mängel', '', '', '1900-01-01')"));
+        const int je_art = Anlagen / static_cast<int>(arten.size()) + (k < Anlagen % arten.size() ? 1 : 0);
+        for (int i = 0; i < je_art; ++i) {
+            const int fall = i % Vorgaenge;
+            const QVariant werte[4] = {QStringLiteral("%1").arg(5315000 + fall / 10, 8, 10, QLatin1Char('0')), 1 + fall % 10, QString(art.buchstabe),
+                                       1 + i / Vorgaenge};
+            for (int s = 0; s < 4; ++s) a.bindValue(s, werte[s]);
+            ausfuehren(a);
+            if (!art.medien_tabelle.isEmpty()) {
+                for (int s = 0; s < 4; ++s) m.bindValue(s, werte[s]);
+                ausfuehren(m);
+            }
+            if (i % 4 == 0) {
+                for (int s = 0; s < 4; ++s) p.bindValue(s, werte[s]);
+                ausfuehren(p);
+            }
+        }
+    }
+    t.bestaetigen();
+    QSqlQuery(Datenbank::Verbindung()).exec(QStringLiteral("ANALYZE"));
+    WVLTyp::Stufen_laden();
+}
+
+WVL::Satz_WVL auswahl()
+{
+    WVL::Satz_WVL a;
+    WVL::Satz_leeren(a);
+    a.WVL_Typ = QStringLiteral("Mahnung");
+    a.WVL_Datum = QStringLiteral("31.12.2026");
+    return a;
+}
+
+void BM_Wiedervorlage_Lauf(benchmark::State& state)
+{
+    vorbereiten();
+    Wiedervorlage w;
+    w.Heute = QDate(2026, 12, 14);
+    for (int i = 1; i <= 6; ++i) w.Check1(i)->setChecked(true);
+    w.TextPruef(4)->setText(QStringLiteral("Mahnung"));
+    w.TextPruef(5)->setText(QStringLiteral("31.12.2026"));
+    w.CheckWvlPruef()->setChecked(true);
+    for (auto _ : state) {
+        w.Laden_WVL();
+        if (w.Grid()->zeilen() != Anlagen) state.SkipWithError(qPrintable(QStringLiteral("rows: ") + w.Satzzahl()->text()));
+    }
+    state.counters["Zeilen"] = w.Grid()->zeilen();
+}
+
+void BM_sqlite3_Auswahl(benchmark::State& state)
+{
+    vorbereiten();
+    QString skript = QStringLiteral(".output /dev/null\n");
+    WVL::Satz_WVL a = auswahl();
+    for (int k = 0; k < 6; ++k) skript += WVL::Abfrage(a, *WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k]))) + QStringLiteral(";\n");
+    const QString db = Module1::DB_Name;
+    for (auto _ : state)
+        if (!sqlite3_shell(state, db, skript)) break;
+}
+
+BENCHMARK(BM_Wiedervorlage_Lauf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_sqlite3_Auswahl)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Datenbank::DB_trennen();
+    ordner().reset();
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "follow_up/WVL.h"
+
+#include "catalogues/WVLTyp.h"
+#include "database/Datenbank.h"
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+#include "frame/Module1.h"
+
+#include <QStringList>
+
+namespace WVL {
+
+using namespace Datenbank;
+using SerienBrief::Satz_Serienbrief;
+
+void Satz_leeren(Satz_WVL& satz)
+{
+    satz.AZ = QString();
+    satz.SB = QString();
+    satz.LagerOrt = QString();
+    satz.LagerStr = QString();
+    satz.WVL_Typ = QString();
+    satz.WVL_Datum = QString();
+    satz.Nr = 0;
+    satz.Pruefpflichtig = 1;
+    satz.Stufe = 0;
+}
+
+std::optional<Auswahlart> Art_zu(QChar buchstabe)
+{
+    const Anlagearten::Art* a = Anlagearten::Art_zu(buchstabe);
+    if (!a) return std::nullopt;
+    Auswahlart w;
+    w.art = a;
+    w.buchstabe = a->buchstabe;
+    w.beschriftung = a->titel;
+    w.tabelle = a->tabelle;
+    w.medien_tabelle = a->kindtabelle;
+    w.standort = a->hat_spalte(QStringLiteral("StandortO"));
+    w.herstellernr = a->hat_spalte(QStringLiteral("HerstellerNr"));
+    w.rauminhalt = a->hat_spalte(QStringLiteral("Rauminhalt"));
+    if (a->kindbeschreibung)
+        for (const auto& sp : a->kindbeschreibung().spalten) w.kammer = w.kammer || sp.name == QLatin1String("Batterie");
+    return w;
+}
+
+namespace {
+
+// A LIKE pattern from a street criterion: "*" matches any characters, every other character
+// (a typed "%" or "_" included) only itself; compared in capitals.
+QString strassenmuster(const QString& text)
+{
+    QString m;
+    for (const QChar c : Tabellenjobs::Grossschrift(text.trimmed())) {
+        if (c == QLatin1Char('*')) m += QLatin1Char('%');
+        else if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!')) m += QLatin1Char('!') + c;
+        else m += c;
+    }
+    return Literal_Text(m) + QStringLiteral(" ESCAPE '!'");
+}
+
+} // namespace
+
+
+namespace {
+
+QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t medium)
+{
+    const QString t = art.tabelle;
+    const QString m = art.medien_tabelle;
+    const QString p = DB_Praefix.trimmed();
+    QStringList spalten;
+    for (const char* s : {"AZ", "Nr", "Name", "Vorname", "Anrede", "Titel", "Zusatz", "Strasse", "Hnr", "PLZ", "Stadt", "AP", "LagerOrt",
+                          "LagerStr", "LagerHNr", "Wasserschutzgebiet", "Schutzzone", "SBNr"})
+        spalten << QStringLiteral("Betriebsdaten.") + QString::fromUtf8(s);
+    const auto von = [](const QString& tabelle, const char* spalte) { return tabelle + QLatin1Char('.') + QString::fromUtf8(spalte); };
+    if (art.standort) spalten << von(t, "StandortO") << von(t, "StandortU");
+    else spalten << QStringLiteral("0") << QStringLiteral("0");
+    if (art.kammer) spalten << von(m, "Batterie") << von(m, "AnzVolumen") << von(m, "Volumen") << von(m, "GesVolumen") << von(m, "Rauminhalt");
+    else if (brief && art.rauminhalt)
+        spalten << QStringLiteral("0") << QStringLiteral("''") << QStringLiteral("''") << QStringLiteral("''") << von(t, "Rauminhalt");
+    else spalten << QStringLiteral("0") << QStringLiteral("''") << QStringLiteral("''") << QStringLiteral("''") << QStringLiteral("''");
+    if (!m.isEmpty()) spalten << von(m, "MedienNr") << von(m, "MedienInhalt");
+    else spalten << QStringLiteral("0") << QStringLiteral("''");
+    spalten << von(t, "Anlageart") << von(t, "MediumNr") << von(t, "Bezeichnung") << von(t, "Hersteller");
+    spalten << (art.herstellernr ? von(t, "HerstellerNr") : QStringLiteral("''"));
+    for (const char* s : {"StillegungDat", "Prüffrist", "Baujahr", "AufstellungDat", "GenehmigungDat", "WiedervorlageDat", "WiedervorlageTyp",
+                          "BenachrichtigungDat", "AnhörungDat"})
+        spalten << von(t, s);
+
+    QString sql = QStringLiteral("SELECT DISTINCT ") + spalten.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + p
+                  + QStringLiteral("Betriebsdaten,") + p + t;
+    QString und = QStringLiteral(" WHERE ");
+    if (!m.isEmpty() && brief) {
+        // A letter names its installation also when the first chamber or medium is missing.
+        sql += QStringLiteral(" LEFT OUTER JOIN ") + p + m + QStringLiteral(" ON (") + t + QStringLiteral(".Nr = ") + m + QStringLiteral(".Nr AND ")
+               + t + QStringLiteral(".AZ = ") + m + QStringLiteral(".AZ AND ") + t + QStringLiteral(".MediumNr = ") + m
+               + QStringLiteral(".MediumNr AND ") + m + QStringLiteral(".MedienNr = 1)");
+    } else if (!m.isEmpty()) {
+        sql += QStringLiteral(", ") + p + m + QStringLiteral(" WHERE ") + t + QStringLiteral(".Nr = ") + m + QStringLiteral(".Nr AND ") + t
+               + QStringLiteral(".AZ = ") + m + QStringLiteral(".AZ AND ") + t + QStringLiteral(".MediumNr = ") + m
+               + QStringLiteral(".MediumNr AND ") + m + QStringLiteral(".MedienNr = 1");
+        und = QStringLiteral(" AND ");
+    }
+    sql += und + QStringLiteral("Betriebsdaten.Nr = ") + t + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + t + QStringLiteral(".AZ");
+
+    if (!a.AZ.leer()) sql += QStringLiteral(" AND Betriebsdaten.AZ = ") + Literal_Text(Schluessel::AZ_formatieren(a.AZ.getrimmt()));
+    if (a.Nr > 0) sql += QStringLiteral(" AND Betriebsdaten.Nr = ") + Literal_Zahl(a.Nr);
+    if (brief) sql += QStringLiteral(" AND ") + t + QStringLiteral(".MediumNr = ") + Literal_Zahl(static_cast<int>(medium));
+    if (!a.SB.leer()) sql += QStringLiteral(" AND Betriebsdaten.SB = ") + Literal_Text(a.SB.getrimmt());
+    if (!a.LagerOrt.leer()) sql += QStringLiteral(" AND Betriebsdaten.LagerOrt = ") + Literal_Text(a.LagerOrt.getrimmt());
+    if (!a.LagerStr.leer()) {
+        if (a.LagerStr.text().contains(QLatin1Char('*')))
+            sql += QStringLiteral(" AND UPPER(Betriebsdaten.LagerStr) LIKE ") + strassenmuster(a.LagerStr.text());
+        else
+            sql += QStringLiteral(" AND Betriebsdaten.LagerStr = ") + Literal_Text(a.LagerStr.getrimmt());
+    }
+    if (a.Pruefpflichtig == 1) sql += QStringLiteral(" AND ") + t + QStringLiteral(".Prüfpflichtig = 1");
+    const QString typ = a.WVL_Typ.getrimmt();
+    const QString datum = QStringLiteral(" AND ") + t + QStringLiteral(".WiedervorlageDat <= ") + Literal_Datum(a.WVL_Datum.getrimmt());
+    const QString spalte = QStringLiteral(" AND ") + t + QStringLiteral(".WiedervorlageTyp");
+    if (typ == WVLTyp::Alle_Wiedervorlagen) sql += spalte + QStringLiteral(" <> ' '") + datum;
+    else if (typ == WVLTyp::Regelmaessige_Ueberpruefungen) sql += spalte + QStringLiteral(" = ' '");
+    else if (typ != WVLTyp::Pruefdatum_leer) sql += spalte + QStringLiteral(" = ") + Literal_Text(typ) + datum;
+    return sql + QStringLiteral(" ORDER BY 1,2,29");
+}
+
+} // namespace
+
+QString Abfrage(const Satz_WVL& auswahl, const Auswahlart& art) { return abfrage(auswahl, art, false, 0); }
+
+QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium) { return abfrage(auswahl, art, true, medium); }
+
+std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute)
+{
+    if (auswahl.Stufe <= 0 || auswahl.Frist_Wochen <= 0) return std::nullopt;
+    const auto naechste = WVLTyp::Naechste_Stufe(auswahl.Stufe);
+    if (!naechste) return std::nullopt;
+    return Anhebung{naechste->name.trimmed(), heute.addDays(7LL * auswahl.Frist_Wochen).toString(QStringLiteral("dd.MM.yyyy"))};
+}
+
+int WVL_aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
+{
+    const Anlagearten::Art* art = Anlagearten::Art_zu(s.WVL_Anlageart.getrimmt());
+    if (!art || art->tabelle != auswahl.Tabelle.getrimmt()) {
+        Module1::Fehler_merken(QStringLiteral("Die Anlagenart ") + s.WVL_Anlageart.getrimmt() + QStringLiteral(" ist nicht bekannt"));
+        DB_Fehler_zaehlen(1);
+        return -1;
+    }
+    const Anlagearten::Folgefelder f{s.WVL_Typ.getrimmt(), s.WVL_Datum.getrimmt(), s.WVL_BenachrichtigungDat.getrimmt(),
+                                     s.WVL_AnhoerungDat.getrimmt()};
+    return Anlagearten::Folgefelder_aendern(*art, s.WVL_AZ.getrimmt(), s.WVL_Nr, s.WVL_MediumNr, f);
+}
+
+Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Ergebnismenge& rs, const QDate& heute,
+                     const std::function<void(const Satz_Serienbrief&)>& ausgeben)
+{
+    if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return Zeile::Fehler;
+    satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
+    if (!SerienBrief::Sachbearbeiter_setzen(satz)) return Zeile::Fehler;
+
+    const QString typ = auswahl.WVL_Typ.getrimmt();
+    Ueberpruefung::Satz_Ueberpruefung p;
+    p.AZ = satz.WVL_AZ.text();
+    p.Nr = satz.WVL_Nr;
+    p.Anlageart = satz.WVL_Anlageart.text();
+    p.MedienNr = satz.WVL_MediumNr;
+    if (!Ueberpruefung::Letzte_Pruefung_lesen(p)) return Zeile::Fehler;
+    bool ende = Daten_Ende != 0;
+    bool regel = true;   // the regular-inspection step applies
+    if (ende) {
+        if (typ == WVLTyp::Pruefdatum_leer) regel = false;
+        else if (satz.WVL_Datum.leer()) return Zeile::Ausgelassen;
+    } else if (typ == WVLTyp::Pruefdatum_leer) {
+        if (!p.PruefungDat.leer()) return Zeile::Ausgelassen;
+        regel = false;
+    } else if (Ueberpruefung::Datum_lesen(p.PruefungDat.text())) {
+        if (!Ueberpruefung::Serienbrief_Nachpruefung_lesen(p, typ, auswahl.WVL_Datum.text())) return Zeile::Fehler;
+        ende = Daten_Ende != 0;
+        SerienBrief::Pruefung_uebernehmen(satz, p);
+    }
+    if (regel) {
+        if (satz.WVL_Datum.leer() && ende) return Zeile::Ausgelassen;
+        if (satz.WVL_Typ.leer()) {
+            satz.WVL_Typ = QStringLiteral("Regelmäßige Überprüfung");
+            satz.WVL_Datum = satz.WVL_NaechstePruefungDat.text();
+        }
+    }
+
+    if (const auto anhebung = Eskalation(auswahl, heute)) {
+        satz.WVL_Typ = anhebung->typ;
+        satz.WVL_Datum = anhebung->datum;
+        const QString heute_text = heute.toString(QStringLiteral("dd.MM.yyyy"));
+        if (satz.WVL_BenachrichtigungDat.leer() || Module1::WVL_Datum_aktualisieren == 1) satz.WVL_BenachrichtigungDat = heute_text;
+        // A raise that did not reach the installation is neither listed nor written to a letter.
+        if (WVL_aendern(auswahl, satz) <= 0) return Zeile::Fehler;
+    }
+
+    SerienBrief::Aktenzeichen_setzen(satz, false);
+    if (ausgeben) ausgeben(satz);
+    SerienBrief::Aktenzeichen_setzen(satz, true);
+    SerienBrief::Satz_einfuegen_WVL(satz, QStringLiteral("SB_WVL"));
+    return Zeile::Gelistet;
+}
+
+} // namespace WVL

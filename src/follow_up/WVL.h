@@ -1,0 +1,86 @@
+#pragma once
+// The follow-up run's logic apart from its window: the selection record, the selection query of
+// one installation kind, the escalation of a listed follow-up, the installation's follow-up
+// columns written back, and the decision on each row.
+#include "database/Anlagearten.h"
+#include "follow_up/SerienBrief.h"
+#include "platform/FixText.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace Datenbank {
+class Ergebnismenge;
+}
+
+namespace WVL {
+
+// The window's criteria, read before a run.
+struct Satz_WVL {
+    FixText<25> Tabelle;          // the installation table being read
+    FixText<25> Medien_Tabelle;   // the table whose first chamber or medium is joined, or blank
+    FixText<25> AZ;               // town part of the file number, eight digits, or blank
+    int32_t Nr = 0;               // case number, 0 for none
+    FixText<25> SB;               // clerk's name as stored in Betriebsdaten.SB
+    FixText<25> LagerOrt;
+    FixText<50> LagerStr;         // "*" stands for any characters
+    int16_t Pruefpflichtig = 1;   // 1: only installations subject to inspection
+    FixText<50> WVL_Typ;
+    int16_t Stufe = 0;            // level of WVL_Typ; 0 for a type without level or none
+    FixText<10> WVL_Datum;        // dd.mm.yyyy
+    int16_t Frist_Wochen = 0;     // above 0 (with a level): raise the listed follow-ups
+};
+
+void Satz_leeren(Satz_WVL& satz);
+
+// What the selection query of one installation kind needs to know of it, taken from the kind's
+// description.
+struct Auswahlart {
+    const Anlagearten::Art* art = nullptr;
+    QChar buchstabe;
+    QString beschriftung;      // the kind box's caption
+    QString tabelle;
+    QString medien_tabelle;    // first chamber or medium joined; empty: none
+    bool standort = false;     // the table has StandortO and StandortU
+    bool kammer = false;       // the joined table holds the chamber volumes (Batterie ... Rauminhalt)
+    bool herstellernr = false; // the table has a manufacturer's-number column HerstellerNr
+    bool rauminhalt = false;   // the table holds a volume of its own (Rauminhalt)
+};
+// The letters of the window's kind boxes 1 to 6.
+inline constexpr char Buchstaben[] = "LAHRSJ";
+// The kind of a letter as the selection reads it; nullopt when the program holds no such kind.
+std::optional<Auswahlart> Art_zu(QChar buchstabe);
+
+// The selection statement over one kind: 41 columns, by file number, case number and
+// installation number. Every criterion enters as a literal; in the street, "*" is the wildcard
+// and a typed "%" or "_" stands for itself.
+QString Abfrage(const Satz_WVL& auswahl, const Auswahlart& art);
+// The same columns for the letter of one installation (medium: its number): the first chamber or
+// medium joined where there is one, the installation's own volume where it has one.
+QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium);
+
+// The follow-up that a raise gives: the type with the smallest level above the selection's
+// level, dated today plus the deadline. nullopt when there is nothing to raise (no level, no
+// deadline, or no type above the level).
+struct Anhebung {
+    QString typ;
+    QString datum;   // dd.mm.yyyy
+};
+std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute);
+
+// Writes the four follow-up columns of the record's installation into its table. The rows met;
+// -1 when the statement failed (reported, counted, protocolled).
+int WVL_aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& satz);
+
+// The outcome of one row.
+enum class Zeile { Gelistet, Ausgelassen, Fehler };
+// One row of the selection query: the record filled, the clerk and the latest inspection added,
+// the row decided on, raised and written back when asked for. A listed row goes to ausgeben (the
+// grid line) and into SB_WVL. A raise whose UPDATE failed is neither listed nor inserted (Fehler).
+Zeile Satz_lesen_WVL(SerienBrief::Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Datenbank::Ergebnismenge& rs,
+                     const QDate& heute, const std::function<void(const SerienBrief::Satz_Serienbrief&)>& ausgeben);
+
+} // namespace WVL

@@ -1,0 +1,876 @@
+#include "follow_up/Wiedervorlage.h"
+
+#include "catalogues/SB.h"
+#include "catalogues/Staedte.h"
+#include "catalogues/Strassen.h"
+#include "catalogues/WVLTyp.h"
+#include "database/Datenbank.h"
+#include "database/Schluessel.h"
+#include "frame/Fensterregister.h"
+#include "frame/Module1.h"
+#include "lists/Fenster4.h"
+#include "operators/Betriebsdaten.h"
+#include "platform/Plattform.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QStyle>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using Formular::Art;
+
+namespace {
+
+QPointer<Wiedervorlage>& instanz()
+{
+    static QPointer<Wiedervorlage> w;
+    return w;
+}
+
+const bool registriert = [] {
+    Fensterregister::Fenster_registrieren(QStringLiteral("Wiedervorlage"), [](QWidget*) -> QWidget* { return new Wiedervorlage; });
+    return true;
+}();
+
+constexpr int Breite = 11400, Hoehe = 8760;
+constexpr int Grid_oben = 3960, Grid_hoehe = 4200;
+// The grid's hidden column that holds each row's installation key, so that a sort keeps it.
+constexpr int Schluesselspalte = 7;
+
+// clang-format off
+const std::array<Formular::Steuerelement, 53> Layout = {{
+    {Art::Rahmen, "Frame0", 0, nullptr, 60, 0, 11280, 1260},
+    {Art::Beschriftung, "Label0", 2, "Frame0", 120, 240, 600, 255, "Stadt:"},
+    {Art::Textfeld, "Text0", 0, "Frame0", 720, 210, 2400, 315, nullptr, nullptr, 25},
+    {Art::Schaltflaeche, "F4_Fenster0", 0, "Frame0", 3150, 195, 390, 345, "...", "F4-Fenster Filterkriterien"},
+    {Art::Beschriftung, "Label0", 0, "Frame0", 3720, 240, 420, 255, "SB:"},
+    {Art::Textfeld, "Text0", 1, "Frame0", 4140, 210, 2400, 315, nullptr, nullptr, 30},
+    {Art::Schaltflaeche, "F4_Fenster0", 1, "Frame0", 6570, 195, 390, 345, "...", "F4-Fenster Filterkriterien"},
+    {Art::Beschriftung, "Label0", 3, "Frame0", 7140, 240, 420, 255, "AZ:"},
+    {Art::Beschriftung, "LabelAZ", -1, "Frame0", 7560, 210, 1500, 315},
+    {Art::Beschriftung, "Label9", -1, "Frame0", 9060, 210, 240, 315, " /"},
+    {Art::Beschriftung, "LabelNr", -1, "Frame0", 9300, 210, 1500, 315},
+    {Art::Beschriftung, "Label0", 1, "Frame0", 120, 720, 900, 255, "LagerOrt:"},
+    {Art::Textfeld, "Text0", 2, "Frame0", 1020, 690, 2100, 315, nullptr, nullptr, 25},
+    {Art::Schaltflaeche, "F4_Fenster0", 2, "Frame0", 3150, 675, 390, 345, "...", "F4-Fenster Filterkriterien"},
+    {Art::Beschriftung, "Label0", 4, "Frame0", 3720, 720, 900, 255, "LagerStr.:"},
+    {Art::Textfeld, "Text0", 3, "Frame0", 4620, 690, 1920, 315, nullptr, nullptr, 50},
+    {Art::Schaltflaeche, "F4_Fenster0", 3, "Frame0", 6570, 675, 390, 345, "...", "F4-Fenster Filterkriterien"},
+    {Art::Schaltflaeche, "Image0", 8, "Frame0", 7560, 630, 420, 420, nullptr, "Pos1 - Maske löschen"},
+    {Art::Schaltflaeche, "Image0", 7, "Frame0", 8010, 630, 420, 420, nullptr, "F5 - Suchen"},
+    {Art::Schaltflaeche, "Image0", 2, "Frame0", 8460, 630, 420, 420, nullptr, "F10 - Drucken"},
+    {Art::Schaltflaeche, "Image0", 1, "Frame0", 8910, 630, 420, 420, nullptr, "F1 - Hilfe"},
+    {Art::Schaltflaeche, "Image0", 0, "Frame0", 9360, 630, 420, 420, nullptr, "Beenden"},
+    {Art::Rahmen, "Frame1", -1, nullptr, 60, 1380, 2700, 2460, "Art der Anlage"},
+    {Art::Kontrollkaestchen, "Check1", 1, "Frame1", 180, 330, 2400, 285, "Lagerbehälter"},
+    {Art::Kontrollkaestchen, "Check1", 2, "Frame1", 180, 690, 2400, 285, "Abfüllplätze"},
+    {Art::Kontrollkaestchen, "Check1", 3, "Frame1", 180, 1050, 2400, 285, "HBV-Anlagen"},
+    {Art::Kontrollkaestchen, "Check1", 4, "Frame1", 180, 1410, 2400, 285, "Rohrleitungen"},
+    {Art::Kontrollkaestchen, "Check1", 5, "Frame1", 180, 1770, 2400, 285, "Abscheider"},
+    {Art::Kontrollkaestchen, "Check1", 6, "Frame1", 180, 2130, 2400, 285, "JGS-Anlagen"},
+    {Art::Rahmen, "Frame2", -1, nullptr, 2880, 1380, 6480, 2460, "Wiedervorlage Kriterien"},
+    {Art::Kontrollkaestchen, "CheckWvlPrüf", -1, "Frame2", 180, 330, 2400, 285, "Prüfpflichtig"},
+    {Art::Beschriftung, "LabelPrüf", 4, "Frame2", 180, 840, 1800, 255, "Wiedervorlagetyp:"},
+    {Art::Textfeld, "TextPrüf", 4, "Frame2", 2040, 810, 3600, 315, nullptr, nullptr, 50},
+    {Art::Schaltflaeche, "F4_Fenster0", 4, "Frame2", 5670, 795, 390, 345, "...", "F4-Fenster Filterkriterien"},
+    {Art::Beschriftung, "LabelPrüf", 5, "Frame2", 180, 1320, 1800, 255, "WVL-Datum:"},
+    {Art::Textfeld, "TextPrüf", 5, "Frame2", 2040, 1290, 1200, 315, nullptr, nullptr, 10},
+    {Art::Schaltflaeche, "F4_Fenster0", 5, "Frame2", 3270, 1275, 390, 345, "...", "F4-Fenster Filterkriterien"},
+    {Art::Beschriftung, "LabelPrüf", 6, "Frame2", 180, 1800, 1800, 255, "Prüfungs-Frist:"},
+    {Art::Textfeld, "TextPrüf", 6, "Frame2", 2040, 1770, 600, 315, nullptr, nullptr, 3},
+    {Art::Beschriftung, "LabelPrüf", 9, "Frame2", 2700, 1800, 900, 255, "Wochen"},
+    {Art::Schaltflaeche, "Command1", 0, nullptr, 9480, 1500, 1860, 420, "Ok", "Auswertung starten"},
+    {Art::Schaltflaeche, "Command1", 1, nullptr, 9480, 2040, 1860, 420, "Winword", "Aufruf Winword (Serienbrief Funktion)"},
+    {Art::Schaltflaeche, "Command1", 2, nullptr, 9480, 2580, 1860, 420, "Excel", "Aufruf Excel (mit Datenübernahme)"},
+    {Art::Schaltflaeche, "Command1", 3, nullptr, 9480, 3120, 1860, 420, "Access", "Aufruf Access (Tabellenimport)"},
+    {Art::Fortschrittsbalken, "PB", -1, nullptr, 60, 8280, 11280, 285},
+    {Art::Beschriftung, "Satzzahl", -1, nullptr, 60, 8280, 11280, 285, "Anzahl Sätze"},
+}};
+// clang-format on
+
+constexpr std::array<QStyle::StandardPixmap, 9> Bilder = {
+    QStyle::SP_DialogCloseButton, QStyle::SP_MessageBoxQuestion, QStyle::SP_FileDialogDetailedView, QStyle::SP_CustomBase,
+    QStyle::SP_CustomBase,        QStyle::SP_CustomBase,         QStyle::SP_CustomBase,             QStyle::SP_FileDialogContentsView,
+    QStyle::SP_DialogResetButton,
+};
+
+QString heute_text(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+bool ohne_zusatz(Qt::KeyboardModifiers m) { return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0; }
+
+// A program of the office folder, or empty when it is not there.
+QString office_programm(const QString& name)
+{
+    if (Module1::Pfad_Office.trimmed().isEmpty()) return {};
+    const QString pfad = QDir(Module1::Pfad_Office).filePath(name);
+    return QFileInfo(pfad).isFile() ? pfad : QString();
+}
+
+} // namespace
+
+Wiedervorlage* Wiedervorlage::Instanz() { return instanz(); }
+
+Wiedervorlage::Wiedervorlage(QWidget* eltern) : QWidget(eltern)
+{
+    instanz() = this;
+    einrichten();
+    // Loading: look, empty list, cleared criteria, the default clerk completed from the catalogue.
+    Form_Optionen();
+    Grid_Load();
+    Maske_loeschen();
+    const QString sb = Module1::SB_Vorgabe.getrimmt();
+    if (!sb.isEmpty()) {
+        Text0(1)->setText(sb);
+        Text0_Change(1);
+    }
+}
+
+Wiedervorlage::~Wiedervorlage()
+{
+    if (instanz() == this) instanz() = nullptr;
+}
+
+void Wiedervorlage::einrichten()
+{
+    setObjectName(QStringLiteral("Wiedervorlage"));
+    s_.aufbauen(this, Layout);
+    resize(Plattform::Pixel(Breite), Plattform::Pixel(Hoehe));
+    setMinimumSize(size());
+    for (const char* r : {"Frame1", "Frame2"}) {
+        auto* g = s_.als<QGroupBox>(QString::fromUtf8(r));
+        QFont f = g->font();
+        f.setBold(true);
+        g->setFont(f);
+        // The controls inside keep the normal font.
+        for (QWidget* k : g->findChildren<QWidget*>()) {
+            QFont n = k->font();
+            n.setBold(false);
+            k->setFont(n);
+        }
+    }
+    QFont az(QStringLiteral("Arial"));
+    az.setPointSizeF(Plattform::Schriftgrad(12));
+    az.setBold(true);
+    for (QLabel* l : {LabelAZ(), s_.als<QLabel>(QStringLiteral("Label9")), LabelNr()}) {
+        l->setFont(az);
+        l->setStyleSheet(QStringLiteral("color: #008080;"));
+    }
+    LabelAZ()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TextPruef(6)->setAlignment(Qt::AlignRight);
+    Satzzahl()->setAlignment(Qt::AlignCenter);
+    Satzzahl()->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    PB()->hide();
+    for (int i : s_.indizes(QStringLiteral("Image0"))) {
+        Image0(i)->setFocusPolicy(Qt::NoFocus);
+        Image0(i)->setIcon(style()->standardIcon(Bilder[static_cast<size_t>(i)]));
+        Image0(i)->setIconSize(QSize(Plattform::Pixel(300), Plattform::Pixel(300)));
+        connect(Image0(i), &QPushButton::clicked, this, [this, i] { Image0_Click(i); });
+    }
+    // The kind boxes carry the captions of the kinds' descriptions; a kind the program does not
+    // hold cannot be ticked.
+    for (int i = 1; i <= 6; ++i) {
+        const Anlagearten::Art* art = Anlagearten::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
+        if (art) Check1(i)->setText(art->titel);
+        Check1(i)->setEnabled(art != nullptr);
+    }
+    for (int i = 0; i <= 5; ++i) {
+        F4_Fenster0(i)->setFocusPolicy(Qt::NoFocus);
+        connect(F4_Fenster0(i), &QPushButton::clicked, this, [this, i] { F4_Fenster0_Click(i); });
+    }
+    for (int i = 0; i <= 3; ++i) {
+        Command1(i)->setAutoDefault(false);
+        Command1(i)->installEventFilter(this);
+        connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Text0(i), &QLineEdit::textEdited, this, [this, i] { Text0_Change(i); });
+        Text0(i)->installEventFilter(this);
+    }
+    for (int i = 4; i <= 6; ++i) {
+        connect(TextPruef(i), &QLineEdit::textEdited, this, [this, i] { TextPruef_Change(i); });
+        TextPruef(i)->installEventFilter(this);
+    }
+
+    grid_ = new Plattform::Tabelle(this);
+    grid_->setObjectName(QStringLiteral("Grid"));
+    grid_->setGeometry(Plattform::Pixel(60), Plattform::Pixel(Grid_oben), Plattform::Pixel(11280), Plattform::Pixel(Grid_hoehe));
+    grid_->setWordWrap(true);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Column 3 holds two lines: every row is two lines high.
+    grid_->verticalHeader()->setDefaultSectionSize(2 * grid_->fontMetrics().height() + 6);
+    grid_->installEventFilter(this);
+    connect(grid_, &Plattform::Tabelle::zelle_geklickt, this, &Wiedervorlage::Grid_Click);
+    connect(grid_, &Plattform::Tabelle::zelle_doppelgeklickt, this, &Wiedervorlage::Grid_DblClick);
+
+    auto* kalender = new QCalendarWidget(this);
+    kalender->setObjectName(QStringLiteral("MonthView1"));
+    kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    kalender->resize(Plattform::Pixel(4200), Plattform::Pixel(2900));
+    kalender->hide();
+    connect(kalender, &QCalendarWidget::clicked, this, &Wiedervorlage::MonthView1_DateClick);
+    connect(kalender, &QCalendarWidget::activated, this, &Wiedervorlage::MonthView1_DateClick);
+}
+
+// ---- Controls ----
+
+QLineEdit* Wiedervorlage::Text0(int i) const { return s_.als<QLineEdit>(QStringLiteral("Text0"), i); }
+QLineEdit* Wiedervorlage::TextPruef(int i) const { return s_.als<QLineEdit>(QStringLiteral("TextPrüf"), i); }
+QLabel* Wiedervorlage::LabelPruef(int i) const { return s_.als<QLabel>(QStringLiteral("LabelPrüf"), i); }
+QLabel* Wiedervorlage::LabelAZ() const { return s_.als<QLabel>(QStringLiteral("LabelAZ")); }
+QLabel* Wiedervorlage::LabelNr() const { return s_.als<QLabel>(QStringLiteral("LabelNr")); }
+QCheckBox* Wiedervorlage::Check1(int i) const { return s_.als<QCheckBox>(QStringLiteral("Check1"), i); }
+QCheckBox* Wiedervorlage::CheckWvlPruef() const { return s_.als<QCheckBox>(QStringLiteral("CheckWvlPrüf")); }
+QPushButton* Wiedervorlage::Command1(int i) const { return s_.als<QPushButton>(QStringLiteral("Command1"), i); }
+QPushButton* Wiedervorlage::F4_Fenster0(int i) const { return s_.als<QPushButton>(QStringLiteral("F4_Fenster0"), i); }
+QPushButton* Wiedervorlage::Image0(int i) const { return s_.als<QPushButton>(QStringLiteral("Image0"), i); }
+QLabel* Wiedervorlage::Satzzahl() const { return s_.als<QLabel>(QStringLiteral("Satzzahl")); }
+QProgressBar* Wiedervorlage::PB() const { return s_.als<QProgressBar>(QStringLiteral("PB")); }
+QCalendarWidget* Wiedervorlage::MonthView1() const { return findChild<QCalendarWidget*>(QStringLiteral("MonthView1")); }
+
+// ---- Look, clearing, enabling ----
+
+void Wiedervorlage::Form_Optionen()
+{
+    setWindowTitle(QStringLiteral("Wiedervorlage "));
+    setWindowIcon(Fensterregister::Programmsymbol());
+    Module1::Thema_anwenden(this);
+    WVLTyp::Stufen_laden();
+}
+
+void Wiedervorlage::Maske_loeschen()
+{
+    fuellen_ = true;
+    LabelAZ()->clear();
+    LabelNr()->clear();
+    for (int i = 0; i <= 3; ++i) Text0(i)->clear();
+    for (int i = 4; i <= 6; ++i) TextPruef(i)->clear();
+    TextPruef(4)->setText(WVLTyp::Alle_Wiedervorlagen);
+    TextPruef(5)->setText(heute_text(Heute));
+    for (int i = 1; i <= 6; ++i) Check1(i)->setChecked(false);
+    CheckWvlPruef()->setChecked(true);
+    Maske_schreiben();
+    Grid_Load();
+    fuellen_ = false;
+}
+
+void Wiedervorlage::Maske_bearbeiten(bool an)
+{
+    for (const char* r : {"Frame0", "Frame1", "Frame2"}) {
+        QWidget* w = s_.holen(QString::fromUtf8(r), QLatin1String(r) == QLatin1String("Frame0") ? 0 : -1);
+        if (w) w->setEnabled(an);
+    }
+    for (int i = 0; i <= 3; ++i) Command1(i)->setEnabled(an);
+    grid_->setEnabled(an);
+}
+
+void Wiedervorlage::Maske_schreiben()
+{
+    const QString typ = TextPruef(4)->text().trimmed();
+    const bool leer = typ == WVLTyp::Pruefdatum_leer;
+    LabelPruef(5)->setText(typ == WVLTyp::Regelmaessige_Ueberpruefungen ? QStringLiteral("nächstes Prüfdatum")
+                           : leer                                     ? QStringLiteral("Prüfdatum leer")
+                                                                      : QStringLiteral("WVL-Datum"));
+    if (leer) TextPruef(5)->clear();
+    else if (TextPruef(5)->text().trimmed().isEmpty()) TextPruef(5)->setText(heute_text(Heute));
+    TextPruef(5)->setEnabled(!leer);
+    F4_Fenster0(5)->setEnabled(!leer);
+}
+
+// ---- Type-ahead ----
+
+void Wiedervorlage::Text0_Change(int i)
+{
+    if (fuellen_) return;
+    if (Text0(0)->text().trimmed().isEmpty()) {
+        LabelAZ()->clear();
+        LabelNr()->clear();
+    }
+    QLineEdit* e = Text0(i);
+    const QString getippt = e->text().trimmed();
+    if (getippt.isEmpty()) return;
+    if (Text0(1)->text().trimmed().isEmpty() && Module1::Auto_Texteingabe == 0) return;
+    const int laenge = static_cast<int>(e->text().size());
+    const QString muster = getippt + QLatin1Char('%');
+    fuellen_ = true;
+    switch (i) {
+    case 0: {
+        Staedte::Satz_Staedte s;
+        s.Stadt = muster;
+        if (Staedte::Suchen_Stadt(s) && !Datenbank::Daten_Ende) {
+            e->setText(s.Stadt.getrimmt());
+            LabelAZ()->setText(QString::number(s.AZ.getrimmt().toLongLong()));
+        } else {
+            LabelAZ()->clear();
+        }
+        break;
+    }
+    case 1: {
+        SB::Satz_SB s;
+        s.Name = muster;
+        if (SB::Suchen_Name(s) && !Datenbank::Daten_Ende) e->setText(s.Name.getrimmt());
+        break;
+    }
+    case 2: {
+        Strassen::Satz_Strassen s;
+        s.Ort = muster;
+        if (Strassen::Suchen_Ort(s) && !Datenbank::Daten_Ende) e->setText(s.Ort.getrimmt());
+        break;
+    }
+    case 3: {
+        Strassen::Satz_Strassen s;
+        s.StrName = muster;
+        s.Ort = Text0(2)->text().trimmed();
+        if (Strassen::Suchen_StrName(s) && !Datenbank::Daten_Ende) e->setText(s.StrName.getrimmt());
+        break;
+    }
+    default: break;
+    }
+    Module1::DB_Fehler_verwerfen();
+    e->setFocus();
+    fuellen_ = false;
+    Module1::Text_markieren(e, laenge);
+}
+
+void Wiedervorlage::TextPruef_Change(int i)
+{
+    QLineEdit* e = TextPruef(i);
+    if (fuellen_ || e->text().trimmed().isEmpty() || Module1::Auto_Texteingabe == 0) return;
+    const int laenge = static_cast<int>(e->text().size());
+    fuellen_ = true;
+    if (i == 4) {
+        WVLTyp::Satz_WVLTyp s;
+        s.WVLTyp = e->text().trimmed() + QLatin1Char('%');
+        if (WVLTyp::Suchen_WVLTyp(s) && !Datenbank::Daten_Ende) {
+            e->setText(s.WVLTyp.getrimmt());
+            Auswahl.Stufe = static_cast<int16_t>(s.Stufe);
+        } else {
+            Module1::DB_Fehler_verwerfen();
+            Module1::Meldung_anzeigen(QStringLiteral("Der Wiedervorlage Typ existiert nicht !"), 64, windowTitle());
+            e->setText(QStringLiteral("Wiedervorlage"));
+        }
+    }
+    Maske_schreiben();
+    e->setFocus();
+    fuellen_ = false;
+    Module1::Text_markieren(e, laenge);
+}
+
+void Wiedervorlage::TextPruef_LostFocus(int i)
+{
+    if (im_verlassen_ || TextPruef(i)->text().trimmed().isEmpty()) return;
+    im_verlassen_ = true;
+    if (i == 5) {
+        const QString t = Module1::Datum_pruefen(TextPruef(5)->text().trimmed(), QStringLiteral("Datum Feld"));
+        TextPruef(5)->setText(t);
+        if (t.size() != 10 || !Ueberpruefung::Datum_lesen(t)) TextPruef(5)->setFocus();
+    } else if (i == 6) {
+        if (!Module1::Ziffern_pruefen(TextPruef(6)->text().trimmed(), LabelPruef(6)->text())) TextPruef(6)->setFocus();
+    }
+    im_verlassen_ = false;
+}
+
+// ---- Lists, calendar, case search ----
+
+void Wiedervorlage::F4_Fenster0_Click(int i)
+{
+    Module1::Fehler_Zaehler = 0;
+    switch (i) {
+    case 0: Staedte::Auswahl_Staedte(this, 3); break;
+    case 1: SB::Auswahl_SB(this); break;
+    case 2: Betriebsdaten::Auswahl_Lagerorte(this, 2); break;
+    case 3: Betriebsdaten::Auswahl_Lagerorte(this, 3); break;
+    case 4:
+        WVLTyp::Auswahl_WVLTyp(this, 4);
+        Maske_schreiben();
+        break;
+    case 5: Maske_Datum(5); break;
+    default: break;
+    }
+}
+
+void Wiedervorlage::Maske_Datum(int index)
+{
+    QCalendarWidget* k = MonthView1();
+    if (k->isVisible()) {
+        k->hide();
+        return;
+    }
+    kalender_feld_ = index;
+    k->move(Plattform::Pixel(5760), Plattform::Pixel(3120));
+    const auto d = Ueberpruefung::Datum_lesen(TextPruef(index)->text().trimmed());
+    k->setSelectedDate(d ? *d : Heute);
+    k->raise();
+    k->show();
+    k->setFocus();
+}
+
+void Wiedervorlage::MonthView1_DateClick(const QDate& datum)
+{
+    TextPruef(kalender_feld_)->setText(heute_text(datum));
+    TextPruef(kalender_feld_)->setFocus();
+    MonthView1()->hide();
+}
+
+void Wiedervorlage::Vorgang_suchen()
+{
+    Module1::Suche_Seite = 0;
+    const QString wahl = Betriebsdaten::Auswahl_Vorgaenge(this);
+    const auto v = Schluessel::Aktenzeichen_lesen(wahl);
+    if (!v) return;
+    Maske_loeschen();
+    LabelAZ()->setText(QString::number(v->AZ.toLongLong()));
+    LabelNr()->setText(QString::number(v->NR));
+    Laden_Vorgaenge();
+}
+
+void Wiedervorlage::Laden_Vorgaenge()
+{
+    Betriebsdaten::Satz_Betriebsdaten b;
+    Betriebsdaten::Satz_leeren(b);
+    b.NR = LabelNr()->text().trimmed().toInt();
+    b.AZ = Schluessel::AZ_formatieren(LabelAZ()->text().trimmed());
+    if (!Betriebsdaten::Satz_suchen(b) || Datenbank::Daten_Ende) {
+        Module1::DB_Fehler_verwerfen();
+        Module1::Meldung_anzeigen(QStringLiteral("Betriebsdaten konnten nicht gelesen werden !"), 16, QStringLiteral("Betriebsdaten lesen"));
+        Maske_loeschen();
+        return;
+    }
+    fuellen_ = true;
+    Text0(1)->setText(b.SB.getrimmt());
+    Text0(2)->setText(b.LagerOrt.getrimmt());
+    Text0(3)->setText(b.LagerStr.getrimmt());
+    Staedte::Satz_Staedte s;
+    Staedte::Satz_leeren(s);
+    s.AZ = Schluessel::AZ_formatieren(LabelAZ()->text().trimmed());
+    if (Staedte::Satz_suchen(s) && !Datenbank::Daten_Ende) Text0(0)->setText(s.Stadt.getrimmt());
+    else Text0(0)->clear();
+    Module1::DB_Fehler_verwerfen();
+    fuellen_ = false;
+}
+
+// ---- Keys ----
+
+bool Wiedervorlage::Feld_KeyDown(bool kopf, int i, int taste, Qt::KeyboardModifiers shift)
+{
+    if (!ohne_zusatz(shift)) return false;
+    switch (taste) {
+    case Qt::Key_Escape:
+        if (kopf) Module1::Abbruch = -1;
+        MonthView1()->hide();
+        return true;
+    case Qt::Key_F1:
+        Module1::Hilfe_Kontext = 22;
+        Module1::Hilfe_anzeigen(this);
+        return true;
+    case Qt::Key_F4:
+        if (kopf) F4_Fenster0_Click(i);
+        else if (i == 4) F4_Fenster0_Click(4);
+        else if (i == 5) Maske_Datum(5);
+        return true;
+    case Qt::Key_F5: Vorgang_suchen(); return true;
+    case Qt::Key_F11: Maske_loeschen(); return true;
+    default: return false;
+    }
+}
+
+bool Wiedervorlage::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        for (int i = 0; i <= 3; ++i)
+            if (o == Text0(i)) return Feld_KeyDown(true, i, k->key(), k->modifiers());
+        for (int i = 4; i <= 6; ++i)
+            if (o == TextPruef(i)) return Feld_KeyDown(false, i, k->key(), k->modifiers());
+        if ((o == grid_ || qobject_cast<QPushButton*>(o)) && ohne_zusatz(k->modifiers())) {
+            if (k->key() == Qt::Key_Escape) {
+                Module1::Abbruch = -1;
+                return true;
+            }
+            if (k->key() == Qt::Key_F1) {
+                Image0_Click(1);
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::FocusIn) {
+        if (auto* f = qobject_cast<QLineEdit*>(o)) Module1::Text_markieren(f);
+    } else if (e->type() == QEvent::FocusOut) {
+        const auto* f = static_cast<QFocusEvent*>(e);
+        if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::ActiveWindowFocusReason)
+            for (int i = 5; i <= 6; ++i)
+                if (o == TextPruef(i)) TextPruef_LostFocus(i);
+    } else if (e->type() == QEvent::MouseButtonDblClick && o == TextPruef(5)) {
+        Maske_Datum(5);
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Wiedervorlage::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && ohne_zusatz(e->modifiers())) {
+        Module1::Abbruch = -1;
+        return;
+    }
+    if (e->key() == Qt::Key_F1 && ohne_zusatz(e->modifiers())) {
+        Image0_Click(1);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// ---- Toolbar and buttons ----
+
+void Wiedervorlage::Image0_Click(int i)
+{
+    switch (i) {
+    case 0: close(); break;
+    case 1:
+        Module1::Hilfe_Kontext = 22;
+        Module1::Hilfe_anzeigen(this);
+        break;
+    case 2: Drucken_WVL(); break;
+    case 7: Vorgang_suchen(); break;
+    case 8: Maske_loeschen(); break;
+    default: break;
+    }
+}
+
+void Wiedervorlage::Command1_Click(int i)
+{
+    Module1::Fehler_Zaehler = 0;
+    switch (i) {
+    case 0:
+        if (Maske_Pruef()) Laden_WVL();
+        break;
+    case 1: SerienBrief::Serienbrief_starten(windowTitle()); break;
+    case 2: Excel_Export(); break;
+    case 3: {
+        const QString programm = office_programm(Plattform::Datenbank_Programmname());
+        if (!programm.isEmpty()) {
+            const qint64 pid = Plattform::Programm_starten(programm, {});
+            if (pid) Module1::Programm_Task = static_cast<int32_t>(pid);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+// ---- The run ----
+
+bool Wiedervorlage::Maske_Pruef()
+{
+    using Module1::Meldung_anzeigen;
+    bool art = false;
+    for (int i = 1; i <= 6; ++i) art = art || Check1(i)->isChecked();
+    if (!art) {
+        Meldung_anzeigen(QStringLiteral("Bitte erst eine Anlagen Art auswählen !"), 64, windowTitle());
+        return false;
+    }
+    const QString typ = Module1::Hochkomma_ersetzen(TextPruef(4)->text().trimmed());
+    if (typ.isEmpty()) {
+        Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage-Typ auswählen !"), 64, windowTitle());
+        TextPruef(4)->setFocus();
+        return false;
+    }
+    WVL::Satz_leeren(Auswahl);
+    WVLTyp::Satz_WVLTyp t;
+    t.WVLTyp = typ;
+    Auswahl.Stufe = (WVLTyp::Satz_suchen(t) && !Datenbank::Daten_Ende) ? static_cast<int16_t>(t.Stufe) : 0;
+    Module1::DB_Fehler_verwerfen();
+    const QString datum = TextPruef(5)->text().trimmed();
+    if (typ != WVLTyp::Pruefdatum_leer) {
+        if (datum.isEmpty()) {
+            Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage-Datum auswählen !"), 64, windowTitle());
+            TextPruef(5)->setFocus();
+            return false;
+        }
+        // Only a date enters the selection: a text that is none is refused here.
+        const QString geprueft = Module1::Datum_pruefen(datum, QStringLiteral("Datum Feld"));
+        if (geprueft.size() != 10 || !Ueberpruefung::Datum_lesen(geprueft)) {
+            TextPruef(5)->setFocus();
+            return false;
+        }
+        TextPruef(5)->setText(geprueft);
+    }
+    const QString frist = TextPruef(6)->text().trimmed();
+    if (!frist.isEmpty() && !Module1::Ziffern_pruefen(frist, LabelPruef(6)->text())) {
+        TextPruef(6)->setFocus();
+        return false;
+    }
+    Module1::Abbruch = 0;
+    if (frist.toInt() > 0 && Auswahl.Stufe > 0) {
+        Module1::Meldung_Antwort = Meldung_anzeigen(
+            QStringLiteral("Bei Eingabe einer Frist wird der Wiedervorlage-Typ eine Stufe höher gesetzt und alle Vorgänge mit einem neuen "
+                           "Prüfdatum versehen !")
+                + QLatin1Char('\r') + QStringLiteral("Soll der Vorgang fortgesetzt werden ? "),
+            32, windowTitle().trimmed());
+        if (Module1::Meldung_Antwort != 6) return false;
+    }
+    // Every run rebuilds the letter table, and a deadline changes installations: both need the
+    // right to write.
+    return !Datenbank::Nur_Lesezugriff();
+}
+
+void Wiedervorlage::Maske_lesen()
+{
+    const QString az = LabelAZ()->text().trimmed();
+    if (!az.isEmpty()) Auswahl.AZ = Schluessel::AZ_formatieren(az);
+    const QString nr = LabelNr()->text().trimmed();
+    if (!nr.isEmpty()) Auswahl.Nr = static_cast<int32_t>(Module1::Zahl_Anfang(nr));
+    Auswahl.SB = Module1::Hochkomma_ersetzen(Text0(1)->text().trimmed());
+    Auswahl.LagerOrt = Module1::Hochkomma_ersetzen(Text0(2)->text().trimmed());
+    Auswahl.LagerStr = Module1::Hochkomma_ersetzen(Text0(3)->text().trimmed());
+    Auswahl.WVL_Typ = Module1::Hochkomma_ersetzen(TextPruef(4)->text().trimmed());
+    Auswahl.WVL_Datum = TextPruef(5)->text().trimmed();
+    Auswahl.Frist_Wochen = static_cast<int16_t>(std::clamp(std::lround(Module1::Zahl_Anfang(TextPruef(6)->text().trimmed())), 0L, 999L));
+    Auswahl.Pruefpflichtig = CheckWvlPruef()->isChecked() ? 1 : 0;
+}
+
+bool Wiedervorlage::abbrechen_gewuenscht()
+{
+    Module1::Meldung_Titel = QStringLiteral("Wiedervorlagen laden");
+    return Module1::Abbruch_bestaetigt();
+}
+
+void Wiedervorlage::Laden_WVL()
+{
+    using namespace Datenbank;
+    using Module1::Protokoll_schreiben;
+    grid_->zeilen_setzen(0);
+    Module1::Ausgabe_Zeile = 1;
+    Module1::Ausgabe_Zeile_max = 0;
+    Satzzahl()->setText(QStringLiteral("Datenbank Abfrage wird ausgeführt !"));
+    Module1::Meldung_Titel = QStringLiteral("Wiedervorlagen laden");
+    Module1::Abbruch = 0;
+    repaint();
+    Maske_lesen();
+    Maske_bearbeiten(false);
+    laeuft_ = true;
+    const auto beenden = [this](const QString& text) {
+        PB()->hide();
+        Satzzahl()->setText(text);
+        Maske_bearbeiten(true);
+        laeuft_ = false;
+    };
+    // The run adds to the protocol: earlier errors stay there.
+    Protokoll_schreiben(2, QString());
+    Protokoll_schreiben(2, QStringLiteral("Wiedervorlagen laden ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+
+    Plattform::Sanduhr sanduhr;
+    // The letter table and every raise are one transaction: a cancel or a failure leaves the
+    // installations and the letter table as they were.
+    Transaktion transaktion;
+    if (!transaktion.begonnen()) {
+        if (transaktion.fehler().isValid()) Module1::DB_Fehler_merken(transaktion.fehler());
+        DB_Fehler_zaehlen(1);
+        beenden(QStringLiteral("Wiedervorlagen laden abgebrochen !"));
+        return;
+    }
+    if (!SerienBrief::Tabelle_erstellen_WVL() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_WVL"))) {
+        transaktion.zuruecknehmen();
+        beenden(QStringLiteral("Wiedervorlagen laden abgebrochen !"));
+        return;
+    }
+    SerienBrief::Satz_leeren(satz_);
+    SerienBrief::Zeilen_beginnen();
+    const auto ausgeben = [this](const SerienBrief::Satz_Serienbrief& s) { Zeile_ausgeben(s); };
+    QElapsedTimer uhr;
+    uhr.start();
+    grid_->fuellen_beginnen();
+    for (int i = 1; i <= 6; ++i) {
+        if (!Check1(i)->isChecked()) continue;
+        const auto gefunden = WVL::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
+        if (!gefunden) continue;
+        const WVL::Auswahlart& art = *gefunden;
+        Auswahl.Tabelle = art.tabelle;
+        Auswahl.Medien_Tabelle = art.medien_tabelle;
+        Zeilen_Zaehler = 1;
+        SQL_Text = WVL::Abfrage(Auswahl, art);
+        SQL_protokollieren();
+        Ergebnismenge rs;
+        if (!rs.oeffnen()) {
+            DB_Fehler_zaehlen(1);
+            continue;
+        }
+        PB()->setRange(0, 0);
+        PB()->show();
+        Module1::Abbruch = 0;
+        bool erste = true;
+        for (; !rs.ende(); rs.weiter()) {
+            const WVL::Zeile z = WVL::Satz_lesen_WVL(satz_, Auswahl, rs, Heute, ausgeben);
+            // A first row that fails ends its kind: the query is not read again from the start.
+            if (z == WVL::Zeile::Fehler && erste) break;
+            erste = false;
+            ++Zeilen_Zaehler;
+            if (uhr.elapsed() >= 100) {
+                // The list grows on the screen, and Esc reaches the window.
+                uhr.restart();
+                grid_->fuellen_beenden();
+                Satzzahl()->setText(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
+                QApplication::processEvents();
+                grid_->fuellen_beginnen();
+            }
+            if (Module1::Abbruch && abbrechen_gewuenscht()) {
+                rs.schliessen();
+                grid_->fuellen_beenden();
+                transaktion.zuruecknehmen();
+                grid_->zeilen_setzen(0);
+                Module1::Ausgabe_Zeile = 1;
+                beenden(Module1::Meldung_Titel + QStringLiteral(" abgebrochen !"));
+                return;
+            }
+        }
+        if (rs.fehler().isValid()) DB_Fehler_zaehlen(1);
+        rs.schliessen();
+        View_erstellen(QStringLiteral("View_SB_WVL"), QStringLiteral("SB_WVL"));
+    }
+    grid_->fuellen_beenden();
+    if (!transaktion.bestaetigen()) {
+        DB_Fehler_zaehlen(1);
+        grid_->zeilen_setzen(0);
+        Module1::Ausgabe_Zeile = 1;
+        beenden(Module1::Meldung_Titel + QStringLiteral(" abgebrochen !"));
+        return;
+    }
+    Module1::Fehler_Zaehler = 0;
+    beenden(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
+}
+
+// ---- The result list ----
+
+void Wiedervorlage::Grid_Load()
+{
+    grid_->leeren();
+    grid_->spalten_setzen(Schluesselspalte);
+    grid_->zeilen_setzen(0);
+    static const char* const koepfe[] = {"", "Aktenzeichen", "Name/Firma", "Lagerort", "Anlage", "Wiedervorlage", "Datum"};
+    static constexpr int breiten[] = {5, 14, 23, 23, 7, 15, 10};
+    for (int s = 0; s <= 6; ++s) {
+        grid_->kopf_setzen(s, QString::fromUtf8(koepfe[s]));
+        grid_->spaltenbreite_setzen(s, breiten[s]);
+    }
+    grid_->spaltentyp_setzen(6, Plattform::Spaltentyp::Datum);
+    grid_->spaltenbreite_setzen(Schluesselspalte, 0);
+    if (Module1::Thema_Name.trimmed() != QLatin1String("Standard")) {
+        const QColor f = Plattform::Farbe(Module1::Farbe_Combo);
+        grid_->farben_setzen(f, f);
+    }
+    Satzzahl()->clear();
+}
+
+void Wiedervorlage::Drucken_Inhalt(int16_t spalte, int16_t zellart, const QString& text)
+{
+    if (Module1::Ausgabe_Zeile_max < Module1::Ausgabe_Zeile) {
+        Module1::Ausgabe_Zeile_max = Module1::Ausgabe_Zeile;
+        grid_->zeilen_setzen(Module1::Ausgabe_Zeile_max);
+    }
+    Q_UNUSED(zellart);
+    grid_->text_setzen(Module1::Ausgabe_Zeile, spalte, text.trimmed());
+}
+
+void Wiedervorlage::Zeile_ausgeben(const SerienBrief::Satz_Serienbrief& s)
+{
+    Drucken_Inhalt(1, 1, s.WVL_AZFormat.getrimmt() + QStringLiteral(" / ") + s.WVL_NrFormat.getrimmt());
+    Drucken_Inhalt(2, 1, s.WVL_Name.getrimmt());
+    Drucken_Inhalt(3, 1, s.WVL_LagerOrt.getrimmt() + QLatin1Char('\n') + s.WVL_LagerStr.getrimmt() + QLatin1Char(' ') + s.WVL_LagerHNr.getrimmt());
+    Drucken_Inhalt(4, 1, s.WVL_Anlageart.getrimmt() + QString::number(s.WVL_MediumNr));
+    Drucken_Inhalt(5, 1, s.WVL_Typ.getrimmt());
+    Drucken_Inhalt(6, 0, s.WVL_Datum.getrimmt());
+    Drucken_Inhalt(Schluesselspalte, 1,
+                   s.WVL_AZ.getrimmt() + QLatin1Char('|') + QString::number(s.WVL_Nr) + QLatin1Char('|') + s.WVL_Anlageart.getrimmt()
+                       + QLatin1Char('|') + QString::number(s.WVL_MediumNr));
+    ++Module1::Ausgabe_Zeile;
+}
+
+void Wiedervorlage::Grid_Click(int zeile, int spalte)
+{
+    if (zeile == 0 && spalte >= 1 && spalte <= 6) grid_->sortieren(spalte, true);
+}
+
+void Wiedervorlage::Grid_DblClick(int zeile, int spalte)
+{
+    if (zeile == 0) {
+        if (spalte >= 1 && spalte <= 6) grid_->sortieren(spalte, false);
+        return;
+    }
+    const QStringList k = grid_->text(zeile, Schluesselspalte).split(QLatin1Char('|'));
+    if (k.size() != 4) return;
+    Betriebsdaten::Satz_Betriebsdaten b;
+    Betriebsdaten::Satz_leeren(b);
+    b.AZ = k[0];
+    b.NR = k[1].toInt();
+    if (!Betriebsdaten::Satz_suchen(b) || Datenbank::Daten_Ende) {
+        Module1::DB_Fehler_verwerfen();
+        Module1::Meldung_anzeigen(QStringLiteral("Betriebsdaten konnten nicht gelesen werden !"), 16, QStringLiteral("Betriebsdaten lesen"));
+        return;
+    }
+    Schluessel::Vorgang_AZ = QString::number(k[0].toLongLong());
+    Schluessel::Vorgang_Nr = b.NR;
+    Schluessel::Vorgang_Amt = b.Amt.text();
+    Schluessel::Vorgang_SB = b.SB.text();
+    Schluessel::Anlage_Art = k[2];
+    Schluessel::Anlage_Nr = k[3].toInt();
+    Fensterregister::Fenster_oder_Hinweis(QStringLiteral("frmPruefung"), windowTitle());
+}
+
+Plattform::Druckkopf Wiedervorlage::Druckkopf() const
+{
+    Plattform::Druckkopf kopf;
+    kopf.titel = QStringLiteral("Wiedervorlagen");
+    const auto zeile = [&kopf](const QString& bezeichnung, const QString& wert) {
+        if (!wert.trimmed().isEmpty()) kopf.kriterien.emplace_back(bezeichnung, wert.trimmed());
+    };
+    zeile(QString(), Text0(0)->text());
+    zeile(QStringLiteral("Sachbearbeiter:"), Text0(1)->text());
+    zeile(QStringLiteral("Lagerort:"), Text0(2)->text());
+    zeile(QStringLiteral("Lagerstr.:"), Text0(3)->text());
+    if (CheckWvlPruef()->isChecked()) zeile(QString(), QStringLiteral("Prüfpflichtig"));
+    zeile(QStringLiteral("Wiedervorlagetyp:"), TextPruef(4)->text());
+    zeile(QStringLiteral("Prüfungs-Datum"), TextPruef(5)->text());
+    zeile(QStringLiteral("Prüfungs-Frist"), TextPruef(6)->text());
+    kopf.rand_oben = 720;
+    kopf.rand_unten = 720;
+    kopf.rand_links = 1250;
+    kopf.rand_rechts = 720;
+    return kopf;
+}
+
+void Wiedervorlage::Drucken_WVL()
+{
+    if (Wiedervorlage_Dienste::Drucken) Wiedervorlage_Dienste::Drucken(this, *grid_, Druckkopf());
+}
+
+void Wiedervorlage::Excel_Export()
+{
+    const QString datei = QDir(Module1::Pfad_Auswertungen).filePath(QStringLiteral("Excel/WVL.xlsx"));
+    bool ok = false;
+    {
+        Plattform::Sanduhr sanduhr;
+        ok = Wiedervorlage_Dienste::Arbeitsmappe_speichern && Wiedervorlage_Dienste::Arbeitsmappe_speichern(*grid_, datei, QStringLiteral("Mappe1"));
+    }
+    if (!ok) {
+        Module1::Meldung_anzeigen(QStringLiteral("Excel Export fehlgeschlagen !"), 64, windowTitle());
+        return;
+    }
+    QString name = datei.chopped(5);
+    if (!Module1::Excel_oeffnen(name))
+        Module1::Meldung_anzeigen(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(datei) + QStringLiteral(" konnte nicht geöffnet werden !"),
+                                  64, windowTitle());
+}

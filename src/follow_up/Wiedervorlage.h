@@ -1,0 +1,109 @@
+#pragma once
+// The follow-up window: a clerk narrows the selection to a case, town, clerk and site, ticks
+// installation kinds, chooses the follow-up type, date and an optional deadline, and runs it.
+// The due installations are listed (sorted by a header click, a double click opens the
+// inspection window), raised to the next type when a deadline is given, written to the letter
+// table SB_WVL, printed with the criteria in the page header and handed to the spreadsheet.
+#include "follow_up/SerienBrief.h"
+#include "follow_up/WVL.h"
+#include "platform/Formular.h"
+#include "platform/Tabelle.h"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+
+class QCalendarWidget;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// What the window takes from the windows above it, filled in by the program's composition.
+namespace Wiedervorlage_Dienste {
+// Prints the grid with the page header: the printer and the number of copies are chosen as the
+// report window chooses them.
+inline std::function<void(QWidget* fenster, const Plattform::Tabelle& grid, const Plattform::Druckkopf& kopf)> Drucken;
+// Writes the grid as a spreadsheet workbook with one sheet; false on a failure.
+inline std::function<bool(const Plattform::Tabelle& grid, const QString& datei, const QString& blatt)> Arbeitsmappe_speichern;
+} // namespace Wiedervorlage_Dienste
+
+class Wiedervorlage : public QWidget {
+public:
+    explicit Wiedervorlage(QWidget* eltern = nullptr);
+    ~Wiedervorlage() override;
+
+    // The window while it is open, else nullptr.
+    static Wiedervorlage* Instanz();
+
+    // ---- The window's interface ----
+    void Drucken_Inhalt(int16_t spalte, int16_t zellart, const QString& text);
+    void Drucken_WVL();
+    void Grid_Load();
+    void Form_Optionen();
+    void Laden_WVL();
+    void Vorgang_suchen();
+    void Laden_Vorgaenge();
+    void Maske_loeschen();
+    void Maske_lesen();
+    void Maske_Datum(int index);
+    void Maske_bearbeiten(bool an);
+    bool Maske_Pruef();
+    void Maske_schreiben();
+    // The page header of the printed list, from the window's criteria.
+    Plattform::Druckkopf Druckkopf() const;
+    // Writes the grid into the "Excel" folder of the reports folder as "WVL.xlsx" and opens it.
+    void Excel_Export();
+
+    // ---- Controls ----
+    QLineEdit* Text0(int i) const;       // 0 town, 1 clerk, 2 site, 3 street
+    QLineEdit* TextPruef(int i) const;   // 4 type, 5 date, 6 deadline in weeks
+    QLabel* LabelPruef(int i) const;
+    QLabel* LabelAZ() const;
+    QLabel* LabelNr() const;
+    QCheckBox* Check1(int i) const;      // the kinds 1-6
+    QCheckBox* CheckWvlPruef() const;
+    QPushButton* Command1(int i) const;  // 0 Ok, 1 Winword, 2 Excel, 3 Access
+    QPushButton* F4_Fenster0(int i) const;
+    QPushButton* Image0(int i) const;
+    QLabel* Satzzahl() const;
+    QProgressBar* PB() const;
+    QCalendarWidget* MonthView1() const;
+    Plattform::Tabelle* Grid() const { return grid_; }
+
+    // The selection of the last run.
+    WVL::Satz_WVL Auswahl;
+    // "Today" of the runs; tests fix it.
+    QDate Heute = QDate::currentDate();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void einrichten();
+    void Text0_Change(int i);
+    void TextPruef_Change(int i);
+    void TextPruef_LostFocus(int i);
+    // Keys of the header (kopf) and criteria fields; true when the key was used.
+    bool Feld_KeyDown(bool kopf, int i, int taste, Qt::KeyboardModifiers shift);
+    void F4_Fenster0_Click(int i);
+    void Image0_Click(int i);
+    void Command1_Click(int i);
+    void Grid_Click(int zeile, int spalte);
+    void Grid_DblClick(int zeile, int spalte);
+    void MonthView1_DateClick(const QDate& datum);
+    void Zeile_ausgeben(const SerienBrief::Satz_Serienbrief& satz);
+    // Lets pending events run during a run; true when the user confirmed the cancel.
+    bool abbrechen_gewuenscht();
+
+    Formular::Steuerelemente s_;
+    Plattform::Tabelle* grid_ = nullptr;
+    SerienBrief::Satz_Serienbrief satz_;
+    int kalender_feld_ = 5;
+    bool im_verlassen_ = false;
+    bool laeuft_ = false;
+    // The window writes its own fields: their change events do nothing meanwhile.
+    bool fuellen_ = false;
+};

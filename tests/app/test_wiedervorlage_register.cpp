@@ -1,0 +1,37 @@
+// The follow-up types at their places in the program's administration jobs: every text-file
+// place is filled, and the summaries count them.
+#include "case_window/Vorgaenge_Test.h"
+#include "database/Verwaltung.h"
+
+namespace {
+
+class WVLRegister : public VorgaengeTest {};
+
+TEST_F(WVLRegister, AlleTextdateiplaetzeUndDasUpdateZaehlen)
+{
+    using Verwaltung::Auftrag;
+    for (const Auftrag a : {Auftrag::Exportieren, Auftrag::Importieren}) {
+        for (const auto& p : Verwaltung::Reihenfolge(a)) EXPECT_TRUE(p.schritt) << p.modul.toStdString();
+    }
+    for (const auto& p : Verwaltung::Reihenfolge(Auftrag::Erstellen))
+        if (p.modul == QLatin1String("WVLTyp")) EXPECT_TRUE(p.schritt);
+
+    // Import-all without any file changes nothing and counts every table.
+    meldungen.clear();
+    Datenbank::Datenbank_importieren();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("0 DB Tabellen importiert !\r\r22 Fehler aufgetreten"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM WVLTyp")), QStringList({"9"}));
+
+    // The schema update counts every step, the drop of the follow-up letter table among them.
+    meldungen.clear();
+    Datenbank::Datenbank_updaten();
+    ASSERT_EQ(meldungen.size(), 1u);
+    // Every counted step of the update has its module in the program; the statistics office's
+    // options table comes with its own module.
+    const int gezaehlt = Verwaltung::Modul_vorhanden(QStringLiteral("LDS")) ? 21 : 20;
+    EXPECT_EQ(meldungen[0].text, QString::number(gezaehlt) + QStringLiteral(" DB Tabellen upgedatet ! \r"));
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("- Tabelle SB_WVL löschen")));
+}
+
+} // namespace

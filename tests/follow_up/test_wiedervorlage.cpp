@@ -1,0 +1,360 @@
+// The follow-up window as a clerk works it: criteria typed, the run with its raise, the list,
+// the letter table and its view, sorting, the inspection window from a row, the printed list and
+// the spreadsheet file; and the run's safety: write access, one transaction, failed raises.
+#include "follow_up/WVL_Test.h"
+#include "follow_up/Wiedervorlage.h"
+#include "frame/Fensterregister.h"
+#include "inspections/frmPruefung.h"
+#include "lists/Fenster4_Hilfen.h"
+#include "platform/Plattform.h"
+#include "printing/Drucker.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+class WiedervorlageTest : public WVLTest {
+protected:
+    void SetUp() override
+    {
+        WVLTest::SetUp();
+        Module1::Auto_Texteingabe = 1;
+        Fensterregister::Zeigen = [this](const QString& name) -> QWidget* {
+            QPointer<QWidget>& f = offen_[name];
+            if (!f) {
+                const auto fabrik = Fensterregister::Fabrik_zu(name);
+                if (!fabrik) return nullptr;
+                f = fabrik(nullptr);
+                f->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            f->show();
+            return f;
+        };
+        Fensterregister::Hauptfenster = fenster.get();
+    }
+    void TearDown() override
+    {
+        if (frmPruefung* p = frmPruefung::Instanz()) {
+            p->Pruefung_geaendert = false;
+            delete p;
+        }
+        wv.reset();
+        Fensterregister::Zeigen = {};
+        Fensterregister::Hauptfenster = nullptr;
+        Module1::Nur_Lesen = 0;
+        Plattform::Druckereinrichtung_setzen({});
+        Drucker::Druckdialog_setzen({});
+        WVLTest::TearDown();
+    }
+
+    Wiedervorlage* oeffnen_wv()
+    {
+        wv = std::make_unique<Wiedervorlage>();
+        wv->Heute = QDate(2026, 12, 14);
+        wv->Maske_loeschen();
+        wv->show();
+        wv->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wv.get()));
+        return wv.get();
+    }
+
+    // A clerk's criteria: the kinds ticked, the type typed (completed), date and deadline typed.
+    void kriterien(std::initializer_list<int> arten, const QString& typ, const QString& datum, const QString& frist)
+    {
+        for (int i : arten) QTest::mouseClick(wv->Check1(i), Qt::LeftButton, {}, QPoint(5, wv->Check1(i)->height() / 2));
+        tippen(wv->TextPruef(4), typ);
+        tippen(wv->TextPruef(5), datum);
+        tippen(wv->TextPruef(6), frist);
+        wv->TextPruef(4)->setFocus();
+    }
+    void ok() { QTest::mouseClick(wv->Command1(0), Qt::LeftButton); }
+
+    QStringList liste() const
+    {
+        QStringList l;
+        const Plattform::Tabelle* g = wv->Grid();
+        for (int z = 1; z <= g->zeilen(); ++z) {
+            QStringList zeile;
+            for (int s = 1; s <= 6; ++s) zeile << g->text(z, s);
+            l << zeile.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+    static QStringList briefzeilen()
+    {
+        return werte(QStringLiteral("SELECT WVL_AZ, WVL_AZFormat, WVL_Anlageart || WVL_MediumNr, WVL_Typ, WVL_Datum, SB_Name, WVL_Name "
+                                    "FROM SB_WVL ORDER BY WVL_AZ, WVL_Anlageart, WVL_MediumNr"));
+    }
+
+    std::unique_ptr<Wiedervorlage> wv;
+    QHash<QString, QPointer<QWidget>> offen_;
+};
+
+TEST_F(WiedervorlageTest, OeffnenMitVorgaben)
+{
+    Module1::SB_Vorgabe = QStringLiteral("Mei");
+    Wiedervorlage* w = oeffnen_wv();
+    w->Maske_loeschen();
+    EXPECT_EQ(w->TextPruef(4)->text(), QStringLiteral("alle Wiedervorlagen"));
+    EXPECT_EQ(w->TextPruef(5)->text(), QStringLiteral("14.12.2026"));
+    EXPECT_TRUE(w->CheckWvlPruef()->isChecked());
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(w->Check1(i)->isChecked());
+    EXPECT_EQ(w->Grid()->zeilen(), 0);
+    wv.reset();
+    // A fresh window completes the default clerk from the catalogue.
+    wv = std::make_unique<Wiedervorlage>();
+    EXPECT_EQ(wv->Text0(1)->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(wv->windowTitle(), QStringLiteral("Wiedervorlage "));
+}
+
+TEST_F(WiedervorlageTest, EingabenUndPruefungen)
+{
+    Wiedervorlage* w = oeffnen_wv();
+    // Type-ahead of the type sets the date caption; "Prüfdatum leer" empties and locks the date.
+    tippen(w->TextPruef(4), QStringLiteral("regel"));
+    EXPECT_EQ(w->TextPruef(4)->text(), QStringLiteral("Regelmäßige Überprüfungen"));
+    EXPECT_EQ(w->LabelPruef(5)->text(), QStringLiteral("nächstes Prüfdatum"));
+    tippen(w->TextPruef(4), QStringLiteral("prüf"));
+    EXPECT_EQ(w->LabelPruef(5)->text(), QStringLiteral("Prüfdatum leer"));
+    EXPECT_TRUE(w->TextPruef(5)->text().isEmpty());
+    EXPECT_FALSE(w->TextPruef(5)->isEnabled());
+    tippen(w->TextPruef(4), QStringLiteral("x"));
+    EXPECT_EQ(gezeigt(), QStringList({"Der Wiedervorlage Typ existiert nicht !"}));
+    EXPECT_EQ(w->TextPruef(4)->text(), QStringLiteral("Wiedervorlage"));
+    tippen(w->TextPruef(4), QStringLiteral("Mahn"));
+    EXPECT_EQ(w->TextPruef(4)->selectedText(), QStringLiteral("ung"));
+    EXPECT_TRUE(w->TextPruef(5)->isEnabled());
+    EXPECT_EQ(w->TextPruef(5)->text(), QStringLiteral("14.12.2026"));
+
+    // A short date is completed on leaving; a deadline with letters is refused.
+    tippen(w->TextPruef(5), QStringLiteral("0101"));
+    w->TextPruef(6)->setFocus();
+    EXPECT_TRUE(w->TextPruef(5)->text().startsWith(QStringLiteral("01.01.")));
+    tippen(w->TextPruef(6), QStringLiteral("3a"));
+    QTest::keyClick(w->TextPruef(6), Qt::Key_Tab);
+    EXPECT_EQ(gezeigt(), QStringList({"Kein gültiger numerischer Wert !"}));
+    EXPECT_TRUE(w->TextPruef(6)->hasFocus());
+    tippen(w->TextPruef(6), QString());
+
+    // The town completes and gives the file number; emptying it empties the number.
+    tippen(w->Text0(0), QStringLiteral("neu"));
+    EXPECT_EQ(w->Text0(0)->text(), QStringLiteral("Neustadt"));
+    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
+    tippen(w->Text0(0), QString());
+    EXPECT_TRUE(w->LabelAZ()->text().isEmpty());
+
+    // The checks before a run.
+    ok();
+    EXPECT_EQ(gezeigt(), QStringList({"Bitte erst eine Anlagen Art auswählen !"}));
+    QTest::mouseClick(w->Check1(1), Qt::LeftButton, {}, QPoint(5, 5));
+    tippen(w->TextPruef(4), QString());
+    ok();
+    EXPECT_EQ(gezeigt(), QStringList({"Bitte erst ein Wiedervorlage-Typ auswählen !"}));
+    w->TextPruef(4)->setText(QStringLiteral("Mahnung"));
+    w->TextPruef(5)->clear();
+    ok();
+    EXPECT_EQ(gezeigt(), QStringList({"Bitte erst ein Wiedervorlage-Datum auswählen !"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'SB_WVL'")), QStringList({"0"}));
+}
+
+TEST_F(WiedervorlageTest, LaufHebtAnListetUndSchreibtBriefzeilen)
+{
+    anlage(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    pruefung(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2027"));
+    anlage(QLatin1Char('A'), AZ2, 2, 1, QStringLiteral("Mahnung"), QStringLiteral("30.11.2026"));
+    anlage(QLatin1Char('H'), AZ, 1, 2, QStringLiteral("Mahnung"), QStringLiteral("02.12.2026"));
+    anlage(QLatin1Char('H'), AZ, 1, 3, QStringLiteral("Anhörung"), QStringLiteral("02.12.2026"));
+    anlage(QLatin1Char('S'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("02.12.2026"));   // kind not ticked
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1, 2, 3}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    ok();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Bei Eingabe einer Frist wird der Wiedervorlage-Typ eine Stufe höher")));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Wiedervorlage"));
+
+    EXPECT_EQ(liste(), QStringList({"00001234 / 1|Alpha|Neustadt\nHafenstraße 7|L1|Anhörung|11.01.2027",
+                                    "00005678 / 2|Beta|Altdorf\nMühlen_weg 50%|A1|Anhörung|11.01.2027",
+                                    "00001234 / 1|Alpha|Neustadt\nHafenstraße 7|H2|Anhörung|11.01.2027"}));
+    EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("3 Sätze"));
+    EXPECT_TRUE(w->Command1(0)->isEnabled());
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 1), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+    EXPECT_EQ(folge(QLatin1Char('H'), AZ, 1, 2), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+    EXPECT_EQ(folge(QLatin1Char('H'), AZ, 1, 3), QStringLiteral("Anhörung|02.12.2026|"));
+    EXPECT_EQ(folge(QLatin1Char('S'), AZ, 1, 1), QStringLiteral("Mahnung|02.12.2026|"));
+
+    EXPECT_EQ(briefzeilen(), QStringList({"00001234|00001234|H2|Anhörung|2027-01-11|Meier|Alpha",
+                                          "00001234|00001234|L1|Anhörung|2027-01-11|Meier|Alpha",
+                                          "00005678|00005678|A1|Anhörung|2027-01-11|Kühn|Beta"}));
+    // The view adds the inspection that the letter row refers to.
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Anlageart, Prüfer, Mängelzuordnung FROM View_SB_WVL WHERE Prüfer IS NOT NULL")),
+              QStringList({"L|TÜV Süd|geringe Mängel"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM View_SB_WVL")), QStringList({"3"}));
+
+    // A second run without a deadline lists the raised follow-ups and changes nothing.
+    tippen(w->TextPruef(4), QStringLiteral("Anh"));
+    tippen(w->TextPruef(5), QStringLiteral("31.01.2027"));
+    tippen(w->TextPruef(6), QString());
+    meldungen.clear();
+    ok();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(liste().size(), 4);
+    EXPECT_EQ(folge(QLatin1Char('H'), AZ, 1, 3), QStringLiteral("Anhörung|02.12.2026|"));
+    EXPECT_EQ(briefzeilen().size(), 4);
+}
+
+TEST_F(WiedervorlageTest, FehlgeschlageneAnhebungUndLeererSachbearbeiter)
+{
+    betreiber(AZ, 5, QStringLiteral("Delta"), [](Betriebsdaten::Satz_Betriebsdaten& s) { s.SBNr = 0; });
+    anlage(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    anlage(QLatin1Char('L'), AZ, 1, 2, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    anlage(QLatin1Char('L'), AZ, 5, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    sql(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Lagerbehälter WHEN OLD.MediumNr = 2 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    Module1::Protokoll_schreiben(2, QStringLiteral("früherer Fehler"));
+    oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QStringLiteral("2"));
+    ok();
+    // The raise the database refused is reported and neither listed nor written to a letter.
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral("gesperrt"))) << meldungen[1].text.toStdString();
+    EXPECT_EQ(liste().size(), 2);
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 2), QStringLiteral("Mahnung|01.12.2026|"));
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 5, 1), QStringLiteral("Anhörung|28.12.2026|14.12.2026"));
+    // The case without a clerk has none in its letter, not the clerk of the row before.
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Nr, WVL_MediumNr, SB_Name, SB_Amt FROM SB_WVL ORDER BY WVL_Nr")),
+              QStringList({"1|1|Meier|Umweltamt", "5|1||"}));
+    // The run adds to the protocol.
+    const QStringList p = protokoll();
+    EXPECT_TRUE(p.contains(QStringLiteral("früherer Fehler")));
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const QString& z) { return z.startsWith(QStringLiteral("- DBAction 1: ")); }));
+}
+
+TEST_F(WiedervorlageTest, AbbruchUndNurLesenLassenAllesWieEsWar)
+{
+    anlage(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    anlage(QLatin1Char('L'), AZ, 1, 2, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    anlage(QLatin1Char('L'), AZ, 1, 3, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    // A first run without a deadline fills the letter table.
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    ASSERT_EQ(briefzeilen().size(), 3);
+    const QStringList brief = briefzeilen();
+
+    // Esc during the raising run, confirmed: installations and letter table stay as they were.
+    sql(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Lagerbehälter WHEN OLD.MediumNr = 2 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    QStringList texte;
+    Module1::Antworter_setzen([&texte](const QString& text, int16_t, const QString&, QString&) -> int16_t {
+        texte << text;
+        // The user presses Esc while the failure is shown.
+        if (text.contains(QStringLiteral("gesperrt"))) Module1::Abbruch = -1;
+        return 6;
+    });
+    tippen(w->TextPruef(6), QStringLiteral("4"));
+    ok();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Wiedervorlagen laden abbrechen ?"))) << texte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("Wiedervorlagen laden abgebrochen !"));
+    EXPECT_EQ(w->Grid()->zeilen(), 0);
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 1), QStringLiteral("Mahnung|01.12.2026|"));
+    EXPECT_EQ(briefzeilen(), brief);
+    EXPECT_TRUE(w->Command1(0)->isEnabled());
+
+    // A user with read access only: the message, and nothing is touched.
+    texte.clear();
+    Module1::Nur_Lesen = 1;
+    ok();
+    EXPECT_EQ(texte.last(), QStringLiteral("Sie haben nur lesenden Zugriff !"));
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 1), QStringLiteral("Mahnung|01.12.2026|"));
+    EXPECT_EQ(briefzeilen(), brief);
+    Module1::Antworter_setzen({});
+}
+
+TEST_F(WiedervorlageTest, ListeSortierenPruefungDruckenTabelle)
+{
+    anlage(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("03.12.2026"));
+    anlage(QLatin1Char('L'), AZ, 1, 2, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    anlage(QLatin1Char('L'), AZ2, 2, 1, QStringLiteral("Mahnung"), QStringLiteral("02.11.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    ASSERT_EQ(liste().size(), 3);
+    Plattform::Tabelle* g = w->Grid();
+    const auto klicken = [g](int zeile, int spalte, bool doppelt) {
+        const QPoint p = g->zellen_rechteck(zeile, spalte).center();
+        QWidget* ziel = zeile == 0 ? g->horizontalHeader()->viewport() : g->viewport();
+        const QPoint q = ziel->mapFrom(g, p);
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, q);
+        if (doppelt) QTest::mouseDClick(ziel, Qt::LeftButton, {}, q);
+    };
+    const auto daten = [g] {
+        QStringList l;
+        for (int z = 1; z <= g->zeilen(); ++z) l << g->text(z, 6) + QLatin1Char(' ') + g->text(z, 4);
+        return l;
+    };
+    klicken(0, 6, false);
+    EXPECT_EQ(daten(), QStringList({"02.11.2026 L1", "01.12.2026 L2", "03.12.2026 L1"}));
+    klicken(0, 6, true);
+    EXPECT_EQ(daten(), QStringList({"03.12.2026 L1", "01.12.2026 L2", "02.11.2026 L1"}));
+
+    // A double click on a row opens the inspection window on that case and tank.
+    klicken(2, 2, true);
+    frmPruefung* p = frmPruefung::Instanz();
+    ASSERT_NE(p, nullptr) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Schluessel::Vorgang_AZ, QStringLiteral("1234"));
+    EXPECT_EQ(Schluessel::Vorgang_Nr, 1);
+    EXPECT_EQ(Schluessel::Anlage_Art, QStringLiteral("L"));
+    EXPECT_EQ(Schluessel::Anlage_Nr, 2);
+    p->Pruefung_geaendert = false;
+    delete p;
+
+    // The printed list carries the criteria in its page header.
+    Module1::Thema_Name = QStringLiteral("Standard");
+    w->Text0(0)->setText(QStringLiteral("Neustadt"));
+    Drucker::Druckdialog_setzen([](QPrinter&, int& kopien) {
+        kopien = 1;
+        return true;
+    });
+    QStringList jobs;
+    Plattform::Druckereinrichtung_setzen([this, &jobs](QPrinter& d) {
+        d.setOutputFormat(QPrinter::PdfFormat);
+        jobs << ordner() + QStringLiteral("/wvl%1.pdf").arg(jobs.size());
+        d.setOutputFileName(jobs.last());
+    });
+    QTest::mouseClick(w->Image0(2), Qt::LeftButton);
+    ASSERT_FALSE(jobs.isEmpty());
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), jobs.last(), QStringLiteral("-")});
+    pdf.waitForFinished(20000);
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    for (const char* teil : {"Wiedervorlagen", "Neustadt", "Prüfpflichtig", "Wiedervorlagetyp:", "Mahnung", "Prüfungs-Datum", "31.12.2026",
+                             "Seite 1", "Hafenstraße", "03.12.2026", "Aktenzeichen"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Sachbearbeiter:")));
+
+    // The spreadsheet file: the list as it is sorted, in the sheet "Mappe1", then opened.
+    start_gelingt = true;
+    QTest::mouseClick(w->Command1(2), Qt::LeftButton);
+    const QString datei = Module1::Pfad_Auswertungen + QStringLiteral("/Excel/WVL.xlsx");
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_FALSE(QFile::exists(datei + QStringLiteral(".teil")));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), datei});
+    unzip.waitForFinished(20000);
+    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains(QStringLiteral("name=\"Mappe1\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("Wiedervorlage")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("03.12.2026")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("00001234|1|L|1")));   // the row keys stay in the window
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_TRUE(urls[0].endsWith(QStringLiteral("/Excel/WVL.xlsx")));
+}
+
+} // namespace
