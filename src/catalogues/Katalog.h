@@ -46,6 +46,7 @@ struct Angaben {
     int eingabe = 100;
     bool alle = false;
     QString protokollname;     // the name in "+ Tabelle <name> erstellt"
+    bool text_pflicht = true;  // the text column is NOT NULL
 };
 
 Einzeltext Einzeltext_anlegen(const QString& tabelle, const Angaben& a);

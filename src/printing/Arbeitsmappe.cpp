@@ -1,5 +1,6 @@
 #include "printing/Arbeitsmappe.h"
 
+#include "platform/Ersatzdatei.h"
 #include "platform/Tabelle.h"
 
 #include <QDir>
@@ -11,7 +12,12 @@ namespace Arbeitsmappe {
 bool Tabelle_speichern(const Plattform::Tabelle& grid, const QString& datei, const QString& blatt)
 {
     QDir().mkpath(QFileInfo(datei).absolutePath());
-    const QByteArray pfad = QFile::encodeName(datei);
+    // Written beside the old workbook and put in its place when complete; owner-only, as every
+    // report (it holds personal data).
+    Plattform::Ersatzdatei ersatz(datei);
+    if (!ersatz.oeffnen(true)) return false;
+    ersatz.schliessen_fuer_fremde();
+    const QByteArray pfad = QFile::encodeName(ersatz.temp_pfad());
     lxw_workbook* mappe = workbook_new(pfad.constData());
     if (!mappe) return false;
     const QByteArray name = blatt.toUtf8();
@@ -42,7 +48,7 @@ bool Tabelle_speichern(const Plattform::Tabelle& grid, const QString& datei, con
     }
     // The workbook is written on closing; a failure there is a failed export too.
     const lxw_error ende = workbook_close(mappe);
-    return ok && ende == LXW_NO_ERROR;
+    return ok && ende == LXW_NO_ERROR && ersatz.uebernehmen();
 }
 
 } // namespace Arbeitsmappe
