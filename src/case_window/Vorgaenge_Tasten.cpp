@@ -113,7 +113,8 @@ void Vorgaenge::F_Tasten(int KeyCode, int Shift)
         case 119:
             if (!Bearbeiten()) return;
             if (Datenbank::Nur_Lesezugriff()) break;
-            Maske_speichern();
+            // A refused field keeps the focus the save gave it.
+            if (!Maske_speichern() && feld_abgelehnt_) return;
             break;
         case 120:
             if (Datenbank::Nur_Lesezugriff()) break;

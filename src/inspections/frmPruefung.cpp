@@ -1,11 +1,11 @@
 // The inspection window: its controls, its opening and everything that fills it.
 #include "inspections/frmPruefung.h"
 
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
-#include "inspections/frmPruefung_Anlagen.h"
 #include "lists/Fenster4.h"
 #include "platform/Plattform.h"
 
@@ -99,26 +99,6 @@ const std::array<Formular::Steuerelement, 78> Layout = {{
     {Art::Schaltflaeche, "ImageWVL", 6, nullptr, 5640, 10020, 420, 420, nullptr, "F12 - Serienbrief"},
 }};
 // clang-format on
-
-// The kinds: title word, caption of the list.
-struct Art_Text {
-    char art;
-    const char* titel;
-    const char* medium;
-    bool hersteller_nr;   // the label beside the list shows the manufacturer's number
-};
-constexpr Art_Text Arten[] = {
-    {'L', "Lagerbehälter", "Behälter Nr.:", true}, {'A', "Abfüllplätze", "Abfüllplätze Nr.:", false},
-    {'H', "HBV-Anlagen", "Anlagen Nr.:", true},    {'R', "Rohrleitungen", "Rohrleitung Nr.:", false},
-    {'S', "Abscheider", "Abscheider Nr.:", false}, {'J', "JGS-Anlagen", "Anlagen Nr.:", true},
-};
-
-const Art_Text* art_text(const QString& art)
-{
-    for (const Art_Text& a : Arten)
-        if (art.trimmed() == QLatin1Char(a.art)) return &a;
-    return nullptr;
-}
 
 QIcon werkzeug(const QStyle* st, int i)
 {
@@ -282,14 +262,12 @@ void frmPruefung::Laden_Vorgang()
 
     List1()->clear();
     int gewaehlt = -1;
-    if (const Art_Text* a = art_text(Anlage_Art)) {
-        Label1()->setText(Label1()->text() + QStringLiteral("      ") + QString::fromUtf8(a->titel));
-        LabelMedium()->setText(QString::fromUtf8(a->medium));
-        if (const auto* jobs = frmPruefung_Anlagen::Art_zu(QLatin1Char(a->art))) {
-            for (const int16_t nr : jobs->nummern(az8(), Vorgang_Nr)) {
-                List1()->addItem(QString::number(nr));
-                if (nr == Anlage_Nr) gewaehlt = List1()->count() - 1;
-            }
+    if (const Anlagearten::Art* a = Anlagearten::Art_zu(Anlage_Art)) {
+        Label1()->setText(Label1()->text() + QStringLiteral("      ") + a->titel);
+        LabelMedium()->setText(a->nummer_text);
+        for (const int16_t nr : Anlagearten::Nummern(*a, az8(), Vorgang_Nr)) {
+            List1()->addItem(QString::number(nr));
+            if (nr == Anlage_Nr) gewaehlt = List1()->count() - 1;
         }
     }
     if (gewaehlt < 0 && List1()->count() > 0) gewaehlt = 0;
@@ -376,12 +354,9 @@ void frmPruefung::List1_Click()
 void frmPruefung::Laden_WVL()
 {
     Module1::Maske_fuellen = true;
-    const Art_Text* a = art_text(Schluessel::Anlage_Art);
-    if (a) {
-        frmPruefung_Anlagen::Anlage anlage;
-        if (const auto* jobs = frmPruefung_Anlagen::Art_zu(QLatin1Char(a->art)))
-            anlage = jobs->lesen(Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr);
-        if (a->hersteller_nr) LabelHnr()->setText(anlage.hersteller_nr);
+    if (const Anlagearten::Art* a = Anlagearten::Art_zu(Schluessel::Anlage_Art)) {
+        const Anlagearten::Anlage anlage = Anlagearten::Lesen(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr);
+        if (a->hersteller_anzeigen) LabelHnr()->setText(anlage.hersteller_nr);
         Feld_setzen(3, anlage.wvl.typ);
         Feld_setzen(4, anlage.wvl.datum);
         Feld_setzen(9, anlage.wvl.benachrichtigung);

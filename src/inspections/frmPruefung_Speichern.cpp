@@ -3,10 +3,10 @@
 // the delete of one inspection date.
 #include "inspections/frmPruefung.h"
 
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
-#include "inspections/frmPruefung_Anlagen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +20,7 @@ const QString Leerdatum = QStringLiteral("01.01.1900");
 
 QString oder_leer(const QString& t) { return t.trimmed().isEmpty() ? Leerdatum : t; }
 
-const frmPruefung_Anlagen::Art* jobs() { return Schluessel::Anlage_Art.isEmpty() ? nullptr : frmPruefung_Anlagen::Art_zu(Schluessel::Anlage_Art.at(0)); }
+const Anlagearten::Art* art() { return Anlagearten::Art_zu(Schluessel::Anlage_Art); }
 
 } // namespace
 
@@ -119,8 +119,8 @@ void frmPruefung::Maske_speichern()
             Pruefung_Satz = vorlage;
             Pruefung_Satz.MedienNr = list_nummer(zeile);
             // A derived next date is derived again from this installation's own interval.
-            if (basis_ && jobs()) {
-                const int32_t frist = jobs()->lesen(Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr).prueffrist;
+            if (basis_ && art()) {
+                const int32_t frist = Anlagearten::Lesen(*art(), Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr).prueffrist;
                 Pruefung_Satz.NaechstePruefungDat = frist > 0 ? Ueberpruefung::Monate_addieren(*basis_, frist) : Leerdatum;
             }
             // The follow-up fields shown are the shown installation's; the others keep their
@@ -157,8 +157,8 @@ void frmPruefung::speichern_eine(bool wvl)
 
 void frmPruefung::Speichern_WVL()
 {
-    if (const auto* j = jobs())
-        j->wvl_aendern(Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, {Feld(3), Feld(4), Feld(9), Feld(10)});
+    if (const Anlagearten::Art* a = art())
+        Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, {Feld(3), Feld(4), Feld(9), Feld(10)});
 }
 
 void frmPruefung::Loeschen_Prueftermine()

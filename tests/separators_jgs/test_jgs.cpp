@@ -8,7 +8,7 @@
 #include "frame/Module1.h"
 #include "separators_jgs/JGS.h"
 #include "separators_jgs/JGSStoffe.h"
-#include "support/Umgebung.h"
+#include "support/Anlagen_Hilfen.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,45 +21,13 @@ namespace {
 
 const QString AZ = QStringLiteral("00001234");
 
-class JGSTest : public Umgebung {
+class JGSTest : public AnlagenTest {
 protected:
-    void SetUp() override
-    {
-        Umgebung::SetUp();
-        erststart();
-        ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
-        meldungen.clear();
-    }
-
-    static void ausfuehren(const QString& sql)
-    {
-        QSqlQuery q(Datenbank::Verbindung());
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    }
-
-    // The rows of a query, each as its values joined by "|" (NULL as "NULL").
-    static QStringList zeilen(const QString& sql)
-    {
-        QStringList l;
-        QSqlQuery q(Datenbank::Verbindung());
-        if (!q.exec(sql)) return {QStringLiteral("<Fehler> ") + q.lastError().text()};
-        while (q.next()) {
-            QStringList w;
-            for (int i = 0; i < q.record().count(); ++i) w << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString().trimmed());
-            l << w.join(QLatin1Char('|'));
-        }
-        return l;
-    }
-
+    // The rows of a query with their values trimmed.
+    static QStringList zeilen(const QString& sql) { return AnlagenTest::zeilen(sql, true); }
     static void anlage(int32_t nr, int16_t medium, const std::function<void(Satz_JGSAnlagen&)>& mehr = {})
     {
-        Satz_JGSAnlagen s;
-        s.AZ = AZ;
-        s.Nr = nr;
-        s.Anlageart = QStringLiteral("J");
-        s.MediumNr = medium;
-        if (mehr) mehr(s);
-        ASSERT_TRUE(JGS::Satz_einfuegen(s)) << Module1::DB_Fehlertext.toStdString();
+        einfuegen<Satz_JGSAnlagen>(JGS::Satz_einfuegen, "J", AZ, nr, medium, mehr);
     }
     static Satz_JGSAnlagen gesucht(int32_t nr, int16_t medium)
     {
