@@ -1,4 +1,5 @@
 #include "case_window/Textfeld.h"
+#include "platform/Eingabegrenze.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,59 +42,9 @@ void Markieren(QWidget* feld, int start)
     }
 }
 
-Eingabegrenze::Eingabegrenze(QWidget* feld, int laenge) : QObject(feld), laenge_(laenge)
-{
-    feld->setAcceptDrops(false);
-    feld->installEventFilter(this);
-}
+// The limit counts characters and never splits one (see Plattform::Eingabegrenze).
+void Grenze_setzen(QWidget* feld, int laenge) { Plattform::Grenze_setzen(feld, laenge); }
 
-namespace {
-QString markiert(const QObject* feld)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(feld)) return e->selectedText();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(feld)) return p->textCursor().selectedText();
-    return QString();
-}
-
-void einfuegen(QObject* feld, const QString& text)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(feld)) e->insert(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) p->insertPlainText(text);
-}
-} // namespace
-
-bool Eingabegrenze::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int frei = laenge_ - (Text(static_cast<QWidget*>(o)).size() - markiert(o).size());
-    if (k->matches(QKeySequence::Paste)) {
-        // A paste takes what fits.
-        const QString text = QGuiApplication::clipboard()->text();
-        if (text.size() > frei) {
-            if (frei > 0) einfuegen(o, text.left(frei));
-            return true;
-        }
-        return false;
-    }
-    const QString text = k->text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    // Growth beyond the limit is refused; a longer text the program wrote keeps its length.
-    return text.size() > frei;
-}
-
-void Grenze_setzen(QWidget* feld, int laenge)
-{
-    if (laenge <= 0) return;
-    if (auto* e = qobject_cast<QLineEdit*>(feld)) e->setMaxLength(32767);
-    else if (!qobject_cast<QPlainTextEdit*>(feld)) return;
-    new Eingabegrenze(feld, laenge);
-}
-
-int Grenze(const QWidget* feld)
-{
-    if (auto* g = feld->findChild<Eingabegrenze*>(QString(), Qt::FindDirectChildrenOnly)) return g->laenge();
-    return 0;
-}
+int Grenze(const QWidget* feld) { return Plattform::Grenze(feld); }
 
 } // namespace Textfeld

@@ -6,6 +6,7 @@
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "database/Tabellenjobs.h"
+#include "platform/AnsiDatei.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -89,10 +90,8 @@ void Vorgaenge::Vorgang_loeschen()
                              + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy  HH:mm:ss")) + QStringLiteral("\r\n") + sterne
                              + QStringLiteral("\r\n\r\n") + striche + QStringLiteral("\r\n") + Protokoll_Zeile + QStringLiteral("\r\n")
                              + striche;
-        // Not the program's own header of mode 1: the file is emptied and takes these lines.
-        QFile f(Pfad_Protokoll);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
-        for (const QString& z : kopf.split(QStringLiteral("\r\n"))) Protokoll_schreiben(2, z);
+        // Not the program's own header of mode 1: the file is replaced by these lines, whole.
+        Ansi::zeilen_schreiben(Pfad_Protokoll, kopf.split(QStringLiteral("\r\n")), true);
     }
 
     // Every row of the case goes, whatever the lists show; a failure takes nothing away.

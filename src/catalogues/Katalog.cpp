@@ -26,9 +26,9 @@ const Tabellentext::Tabelle& zeilenform()
 
 QStringList felder(const Satz_Katalog& satz) { return {QString::number(satz.Nr), satz.Text}; }
 
-std::vector<Tabellentext::Spalte> spalten(const QString& spalte, int breite)
+std::vector<Tabellentext::Spalte> spalten(const QString& spalte, int breite, bool pflicht)
 {
-    return {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {spalte, Art::Text, breite, true}};
+    return {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {spalte, Art::Text, breite, pflicht}};
 }
 
 } // namespace
@@ -55,13 +55,13 @@ Einzeltext Einzeltext_anlegen(const QString& tabelle, const Angaben& a)
     // fewer fields than the table has is refused.
     t.maskieren = true;
     t.feldzahl_genau = true;
-    t.spalten = spalten(k.spalte, k.breite);
+    t.spalten = spalten(k.spalte, k.breite, a.text_pflicht);
     t.vor_einfuegen = Tabellenjobs::Import_nummerieren(tabelle);
     // The description is copied into its module: the hook builds what it needs, not a reference.
-    t.fehlgeschlagen = [tabelle, spalte = k.spalte, breite = k.breite](const std::vector<QVariant>& werte) {
+    t.fehlgeschlagen = [tabelle, spalte = k.spalte, breite = k.breite, pflicht = a.text_pflicht](const std::vector<QVariant>& werte) {
         Tabellentext::Tabelle form;
         form.name = tabelle;
-        form.spalten = spalten(spalte, breite);
+        form.spalten = spalten(spalte, breite, pflicht);
         SQL_Text = Tabellenjobs::Insert_Text(form, werte);
         Tabellenjobs::Schreibfehler(tabelle, false);
     };

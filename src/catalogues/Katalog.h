@@ -50,6 +50,7 @@ struct Angaben {
     QString protokollname;     // the name in "+ Tabelle <name> erstellt"
     QString fehlername;        // the name in ": Tabelle <name> erstellen "; empty: the table's
     bool nr_einruecken = false;
+    bool text_pflicht = true;  // the text column is NOT NULL
 };
 
 Einzeltext Einzeltext_anlegen(const QString& tabelle, const Angaben& a);

@@ -202,13 +202,14 @@ void Tabelle_exportieren()
         Daten_Ende = -1;
         Recordset_Haupt.schliessen();
         if (balken) Balken_schliessen();
-        datei.schliessen();
+        // The previous file stays whole: the new one never takes its place.
+        datei.verwerfen();
         DB_Fehler_zaehlen(1);
     };
-    const QString schreibfehler = QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden");
+    const auto schreibfehler = [&]() { return Tabellentext::Schreibfehler(Pfad_Datei, datei); };
 
     if (!datei.oeffnen(Pfad_Datei)) {
-        Module1::Fehler_merken(schreibfehler);
+        Module1::Fehler_merken(schreibfehler());
         return fehlschlag();
     }
     Meldung_Titel = QStringLiteral("ZELGIS exportieren");
@@ -232,7 +233,7 @@ void Tabelle_exportieren()
         (*felder)[4] = QString();
         for (int i = 1; i <= 3; ++i) (*felder)[i] = Tabellentext::Feld_maskieren((*felder)[i]);
         if (!datei.zeile(Tabellentext::Zeile_bauen(*felder, true))) {
-            Module1::Fehler_merken(schreibfehler);
+            Module1::Fehler_merken(schreibfehler());
             return fehlschlag();
         }
         Balken_weiter(Meldung_Titel);
@@ -251,7 +252,7 @@ void Tabelle_exportieren()
     if (balken) Balken_schliessen();
     balken = false;
     if (!datei.schliessen()) {
-        Module1::Fehler_merken(schreibfehler);
+        Module1::Fehler_merken(schreibfehler());
         return fehlschlag();
     }
     Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS exportiert (") + QString::number(Zeilen_Zaehler) + QStringLiteral(" Sätze geschrieben)"));
@@ -299,6 +300,14 @@ void Tabelle_importieren()
                 }
                 f << *feld;
             }
+            // Fields left over after a lone LF: two rows ran together.
+            if (Import_Zeile.contains(QLatin1Char('\n')) && Import_Trennerpos <= Import_Zeile.size()) {
+                Module1::Fehler_merken(QStringLiteral("Zeile ") + QString::number(saetze.size() + 1) + QStringLiteral(" der Datei ")
+                                       + Pfad_Datei + QStringLiteral(" hat mehr als 8 Felder"));
+                return fehlschlag();
+            }
+            // A NUL from the file would never match the stored row's name: it is dropped.
+            for (QString& feld : f) feld.remove(QChar(0));
             Satz_ZELGIS satz;
             satz.Nr = feld_zahl(f[0]);
             satz.Bezeichnung = Tabellentext::Feld_demaskieren(f[1]);
@@ -313,6 +322,7 @@ void Tabelle_importieren()
     }
 
     Transaktion transaktion;
+    if (!transaktion.bereit()) return fehlschlag();
     const QHash<QString, QString> kennwoerter = gespeicherte_Kennwoerter();
     if (!Tabelle_leeren(Tabelle)) return;
     Tabellen_Zaehler += 1;

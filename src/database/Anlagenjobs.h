@@ -74,6 +74,9 @@ int Vorgang_loeschen(const Tabelle& t, const QString& az, int32_t nr);
 QString Ohne_Auffuellung(const QString& s);
 // The import hook reading the yes/no columns at these positions as flags (any number but 0 is 1).
 std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen);
+// The inspection duty as a file gives it: 2 (not recurring) stays 2, so that what was exported
+// comes back; any other positive number is a duty (1), the rest none (0).
+inline qlonglong Pruefpflicht(qlonglong p) { return p == 2 ? 2 : (p > 0 ? 1 : 0); }
 
 // The row copy of a record: cleared, then filled from the current row (fuellen takes the fields
 // as the record holds them); Zeilen_Zaehler + 1. False when a column could not be read (shown).

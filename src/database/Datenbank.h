@@ -89,6 +89,8 @@ bool SQL_ausfuehren(int* betroffen = nullptr);
 bool SQL_einfuegen(bool& konflikt);
 // Whether a failed statement met a unique key or primary key (any of the database types).
 bool Schluesselkonflikt(const QSqlError& fehler);
+// Whether a failed statement named a table the database does not have.
+bool Tabelle_fehlt(const QSqlError& fehler);
 // Runs SQL_Text where a failure is to be passed over: nothing is remembered.
 bool SQL_versuchen();
 // In debug mode, writes SQL_Text into the protocol as a line of its own.
@@ -98,7 +100,8 @@ void SQL_protokollieren();
 void DB_Fehler_zaehlen(int16_t anzeigen, const QString& zusatz = QString());
 
 // The row-reader protocol's step on a shared result set: sets Daten_Ende false; when
-// Zeilen_Zaehler is 1 opens SQL_Text and sets Zeilen_Anzahl, otherwise moves on. At the
+// Zeilen_Zaehler is 1 opens SQL_Text and sets Zeilen_Anzahl (left as it was when there are no
+// rows), otherwise moves on. At the
 // end of the rows, or on a failure (reported with DB_Fehler_zaehlen(1)), it sets Daten_Ende,
 // closes the set and returns false; else the set stands on the row to copy.
 bool Zeile_holen(Ergebnismenge& rs);
@@ -121,7 +124,7 @@ bool Satz_nachschlagen(Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
 }
 
 // ---- Literals: every value enters a statement through these ----
-QString Literal_Text(const QString& text);        // 'text' with each apostrophe doubled, NUL dropped
+QString Literal_Text(const QString& text);        // 'text' with each apostrophe doubled, NUL and lone surrogates dropped
 QString Literal_Zahl(int zahl);
 QString Literal_Zahl(long long zahl);
 QString Literal_Zahl(double zahl);                // "." as decimal point; NaN and infinity give 0
@@ -146,10 +149,16 @@ public:
     bool bestaetigen();                  // false when the commit failed (error remembered)
     void zuruecknehmen();
     static bool laeuft();
+    // While an outermost guard lives whose transaction could not begin: why (every statement is
+    // then refused); otherwise an invalid error.
+    static QSqlError nicht_begonnen();
     // Whether the work runs inside a transaction (its own or the outer one it joined); when its
     // own could not begin on an open connection (the embedded file locked past the busy time),
     // fehler() tells why.
     bool begonnen() const;
+    // The check before the first change: true when the work may start; otherwise the reason is
+    // in the error collector (for the caller's report) and nothing may be written.
+    bool bereit();
     const QSqlError& fehler() const { return fehler_; }
 private:
     bool eigene_ = false;

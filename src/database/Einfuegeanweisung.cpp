@@ -60,6 +60,11 @@ bool Einfuegeanweisung::vorbereiten(const QString& sql)
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
     }
+    // Inside a guard whose transaction could not begin nothing is written.
+    if (const QSqlError f = Transaktion::nicht_begonnen(); f.isValid()) {
+        fehler_ = f;
+        return false;
+    }
     if (!abfrage_.prepare(sql)) {
         fehler_ = abfrage_.lastError();
         return false;

@@ -43,9 +43,14 @@ int16_t als_zahl16(const QString& wert)
 const Datenbank::Tabellentext::Tabelle& Beschreibung()
 {
     using namespace Datenbank::Tabellentext;
-    static const Datenbank::Tabellentext::Tabelle t{
-        Tabelle, Tabelle, QString(), QString(), QStringLiteral("Nr"), true,
-        {{QStringLiteral("Nr"), Art::Zahl, 0}, {QStringLiteral("Bezeichnung"), Art::Text, 250}, {QStringLiteral("Wert"), Art::Text, 250}}};
+    static const Datenbank::Tabellentext::Tabelle t = [] {
+        Datenbank::Tabellentext::Tabelle b{
+            Tabelle, Tabelle, QString(), QString(), QStringLiteral("Nr"), true,
+            {{QStringLiteral("Nr"), Art::Zahl, 0}, {QStringLiteral("Bezeichnung"), Art::Text, 250}, {QStringLiteral("Wert"), Art::Text, 250}}};
+        // A ";" in a value survives the file as a code, as in every other table.
+        b.maskieren = true;
+        return b;
+    }();
     return t;
 }
 
@@ -184,13 +189,42 @@ QString Benutzer_lesen() { return Plattform::Benutzername(); }
 
 void Optionen_lesen(Satz_ServerOptionen& satz)
 {
+    using namespace Module1;
+    // One option's Wert as a number: 0 without the table or the row; false when the read failed.
+    const auto lesen = [&satz](int16_t& ziel) {
+        Daten_Ende = 0;
+        ziel = 0;
+        if (!Recordset_Haupt.oeffnen()) {
+            if (!Tabelle_fehlt(Recordset_Haupt.fehler())) return false;
+            DB_Fehler_verwerfen();
+            return true;
+        }
+        bool ok = true;
+        if (Recordset_Haupt.ende()) {
+            Daten_Ende = -1;
+            satz.Wert = QString();
+        } else if ((ok = Satz_lesen(satz, Recordset_Haupt))) {
+            ziel = als_zahl16(satz.Wert);
+        }
+        Recordset_Haupt.schliessen();
+        return ok;
+    };
     satz.Nr = 0;
-    Satz_suchen(satz);
-    Module1::lfdNr_je_Stadt = als_zahl16(satz.Wert);
-    satz.Nr = 1;
-    satz.Bezeichnung = Benutzer_lesen();
-    Satz_suchen_Bezeichnung(satz);
-    Module1::Nur_Lesen = als_zahl16(satz.Wert);
+    SQL_Text = QStringLiteral("SELECT *  FROM ") + tabelle() + QStringLiteral("  WHERE NR = ") + Literal_Zahl(satz.Nr);
+    bool ok = lesen(lfdNr_je_Stadt);
+    if (ok) {
+        satz.Nr = 1;
+        satz.Bezeichnung = Benutzer_lesen();
+        SQL_Text = suche_nach_bezeichnung(satz);
+        ok = lesen(Nur_Lesen);
+    }
+    if (ok) return;
+    // Whether this clerk may write is unknown: this session only reads.
+    Nur_Lesen = 1;
+    DB_Fehler_melden(0);
+    const QString text = QStringLiteral("Die Server-Optionen konnten nicht gelesen werden.\nBis zum nächsten Start haben Sie nur lesenden Zugriff !");
+    Protokoll_schreiben(2, QStringLiteral("- ") + text + QLatin1Char(' ') + DB_Fehlertext);
+    Meldung_anzeigen(text + QStringLiteral("\n\n") + DB_Fehlertext, 48, QStringLiteral("kein Schreibzugriff"));
 }
 
 } // namespace ServerOptionen

@@ -14,6 +14,9 @@ namespace {
 
 int transaktion_tiefe = 0;
 bool transaktion_offen = false;
+// Why the outermost guard could not begin, while it lives: its work must change nothing, so
+// every statement is refused instead of committing one by one.
+QSqlError ohne_beginn;
 
 QSqlError keine_verbindung()
 {
@@ -21,10 +24,18 @@ QSqlError keine_verbindung()
                      QSqlError::ConnectionError);
 }
 
+bool ohne_transaktion()
+{
+    if (!ohne_beginn.isValid()) return false;
+    Module1::DB_Fehler_merken(ohne_beginn);
+    return true;
+}
+
 } // namespace
 
 bool SQL_ausfuehren(int* betroffen)
 {
+    if (ohne_transaktion()) return false;
     const QSqlDatabase db = Verbindung();
     if (!db.isOpen()) {
         Module1::DB_Fehler_merken(keine_verbindung());
@@ -51,9 +62,20 @@ bool Schluesselkonflikt(const QSqlError& f)
     return text.contains(QLatin1String("ORA-00001"));
 }
 
+bool Tabelle_fehlt(const QSqlError& f)
+{
+    const QString text = f.databaseText();
+    // SQLite, SQL Server (208 "Invalid object name"), Oracle.
+    if (text.contains(QLatin1String("no such table"))) return true;
+    for (const QString& teil : f.nativeErrorCode().split(QLatin1Char(';')))
+        if (teil == QLatin1String("208")) return true;
+    return text.contains(QLatin1String("ORA-00942"));
+}
+
 bool SQL_einfuegen(bool& konflikt)
 {
     konflikt = false;
+    if (ohne_transaktion()) return false;
     const QSqlDatabase db = Verbindung();
     if (!db.isOpen()) {
         Module1::DB_Fehler_merken(keine_verbindung());
@@ -68,6 +90,7 @@ bool SQL_einfuegen(bool& konflikt)
 
 bool SQL_versuchen()
 {
+    if (ohne_beginn.isValid()) return false;
     const QSqlDatabase db = Verbindung();
     if (!db.isOpen()) return false;
     QSqlQuery q(db);
@@ -110,8 +133,8 @@ bool Zeile_holen(Ergebnismenge& rs)
     bool ok = true;
     if (Zeilen_Zaehler == 1) {
         ok = rs.oeffnen();
-        if (ok && rs.ende()) Zeilen_Anzahl = 0;
-        else if (ok) Zeilen_Anzahl.zaehlen_lassen(rs.sql());
+        // No rows leave Zeilen_Anzahl as it was.
+        if (ok && !rs.ende()) Zeilen_Anzahl.zaehlen_lassen(rs.sql());
     } else if (rs.offen()) {
         ok = rs.weiter() || !rs.fehler().isValid();
     }
@@ -131,8 +154,10 @@ bool Zeile_holen(Ergebnismenge& rs)
 
 QString Literal_Text(const QString& text)
 {
-    QString s = text;
-    // A NUL ends the statement for the driver: the text after it, and the closing quote, would be lost.
+    // A surrogate without its partner is no character: the driver's conversion would take the
+    // closing quote into it. A NUL ends the statement for the driver: the text after it, and the
+    // closing quote, would be lost.
+    QString s = Zeichen::Ohne_Einzelhaelften(text);
     s.remove(QChar(0));
     s.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');
@@ -189,11 +214,15 @@ Transaktion::Transaktion()
         if (db.isOpen() && !offen_) fehler_ = db.lastError();
     }
     transaktion_offen = offen_;
+    ohne_beginn = offen_ ? QSqlError() : fehler_;
 }
 
 Transaktion::~Transaktion()
 {
-    if (eigene_) zuruecknehmen();
+    if (eigene_) {
+        zuruecknehmen();
+        ohne_beginn = QSqlError();
+    }
     --transaktion_tiefe;
 }
 
@@ -218,8 +247,19 @@ void Transaktion::zuruecknehmen()
     if (db.isOpen()) db.rollback();
 }
 
+QSqlError Transaktion::nicht_begonnen() { return ohne_beginn; }
+
 bool Transaktion::laeuft() { return transaktion_tiefe > 0 && transaktion_offen; }
 
 bool Transaktion::begonnen() const { return eigene_ ? offen_ : transaktion_offen; }
+
+bool Transaktion::bereit()
+{
+    if (begonnen()) return true;
+    // Nested in an outer guard that could not begin: that one has reported it.
+    if (!eigene_) return false;
+    Module1::DB_Fehler_merken(fehler_.isValid() ? fehler_ : keine_verbindung());
+    return false;
+}
 
 } // namespace Datenbank

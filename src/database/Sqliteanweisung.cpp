@@ -1,4 +1,5 @@
 #include "database/Sqliteanweisung.h"
+#include "platform/FixText.h"
 #include "database/Datenbank.h"
 
 #include <QSqlDatabase>
@@ -126,11 +127,13 @@ void Sqliteanweisung::text_anhaengen(int spalte, QString& f, qsizetype hoechsten
     QChar* ende = utf8.appendToBuffer(f.data() + alt, QByteArrayView(p, n));
     if (utf8.hasError()) {
         f.resize(alt);
-        f += hoechstens < 0 ? text16(spalte) : text16(spalte).left(hoechstens);
+        const QStringView t = text16(spalte);
+        f += hoechstens < 0 ? t : t.left(Zeichen::Einheiten(t, hoechstens));
         return;
     }
     qsizetype neu = ende - (f.constData() + alt);
-    if (hoechstens >= 0 && neu > hoechstens) neu = hoechstens;
+    // A width counts characters: a surrogate pair is one, and never cut in half.
+    if (hoechstens >= 0 && neu > hoechstens) neu = Zeichen::Einheiten(QStringView(f).mid(alt, neu), hoechstens);
     f.resize(alt + neu);
 }
 

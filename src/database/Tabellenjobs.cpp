@@ -224,7 +224,7 @@ std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge&
 {
     auto felder = Tabellentext::Felder_lesen(t, rs);
     if (!felder) {
-        Module1::Meldung_anzeigen(QStringLiteral("Typen unverträglich"), 16, QStringLiteral("Error"));
+        Module1::Meldung_anzeigen(Tabellentext::Lesefehler(), 16, QStringLiteral("Error"));
         return std::nullopt;
     }
     ++Zeilen_Zaehler;
@@ -264,6 +264,7 @@ bool Konvertieren(const Konvertierung& k)
     if (Zeilen_Anzahl > 0) Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
 
     Transaktion transaktion;
+    if (!transaktion.bereit()) return fehlschlag();
     if (!Tabelle_leeren(k.tabelle)) {
         Recordset_Alt.schliessen();
         Balken_schliessen();

@@ -26,8 +26,9 @@ namespace {
 
 QString fest(const QString& s, int breite)
 {
-    QString f = s.left(breite);
-    if (f.size() < breite) f.append(QString(breite - f.size(), QLatin1Char(' ')));
+    QString f = Zeichen::Links(s, breite);
+    const qsizetype n = Zeichen::Anzahl(f);
+    if (n < breite) f.append(QString(breite - n, QLatin1Char(' ')));
     return f;
 }
 
@@ -56,8 +57,20 @@ QString ohne_nul(const QString& s)
     return t.remove(QChar(0));
 }
 
+// Whether the last row copy failed on a number beyond its column's bits.
+bool ueberlauf = false;
+
+// A 16-bit column's number as the record holds it. Beyond 16 bits the copy stops: a wrapped
+// value would be shown and saved back as another number.
+bool passt_in_spalte(const Spalte& s, long long z)
+{
+    const bool ok = s.breite != 16 || (z >= INT16_MIN && z <= INT16_MAX);
+    if (!ok) ueberlauf = true;
+    return ok;
+}
+
 // The field of the row copy for one value as the driver gives it, appended to feld; false when a
-// number column holds no number.
+// number column holds no number or one beyond its bits.
 bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
 {
     switch (s.art) {
@@ -70,6 +83,7 @@ bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
         bool ok = false;
         const double z = v.toDouble(&ok);
         if (!ok || !std::isfinite(z)) return false;
+        if (s.art == Art::Zahl && (std::fabs(z) > 4e18 || !passt_in_spalte(s, std::llround(z)))) return false;
         if (s.art == Art::Zahl) feld += QString::number(std::llround(z));
         else feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
         break;
@@ -184,7 +198,9 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
         }
     }
-    if (t.feldzahl_genau && Import_Trennerpos <= Import_Zeile.size()) {
+    // A lone LF inside the line (a file that mixes line ends) with fields left over: two rows
+    // ran together, and the second would be lost.
+    if ((t.feldzahl_genau || Import_Zeile.contains(QLatin1Char('\n'))) && Import_Trennerpos <= Import_Zeile.size()) {
         Module1::Fehler_merken(ort() + QStringLiteral(" hat mehr als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
         return false;
     }
@@ -381,7 +397,7 @@ private:
             }
             if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT) {
                 const double z = typ == SQLITE_INTEGER ? static_cast<double>(a_.ganz(spalte)) : a_.gleit(spalte);
-                if (!std::isfinite(z)) return false;
+                if (!std::isfinite(z) || std::fabs(z) > 4e18 || !passt_in_spalte(s, std::llround(z))) return false;
                 char ziffern[24];
                 const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, std::llround(z));
                 f += QLatin1String(ziffern, r.ptr - ziffern);
@@ -396,7 +412,7 @@ private:
             if (typ == SQLITE_TEXT) {
                 const qsizetype alt = f.size();
                 a_.text_anhaengen(spalte, f, s.breite);
-                blanks(f, s.breite - (f.size() - alt));
+                blanks(f, s.breite - Zeichen::Anzahl(QStringView(f).mid(alt)));
                 return true;
             }
             break;
@@ -435,7 +451,7 @@ QVariant Bindewert(const Spalte& s, const QString& feld)
     case Art::Text: {
         // Leading blanks belong to the text; trailing ones do not count in a CHAR column.
         const QString f = ohne_nul(feld);
-        qsizetype e = std::min<qsizetype>(f.size(), s.breite);
+        qsizetype e = f.size() <= s.breite ? f.size() : Zeichen::Einheiten(f, s.breite);
         while (e > 0 && f.at(e - 1) == QLatin1Char(' ')) --e;
         return f.left(e);
     }
@@ -492,6 +508,12 @@ QString Feld_demaskieren(const QString& feld)
     return z;
 }
 
+QString Schreibfehler(const QString& pfad, const Ansi::Schreiber& datei)
+{
+    const QString grund = datei.fehler();
+    return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden") + (grund.isEmpty() ? QString() : QStringLiteral(": ") + grund);
+}
+
 QString Pfad(const Tabelle& t) { return Module1::Pfad_Export + t.datei + QStringLiteral(".txt"); }
 
 void Erstellen_mit_Praefix(const Tabelle& t)
@@ -520,8 +542,11 @@ QString Create_Text(const Tabelle& t, bool mit_praefix)
            + spalten.join(QStringLiteral(", ")) + QStringLiteral(") ");
 }
 
+QString Lesefehler() { return ueberlauf ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"); }
+
 std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& rs)
 {
+    ueberlauf = false;
     QStringList felder;
     felder.reserve(static_cast<qsizetype>(t.spalten.size()));
     for (int i = 0; i < static_cast<int>(t.spalten.size()); ++i) {
@@ -567,13 +592,14 @@ bool Exportieren(const Tabelle& t)
         Daten_Ende = -1;
         Recordset_Haupt.schliessen();
         if (balken) Balken_schliessen();
-        datei.schliessen();
+        // The previous file stays whole: the new one never takes its place.
+        datei.verwerfen();
         DB_Fehler_zaehlen(1);
         return false;
     };
 
     if (!datei.oeffnen(Pfad_Datei)) {
-        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
+        Module1::Fehler_merken(Schreibfehler(Pfad_Datei, datei));
         return fehlschlag();
     }
     Meldung_Titel = titel(t) + QStringLiteral(" exportieren");
@@ -591,6 +617,7 @@ bool Exportieren(const Tabelle& t)
     const std::vector<int> folge = dateifolge(t);
     QStringList zeile;
     QString text;
+    ueberlauf = false;
     while (!ende()) {
         bool zahlen = true;
         if (schnell) {
@@ -603,12 +630,13 @@ bool Exportieren(const Tabelle& t)
             zahlen = false;
         }
         if (!zahlen) {
-            Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ") + t.name + QStringLiteral(" enthält keine Zahl"));
+            Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ") + t.name
+                                   + (ueberlauf ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs") : QStringLiteral(" enthält keine Zahl")));
             return fehlschlag();
         }
         ++Zeilen_Zaehler;
         if (!datei.zeile(text)) {
-            Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
+            Module1::Fehler_merken(Schreibfehler(Pfad_Datei, datei));
             return fehlschlag();
         }
         Balken_weiter(Meldung_Titel);
@@ -634,7 +662,7 @@ bool Exportieren(const Tabelle& t)
     if (balken) Balken_schliessen();
     balken = false;
     if (!datei.schliessen()) {
-        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht geschrieben werden"));
+        Module1::Fehler_merken(Schreibfehler(Pfad_Datei, datei));
         return fehlschlag();
     }
     Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" exportiert (") + QString::number(Zeilen_Zaehler)
@@ -694,6 +722,8 @@ bool Importieren(const Tabelle& t)
     gelesen = 0;
 
     Transaktion transaktion;
+    // Without its transaction the table would be emptied and filled row by row, visible halfway.
+    if (!transaktion.bereit()) return fehlschlag();
     if (!Tabelle_leeren(t.name)) return false;
     Tabellen_Zaehler += 1;
     Meldung_Titel = (t.importwort.isEmpty() ? titel(t) : t.importwort) + QStringLiteral(" importieren");

@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+namespace Ansi {
+class Schreiber;
+}
+
 namespace Datenbank {
 
 class Ergebnismenge;
@@ -68,7 +72,8 @@ struct Tabelle {
     // line breaks inside a text survive the file.
     bool maskieren = false;
     // A line with more fields than the file has is refused as one with fewer (a ";" that a
-    // text brought in would otherwise shift the fields).
+    // text brought in would otherwise shift the fields). Without it, such a line is refused
+    // only when it holds a lone LF: two rows ran together.
     bool feldzahl_genau = false;
     // The import's insert, row by row, on the values as bound (column order). vor_einfuegen may
     // fill in what the line left open (a next number); false skips the row, which it has reported.
@@ -89,8 +94,12 @@ QString Create_Text(const Tabelle& t, bool mit_praefix);
 
 // The row copy: the current row's values, by position, as the record holds them
 // (numbers in decimal, texts padded or cut to their width, dates as dd.mm.yyyy in ten characters).
-// NULL gives the cleared value. nullopt when a number column holds no number.
+// NULL gives the cleared value. nullopt when a number column holds no number or a number its
+// record cannot hold.
 std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& rs);
+// Why the last Felder_lesen failed: "Überlauf" for a whole number beyond its column's 16 or
+// 32 bits, "Typen unverträglich" for a number column that holds no number.
+QString Lesefehler();
 
 // The file line: each field but the last loses its surrounding blanks before the ";".
 QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen);
@@ -108,6 +117,9 @@ QString Feld_demaskieren(const QString& feld);
 // Creates a table of the settings kind: CREATE TABLE and GRANT with the schema prefix. A failure
 // is collected without a message, counted, and protocolled as "- DBAction n: Tabelle <name> erstellen ".
 void Erstellen_mit_Praefix(const Tabelle& t);
+
+// "Die Datei <pfad> kann nicht geschrieben werden", with the reason the writer gives.
+QString Schreibfehler(const QString& pfad, const Ansi::Schreiber& datei);
 
 // The frame of every module's text export and import (see the .cpp for the steps).
 bool Exportieren(const Tabelle& t);

@@ -164,6 +164,7 @@ bool gefahrenstufen_setzen()
 {
     using namespace Datenbank;
     Transaktion transaktion;
+    if (!transaktion.bereit()) return false;
     SQL_Text = QStringLiteral("SELECT DISTINCT Nennvolumen, WGK FROM ") + praefix()
                + QStringLiteral("LagerBKammern WHERE WGK >= '1' AND Stufe IS NULL AND Nennvolumen IS NOT NULL");
     Ergebnismenge rs;

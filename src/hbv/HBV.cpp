@@ -42,9 +42,7 @@ bool import_flaggen(std::vector<QVariant>& werte)
     flaggen(werte);
     // Any other positive number is a duty; 2 (not recurring) stays 2, so that what was
     // exported comes back.
-    QVariant& pflicht = werte[P_Pruefpflichtig];
-    const qlonglong p = pflicht.toLongLong();
-    pflicht = static_cast<qlonglong>(p == 2 ? 2 : (p > 0 ? 1 : 0));
+    werte[P_Pruefpflichtig] = Anlagenjobs::Pruefpflicht(werte[P_Pruefpflichtig].toLongLong());
     return true;
 }
 
@@ -68,7 +66,7 @@ const Tabellentext::Tabelle& Beschreibung()
                      Textspalte("Bezeichnung", 50, true),
                      Textspalte("Hersteller", 50),
                      Textspalte("HerstellerNr", 50),
-                     Zahlspalte("Prüfpflichtig"),
+                     Zahlspalte16("Prüfpflichtig"),
                      Datumspalte("StillegungDat"),
                      Zahlspalte16("Prüffrist"),
                      Textspalte("Prüfer", 100),
@@ -87,21 +85,21 @@ const Tabellentext::Tabelle& Beschreibung()
                      Textspalte("RohrWerkstoff", 100),
                      Textspalte("RohrleitungSchutz", 254),
                      Zahlspalte16("RohrleitungDE"),
-                     Zahlspalte("RohrleitungO"),
-                     Zahlspalte("RohrleitungU"),
-                     Zahlspalte("RohrleitungIG"),
-                     Zahlspalte("RohrleitungIF"),
-                     Zahlspalte("MaßnahmeK"),
-                     Zahlspalte("MaßnahmeS"),
-                     Zahlspalte("MaßnahmeA"),
+                     Zahlspalte16("RohrleitungO"),
+                     Zahlspalte16("RohrleitungU"),
+                     Zahlspalte16("RohrleitungIG"),
+                     Zahlspalte16("RohrleitungIF"),
+                     Zahlspalte16("MaßnahmeK"),
+                     Zahlspalte16("MaßnahmeS"),
+                     Zahlspalte16("MaßnahmeA"),
                      Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
                      Datumspalte("WiedervorlageDat"),
                      Textspalte("WiedervorlageTyp", 50),
                      Textspalte("Überwachung", 100),
                      Datumspalte("BenachrichtigungDat"),
                      Datumspalte("AnhörungDat"),
-                     Zahlspalte("StandortO"),
-                     Zahlspalte("StandortU")};
+                     Zahlspalte16("StandortO"),
+                     Zahlspalte16("StandortU")};
         b.vor_einfuegen = import_flaggen;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;

@@ -1,4 +1,5 @@
 #include "platform/AnsiDatei.h"
+#include "platform/Ersatzdatei.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -118,43 +119,61 @@ QString erkennen(const QByteArray& bytes)
 }
 
 Schreiber::Schreiber() = default;
-Schreiber::~Schreiber() { schliessen(); }
+Schreiber::~Schreiber() { verwerfen(); }
 
 bool Schreiber::oeffnen(const QString& pfad, bool anhaengen)
 {
-    schliessen();
+    verwerfen();
     utf8_ = false;
-    datei_ = std::make_unique<QFile>(pfad);
-    if (anhaengen) {
-        // Appended lines take the form the file already has.
+    fehler_.clear();
+    if (!anhaengen) {
+        ersatz_ = std::make_unique<Plattform::Ersatzdatei>(pfad);
+        if (!ersatz_->oeffnen(true)) {
+            fehler_ = ersatz_->fehler();
+            ersatz_.reset();
+            return false;
+        }
+        datei_ = &ersatz_->datei();
+        return true;
+    }
+    // Appended lines take the form the file already has.
+    {
         QFile alt(pfad);
         if (alt.open(QIODevice::ReadOnly)) utf8_ = mit_bom(alt.read(3));
     }
-    QIODevice::OpenMode m = QIODevice::WriteOnly;
-    m |= anhaengen ? QIODevice::Append : QIODevice::Truncate;
-    if (!oeffnen_nur_ich(*datei_, m, true)) {
-        datei_.reset();
+    anhang_ = std::make_unique<QFile>(pfad);
+    if (!oeffnen_nur_ich(*anhang_, QIODevice::WriteOnly | QIODevice::Append, true)) {
+        fehler_ = anhang_->errorString();
+        anhang_.reset();
         return false;
     }
+    datei_ = anhang_.get();
     return true;
 }
 
 // Rewrites what the file holds so far (all of it Windows-1252) as UTF-8 after a byte-order mark.
 bool Schreiber::umstellen()
 {
-    const QString pfad = datei_->fileName();
     if (!datei_->flush()) return false;
-    datei_->close();
     QByteArray bisher;
-    {
-        QFile alt(pfad);
-        if (!alt.open(QIODevice::ReadOnly)) return false;
-        bisher = alt.readAll();
-        if (alt.error() != QFileDevice::NoError) return false;
+    if (ersatz_) {
+        // The new file is still beside the old one: it is read back and written anew in place.
+        if (!datei_->seek(0)) return false;
+        bisher = datei_->readAll();
+        if (datei_->error() != QFileDevice::NoError || !datei_->resize(0) || !datei_->seek(0)) return false;
+    } else {
+        const QString pfad = datei_->fileName();
+        datei_->close();
+        {
+            QFile alt(pfad);
+            if (!alt.open(QIODevice::ReadOnly)) return false;
+            bisher = alt.readAll();
+            if (alt.error() != QFileDevice::NoError) return false;
+        }
+        if (!oeffnen_nur_ich(*datei_, QIODevice::WriteOnly | QIODevice::Truncate, true)) return false;
     }
     QByteArray neu(Bom, 3);
     neu += dekodieren(bisher).toUtf8();
-    if (!oeffnen_nur_ich(*datei_, QIODevice::WriteOnly | QIODevice::Truncate, true)) return false;
     if (datei_->write(neu) != neu.size()) return false;
     utf8_ = true;
     return true;
@@ -191,14 +210,40 @@ bool Schreiber::zeile(const QString& text)
 bool Schreiber::schliessen()
 {
     if (!datei_) return true;
-    bool ok = datei_->isOpen() && datei_->flush();
-    datei_->close();
-    ok = ok && datei_->error() == QFileDevice::NoError;
-    datei_.reset();
+    bool ok = true;
+    if (ersatz_) {
+        ok = ersatz_->uebernehmen();
+        if (!ok) fehler_ = ersatz_->fehler();
+        ersatz_.reset();
+    } else {
+        ok = datei_->isOpen() && datei_->flush();
+        datei_->close();
+        ok = ok && datei_->error() == QFileDevice::NoError;
+        if (!ok) fehler_ = Plattform::Ersatzdatei::grund(*datei_);
+        anhang_.reset();
+    }
+    datei_ = nullptr;
     return ok;
 }
 
+void Schreiber::verwerfen()
+{
+    if (ersatz_) {
+        ersatz_.reset();
+        datei_ = nullptr;
+    } else if (datei_) {
+        // Appended lines stay: the file was whole before them and is after each of them.
+        schliessen();
+    }
+}
+
 bool Schreiber::offen() const { return datei_ != nullptr; }
+
+QString Schreiber::fehler() const
+{
+    if (!fehler_.isEmpty()) return fehler_;
+    return datei_ && datei_->error() != QFileDevice::NoError ? Plattform::Ersatzdatei::grund(*datei_) : QString();
+}
 
 Leser::Leser() = default;
 Leser::~Leser() = default;
@@ -213,6 +258,7 @@ bool Leser::oeffnen(const QString& pfad)
     if (!f.open(QIODevice::ReadOnly)) return false;
     daten_ = f.readAll();
     offen_ = f.error() == QFileDevice::NoError;
+    ohneCrLf_ = !daten_.contains("\r\n");
     if (mit_bom(daten_)) {
         utf8_ = true;
         pos_ = 3;
@@ -230,7 +276,7 @@ QString Leser::zeile()
     const qsizetype start = pos_;
     const char* const anfang = daten_.constData();
     const char* const schluss = anfang + daten_.size();
-    const char* p = std::find_if(anfang + start, schluss, [lf = lfBeendet_](char c) { return c == '\r' || (lf && c == '\n'); });
+    const char* p = std::find_if(anfang + start, schluss, [lf = lfBeendet_ || ohneCrLf_](char c) { return c == '\r' || (lf && c == '\n'); });
     qsizetype i = p - anfang;
     // CR and LF never occur inside a UTF-8 sequence, so the line ends are found on the bytes.
     QString text = utf8_ ? QString::fromUtf8(anfang + start, i - start) : dekodieren_teil(QByteArrayView(anfang + start, i - start));
@@ -251,27 +297,25 @@ void Leser::schliessen()
 
 bool zeilen_schreiben(const QString& pfad, const QStringList& zeilen, bool nurBesitzer, QString* fehler)
 {
-    QFile f(pfad);
-    if (!oeffnen_nur_ich(f, QIODevice::WriteOnly | QIODevice::Truncate, nurBesitzer)) {
-        if (fehler) *fehler = f.errorString();
-        return false;
+    Plattform::Ersatzdatei f(pfad);
+    bool ok = f.oeffnen(nurBesitzer);
+    if (ok) {
+        bool utf8 = false;
+        for (const QString& z : zeilen)
+            if (!passt(z)) utf8 = true;
+        QByteArray b;
+        if (utf8) b.append(Bom, 3);
+        for (const QString& z : zeilen) {
+            b.append(utf8 ? z.toUtf8() : kodieren(z));
+            b.append("\r\n", 2);
+        }
+        if (f.datei().write(b) != b.size()) {
+            if (fehler) *fehler = Plattform::Ersatzdatei::grund(f.datei());
+            return false;   // the temporary file goes with f, the old file stays
+        }
+        ok = f.uebernehmen();
     }
-    bool utf8 = false;
-    for (const QString& z : zeilen)
-        if (!passt(z)) utf8 = true;
-    QByteArray b;
-    if (utf8) b.append(Bom, 3);
-    for (const QString& z : zeilen) {
-        b.append(utf8 ? z.toUtf8() : kodieren(z));
-        b.append("\r\n", 2);
-    }
-    bool ok = f.write(b) == b.size();
-    if (!ok && fehler) *fehler = f.errorString();
-    f.close();
-    if (ok && f.error() != QFileDevice::NoError) {
-        ok = false;
-        if (fehler) *fehler = f.errorString();
-    }
+    if (!ok && fehler) *fehler = f.fehler();
     return ok;
 }
 

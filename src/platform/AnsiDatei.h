@@ -8,6 +8,9 @@
 #include <memory>
 
 class QFile;
+namespace Plattform {
+class Ersatzdatei;
+}
 
 namespace Ansi {
 
@@ -22,6 +25,9 @@ QString erkennen(const QByteArray& bytes);
 // Writes lines, each followed by CR LF. open() replaces or appends. The file is readable by its
 // owner only: exports and the protocol hold personal data. A line that does not fit the code
 // page turns the whole file into UTF-8 with a byte-order mark, the lines before it included.
+// A replacing writer writes beside the file and puts the new one in place on schliessen() only:
+// until then, and when anything failed, the previous file stays whole (see Ersatzdatei).
+// Destroyed without schliessen(), or by verwerfen(), it leaves the previous file as it was.
 class Schreiber {
 public:
     Schreiber();
@@ -29,17 +35,24 @@ public:
     bool oeffnen(const QString& pfad, bool anhaengen = false);
     bool zeile(const QString& text);
     bool schliessen();
+    void verwerfen();
     bool offen() const;
     bool utf8() const { return utf8_; }
+    // Why opening, writing or closing failed.
+    QString fehler() const;
 private:
     bool umstellen();
-    std::unique_ptr<QFile> datei_;
+    std::unique_ptr<QFile> anhang_;
+    std::unique_ptr<Plattform::Ersatzdatei> ersatz_;
+    QFile* datei_ = nullptr;
     bool utf8_ = false;
     QByteArray puffer_;
+    QString fehler_;
 };
 
 // Reads lines. A line ends at CR (an LF right after it is skipped) or at a lone LF
-// when lfBeendet is set; import files keep a lone LF inside the line.
+// when lfBeendet is set; import files keep a lone LF inside the line, unless the file holds no
+// CR LF at all (written on another system): then LF ends its lines.
 class Leser {
 public:
     Leser();
@@ -55,12 +68,13 @@ private:
     qsizetype pos_ = 0;
     bool offen_ = false;
     bool lfBeendet_ = true;
+    bool ohneCrLf_ = false;
     bool utf8_ = false;
 };
 
 // Whole-file helpers for small files (settings, themes). The whole file is Windows-1252 when
-// every line fits, UTF-8 with a byte-order mark otherwise.
-// fehler, when given, receives the reason a write failed.
+// every line fits, UTF-8 with a byte-order mark otherwise. It replaces the file only when
+// complete; fehler, when given, receives the reason a write failed.
 bool zeilen_schreiben(const QString& pfad, const QStringList& zeilen, bool nurBesitzer = false, QString* fehler = nullptr);
 
 } // namespace Ansi

@@ -1,4 +1,5 @@
 #include "platform/Formular.h"
+#include "platform/Eingabegrenze.h"
 
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
@@ -42,7 +43,7 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
         }
         case Art::Textfeld: {
             auto* e = new QLineEdit(text, eltern);
-            if (s.max_laenge > 0) e->setMaxLength(s.max_laenge);
+            Plattform::Grenze_setzen(e, s.max_laenge);
             w = e;
             break;
         }
@@ -53,7 +54,7 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
         case Art::Kombinationsfeld: {
             auto* c = new QComboBox(eltern);
             c->setEditable(true);
-            if (s.max_laenge > 0 && c->lineEdit()) c->lineEdit()->setMaxLength(s.max_laenge);
+            Plattform::Grenze_setzen(c, s.max_laenge);
             w = c;
             break;
         }

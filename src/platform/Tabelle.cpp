@@ -1,4 +1,5 @@
 #include "platform/Tabelle.h"
+#include "platform/Eingabegrenze.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ public:
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (const auto* m = qobject_cast<const TabellenModell*>(index.model())) {
-                if (const int n = m->max_laenge(index.row() + 1, index.column()); n > 0) e->setMaxLength(n);
+                Grenze_setzen(e, m->max_laenge(index.row() + 1, index.column()));
             }
         }
         return w;

@@ -1,4 +1,5 @@
 #include "platform/Tabelle_Modell.h"
+#include "platform/FixText.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -484,7 +485,7 @@ bool TabellenModell::setData(const QModelIndex& index, const QVariant& value, in
     }
     if (role == Qt::EditRole) {
         QString t = value.toString();
-        if (const int m = max_laenge(z, s); m > 0) t = t.left(m);
+        if (const int m = max_laenge(z, s); m > 0) t = Zeichen::Links(t, m);
         text_setzen(z, s, t);
         return true;
     }

@@ -1,12 +1,11 @@
 #include "printing/Arbeitsmappe.h"
 
+#include "platform/Ersatzdatei.h"
 #include "platform/Tabelle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
-#include <filesystem>
 #include <xlsxwriter.h>
 
 namespace Arbeitsmappe {
@@ -14,10 +13,13 @@ namespace Arbeitsmappe {
 bool Speichern(const QString& datei, const QString& blatt, int zeilen, int spalten, const std::function<Zelle(int zeile, int spalte)>& zelle,
                const std::vector<double>& breiten)
 {
-    if (!QDir().mkpath(QFileInfo(datei).absolutePath())) return false;
-    // The workbook goes to a file of its own beside the target and replaces it when complete.
-    const QString vorlaeufig = datei + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".tmp");
-    const QByteArray pfad = QFile::encodeName(vorlaeufig);
+    QDir().mkpath(QFileInfo(datei).absolutePath());
+    // Written beside the old workbook and put in its place when complete; owner-only, as every
+    // report (it holds personal data).
+    Plattform::Ersatzdatei ersatz(datei);
+    if (!ersatz.oeffnen(true)) return false;
+    ersatz.schliessen_fuer_fremde();
+    const QByteArray pfad = QFile::encodeName(ersatz.temp_pfad());
     lxw_workbook* mappe = workbook_new(pfad.constData());
     if (!mappe) return false;
     const QByteArray name = blatt.toUtf8();
@@ -56,13 +58,7 @@ bool Speichern(const QString& datei, const QString& blatt, int zeilen, int spalt
     }
     // The workbook is written on closing; a failure there is a failed export too.
     const lxw_error ende = workbook_close(mappe);
-    std::error_code fehler;
-    if (ok && ende == LXW_NO_ERROR) {
-        std::filesystem::rename(std::filesystem::path(pfad.toStdString()), std::filesystem::path(QFile::encodeName(datei).toStdString()), fehler);
-        if (!fehler) return true;
-    }
-    QFile::remove(vorlaeufig);
-    return false;
+    return ok && ende == LXW_NO_ERROR && ersatz.uebernehmen();
 }
 
 bool Tabelle_speichern(const Plattform::Tabelle& grid, const QString& datei, const QString& blatt)

@@ -18,7 +18,7 @@ namespace {
 
 const QString Name = QStringLiteral("Abscheider");
 
-enum Pos { P_MediumNr = 3 };
+enum Pos { P_MediumNr = 3, P_Pruefpflichtig = 7 };
 
 
 const QString Wort = QStringLiteral("Abscheider");
@@ -42,13 +42,13 @@ const Tabellentext::Tabelle& Beschreibung()
         b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
                      Tabellentext::Zahlspalte("Nr", true),
                      Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte("MediumNr", true, Lesart::Streng),
+                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
                      Tabellentext::Textspalte("Bezeichnung", 50, true),
                      Tabellentext::Textspalte("Hersteller", 50),
                      Tabellentext::Textspalte("HerstellerNr", 50),
-                     Tabellentext::Zahlspalte("Prüfpflichtig"),
+                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
                      Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte("Prüffrist"),
+                     Tabellentext::Zahlspalte16("Prüffrist"),
                      Tabellentext::Textspalte("Prüfer", 100),
                      Tabellentext::Textspalte("Baujahr", 4),
                      Tabellentext::Datumspalte("AufstellungDat"),
@@ -58,23 +58,28 @@ const Tabellentext::Tabelle& Beschreibung()
                      Tabellentext::Datumspalte("EignungDat"),
                      Tabellentext::Textspalte("EignungDurch", 100),
                      Tabellentext::Textspalte("EignungAZ", 25),
-                     Tabellentext::Zahlspalte("Schlammfang"),
-                     Tabellentext::Zahlspalte("Leichtflüssigkeit"),
-                     Tabellentext::Zahlspalte("Koaleszenzabscheider"),
-                     Tabellentext::Zahlspalte("Emulsionsspaltanlage"),
-                     Tabellentext::Zahlspalte("Probenahmeschacht"),
+                     Tabellentext::Zahlspalte16("Schlammfang"),
+                     Tabellentext::Zahlspalte16("Leichtflüssigkeit"),
+                     Tabellentext::Zahlspalte16("Koaleszenzabscheider"),
+                     Tabellentext::Zahlspalte16("Emulsionsspaltanlage"),
+                     Tabellentext::Zahlspalte16("Probenahmeschacht"),
                      Tabellentext::Textspalte("NS", 50),
                      Tabellentext::Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma},
-                     Tabellentext::Zahlspalte("MaßnahmeK"),
-                     Tabellentext::Zahlspalte("MaßnahmeS"),
-                     Tabellentext::Zahlspalte("MaßnahmeA"),
+                     Tabellentext::Zahlspalte16("MaßnahmeK"),
+                     Tabellentext::Zahlspalte16("MaßnahmeS"),
+                     Tabellentext::Zahlspalte16("MaßnahmeA"),
                      Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
                      Tabellentext::Datumspalte("WiedervorlageDat"),
                      Tabellentext::Textspalte("WiedervorlageTyp", 50),
                      Tabellentext::Textspalte("Überwachung", 100),
                      Tabellentext::Datumspalte("BenachrichtigungDat"),
                      Tabellentext::Datumspalte("AnhörungDat")};
-        b.vor_einfuegen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28});
+        b.vor_einfuegen = [](std::vector<QVariant>& werte) {
+            static const auto flaggen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28});
+            flaggen(werte);
+            werte[P_Pruefpflichtig] = Anlagenjobs::Pruefpflicht(werte[P_Pruefpflichtig].toLongLong());
+            return true;
+        };
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
     }();

@@ -73,8 +73,8 @@ const Tabellentext::Tabelle& Beschreibung()
         b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
                      Tabellentext::Zahlspalte("Nr", true),
                      Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte("MediumNr", true),
-                     Tabellentext::Zahlspalte("MedienNr", true),
+                     Tabellentext::Zahlspalte16("MediumNr", true),
+                     Tabellentext::Zahlspalte16("MedienNr", true),
                      Tabellentext::Textspalte("MedienInhalt", 50),
                      Tabellentext::Textspalte("WGK", 25)};
         b.vor_einfuegen = import_einmal;

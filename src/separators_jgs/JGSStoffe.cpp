@@ -11,6 +11,7 @@ const Katalog::Einzeltext& Beschreibung()
     static const Katalog::Einzeltext k = [] {
         Katalog::Angaben a;
         a.titel = QStringLiteral("JGS-Stoffe");
+        a.text_pflicht = false;
         return Katalog::Einzeltext_anlegen(QStringLiteral("JGSStoffe"), a);
     }();
     return k;

@@ -78,12 +78,24 @@ void Optionen::GIS_speichern()
     satz.BBoxB = ganzzahl(Text1(10)->text());
     satz.BBoxH = ganzzahl(Text1(11)->text());
     satz.URL = Leerzeichen_trimmen(Text1(9)->text());
+    if (Nur_Lesen == 1) {
+        // The map systems are shared by every user: a read-only clerk changes none, and is told
+        // so only when the boxes differ from the stored row.
+        ZELGIS::Satz_ZELGIS alt;
+        alt.Nr = satz.Nr;
+        ZELGIS::Satz_suchen(alt);
+        const bool gleich = alt.URL == satz.URL && alt.Benutzer == satz.Benutzer && alt.PWD == satz.PWD && alt.Zoom == satz.Zoom
+                            && alt.BBoxB == satz.BBoxB && alt.BBoxH == satz.BBoxH;
+        if (!gleich) Datenbank::Nur_Lesezugriff();
+        return;
+    }
     // A failure here is not reported; the store steps go on.
     if (!ZELGIS::Satz_aendern(satz)) DB_Fehler_verwerfen();
 }
 
 void Optionen::Command4_Click()
 {
+    if (Datenbank::Nur_Lesezugriff()) return;
     ZELGIS::Tabelle_konvertieren();
     GIS_laden();
 }

@@ -3,6 +3,9 @@
 // and the key a loaded case keeps.
 #include "Vorgaenge_Test.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 class VorgaengeSpeichern : public VorgaengeTest {
@@ -239,6 +242,38 @@ TEST_F(VorgaengeSpeichern, ZahlfelderDesStandortsNehmenNurZahlen)
     tippen(w->Text2(6), QStringLiteral("12"));
     QTest::keyClick(w->Text2(6), Qt::Key_F8);
     EXPECT_EQ(werte(QStringLiteral("SELECT Flur, Rechtswert FROM Betriebsdaten")), QStringList{"12|0"});
+}
+
+// A character outside the basic plane counts once against a box's width and is never cut in
+// half: 49 letters and an emoji fill the 50 of the name, save and come back whole.
+TEST_F(VorgaengeSpeichern, NameMitEmojiBleibtGanz)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString name = QString(49, QLatin1Char('a')) + emoji;
+    oeffnen();
+    neuer_fall(QString(49, QLatin1Char('a')));
+    // The key brings both halves at once, as a keyboard or an input method does.
+    QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, emoji);
+    QApplication::sendEvent(w->Text1(3), &druck);
+    EXPECT_EQ(text(w->Text1(3)), name);
+    // The box is full: neither a letter nor a second emoji gets in, not even half of it.
+    tasten(w->Text1(3), QStringLiteral("b"));
+    QApplication::sendEvent(w->Text1(3), &druck);
+    QGuiApplication::clipboard()->setText(emoji);
+    QTest::keySequence(w->Text1(3), QKeySequence::Paste);
+    EXPECT_EQ(text(w->Text1(3)), name);
+
+    QTest::keyClick(w->Text1(3), Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT Name FROM Betriebsdaten")), QStringList{name});
+    EXPECT_EQ(werte(QStringLiteral("SELECT LENGTH(Name) FROM Betriebsdaten")), QStringList{QStringLiteral("50")});
+
+    w.reset();
+    oeffnen();
+    w->LabelAZ()->setText(QStringLiteral("1234"));
+    w->LabelNr()->setText(QStringLiteral("1"));
+    Module1::Maske_fuellen = true;
+    w->Laden_Vorgaenge();
+    EXPECT_EQ(text(w->Text1(3)), name);
 }
 
 } // namespace

@@ -297,6 +297,33 @@ TEST_F(ZelgisTest, ExportOhneKennwortUndImportGibtDieZeilenZurueck)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// A NUL in the file is dropped and the rest of the line kept: the row still finds its stored
+// password by its number and name.
+TEST_F(ZelgisTest, NulInDerDateiBehaeltDasGespeicherteKennwort)
+{
+    Tabelle_erstellen();
+    Tabelle_konvertieren();
+    Satz_ZELGIS s = satz(1, QString(), QStringLiteral("https://neu/servlet"), QStringLiteral("anna"), QStringLiteral("Geheim-1"), 319);
+    ASSERT_TRUE(Satz_aendern(s));
+    const QStringList vorher = zeilen();
+    Tabelle_exportieren();
+    QFile f(datei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray inhalt = f.readAll();
+    f.close();
+    const qsizetype zeile1 = inhalt.indexOf("\r\n1;") + 2;
+    ASSERT_GT(zeile1, 2);
+    inhalt.insert(inhalt.indexOf("Vindel", zeile1) + 3, '\0');   // inside the name
+    inhalt.insert(inhalt.indexOf(";;319", zeile1) + 1, '\0');     // the empty password field
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+    f.close();
+
+    Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+    EXPECT_EQ(zeilen(), vorher);
+}
+
 TEST_F(ZelgisTest, SemikolonUndZeilenumbruchUeberlebenDieDatei)
 {
     Tabelle_erstellen();

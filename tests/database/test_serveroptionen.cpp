@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 using namespace Datenbank;
@@ -292,6 +293,55 @@ TEST_F(Serveroptionen, ZeileMitUnlesbarerNummerWirdNichtGezaehlt)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Fehlfunktion"));
     EXPECT_EQ(meldungen[0].stil, 16);
+}
+
+// The database is locked at start for longer than the wait: whether this clerk may write is
+// unknown, so the session only reads, and says why. Once the lock is gone the stored option holds.
+TEST_F(Serveroptionen, GesperrterStartLiestNurLesend)
+{
+    erststart(QStringLiteral("Start.db"));
+    einfuegen(1, Plattform::Benutzername(), QStringLiteral("0"));
+    meldungen.clear();
+    Satz_ServerOptionen s;
+    {
+        QSqlDatabase zweiter = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zweites Programm"));
+        zweiter.setDatabaseName(Module1::DB_Name);
+        ASSERT_TRUE(zweiter.open());
+        QSqlQuery sperre(zweiter);
+        ASSERT_TRUE(sperre.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        Module1::Nur_Lesen = 0;
+        Optionen_lesen(s);
+        ASSERT_TRUE(sperre.exec(QStringLiteral("ROLLBACK")));
+        sperre.finish();
+        zweiter.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("zweites Programm"));
+    EXPECT_EQ(Module1::Nur_Lesen, 1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Die Server-Optionen konnten nicht gelesen werden.\nBis zum nächsten Start haben Sie nur lesenden Zugriff !")))
+        << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Die Datenbank ist gesperrt"))) << meldungen[0].text.toStdString();
+    EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("- Die Server-Optionen konnten nicht gelesen werden.")));
+    meldungen.clear();
+    EXPECT_TRUE(Datenbank::Nur_Lesezugriff());
+
+    Optionen_lesen(s);
+    EXPECT_EQ(Module1::Nur_Lesen, 0);
+}
+
+// A ";" inside a value survives the text file.
+TEST_F(Serveroptionen, SemikolonImWertUeberstehtDieDatei)
+{
+    Tabelle_erstellen();
+    einfuegen(0, QStringLiteral("lfdNr. je Stadt erhöhen"), QStringLiteral("0"));
+    einfuegen(1, QStringLiteral("a;b"), QStringLiteral("1;2"));
+    const QStringList vorher = zeilen();
+    Tabelle_exportieren();
+    SQL_Text = QStringLiteral("DELETE FROM ServerOptionen");
+    ASSERT_TRUE(SQL_ausfuehren());
+    Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(zeilen(), vorher);
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_F(SqliteDatei, ElternUndKinderschleifeNachDemLeseprotokoll)
         eltern_lesen(e);
     }
     EXPECT_EQ(gelesen, QStringList({"E1", "K1.1", "E2", "E3", "K3.1", "K3.2", "K3.3"}));
-    EXPECT_EQ(anzahlen, std::vector<int>({3, 1, 0, 3}));
+    // The parent without children leaves the count of the reader before it.
+    EXPECT_EQ(anzahlen, std::vector<int>({3, 1, 1, 3}));
     EXPECT_FALSE(Recordset_Haupt.offen());
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
@@ -155,7 +156,8 @@ TEST_F(SqliteDatei, ZeilenzahlUndLeeren)
     SQL_Text = QStringLiteral("SELECT * FROM Strassen");
     EXPECT_FALSE(Zeile_holen(Recordset_Haupt));
     EXPECT_EQ(Daten_Ende, -1);
-    EXPECT_EQ(Zeilen_Anzahl, 0);
+    // A reader that finds no rows leaves the count as it was.
+    EXPECT_EQ(Zeilen_Anzahl, 7);
 }
 
 TEST_F(SqliteDatei, DatumHinUndZurueck)
@@ -238,6 +240,14 @@ TEST_F(SqliteDatei, LiteraleHaltenJedenWertInDerAnweisung)
     ausfuehren(QStringLiteral("INSERT INTO T VALUES (") + Literal_Text(boese) + QLatin1Char(',') + Literal_Zahl(2.5) + QLatin1Char(')'));
     EXPECT_EQ(abfragen(QStringLiteral("SELECT Name FROM T")).toString(), boese);
     EXPECT_EQ(abfragen(QStringLiteral("SELECT Zahl FROM T")).toDouble(), 2.5);
+    // Half a surrogate pair is no character: dropped, it cannot take the closing quote with it.
+    const QString halb = QString(QChar(0xD83D)) + QStringLiteral("'); DROP TABLE T; --");
+    EXPECT_EQ(Literal_Text(halb), QStringLiteral("'''); DROP TABLE T; --'"));
+    ausfuehren(QStringLiteral("DELETE FROM T"));
+    ausfuehren(QStringLiteral("INSERT INTO T VALUES (") + Literal_Text(halb) + QStringLiteral(", 1)"));
+    EXPECT_EQ(abfragen(QStringLiteral("SELECT Name FROM T")).toString(), halb.mid(1));
+    const QString ganz = QString::fromUtf8("a\xF0\x9F\x98\x80'");
+    EXPECT_EQ(Literal_Text(ganz), QString::fromUtf8("'a\xF0\x9F\x98\x80'''"));
     EXPECT_EQ(Literal_Zahl(std::nan("")), QStringLiteral("0"));
     EXPECT_EQ(Literal_Zahl(-1234567890123LL), QStringLiteral("-1234567890123"));
 }
@@ -266,6 +276,37 @@ TEST_F(SqliteDatei, TransaktionNimmtZurueckWasNichtBestaetigtWurde)
         EXPECT_TRUE(t.bestaetigen());
     }
     EXPECT_EQ(abfragen(QStringLiteral("SELECT SUM(Nr) FROM T")).toInt(), 6);
+}
+
+// A guard whose transaction cannot begin lets nothing change: every statement is refused with
+// the reason, instead of committing one by one.
+TEST_F(SqliteDatei, TransaktionDieNichtBeginntAendertNichts)
+{
+    ausfuehren(QStringLiteral("CREATE TABLE T (Nr INT)"));
+    ausfuehren(QStringLiteral("INSERT INTO T VALUES (1)"));
+    QSqlQuery fremd(Verbindung());
+    // A transaction opened past the guard makes its BEGIN fail at once.
+    ASSERT_TRUE(fremd.exec(QStringLiteral("BEGIN")));
+    {
+        Transaktion t;
+        EXPECT_FALSE(t.begonnen());
+        EXPECT_FALSE(t.bereit());
+        SQL_Text = QStringLiteral("DELETE FROM T");
+        EXPECT_FALSE(SQL_ausfuehren());
+        EXPECT_FALSE(Tabelle_leeren(QStringLiteral("T")));
+        EXPECT_TRUE(Module1::DB_Fehlertext.contains(QStringLiteral("transaction"))) << Module1::DB_Fehlertext.toStdString();
+        EXPECT_EQ(abfragen(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
+    }
+    ASSERT_TRUE(fremd.exec(QStringLiteral("ROLLBACK")));
+    // The next guard begins and works as before.
+    {
+        Transaktion t;
+        EXPECT_TRUE(t.bereit());
+        ausfuehren(QStringLiteral("DELETE FROM T"));
+        EXPECT_TRUE(t.bestaetigen());
+    }
+    EXPECT_EQ(abfragen(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    meldungen.clear();
 }
 
 TEST_F(SqliteDatei, DialektFuerSpaltenUndLeeren)

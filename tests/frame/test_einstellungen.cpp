@@ -2,8 +2,11 @@
 #include "platform/AnsiDatei.h"
 #include "support/Umgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Module1;
 
@@ -110,4 +113,39 @@ TEST_F(Einstellungen, SchreibenUndLesenGebenDieWerteZurueck)
     EXPECT_EQ(Auto_Texteingabe, 1);
     EXPECT_EQ(Bezugssystem, 1);
     EXPECT_EQ(WVL_Datum_aktualisieren, 1);
+}
+
+// A full disk while the settings are written (the file size limit stands for it): the previous
+// file stays whole, no temporary file is left, and the message names the reason.
+TEST_F(Einstellungen, VolleFestplatteLaesstDieVorigeDateiGanz)
+{
+    DB_Name = QStringLiteral("/d/Alt.db");
+    ASSERT_TRUE(INI_schreiben());
+    QFile f(INI_Pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    ASSERT_GT(vorher.size(), 100);
+
+    DB_Name = QStringLiteral("/d/") + QString(300, QLatin1Char('n')) + QStringLiteral(".db");
+    struct rlimit alt {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto alter_signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = alt;
+    eng.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool ok = INI_schreiben();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alter_signal);
+
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+    EXPECT_EQ(QDir(QFileInfo(INI_Pfad()).absolutePath()).entryList({QStringLiteral("ZEL.ini*")}, QDir::Files), QStringList{QStringLiteral("ZEL.ini")});
+    ASSERT_FALSE(meldungen.empty());
+    const QString text = meldungen.back().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Einstellungen konnten nicht in ") + INI_Pfad() + QStringLiteral(" gespeichert werden !\n")));
+    const QString grund = text.section(QLatin1Char('\n'), 1);
+    EXPECT_FALSE(grund.trimmed().isEmpty());
+    EXPECT_NE(grund, QStringLiteral("Unknown error"));
 }

@@ -20,6 +20,7 @@
 #include <QChart>
 #include <QPageSize>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,6 +372,10 @@ TEST_F(DruckTest, SpreadsheetExportWritesARealWorkbookAndOpensIt)
     EXPECT_TRUE(xml.contains(QStringLiteral("Lagerbehälter")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<v>40</v>")));   // counts are numbers
     EXPECT_TRUE(meldungen.empty());
+    // Owner-only, as every report, and no temporary file beside it.
+    EXPECT_EQ(QFileInfo(datei).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_EQ(QDir(QFileInfo(datei).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("WVL.xlsx")});
 
     // A workbook that cannot be written is reported.
     Module1::Pfad_Auswertungen = QStringLiteral("/proc/nicht-schreibbar");

@@ -145,4 +145,25 @@ TEST_F(Abscheidertext, ImportVerweigertDoppelteMedienUndFehlerhafteDateien)
     EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.0)"))) << protokoll().last().toStdString();
 }
 
+// The inspection duty of a file reads as every kind reads it: 2 (not recurring) stays, any
+// other positive number is a duty, the rest none. Two rows run together by a lone LF refuse the file.
+TEST_F(Abscheidertext, PruefpflichtWieBeiAllenArtenUndKeineZusammengelaufenenZeilen)
+{
+    const auto zeile = [](const QString& pflicht) {
+        return QStringLiteral("00000042;3;S;1;Alt;;;") + pflicht + QStringLiteral(";;12;;1990;;;;;;;;0;0;0;0;0;;;0;0;0;;;;;;          ");
+    };
+    const std::pair<const char*, const char*> faelle[] = {{"-1", "0"}, {"0", "0"}, {"1", "1"}, {"2", "2"}, {"5", "1"}};
+    for (const auto& [gelesen, gespeichert] : faelle) {
+        SCOPED_TRACE(gelesen);
+        schreiben(QStringLiteral("Abscheider"), {zeile(QString::fromLatin1(gelesen))});
+        Abscheider::Tabelle_importieren();
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(zeilen(QStringLiteral("SELECT Prüfpflichtig FROM Abscheider")), QStringList{QString::fromLatin1(gespeichert)});
+    }
+    schreiben(QStringLiteral("Abscheider"), {zeile(QStringLiteral("1")) + QStringLiteral("\n") + zeile(QStringLiteral("5"))});
+    Abscheider::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Prüfpflichtig FROM Abscheider")), QStringList{QStringLiteral("1")});
+}
+
 } // namespace

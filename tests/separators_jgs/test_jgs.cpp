@@ -323,4 +323,12 @@ TEST_F(JGSTest, StoffkatalogNummeriertUndLiest)
     EXPECT_EQ(gelesen, QStringList({"4:Jauche's (> 10 cbm)", "1:Silagesickersaft (> 25 cbm)", "3:sonstige Anlagen (> 500 cbm)"}));
 }
 
+// The substances' text column may be empty, as declared.
+TEST_F(JGSTest, StoffeTextDarfLeerSein)
+{
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT name, \"notnull\" FROM pragma_table_info('JGSStoffe') ORDER BY cid")),
+              QStringList({QStringLiteral("Nr|1"), QStringLiteral("JGSStoffe|0")}));
+    ausfuehren(QStringLiteral("INSERT INTO JGSStoffe (Nr, JGSStoffe) VALUES (99, NULL)"));
+}
+
 } // namespace

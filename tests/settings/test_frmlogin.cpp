@@ -68,7 +68,11 @@ TEST_F(LoginTest, OhneKennwortSetztDieErsteAntwortEs)
     EXPECT_TRUE(f->lblLabels(1)->isVisible());
     EXPECT_EQ(f->lblLabels(1)->text(), QStringLiteral("bestätigen"));
     EXPECT_EQ(f->txtPassword1()->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f->txtPassword1()->maxLength(), 10);
+    // Ten characters at most; typing on adds nothing.
+    f->txtPassword1()->setFocus();
+    QTest::keyClicks(f->txtPassword1(), QStringLiteral("abcdefghijklmn"));
+    EXPECT_EQ(f->txtPassword1()->text(), QStringLiteral("abcdefghij"));
+    f->txtPassword1()->clear();
 
     // An empty answer never opens the locked settings, also not by becoming the password.
     QTest::mouseClick(f->cmdOK(), Qt::LeftButton);

@@ -355,6 +355,41 @@ TEST_F(Optionenfenster, KartensystemWaehlenZeigtSeineZeileUndOkAendertNurDiese)
     EXPECT_EQ(o->ComboGIS()->count(), 5);
 }
 
+// The map systems are shared by every user: a read-only clerk's window changes none of them,
+// and says so, while the clerk's own settings are still saved.
+TEST_F(Optionenfenster, NurLesenderSachbearbeiterAendertKeinKartensystem)
+{
+    datenbank_mit_gis();
+    ASSERT_TRUE(QSqlQuery(Datenbank::Verbindung()).exec(QStringLiteral("UPDATE ZELGIS SET Zoom = 7")));
+    const QStringList zeile0 = zeile_gis(0);
+    Nur_Lesen = 1;
+    GIS_System = 1;
+    auto o = oeffnen();
+    ASSERT_EQ(o->Text1(8)->text(), QStringLiteral("7"));
+
+    // Nothing changed in the map boxes: saving says nothing.
+    QTest::mouseClick(o->Command1(1), Qt::LeftButton);
+    EXPECT_TRUE(meldungen.empty());
+
+    tippen(o->Text1(9), QStringLiteral("https://anders.example"));
+    tippen(o->Text1(8), QStringLiteral("2500"));
+    tippen(o->Text1(5), QStringLiteral("https://start.example"));
+    QTest::mouseClick(o->Command1(1), Qt::LeftButton);
+    EXPECT_EQ(zeile_gis(0), zeile0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
+    EXPECT_EQ(ini().value(11), QStringLiteral("https://start.example"));
+
+    // "aktualisieren" would write the default rows anew: refused too.
+    meldungen.clear();
+    const qsizetype zeilen_vorher = protokoll().size();
+    QTest::mouseClick(o->Command4(), Qt::LeftButton);
+    EXPECT_EQ(zeile_gis(0), zeile0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
+    EXPECT_EQ(protokoll().size(), zeilen_vorher);
+}
+
 TEST_F(Optionenfenster, KeinOderUnbekanntesKartensystemAendertKeineZeile)
 {
     datenbank_mit_gis();

@@ -1,0 +1,219 @@
+// What the pipeline text files never lose: an import under another program's lock leaves the old
+// rows, an export that fails halfway leaves the previous file byte for byte, files with LF line
+// ends import every row, a line with too many fields is refused, and 16-bit columns hold.
+#include "pipelines/Rohr_Hilfen.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Datenbank;
+
+namespace {
+
+const QString AZ = QStringLiteral("00004711");
+
+class RohrDateienGanz : public RohrTest {
+protected:
+    void SetUp() override
+    {
+        RohrTest::SetUp();
+        QDir().mkpath(Module1::Pfad_Export);
+    }
+    static QString datei() { return Module1::Pfad_Export + QStringLiteral("Rohrleitung.txt"); }
+    static QByteArray bytes()
+    {
+        QFile f(datei());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void schreiben(const QByteArray& b)
+    {
+        QFile f(datei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    }
+    static QStringList tabelle() { return zeilen(QStringLiteral("SELECT AZ, Nr, MediumNr, Bezeichnung, Prüffrist FROM Rohrleitungen ORDER BY MediumNr")); }
+    QString gemeldet() const
+    {
+        QString t;
+        for (const Meldung& m : meldungen) t += m.text + QLatin1Char('\n');
+        return t;
+    }
+    // The files of the export folder other than the exported one: a temporary file left behind.
+    static QStringList uebrige()
+    {
+        QStringList l = QDir(Module1::Pfad_Export).entryList(QDir::Files);
+        l.removeAll(QStringLiteral("Rohrleitung.txt"));
+        return l;
+    }
+};
+
+// Files written on another system: no CR at all. Every line is a row.
+TEST_F(RohrDateienGanz, DateiMitLfZeilenendenBringtJedeZeile)
+{
+    for (int m = 1; m <= 5; ++m) rohr(AZ, 1, static_cast<int16_t>(m), [m](auto& s) { s.Bezeichnung = QStringLiteral("Leitung %1").arg(m); });
+    const QStringList vorher = tabelle();
+    Rohrleitung::Tabelle_exportieren();
+    QByteArray lf = bytes();
+    ASSERT_EQ(lf.count("\r\n"), 5);
+    lf.replace("\r\n", "\n");
+    schreiben(lf);
+    SQL_Text = QStringLiteral("DELETE FROM Rohrleitungen");
+    ASSERT_TRUE(SQL_ausfuehren());
+
+    Rohrleitung::Tabelle_importieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << gemeldet().toStdString();
+    EXPECT_EQ(tabelle(), vorher);
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle Rohrleitung-Anlagen importiert (5 Sätze geschrieben)")));
+}
+
+// A file that mixes both line ends keeps a lone LF inside its line: two rows run together have
+// more fields than the table and are refused like a line with fewer, the table unchanged.
+TEST_F(RohrDateienGanz, ZeileMitZuVielenFeldernWirdVerweigert)
+{
+    rohr(AZ, 1, 1);
+    rohr(AZ, 1, 2);
+    rohr(AZ, 1, 3);
+    Rohrleitung::Tabelle_exportieren();
+    const QStringList vorher = tabelle();
+    QByteArray b = bytes();
+    b.replace(b.indexOf("\r\n"), 2, "\n");
+    schreiben(b);
+    rohr(AZ, 1, 4);
+    const QStringList mit_vier = tabelle();
+
+    Rohrleitung::Tabelle_importieren();
+    EXPECT_EQ(tabelle(), mit_vier);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    EXPECT_TRUE(gemeldet().contains(QStringLiteral("Zeile 1 der Datei ") + datei() + QStringLiteral(" hat mehr als 33 Felder")))
+        << gemeldet().toStdString();
+    ASSERT_EQ(vorher.size(), 3);
+}
+
+// A value beyond 16 bits in a 16-bit column refuses the file; one stored by another program is
+// reported when read, never wrapped into another number.
+TEST_F(RohrDateienGanz, SechzehnBitSpaltenHaltenIhrenBereich)
+{
+    rohr(AZ, 1, 1, [](auto& s) { s.Prueffrist = 60; });
+    Rohrleitung::Tabelle_exportieren();
+    const QByteArray gut = bytes();
+    const QStringList vorher = tabelle();
+
+    const struct {
+        const char* wert;
+        bool nimmt;
+    } faelle[] = {{"32767", true}, {"-32768", true}, {"40000", false}, {"-32769", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        meldungen.clear();
+        Module1::Fehler_Zaehler = 0;
+        QList<QByteArray> felder = gut.trimmed().split(';');
+        ASSERT_EQ(felder.size(), 33);
+        felder[8] = f.wert;   // Prüffrist
+        schreiben(felder.join(';') + "\r\n");
+        Rohrleitung::Tabelle_importieren();
+        if (f.nimmt) {
+            EXPECT_EQ(Module1::Fehler_Zaehler, 0) << gemeldet().toStdString();
+            EXPECT_EQ(zeilen(QStringLiteral("SELECT Prüffrist FROM Rohrleitungen")), QStringList{QString::fromLatin1(f.wert)});
+        } else {
+            EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+            EXPECT_TRUE(gemeldet().contains(QStringLiteral("Prüffrist ist keine gültige Zahl"))) << gemeldet().toStdString();
+            EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList{QStringLiteral("1")});
+        }
+    }
+
+    // Stored by another program: the record cannot hold it, so reading it says so and stops.
+    SQL_Text = QStringLiteral("UPDATE Rohrleitungen SET Prüffrist = 40000");
+    ASSERT_TRUE(SQL_ausfuehren());
+    meldungen.clear();
+    Rohrleitung::Satz_Rohrleitungen s = satz(AZ, 1, 1);
+    ASSERT_TRUE(Recordset_Haupt.oeffnen(QStringLiteral("SELECT * FROM Rohrleitungen")));
+    EXPECT_FALSE(Rohrleitung::Satz_lesen(s, Recordset_Haupt));
+    Recordset_Haupt.schliessen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Überlauf"));
+    EXPECT_NE(s.Prueffrist, static_cast<int16_t>(-25536));
+    // The export does not write a file the import would refuse; the previous one stays.
+    const QByteArray vorige = bytes();
+    meldungen.clear();
+    Rohrleitung::Tabelle_exportieren();
+    EXPECT_EQ(bytes(), vorige);
+    EXPECT_TRUE(gemeldet().contains(QStringLiteral("enthält eine Zahl außerhalb ihres Bereichs"))) << gemeldet().toStdString();
+    ASSERT_EQ(vorher.size(), 1);
+}
+
+// The writer fails halfway (the file size limit stands for a full disk): the previous export
+// stays byte for byte, no temporary file is left, and the message gives the reason.
+TEST_F(RohrDateienGanz, ExportDasHalbwegsScheitertLaesstDieVorigeDatei)
+{
+    rohr(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("Erste"); });
+    Rohrleitung::Tabelle_exportieren();
+    const QByteArray vorige = bytes();
+    ASSERT_FALSE(vorige.isEmpty());
+    {
+        Transaktion t;
+        for (int m = 2; m <= 600; ++m) rohr(AZ, 1, static_cast<int16_t>(m), [](auto& s) { s.Bemerkung = QString(80, QLatin1Char('x')); });
+        ASSERT_TRUE(t.bestaetigen());
+    }
+    meldungen.clear();
+
+    struct rlimit alt {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto alter_signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = alt;
+    eng.rlim_cur = 20000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    Rohrleitung::Tabelle_exportieren();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alter_signal);
+
+    EXPECT_EQ(bytes(), vorige);
+    EXPECT_EQ(uebrige(), QStringList());
+    EXPECT_TRUE(gemeldet().contains(QStringLiteral("Die Datei ") + datei() + QStringLiteral(" kann nicht geschrieben werden: ")))
+        << gemeldet().toStdString();
+    EXPECT_FALSE(protokoll().contains(QStringLiteral("Tabelle Rohrleitung-Anlagen exportiert (600 Sätze geschrieben)")));
+
+    // With room again the export replaces the file, owner-only as before.
+    meldungen.clear();
+    Rohrleitung::Tabelle_exportieren();
+    EXPECT_EQ(bytes().count("\r\n"), 600);
+    EXPECT_EQ(QFileInfo(datei()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(uebrige(), QStringList());
+}
+
+// Another program holds the database past the waiting time: the import cannot begin its
+// transaction and stops before it empties anything, with the lock message.
+TEST_F(RohrDateienGanz, ImportUnterFremderSperreLaesstDieAltenZeilen)
+{
+    rohr(AZ, 1, 1);
+    rohr(AZ, 1, 2);
+    Rohrleitung::Tabelle_exportieren();
+    rohr(AZ, 1, 3);
+    const QStringList vorher = tabelle();
+    meldungen.clear();
+    const qsizetype protokoll_vorher = protokoll().size();
+    {
+        QSqlDatabase zweiter = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zweites Programm"));
+        zweiter.setDatabaseName(Module1::DB_Name);
+        ASSERT_TRUE(zweiter.open());
+        QSqlQuery sperre(zweiter);
+        ASSERT_TRUE(sperre.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        Rohrleitung::Tabelle_importieren();
+
+        ASSERT_TRUE(sperre.exec(QStringLiteral("ROLLBACK")));
+        sperre.finish();
+        zweiter.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("zweites Programm"));
+
+    EXPECT_EQ(tabelle(), vorher);
+    EXPECT_TRUE(gemeldet().contains(QStringLiteral("Die Datenbank ist gesperrt"))) << gemeldet().toStdString();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    const QString p = protokoll().mid(protokoll_vorher).join(QLatin1Char('\n'));
+    EXPECT_FALSE(p.contains(QStringLiteral("importiert"))) << p.toStdString();
+    EXPECT_FALSE(p.contains(QStringLiteral("gelöscht"))) << p.toStdString();
+}
+
+} // namespace
