@@ -198,7 +198,11 @@ bool Schreiber::schliessen()
     return ok;
 }
 
+bool Schreiber::leeren() { return datei_ && datei_->isOpen() && datei_->flush(); }
+
 bool Schreiber::offen() const { return datei_ != nullptr; }
+
+QString Schreiber::pfad() const { return datei_ ? datei_->fileName() : QString(); }
 
 Leser::Leser() = default;
 Leser::~Leser() = default;

@@ -29,7 +29,10 @@ public:
     bool oeffnen(const QString& pfad, bool anhaengen = false);
     bool zeile(const QString& text);
     bool schliessen();
+    // Hands what was written so far to the file, which stays open.
+    bool leeren();
     bool offen() const;
+    QString pfad() const;
     bool utf8() const { return utf8_; }
 private:
     bool umstellen();
