@@ -14,6 +14,7 @@
 #include "mitschnitt.h"
 #include "operators/Betriebsdaten.h"
 #include "platform/Registerkarte.h"
+#include "catalogues/Staedte.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
 
@@ -95,8 +96,13 @@ QString vorlage(int tanks, int kammern)
     if (QFile::exists(datei)) return datei;
     verbinden(datei);
     Verwaltung::Erststart_pruefen();
+    Staedte::Satz_Staedte stadt;
+    Staedte::Satz_leeren(stadt);
+    stadt.AZ = AZ;
+    stadt.Stadt = QStringLiteral("Neustadt");
+    Staedte::Satz_einfuegen(stadt);
     QSqlQuery q(Datenbank::Verbindung());
-    q.exec(QStringLiteral("INSERT INTO Städte (AZ, Stadt) VALUES ('00001234', 'Neustadt')"));
+    q.exec(QStringLiteral("INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (3, '', 'Meier', '', 'Umweltamt', '')"));
     Betriebsdaten::Satz_Betriebsdaten b;
     Betriebsdaten::Satz_leeren(b);
     b.AZ = AZ;
