@@ -27,7 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace Plattform { class Registerkarte; }
-namespace Anlagen { class Seite; }
+namespace Anlagen { class Seite; struct Pruefregel; }
 
 class Vorgaenge : public QWidget {
     Q_OBJECT
@@ -176,6 +176,8 @@ public:
     // "Prüftermine" of an installation page.
     void Pruefung_Click();
     void F_Tasten(int KeyCode, int Shift);
+    // Opens the print preview on the sheet of the page shown, for the case handed over.
+    void Vorgang_drucken();
 
     // ---- Searching and loading ----
     void Vorgang_suchen();
@@ -261,6 +263,16 @@ private:
     void Auswahl_2(int i);
     void Anlagen_Text_Change(int seite, int i);
     void Anlagen_Text_LostFocus(int seite, int i);
+    // The rule of an installation field on its text, as leaving the field applies it: a date is
+    // completed in the field; false (with the rule's message) when the text is refused. Leaving
+    // also shows a volume in its short form.
+    bool Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bool verlassen);
+    // Every date and number field a save reads, by its leave rule, before anything is read or
+    // written; false (the field shown with its message and the focus) at the first refused one.
+    bool Felder_pruefen();
+    // A field the save refused: its page is shown and it takes the focus, which the save key's
+    // focus step then leaves there.
+    void Fehlerfeld_zeigen(int seite, QWidget* f);
     void Anlagen_Auswahl(int seite, int knopf);
     void F4_Anlage_Click(int seite, int i);
     void ComboS_KeyDown(int k, int KeyCode, int Shift);
@@ -305,4 +317,6 @@ private:
     QString nr_wert_;
     // How the field being left lost the focus: a field jumps on only when left by keyboard.
     Qt::FocusReason verlassen_durch_ = Qt::OtherFocusReason;
+    // The last save stopped at a field and put the focus there.
+    bool feld_abgelehnt_ = false;
 };

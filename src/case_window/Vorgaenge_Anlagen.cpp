@@ -244,43 +244,42 @@ void Vorgaenge::Anlagen_Text_LostFocus(int seite, int i)
     } zurueck{fuellen};
     Maske_fuellen = true;
     for (const Anlagen::Pruefregel& r : e.pruefen) {
-        if (r.feld != i) continue;
-        const QString name = QString::fromUtf8(r.beschriftung);
-        switch (r.art) {
-        case Anlagen::Pruefung::Datum: {
-            const QString datum = Datum_pruefen(text, name);
-            if (datum != text) Textfeld::Text_setzen(f, datum);
-            if (!Ueberpruefung::Datum_lesen(datum)) {
-                Fokus_spaeter(f);
-                return;
-            }
-            break;
-        }
-        case Anlagen::Pruefung::Ziffern:
-            if (!Ziffern_pruefen(text, name)) {
-                Fokus_spaeter(f);
-                return;
-            }
-            break;
-        case Anlagen::Pruefung::Volumen: {
-            const QString zahl = ohne_Tausender(text);
-            if (!Zahl_pruefen(zahl, name)) {
-                Fokus_spaeter(f);
-                return;
-            }
-            // The short form of the same number is no change of its own: a grouped volume
-            // left after a save must not bring the save question back.
-            const QString neu = Anlagen::Volumen_kurz(zahl);
-            if (neu != text) {
-                const bool geaendert = Daten_geaendert;
-                Textfeld::Text_setzen(f, neu);
-                Daten_geaendert = geaendert;
-            }
-            break;
-        }
+        if (r.feld == i && !Anlagenfeld_pruefen(r, f, true)) {
+            Fokus_spaeter(f);
+            return;
         }
     }
     s->nach_verlassen(i);
+}
+
+bool Vorgaenge::Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bool verlassen)
+{
+    using namespace Module1;
+    const QString text = Textfeld::Text(f);
+    if (text.trimmed().isEmpty()) return true;
+    const QString name = QString::fromUtf8(r.beschriftung);
+    switch (r.art) {
+    case Anlagen::Pruefung::Datum: {
+        const QString datum = Datum_pruefen(text, name);
+        if (datum != text) Textfeld::Text_setzen(f, datum);
+        return Ueberpruefung::Datum_lesen(datum).has_value();
+    }
+    case Anlagen::Pruefung::Ziffern: return Ziffern_pruefen(text, name);
+    case Anlagen::Pruefung::Volumen: {
+        const QString zahl = ohne_Tausender(text);
+        if (!Zahl_pruefen(zahl, name)) return false;
+        // The short form of the same number is no change of its own: a grouped volume
+        // left after a save must not bring the save question back.
+        const QString neu = Anlagen::Volumen_kurz(zahl);
+        if (verlassen && neu != text) {
+            const bool geaendert = Daten_geaendert;
+            Textfeld::Text_setzen(f, neu);
+            Daten_geaendert = geaendert;
+        }
+        return true;
+    }
+    }
+    return true;
 }
 
 // ---- Saving ----

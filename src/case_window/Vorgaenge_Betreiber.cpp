@@ -132,10 +132,12 @@ bool Vorgaenge::Maske_lesen_Standort()
     lesen(s.LagerStr, Text2(1));
     lesen(s.LagerHNr, Text2(2));
     lesen(s.Zustaendig, Text2(10));
-    for (int i : {3, 4, 6})
-        if (!Zahlfeld_pruefen(i)) return false;
+    // The number fields were checked before the window was read.
     s.Rechtswert = zahl(Textfeld::Text(Text2(3)));
-    if (!Rechtswert_pruefen()) return false;
+    if (!Rechtswert_pruefen()) {
+        Fehlerfeld_zeigen(2, Text2(3));
+        return false;
+    }
     s.Hochwert = zahl(Textfeld::Text(Text2(4)));
     lesen(s.Gemarkung, Text2(5));
     s.Flur = zahl(Textfeld::Text(Text2(6)));

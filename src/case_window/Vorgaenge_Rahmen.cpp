@@ -189,8 +189,10 @@ void Vorgaenge::SSTab1_Click(int PreviousTab)
 
 void Vorgaenge::SSTab1_KeyDown(int KeyCode, int Shift)
 {
+    feld_abgelehnt_ = false;
     if (Shift == 0 && (KeyCode == 27 || KeyCode == 112 || (KeyCode >= 115 && KeyCode <= 122))) F_Tasten(KeyCode, Shift);
-    if (Daten_geaendert) Maske_speichern();
+    // A save the key just made that stopped at a field is not made again.
+    if (Daten_geaendert && !feld_abgelehnt_) Maske_speichern();
 }
 
 void Vorgaenge::Form_KeyDown(int KeyCode, int Shift)

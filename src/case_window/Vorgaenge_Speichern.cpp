@@ -9,9 +9,13 @@
 #include "frame/Module1.h"
 #include "platform/Registerkarte.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 bool Vorgaenge::Maske_speichern()
 {
@@ -25,6 +29,7 @@ bool Vorgaenge::Maske_speichern()
     }
     // No write reaches the database for a read-only user, whichever way the save was started.
     if (Nur_Lesen == 1) return false;
+    feld_abgelehnt_ = false;
     if (!Maske_lesen()) return false;
 
     bool gespeichert = false;
@@ -38,9 +43,64 @@ bool Vorgaenge::Maske_speichern()
     return gespeichert;
 }
 
+bool Vorgaenge::Felder_pruefen()
+{
+    // (page digit, field) of every checked field the save of the shown page reads: on the
+    // operator and site pages the site's numbers, on an installation page its dates, numbers
+    // and volumes. The header and the operator page have none.
+    const int tab = sstab_->Tab();
+    Anlagen::Seite* anlage = Anlagenseite(tab + 1);
+    std::vector<std::pair<int, int>> felder;
+    if (tab <= 1) {
+        for (int i : {3, 4, 6}) felder.emplace_back(2, i);
+    } else if (anlage) {
+        for (const Anlagen::Pruefregel& r : anlage->ereignisse().pruefen) felder.emplace_back(tab + 1, r.feld);
+    }
+    // In page order, the field the clerk is in first: moving the focus out of a refused field
+    // would run its own leave check and show a second message.
+    std::sort(felder.begin(), felder.end());
+    QWidget* aktiv = QApplication::focusWidget();
+    std::stable_partition(felder.begin(), felder.end(), [&](const auto& p) { return feld(p.first, p.second) == aktiv; });
+
+    // A completed date is written as leaving writes it, with no type-ahead on the way.
+    const bool fuellen = Module1::Maske_fuellen;
+    Module1::Maske_fuellen = true;
+    for (const auto& [seite, i] : felder) {
+        QWidget* f = feld(seite, i);
+        bool gut = true;
+        if (seite == 2) {
+            gut = Zahlfeld_pruefen(i);
+        } else {
+            for (const Anlagen::Pruefregel& r : anlage->ereignisse().pruefen)
+                if (r.feld == i && !Anlagenfeld_pruefen(r, f, false)) gut = false;
+        }
+        if (!gut) {
+            Module1::Maske_fuellen = fuellen;
+            Fehlerfeld_zeigen(seite, f);
+            return false;
+        }
+    }
+    Module1::Maske_fuellen = fuellen;
+    return true;
+}
+
+void Vorgaenge::Fehlerfeld_zeigen(int seite, QWidget* f)
+{
+    feld_abgelehnt_ = true;
+    if (seite >= 1 && sstab_->Tab() != seite - 1) {
+        // Showing the field's page is no leaving of the page shown: no save question.
+        const bool geaendert = Daten_geaendert;
+        Daten_geaendert = false;
+        sstab_->Tab_setzen(seite - 1);
+        Daten_geaendert = geaendert;
+    }
+    if (f->isEnabled()) f->setFocus();
+}
+
 bool Vorgaenge::Maske_lesen()
 {
     using namespace Module1;
+    if (!Felder_pruefen()) return false;
     Betriebsdaten::Satz_leeren(Betreiber_Satz);
     const Schluessel::Vorgang schluessel = Vorgangsschluessel();
     Betreiber_Satz.NR = schluessel.NR;

@@ -43,6 +43,16 @@ void Vorgaenge::Vorgang_uebergeben()
     Vorgang_SB = Textfeld::Text(Text0(1));
 }
 
+void Vorgaenge::Vorgang_drucken()
+{
+    // The sheet of the page shown; operator and site share one.
+    static const char* const Blaetter[] = {"Betreiberdaten", "Betreiberdaten", "Lagerbehälter", "Abfüllplätze",
+                                           "HBV-Anlagen",    "Rohrleitungen",  "Abscheider",    "JGS-Anlagen"};
+    const int tab = sstab_->Tab();
+    if (tab >= 0 && tab < 8) Schluessel::Druckbild_Name = QString::fromUtf8(Blaetter[tab]);
+    Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Drucken"));
+}
+
 void Vorgaenge::Image0_Click(int index)
 {
     Vorgang_uebergeben();
@@ -56,7 +66,7 @@ void Vorgaenge::Image0_Click(int index)
         Module1::Hilfe_Kontext = 21;
         Module1::Hilfe_anzeigen(this);
         break;
-    case 2: Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Drucken")); break;
+    case 2: Vorgang_drucken(); break;
     case 3:
         if (Datenbank::Nur_Lesezugriff()) return;
         if (sstab_->Tab() < 2) Vorgang_loeschen();
@@ -113,14 +123,19 @@ void Vorgaenge::F_Tasten(int KeyCode, int Shift)
         case 119:
             if (!Bearbeiten()) return;
             if (Datenbank::Nur_Lesezugriff()) break;
-            Maske_speichern();
+            // A refused field keeps the focus the save gave it.
+            if (!Maske_speichern() && feld_abgelehnt_) return;
             break;
         case 120:
             if (Datenbank::Nur_Lesezugriff()) break;
             if (sstab_->Tab() < 2) Vorgang_loeschen();
             else Medium1_loeschen(sstab_->Tab());
             break;
-        case 121: Vorgang_uebergeben(); break;
+        case 121:
+            Vorgang_uebergeben();
+            Vorgang_drucken();
+            // The focus goes with the preview that opened, not back to the page.
+            return;
         case 122: {
             int16_t modus = 0;
             Maske_loeschen(modus);

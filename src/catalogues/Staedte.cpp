@@ -191,14 +191,14 @@ Katalog_Editor::Anbindung Anbindung()
         satz.Nr = nr;
         satz.Stadt = werte.value(0);
         // The cell shows the code through the display picture: as long as it shows the stored
-        // code, that code stays; a newly typed code must be digits.
+        // code, that code stays; a newly typed code must be digits. A town keeps no blank code.
         const QString zelle = werte.value(1).trimmed();
         const auto alt = gespeichertes_AZ(nr);
-        if (alt && zelle == Schluessel::AZ_anzeigen(*alt)) {
+        if (alt && !alt->isEmpty() && zelle == Schluessel::AZ_anzeigen(*alt)) {
             satz.AZ = *alt;
         } else {
-            if (!Module1::Ziffern_pruefen(zelle, QStringLiteral("Aktenzeichen"))) return -1;
-            satz.AZ = zelle.isEmpty() ? QString() : Schluessel::AZ_formatieren(zelle);
+            if (!Katalog_Editor::Aktenzeichen_pruefen(zelle)) return -1;
+            satz.AZ = Schluessel::AZ_formatieren(zelle);
         }
         return Satz_aendern(satz);
     };

@@ -15,6 +15,37 @@ std::vector<Art>& arten()
     return a;
 }
 
+// A row's values by column name: numbers in decimal, texts without their padding.
+void werte_setzen(const Tabelle& t, const QStringList& felder, Werte& werte)
+{
+    for (size_t i = 0; i < t.spalten.size(); ++i) {
+        const Spalte& s = t.spalten[i];
+        const QString f = felder.value(static_cast<qsizetype>(i));
+        werte.insert(s.name, s.art == Datenbank::Tabellentext::Art::Zahl ? f : Anlagenjobs::Ohne_Auffuellung(f));
+    }
+}
+
+// Every row of SELECT * over the table under the condition, in the order given.
+std::vector<Werte> zeilen_lesen(const Tabelle& t, const QString& bedingung, const QString& ordnung)
+{
+    using namespace Datenbank;
+    std::vector<Werte> l;
+    Ergebnismenge rs;
+    bool ok = rs.oeffnen(QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + bedingung + QStringLiteral(" ORDER BY ") + ordnung);
+    while (ok && !rs.ende()) {
+        const auto felder = Tabellentext::Felder_lesen(t, rs);
+        if (!felder) {
+            Module1::Meldung_anzeigen(QStringLiteral("Typen unverträglich"), 16, QStringLiteral("Error"));
+            break;
+        }
+        werte_setzen(t, *felder, l.emplace_back());
+        ok = rs.weiter() || !rs.fehler().isValid();
+    }
+    rs.schliessen();
+    if (!ok) DB_Fehler_zaehlen(1);
+    return l;
+}
+
 } // namespace
 
 const Spalte* Art::spalte(const QString& name) const
@@ -89,12 +120,24 @@ Gelesen Werte_lesen(const Art& art, const QString& az, int32_t nr, int16_t mediu
         Module1::Meldung_anzeigen(QStringLiteral("Typen unverträglich"), 16, QStringLiteral("Error"));
         return Gelesen::Fehler;
     }
-    for (size_t i = 0; i < t.spalten.size(); ++i) {
-        const Spalte& s = t.spalten[i];
-        const QString f = felder->value(static_cast<qsizetype>(i));
-        werte.insert(s.name, s.art == Tabellentext::Art::Zahl ? f : Anlagenjobs::Ohne_Auffuellung(f));
-    }
+    werte_setzen(t, *felder, werte);
     return Gelesen::Gefunden;
+}
+
+std::vector<Werte> Anlagen_lesen(const Art& art, const QString& az, int32_t nr)
+{
+    const Tabelle& t = art.beschreibung();
+    return zeilen_lesen(t,
+                        QStringLiteral(" WHERE ") + Anlagenjobs::Vorgang(t, az, nr) + QStringLiteral(" AND Anlageart = ")
+                            + Datenbank::Literal_Text(QString(art.buchstabe)),
+                        QStringLiteral("MediumNr"));
+}
+
+std::vector<Werte> Kinder_lesen(const Art& art, const QString& az, int32_t nr, int16_t medium)
+{
+    if (!art.kindbeschreibung) return {};
+    const Tabelle& t = art.kindbeschreibung();
+    return zeilen_lesen(t, Anlagenjobs::Anlage(t, az, nr, medium), QStringLiteral("MedienNr"));
 }
 
 Anlage Lesen(const Art& art, const QString& az, int32_t nr, int16_t medium)

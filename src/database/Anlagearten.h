@@ -74,6 +74,12 @@ enum class Gelesen { Gefunden, Fehlt, Fehler };
 std::vector<int16_t> Nummern(const Art& art, const QString& az, int32_t nr);
 // One installation's row by column name. Fehler: the query failed (shown).
 Gelesen Werte_lesen(const Art& art, const QString& az, int32_t nr, int16_t medium, Werte& werte);
+// Every installation of the kind of the case by MediumNr, and the chambers or media of one
+// installation by MedienNr (none for a kind without children), each row as Werte_lesen gives
+// it. A failed read ends the list with the rows read before it (reported with
+// DB_Fehler_zaehlen(1)).
+std::vector<Werte> Anlagen_lesen(const Art& art, const QString& az, int32_t nr);
+std::vector<Werte> Kinder_lesen(const Art& art, const QString& az, int32_t nr, int16_t medium);
 // The installation as every window reads it; a missing row, or a failed query (shown), gives
 // gefunden false and blanks.
 Anlage Lesen(const Art& art, const QString& az, int32_t nr, int16_t medium);

@@ -16,6 +16,8 @@ inline QString Vorgang_SB;
 inline int32_t Anlage_Nr = 0;
 inline QString Anlage_Art;
 inline int32_t Anlage_Prueffrist = 0;
+// The data sheet the print preview shows first when it opens.
+inline QString Druckbild_Name;
 
 // The picture "00000000": a text that reads as a number (digits, blanks between them allowed,
 // as the display pictures put them) is written with at least eight digits; a longer number

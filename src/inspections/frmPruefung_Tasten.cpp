@@ -228,7 +228,11 @@ void frmPruefung::ImageWVL_Click(int i)
 
 // The form letter and the print preview of the inspections come with those windows.
 void frmPruefung::SB_Pruefung() { Fensterregister::Nicht_enthalten(QStringLiteral("Serienbrief Prüfung laden")); }
-void frmPruefung::Pruefung_drucken() { Fensterregister::Nicht_enthalten(QStringLiteral("Prüfungen drucken")); }
+void frmPruefung::Pruefung_drucken()
+{
+    Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
+    Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Prüfungen drucken"));
+}
 
 void frmPruefung::F4_FensterPruef_Click(int i)
 {

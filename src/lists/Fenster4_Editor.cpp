@@ -75,10 +75,9 @@ int16_t fragen(const QString& text, int16_t stil, const QString& titel)
     return Module1::Meldung_Antwort;
 }
 
-// A town's file-number part with leading zeros to eight digits; an empty part stays empty.
+// A town's file-number part (checked digits) with leading zeros to eight digits.
 QString Aktenzeichen_formatieren(const QString& ziffern)
 {
-    if (ziffern.isEmpty()) return {};
     QString z = ziffern;
     while (z.size() > 1 && z.startsWith(QLatin1Char('0'))) z.remove(0, 1);
     return z.rightJustified(8, QLatin1Char('0')).left(8);
@@ -87,6 +86,15 @@ QString Aktenzeichen_formatieren(const QString& ziffern)
 } // namespace
 
 namespace Katalog_Editor {
+
+bool Aktenzeichen_pruefen(const QString& ziffern)
+{
+    if (ziffern.trimmed().isEmpty()) {
+        Module1::Meldung_anzeigen(QStringLiteral("Eingabe für Feld Aktenzeichen erforderlich !"), 16, QStringLiteral("Eingabe Aktenzeichen"), 0);
+        return false;
+    }
+    return Module1::Ziffern_pruefen(ziffern, QStringLiteral("Aktenzeichen"));
+}
 
 void Anbindung_setzen(int16_t katalogart, Anbindung a) { anbindungen()[katalogart] = std::move(a); }
 
@@ -247,7 +255,7 @@ int16_t Fenster4::F4_Fenster_speichern()
             } else {
                 t = Module1::Hochkomma_ersetzen(roh);
                 if (f[k].art == Feldart::Ziffern) {
-                    if (!Module1::Ziffern_pruefen(t, QStringLiteral("Aktenzeichen"))) gueltig = false;
+                    if (!Katalog_Editor::Aktenzeichen_pruefen(t)) gueltig = false;
                     else t = Aktenzeichen_formatieren(t);
                 }
                 if (f[k].breite > 0) t = t.left(f[k].breite);

@@ -26,6 +26,10 @@ struct Anbindung {
     std::function<bool(QWidget* aufrufer)> lesen;
 };
 
+// A town's file-number part as a save takes it. Every case's file number begins with it, so it
+// is required and digits only; false after the message that says which.
+bool Aktenzeichen_pruefen(const QString& ziffern);
+
 void Anbindung_setzen(int16_t katalogart, Anbindung a);
 // nullptr while no module has plugged in for this kind.
 const Anbindung* Anbindung_holen(int16_t katalogart);

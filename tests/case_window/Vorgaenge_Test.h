@@ -69,6 +69,26 @@ protected:
         return w.get();
     }
 
+    // Opens the window with the stored case 1234/1 loaded, in edit mode.
+    Vorgaenge* fall_bearbeiten()
+    {
+        oeffnen();
+        w->LabelAZ()->setText(QStringLiteral("1234"));
+        w->LabelNr()->setText(QStringLiteral("1"));
+        Module1::Maske_fuellen = true;
+        w->Laden_Vorgaenge();
+        w->Maske_bearbeiten(-1);
+        return w.get();
+    }
+    // A new installation on its page (digit 3..8), as the clerk makes it with the page's button.
+    void neue_anlage(int seite)
+    {
+        w->SSTab1()->Tab_setzen(seite - 1);
+        antworten({6});
+        w->Medium1_neu(seite)->click();
+        QApplication::processEvents();
+    }
+
     static void sql(const QString& s)
     {
         QSqlQuery q(Datenbank::Verbindung());

@@ -30,12 +30,7 @@ TEST_F(VorgaengeGrenzen, TippenEndetAnDerSpaltenbreiteAufJederAnlagenseite)
     const QString az = QStringLiteral("00001234");
     stadt(az, QStringLiteral("Neustadt"));
     betreiber(az, 1, QStringLiteral("Alpha"));
-    oeffnen();
-    w->LabelAZ()->setText(QStringLiteral("1234"));
-    w->LabelNr()->setText(QStringLiteral("1"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
-    w->Maske_bearbeiten(-1);
+    fall_bearbeiten();
 
     const struct {
         int seite, index;
@@ -81,14 +76,7 @@ TEST_F(VorgaengeGrenzen, TippenEndetAnDerSpaltenbreiteAufJederAnlagenseite)
     };
     int seite = 0;
     for (const auto& f : faelle) {
-        if (f.seite != seite) {
-            // A new installation of the page's kind, as the clerk makes it.
-            seite = f.seite;
-            w->SSTab1()->Tab_setzen(seite - 1);
-            antworten({6});
-            w->Medium1_neu(seite)->click();
-            QApplication::processEvents();
-        }
+        if (f.seite != seite) neue_anlage(seite = f.seite);
         const int breite = spaltenbreite(f.tabelle, QString::fromUtf8(f.spalte));
         ASSERT_GT(breite, 0) << f.spalte;
         QWidget* feld = w->feld(f.seite, f.index);

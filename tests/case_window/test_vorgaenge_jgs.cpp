@@ -181,7 +181,8 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
     EXPECT_EQ(rauminhalt(), QStringLiteral("1234.5"));
 
-    // A text that is no number: named on leaving, and a save from the field stores nothing.
+    // A text that is no number: named on leaving, and a save from the field stops there again
+    // before anything is stored.
     eingeben_und_verlassen(w->Text8(13), QStringLiteral("viel"));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
@@ -189,11 +190,14 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     EXPECT_EQ(QApplication::focusWidget(), w->Text8(13));
     meldungen.clear();
     tippen(w->Text8(1), QStringLiteral("geändert"));
+    tippen(w->Text8(13), QStringLiteral("viel"));
+    QApplication::processEvents();
+    meldungen.clear();
     QTest::keyClick(w->Text8(13), Qt::Key_F8);
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen.back().text, QStringLiteral("JGS-Anlage Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
+    QApplication::processEvents();
+    EXPECT_EQ(gezeigt(), QStringList({"Kein gültiger numerischer Wert !"}));
+    EXPECT_EQ(QApplication::focusWidget(), w->Text8(13));
     EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Rauminhalt FROM JGSAnlagen")), QStringList({"|1234.5"}));
-    EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("Rauminhalt: kein gültiger numerischer Wert (viel)")));
 
     // Without an installation nothing is stored.
     sql(QStringLiteral("DELETE FROM JGSAnlagen"));

@@ -2,9 +2,12 @@
 // switching with the save question, change marking, the write check and the key paths.
 #include "Vorgaenge_Test.h"
 
+#include "frame/Fensterregister.h"
 #include "frame/frmDialog.h"
+#include "printing/frmPreview.h"
 
 #include <QCalendarWidget>
+#include <QPointer>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -406,29 +409,29 @@ TEST_F(VorgaengeRahmen, SpeicherfrageOhneAntwortFuehrtZurueckZumFormular)
     }
 }
 
-TEST_F(VorgaengeRahmen, KnoepfeOhneIhrFensterSagenEs)
+TEST_F(VorgaengeRahmen, DruckbildOeffnetDieDruckvorschauAufDemBlattDerSeite)
 {
-    Module1::GIS_System = 1;
+    // The register shows windows as the main window does, one instance each.
+    QPointer<QWidget> offen;
+    Fensterregister::Zeigen = [&offen](const QString& name) -> QWidget* {
+        if (!offen) offen = Fensterregister::Fabrik_zu(name)(nullptr);
+        offen->show();
+        return offen;
+    };
     oeffnen();
-    const QString hinweis = QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten.");
-    struct Fall {
-        int seite;
-        QPushButton* knopf;
-        const char* titel;
-    };
-    const Fall faelle[] = {
-        {0, w->Image0(2), "Drucken"},
-    };
-    for (const Fall& f : faelle) {
-        w->SSTab1()->Tab_setzen(f.seite);
-        meldungen.clear();
-        ASSERT_TRUE(f.knopf->isVisible() && f.knopf->isEnabled()) << f.titel;
-        QTest::mouseClick(f.knopf, Qt::LeftButton);
-        ASSERT_EQ(meldungen.size(), 1u) << f.titel;
-        EXPECT_EQ(meldungen[0].text, hinweis);
-        EXPECT_EQ(meldungen[0].titel, QString::fromUtf8(f.titel));
-        EXPECT_EQ(meldungen[0].stil, 64);
-    }
+    Fensterregister::Hauptfenster = w.get();
+    w->LabelAZ()->setText(QStringLiteral("1234"));
+    w->LabelNr()->setText(QStringLiteral("7"));
+    w->SSTab1()->Tab_setzen(3);
+    QTest::mouseClick(w->Image0(2), Qt::LeftButton);
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Grid1().titel, QStringLiteral("Abfüllplätze"));
+    EXPECT_EQ(Schluessel::Druckbild_Name, QStringLiteral("Abfüllplätze"));
+    EXPECT_TRUE(meldungen.empty());
+    delete p;
+    Fensterregister::Zeigen = {};
+    Fensterregister::Hauptfenster = nullptr;
 }
 
 } // namespace

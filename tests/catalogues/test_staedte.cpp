@@ -340,4 +340,50 @@ TEST_F(StaedteErststart, DoppelklickAufUnvollstaendigeNeueZeileBehaeltSie)
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Städte")), QStringList{QString::number(vorher.size() + 1)});
 }
 
+TEST_F(StaedteErststart, StadtOhneNummerWirdAbgewiesen)
+{
+    Satz_Staedte alt;
+    Satz_leeren(alt);
+    alt.Stadt = QStringLiteral("Altdorf");
+    alt.AZ = QStringLiteral("01234567");
+    ASSERT_TRUE(Satz_einfuegen(alt));
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+    const QString fehlt = QStringLiteral("Eingabe für Feld Aktenzeichen erforderlich !/Eingabe Aktenzeichen");
+    QStringList beim_aendern, beim_speichern;
+    QString neue_zeile;
+    auto gesehen = [this] {
+        QStringList l;
+        for (const Meldung& m : meldungen) l << m.text + QLatin1Char('/') + m.titel;
+        meldungen.clear();
+        return l;
+    };
+    Im_Fenster lauf([&](Fenster4* f) {
+        int z = 1;
+        while (z < f->Grid1()->zeilen() && f->Grid1()->text(z, 1).trimmed() != QLatin1String("Altdorf")) ++z;
+        // A stored town's number emptied: refused, nothing written.
+        Fenster4_Hilfen::zelle_tippen(f, z, 2, QString());
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+        beim_aendern = gesehen();
+        // A new town without a number: refused, the row stays new and the window open.
+        QTest::mouseClick(f->Command4(), Qt::LeftButton);
+        const int n = f->Grid1()->zeilen();
+        Fenster4_Hilfen::zelle_tippen(f, n, 1, QStringLiteral("Wiesental"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+        beim_speichern = gesehen();
+        neue_zeile = f->Grid1()->text(n, 0);
+        // With its number it is saved and taken.
+        Fenster4_Hilfen::zelle_tippen(f, n, 2, QStringLiteral("4711"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QStringLiteral("Wiesental"));
+    ASSERT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(beim_aendern, QStringList({"Soll der Datensatz Nr." + QString::number(alt.Nr) + " geändert werden ?/Datensätze ändern", fehlt}));
+    EXPECT_EQ(beim_speichern, QStringList({"Sollen die neu eingefügten Datensätze gespeichert werden ?/Datensätze speichern", fehlt,
+                                           "0 von 1 Datensatz gespeichert\rBitte Eingabe überprüfen !/Datensätze speichern"}));
+    EXPECT_EQ(neue_zeile, QStringLiteral("neu"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ FROM Städte WHERE Stadt IN ('Altdorf', 'Wiesental') ORDER BY Stadt")),
+              QStringList({"01234567", "00004711"}));
+    EXPECT_TRUE(werte(QStringLiteral("SELECT Stadt FROM Städte WHERE TRIM(AZ) = ''")).isEmpty());
+}
+
 } // namespace

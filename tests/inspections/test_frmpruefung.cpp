@@ -1,6 +1,7 @@
 // The inspection window as a clerk uses it: opened from the installation pages, inspection
 // dates picked and entered, next dates computed, saved, corrected and deleted.
 #include "frmPruefung_Test.h"
+#include "printing/frmPreview.h"
 #include "separators_jgs/JGS.h"
 #include "support/Lesbarkeit.h"
 
@@ -433,14 +434,19 @@ TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
     tippen(p->TextPruef(4), QString());
     meldungen.clear();
 
-    // F10 prints from the list and the combo only; printing and the letter say they are not
-    // part of this version yet.
+    // F10 prints from the list and the combo only: the print preview on the inspections. The
+    // letter says it is not part of this version yet.
     taste(p->TextPruef(2), Qt::Key_F10);
     EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(frmPreview::Instanz(), nullptr);
     taste(p->List1(), Qt::Key_F10);
+    ASSERT_NE(frmPreview::Instanz(), nullptr);
+    EXPECT_EQ(frmPreview::Instanz()->Grid1().titel, QStringLiteral("Prüfungen"));
+    delete frmPreview::Instanz();
+    p->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p));
     taste(p->TextPruef(2), Qt::Key_F12);
-    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten."),
-                                      QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten.")}));
+    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten.")}));
 
     // The button fills an empty defect text only.
     QTest::mouseClick(p->Command1(), Qt::LeftButton);

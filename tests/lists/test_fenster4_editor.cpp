@@ -348,20 +348,23 @@ TEST_F(Fenster4EditorTest, FailedInsertIsReportedAndItsRowStaysNew)
     EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("- DBAction 1: "))) << protokoll().last().toStdString();
 }
 
-TEST_F(Fenster4EditorTest, TownFileNumberPartIsCheckedAndPaddedOnInsertButStoredAsTypedOnChange)
+TEST_F(Fenster4EditorTest, TownFileNumberPartIsRequiredCheckedAndPaddedOnInsertButStoredAsTypedOnChange)
 {
+    const QString ziffern = QStringLiteral("Kein gültiger numerischer Wert !");
+    const QString fehlt = QStringLiteral("Eingabe für Feld Aktenzeichen erforderlich !");
     struct Fall {
         const char* stadt;
         const char* az;
         const char* gespeichert;   // nullptr: passed over
-        bool meldung;
+        QString meldung;           // under "Eingabe Aktenzeichen"; empty: none
     };
     const std::vector<Fall> faelle = {
-        {"Kleinstadt", "4711", "00004711", false},
-        {"Buchstabenstadt", "47a1", nullptr, true},
-        {"Ohnenummer", "", "", false},
-        {"Langstadt", "123456789", "12345678", false},
-        {"", "12x", nullptr, true},   // the digit check runs even for a blank town
+        {"Kleinstadt", "4711", "00004711", {}},
+        {"Buchstabenstadt", "47a1", nullptr, ziffern},
+        {"Ohnenummer", "", nullptr, fehlt},
+        {"Leerzeichen", "   ", nullptr, fehlt},
+        {"Langstadt", "123456789", "12345678", {}},
+        {"", "12x", nullptr, ziffern},   // the digit check runs even for a blank town
     };
     for (const Fall& fall : faelle) {
         sql(QStringLiteral("DELETE FROM Teststaedte"));
@@ -372,10 +375,10 @@ TEST_F(Fenster4EditorTest, TownFileNumberPartIsCheckedAndPaddedOnInsertButStored
         if (*fall.stadt) zelle_tippen(f, 2, 1, QString::fromUtf8(fall.stadt));
         if (*fall.az) zelle_tippen(f, 2, 2, QString::fromUtf8(fall.az));
         QTest::mouseClick(f->Command1(), Qt::LeftButton);
-        const bool digitmeldung = std::any_of(meldungen.begin(), meldungen.end(), [](const Meldung& m) {
-            return m.text == QStringLiteral("Kein gültiger numerischer Wert !") && m.titel == QStringLiteral("Eingabe Aktenzeichen");
-        });
-        EXPECT_EQ(digitmeldung, fall.meldung) << fall.az;
+        QStringList az_meldungen;
+        for (const Meldung& m : meldungen)
+            if (m.titel == QStringLiteral("Eingabe Aktenzeichen")) az_meldungen << m.text;
+        EXPECT_EQ(az_meldungen, fall.meldung.isEmpty() ? QStringList() : QStringList{fall.meldung}) << fall.az;
         if (fall.gespeichert)
             EXPECT_EQ(werte(QStringLiteral("SELECT AZ FROM Teststaedte")), QStringList{QString::fromUtf8(fall.gespeichert)}) << fall.az;
         else

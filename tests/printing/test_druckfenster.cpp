@@ -1,6 +1,7 @@
 // The report window, the printer choice and the chart, driven as a statistics run fills them
 // and as a clerk clicks them.
 #include "support/Umgebung.h"
+#include "printing/Pdf_Hilfen.h"
 
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
@@ -93,21 +94,6 @@ protected:
         const QPoint q = zeile == 0 ? g->horizontalHeader()->viewport()->mapFrom(g, p) : g->viewport()->mapFrom(g, p);
         QTest::mouseClick(ziel, Qt::LeftButton, {}, q);
         if (doppelt) QTest::mouseDClick(ziel, Qt::LeftButton, {}, q);
-    }
-
-    static QString pdf_text(const QString& pfad)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
-    static int pdf_seiten(const QString& pfad)
-    {
-        QFile f(pfad);
-        if (!f.open(QIODevice::ReadOnly)) return -1;
-        return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
     }
 
     // Every print job goes to a PDF file of its own.

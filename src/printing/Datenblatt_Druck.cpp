@@ -1,0 +1,335 @@
+// Layout and painting of a data sheet. Lengths are in units of a tenth of a point (1/720 inch),
+// fonts are sized in those units, and the painter scales them to the printer's resolution.
+#include "printing/Datenblatt_Druck.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace Datenblatt {
+
+namespace {
+
+constexpr double Einheiten_je_Zoll = 720.0;
+constexpr double Einheiten_je_Twip = Einheiten_je_Zoll / 1440.0;
+constexpr double Rand = 20;            // inner cell margin
+constexpr double Standard_Zeichen = 8.43;   // the grid's default column width
+const QString Schrift = QStringLiteral("Arial");
+
+QFont schrift(const QString& familie, double punkte, bool fett)
+{
+    QFont f(familie);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(punkte * 10))));
+    f.setBold(fett);
+    return f;
+}
+
+// Font metrics of a sheet's font size, made once per layout.
+struct Masse {
+    explicit Masse(const Blatt& b)
+        : normal(schrift(Schrift, b.einstellungen.schriftgroesse, false)), fett(schrift(Schrift, b.einstellungen.schriftgroesse, true)),
+          fm(normal), fm_fett(fett)
+    {
+        zeichen = fm.horizontalAdvance(QLatin1Char('0'));
+        standard = fm.lineSpacing() + 2 * Rand;
+        for (int s = 1; s <= b.spalten(); ++s) {
+            const double z = b.breite(s) > 0 ? b.breite(s) : Standard_Zeichen;
+            // Character units as a spreadsheet counts them: the digit width and five pixels of margin.
+            breiten.push_back(z * zeichen + 37.5);
+        }
+    }
+    QFont normal, fett;
+    QFontMetricsF fm, fm_fett;
+    double zeichen = 0;
+    double standard = 0;
+    std::vector<double> breiten;
+
+    double hoehe(const Blatt& b, int z) const { return b.hoehe(z) > 0 ? b.hoehe(z) * Einheiten_je_Twip : standard; }
+    double breite(int s) const { return s >= 1 && s <= static_cast<int>(breiten.size()) ? breiten[static_cast<size_t>(s - 1)] : 0; }
+    double text_hoehe(const Zelle& c, double breite) const
+    {
+        const QFontMetricsF& m = c.fett ? fm_fett : fm;
+        if (!c.mehrzeilig || c.text.isEmpty()) return m.lineSpacing() + 2 * Rand;
+        const QRectF r = m.boundingRect(QRectF(0, 0, std::max(1.0, breite - 2 * Rand), 1e7), Qt::TextWordWrap, c.text);
+        return std::max(m.lineSpacing(), r.height()) + 2 * Rand;
+    }
+};
+
+// ---- Header and footer ----
+
+struct Lauf {
+    QString text;
+    QFont font;
+    bool rechts;
+    bool seitenzahl = false;   // the page number, set at painting
+    double breite = 0;         // of text, measured once
+};
+struct Kopfzeile {
+    std::vector<Lauf> laeufe;
+    double hoehe = 0;
+    double oberlaenge = 0;
+};
+
+std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse)
+{
+    using A = Kopfstueck::Art;
+    std::vector<Kopfzeile> zeilen(1);
+    QString familie = Schrift;
+    double groesse = grundgroesse;
+    bool fett = false, rechts = false;
+    const auto abschliessen = [&] {
+        Kopfzeile& z = zeilen.back();
+        const QFontMetricsF m(schrift(familie, groesse, fett));
+        z.hoehe = m.lineSpacing();
+        z.oberlaenge = m.ascent();
+        for (const Lauf& l : z.laeufe) {
+            const QFontMetricsF lm(l.font);
+            z.hoehe = std::max(z.hoehe, lm.lineSpacing());
+            z.oberlaenge = std::max(z.oberlaenge, lm.ascent());
+        }
+    };
+    for (const Kopfstueck& s : k.stuecke()) {
+        switch (s.art) {
+        case A::Text: {
+            const QFont f = schrift(familie, groesse, fett);
+            zeilen.back().laeufe.push_back({s.wert, f, rechts, false, QFontMetricsF(f).horizontalAdvance(s.wert)});
+            break;
+        }
+        case A::Seitenzahl: zeilen.back().laeufe.push_back({QString(), schrift(familie, groesse, fett), rechts, true}); break;
+        case A::Schriftart: familie = s.wert; break;
+        case A::Groesse: {
+            bool ok = false;
+            const double g = s.wert.toDouble(&ok);
+            if (ok && g > 0) groesse = g;
+            break;
+        }
+        case A::Fett: fett = true; break;
+        case A::Mager: fett = false; break;
+        case A::Links: rechts = false; break;
+        case A::Rechts: rechts = true; break;
+        case A::Neue_Zeile:
+            abschliessen();
+            zeilen.emplace_back();
+            break;
+        }
+    }
+    // A trailing new line ends the last line; an empty last line after it takes no room.
+    if (zeilen.back().laeufe.empty() && zeilen.size() > 1) zeilen.pop_back();
+    else abschliessen();
+    return zeilen;
+}
+
+double kopfhoehe(const std::vector<Kopfzeile>& z)
+{
+    double h = 0;
+    for (const Kopfzeile& k : z) h += k.hoehe;
+    return h;
+}
+
+void kopf_malen(QPainter& p, const std::vector<Kopfzeile>& zeilen, const QRectF& flaeche, double oben, int seite)
+{
+    // A rule wider than the page ends at its margin.
+    p.save();
+    p.setPen(Qt::black);
+    p.setClipRect(QRectF(flaeche.left(), oben, flaeche.width(), kopfhoehe(zeilen)));
+    const QString nummer = QString::number(seite);
+    double y = oben;
+    for (const Kopfzeile& z : zeilen) {
+        const double grundlinie = y + z.oberlaenge;
+        const auto breite = [&nummer](const Lauf& l) { return l.seitenzahl ? QFontMetricsF(l.font).horizontalAdvance(nummer) : l.breite; };
+        double links = flaeche.left();
+        double rechts_breite = 0;
+        for (const Lauf& l : z.laeufe)
+            if (l.rechts) rechts_breite += breite(l);
+        double rechts = std::max(flaeche.left(), flaeche.right() - rechts_breite);
+        for (const Lauf& l : z.laeufe) {
+            p.setFont(l.font);
+            double& x = l.rechts ? rechts : links;
+            p.drawText(QPointF(x, grundlinie), l.seitenzahl ? nummer : l.text);
+            x += breite(l);
+        }
+        y += z.hoehe;
+    }
+    p.restore();
+}
+
+// ---- Pages ----
+
+struct Aufteilung {
+    QRectF flaeche;        // the printable area in units
+    double kopf = 0, fuss = 0;
+    std::vector<std::pair<int, int>> seiten;
+};
+
+QRectF flaeche_in_einheiten(QPrinter& d)
+{
+    const double massstab = d.resolution() / Einheiten_je_Zoll;
+    const QRectF r = d.pageLayout().paintRectPixels(d.resolution());
+    return QRectF(0, 0, r.width() / massstab, r.height() / massstab);
+}
+
+Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
+{
+    Aufteilung a;
+    a.flaeche = flaeche_in_einheiten(d);
+    a.kopf = kopfhoehe(kopfzeilen(b.kopf, b.einstellungen.schriftgroesse)) + 60;
+    a.fuss = kopfhoehe(kopfzeilen(b.fuss, b.einstellungen.schriftgroesse));
+    const double platz = std::max(1.0, a.flaeche.height() - a.kopf - a.fuss);
+    int erste = 1;
+    double y = 0;
+    for (int z = 1; z <= b.zeilen(); ++z) {
+        const double h = m.hoehe(b, z);
+        if (z > erste && (b.umbruch(z) || y + h > platz)) {
+            a.seiten.emplace_back(erste, z - 1);
+            erste = z;
+            y = 0;
+        }
+        y += h;
+    }
+    a.seiten.emplace_back(erste, b.zeilen());
+    return a;
+}
+
+// Backgrounds first, then the texts, then the grid lines as one batch: few painter state
+// changes, as the preview records every one of them for every page.
+void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis, double oben, double links)
+{
+    const QColor silber(0xC0, 0xC0, 0xC0);
+    const int spalten = b.spalten();
+    double gesamt = 0;
+    for (int s = 1; s <= spalten; ++s) gesamt += m.breite(s);
+
+    std::vector<double> y_zeile;
+    double y = oben;
+    for (int z = von; z <= bis; ++z) {
+        y_zeile.push_back(y);
+        y += m.hoehe(b, z);
+    }
+    y_zeile.push_back(y);
+    const auto zeile_oben = [&](int z) { return y_zeile[static_cast<size_t>(z - von)]; };
+    const auto zeile_hoehe = [&](int z) { return zeile_oben(z + 1) - zeile_oben(z); };
+
+    for (int z = von; z <= bis; ++z) {
+        double x = links;
+        for (int s = 1; s <= spalten; ++s) {
+            if (b.zelle(z, s).silber) p.fillRect(QRectF(x, zeile_oben(z), m.breite(s), zeile_hoehe(z)), silber);
+            x += m.breite(s);
+        }
+    }
+
+    // Where a text runs on into empty neighbours, no column line crosses it.
+    std::vector<QLineF> linien;
+    p.setPen(Qt::black);
+    const QFont* schrift = nullptr;
+    for (int z = von; z <= bis; ++z) {
+        const double oben_z = zeile_oben(z), h = zeile_hoehe(z);
+        std::vector<bool> verdeckt(static_cast<size_t>(spalten) + 2, false);
+        double x = links;
+        for (int s = 1; s <= spalten; ++s) {
+            const Zelle& c = b.zelle(z, s);
+            const double w = m.breite(s);
+            if (!c.text.isEmpty()) {
+                const QFont& f = c.fett ? m.fett : m.normal;
+                if (schrift != &f) {
+                    p.setFont(f);
+                    schrift = &f;
+                }
+                QRectF text(x + Rand, oben_z + Rand, w - 2 * Rand, h - 2 * Rand);
+                int flags = c.mehrzeilig ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
+                flags |= c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
+                const double noetig = c.mehrzeilig ? 0 : (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
+                if (!c.mehrzeilig && b.ueberlauf && c.ausrichtung == Ausrichtung::Links && noetig > text.width()) {
+                    double frei = w;
+                    for (int n = s + 1; n <= spalten && frei - 2 * Rand < noetig && b.zelle(z, n).text.isEmpty(); ++n) {
+                        frei += m.breite(n);
+                        verdeckt[static_cast<size_t>(n)] = true;
+                    }
+                    text.setWidth(frei - 2 * Rand);
+                } else if (!c.mehrzeilig && c.ausrichtung == Ausrichtung::Rechts && noetig > text.width() && s > 1) {
+                    // A right-aligned text too wide for its cell takes the free end of its left neighbour.
+                    const Zelle& links_daneben = b.zelle(z, s - 1);
+                    const double belegt = links_daneben.text.isEmpty()
+                                              ? 0
+                                              : (links_daneben.fett ? m.fm_fett : m.fm).horizontalAdvance(links_daneben.text) + 2 * Rand;
+                    const double frei = std::max(0.0, m.breite(s - 1) - belegt - Rand);
+                    text.setLeft(text.left() - std::min(frei, noetig - text.width()));
+                    verdeckt[static_cast<size_t>(s)] = true;
+                }
+                // Only a text too wide for its room is cut at the room's edge.
+                const bool schneiden = c.mehrzeilig || noetig > text.width();
+                if (schneiden) {
+                    p.save();
+                    p.setClipRect(text.adjusted(-Rand, -Rand, Rand, Rand));
+                }
+                p.drawText(text, flags, c.text);
+                if (schneiden) p.restore();
+            }
+            if (!verdeckt[static_cast<size_t>(s)]) linien.emplace_back(x, oben_z, x, oben_z + h);
+            x += w;
+        }
+        linien.emplace_back(links + gesamt, oben_z, links + gesamt, oben_z + h);
+        linien.emplace_back(links, oben_z, links + gesamt, oben_z);
+    }
+    linien.emplace_back(links, y, links + gesamt, y);
+    if (b.einstellungen.gitter_drucken && bis >= von) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+        p.drawLines(linien.data(), static_cast<int>(linien.size()));
+    }
+}
+
+} // namespace
+
+void Drucker_einrichten(const Blatt& blatt, QPrinter& drucker)
+{
+    const Druckeinstellungen& e = blatt.einstellungen;
+    drucker.setFullPage(false);
+    drucker.setPageOrientation(e.hochformat ? QPageLayout::Portrait : QPageLayout::Landscape);
+    drucker.setPageMargins(QMarginsF(e.rand_links / 20.0, e.rand_oben / 20.0, e.rand_rechts / 20.0, e.rand_unten / 20.0), QPageLayout::Point);
+    drucker.setColorMode(e.farbe ? QPrinter::Color : QPrinter::GrayScale);
+    if (!blatt.job.isEmpty()) drucker.setDocName(blatt.job);
+}
+
+int Standardhoehe(const Blatt& blatt) { return static_cast<int>(std::lround(Masse(blatt).standard / Einheiten_je_Twip)); }
+
+double Texthoehe(const Blatt& blatt, int zeile, int spalte)
+{
+    const Masse m(blatt);
+    return m.text_hoehe(blatt.zelle(zeile, spalte), m.breite(spalte)) / Einheiten_je_Twip;
+}
+
+std::vector<std::pair<int, int>> Seiten(const Blatt& blatt, QPrinter& drucker)
+{
+    const Masse m(blatt);
+    return aufteilen(blatt, m, drucker).seiten;
+}
+
+bool Malen(const Blatt& blatt, QPrinter& drucker, int von, int bis)
+{
+    const Masse m(blatt);
+    const Aufteilung a = aufteilen(blatt, m, drucker);
+    const int anzahl = static_cast<int>(a.seiten.size());
+    von = std::max(1, von);
+    bis = bis <= 0 ? anzahl : std::min(bis, anzahl);
+    QPainter p;
+    if (!p.begin(&drucker)) return false;
+    const double massstab = drucker.resolution() / Einheiten_je_Zoll;
+    p.scale(massstab, massstab);
+    const auto kopf = kopfzeilen(blatt.kopf, blatt.einstellungen.schriftgroesse);
+    const auto fuss = kopfzeilen(blatt.fuss, blatt.einstellungen.schriftgroesse);
+    for (int n = von; n <= bis; ++n) {
+        if (n > von && !drucker.newPage()) {
+            p.end();
+            return false;
+        }
+        const auto [erste, letzte] = a.seiten[static_cast<size_t>(n - 1)];
+        kopf_malen(p, kopf, a.flaeche, 0, n);
+        zeilen_malen(p, blatt, m, erste, letzte, a.kopf, 0);
+        kopf_malen(p, fuss, a.flaeche, a.flaeche.bottom() - kopfhoehe(fuss), n);
+    }
+    return p.end();
+}
+
+} // namespace Datenblatt

@@ -1,0 +1,303 @@
+#include "printing/frmPreview.h"
+
+#include "database/Schluessel.h"
+#include "frame/Fensterregister.h"
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+#include "printing/Arbeitsmappe.h"
+#include "printing/Datenblaetter.h"
+#include "printing/Datenblatt_Druck.h"
+#include "printing/Drucker.h"
+#include "printing/frmDrucker.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <array>
+
+using Formular::Art;
+
+namespace {
+
+QPointer<frmPreview>& instanz()
+{
+    static QPointer<frmPreview> f;
+    return f;
+}
+
+const QString Titel = QStringLiteral("Druckvorschau ");
+
+const std::array<Formular::Steuerelement, 8> Layout = {{
+    {Art::Beschriftung, "Label1", 0, nullptr, 600, 240, 4935, 255},
+    {Art::Beschriftung, "Label1", 2, nullptr, 600, 600, 1335, 255, "Aktenzeichen:"},
+    {Art::Beschriftung, "Label1", 1, nullptr, 2040, 600, 3615, 255},
+    {Art::Beschriftung, "ComboCaption", -1, nullptr, 8040, 120, 1935, 255, "Anlagearten:"},
+    {Art::Kombinationsfeld, "Combo1", -1, nullptr, 8040, 360, 3375, 315},
+    {Art::Schaltflaeche, "Command1", 1, nullptr, 1560, 6720, 1215, 550, "Drucken", "Auswertung ausdrucken"},
+    {Art::Schaltflaeche, "Command1", 2, nullptr, 3120, 6720, 1215, 550, "Excel", "Aufruf Excel (mit Datenübernahme)"},
+    {Art::Schaltflaeche, "Command1", 0, nullptr, 9360, 6720, 1215, 550, "Abbrechen", "Maske verlassen"},
+}};
+
+constexpr int Breite = 11730, Hoehe = 7410;
+constexpr int Vorschau_Links = 360, Vorschau_Oben = 960, Vorschau_Breite = 10935, Vorschau_Hoehe = 5535;
+constexpr int Knopf_Oben = 6720;
+const QColor Petrol(0, 128, 128);
+// The help topic of this window.
+constexpr int Hilfe_Thema = 25;
+
+int px(int twips) { return Plattform::Pixel(twips); }
+
+void fett(QLabel* l, double punkte)
+{
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(punkte);
+    l->setFont(f);
+}
+
+} // namespace
+
+frmPreview* frmPreview::Instanz() { return instanz(); }
+
+frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    instanz() = this;
+    setObjectName(QStringLiteral("frmPreview"));
+    // The opener: the work-area frame of the focused window, or that window itself.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w) || w->isWindow()) {
+            oeffner_ = w;
+            break;
+        }
+    s_.aufbauen(this, Layout);
+    fett(Label1(0), 8.25);
+    fett(Label1(2), 8.25);
+    fett(Label1(1), 9.75);
+    fett(ComboCaption(), 8.25);
+    Combo1()->setInsertPolicy(QComboBox::NoInsert);
+
+    vorschau_ = new QPrintPreviewWidget(drucker_.get(), this);
+    vorschau_->setObjectName(QStringLiteral("GridPreview"));
+    vorschau_->setGeometry(px(Vorschau_Links), px(Vorschau_Oben), px(Vorschau_Breite), px(Vorschau_Hoehe));
+    connect(vorschau_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
+        Datenblatt::Drucker_einrichten(blatt_, *p);
+        Datenblatt::Malen(blatt_, *p);
+    });
+
+    for (int i = 0; i < 3; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    // A pick from the list builds the sheet; typing into the box does not.
+    connect(Combo1(), &QComboBox::activated, this, [this] { Combo1_Click(); });
+    resize(px(Breite), px(Hoehe));
+
+    // Loading: the case handed over is kept here, so that later changes of the shared values
+    // (another window, a run) never turn this preview to another case.
+    fall_.AZ = Schluessel::Vorgang_AZ;
+    fall_.Nr = Schluessel::Vorgang_Nr;
+    fall_.Nr_Anzeige = Schluessel::Vorgang_Nr_Anzeige;
+    fall_.Amt = Schluessel::Vorgang_Amt;
+    fall_.SB = Schluessel::Vorgang_SB;
+    Form_Optionen();
+    Combo_laden();
+    Load_Preview(Schluessel::Druckbild_Name);
+}
+
+frmPreview::~frmPreview()
+{
+    if (instanz() == this) instanz() = nullptr;
+    // The preview paints through the printer and the sheet, which go with this object: it goes
+    // first, and nothing is built while the controls go.
+    delete vorschau_;
+    vorschau_ = nullptr;
+    Combo1()->disconnect(this);
+}
+
+QLabel* frmPreview::Label1(int index) const { return s_.als<QLabel>(QStringLiteral("Label1"), index); }
+QLabel* frmPreview::ComboCaption() const { return s_.als<QLabel>(QStringLiteral("ComboCaption")); }
+QComboBox* frmPreview::Combo1() const { return s_.als<QComboBox>(QStringLiteral("Combo1")); }
+QPushButton* frmPreview::Command1(int index) const { return s_.als<QPushButton>(QStringLiteral("Command1"), index); }
+
+void frmPreview::Form_Optionen()
+{
+    setWindowTitle(Titel);
+    setWindowIcon(Fensterregister::Programmsymbol());
+    Module1::Thema_anwenden(this);
+    QPalette p = Label1(1)->palette();
+    p.setColor(QPalette::WindowText, Petrol);
+    Label1(1)->setPalette(p);
+    if (auto* sicht = vorschau_->findChild<QGraphicsView*>()) sicht->setBackgroundBrush(Plattform::Farbe(Module1::Farbe_Maske));
+}
+
+void frmPreview::Combo_laden()
+{
+    Combo1()->clear();
+    Combo1()->addItems(Datenblaetter::Namen());
+    // Only the text is set: this is no choice, and builds nothing.
+    Combo1()->setCurrentIndex(-1);
+    Combo1()->setEditText(Schluessel::Druckbild_Name);
+}
+
+void frmPreview::Load_Preview(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (!Datenblaetter::Namen().contains(n)) return;
+    bauen(n);
+}
+
+void frmPreview::bauen(const QString& name)
+{
+    Datenblatt::Beschriftungen b;
+    {
+        Plattform::Sanduhr sanduhr;
+        if (!Datenblaetter::Bauen(name, fall_, blatt_, b)) return;
+    }
+    Label1(0)->setText(b.amt_sb);
+    Label1(1)->setText(b.aktenzeichen);
+    vorschau_->setViewMode(Seitenzahl() > 1 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+    vorschau_->updatePreview();
+    vorschau_->fitInView();
+}
+
+void frmPreview::Druckbild_Betreiberdaten() { bauen(QStringLiteral("Betreiberdaten")); }
+void frmPreview::Druckbild_Lagerbehaelter() { bauen(QStringLiteral("Lagerbehälter")); }
+void frmPreview::Druckbild_Pruefungen() { bauen(QStringLiteral("Prüfungen")); }
+void frmPreview::Druckbild_Abfuellplaetze() { bauen(QStringLiteral("Abfüllplätze")); }
+void frmPreview::Druckbild_Abscheider() { bauen(QStringLiteral("Abscheider")); }
+void frmPreview::Druckbild_HBVAnlagen() { bauen(QStringLiteral("HBV-Anlagen")); }
+void frmPreview::Druckbild_JGSAnlagen() { bauen(QStringLiteral("JGS-Anlagen")); }
+void frmPreview::Druckbild_Rohrleitungen() { bauen(QStringLiteral("Rohrleitungen")); }
+
+int frmPreview::Seitenzahl() const
+{
+    QPrinter p(QPrinter::HighResolution);
+    Datenblatt::Drucker_einrichten(blatt_, p);
+    return static_cast<int>(Datenblatt::Seiten(blatt_, p).size());
+}
+
+void frmPreview::Combo1_Click()
+{
+    Schluessel::Druckbild_Name = Combo1()->currentText();
+    Load_Preview(Schluessel::Druckbild_Name);
+}
+
+void frmPreview::Command1_Click(int index)
+{
+    switch (index) {
+    case 0:
+        // Closing the window closes its frame in the main window's work area.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+        return;
+    case 1: Drucken(); return;
+    case 2: Excel(); return;
+    default: return;
+    }
+}
+
+void frmPreview::Drucken()
+{
+    frmDrucker::Instanz()->Anzeigen();
+    if (!Drucker::Druck_bestaetigt) {
+        frmDrucker::Entladen();
+        return;
+    }
+    int von = 1, bis = 0;
+    if (Drucker::Druck_Seite_von + Drucker::Druck_Seite_bis > 0) {
+        if (Drucker::Druck_Seite_bis == 0) Drucker::Druck_Seite_bis = static_cast<int16_t>(std::min(Seitenzahl(), 32767));
+        von = Drucker::Druck_Seite_von == 0 ? 1 : Drucker::Druck_Seite_von;
+        bis = Drucker::Druck_Seite_bis;
+    }
+    bool ok = true;
+    // Each copy is a print job of its own.
+    for (int i = 0; i < Drucker::Druck_Anzahl && ok; ++i) {
+        QPrinter drucker(QPrinter::HighResolution);
+        Datenblatt::Drucker_einrichten(blatt_, drucker);
+        Drucker::Einrichten(drucker);
+        ok = Datenblatt::Malen(blatt_, drucker, von, bis);
+    }
+    frmDrucker::Entladen();
+    if (!ok) Module1::Meldung_anzeigen(QStringLiteral("Drucken fehlgeschlagen !"), 64, windowTitle());
+}
+
+void frmPreview::Excel()
+{
+    Exportdatei = QDir(Module1::Pfad_Auswertungen).filePath(QStringLiteral("Excel/") + blatt_.job);
+    bool ok = false;
+    {
+        Plattform::Sanduhr sanduhr;
+        std::vector<double> breiten;
+        for (int s = 1; s <= blatt_.spalten(); ++s) breiten.push_back(blatt_.breite(s));
+        ok = Arbeitsmappe::Speichern(Exportdatei + QStringLiteral(".xlsx"), QStringLiteral("Mappe1"), blatt_.zeilen(), blatt_.spalten(),
+                                     [this](int z, int s) {
+                                         const Datenblatt::Zelle& c = blatt_.zelle(z + 1, s + 1);
+                                         return Arbeitsmappe::Zelle{c.text, false, c.fett, c.silber};
+                                     },
+                                     breiten);
+    }
+    if (!ok) {
+        Module1::Meldung_anzeigen(QStringLiteral("Excel Export fehlgeschlagen !"), 64, windowTitle());
+        return;
+    }
+    QString datei = Exportdatei;
+    if (!Module1::Excel_oeffnen(datei))
+        Module1::Meldung_anzeigen(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(datei) + QStringLiteral(" konnte nicht geöffnet werden !"), 64,
+                                  windowTitle());
+}
+
+void frmPreview::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        Module1::Hilfe_Kontext = Hilfe_Thema;
+        Module1::Hilfe_anzeigen(this);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmPreview::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (gezeigt_ || !oeffner_) return;
+    gezeigt_ = true;
+    // Once the work area has given the frame its size.
+    QTimer::singleShot(0, this, [this] { zentrieren(); });
+}
+
+void frmPreview::zentrieren()
+{
+    if (!oeffner_) return;
+    // Centred on the opener, kept inside the work area (or the screen).
+    QWidget* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : window();
+    QWidget* bereich = rahmen->parentWidget();
+    const QRect platz = bereich ? bereich->rect() : (screen() ? screen()->availableGeometry() : QRect());
+    const QPoint mitte = bereich ? bereich->mapFromGlobal(oeffner_->mapToGlobal(oeffner_->rect().center())) : oeffner_->geometry().center();
+    QRect r(QPoint(), rahmen->frameGeometry().size());
+    r.moveCenter(mitte);
+    if (!platz.isEmpty()) {
+        r.moveRight(std::min(r.right(), platz.right()));
+        r.moveBottom(std::min(r.bottom(), platz.bottom()));
+        r.moveLeft(std::max(r.left(), platz.left()));
+        r.moveTop(std::max(r.top(), platz.top()));
+    }
+    rahmen->move(r.topLeft());
+}
+
+void frmPreview::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The preview takes what the window gains; the buttons stay under it.
+    const int unten = height() - px(Hoehe - Knopf_Oben);
+    vorschau_->setGeometry(px(Vorschau_Links), px(Vorschau_Oben), std::max(px(2000), width() - px(Breite - Vorschau_Breite)),
+                           std::max(px(1000), unten - px(Knopf_Oben - Vorschau_Oben - Vorschau_Hoehe) - px(Vorschau_Oben)));
+    for (int i = 0; i < 3; ++i) Command1(i)->move(Command1(i)->x(), unten);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Reading back a printed PDF: its text as pdftotext lays it out, and its page count.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+inline QString pdf_text(const QString& pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline int pdf_seiten(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}

@@ -1,0 +1,543 @@
+// The data sheets of a case and the print preview, on a database the program made at its first
+// start: the rows each sheet writes, the pages it prints, the workbook it exports, and the
+// preview opened from the case window and the inspection window as a clerk opens it.
+#include "inspections/frmPruefung_Test.h"
+#include "printing/Pdf_Hilfen.h"
+
+#include "catalogues/Schutz.h"
+#include "filling_stations/AbfuellplatzMedien.h"
+#include "hbv/HBV.h"
+#include "pipelines/Rohrleitung.h"
+#include "platform/Hilfefenster.h"
+#include "platform/Plattform.h"
+#include "platform/Tabelle.h"
+#include "printing/Datenblaetter.h"
+#include "printing/Datenblatt_Druck.h"
+#include "printing/Drucker.h"
+#include "printing/frmDrucker.h"
+#include "printing/frmPreview.h"
+#include "separators_jgs/Abscheider.h"
+#include "separators_jgs/AbscheiderMedien.h"
+#include "separators_jgs/JGS.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+using Datenblatt::Ausrichtung;
+
+class Datenblaetter_Test : public frmPruefungTest {
+protected:
+    void SetUp() override
+    {
+        frmPruefungTest::SetUp();
+        Drucker::Werte_zuruecksetzen();
+        Drucker::Druckerliste_setzen([] { return std::vector<Drucker::Geraet>{{QStringLiteral("Buero"), QStringLiteral("winspool"), QStringLiteral("Ne01:")}}; });
+        Drucker::Standardwert_setzen(QStringLiteral("Buero,winspool,Ne01:"));
+        Module1::Pfad_Auswertungen = ordner() + QStringLiteral("/Auswertungen");
+    }
+    void TearDown() override
+    {
+        delete frmPreview::Instanz();
+        frmDrucker::Entladen();
+        Plattform::Druckereinrichtung_setzen({});
+        Drucker::Werte_zuruecksetzen();
+        Schluessel::Druckbild_Name.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmPruefungTest::TearDown();
+    }
+
+    static void massnahme(int16_t nr, const char* text)
+    {
+        Schutz::Satz_Schutz_Stoffe s;
+        s.Nr = nr;
+        s.Text = QString::fromUtf8(text);
+        ASSERT_TRUE(Schutz::Satz_einfuegen(s));
+    }
+    static void kammer(int16_t tank, int16_t nr, const char* inhalt, const char* volumen, int16_t batterie = 0)
+    {
+        LagerBKammern::Satz_LagerBKammern k;
+        LagerBKammern::Satz_leeren(k);
+        k.AZ = AZ;
+        k.Nr = 1;
+        k.Anlageart = QStringLiteral("L");
+        k.MediumNr = tank;
+        k.MedienNr = nr;
+        k.MedienInhalt = QString::fromUtf8(inhalt);
+        k.Rauminhalt = QString::fromUtf8(volumen);
+        k.WGK = QStringLiteral("2");
+        k.Batterie = batterie;
+        if (batterie == 1) {
+            k.AnzVolumen = QStringLiteral("3");
+            k.Volumen = QStringLiteral("1000");
+            k.GesVolumen = QStringLiteral("3000");
+        }
+        ASSERT_TRUE(LagerBKammern::Satz_einfuegen(k));
+    }
+    // Installation 1 of a kind in case 1234/1, as its module stores it.
+    template <class Satz, class Einfuegen>
+    static void anlage(const char* art, void (*leeren)(Satz&), Einfuegen einfuegen, const std::function<void(Satz&)>& mehr)
+    {
+        Satz s;
+        leeren(s);
+        s.AZ = AZ;
+        s.Nr = 1;
+        s.Anlageart = QString::fromLatin1(art);
+        s.MediumNr = 1;
+        mehr(s);
+        ASSERT_TRUE(einfuegen(s));
+    }
+
+    // Case 1234/1 with every kind: two tanks (the first with a chamber, a battery chamber and two
+    // pipe measures), a filling station with two media, a separator, an HBV installation, a
+    // decommissioned JGS installation with two measures and a pipeline whose list names no
+    // catalogue entry; two installations with inspections.
+    void fall()
+    {
+        massnahme(90, "Kathodenschutz");
+        massnahme(91, "Auffangwanne");
+        tank(1, 60, [](Lagerbehaelter::Satz_Lagerbehaelter& s) {
+            s.StandortO = 1;
+            s.RohrleitungO = 0;
+            s.RohrleitungSchutz = QStringLiteral("90,91");
+            s.Bemerkung = QStringLiteral("erste Zeile\r\nzweite Zeile");
+        });
+        kammer(1, 1, "Heizöl", "12,5");
+        kammer(1, 2, "Diesel", "3000", 1);
+        tank(2, 60);
+        anlage<Abfuellplatz::Satz_Abfuellplaetze>("A", Abfuellplatz::Satz_leeren, Abfuellplatz::Satz_einfuegen,
+                                                  [](Abfuellplatz::Satz_Abfuellplaetze& s) { s.Untersuchung = 1; });
+        for (int16_t m : {2, 1}) {
+            AbfuellplatzMedien::Satz_Medien md;
+            md.AZ = AZ;
+            md.Nr = 1;
+            md.Anlageart = QStringLiteral("A");
+            md.MediumNr = 1;
+            md.MedienNr = m;
+            md.MedienInhalt = m == 1 ? QStringLiteral("Benzin") : QStringLiteral("Diesel");
+            md.WGK = QStringLiteral("3");
+            ASSERT_TRUE(AbfuellplatzMedien::Satz_einfuegen(md));
+        }
+        anlage<Abscheider::Satz_Abscheider>("S", Abscheider::Satz_leeren, Abscheider::Satz_einfuegen,
+                                            [](Abscheider::Satz_Abscheider& s) { s.Schlammfang = -1; });
+        anlage<HBV::Satz_HBVAnlagen>("H", HBV::Satz_leeren, HBV::Satz_einfuegen, [](HBV::Satz_HBVAnlagen& s) {
+            s.Rauminhalt = QStringLiteral("0,5");
+            s.Rueckhaltevolumen = QStringLiteral("1234,5");
+        });
+        anlage<JGS::Satz_JGSAnlagen>("J", JGS::Satz_leeren, JGS::Satz_einfuegen, [](JGS::Satz_JGSAnlagen& s) {
+            s.RohrleitungSchutz = QStringLiteral("91,90");
+            s.StillegungDat = QStringLiteral("01.06.2020");
+        });
+        anlage<Rohrleitung::Satz_Rohrleitungen>("R", Rohrleitung::Satz_leeren, Rohrleitung::Satz_einfuegen,
+                                                [](Rohrleitung::Satz_Rohrleitungen& s) { s.RohrleitungSchutz = QStringLiteral("555"); });
+    }
+
+    static Datenblatt::Fall fall_1234(const QString& sb = QStringLiteral("Meier"))
+    {
+        return {QStringLiteral("1234"), 1, QStringLiteral("1"), QStringLiteral("Umweltamt"), sb};
+    }
+    static Datenblatt::Blatt bauen(const QString& name, const Datenblatt::Fall& f = fall_1234())
+    {
+        Datenblatt::Blatt b;
+        Datenblatt::Beschriftungen l;
+        EXPECT_TRUE(Datenblaetter::Bauen(name, f, b, l)) << name.toStdString();
+        return b;
+    }
+    static std::vector<int> umbrueche(const Datenblatt::Blatt& b)
+    {
+        std::vector<int> v;
+        for (int z = 1; z <= b.zeilen(); ++z)
+            if (b.umbruch(z)) v.push_back(z);
+        return v;
+    }
+
+    // Every print job goes to a PDF file of its own.
+    void auf_pdf_umleiten()
+    {
+        Plattform::Druckereinrichtung_setzen([this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            const QString pfad = ordner() + QStringLiteral("/druck%1.pdf").arg(jobs_.size() + 1);
+            p.setOutputFileName(pfad);
+            jobs_ << pfad;
+        });
+    }
+    QStringList jobs_;
+
+    // A pick from the preview's list, as the clerk makes it in the open list.
+    static void waehlen(frmPreview* p, const QString& name)
+    {
+        QComboBox* c = p->Combo1();
+        c->showPopup();
+        QAbstractItemView* v = c->view();
+        v->setCurrentIndex(c->model()->index(c->findText(name), 0));
+        QTest::keyClick(v, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // The case window on case 1234/1 and the tab, then F10 as the clerk presses it.
+    frmPreview* f10_im_vorgang(int tab)
+    {
+        if (!fall_) {
+            fall_ = true;
+            oeffnen();
+            Fensterregister::Hauptfenster = w.get();
+            w->LabelAZ()->setText(QStringLiteral("1234"));
+            w->LabelNr()->setText(QStringLiteral("1"));
+            Module1::Maske_fuellen = true;
+            w->Laden_Vorgaenge();
+            QApplication::processEvents();
+        }
+        w->SSTab1()->Tab_setzen(tab);
+        QApplication::processEvents();
+        w->activateWindow();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F10);
+        QApplication::processEvents();
+        return frmPreview::Instanz();
+    }
+};
+
+struct Pruefzelle {
+    int zeile, spalte;
+    const char* text;
+};
+struct Blattfall {
+    const char* name;
+    int letzte;
+    std::vector<int> umbrueche;
+    std::vector<Pruefzelle> zellen;
+};
+
+TEST_F(Datenblaetter_Test, EachSheetWritesItsRowsBlocksAndBreaks)
+{
+    fall();
+    const Blattfall faelle[] = {
+        {"Betreiberdaten", 33, {},
+         {{1, 1, "Betreiber"}, {2, 2, "   Alpha"}, {15, 2, "0"}, {26, 1, "Lagerbehälter"}, {26, 2, "2"}, {27, 2, "1"}, {31, 2, "1"}, {33, 1, "Bemerkung"}}},
+        {"Lagerbehälter", 94, {50, 94},
+         {{1, 1, "Behälter-Nr. 1"},     {1, 3, "Wiedervorlage"},       {2, 1, "Hersteller"},        {5, 2, "60 Monate"},
+          {23, 1, "oberirdisch"},       {23, 2, "ja"},                 {26, 1, "Kammer-Nr. "},      {26, 4, "Wassergefährdungsklasse "},
+          {27, 1, "1"},                 {27, 3, "12,50 cbm"},          {28, 3, "3.000,00 cbm"},     {29, 2, "Batterietank"},
+          {29, 3, "3 x 1000 = 3000 cbm"}, {31, 1, "Schutzvorkehrungen"}, {31, 2, " - keine -"},     {33, 1, "Rohrleitungen"},
+          {38, 1, "oberirdisch"},       {38, 2, "nein"},               {41, 1, "Schutzvorkehrungen Rohrleitung"},
+          {42, 1, "Auffangwanne"},      {43, 1, "Kathodenschutz"},     {45, 1, "Infrastrukturelle Einrichtungen"},
+          {49, 2, "erste Zeile  zweite Zeile"}, {50, 1, "Behälter-Nr. 2"}, {75, 1, "Kammer-Nr. "}, {77, 1, "Schutzvorkehrungen"}}},
+        {"Abfüllplätze", 41, {41},
+         {{1, 1, "Abfüllplatz-Nr. 1"}, {20, 2, "1"}, {30, 2, " - keine -"}, {32, 1, "Infrastrukturelle Einrichtungen"}, {36, 1, "Bemerkung"},
+          {38, 1, "Medien-Nr. "}, {39, 1, "1"}, {40, 1, "2"}}},
+        {"Abscheider", 33, {33}, {{17, 1, "Abscheider"}, {18, 2, "ja"}, {26, 1, "Infrastrukturelle Einrichtungen"}, {32, 1, "Medien-Nr. "}}},
+        {"HBV-Anlagen", 41, {41},
+         {{1, 1, "HBV-Anlagen-Nr. 1"}, {15, 1, "HBV-Anlagen"}, {20, 2, "0,50 cbm"}, {23, 2, "1.234,50 cbm"}, {34, 2, " - keine -"}, {40, 1, "Bemerkung"}}},
+        {"JGS-Anlagen", 38, {38},
+         {{9, 2, "01.06.2020"}, {29, 1, "Schutzvorkehrungen Rohrleitung"}, {30, 1, "Auffangwanne"}, {31, 1, "Kathodenschutz"},
+          {33, 1, "Infrastrukturelle Einrichtungen"}, {37, 1, "Bemerkung"}}},
+        {"Rohrleitungen", 33, {33},
+         {{1, 1, "Anlagen-Nr. 1"}, {4, 1, "Prüfpflichtige Anlage"}, {26, 1, "Schutzvorkehrungen Rohrleitung"}, {26, 2, ""},
+          {28, 1, "Infrastrukturelle Einrichtungen"}, {32, 1, "Bemerkung"}}},
+    };
+    for (const Blattfall& f : faelle) {
+        const QString name = QString::fromUtf8(f.name);
+        const Datenblatt::Blatt b = bauen(name);
+        EXPECT_EQ(b.zeilen(), f.letzte) << f.name;
+        EXPECT_EQ(umbrueche(b), f.umbrueche) << f.name;
+        for (const Pruefzelle& z : f.zellen) EXPECT_EQ(b.text(z.zeile, z.spalte), QString::fromUtf8(z.text)) << f.name << " " << z.zeile << "/" << z.spalte;
+        EXPECT_EQ(b.job, QStringLiteral("ZEL_") + (name == QStringLiteral("HBV-Anlagen") ? QStringLiteral("HBVAnlagen")
+                                                   : name == QStringLiteral("JGS-Anlagen") ? QStringLiteral("JGSAnlagen")
+                                                                                            : name))
+            << f.name;
+        // Headings are bold on silver, values plain; widths are set with the first block.
+        EXPECT_TRUE(b.zelle(1, 1).fett && b.zelle(1, 1).silber) << f.name;
+        EXPECT_FALSE(b.zelle(2, 2).fett) << f.name;
+        EXPECT_GT(b.breite(1), 0) << f.name;
+    }
+    // The chamber number stands centred, its volume right-aligned; a station's medium is as read.
+    const Datenblatt::Blatt tank = bauen(QStringLiteral("Lagerbehälter"));
+    EXPECT_EQ(tank.zelle(27, 1).ausrichtung, Ausrichtung::Mitte);
+    EXPECT_EQ(tank.zelle(27, 3).ausrichtung, Ausrichtung::Rechts);
+    EXPECT_EQ(tank.breite(3), 15);
+    const Datenblatt::Blatt station = bauen(QStringLiteral("Abfüllplätze"));
+    EXPECT_EQ(station.text(39, 2), QStringLiteral("Benzin"));
+    EXPECT_EQ(station.zelle(39, 1).ausrichtung, Ausrichtung::Mitte);
+}
+
+TEST_F(Datenblaetter_Test, EmptyCaseAndAbsentOperator)
+{
+    // Case 1234/2 has no row anywhere.
+    Datenblatt::Fall leer = fall_1234();
+    leer.Nr = 2;
+    for (const char* name : {"Lagerbehälter", "Abfüllplätze", "HBV-Anlagen", "Rohrleitungen", "Abscheider", "JGS-Anlagen"}) {
+        const Datenblatt::Blatt b = bauen(QString::fromUtf8(name), leer);
+        ASSERT_EQ(b.zeilen(), 1) << name;
+        EXPECT_TRUE(b.text(1, 1).startsWith(QStringLiteral(" keine "))) << name;
+        EXPECT_TRUE(b.text(1, 1).endsWith(QStringLiteral(" vorhanden "))) << name;
+        EXPECT_TRUE(b.zelle(1, 1).fett) << name;
+        EXPECT_EQ(b.breite(1), 0) << name;
+        EXPECT_TRUE(umbrueche(b).empty()) << name;
+    }
+    const Datenblatt::Blatt p = bauen(QStringLiteral("Prüfungen"), leer);
+    EXPECT_EQ(p.zeilen(), 0);
+    EXPECT_EQ(p.breite(1), 25);
+    EXPECT_EQ(p.breite(2), 55);
+    EXPECT_FALSE(p.kopf.Text().isEmpty());
+
+    const Datenblatt::Blatt b = bauen(QStringLiteral("Betreiberdaten"), leer);
+    EXPECT_EQ(b.zeilen(), 33);
+    EXPECT_EQ(b.text(2, 2), QStringLiteral("   "));
+    for (int z : {15, 16, 18}) EXPECT_EQ(b.text(z, 2), QStringLiteral("0")) << z;
+    for (int z = 26; z <= 31; ++z) EXPECT_EQ(b.text(z, 2), QStringLiteral("-")) << z;
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Datenblaetter_Test, InspectionsGroupedByInstallationNewestFirstWithFittedRows)
+{
+    station(1, 12);
+    tank(1, 60);
+    tank(3, 60);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2020"));
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [](Ueberpruefung::Satz_Ueberpruefung& s) {
+        s.Nachpruefung = -1;
+        s.Maengeltext = QStringLiteral("Leck\nRost\nRiss");
+        s.Maengelzuordnung = QString(90, QLatin1Char('M'));
+    });
+    pruefung(QStringLiteral("L"), 3, QStringLiteral("03.03.2021"));
+    pruefung(QStringLiteral("A"), 1, QStringLiteral("05.05.2019"));
+    const Datenblatt::Blatt b = bauen(QStringLiteral("Prüfungen"));
+    // A1 first (letter order), then L1 with the newer inspection first, then L3.
+    EXPECT_EQ(b.text(2, 1), QStringLiteral("A1"));
+    EXPECT_TRUE(b.zelle(2, 2).silber);
+    EXPECT_EQ(b.text(4, 1), QStringLiteral("Prüfdatum"));
+    EXPECT_EQ(b.text(4, 2), QStringLiteral("05.05.2019"));
+    EXPECT_EQ(b.text(11, 1), QStringLiteral("Empfehlung"));
+    EXPECT_EQ(b.text(14, 1), QStringLiteral("L1"));
+    EXPECT_EQ(b.text(16, 2), QStringLiteral("01.02.2022"));
+    EXPECT_EQ(b.text(19, 2), QStringLiteral("ja"));
+    EXPECT_EQ(b.text(25, 2), QStringLiteral("01.02.2020"));
+    EXPECT_EQ(b.text(28, 2), QStringLiteral("nein"));
+    EXPECT_EQ(b.text(35, 1), QStringLiteral("L3"));
+    EXPECT_EQ(b.zeilen(), 45);
+    EXPECT_TRUE(umbrueche(b).empty());
+    // Only the date's value is bold; the defect text keeps its three lines in a row three lines
+    // high; a long defect class stays on one line; the re-inspection row keeps the default.
+    EXPECT_TRUE(b.zelle(16, 2).fett && b.zelle(16, 1).silber);
+    EXPECT_FALSE(b.zelle(17, 2).fett);
+    EXPECT_EQ(b.text(22, 2), QStringLiteral("Leck\nRost\nRiss"));
+    EXPECT_TRUE(b.zelle(22, 2).mehrzeilig);
+    const int eine = Datenblatt::Standardhoehe(b);
+    EXPECT_EQ(b.hoehe(17), eine);
+    EXPECT_EQ(b.hoehe(21), eine);
+    EXPECT_GE(b.hoehe(22), 3 * eine - 200);
+    EXPECT_LT(b.hoehe(22), 4 * eine);
+    EXPECT_EQ(b.hoehe(19), 0);
+}
+
+TEST_F(Datenblaetter_Test, HeaderFooterAndLabelsOfEverySheet)
+{
+    fall();
+    Datenblatt::Blatt b;
+    Datenblatt::Beschriftungen l;
+    ASSERT_TRUE(Datenblaetter::Bauen(QStringLiteral(" Lagerbehälter "), fall_1234(QStringLiteral("Meier  ")), b, l));
+    const QString regel(96, QLatin1Char('_'));
+    EXPECT_EQ(b.kopf.Text(), QStringLiteral("/fn\"Arial\" /fz\"18\" /fb1 /lLagerbehälter/fz\"10\" /fb0 /r ")
+                                 + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("/n") + regel
+                                 + QStringLiteral("/n/fz\"14\" /fb1 /lAmt: Umweltamt/nSachbearbeiter: Meier  /nAktenzeichen: 1234/1/n/fz\"12\" /fb0 /l")
+                                 + regel + QStringLiteral("/n"));
+    EXPECT_EQ(b.fuss.Text(), QStringLiteral("/n /fb0 /fz\"8\" /r Seite /p /n"));
+    EXPECT_EQ(l.amt_sb, QStringLiteral("Amt: Umweltamt          Sachbearbeiter: Meier"));
+    EXPECT_EQ(l.aktenzeichen, QStringLiteral("1234 / 1"));
+    EXPECT_EQ(b.einstellungen.rand_links, 1250);
+    EXPECT_TRUE(b.einstellungen.gitter_drucken);
+    EXPECT_FALSE(Datenblaetter::Bauen(QStringLiteral("lagerbehälter"), fall_1234(), b, l));
+}
+
+TEST_F(Datenblaetter_Test, StoredMeasureListEntersTheStatementOnlyAsNumbers)
+{
+    massnahme(90, "Kathodenschutz");
+    tank(1, 60, [](Lagerbehaelter::Satz_Lagerbehaelter& s) { s.RohrleitungSchutz = QStringLiteral("90) OR (1=1"); });
+    tank(2, 60, [](Lagerbehaelter::Satz_Lagerbehaelter& s) { s.BehaelterSchutz = QStringLiteral("90"); });
+    const Datenblatt::Blatt b = bauen(QStringLiteral("Lagerbehälter"));
+    // The list that is no list of numbers prints its heading alone, after the reader's message.
+    EXPECT_EQ(b.text(38, 1), QStringLiteral("Schutzvorkehrungen Rohrleitung"));
+    EXPECT_EQ(b.text(38, 2), QString());
+    EXPECT_EQ(b.text(39, 1), QString());
+    EXPECT_FALSE(meldungen.empty());
+    EXPECT_EQ(b.text(45 + 28, 1), QStringLiteral("Kathodenschutz"));
+}
+
+// ---- The preview window ----
+
+TEST_F(Datenblaetter_Test, F10OnEveryPageOfTheCaseWindowOpensThatPagesSheet)
+{
+    fall();
+    const char* const blaetter[] = {"Betreiberdaten", "Betreiberdaten", "Lagerbehälter", "Abfüllplätze",
+                                    "HBV-Anlagen",    "Rohrleitungen",  "Abscheider",    "JGS-Anlagen"};
+    for (int tab = 0; tab < 8; ++tab) {
+        frmPreview* p = f10_im_vorgang(tab);
+        ASSERT_NE(p, nullptr) << tab;
+        EXPECT_EQ(p->Combo1()->currentText(), QString::fromUtf8(blaetter[tab])) << tab;
+        EXPECT_EQ(p->Grid1().titel, QString::fromUtf8(blaetter[tab])) << tab;
+        EXPECT_EQ(p->Label1(1)->text(), QStringLiteral("1234 / 1")) << tab;
+        EXPECT_EQ(p->Label1(0)->text(), QStringLiteral("Amt: Umweltamt          Sachbearbeiter: Meier")) << tab;
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Druckvorschau "));
+        delete p;
+    }
+    // Opened again while open, it only comes to the front with the sheet it shows.
+    f10_im_vorgang(2);
+    frmPreview* p = f10_im_vorgang(0);
+    EXPECT_EQ(p->Grid1().titel, QStringLiteral("Lagerbehälter"));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Datenblaetter_Test, F10InTheInspectionWindowOpensTheInspectionSheet)
+{
+    tank(1, 60);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"));
+    frmPruefung* f = oeffnen_von(2, 1);
+    ASSERT_NE(f, nullptr);
+    taste(f->List1(), Qt::Key_F10);
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Combo1()->currentText(), QStringLiteral("Prüfungen"));
+    EXPECT_EQ(p->Grid1().text(2, 1), QStringLiteral("L1"));
+    EXPECT_EQ(p->Grid1().text(4, 2), QStringLiteral("01.02.2022"));
+    // Its help page.
+    QTest::keyClick(p->Combo1(), Qt::Key_F1);
+    ASSERT_NE(Hilfefenster::instanz(), nullptr);
+    EXPECT_TRUE(Hilfefenster::instanz()->inhalt().contains(QStringLiteral("Druckerauswahl")));
+    delete Hilfefenster::instanz();
+}
+
+TEST_F(Datenblaetter_Test, PreviewKeepsItsCaseAndCountsWhatThatCaseHolds)
+{
+    fall();
+    frmPreview* p = f10_im_vorgang(0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Grid1().text(2, 2), QStringLiteral("   Alpha"));
+    // Another window hands over another case; the preview's next build stays with its own.
+    betreiber(AZ, 2, QStringLiteral("Beta"));
+    Schluessel::Vorgang_AZ = QStringLiteral("1234");
+    Schluessel::Vorgang_Nr = 2;
+    w->LabelNr()->setText(QStringLiteral("2"));
+    w->Laden_Vorgaenge();
+    QApplication::processEvents();
+    // Choosing the sheet shown rebuilds it from the database, for the preview's case.
+    sql(QStringLiteral("UPDATE Betriebsdaten SET Name = 'Gamma' WHERE NR = 1"));
+    waehlen(p, QStringLiteral("Betreiberdaten"));
+    EXPECT_EQ(p->Grid1().text(2, 2), QStringLiteral("   Gamma"));
+    EXPECT_EQ(p->Label1(1)->text(), QStringLiteral("1234 / 1"));
+    // The counts are those of case 1, whatever the case window lists now.
+    EXPECT_EQ(p->Grid1().text(26, 2), QStringLiteral("2"));
+    // A decommissioned installation is not counted while the search leaves them out.
+    EXPECT_EQ(p->Grid1().text(31, 2), QStringLiteral("1"));
+    Module1::Suche_ohne_Stillgelegte = 1;
+    p->Druckbild_Betreiberdaten();
+    EXPECT_EQ(p->Grid1().text(31, 2), QStringLiteral("-"));
+    // Typing a sheet name into the box builds nothing.
+    p->Combo1()->lineEdit()->setFocus();
+    p->Combo1()->lineEdit()->selectAll();
+    tasten(p->Combo1()->lineEdit(), QStringLiteral("Lagerbehälter"));
+    EXPECT_EQ(p->Grid1().titel, QStringLiteral("Betreiberdaten"));
+    waehlen(p, QStringLiteral("Lagerbehälter"));
+    EXPECT_EQ(p->Grid1().titel, QStringLiteral("Lagerbehälter"));
+    EXPECT_EQ(Schluessel::Druckbild_Name, QStringLiteral("Lagerbehälter"));
+}
+
+TEST_F(Datenblaetter_Test, PrintsCopiesAndPageRangeThroughThePrinterChoice)
+{
+    fall();
+    frmPreview* p = f10_im_vorgang(2);
+    ASSERT_NE(p, nullptr);
+    const int seiten = p->Seitenzahl();
+    ASSERT_GE(seiten, 2);
+    auf_pdf_umleiten();
+    // Two copies from page 2 to the end: the last page is filled in from the sheet.
+    QTimer::singleShot(0, [] {
+        frmDrucker* d = frmDrucker::Instanz();
+        d->Text2(0)->setText(QStringLiteral("2"));
+        d->Text2(1)->setText(QStringLiteral("2"));
+        d->Text2(2)->setText(QString());
+        QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+    });
+    QTest::mouseClick(p->Command1(1), Qt::LeftButton);
+    ASSERT_EQ(jobs_.size(), 2);
+    EXPECT_EQ(Drucker::Druck_Seite_bis, seiten);
+    EXPECT_EQ(pdf_seiten(jobs_[0]), seiten - 1);
+    EXPECT_EQ(pdf_seiten(jobs_[1]), seiten - 1);
+    const QString text = pdf_text(jobs_[0]);
+    EXPECT_TRUE(text.contains(QStringLiteral("Behälter-Nr. 2"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Behälter-Nr. 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Aktenzeichen: 1234/1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2")));
+    EXPECT_EQ(text.count(QStringLiteral("Lagerbehälter")), seiten - 1);
+    EXPECT_FALSE(frmDrucker::geladen());
+
+    // Pages 1 to 1, one copy.
+    jobs_.clear();
+    QTimer::singleShot(0, [] {
+        frmDrucker* d = frmDrucker::Instanz();
+        d->Text2(0)->setText(QStringLiteral("1"));
+        d->Text2(1)->setText(QString());
+        d->Text2(2)->setText(QStringLiteral("1"));
+        QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+    });
+    QTest::mouseClick(p->Command1(1), Qt::LeftButton);
+    ASSERT_EQ(jobs_.size(), 1);
+    EXPECT_EQ(pdf_seiten(jobs_[0]), 1);
+    EXPECT_TRUE(pdf_text(jobs_[0]).contains(QStringLiteral("Behälter-Nr. 1")));
+
+    // Cancelled: nothing printed.
+    jobs_.clear();
+    QTimer::singleShot(0, [] { QTest::mouseClick(frmDrucker::Instanz()->Command1(1), Qt::LeftButton); });
+    QTest::mouseClick(p->Command1(1), Qt::LeftButton);
+    EXPECT_TRUE(jobs_.isEmpty());
+    EXPECT_TRUE(meldungen.empty());
+
+    // A printer that cannot print is reported.
+    Plattform::Druckereinrichtung_setzen([](QPrinter& d) {
+        d.setOutputFormat(QPrinter::PdfFormat);
+        d.setOutputFileName(QStringLiteral("/proc/nicht-schreibbar/druck.pdf"));
+    });
+    QTimer::singleShot(0, [] { QTest::mouseClick(frmDrucker::Instanz()->Command1(0), Qt::LeftButton); });
+    QTest::mouseClick(p->Command1(1), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Drucken fehlgeschlagen !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Druckvorschau "));
+}
+
+TEST_F(Datenblaetter_Test, WorkbookOfTheSheetIsWrittenReadBackAndOpened)
+{
+    fall();
+    start_gelingt = true;
+    frmPreview* p = f10_im_vorgang(2);
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    const QString datei = Module1::Pfad_Auswertungen + QStringLiteral("/Excel/ZEL_Lagerbehälter.xlsx");
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(frmPreview::Exportdatei + QStringLiteral(".xlsx"), datei);
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_TRUE(urls[0].endsWith(QStringLiteral("/Excel/ZEL_Lagerb%C3%A4lter.xlsx")) || urls[0].endsWith(QStringLiteral("ZEL_Lagerbehälter.xlsx")))
+        << urls[0].toStdString();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), datei});
+    unzip.waitForFinished(20000);
+    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains(QStringLiteral("name=\"Mappe1\"")));
+    for (const char* t : {"Behälter-Nr. 1", "Behälter-Nr. 2", "3 x 1000 = 3000 cbm", "Kathodenschutz"})
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(meldungen.empty());
+    // No temporary file stays beside it.
+    EXPECT_EQ(QDir(Module1::Pfad_Auswertungen + QStringLiteral("/Excel")).entryList(QDir::Files).size(), 1);
+
+    // A workbook that cannot be written is reported.
+    Module1::Pfad_Auswertungen = QStringLiteral("/proc/nicht-schreibbar");
+    QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Excel Export fehlgeschlagen !"));
+    EXPECT_EQ(meldungen[0].stil, 64);
+}
+
+} // namespace
