@@ -1,14 +1,19 @@
 // Filling the grid cell by cell with 50,000 rows of 6 columns and showing it, directly and
-// through the selection window's fill calls; sorting it beside a QStandardItemModel that
-// holds the same cells as typed values.
+// through the selection window's fill calls; sorting the shown grid from a shuffled order beside
+// a shown QStandardItemModel that holds the same cells as typed values.
 #include "lists/Fenster4.h"
 #include "platform/Tabelle.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QCollator>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -74,48 +79,98 @@ void BM_Fenster4_fuellen_und_zeigen(benchmark::State& state)
 }
 BENCHMARK(BM_Fenster4_fuellen_und_zeigen)->Unit(benchmark::kMillisecond);
 
-void BM_Tabelle_sortieren(benchmark::State& state)
+// The rows in a shuffled order, as a list read in one order and sorted by another column meets them.
+const std::vector<int>& gemischt()
+{
+    static const std::vector<int> p = [] {
+        std::vector<int> v(Zeilen);
+        std::iota(v.begin(), v.end(), 0);
+        std::mt19937 zufall(4711);
+        std::shuffle(v.begin(), v.end(), zufall);
+        return v;
+    }();
+    return p;
+}
+
+void grid_fuellen(Plattform::Tabelle& t)
 {
     const auto& w = werte();
-    Plattform::Tabelle t;
-    size_t i = 0;
     t.fuellen_beginnen();
-    for (int z = 1; z <= Zeilen; ++z)
-        for (int s = 1; s <= Spalten; ++s) t.text_setzen(z, s, w[i++]);
+    int z = 1;
+    for (const int quelle : gemischt()) {
+        for (int s = 1; s <= Spalten; ++s) t.text_setzen(z, s, w[static_cast<size_t>(quelle) * Spalten + static_cast<size_t>(s - 1)]);
+        ++z;
+    }
     t.fuellen_beenden();
+}
+
+// Sorting the shown grid by one column from the shuffled order (refilled outside the timing).
+void BM_Tabelle_sortieren(benchmark::State& state)
+{
+    Plattform::Tabelle t;
+    t.resize(900, 600);
+    t.show();
+    QApplication::processEvents();
     const int spalte = static_cast<int>(state.range(0));
-    bool auf = true;
     for (auto _ : state) {
-        t.sortieren(spalte, auf);
-        auf = !auf;
+        state.PauseTiming();
+        grid_fuellen(t);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        t.sortieren(spalte, true);
+        QApplication::processEvents();
     }
 }
 // Column 2 text, 3 whole numbers, 4 dates.
 BENCHMARK(BM_Tabelle_sortieren)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The same columns in a QStandardItemModel, numbers as double and dates as QDate.
+// A text item that compares as the grid does: German collation, case ignored.
+class Textzelle : public QStandardItem {
+public:
+    using QStandardItem::QStandardItem;
+    bool operator<(const QStandardItem& other) const override
+    {
+        static const QCollator c = [] {
+            QCollator k(QLocale(QLocale::German));
+            k.setCaseSensitivity(Qt::CaseInsensitive);
+            return k;
+        }();
+        return c.compare(text(), other.text()) < 0;
+    }
+};
+
+// The same cells in a QStandardItemModel behind a shown QTableView: numbers as double, dates as
+// QDate, texts compared with the same German collation; the same shuffled order each time.
 void BM_QStandardItemModel_sortieren(benchmark::State& state)
 {
     const auto& w = werte();
-    QStandardItemModel m(Zeilen, Spalten);
-    size_t i = 0;
-    for (int z = 0; z < Zeilen; ++z) {
-        for (int s = 0; s < Spalten; ++s, ++i) {
-            auto* item = new QStandardItem;
-            if (s == 2) item->setData(w[i].toDouble(), Qt::DisplayRole);
-            else if (s == 3) item->setData(QDate::fromString(w[i], QStringLiteral("dd.MM.yyyy")), Qt::DisplayRole);
-            else item->setData(w[i], Qt::DisplayRole);
-            m.setItem(z, s, item);
-        }
-    }
     const int spalte = static_cast<int>(state.range(0)) - 1;
-    bool auf = true;
+    QStandardItemModel m(Zeilen, Spalten);
+    QTableView view;
+    view.setModel(&m);
+    view.resize(900, 600);
+    view.show();
     for (auto _ : state) {
-        m.sort(spalte, auf ? Qt::AscendingOrder : Qt::DescendingOrder);
-        auf = !auf;
+        state.PauseTiming();
+        int z = 0;
+        for (const int quelle : gemischt()) {
+            for (int s = 0; s < Spalten; ++s) {
+                const QString& t = w[static_cast<size_t>(quelle) * Spalten + static_cast<size_t>(s)];
+                QStandardItem* item = s == 1 || s == 4 ? new Textzelle : new QStandardItem;
+                if (s == 2) item->setData(t.toDouble(), Qt::DisplayRole);
+                else if (s == 3) item->setData(QDate::fromString(t, QStringLiteral("dd.MM.yyyy")), Qt::DisplayRole);
+                else item->setData(t, Qt::DisplayRole);
+                m.setItem(z, s, item);
+            }
+            ++z;
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+        m.sort(spalte, Qt::AscendingOrder);
+        QApplication::processEvents();
     }
 }
-BENCHMARK(BM_QStandardItemModel_sortieren)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QStandardItemModel_sortieren)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

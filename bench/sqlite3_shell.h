@@ -7,9 +7,16 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
-// False (and the benchmark skipped) when the shell is not installed or the script failed.
-inline bool sqlite3_shell(benchmark::State& state, const QString& db, const QString& skript)
+#include "database/Datenbank.h"
+
+// False (and the benchmark skipped) when the shell is not installed or the script failed. The
+// shell runs with the program's own connection settings (page cache, memory-mapped reads), so
+// that it does not work with its smaller default cache.
+inline bool sqlite3_shell(benchmark::State& state, const QString& db, const QString& skript_ohne_einstellungen)
 {
+    QString skript;
+    for (const char* e : Datenbank::Sqlite_Einstellungen) skript += QString::fromLatin1(e) + QStringLiteral(";\n");
+    skript += skript_ohne_einstellungen;
     const QString programm = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (programm.isEmpty()) {
         state.SkipWithError("sqlite3 not installed");

@@ -294,7 +294,11 @@ bool Vorgaenge::Maske_speichern_Anlage(int tab)
     Meldung_Titel = QString::fromUtf8(t.speichern_titel);
     const QString nr = QString::number(s->nummer());
     // An installation whose read failed is shown blank: storing that would wipe its row.
-    if (s->gelesen) s->speichern();
+    // The installation with its chamber or medium is one transaction.
+    if (s->gelesen) Datenbank::Aktion([s] {
+            s->speichern();
+            return true;
+        });
     else Fehler_Zaehler = 1;
     if (Fehler_Zaehler != 0) {
         Meldung_Stil = 16;

@@ -139,22 +139,16 @@ void Vorgaenge::Medium1_loeschen(int tab)
 
     // The installation, its chambers or media and its inspection dates go together or not at
     // all: rows left behind would pass to the next installation given the same number.
-    bool geloescht = false;
-    {
-        Datenbank::Transaktion tr;
-        if (s->loeschen(v, nr)) {
-            Ueberpruefung::Satz_Ueberpruefung p;
-            Ueberpruefung::Satz_leeren(p);
-            p.AZ = v.AZ;
-            p.Nr = v.NR;
-            p.Anlageart = s->art();
-            p.MedienNr = nr;
-            if (Ueberpruefung::Pruefungen_loeschen_alle(p) >= 0) {
-                geloescht = tr.bestaetigen();
-                if (!geloescht) Datenbank::DB_Fehler_zaehlen(1);
-            }
-        }
-    }
+    const bool geloescht = Datenbank::Aktion([&] {
+        if (!s->loeschen(v, nr)) return false;
+        Ueberpruefung::Satz_Ueberpruefung p;
+        Ueberpruefung::Satz_leeren(p);
+        p.AZ = v.AZ;
+        p.Nr = v.NR;
+        p.Anlageart = s->art();
+        p.MedienNr = nr;
+        return Ueberpruefung::Pruefungen_loeschen_alle(p) >= 0;
+    });
     if (geloescht && Fehler_Zaehler == 0) {
         Meldung_Text = QString::fromUtf8(t.loeschen_erfolg) + QString::number(nr) + QStringLiteral(" gelöscht !");
         Meldung_Stil = 64;
@@ -194,7 +188,7 @@ void Vorgaenge::Medium2_del_Click(int k)
         Fehler_Zaehler = 0;
         return;
     }
-    if (s->kind_loeschen(v, nr, knr)) {
+    if (Datenbank::Aktion([&] { return s->kind_loeschen(v, nr, knr); })) {
         Meldung_Text = QString::fromUtf8(t.kind_loeschen_erfolg) + QString::number(s->nummer()) + QStringLiteral(" gelöscht !");
         {
             const QSignalBlocker still(kinder);

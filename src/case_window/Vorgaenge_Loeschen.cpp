@@ -100,7 +100,10 @@ void Vorgaenge::Vorgang_loeschen()
         // The database's tables, read once for every step.
         const QStringList tabellen = Datenbank::Verbindung().tables();
         Datenbank::Transaktion t;
+        // Without its transaction nothing is deleted.
+        if (!t.bereit()) Datenbank::DB_Fehler_zaehlen(1);
         for (const Art& a : Arten) {
+            if (Fehler_Zaehler != 0) break;
             const int n = loeschen(tabellen, QString::fromUtf8(a.tabelle), v);
             if (n < 0) break;
             if (a.kinder && loeschen(tabellen, QString::fromUtf8(a.kinder), v) < 0) break;

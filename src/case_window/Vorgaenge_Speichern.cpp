@@ -165,22 +165,24 @@ bool Vorgaenge::Maske_speichern_Betreiber()
     Meldung_Titel = QStringLiteral("Betreiber/Standort Daten speichern");
     const QString fehlertext = QStringLiteral("Betreiber/Standort Daten konnten nicht gespeichert werden !\r(siehe Protokoll)");
 
-    if (!Betriebsdaten::Satz_vorhanden(Betreiber_Satz)) {
-        // The existence test failed: reported, and nothing is written.
-        Datenbank::DB_Fehler_zaehlen(1);
-        Meldung_Stil = 16;
-        Meldung_Text = fehlertext;
-        Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
-        return false;
-    }
+    // The existence test and the write are one transaction; a failure is reported and nothing
+    // is said to be saved.
     QString ende;
-    if (Datenbank::Daten_Ende) {
-        Betriebsdaten::Satz_einfuegen(Betreiber_Satz);
-        ende = QStringLiteral(" neu angelegt !");
-    } else {
-        Betriebsdaten::Satz_aendern(Betreiber_Satz);
-        ende = QStringLiteral(" gespeichert !");
-    }
+    Datenbank::Aktion([&] {
+        if (!Betriebsdaten::Satz_vorhanden(Betreiber_Satz)) {
+            // The existence test failed: reported, and nothing is written.
+            Datenbank::DB_Fehler_zaehlen(1);
+            return false;
+        }
+        if (Datenbank::Daten_Ende) {
+            Betriebsdaten::Satz_einfuegen(Betreiber_Satz);
+            ende = QStringLiteral(" neu angelegt !");
+        } else {
+            Betriebsdaten::Satz_aendern(Betreiber_Satz);
+            ende = QStringLiteral(" gespeichert !");
+        }
+        return true;
+    });
     if (Fehler_Zaehler != 0) {
         Meldung_Stil = 16;
         Meldung_Text = fehlertext;

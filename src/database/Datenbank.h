@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QSqlDatabase;
@@ -70,6 +71,8 @@ inline double Tabellen_Zaehler = 0;
 void Werte_zuruecksetzen();
 
 // ---- Connection ----
+// The embedded connection's page cache (64 MB) and memory-mapped reads, set on each connection.
+inline constexpr const char* Sqlite_Einstellungen[] = {"PRAGMA cache_size=-65536", "PRAGMA mmap_size=268435456"};
 // mode 1: the main database; mode 2: the earlier system's file.
 void DB_verbinden(int16_t modus);
 // Closes the result sets and the connection and forgets it.
@@ -137,9 +140,11 @@ bool Grant_moeglich();                            // the embedded database knows
 bool Spalte_aendern_moeglich();                   // nor a change of a column's type
 QString Leeren_Text(const QString& tabelle);      // the statement that empties a table
 
-// Runs bulk work in one transaction: commits on bestaetigen(), rolls back otherwise.
-// Inside another open transaction it joins it and leaves the outcome to the outer one. On the
-// embedded database it takes the write lock at its start (BEGIN IMMEDIATE).
+// One write transaction for a clerk's action or a bulk job: commits on bestaetigen(), rolls
+// back otherwise. Inside another open transaction it joins it: the outer one commits, and this
+// part sets a mark (a savepoint), so that a part that fails alone can be taken back on its own.
+// On the embedded database the outermost takes the write lock at its start (BEGIN IMMEDIATE).
+// While the outermost lives, the protocol file stays open.
 class Transaktion {
 public:
     Transaktion();
@@ -163,8 +168,15 @@ public:
 private:
     bool eigene_ = false;
     bool offen_ = false;
+    int tiefe_ = 0;
     QSqlError fehler_;
 };
+
+// One clerk's action as one write transaction. arbeit runs inside it and answers whether its
+// work stands (committed) or is to be taken back whole. False when the transaction could not
+// begin (arbeit is not run), when arbeit answered false, or when the commit failed; a failure
+// to begin or to commit is counted with DB_Fehler_zaehlen(anzeigen).
+bool Aktion(const std::function<bool()>& arbeit, int16_t anzeigen = 1);
 
 // ---- Services ----
 bool Tabelle_leeren(const QString& name);

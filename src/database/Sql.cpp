@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
+#include <optional>
 
 namespace Datenbank {
 
@@ -196,10 +197,44 @@ QString Leeren_Text(const QString& tabelle)
     return (loeschen ? QStringLiteral("DELETE FROM ") : QStringLiteral("TRUNCATE TABLE ")) + DB_Praefix.trimmed() + tabelle;
 }
 
+namespace {
+
+// A nested guard's mark inside the open transaction, in the connected type's words.
+QString punkt_name(int tiefe) { return QStringLiteral("veltrana_") + QString::number(tiefe); }
+
+bool punkt_ausfuehren(const QString& sql)
+{
+    QSqlQuery q(Verbindung());
+    if (q.exec(sql)) return true;
+    Module1::DB_Fehler_merken(q.lastError());
+    return false;
+}
+
+// The protocol file stays open while the outermost guard lives: one open per action.
+std::optional<Module1::Protokoll_Sitzung>& protokoll_sitzung()
+{
+    static std::optional<Module1::Protokoll_Sitzung> s;
+    return s;
+}
+
+} // namespace
+
 Transaktion::Transaktion()
 {
-    if (transaktion_tiefe++ > 0) return;
+    tiefe_ = ++transaktion_tiefe;
+    if (tiefe_ > 1) {
+        // Inside an open transaction a mark is set, so that this part alone can be taken back
+        // while the outer one decides what is committed.
+        if (transaktion_offen) {
+            const QString p = punkt_name(tiefe_);
+            const QString sql = Module1::DB_Typ <= 1 ? QStringLiteral("SAVE TRANSACTION ") + p : QStringLiteral("SAVEPOINT ") + p;
+            offen_ = punkt_ausfuehren(sql);
+            if (!offen_) Module1::DB_Fehler_verwerfen();   // the part then simply joins the outer work
+        }
+        return;
+    }
     eigene_ = true;
+    protokoll_sitzung().emplace();
     QSqlDatabase db = Verbindung();
     // Without a transaction (none could begin) the statements run one by one, as before.
     if (db.isOpen() && Eingebettet()) {
@@ -219,18 +254,24 @@ Transaktion::Transaktion()
 
 Transaktion::~Transaktion()
 {
+    zuruecknehmen();
     if (eigene_) {
-        zuruecknehmen();
         ohne_beginn = QSqlError();
+        protokoll_sitzung().reset();
     }
     --transaktion_tiefe;
 }
 
 bool Transaktion::bestaetigen()
 {
-    if (!eigene_ || !offen_) return true;
-    QSqlDatabase db = Verbindung();
+    if (!offen_) return true;
     offen_ = false;
+    if (!eigene_) {
+        // The part's work stays in the outer transaction; the embedded database forgets the mark.
+        if (transaktion_offen && Eingebettet()) punkt_ausfuehren(QStringLiteral("RELEASE ") + punkt_name(tiefe_));
+        return true;
+    }
+    QSqlDatabase db = Verbindung();
     transaktion_offen = false;
     if (db.commit()) return true;
     Module1::DB_Fehler_merken(db.lastError());
@@ -240,9 +281,17 @@ bool Transaktion::bestaetigen()
 
 void Transaktion::zuruecknehmen()
 {
-    if (!eigene_ || !offen_) return;
-    QSqlDatabase db = Verbindung();
+    if (!offen_) return;
     offen_ = false;
+    if (!eigene_) {
+        if (!transaktion_offen) return;
+        const QString p = punkt_name(tiefe_);
+        if (Module1::DB_Typ <= 1) punkt_ausfuehren(QStringLiteral("ROLLBACK TRANSACTION ") + p);
+        else if (Module1::DB_Typ == 2) punkt_ausfuehren(QStringLiteral("ROLLBACK TO SAVEPOINT ") + p);
+        else if (punkt_ausfuehren(QStringLiteral("ROLLBACK TO ") + p)) punkt_ausfuehren(QStringLiteral("RELEASE ") + p);
+        return;
+    }
+    QSqlDatabase db = Verbindung();
     transaktion_offen = false;
     if (db.isOpen()) db.rollback();
 }
@@ -252,6 +301,19 @@ QSqlError Transaktion::nicht_begonnen() { return ohne_beginn; }
 bool Transaktion::laeuft() { return transaktion_tiefe > 0 && transaktion_offen; }
 
 bool Transaktion::begonnen() const { return eigene_ ? offen_ : transaktion_offen; }
+
+bool Aktion(const std::function<bool()>& arbeit, int16_t anzeigen)
+{
+    Transaktion t;
+    if (!t.bereit()) {
+        DB_Fehler_zaehlen(anzeigen);
+        return false;
+    }
+    if (!arbeit()) return false;
+    if (t.bestaetigen()) return true;
+    DB_Fehler_zaehlen(anzeigen);
+    return false;
+}
 
 bool Transaktion::bereit()
 {

@@ -136,8 +136,7 @@ bool sqlite_oeffnen(QSqlDatabase& db)
     if (!Sqlite_Funktionen_registrieren(db)) return false;
     // A page cache that holds a register of 100,000 cases and memory-mapped reads; the journal
     // stays the rollback journal, as the file may sit on a network share.
-    probe.exec(QStringLiteral("PRAGMA cache_size=-65536"));
-    probe.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+    for (const char* e : Sqlite_Einstellungen) probe.exec(QString::fromLatin1(e));
     DB_neu_angelegt = !vorhanden;
     return true;
 }

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QSqlError>
 #include <cmath>
+#include <optional>
 #include <sqlite3.h>
 
 namespace Verwaltung::Intern {
@@ -32,18 +33,8 @@ QString Datum_Zeit()
     return jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") + jetzt.toString(QStringLiteral("HH:mm:ss"));
 }
 
-namespace {
-void schreiben(const QStringList& zeilen, bool anhaengen)
-{
-    Ansi::Schreiber s;
-    if (!s.oeffnen(Module1::Pfad_Protokoll, anhaengen)) return;
-    for (const QString& z : zeilen) s.zeile(z);
-    s.schliessen();
-}
-} // namespace
-
-void Protokoll_beginnen(const QStringList& zeilen) { schreiben(zeilen, false); }
-void Protokoll_anhaengen(const QStringList& zeilen) { schreiben(zeilen, true); }
+void Protokoll_beginnen(const QStringList& zeilen) { Module1::Protokoll_Zeilen(zeilen, false); }
+void Protokoll_anhaengen(const QStringList& zeilen) { Module1::Protokoll_Zeilen(zeilen, true); }
 
 QStringList Ueberschrift(const QString& text) { return {Striche(31), text, Striche(31)}; }
 
@@ -154,12 +145,28 @@ bool datei_anlegen(const QString& name)
     return true;
 }
 
+void zusammenfassung_erstellen(bool angelegt, bool zeigen);
+
 void tabellen_erstellen(bool angelegt, bool zeigen)
 {
     Protokoll_anhaengen(Ueberschrift(QStringLiteral("DB Tabellen erstellen")));
     // When the database exists already (a server database made by its administrator), the
     // tables go into the connected one.
     if (Datenbank::DB_verbunden) {
+        // On the embedded file the create steps and built-in rows are one transaction: the
+        // tables come whole or the file stays as it was. A step that fails alone is reported
+        // and taken back on its own; the others stay. The servers' administrators create
+        // there step by step, as the servers commit some statements on their own.
+        std::optional<Datenbank::Transaktion> transaktion;
+        if (Datenbank::Eingebettet()) {
+            transaktion.emplace();
+            if (!transaktion->bereit()) {
+                Datenbank::DB_Fehler_zaehlen(0);
+                transaktion.reset();
+                zusammenfassung_erstellen(false, zeigen);
+                return;
+            }
+        }
         // In a database that was there before, a module whose create step failed keeps its
         // table as it was: it may hold the users' rows, which the built-in rows would replace.
         QSet<QString> neu;
@@ -180,7 +187,16 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
             p.schritt();
         }
         Datenbank::Tabellen_Zaehler = tabellen + Verwaltung::Neue_Tabellen;
+        if (transaktion && !transaktion->bestaetigen()) {
+            Datenbank::DB_Fehler_zaehlen(0);
+            angelegt = false;
+        }
     }
+    zusammenfassung_erstellen(angelegt, zeigen);
+}
+
+void zusammenfassung_erstellen(bool angelegt, bool zeigen)
+{
     const QChar cr(QLatin1Char('\r'));
     const QString erste = angelegt ? QStringLiteral("Veltrana Datenbank angelegt !")
                                    : QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !");

@@ -123,6 +123,17 @@ inline std::function<void(const QString&)> Hauptfenster_Bild_setzen;
 
 // ---- Protocol and error report ----
 void Protokoll_schreiben(int16_t modus, const QString& text);
+// Lines at the end of the protocol file, or (anhaengen false) as its whole new content.
+void Protokoll_Zeilen(const QStringList& zeilen, bool anhaengen);
+// While one lives, the protocol file stays open between lines: an action that writes many
+// lines opens it once. Each line still reaches the file when it is written.
+class Protokoll_Sitzung {
+public:
+    Protokoll_Sitzung();
+    ~Protokoll_Sitzung();
+    Protokoll_Sitzung(const Protokoll_Sitzung&) = delete;
+    Protokoll_Sitzung& operator=(const Protokoll_Sitzung&) = delete;
+};
 void DB_Fehler_melden(int16_t anzeigen);
 // The database layer hands every failed statement's error here; DB_Fehler_melden collects them.
 void DB_Fehler_merken(const QSqlError& fehler);

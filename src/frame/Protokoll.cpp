@@ -13,27 +13,53 @@ std::vector<QSqlError>& gemerkte_Fehler()
     static std::vector<QSqlError> liste;
     return liste;
 }
+int sitzungen = 0;
+
+// The file held open by the sessions; closed while none lives.
+Ansi::Schreiber& gehalten()
+{
+    static Ansi::Schreiber s;
+    return s;
+}
+
 } // namespace
+
+Protokoll_Sitzung::Protokoll_Sitzung() { ++sitzungen; }
+
+Protokoll_Sitzung::~Protokoll_Sitzung()
+{
+    if (--sitzungen == 0) gehalten().schliessen();
+}
+
+void Protokoll_Zeilen(const QStringList& zeilen, bool anhaengen)
+{
+    Ansi::Schreiber eigener;
+    // A new protocol replaces the file when complete: it is written apart and put in place at
+    // once, and a held file (appending to the old one) is let go first.
+    if (!anhaengen && gehalten().offen()) gehalten().schliessen();
+    Ansi::Schreiber& s = sitzungen > 0 && anhaengen ? gehalten() : eigener;
+    // A file another program holds, or a missing folder, loses the lines silently.
+    if (!anhaengen || !s.offen() || s.pfad() != Pfad_Protokoll) {
+        if (!s.oeffnen(Pfad_Protokoll, anhaengen)) return;
+    }
+    for (const QString& z : zeilen) s.zeile(z);
+    if (&s == &eigener) s.schliessen();
+    else s.leeren();
+}
 
 void Protokoll_schreiben(int16_t modus, const QString& text)
 {
-    if (modus != 1 && modus != 2) return;
-    Ansi::Schreiber s;
-    // A file another program holds, or a missing folder, loses the line silently.
-    if (!s.oeffnen(Pfad_Protokoll, modus == 2)) return;
-    if (modus == 1) {
+    if (modus == 2) {
+        Protokoll_Zeilen({text}, true);
+    } else if (modus == 1) {
         const QString sterne(73, QLatin1Char('*'));
         const QDateTime jetzt = QDateTime::currentDateTime();
-        s.zeile(sterne);
-        s.zeile(QStringLiteral("Veltrana-Version %1.%2.%3").arg(VELTRANA_VERSION_MAJOR).arg(VELTRANA_VERSION_MINOR).arg(VELTRANA_VERSION_PATCH));
-        s.zeile(text);
-        s.zeile(jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") + jetzt.toString(QStringLiteral("HH:mm:ss")));
-        s.zeile(sterne);
-        s.zeile(QString());
-    } else {
-        s.zeile(text);
+        Protokoll_Zeilen({sterne,
+                          QStringLiteral("Veltrana-Version %1.%2.%3").arg(VELTRANA_VERSION_MAJOR).arg(VELTRANA_VERSION_MINOR).arg(VELTRANA_VERSION_PATCH),
+                          text, jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") + jetzt.toString(QStringLiteral("HH:mm:ss")),
+                          sterne, QString()},
+                         false);
     }
-    s.schliessen();
 }
 
 void Fehler_merken(const QString& text)

@@ -111,8 +111,14 @@ bool frmPruefung::Maske_speichern()
     if (Meldung_anzeigen(frage, 32, Meldung_Titel) != 6) return true;
     if (Datenbank::Nur_Lesezugriff()) return true;
 
-    QString ergebnis;
-    if (nr == 0) {
+    // Every marked installation, or the one shown, in one transaction; a statement that fails is
+    // reported and counted, and the others are still stored.
+    const bool alle = nr == 0;
+    Datenbank::Aktion([&] {
+        if (!alle) {
+            speichern_eine(true);
+            return true;
+        }
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
         for (int zeile = 0; zeile + 1 < List1()->count(); ++zeile) {
             if (!List1()->item(zeile)->isSelected()) continue;
@@ -127,13 +133,16 @@ bool frmPruefung::Maske_speichern()
             // own, unless a carried-out re-inspection or defect removal empties them all.
             speichern_eine(folge_geleert_ || Pruefung_Satz.MedienNr == wvl_medium_);
         }
+        return true;
+    });
+    QString ergebnis;
+    if (alle) {
         if (List1()->count() > 1) {
             if (List1()->currentRow() == 0) List1_Click();
             else List1()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         }
         ergebnis = Meldung_Titel + QStringLiteral(" für alle markierten ") + medium + QStringLiteral(" durchgeführt !");
     } else {
-        speichern_eine(true);
         Laden_Prueftermine();
         ergebnis = Meldung_Titel + QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) + QStringLiteral(" durchgeführt !");
     }

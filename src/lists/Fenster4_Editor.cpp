@@ -238,6 +238,9 @@ int16_t Fenster4::F4_Fenster_speichern()
     const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
     int i = 0, j = 0;
     bool fehler = false;
+    // The rows are read and checked first; the valid ones are then stored in one transaction,
+    // each failed row reported and left marked "neu", so that it can be saved again.
+    std::vector<std::pair<int, QStringList>> gueltige;
     const int zeilen = grid_->zeilen();
     for (int z = 1; z <= zeilen; ++z) {
         if (grid_->text(z, 0).trimmed() != QLatin1String("neu")) continue;
@@ -260,16 +263,24 @@ int16_t Fenster4::F4_Fenster_speichern()
             if (f[k].noetig && t.trimmed().isEmpty()) gueltig = false;
             werte << t;
         }
-        if (!gueltig) continue;
-        int32_t nr = 0;
-        if (a && a->einfuegen && a->einfuegen(werte, nr)) {
-            grid_->text_setzen(z, 0, QString::number(nr));
-            ++i;
-        } else {
-            // A row that was not written stays marked "neu", so it can be saved again.
+        if (gueltig) gueltige.emplace_back(z, std::move(werte));
+    }
+    std::vector<std::pair<int, int32_t>> gespeichert;
+    if (!gueltige.empty()) {
+        if (!Datenbank::Aktion([&] {
+                for (const auto& [z, werte] : gueltige) {
+                    int32_t nr = 0;
+                    if (a && a->einfuegen && a->einfuegen(werte, nr)) gespeichert.emplace_back(z, nr);
+                    else fehler = true;
+                }
+                return true;
+            }, 0)) {
+            gespeichert.clear();
             fehler = true;
         }
     }
+    for (const auto& [z, nr] : gespeichert) grid_->text_setzen(z, 0, QString::number(nr));
+    i = static_cast<int>(gespeichert.size());
 
     QString text = QString::number(i) + QStringLiteral(" von ") + QString::number(j)
                    + (j > 1 ? QStringLiteral(" Datensätze gespeichert ") : QStringLiteral(" Datensatz gespeichert"));

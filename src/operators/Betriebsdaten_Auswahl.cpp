@@ -105,21 +105,27 @@ void Vorgaenge_lesen(QWidget* aufrufer, Satz_Betriebsdaten& satz)
 int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
 {
     f->Grid1()->spaltentyp_setzen(1, Plattform::Spaltentyp::Zahl);
-    Satz_Betriebsdaten satz;
+    // The rows go from the result set straight into the list, each text cut to its field's
+    // width and trimmed as the record would give it, without a record whose fixed-width
+    // fields pad every text only to trim it again.
+    using S = Satz_Betriebsdaten;
+    const auto feld = [](int spalte, int breite) { return QStringView(Recordset_Haupt.text(spalte)).left(breite).trimmed().toString(); };
+    SQL_Text = Vorgaenge_Abfrage(aufrufer);
+    SQL_protokollieren();
     Zeilen_Zaehler = 1;
     int zeilen = 0;
-    for (;;) {
-        Vorgaenge_lesen(aufrufer, satz);
-        if (Daten_Ende) break;
-        f->FensterInhalt(1, QString::number(satz.NR));
-        f->FensterInhalt(2, Schluessel::AZ_anzeigen(satz.AZ));
-        f->FensterInhalt(3, satz.Name.getrimmt());
-        f->FensterInhalt(4, satz.LagerOrt.getrimmt());
-        f->FensterInhalt(5, satz.LagerStr.getrimmt() + QLatin1Char(' ') + satz.LagerHNr.getrimmt());
+    while (Zeile_holen(Recordset_Haupt)) {
+        const decltype(S::AZ) az = Recordset_Haupt.text(1);
+        f->FensterInhalt(1, QString::number(static_cast<int32_t>(Recordset_Haupt.zahl(0))));
+        f->FensterInhalt(2, Schluessel::AZ_anzeigen(az));
+        f->FensterInhalt(3, feld(2, decltype(S::Name)::laenge()));
+        f->FensterInhalt(4, feld(3, decltype(S::LagerOrt)::laenge()));
+        f->FensterInhalt(5, feld(4, decltype(S::LagerStr)::laenge()) + QLatin1Char(' ') + feld(5, decltype(S::LagerHNr)::laenge()));
         // The stored AZ, hidden: the pick takes it from here, not from the shown picture.
-        f->FensterInhalt(6, satz.AZ.getrimmt());
+        f->FensterInhalt(6, az.getrimmt());
         f->PosPlus();
         ++zeilen;
+        ++Zeilen_Zaehler;
     }
     return zeilen;
 }

@@ -245,6 +245,10 @@ QString Schreiber::fehler() const
     return datei_ && datei_->error() != QFileDevice::NoError ? Plattform::Ersatzdatei::grund(*datei_) : QString();
 }
 
+bool Schreiber::leeren() { return datei_ && datei_->isOpen() && datei_->flush(); }
+
+QString Schreiber::pfad() const { return datei_ ? datei_->fileName() : QString(); }
+
 Leser::Leser() = default;
 Leser::~Leser() = default;
 

@@ -36,7 +36,10 @@ public:
     bool zeile(const QString& text);
     bool schliessen();
     void verwerfen();
+    // Hands what was written so far to the file, which stays open.
+    bool leeren();
     bool offen() const;
+    QString pfad() const;
     bool utf8() const { return utf8_; }
     // Why opening, writing or closing failed.
     QString fehler() const;

@@ -120,15 +120,28 @@ bool TabellenModell::gueltig(int zeile, int spalte) const
     return zeile >= 1 && zeile <= zeilen_ && spalte >= 0 && spalte < static_cast<int>(spalten_.size());
 }
 
+// The column vectors may hold more cells than there are rows: a list filled row by row grows
+// them by half their size at a time, not every column at every row. Cells past the rows are
+// kept empty and default.
 void TabellenModell::zeilen_intern(int n)
 {
+    const int alt = zeilen_;
     zeilen_ = std::max(0, n);
     const auto z = static_cast<size_t>(zeilen_);
     for (Spalte& s : spalten_) {
-        s.texte.resize(z);
-        if (!s.arten.empty()) s.arten.resize(z, static_cast<uint8_t>(Zellart::Text));
-        if (!s.ausrichtungen.empty()) s.ausrichtungen.resize(z, -1);
-        if (!s.laengen.empty()) s.laengen.resize(z, 0);
+        if (zeilen_ < alt) {
+            // Cells of rows that go are emptied, so that rows that come back start blank.
+            for (size_t i = z; i < std::min(s.texte.size(), static_cast<size_t>(alt)); ++i) s.texte[i] = QString();
+            for (size_t i = z; i < std::min(s.arten.size(), static_cast<size_t>(alt)); ++i) s.arten[i] = static_cast<uint8_t>(Zellart::Text);
+            for (size_t i = z; i < std::min(s.ausrichtungen.size(), static_cast<size_t>(alt)); ++i) s.ausrichtungen[i] = -1;
+            for (size_t i = z; i < std::min(s.laengen.size(), static_cast<size_t>(alt)); ++i) s.laengen[i] = 0;
+        }
+        if (s.texte.size() >= z) continue;
+        const size_t platz = std::max(z, s.texte.size() + s.texte.size() / 2 + 16);
+        s.texte.resize(platz);
+        if (!s.arten.empty()) s.arten.resize(platz, static_cast<uint8_t>(Zellart::Text));
+        if (!s.ausrichtungen.empty()) s.ausrichtungen.resize(platz, -1);
+        if (!s.laengen.empty()) s.laengen.resize(platz, 0);
     }
 }
 
@@ -233,7 +246,7 @@ void TabellenModell::zellart_setzen(int zeile, int spalte, Zellart art)
     Spalte& s = spalten_[static_cast<size_t>(spalte)];
     if (s.arten.empty()) {
         if (art == Zellart::Text) return;
-        s.arten.assign(static_cast<size_t>(zeilen_), static_cast<uint8_t>(Zellart::Text));
+        s.arten.assign(s.texte.size(), static_cast<uint8_t>(Zellart::Text));
     }
     s.arten[static_cast<size_t>(zeile - 1)] = static_cast<uint8_t>(art);
     zelle_gemeldet(zeile, spalte);
@@ -250,7 +263,7 @@ void TabellenModell::ausrichtung_setzen(int zeile, int spalte, int art)
 {
     if (!gueltig(zeile, spalte)) return;
     Spalte& s = spalten_[static_cast<size_t>(spalte)];
-    if (s.ausrichtungen.empty()) s.ausrichtungen.assign(static_cast<size_t>(zeilen_), -1);
+    if (s.ausrichtungen.empty()) s.ausrichtungen.assign(s.texte.size(), -1);
     s.ausrichtungen[static_cast<size_t>(zeile - 1)] = static_cast<int8_t>(std::clamp(art, -1, 2));
     zelle_gemeldet(zeile, spalte);
 }
@@ -266,7 +279,7 @@ void TabellenModell::max_laenge_setzen(int zeile, int spalte, int laenge)
 {
     if (!gueltig(zeile, spalte)) return;
     Spalte& s = spalten_[static_cast<size_t>(spalte)];
-    if (s.laengen.empty()) s.laengen.assign(static_cast<size_t>(zeilen_), 0);
+    if (s.laengen.empty()) s.laengen.assign(s.texte.size(), 0);
     s.laengen[static_cast<size_t>(zeile - 1)] = static_cast<int16_t>(std::clamp(laenge, 0, 32767));
 }
 
@@ -307,7 +320,7 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
 {
     if (spalte < 0 || spalte >= static_cast<int>(spalten_.size()) || zeilen_ < 2) return;
     const auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
-    const size_t n = texte.size();
+    const auto n = static_cast<size_t>(zeilen_);
     std::vector<int> perm(n);
     std::iota(perm.begin(), perm.end(), 0);
     std::vector<char> blank(n);

@@ -5,6 +5,7 @@
 #include "lists/Fenster4_Hilfen.h"
 #include "lists/Fenster4_Katalog.h"
 #include "frame/Module1.h"
+#include "support/Commitzaehler.h"
 #include "support/Umgebung.h"
 
 #include <QSqlDatabase>
@@ -164,7 +165,9 @@ TEST_F(Fenster4EditorTest, NewRowsAreSavedOnOkWithTheirNumbers)
     zelle_tippen(f, 2, 1, QStringLiteral("Quellgebiet"));
     zelle_tippen(f, 3, 1, QStringLiteral("O'Hara-Brunnen"));
 
+    Commitzaehler commits;
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    EXPECT_EQ(commits.anzahl(), 1);   // both rows in one transaction
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die neu eingefügten Datensätze gespeichert werden ?"));
     EXPECT_EQ(meldungen[0].stil, 32);

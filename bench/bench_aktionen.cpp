@@ -1,0 +1,481 @@
+// What the clerk waits for in a single action, beside the same database work done by the
+// engine alone in one transaction: the inspection window's "alle" over 500 installations,
+// loading a case of 200 tanks with five chambers each and saving one of its tanks (F8), and
+// the first start on a new database until the main window is painted, beside a bare main
+// window with the same menus and work area.
+#include "app/ZEL.h"
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "frame/Fensterregister.h"
+#include "frame/Module1.h"
+#include "inspections/frmPruefung.h"
+#include "lists/Fenster4.h"
+#include "mitschnitt.h"
+#include "operators/Betriebsdaten.h"
+#include "platform/Registerkarte.h"
+#include "catalogues/Staedte.h"
+#include "tanks/LagerBKammern.h"
+#include "tanks/Lagerbehaelter.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir>& ordner()
+{
+    static std::unique_ptr<QTemporaryDir> o;
+    return o;
+}
+
+QString pfad(const QString& name) { return ordner()->path() + QLatin1Char('/') + name; }
+
+std::map<QString, QPointer<QWidget>>& offen()
+{
+    static std::map<QString, QPointer<QWidget>> o;
+    return o;
+}
+
+void umgebung()
+{
+    if (ordner()) return;
+    ordner() = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pfad(QStringLiteral("daten"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pfad(QStringLiteral("konfiguration"))));
+    Module1::Pfade_festlegen();
+    QDir().mkpath(Module1::Pfad_Daten);
+    // BENCH_MELDUNGEN=1 shows the messages the actions gave, to see why one did nothing.
+    Module1::Antworter_setzen([](const QString& text, int16_t, const QString&, QString&) -> int16_t {
+        if (qEnvironmentVariableIsSet("BENCH_MELDUNGEN")) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return 6;
+    });
+    Fensterregister::Zeigen = [](const QString& name) -> QWidget* {
+        QPointer<QWidget>& f = offen()[name];
+        if (!f) {
+            const auto fabrik = Fensterregister::Fabrik_zu(name);
+            if (!fabrik) return nullptr;
+            f = fabrik(nullptr);
+        }
+        f->show();
+        return f;
+    };
+}
+
+void verbinden(const QString& datei)
+{
+    Module1::DB_Typ = 3;
+    Module1::DB_Name = datei;
+    Datenbank::DB_verbinden(1);
+}
+
+const QString AZ = QStringLiteral("00001234");
+
+// A first-start database with case 1234/1 holding `tanks` tanks of `kammern` chambers each.
+QString vorlage(int tanks, int kammern)
+{
+    umgebung();
+    const QString datei = pfad(QStringLiteral("vorlage_%1_%2.db").arg(tanks).arg(kammern));
+    if (QFile::exists(datei)) return datei;
+    verbinden(datei);
+    Verwaltung::Erststart_pruefen();
+    Staedte::Satz_Staedte stadt;
+    Staedte::Satz_leeren(stadt);
+    stadt.AZ = AZ;
+    stadt.Stadt = QStringLiteral("Neustadt");
+    Staedte::Satz_einfuegen(stadt);
+    QSqlQuery q(Datenbank::Verbindung());
+    q.exec(QStringLiteral("INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (3, '', 'Meier', '', 'Umweltamt', '')"));
+    Betriebsdaten::Satz_Betriebsdaten b;
+    Betriebsdaten::Satz_leeren(b);
+    b.AZ = AZ;
+    b.NR = 1;
+    b.Name = QStringLiteral("Müller & Söhne GmbH");
+    b.Stadt = QStringLiteral("Neustadt");
+    b.SB = QStringLiteral("Meier");
+    b.Amt = QStringLiteral("Umweltamt");
+    Betriebsdaten::Satz_einfuegen(b);
+    Datenbank::Transaktion t;
+    for (int16_t nr = 1; nr <= tanks; ++nr) {
+        Lagerbehaelter::Satz_Lagerbehaelter s;
+        Lagerbehaelter::Satz_leeren(s);
+        s.AZ = AZ;
+        s.Nr = 1;
+        s.Anlageart = QStringLiteral("L");
+        s.MediumNr = nr;
+        s.Prueffrist = 60;
+        s.Bezeichnung = QStringLiteral("Heizöltank Keller %1").arg(nr);
+        s.Hersteller = QStringLiteral("Tankbau Süd GmbH");
+        Lagerbehaelter::Satz_einfuegen(s);
+        for (int16_t k = 1; k <= kammern; ++k) {
+            LagerBKammern::Satz_LagerBKammern c;
+            LagerBKammern::Satz_leeren(c);
+            c.AZ = AZ;
+            c.Nr = 1;
+            c.Anlageart = QStringLiteral("L");
+            c.MediumNr = nr;
+            c.MedienNr = k;
+            c.MedienInhalt = QStringLiteral("Heizöl EL");
+            c.NennVolumen = QStringLiteral("1000");
+            LagerBKammern::Satz_einfuegen(c);
+        }
+    }
+    t.bestaetigen();
+    Datenbank::DB_trennen();
+    return datei;
+}
+
+// A fresh copy of the template as the working file.
+QString kopie(const QString& vorlage, const QString& name)
+{
+    const QString datei = pfad(name);
+    QFile::remove(datei);
+    QFile::copy(vorlage, datei);
+    return datei;
+}
+
+// The case window on the tank page with case 1234/1 loaded, in edit mode.
+std::unique_ptr<Vorgaenge> fall_laden()
+{
+    auto w = std::make_unique<Vorgaenge>();
+    Fensterregister::Hauptfenster = w.get();
+    w->show();
+    w->activateWindow();
+    QTest::qWaitForWindowActive(w.get());
+    w->SSTab1()->Tab_setzen(2);
+    w->LabelAZ()->setText(QStringLiteral("1234"));
+    w->LabelNr()->setText(QStringLiteral("1"));
+    Module1::Maske_fuellen = true;
+    w->Laden_Vorgaenge();
+    w->Maske_bearbeiten(-1);
+    QApplication::processEvents();
+    return w;
+}
+
+void fenster_schliessen()
+{
+    for (auto& [name, f] : offen()) delete f.data();
+    offen().clear();
+    QApplication::processEvents();
+}
+
+sqlite3* roh_oeffnen(const QString& datei)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(datei).constData(), &db);
+    // The program's own connection settings.
+    sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
+    return db;
+}
+
+// ---- "alle" over 500 installations ----
+
+QList<QByteArray>& alle_anweisungen()
+{
+    static QList<QByteArray> a;
+    return a;
+}
+
+// The inspection window over 500 tanks, every one marked, a new inspection date typed; the
+// returned step is the clerk's F8.
+std::function<void()> alle_vorbereiten(std::unique_ptr<Vorgaenge>& w)
+{
+    verbinden(kopie(vorlage(500, 1), QStringLiteral("alle.db")));
+    w = fall_laden();
+    w->findChild<QPushButton*>(QStringLiteral("Pruefung(3)"))->click();
+    QApplication::processEvents();
+    frmPruefung* p = frmPruefung::Instanz();
+    if (!p) return {};
+    QListWidget* l = p->List1();
+    l->setCurrentRow(l->count() - 1);
+    for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(true);
+    QLineEdit* datum = p->ComboPruef()->lineEdit();
+    datum->setFocus();
+    datum->setText(QStringLiteral("31.01.2024"));
+    l->setFocus();
+    QApplication::processEvents();
+    return [l] { QTest::keyClick(l, Qt::Key_F8); };
+}
+
+void BM_Alle_500(benchmark::State& state)
+{
+    umgebung();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Vorgaenge> w;
+        const auto f8 = alle_vorbereiten(w);
+        if (!f8) {
+            state.SkipWithError("inspection window not opened");
+            return;
+        }
+        Module1::Fehler_Zaehler = 0;
+        std::unique_ptr<Mitschnitt> m;
+        if (alle_anweisungen().isEmpty()) m = std::make_unique<Mitschnitt>();
+        state.ResumeTiming();
+        f8();
+        state.PauseTiming();
+        if (m) alle_anweisungen() = m->anweisungen();
+        m.reset();
+        const bool gescheitert = Module1::Fehler_Zaehler != 0;
+        fenster_schliessen();
+        w.reset();
+        Datenbank::DB_trennen();
+        if (gescheitert) {
+            state.SkipWithError("save failed");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["Anweisungen"] = static_cast<double>(alle_anweisungen().size());
+}
+
+void BM_Alle_500_Anweisungen_in_einer_Transaktion(benchmark::State& state)
+{
+    umgebung();
+    if (alle_anweisungen().isEmpty()) {
+        // Caught once from the program's own run.
+        std::unique_ptr<Vorgaenge> w;
+        const auto f8 = alle_vorbereiten(w);
+        {
+            Mitschnitt m;
+            if (f8) f8();
+            alle_anweisungen() = m.anweisungen();
+        }
+        fenster_schliessen();
+        w.reset();
+        Datenbank::DB_trennen();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = roh_oeffnen(kopie(vorlage(500, 1), QStringLiteral("alle_roh.db")));
+        state.ResumeTiming();
+        if (!Mitschnitt::in_einer_transaktion(db, alle_anweisungen())) state.SkipWithError("statement failed");
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.counters["Anweisungen"] = static_cast<double>(alle_anweisungen().size());
+}
+
+// ---- A case of 200 tanks with five chambers: loading it and saving one tank ----
+
+QList<QByteArray>& laden_anweisungen()
+{
+    static QList<QByteArray> a;
+    return a;
+}
+QList<QByteArray>& speichern_anweisungen()
+{
+    static QList<QByteArray> a;
+    return a;
+}
+
+// Loading the case onto the tank page until the window has painted it.
+void BM_Fall_200_Tanks_laden(benchmark::State& state)
+{
+    umgebung();
+    verbinden(kopie(vorlage(200, 5), QStringLiteral("fall.db")));
+    auto w = std::make_unique<Vorgaenge>();
+    w->show();
+    w->SSTab1()->Tab_setzen(2);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        std::unique_ptr<Mitschnitt> m;
+        if (laden_anweisungen().isEmpty()) m = std::make_unique<Mitschnitt>();
+        const bool gemalt = bis_gemalt(w.get(), [&] {
+            w->LabelAZ()->setText(QStringLiteral("1234"));
+            w->LabelNr()->setText(QStringLiteral("1"));
+            Module1::Maske_fuellen = true;
+            w->Laden_Vorgaenge();
+        });
+        if (m) laden_anweisungen() = m->anweisungen();
+        if (!gemalt || w->Combo3(0)->count() != 200) state.SkipWithError("case not shown");
+    }
+    w.reset();
+    Datenbank::DB_trennen();
+}
+
+void BM_Fall_200_Tanks_laden_Anweisungen(benchmark::State& state)
+{
+    if (laden_anweisungen().isEmpty()) {
+        // Caught once from the program's own load.
+        verbinden(kopie(vorlage(200, 5), QStringLiteral("fall.db")));
+        Mitschnitt m;
+        fall_laden();
+        laden_anweisungen() = m.anweisungen();
+        Datenbank::DB_trennen();
+    }
+    sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("fall_roh.db")));
+    for (auto _ : state)
+        if (!Mitschnitt::in_einer_transaktion(db, laden_anweisungen())) state.SkipWithError("statement failed");
+    sqlite3_close(db);
+}
+
+// F8 on the tank page: the tank and its chamber shown, changed by the clerk.
+void BM_Tank_speichern(benchmark::State& state)
+{
+    umgebung();
+    verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern.db")));
+    auto w = fall_laden();
+    w->Combo3(0)->setCurrentIndex(99);
+    w->Combo3(1)->setCurrentIndex(2);
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QLineEdit* hersteller = static_cast<QLineEdit*>(w->Text3(2));
+        hersteller->setFocus();
+        hersteller->setText(QStringLiteral("Tankbau %1").arg(++i));
+        Vorgaenge::Daten_geaendert = true;
+        Module1::Fehler_Zaehler = 0;
+        std::unique_ptr<Mitschnitt> m;
+        if (speichern_anweisungen().isEmpty()) m = std::make_unique<Mitschnitt>();
+        state.ResumeTiming();
+        QTest::keyClick(hersteller, Qt::Key_F8);
+        state.PauseTiming();
+        if (m) speichern_anweisungen() = m->anweisungen();
+        m.reset();
+        if (Module1::Fehler_Zaehler != 0 || speichern_anweisungen().isEmpty()) {
+            state.SkipWithError("nothing saved");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    w.reset();
+    Datenbank::DB_trennen();
+}
+
+void BM_Tank_speichern_Anweisungen_in_einem_Commit(benchmark::State& state)
+{
+    if (speichern_anweisungen().isEmpty()) {
+        // Caught once from the program's own save.
+        verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern.db")));
+        auto w = fall_laden();
+        w->Combo3(0)->setCurrentIndex(99);
+        w->Combo3(1)->setCurrentIndex(2);
+        static_cast<QLineEdit*>(w->Text3(2))->setText(QStringLiteral("Tankbau"));
+        Vorgaenge::Daten_geaendert = true;
+        Mitschnitt m;
+        QTest::keyClick(w->Text3(2), Qt::Key_F8);
+        speichern_anweisungen() = m.anweisungen();
+        w.reset();
+        Datenbank::DB_trennen();
+    }
+    sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("speichern_roh.db")));
+    for (auto _ : state)
+        if (!Mitschnitt::in_einer_transaktion(db, speichern_anweisungen())) state.SkipWithError("statement failed");
+    sqlite3_close(db);
+}
+
+// ---- First start ----
+// Each start runs in a fresh process of this program, timed from before the main window is made
+// until it is painted: the program on a database file that does not exist yet, and a bare main
+// window with the same menus (titles and entries) and work area, nothing behind them.
+
+QString& programmpfad()
+{
+    static QString p;
+    return p;
+}
+
+// The child: prints the milliseconds until painted.
+int start_kind(const QString& art, const QString& daten)
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(daten));
+    // The start's notes (a new settings file) are answered at once.
+    Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+    QElapsedTimer uhr;
+    uhr.start();
+    bool gemalt = false;
+    if (art == QLatin1String("programm")) {
+        ZEL z(QStringLiteral("DBSQL=3;DB=") + daten + QStringLiteral("/Neu.db;"));
+        gemalt = bis_gemalt(&z, [&] { z.starten(); });
+        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        if (!Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten"))) return 1;
+        std::printf("%f\n", ms);
+    } else {
+        ZEL muster(QString{});   // only its menus are copied, outside the timing
+        QList<QPair<QString, QStringList>> menues;
+        for (QAction* a : muster.menuBar()->actions()) {
+            QStringList eintraege;
+            if (a->menu())
+                for (QAction* e : a->menu()->actions()) eintraege << e->text();
+            menues.append({a->text(), eintraege});
+        }
+        uhr.restart();
+        QMainWindow f;
+        f.setWindowTitle(QStringLiteral("Veltrana"));
+        for (const auto& [titel, eintraege] : menues) {
+            QMenu* m = f.menuBar()->addMenu(titel);
+            for (const QString& e : eintraege) m->addAction(e);
+        }
+        f.setCentralWidget(new QMdiArea);
+        gemalt = bis_gemalt(&f, [&] { f.showMaximized(); });
+        std::printf("%f\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+    }
+    return gemalt ? 0 : 1;
+}
+
+void start(benchmark::State& state, const QString& art)
+{
+    umgebung();
+    int lauf = 0;
+    for (auto _ : state) {
+        const QString daten = pfad(QStringLiteral("start_%1_%2").arg(art).arg(++lauf));
+        QDir(daten).removeRecursively();
+        QDir().mkpath(daten);
+        QProcess p;
+        p.start(programmpfad(), {QStringLiteral("--start"), art, daten});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            state.SkipWithError("child failed");
+            return;
+        }
+        state.SetIterationTime(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble() / 1000.0);
+    }
+}
+
+void BM_Erststart_bis_gemalt(benchmark::State& state) { start(state, QStringLiteral("programm")); }
+void BM_Leeres_Hauptfenster_bis_gemalt(benchmark::State& state) { start(state, QStringLiteral("leer")); }
+
+BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Alle_500_Anweisungen_in_einer_Transaktion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Fall_200_Tanks_laden_Anweisungen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Tank_speichern)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Tank_speichern_Anweisungen_in_einem_Commit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Erststart_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Leeres_Hauptfenster_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--start") == 0) return start_kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+    programmpfad() = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fenster_schliessen();
+    Datenbank::DB_trennen();
+    ordner().reset();
+    return 0;
+}

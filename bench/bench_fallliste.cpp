@@ -1,0 +1,246 @@
+// The case list (F5 in the case window) over 10,000 and 100,000 cases, timed until its rows are
+// painted: cold (the first F5 in a freshly started program) and warm (the next F5), beside the
+// same rows read through SQLite's C API into a plain QTableView, in a fresh process as well.
+// Each round runs in a child process of this program, so that every cold figure is a first one.
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "frame/Module1.h"
+#include "lists/Fenster4.h"
+#include "operators/Betriebsdaten.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include "betriebsdaten_fuellen.h"
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir>& ordner()
+{
+    static std::unique_ptr<QTemporaryDir> o;
+    return o;
+}
+
+void verbinden(const QString& datei)
+{
+    Module1::DB_Typ = 3;
+    Module1::DB_Name = datei;
+    Datenbank::DB_verbinden(1);
+}
+
+// n cases over 40 towns as a first start makes the database, each case with one tank and every
+// third case with a filling station; the tank of every third case is decommissioned.
+QString faelle_datei(int n)
+{
+    if (!ordner()) {
+        ordner() = std::make_unique<QTemporaryDir>();
+        Module1::Pfad_Protokoll = ordner()->path() + QStringLiteral("/Protokoll.txt");
+        Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+    }
+    const QString datei = ordner()->path() + QStringLiteral("/faelle_%1.db").arg(n);
+    if (QFile::exists(datei)) return datei;
+    verbinden(datei);
+    if (!Verwaltung::Erststart_pruefen()) return QString();
+    fuellen(n);
+    QSqlQuery q(Datenbank::Verbindung());
+    Datenbank::Transaktion t;
+    q.exec(QStringLiteral("INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat) "
+                          "SELECT AZ, NR, 'L', 1, 'Heizöltank Keller', CASE WHEN NR % 3 = 0 THEN '2001-01-01' ELSE '1900-01-01' END "
+                          "FROM Betriebsdaten"));
+    q.exec(QStringLiteral("INSERT INTO Abfüllplätze (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat) "
+                          "SELECT AZ, NR, 'A', 1, 'Abfüllplatz am Tor', '2002-01-01' FROM Betriebsdaten WHERE NR % 3 = 0"));
+    t.bestaetigen();
+    Datenbank::DB_trennen();
+    return datei;
+}
+
+// ---- The child side ----
+
+// Calls f, which shows a window and fills it, and returns the milliseconds until a view's
+// viewport (within the window) had its first paint.
+double bis_gemalt(const std::function<void()>& f, const std::function<void()>& danach)
+{
+    struct Wache : QObject {
+        QElapsedTimer uhr;
+        double ms = -1;
+        std::function<void()> danach;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (ms < 0 && e->type() == QEvent::Paint && o->parent() && qobject_cast<QAbstractItemView*>(o->parent())) {
+                ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+                QTimer::singleShot(0, danach);
+            }
+            return false;
+        }
+    } wache;
+    wache.danach = danach;
+    qApp->installEventFilter(&wache);
+    wache.uhr.start();
+    f();
+    while (wache.ms < 0 && wache.uhr.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    qApp->removeEventFilter(&wache);
+    return wache.ms;
+}
+
+// The program: F5's selection list of cases, shown (modal) until painted, then closed.
+double programm_f5()
+{
+    QWidget aufrufer;
+    return bis_gemalt([&] { Betriebsdaten::Auswahl_Vorgaenge(&aufrufer); },
+                      [] {
+                          if (Fenster4* f = Fenster4::geladen()) f->reject();
+                      });
+}
+
+// The reference: the same statement through the C API, each value as a text, into a plain
+// column-store model behind a QTableView.
+class Modell : public QAbstractTableModel {
+public:
+    std::vector<std::vector<QString>> spalten;
+    int rowCount(const QModelIndex& = {}) const override { return spalten.empty() ? 0 : static_cast<int>(spalten[0].size()); }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(spalten.size()); }
+    QVariant data(const QModelIndex& i, int rolle) const override
+    {
+        if (rolle != Qt::DisplayRole) return {};
+        return spalten[static_cast<size_t>(i.column())][static_cast<size_t>(i.row())];
+    }
+};
+
+double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>& view)
+{
+    return bis_gemalt(
+        [&] {
+            auto* m = new Modell;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+            const int n = sqlite3_column_count(st);
+            m->spalten.resize(static_cast<size_t>(n));
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int k = 0; k < n; ++k) {
+                    const auto* t = static_cast<const QChar*>(sqlite3_column_text16(st, k));
+                    m->spalten[static_cast<size_t>(k)].emplace_back(t, sqlite3_column_bytes16(st, k) / 2);
+                }
+            sqlite3_finalize(st);
+            view = std::make_unique<QTableView>();
+            view->setModel(m);
+            m->setParent(view.get());
+            view->resize(800, 600);
+            view->show();
+        },
+        [] {});
+}
+
+// argv: --kind <program|c_api> <db> <without decommissioned 0/1>; prints "cold warm" in ms.
+int kind(const QString& art, const QString& datei, int ohne)
+{
+    Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
+    Module1::Suche_Seite = 0;
+    Module1::Pfad_Protokoll = QFileInfo(datei).path() + QStringLiteral("/Protokoll_kind.txt");
+    double kalt = -1, warm = -1;
+    // The clerk presses F5 in a window that is already painted: the toolkit's own first-time
+    // work (style, fonts) is done before either side is timed.
+    QWidget fenster;
+    auto* feld = new QLineEdit(&fenster);
+    auto* tabelle = new QTableView(&fenster);
+    tabelle->move(0, 30);
+    fenster.resize(400, 300);
+    fenster.show();
+    QElapsedTimer warten;
+    warten.start();
+    while (warten.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    Q_UNUSED(feld);
+    if (art == QLatin1String("programm")) {
+        verbinden(datei);
+        kalt = programm_f5();
+        warm = programm_f5();
+        Fenster4::Entladen();
+        Datenbank::DB_trennen();
+    } else {
+        // The statement text as the program builds it; no connection is needed for that.
+        QWidget aufrufer;
+        const QByteArray sql = Betriebsdaten::Vorgaenge_Abfrage(&aufrufer).toUtf8();
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(datei).constData(), &db);
+        sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
+        std::unique_ptr<QTableView> view;
+        kalt = c_api_f5(db, sql, view);
+        view.reset();
+        warm = c_api_f5(db, sql, view);
+        view.reset();
+        sqlite3_close(db);
+    }
+    std::printf("%f %f\n", kalt, warm);
+    return kalt < 0 || warm < 0 ? 1 : 0;
+}
+
+// ---- The parent side ----
+
+QString& programmpfad()
+{
+    static QString p;
+    return p;
+}
+
+// One round in a fresh process: {cold, warm} ms, or empty on failure.
+std::vector<double> runde(const QString& art, int faelle, int ohne)
+{
+    const QString datei = faelle_datei(faelle);
+    QProcess p;
+    p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne)});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+    const QStringList t = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (t.size() != 2) return {};
+    return {t[0].toDouble(), t[1].toDouble()};
+}
+
+// range(0): cases; range(1): 1 without decommissioned installations; range(2): 0 cold, 1 warm.
+void fallliste(benchmark::State& state, const QString& art)
+{
+    for (auto _ : state) {
+        const std::vector<double> r = runde(art, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        if (r.empty()) {
+            state.SkipWithError("child failed");
+            return;
+        }
+        state.SetIterationTime(r[static_cast<size_t>(state.range(2))] / 1000.0);
+    }
+}
+
+void BM_Fallliste_bis_gemalt(benchmark::State& state) { fallliste(state, QStringLiteral("programm")); }
+void BM_C_API_in_QTableView_bis_gemalt(benchmark::State& state) { fallliste(state, QStringLiteral("c_api")); }
+
+BENCHMARK(BM_Fallliste_bis_gemalt)->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})->ArgNames({"faelle", "ohne_stillgelegte", "warm"})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_C_API_in_QTableView_bis_gemalt)->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})->ArgNames({"faelle", "ohne_stillgelegte", "warm"})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]));
+    programmpfad() = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Datenbank::DB_trennen();
+    ordner().reset();
+    return 0;
+}
