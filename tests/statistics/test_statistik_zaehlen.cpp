@@ -291,6 +291,37 @@ TEST_F(StatistikTest, FuelltDasBerichtsfensterUndZeigtEs)
     EXPECT_EQ(f->Kriterien(), kopf);
 }
 
+TEST_F(StatistikTest, EscFragtUndBrichtNurNachBestaetigungAb)
+{
+    bool gezeigt = false;
+    Statistik::Druckausgabe.zeigen = [&] { gezeigt = true; };
+    const auto inhalt = Statistik::Druckausgabe.inhalt;
+    // Esc while the first row is written.
+    Statistik::Druckausgabe.inhalt = [&](int16_t sp, int16_t art, const QString& t) {
+        inhalt(sp, art, t);
+        if (Module1::Ausgabe_Zeile == 1 && sp == 2) Module1::Abbruch = -1;
+    };
+    Satz_Statistik s;
+    // "Abbrechen" in the question: the run goes on to the end and shows its report.
+    antworten({7});
+    EXPECT_TRUE(Statistik::Zaehlen(s, alle_arten()));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Statistik laden abbrechen ?"));
+    EXPECT_EQ(meldungen[0].stil, 32);
+    EXPECT_EQ(zeilen().size(), 7);
+    EXPECT_TRUE(gezeigt);
+    // "OK": the run stops after the first row, without a total and without showing the report.
+    gedruckt = {};
+    gezeigt = false;
+    meldungen.clear();
+    antworten({6});
+    EXPECT_FALSE(Statistik::Zaehlen(s, alle_arten()));
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(zeilen(), QStringList{"Lagerbehälter=4"});
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(Module1::Abbruch, 0);
+}
+
 TEST_F(StatistikTest, AnweisungenDesServers)
 {
     Module1::DB_Typ = 1;
