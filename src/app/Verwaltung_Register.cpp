@@ -14,6 +14,7 @@
 #include "app/Abscheider_Register.h"
 #include "app/HBV_Register.h"
 #include "app/JGS_Register.h"
+#include "app/LDS_Register.h"
 #include "catalogues/ZELGIS.h"
 #include "database/ZELPWRT.h"
 
@@ -88,7 +89,7 @@ std::vector<std::vector<Platz>> ordnungen()
         a[static_cast<size_t>(Auftrag::Update_Standardsaetze)] = update_plaetze();
         a[static_cast<size_t>(Auftrag::Standardsaetze)] = plaetze({
             {"ZELGIS", "ZELGIS"}, {"Maengel", "Mängel"}, {"Schutz", "Schutzvorkehrungen"}, {"WSZ", "Wasserschutzzone"},
-            {"WVLTyp", "WVLTyp"}, {"JGSStoffe", "JGSStoffe"},
+            {"WVLTyp", "WVLTyp"}, {"JGSStoffe", "JGSStoffe"}, {"LDS", "LDS"},
         });
         return a;
     }();
@@ -141,6 +142,7 @@ void alle_registrieren()
     Abscheider_Register::Schritte_registrieren();
     HBV_Register::Schritte_registrieren();
     JGS_Register::Schritte_registrieren();
+    LDS_Register::Schritte_registrieren();
     Schutz_Register::Schritte_registrieren();
     Ueberpruefung_Register::Schritte_registrieren();
     Kataloge_Register::Schritte_registrieren();

@@ -139,15 +139,19 @@ const Katalog::Einzeltext& Beschreibung()
     return k;
 }
 void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
-void Standardsaetze_erstellen()
+const QStringList& Standardzonen()
 {
-    const QStringList zonen = {
+    static const QStringList zonen = {
         QStringLiteral("Wasserschutzgebiet Zone I"),     QStringLiteral("Wasserschutzgebiet Zone II"),
         QStringLiteral("Wasserschutzgebiet Zone III/III A"), QStringLiteral("Wasserschutzgebiet Zone III B"),
         QStringLiteral("Heilquellenschutzgebiet"),       QStringLiteral("Überschwemmungsgebiet"),
         QStringLiteral("anderes Gebiet"),                QStringLiteral("überschwemmungsgefährdetes Gebiet"),
         QStringLiteral("sonstiges schutzwürdiges Gebiet")};
-    Katalog::Standardsaetze_schreiben(Beschreibung(), zonen, QStringLiteral("Wasserschutzzonen erstellen"),
+    return zonen;
+}
+void Standardsaetze_erstellen()
+{
+    Katalog::Standardsaetze_schreiben(Beschreibung(), Standardzonen(), QStringLiteral("Wasserschutzzonen erstellen"),
                                       QStringLiteral("- Tabelle Wasserschutzzonen erstellen"),
                                       QStringLiteral("+ Tabelle Wasserschutzzonen erstellt"));
 }

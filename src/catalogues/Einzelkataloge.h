@@ -6,6 +6,7 @@
 #include "platform/FixText.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QWidget;
@@ -85,6 +86,8 @@ const Katalog::Einzeltext& Beschreibung();
 void Tabelle_erstellen();
 // Replaces every row by the nine zones, numbered 1 to 9.
 void Standardsaetze_erstellen();
+// The nine built-in zones in their order (rows 1 to 9).
+const QStringList& Standardzonen();
 // Listed in the order of the numbers.
 void Tabelle_lesen(Katalog::Satz_Katalog& satz);
 bool Suchen_WSZ(Katalog::Satz_Katalog& satz);

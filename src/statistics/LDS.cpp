@@ -1,0 +1,231 @@
+// Table LDS and the export reader of the statistics-office return.
+#include "statistics/LDS.h"
+#include "statistics/LDS_Zeile.h"
+
+#include "database/Anlagearten.h"
+#include "database/Datenbank.h"
+#include "database/Einfuegeanweisung.h"
+#include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
+#include "frame/Module1.h"
+
+#include <cmath>
+#include <vector>
+
+namespace LDS {
+
+using namespace Datenbank;
+
+namespace {
+
+const QString Name = QStringLiteral("LDS");
+
+QString spaltenliste() { return QStringLiteral("Nr, EF1U1, EF1U2, EF6UG1, EF6UG2, EF6U1, EF6U2, EF6U3"); }
+
+std::vector<QString> texte(const Satz_LDS& s)
+{
+    return {s.EF1U1, s.EF1U2, s.EF6UG1, s.EF6UG2, s.EF6U1, s.EF6U2, s.EF6U3};
+}
+
+// A whole number from a column: NULL gives 0; a value that is no number fails the copy.
+bool zahl(const QVariant& wert, int32_t& ziel)
+{
+    if (wert.isNull()) {
+        ziel = 0;
+        return true;
+    }
+    bool ok = false;
+    const double d = wert.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d < INT32_MIN || d > INT32_MAX) return false;
+    ziel = static_cast<int32_t>(std::llround(d));
+    return true;
+}
+
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung()
+{
+    static const Tabellentext::Tabelle t = [] {
+        Tabellentext::Tabelle b;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("Nr");
+        b.spalten = {Tabellentext::Zahlspalte("Nr", true),     Tabellentext::Textspalte("EF1U1", 8, true),
+                     Tabellentext::Textspalte("EF1U2", 1),     Tabellentext::Textspalte("EF6UG1", 5),
+                     Tabellentext::Textspalte("EF6UG2", 3),    Tabellentext::Textspalte("EF6U1", 2),
+                     Tabellentext::Textspalte("EF6U2", 1),     Tabellentext::Textspalte("EF6U3", 2)};
+        return b;
+    }();
+    return t;
+}
+
+void Tabelle_erstellen()
+{
+    // The empty row goes in with the table, before its grant; the first failing statement ends it.
+    const QString zeile = QStringLiteral("INSERT INTO LDS (") + spaltenliste() + QStringLiteral(") VALUES (1,'','','','','','','')");
+    Tabellenjobs::Erstellen(Beschreibung(), {zeile});
+}
+
+void Satz_leeren(Satz_LDS& satz) { satz = Satz_LDS{}; }
+
+bool Satz_lesen(Satz_LDS& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren(satz);
+    int32_t nr = 0;
+    if (!zahl(rs.wert(0), nr)) {
+        Module1::Meldung_anzeigen(QStringLiteral("Die Spalte Nr der Tabelle LDS enthält keine Zahl."), 16, QStringLiteral("Error"));
+        return false;
+    }
+    satz.Nr = nr;
+    satz.EF1U1 = rs.text(1);
+    satz.EF1U2 = rs.text(2).trimmed();
+    satz.EF6UG1 = rs.text(3).trimmed();
+    satz.EF6UG2 = rs.text(4).trimmed();
+    satz.EF6U1 = rs.text(5).trimmed();
+    satz.EF6U2 = rs.text(6).trimmed();
+    satz.EF6U3 = rs.text(7).trimmed();
+    ++Zeilen_Zaehler;
+    return true;
+}
+
+bool Satz_suchen(Satz_LDS& satz)
+{
+    SQL_Text = QStringLiteral("SELECT ") + spaltenliste() + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" Where Nr = 1");
+    return Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
+}
+
+bool Satz_aendern(const Satz_LDS& satz)
+{
+    using namespace Module1;
+    bool ok = false;
+    {
+        Transaktion transaktion;
+        if (!transaktion.begonnen() && transaktion.fehler().isValid()) {
+            DB_Fehler_merken(transaktion.fehler());
+        } else {
+            SQL_Text = QStringLiteral("DELETE FROM ") + Tabellenjobs::Praefix(Name);
+            if (SQL_ausfuehren()) {
+                // Every text at its full width: a database that stores an empty text as NULL
+                // would refuse the identity number otherwise.
+                SQL_Text = QStringLiteral("INSERT INTO ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" (") + spaltenliste()
+                           + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                Einfuegeanweisung einfuegen;
+                std::vector<QVariant> werte{QVariant(1)};
+                for (const QString& t : texte(satz)) werte.emplace_back(t);
+                ok = einfuegen.vorbereiten(SQL_Text) && einfuegen.ausfuehren(werte);
+                if (!ok) DB_Fehler_merken(einfuegen.fehler());
+                ok = ok && transaktion.bestaetigen();
+            }
+        }
+    }
+    if (ok) return true;
+    DB_Fehler_melden(0);
+    ++Fehler_Zaehler;
+    Meldung_anzeigen(QStringLiteral("Der Datensatz konnte nicht geändert werden !"), 64, Meldung_Titel);
+    Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
+    DB_Fehlertext.clear();
+    return false;
+}
+
+// ---- Export reader ----
+
+void Satz_leeren_Export(Satz_LDS_Export& satz)
+{
+    Satz_LDS_Export leer;
+    leer.Tabelle = satz.Tabelle;
+    leer.Medientabelle = satz.Medientabelle;
+    leer.mit_Lage = satz.mit_Lage;
+    leer.je_Kammer = satz.je_Kammer;
+    satz = std::move(leer);
+}
+
+void Art_setzen(Satz_LDS_Export& satz, const Anlagearten::Art& art)
+{
+    satz.Tabelle = art.tabelle;
+    satz.Medientabelle = art.kindtabelle;
+    satz.mit_Lage = art.hat_spalte(QStringLiteral("StandortO")) && art.hat_spalte(QStringLiteral("StandortU"));
+    satz.je_Kammer = art.kindbeschreibung && Tabellenjobs::Spaltennummer(art.kindbeschreibung(), QStringLiteral("Rauminhalt")) >= 0;
+}
+
+QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
+{
+    const QString t = satz.Tabelle.trimmed();
+    const QString c = satz.Medientabelle.trimmed();
+    const bool tank = satz.je_Kammer && !c.isEmpty();
+    const bool lage = satz.mit_Lage;
+    QString s = QStringLiteral("SELECT DISTINCT ") + t + QStringLiteral(".AZ, ") + t + QStringLiteral(".Nr, Städte.Stadt, ")
+                + (staedte_mit_gemeinde ? QStringLiteral("Städte.GemeindeNr, ") : QStringLiteral("'', "))
+                + QStringLiteral("Betriebsdaten.Schutzzone, ") + t + QStringLiteral(".MediumNr, ") + t + QStringLiteral(".Anlageart, ") + t
+                + QStringLiteral(".Baujahr, ");
+    s += lage ? t + QStringLiteral(".StandortO, ") + t + QStringLiteral(".StandortU, ") : QStringLiteral("0,0, ");
+    s += tank ? QStringLiteral("Round(") + c + QStringLiteral(".Rauminhalt,0), ") + c + QStringLiteral(".MedienNr, ") + c
+                    + QStringLiteral(".MedienInhalt, ") + c + QStringLiteral(".WGK, ")
+              : QStringLiteral("NULL, 0, '', '', ");
+    // Whether a town row and (a tank) a chamber row were found, for the protocol.
+    s += QStringLiteral("Städte.AZ, ") + (tank ? c + QStringLiteral(".Nr") : QStringLiteral("0"));
+    // An installation is written also when its town or chambers are missing: the outer joins
+    // then give NULL, which leaves the line's fields blank.
+    s += QStringLiteral(" FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" LEFT JOIN ") + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten"))
+         + QStringLiteral(" ON Betriebsdaten.Nr = ") + t + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + t + QStringLiteral(".AZ")
+         + QStringLiteral(" LEFT JOIN ") + Tabellenjobs::Praefix(QStringLiteral("Städte")) + QStringLiteral(" ON Städte.AZ = ") + t
+         + QStringLiteral(".AZ");
+    if (tank)
+        s += QStringLiteral(" LEFT JOIN ") + Tabellenjobs::Praefix(c) + QStringLiteral(" ON ") + c + QStringLiteral(".Nr = ") + t
+             + QStringLiteral(".Nr AND ") + c + QStringLiteral(".AZ = ") + t + QStringLiteral(".AZ AND ") + c + QStringLiteral(".MediumNr = ")
+             + t + QStringLiteral(".MediumNr");
+    s += QStringLiteral(" WHERE ") + t + QStringLiteral(".Prüfpflichtig = 1 AND ") + t + QStringLiteral(".StillegungDat = ")
+         + Literal_Datum(QStringLiteral("01.01.1900"));
+    s += tank ? QStringLiteral(" ORDER BY 1,2,6,12") : QStringLiteral(" ORDER BY 1,2,6");
+    return s;
+}
+
+bool Satz_lesen_Export(Satz_LDS_Export& satz, const Ergebnismenge& rs)
+{
+    Satz_leeren_Export(satz);
+    // Each text as the file can hold it; what had to be replaced is noted for the protocol.
+    auto text = [&](int spalte) { return Ansi_Zeichen(rs.text(spalte), satz.Ersetzungen); };
+    int32_t nr = 0, medium = 0, o = 0, u = 0, medien = 0;
+    if (!zahl(rs.wert(1), nr) || !zahl(rs.wert(5), medium) || !zahl(rs.wert(8), o) || !zahl(rs.wert(9), u) || !zahl(rs.wert(11), medien))
+        return false;
+    satz.AZ = text(0);
+    satz.Nr = nr;
+    satz.Stadt = text(2).trimmed();
+    satz.GemeindeNr = text(3).trimmed();
+    satz.Schutzzone = rs.text(4).trimmed();
+    satz.MediumNr = medium;
+    satz.Anlageart = text(6).trimmed();
+    satz.Baujahr = text(7).trimmed();
+    satz.StandortO = static_cast<int16_t>(o);
+    satz.StandortU = static_cast<int16_t>(u);
+    const QVariant volumen = rs.wert(10);
+    if (!volumen.isNull()) {
+        bool ok = false;
+        const double v = volumen.toString().trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return false;
+        satz.Rauminhalt = QString::number(std::llround(v));
+    }
+    satz.MedienNr = static_cast<int16_t>(medien);
+    satz.MedienInhalt = text(12).trimmed();
+    satz.WGK = text(13).trimmed();
+    satz.ohne_Stadt = rs.ist_null(14);
+    satz.ohne_Kammer = rs.ist_null(15);
+    return true;
+}
+
+Exportlesen Tabelle_lesen_Export(Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
+{
+    using namespace Module1;
+    Meldung_Titel = satz.Tabelle.trimmed() + QStringLiteral(" it NRW Export ");
+    const bool erste = Zeilen_Zaehler == 1;
+    if (erste) SQL_Text = Export_Text(satz, staedte_mit_gemeinde);
+    const int16_t fehler_vorher = Fehler_Zaehler;
+    if (!Zeile_holen(Recordset_Haupt))
+        return Fehler_Zaehler != fehler_vorher ? Exportlesen::Abfragefehler : Exportlesen::Ende;
+    if (erste) Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
+    // The counter moves on also past a row that cannot be copied, so the next call reads the next row.
+    ++Zeilen_Zaehler;
+    Balken_weiter(Meldung_Titel);
+    return Satz_lesen_Export(satz, Recordset_Haupt) ? Exportlesen::Zeile : Exportlesen::Kopierfehler;
+}
+
+} // namespace LDS

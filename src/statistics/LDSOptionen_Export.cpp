@@ -1,0 +1,189 @@
+// The export of the statistics-office return: one line of 90 characters per installation subject
+// to inspection (a tank one per chamber), written to a temporary file that takes the month's
+// name only when the whole run succeeded.
+#include "statistics/LDSOptionen.h"
+#include "statistics/LDS.h"
+#include "statistics/LDS_Zeile.h"
+
+#include "database/Anlagearten.h"
+#include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
+#include "database/Verwaltung_Intern.h"
+#include "frame/Module1.h"
+#include "platform/AnsiDatei.h"
+#include "platform/Plattform.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <memory>
+
+namespace {
+
+using namespace Verwaltung::Intern;
+
+// The kinds of the return in the order of the file, with their codes ("3" is never written);
+// separators and JGS installations are not part of it.
+struct Exportart {
+    char16_t buchstabe;
+    QChar code;
+};
+constexpr Exportart Exportarten[] = {{u'L', u'1'}, {u'A', u'2'}, {u'H', u'4'}, {u'R', u'5'}};
+
+bool staedte_mit_gemeinde()
+{
+    return Datenbank::Verbindung().record(Tabellenjobs::Praefix(QStringLiteral("Städte"))).contains(QStringLiteral("GemeindeNr"));
+}
+
+void protokoll(const QString& zeile) { Module1::Protokoll_schreiben(2, zeile); }
+
+// A failure of the run that is not the database's: counted and protocolled as a DBAction line.
+void fehler(const QString& text)
+{
+    Module1::Fehler_merken(text);
+    Datenbank::DB_Fehler_zaehlen(0);
+}
+
+} // namespace
+
+// 1. Status text, protocol header, the temporary file; the fields and buttons locked.
+// 2. Each kind in the file's order: its rows read one by one, each written as one line; after
+//    every line pending events run, so Esc (progress window) or the window's close box can ask
+//    to stop. A row without town or chamber is written with those fields blank and listed; a
+//    character the code page lacks is replaced and listed.
+// 3. Only a run without failure gives the file its month's name, replacing an earlier one of
+//    the month; a cancel or a failure leaves any earlier file as it was.
+// 4. The closing message counts the lines written and this run's failures.
+void LDSOptionen::LDS_Export()
+{
+    using namespace Module1;
+    laeuft_ = true;
+    Info()->setText(QStringLiteral("it NRW Daten werden erzeugt !"));
+    auto sanduhr = std::make_unique<Plattform::Sanduhr>();
+    Abbruch = 0;
+    // The closing message and the protocol's DBAction lines count this run's failures only.
+    Fehler_Zaehler = 0;
+    int32_t laufende_nummer = 0;
+
+    const QString name = LDS::Dateiname(QDate::currentDate());
+    const QString pfad = QDir::toNativeSeparators(Pfad_Export + QLatin1Char('/') + name);
+    repaint();
+    Protokoll_beginnen({Sterne(74), Versionszeile(), QStringLiteral("Veltrana Datenbank it NRW Export"), Datum_Zeit(), Sterne(74), QString(),
+                        Striche(44), QStringLiteral("it NRW Export prüfpflichtiger Veltrana"), Striche(44), QString(),
+                        QStringLiteral("Export-Verzeichnis: ") + pfad, QString()});
+
+    Maske_bearbeiten(false);
+    for (int i = 0; i < 5; ++i) Command1(i)->setEnabled(false);
+    auto ende = [&](const QString& info) {
+        Datenbank::Recordset_Haupt.schliessen();
+        Balken_schliessen();
+        Maske_bearbeiten(true);
+        for (int i = 0; i < 5; ++i) Command1(i)->setEnabled(true);
+        Info()->setText(info);
+        sanduhr.reset();
+        laeuft_ = false;
+    };
+
+    // The folder is made at start-up; one removed since is made again.
+    QDir().mkpath(Pfad_Export);
+    QSaveFile datei(QDir::fromNativeSeparators(pfad));
+    if (!datei.open(QIODevice::WriteOnly)) {
+        fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht angelegt werden: ") + datei.errorString());
+    }
+
+    QStringList ersetzt;
+    const LDS::Satz_LDS optionen = LDS::Optionen_fuer_Datei(satz_, ersetzt);
+    if (!ersetzt.isEmpty()) protokoll(QStringLiteral("- Optionen: Zeichen ersetzt: ") + ersetzt.join(QStringLiteral(", ")));
+    const bool gemeinde = Datenbank::DB_verbunden && staedte_mit_gemeinde();
+    if (Datenbank::DB_verbunden && !gemeinde)
+        protokoll(QStringLiteral("- Tabelle Städte ohne Feld GemeindeNr (bitte Datenbank-Update ausführen): Gemeinde-Nr. 000 geschrieben"));
+
+    LDS::Satz_LDS_Export satz;
+    for (const Exportart& art : Exportarten) {
+        if (!datei.isOpen()) break;
+        const Anlagearten::Art* a = Anlagearten::Art_zu(QChar(art.buchstabe));
+        if (!a) continue;
+        Datenbank::Zeilen_Zaehler = 1;
+        LDS::Art_setzen(satz, *a);
+        for (;;) {
+            const LDS::Exportlesen gelesen = LDS::Tabelle_lesen_Export(satz, gemeinde);
+            if (gelesen == LDS::Exportlesen::Ende) break;
+            if (gelesen == LDS::Exportlesen::Abfragefehler) {
+                protokoll(QStringLiteral("- Tabelle ") + a->tabelle + QStringLiteral(" it NRW Export fehlgeschlagen"));
+                break;
+            }
+            if (gelesen == LDS::Exportlesen::Kopierfehler) {
+                fehler(QStringLiteral("Tabelle ") + a->tabelle + QStringLiteral(", Zeile ") + QString::number(Datenbank::Zeilen_Zaehler - 1)
+                       + QStringLiteral(": ein Zahlenfeld enthält keine Zahl, die Zeile wurde nicht geschrieben"));
+            } else {
+                const QString zeile = LDS::Zeile(optionen, laufende_nummer + 1, art.code, satz);
+                QByteArray bytes = Ansi::kodieren(zeile);
+                if (zeile.size() != LDS::Zeilenbreite || bytes.size() != LDS::Zeilenbreite) {
+                    fehler(QStringLiteral("Die Zeile zu ") + LDS::Bezug(satz).trimmed() + QStringLiteral(" hat nicht 90 Zeichen"));
+                } else {
+                    bytes.append("\r\n", 2);
+                    if (datei.write(bytes) != bytes.size()) {
+                        fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + datei.errorString());
+                        break;
+                    }
+                    ++laufende_nummer;
+                    const QString bezug = LDS::Bezug(satz).trimmed();
+                    if (satz.ohne_Stadt)
+                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Stadt zum Aktenzeichen, Stadt leer und Gemeinde-Nr. 000 geschrieben"));
+                    if (satz.ohne_Kammer)
+                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": ") + a->wort
+                                  + QStringLiteral(" ohne Kammer, Rauminhalt und Inhalt leer geschrieben"));
+                    if (!satz.Ersetzungen.isEmpty())
+                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": Zeichen ersetzt: ") + satz.Ersetzungen.join(QStringLiteral(", ")));
+                }
+            }
+            QCoreApplication::processEvents();
+            if (Abbruch) {
+                sanduhr.reset();
+                if (Abbruch_bestaetigt()) {
+                    datei.cancelWriting();
+                    protokoll(QString());
+                    protokoll(QStringLiteral("it NRW Export abgebrochen ! Die Datei ") + pfad + QStringLiteral(" wurde nicht geschrieben."));
+                    const QString titel = Meldung_Titel;
+                    ende(titel + QStringLiteral(" abgebrochen !"));
+                    return;
+                }
+                sanduhr = std::make_unique<Plattform::Sanduhr>();
+            }
+        }
+    }
+
+    bool geschrieben = false;
+    if (datei.isOpen()) {
+        if (Fehler_Zaehler == 0) {
+            geschrieben = datei.commit();
+            if (!geschrieben)
+                fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + datei.errorString());
+            else
+                QFile::setPermissions(datei.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        } else {
+            datei.cancelWriting();
+        }
+    }
+    sanduhr.reset();
+
+    const int32_t exportiert = geschrieben ? laufende_nummer : 0;
+    const QChar cr(QLatin1Char('\r'));
+    QString text = QString::number(exportiert) + QStringLiteral(" it NRW Datensätze exportiert !") + cr + QString::number(Fehler_Zaehler)
+                   + QStringLiteral(" Fehler aufgetreten") + cr + cr;
+    if (!geschrieben) text += QStringLiteral("Die Datei ") + name + QStringLiteral(" wurde nicht geschrieben.") + cr;
+    text += QStringLiteral("(siehe Protokoll)");
+    Meldung_Text = text;
+    Meldung_Titel = QStringLiteral("it NRW Daten exportieren");
+    Meldung_Stil = Fehler_Zaehler == 0 ? 64 : 16;
+    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel);
+
+    Protokoll_anhaengen({QString(), Striche(31), QString::number(exportiert) + QStringLiteral(" it NRW Datensätze exportiert !"), Striche(31)});
+    Fehler_Zaehler = 0;
+    ende(QString());
+}

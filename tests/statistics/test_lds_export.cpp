@@ -1,0 +1,416 @@
+// The statistics-office return as a clerk makes it: options typed, "Export" clicked, the
+// month's file of 90-character lines read back byte for byte.
+#include "database/Verwaltung.h"
+#include "frame/Balken.h"
+#include "statistics/LDS.h"
+#include "statistics/LDS_Zeile.h"
+#include "statistics/LDS_Hilfen.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+#include <iostream>
+
+namespace {
+
+const QString Strich31(31, QLatin1Char('-'));
+constexpr const char* Kind_DB = "VELTRANA_LDS_KIND_DB";
+constexpr const char* Kind_Export = "VELTRANA_LDS_KIND_EXPORT";
+
+// A line from its fields; each line of the file has 90 characters.
+QString zeile(std::initializer_list<QString> felder)
+{
+    QString z;
+    for (const QString& f : felder) z += f;
+    EXPECT_EQ(z.size(), 90) << z.toStdString();
+    return z;
+}
+
+QString rechts(const char* text, int breite) { return QString::fromUtf8(text).rightJustified(breite, QLatin1Char(' ')); }
+QString leer(int breite) { return QString(breite, QLatin1Char(' ')); }
+
+class LDSExport : public LDSTest {
+protected:
+    QString monatsdatei() const
+    {
+        return Module1::Pfad_Export + QLatin1Char('/') + QStringLiteral("ZELLDS") + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
+               + QStringLiteral(".txt");
+    }
+    QByteArray datei() const
+    {
+        QFile f(monatsdatei());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void frueherer_export(const QByteArray& inhalt)
+    {
+        QDir().mkpath(Module1::Pfad_Export);
+        QFile f(monatsdatei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    // Esc in the progress window as soon as the run has opened it.
+    static void esc_im_fortschritt()
+    {
+        auto versuch = std::make_shared<std::function<void(int)>>();
+        *versuch = [versuch](int rest) {
+            if (Balken* b = Balken::offen()) {
+                QTest::keyClick(b, Qt::Key_Escape);
+                return;
+            }
+            if (rest > 0) QTimer::singleShot(0, [versuch, rest] { (*versuch)(rest - 1); });
+        };
+        QTimer::singleShot(0, [versuch] { (*versuch)(1000); });
+    }
+    QStringList exportordner() const { return QDir(Module1::Pfad_Export).entryList(QDir::Files); }
+
+    // "Export" clicked and its question answered with OK.
+    void exportieren(LDSOptionen& w)
+    {
+        antworten({6});
+        QTest::mouseClick(w.Command1(4), Qt::LeftButton);
+    }
+
+    void tank_mit_zwei_kammern()
+    {
+        stadt("12345", "Essen");
+        fall("12345", 1, "");
+        tank({"12345", 1, 1, "1990"});
+        kammer("12345", 1, 1, 1, "Benzin", "10", "2");
+        kammer("12345", 1, 1, 2, "Benzin", "10", "2");
+    }
+
+    // A small register: three cases, one without a town row; tanks with two chambers, without
+    // chamber, not subject to inspection and decommissioned; one installation of each other kind.
+    void kleines_register()
+    {
+        // The municipality numbers come with the schema update.
+        Datenbank::Datenbank_updaten();
+        meldungen.clear();
+        stadt("12345", "Düsseldorf");
+        stadt("54321", "Łódź");
+        ausfuehren(QStringLiteral("UPDATE \"Städte\" SET GemeindeNr = '05158026' WHERE AZ = '12345'"));
+        ausfuehren(QStringLiteral("UPDATE \"Städte\" SET GemeindeNr = '3261011' WHERE AZ = '54321'"));
+        fall("12345", 12, "Wasserschutzgebiet Zone II");
+        fall("54321", 7, "");
+        fall("99999", 1234567, "Heilquellenschutzgebiet");
+        tank({"12345", 12, 3, "1985", 1, 1});
+        kammer("12345", 12, 3, 1, "Heizöl EL", "1500,4", "WGK 2");
+        kammer("12345", 12, 3, 2, "Dieselkraftstoff", "0", "1-3");
+        ausfuehren(QStringLiteral("UPDATE LagerBKammern SET Rauminhalt = NULL WHERE MedienNr = 2"));
+        tank({"12345", 12, 4, "85", 1, 0});
+        tank({"12345", 12, 5, "1990", 0, 0, 0});
+        kammer("12345", 12, 5, 1, "Heizöl", "100", "2");
+        tank({"12345", 12, 6, "1990", 0, 0, 1, "01.02.2020"});
+        kammer("12345", 12, 6, 1, "Heizöl", "100", "2");
+        abfuellplatz({"54321", 7, 1, ""});
+        hbv({"12345", 12, 2, "2001", 1, 0});
+        rohrleitung({"99999", 1234567, 1, "abc"});
+    }
+};
+
+TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
+{
+    kleines_register();
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+
+    const QString d = rechts("Düsseldorf", 30);
+    const QStringList erwartet = {
+        // tank chamber: below ground wins, rounded volume, class 2, heating oil
+        zeile({"01234567", "0", "00001", "1", "2", "2", "05111", "026", d, "2", "1985", " ", rechts("1500", 11), "1", "345/000012L3M1   "}),
+        // second chamber: no volume, highest class digit, diesel with a capital
+        zeile({"01234567", "0", "00002", "1", "2", "3", "05111", "026", d, "2", "1985", " ", leer(11), "1", "345/000012L3M2   "}),
+        // tank without chamber: written with blanks where a chamber gives the values
+        zeile({"01234567", "0", "00003", "1", "2", " ", "05111", "026", d, "1", "0085", " ", leer(11), "2", "345/000012L4     "}),
+        // filling station: no year, empty zone, a town name with characters the file cannot hold
+        zeile({"01234567", "0", "00004", "2", "7", " ", "05111", "011", rechts("?ódz", 30), " ", "    ", "1", leer(11), "2",
+               "321/000007A1     "}),
+        // HBV: its position, no volume
+        zeile({"01234567", "0", "00005", "4", "2", " ", "05111", "026", d, "1", "2001", " ", leer(11), "2", "345/000012H2     "}),
+        // pipeline of a case without town row, zone 5, a year that is no number
+        zeile({"01234567", "0", "00006", "5", "5", " ", "05111", "000", leer(30), " ", "    ", "1", leer(11), "2", "999/234567R1     "}),
+    };
+    EXPECT_EQ(datei(), (erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("it NRW Export ausführen ?"));
+    EXPECT_EQ(meldungen[0].stil, 32);
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("6 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen[1].titel, QStringLiteral("it NRW Daten exportieren"));
+    EXPECT_EQ(meldungen[1].stil, 64);
+
+    const QStringList p = protokoll();
+    ASSERT_GE(p.size(), 16);
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(p[0], QString(74, QLatin1Char('*')));
+    EXPECT_TRUE(p[1].startsWith(QStringLiteral("Veltrana-Version ")));
+    EXPECT_EQ(p[2], QStringLiteral("Veltrana Datenbank it NRW Export"));
+    EXPECT_EQ(p.mid(4, 8), QStringList({QString(74, QLatin1Char('*')), "", QString(44, QLatin1Char('-')), "it NRW Export prüfpflichtiger Veltrana",
+                                        QString(44, QLatin1Char('-')), "", QStringLiteral("Export-Verzeichnis: ") + QDir::toNativeSeparators(monatsdatei()), ""}));
+    // What the file could not say as it stands is listed.
+    EXPECT_TRUE(p.contains(QStringLiteral("- 345/000012L4: Lagerbehälter ohne Kammer, Rauminhalt und Inhalt leer geschrieben")));
+    EXPECT_TRUE(p.contains(QStringLiteral("- 999/234567R1: keine Stadt zum Aktenzeichen, Stadt leer und Gemeinde-Nr. 000 geschrieben")));
+    EXPECT_TRUE(p.contains(QStringLiteral("- 321/000007A1: Zeichen ersetzt: Ł → ?, ź → z")));
+    EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", Strich31, "6 it NRW Datensätze exportiert !", Strich31}));
+    EXPECT_EQ(exportordner(), QStringList({QFileInfo(monatsdatei()).fileName()}));
+    EXPECT_TRUE(w->Text1(0)->isEnabled());
+    EXPECT_TRUE(w->Info()->text().isEmpty());
+}
+
+TEST_F(LDSExport, NeueDatenbankOhneUpdateUndZweiterExportImMonatErsetztDenErsten)
+{
+    // Before the schema update the towns have no municipality number: "000", and the protocol says why.
+    stadt("12345", "Essen");
+    fall("12345", 1, "Wasserschutzgebiet Zone I");
+    rohrleitung({"12345", 1, 1, "2010"});
+    frueherer_export("eine viel längere Datei eines früheren Exports in diesem Monat\r\n");
+    auto w = fenster_mit({"", "", "", "", "", "", ""});
+    exportieren(*w);
+    const QString ohne_optionen = zeile({"00000000", "0", "00001", "5", "1", " ", leer(5), "000", rechts("Essen", 30), " ", "2010", " ",
+                                         leer(11), "2", "345/000001R1     "});
+    EXPECT_EQ(datei(), (ohne_optionen + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_TRUE(protokoll().contains(
+        QStringLiteral("- Tabelle Städte ohne Feld GemeindeNr (bitte Datenbank-Update ausführen): Gemeinde-Nr. 000 geschrieben")));
+    EXPECT_EQ(meldungen.back().stil, 64);
+
+    // The site key from the state, region and district numbers; the file replaced whole.
+    tippen(w->Text1(0), QStringLiteral("7"));
+    tippen(w->Text1(1), QStringLiteral("4"));
+    tippen(w->Text1(3), QStringLiteral("511"));
+    tippen(w->Text1(4), QStringLiteral("05"));
+    tippen(w->Text1(5), QStringLiteral("1"));
+    tippen(w->Text1(6), QStringLiteral("13"));
+    exportieren(*w);
+    EXPECT_EQ(datei(), (zeile({"00000007", "4", "00001", "5", "1", " ", "05113", "000", rechts("Essen", 30), " ", "2010", " ", leer(11), "2",
+                               "345/000001R1     "})
+                        + QStringLiteral("\r\n"))
+                           .toLatin1());
+    EXPECT_EQ(exportordner().size(), 1);
+}
+
+// A failure part way leaves the file of an earlier export in the month whole; the failure is
+// counted and reported, and the earlier file is not replaced by an incomplete one.
+TEST_F(LDSExport, FehlerUnterwegsLaesstDieFruehereDateiGanz)
+{
+    struct Fall {
+        const char* name;
+        const char* sql;
+        int meldungen;   // the question, the database's own report where it has one, the summary
+    };
+    const Fall faelle[] = {
+        {"Tabelle fehlt", "DROP TABLE HBVAnlagen", 3},
+        {"Zeile unlesbar", "UPDATE Rohrleitungen SET MediumNr = 'x'", 2},
+    };
+    const QByteArray frueher = "00000000000001100000     000                          Essen 2010            2345/000001R1     \r\n";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        stadt("12345", "Essen");
+        fall("12345", 1, "");
+        tank({"12345", 1, 1, "1990"});
+        kammer("12345", 1, 1, 1, "Benzin", "10", "2");
+        hbv({"12345", 1, 2, "1990"});
+        rohrleitung({"12345", 1, 3, "1990"});
+        ausfuehren(QString::fromUtf8(f.sql));
+        frueherer_export(frueher);
+        auto w = fenster_mit({"1"});
+        exportieren(*w);
+
+        EXPECT_EQ(datei(), frueher);
+        EXPECT_EQ(exportordner().size(), 1);
+        ASSERT_EQ(meldungen.size(), static_cast<size_t>(f.meldungen));
+        EXPECT_EQ(meldungen.back().text, QStringLiteral("0 it NRW Datensätze exportiert !\r1 Fehler aufgetreten\r\rDie Datei ")
+                                             + QFileInfo(monatsdatei()).fileName() + QStringLiteral(" wurde nicht geschrieben.\r(siehe Protokoll)"));
+        EXPECT_EQ(meldungen.back().stil, 16);
+        const QStringList p = protokoll();
+        EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const QString& z) { return z.startsWith(QStringLiteral("- DBAction 1: ")); }), 1);
+        EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", Strich31, "0 it NRW Datensätze exportiert !", Strich31}));
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+    }
+}
+
+// Esc in the progress window asks; "OK" ends the run and the month's earlier file stays, also
+// while the run stands part way (as when the program is killed there); "Abbrechen" goes on.
+TEST_F(LDSExport, AbbruchMitEscLaesstDieFruehereDateiGanz)
+{
+    tank_mit_zwei_kammern();
+    rohrleitung({"12345", 1, 3, "1990"});
+    const QByteArray frueher = "frueher\r\n";
+    frueherer_export(frueher);
+    auto w = fenster_mit({"1"});
+
+    for (const int antwort : {7, 6}) {
+        SCOPED_TRACE(antwort);
+        meldungen.clear();
+        QByteArray mittendrin;
+        esc_im_fortschritt();
+        Module1::Antworter_setzen([&](const QString& text, int16_t stil, const QString& titel, QString&) -> int16_t {
+            meldungen.push_back({text, titel, stil});
+            if (!text.endsWith(QStringLiteral("abbrechen ?"))) return 6;
+            mittendrin = datei();
+            return static_cast<int16_t>(antwort);
+        });
+        QTest::mouseClick(w->Command1(4), Qt::LeftButton);
+        ASSERT_GE(meldungen.size(), 2u);
+        EXPECT_EQ(meldungen[1].text, QStringLiteral("Lagerbehälter it NRW Export  abbrechen ?"));
+        EXPECT_EQ(meldungen[1].stil, 32);
+        EXPECT_EQ(mittendrin, frueher);
+        if (antwort == 7) {
+            EXPECT_TRUE(meldungen.back().text.startsWith(QStringLiteral("3 it NRW Datensätze exportiert !\r0 Fehler")));
+            EXPECT_EQ(datei().size(), 3 * 92);
+            frueherer_export(frueher);
+        } else {
+            EXPECT_EQ(meldungen.size(), 2u);
+            EXPECT_EQ(datei(), frueher);
+            EXPECT_EQ(w->Info()->text(), QStringLiteral("Lagerbehälter it NRW Export  abgebrochen !"));
+            EXPECT_TRUE(w->Text1(0)->isEnabled());
+            EXPECT_TRUE(w->Command1(4)->isEnabled());
+        }
+        EXPECT_EQ(exportordner().size(), 1);
+    }
+}
+
+// Run only as the program that AbgewuergtLaesstDieFruehereDateiGanz kills part way: it exports
+// and, at the cancel question after the first line, says so and waits to be killed.
+TEST_F(LDSExport, Kindprozess)
+{
+    const QString db = qEnvironmentVariable(Kind_DB);
+    if (db.isEmpty()) GTEST_SKIP() << "only as the child of AbgewuergtLaesstDieFruehereDateiGanz";
+    Datenbank::DB_trennen();
+    Module1::DB_Name = db;
+    Datenbank::DB_verbinden(1);
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    Module1::Pfad_Export = qEnvironmentVariable(Kind_Export);
+    auto w = fenster_mit({"1"});
+    esc_im_fortschritt();
+    Module1::Antworter_setzen([](const QString& text, int16_t, const QString&, QString&) -> int16_t {
+        if (text.endsWith(QStringLiteral("abbrechen ?"))) {
+            std::cout << "mittendrin" << std::endl;
+            QThread::sleep(100);
+        }
+        return 6;
+    });
+    QTest::mouseClick(w->Command1(4), Qt::LeftButton);
+}
+
+TEST_F(LDSExport, AbgewuergtLaesstDieFruehereDateiGanz)
+{
+    tank_mit_zwei_kammern();
+    const QByteArray frueher = "frueher\r\n";
+    frueherer_export(frueher);
+    const QString db = Module1::DB_Name;
+    Datenbank::DB_trennen();
+
+    QProcess kind;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Kind_DB), db);
+    env.insert(QString::fromLatin1(Kind_Export), Module1::Pfad_Export);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    kind.setProcessEnvironment(env);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LDSExport.Kindprozess")});
+    ASSERT_TRUE(kind.waitForStarted());
+    QByteArray ausgabe;
+    while (!ausgabe.contains("mittendrin") && kind.waitForReadyRead(60000)) ausgabe += kind.readAllStandardOutput();
+    ASSERT_TRUE(ausgabe.contains("mittendrin")) << ausgabe.toStdString();
+    kind.kill();
+    ASSERT_TRUE(kind.waitForFinished(10000));
+
+    EXPECT_EQ(datei(), frueher);
+}
+
+// The rules of single fields, each case against the line of one chamber.
+TEST(LDSZeile, Feldregeln)
+{
+    LDS::Satz_LDS o;
+    o.EF1U1 = QStringLiteral("1");
+    LDS::Satz_LDS_Export basis;
+    basis.AZ = QStringLiteral("12345");
+    basis.Nr = 12;
+    basis.Anlageart = QStringLiteral("L");
+    basis.MediumNr = 3;
+    basis.MedienNr = 2;
+    struct Fall {
+        const char* was;
+        std::function<void(LDS::Satz_LDS&, LDS::Satz_LDS_Export&)> setzen;
+        int von, bis;   // positions, counted from 1
+        const char* erwartet;
+    };
+    using O = LDS::Satz_LDS;
+    using S = LDS::Satz_LDS_Export;
+    const Fall faelle[] = {
+        {"Prüfziffer", [](O& o, S&) { o.EF1U2 = QStringLiteral("7"); }, 9, 9, "7"},
+        {"WGK 1", [](O&, S& s) { s.WGK = QStringLiteral("WGK 1"); }, 17, 17, "1"},
+        {"WGK 1-2", [](O&, S& s) { s.WGK = QStringLiteral("1-2"); }, 17, 17, "2"},
+        {"nicht wassergefährdend", [](O&, S& s) { s.WGK = QStringLiteral("nwg"); }, 17, 17, " "},
+        {"Kreis allein", [](O& o, S&) { o.EF6UG1 = QStringLiteral("05111"); }, 18, 22, "05111"},
+        {"Regierungsbezirk vor Kreis", [](O& o, S&) {
+             o.EF6UG1 = QStringLiteral("05111");
+             o.EF6UG2 = QStringLiteral("051");
+             o.EF6U3 = QStringLiteral("13");
+         }, 18, 22, "05113"},
+        {"Land-Nr. vor allem", [](O& o, S&) {
+             o.EF6UG2 = QStringLiteral("051");
+             o.EF6U1 = QStringLiteral("05");
+             o.EF6U2 = QStringLiteral("1");
+             o.EF6U3 = QStringLiteral("1");
+         }, 18, 22, "0511 "},
+        {"Gemeinde leer", [](O&, S& s) { s.GemeindeNr = QString(); }, 23, 25, "000"},
+        {"Gemeinde kurz", [](O&, S& s) { s.GemeindeNr = QStringLiteral("7"); }, 23, 25, "007"},
+        {"Stadt mit 25 Zeichen", [](O&, S& s) { s.Stadt = QStringLiteral("Mönchengladbach-Rheydt-Nd"); }, 26, 55,
+         "     Mönchengladbach-Rheydt-Nd"},
+        {"oben", [](O&, S& s) { s.StandortO = 1; }, 56, 56, "1"},
+        {"Baujahr 1985", [](O&, S& s) { s.Baujahr = QStringLiteral("1985"); }, 57, 61, "1985 "},
+        {"Baujahr 0", [](O&, S& s) { s.Baujahr = QStringLiteral("0"); }, 57, 61, "    1"},
+        {"Heizöl EL", [](O&, S& s) { s.MedienInhalt = QStringLiteral("Heizöl EL"); }, 73, 73, "1"},
+        {"Biodiesel", [](O&, S& s) { s.MedienInhalt = QStringLiteral("Biodiesel"); }, 73, 73, "1"},
+        {"Benzin", [](O&, S& s) { s.MedienInhalt = QStringLiteral("Benzin"); }, 73, 73, "1"},
+        {"ÖL", [](O&, S& s) { s.MedienInhalt = QStringLiteral("ALTÖL"); }, 73, 73, "1"},
+        {"Kerosin", [](O&, S& s) { s.MedienInhalt = QStringLiteral("Kerosin Jet A-1"); }, 73, 73, "1"},
+        {"Natronlauge", [](O&, S& s) { s.MedienInhalt = QStringLiteral("Natronlauge"); }, 73, 73, "2"},
+        {"lange Nummern", [](O&, S& s) {
+             s.Nr = 1234567;
+             s.MediumNr = 123;
+             s.MedienNr = 45;
+         }, 74, 90, "345/234567L123M45"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        O optionen = o;
+        S satz = basis;
+        f.setzen(optionen, satz);
+        const QString z = LDS::Zeile(optionen, 123456, QLatin1Char('1'), satz);
+        ASSERT_EQ(z.size(), 90);
+        EXPECT_EQ(z.mid(f.von - 1, f.bis - f.von + 1), QString::fromUtf8(f.erwartet));
+        EXPECT_EQ(z.mid(9, 5), QStringLiteral("23456"));
+    }
+    EXPECT_EQ(LDS::Dateiname(QDate(2024, 3, 5)), QStringLiteral("ZELLDS202403.txt"));
+}
+
+TEST(LDSZeile, ZeichenOhnePlatzImZeichensatz)
+{
+    struct Fall {
+        const char* ein;
+        const char* aus;
+        QStringList liste;
+    };
+    const Fall faelle[] = {
+        {"Müller & Söhne €", "Müller & Söhne €", {}},
+        {"Čapek", "Capek", {"Č → C"}},
+        {"Łódź Łódź", "?ódz ?ódz", {"Ł → ?", "ź → z"}},
+        {"A\tB", "A B", {"U+0009 → Leerzeichen"}},
+        {"Tank 😀", "Tank ?", {"😀 → ?"}},
+    };
+    for (const Fall& f : faelle) {
+        QStringList liste;
+        EXPECT_EQ(LDS::Ansi_Zeichen(QString::fromUtf8(f.ein), liste), QString::fromUtf8(f.aus)) << f.ein;
+        EXPECT_EQ(liste, f.liste) << f.ein;
+    }
+}
+
+} // namespace
