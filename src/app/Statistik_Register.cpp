@@ -1,0 +1,30 @@
+// The statistics counts write into the report window.
+#include "printing/Druckfenster.h"
+#include "statistics/Statistik_Modul.h"
+
+#include <QLabel>
+
+namespace {
+const bool registriert = [] {
+    Statistik::Druckausgabe.beginnen = [](const QString& titel, const QString& spalte1, int16_t breite1) {
+        Druckfenster* f = Druckfenster::Instanz();
+        f->Drucken_UeberSchrift(nullptr, titel);
+        f->Drucken_Beschriftung(1, spalte1, breite1, 1);
+        f->Drucken_Beschriftung(2, QStringLiteral("Anzahl"), 10, 1);
+    };
+    Statistik::Druckausgabe.kopfzeile = [](int16_t zeile, const QString& label, const QString& wert) {
+        Drucker::Kopfzeile_setzen(zeile, 0, 0, label, 4000);
+        Drucker::Kopfzeile_setzen(zeile, 1, 0, wert, 4000);
+    };
+    Statistik::Druckausgabe.inhalt = [](int16_t spalte, int16_t zellart, const QString& text) {
+        Druckfenster::Instanz()->Drucken_Inhalt(spalte, zellart, text);
+    };
+    Statistik::Druckausgabe.info = [](const QString& text) { Druckfenster::Instanz()->Info()->setText(text); };
+    Statistik::Druckausgabe.zeigen = [] {
+        Druckfenster* f = Druckfenster::Instanz();
+        f->show();
+        f->raise();
+    };
+    return true;
+}();
+} // namespace

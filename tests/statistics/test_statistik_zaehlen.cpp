@@ -1,0 +1,353 @@
+// Count statistics by kind, town and year under criteria, on the database a first start makes
+// with installations of every kind: the statements on the embedded database and as the server
+// gets them, the criteria header lines, the count rows and their total.
+#include "catalogues/Staedte.h"
+#include "database/Anlagearten.h"
+#include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
+#include "frame/Module1.h"
+#include "inspections/Ueberpruefung.h"
+#include "operators/Betriebsdaten.h"
+#include "statistics/Statistik_Modul.h"
+#include "platform/Tabelle.h"
+#include "printing/Druckfenster.h"
+#include "statistics/Statistik_Werte.h"
+#include "support/Umgebung.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <QSqlQuery>
+
+namespace {
+
+using Anlagearten::Art;
+using Statistik::Kopfzeile;
+using Statistik::Satz_Statistik;
+
+// Stores a row of the table through its declared columns: 0 or blank but the given values.
+void zeile(const Datenbank::Tabellentext::Tabelle& t, const QHash<QString, QString>& werte)
+{
+    QStringList felder;
+    for (const auto& s : t.spalten)
+        felder << werte.value(s.name, s.art == Datenbank::Tabellentext::Art::Text ? QString() : QStringLiteral("0"));
+    Datenbank::SQL_Text = Tabellenjobs::Insert_Text(t, felder);
+    ASSERT_TRUE(Datenbank::SQL_ausfuehren()) << Datenbank::SQL_Text.toStdString();
+}
+
+class StatistikTest : public Umgebung {
+protected:
+    struct Gedruckt {
+        QStringList zellen;   // "row:col:type:text"
+        std::vector<Kopfzeile> kopf;
+        QString info;
+    };
+
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        erststart();
+        ASSERT_EQ(Module1::Fehler_Zaehler, 0);
+        for (auto [az, stadt] : {std::pair{"00000001", "Altenburg"}, std::pair{"00000002", "Birkenau"}}) {
+            Staedte::Satz_Staedte s;
+            s.AZ = QString::fromLatin1(az);
+            s.Stadt = QString::fromUtf8(stadt);
+            ASSERT_TRUE(Staedte::Satz_einfuegen(s));
+        }
+        fall("00000001", 1, "Meier", "WSG II");
+        fall("00000001", 11, "Schulz", "");
+        fall("00000002", 1, "Kühn", "");
+        // Tanks of case 1/1: numbers 1, 2 and 11; tank 1 of case 1/11. Joined as text, 1/1/11
+        // and 1/11/1 would be one installation.
+        anlage('L', "00000001", 1, 1, {{"AufstellungDat", "01.05.1995"}, {"BehälterSchutz", "15,25"}, {"Prüfpflichtig", "1"}});
+        anlage('L', "00000001", 1, 2, {{"AufstellungDat", "03.03.2001"}, {"BehälterSchutz", "5"}});
+        anlage('L', "00000001", 1, 11, {{"AufstellungDat", "07.07.2001"}, {"BehälterSchutz", "50"}});
+        anlage('L', "00000001", 11, 1, {{"AufstellungDat", "01.01.2010"}, {"StillegungDat", "31.12.2015"}});
+        kammer("00000001", 1, 1, 1, "2,5", "Heizöl");
+        kammer("00000001", 1, 1, 2, "10", "Diesel");
+        kammer("00000001", 1, 2, 1, "7", "Heizöl");
+        anlage('A', "00000001", 1, 1, {});   // no set-up date: the empty date
+        anlage('H', "00000002", 1, 1, {{"AufstellungDat", "09.09.2001"}});
+        anlage('R', "00000002", 1, 1, {{"AufstellungDat", "01.02.1980"}});
+        anlage('S', "00000002", 1, 1, {{"AufstellungDat", "01.02.1980"}});
+        anlage('J', "00000002", 1, 1, {{"AufstellungDat", "01.02.1980"}});
+        ausfuehren("UPDATE Rohrleitungen SET AufstellungDat = NULL");
+        // Tank 1/1/1 inspected twice, tank 1/1/2 has an inspection row without a date.
+        pruefung("00000001", 1, 'L', 1, "10.10.2020", "Prüfer A");
+        pruefung("00000001", 1, 'L', 1, "11.11.2022", "Prüfer A");
+        pruefung("00000001", 1, 'L', 2, "", "Prüfer B");
+        ASSERT_EQ(Module1::Fehler_Zaehler, 0);
+
+        app_ausgabe = Statistik::Druckausgabe;
+        Statistik::Druckausgabe = {};
+        Statistik::Druckausgabe.kopfzeile = [this](int16_t z, const QString& l, const QString& w) {
+            if (size_t(z) < gedruckt.kopf.size()) gedruckt.kopf.resize(z);
+            gedruckt.kopf.push_back({l, w});
+        };
+        Statistik::Druckausgabe.inhalt = [this](int16_t sp, int16_t art, const QString& t) {
+            gedruckt.zellen << QStringLiteral("%1:%2:%3:%4").arg(Module1::Ausgabe_Zeile).arg(sp).arg(art).arg(t);
+        };
+        Statistik::Druckausgabe.info = [this](const QString& t) { gedruckt.info = t; };
+        Statistik::Statistik_Gruppierung = 0;
+        Statistik::Statistik_Anlagen_Text = QStringLiteral("Lagerbehälter");
+    }
+    void TearDown() override
+    {
+        Statistik::Druckausgabe = app_ausgabe;
+        if (Druckfenster::geladen()) Druckfenster::Entladen();
+        Module1::DB_Typ = 3;
+        Datenbank::SQL_Verkettung = "||";
+        Umgebung::TearDown();
+    }
+
+    static void ausfuehren(const QString& sql)
+    {
+        QSqlQuery q(Datenbank::Verbindung());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    static void fall(const char* az, int nr, const char* name, const char* wsg)
+    {
+        zeile(Betriebsdaten::Beschreibung(), {{"AZ", az}, {"NR", QString::number(nr)}, {"Name", QString::fromUtf8(name)},
+                                              {"SB", "Sachb"}, {"Amt", "Amt"}, {"Wasserschutzgebiet", QString::fromUtf8(wsg)}});
+    }
+    static void anlage(char k, const char* az, int nr, int medium, QHash<QString, QString> w)
+    {
+        const Art* a = Anlagearten::Art_zu(QLatin1Char(k));
+        ASSERT_NE(a, nullptr);
+        w[QStringLiteral("AZ")] = QString::fromLatin1(az);
+        w[QStringLiteral("Nr")] = QString::number(nr);
+        w[QStringLiteral("Anlageart")] = QString(QLatin1Char(k));
+        w[QStringLiteral("MediumNr")] = QString::number(medium);
+        zeile(a->beschreibung(), w);
+    }
+    static void kammer(const char* az, int nr, int medium, int kammer, const char* inhalt, const char* stoff)
+    {
+        zeile(Anlagearten::Art_zu(QLatin1Char('L'))->kindbeschreibung(),
+              {{"AZ", az}, {"Nr", QString::number(nr)}, {"Anlageart", "L"}, {"MediumNr", QString::number(medium)},
+               {"MedienNr", QString::number(kammer)}, {"Rauminhalt", inhalt}, {"MedienInhalt", QString::fromUtf8(stoff)}});
+    }
+    static void pruefung(const char* az, int nr, char k, int medium, const char* datum, const char* pruefer)
+    {
+        zeile(Ueberpruefung::Beschreibung(), {{"AZ", az}, {"Nr", QString::number(nr)}, {"Anlageart", QString(QLatin1Char(k))},
+                                              {"MedienNr", QString::number(medium)}, {"PrüfungDat", datum},
+                                              {"Prüfer", QString::fromUtf8(pruefer)}});
+    }
+    static std::vector<const Art*> alle_arten()
+    {
+        std::vector<const Art*> v;
+        for (const char k : {'L', 'A', 'H', 'R', 'S', 'J'}) v.push_back(Anlagearten::Art_zu(QLatin1Char(k)));
+        return v;
+    }
+    // The count rows as "group=count".
+    QStringList zeilen() const
+    {
+        QStringList l;
+        for (int i = 0; i + 1 < gedruckt.zellen.size(); i += 2)
+            l << gedruckt.zellen[i].section(QLatin1Char(':'), 3) + QLatin1Char('=') + gedruckt.zellen[i + 1].section(QLatin1Char(':'), 3);
+        return l;
+    }
+
+    Gedruckt gedruckt;
+    Statistik::Ausgabe app_ausgabe;
+};
+
+TEST_F(StatistikTest, ZaehltJeArtStadtUndJahrEindeutigeAnlagenMitGesamtzeile)
+{
+    Satz_Statistik s;
+    struct Fall {
+        int16_t gruppierung;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {0, {"Lagerbehälter=4", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=9"}},
+        // Per kind and town: tanks and the filling station in town 1, the others in town 2.
+        {1, {"Altenburg=4", "Altenburg=1", "Birkenau=1", "Birkenau=1", "Birkenau=1", "Birkenau=1", "Gesamt=9"}},
+        // A missing and an empty set-up date are one group.
+        {2, {"1995=1", "2001=2", "2010=1", "ohne Angabe=1", "2001=1", "ohne Angabe=1", "1980=1", "1980=1", "Gesamt=9"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gruppierung);
+        gedruckt = {};
+        Statistik::Statistik_Gruppierung = f.gruppierung;
+        ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
+        EXPECT_EQ(zeilen(), f.erwartet);
+        EXPECT_EQ(gedruckt.info, QStringLiteral("%1 Sätze").arg(f.erwartet.size() - 1));
+        // Counts are whole-number cells, the group a text cell; the total row comes last.
+        EXPECT_TRUE(gedruckt.zellen[1].startsWith(QStringLiteral("1:2:3:")));
+        EXPECT_EQ(gedruckt.zellen.last(), QStringLiteral("%1:2:3:9").arg(f.erwartet.size()));
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+    }
+    // One row only: no total.
+    gedruckt = {};
+    Statistik::Statistik_Gruppierung = 0;
+    ASSERT_TRUE(Statistik::Zaehlen(s, {Anlagearten::Art_zu(QLatin1Char('H'))}));
+    EXPECT_EQ(zeilen(), QStringList{"HBV-Anlagen=1"});
+}
+
+TEST_F(StatistikTest, KriterienGebenBedingungKopfzeilenUndAnzahl)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Satz_Statistik&)> setzen;
+        const char* bedingung;   // a condition the statement holds
+        std::vector<Kopfzeile> kopf;   // after "Anlagen:"
+        int tanks;               // tanks counted (-1: none, no row)
+    };
+    const QString leer = QStringLiteral("'1900-01-01'");
+    // clang-format off
+    const Fall faelle[] = {
+        {"keins", [](Satz_Statistik&) {}, "Betriebsdaten.Nr = Lagerbehälter.Nr", {}, 4},
+        {"Aktenzeichen", [](Satz_Statistik& s) { s.AZ = "00000001"; s.Nr = 11; }, "Betriebsdaten.Nr = 11", {{"Aktenzeichen:", "00000001 / 11"}}, 1},
+        {"Schutz 5 nicht 15/25/50", [](Satz_Statistik& s) { s.Schutz_Nr = "5"; }, "','||RTRIM(Lagerbehälter.BehälterSchutz)||',' LIKE '%,5,%'", {{"Schutzvorkehrungen:", "5"}}, 1},
+        {"Schutz 25", [](Satz_Statistik& s) { s.Schutz_Nr = "25"; }, "LIKE '%,25,%'", {{"Schutzvorkehrungen:", "25"}}, 1},
+        {"Prüfdatum leer", [](Satz_Statistik& s) { s.WiedervorlageTyp = "Prüfdatum leer"; }, "NOT EXISTS (SELECT 1 FROM Überprüfung U", {{"Wiedervorlage-Typ:", "Prüfdatum leer"}}, 3},
+        {"Prüfer, zwei Prüfungen", [](Satz_Statistik& s) { s.Pruefer = "Prüfer A"; }, "Überprüfung.Prüfer = 'Prüfer A'", {{"Prüfer:", "Prüfer A"}}, 1},
+        {"Prüfdatum ab, getippt kurz", [](Satz_Statistik& s) { s.PruefungDat_von = "1.1.21"; }, "Überprüfung.PrüfungDat >= '2021-01-01'", {{"Prüfdatum durchgeführt:", "von 1.1.21"}}, 1},
+        {"Prüfdatum bis schließt leeres aus", [](Satz_Statistik& s) { s.PruefungDat_bis = "31.12.2021"; }, "Überprüfung.PrüfungDat > '1900-01-01' AND Überprüfung.PrüfungDat <= '2021-12-31'", {{"Prüfdatum durchgeführt:", "bis 31.12.2021"}}, 1},
+        {"Aufstellung ab Jahr", [](Satz_Statistik& s) { s.AufstellungDat_ab = "01.01.2001"; }, "CAST(SUBSTR(Lagerbehälter.AufstellungDat,1,4) AS INTEGER) >= 2001", {{"ab Zeitraum:", "01.01.2001"}}, 3},
+        {"Wasserschutzgebiet alle", [](Satz_Statistik& s) { s.Wasserschutzgebiet = "alle"; }, "Betriebsdaten.Wasserschutzgebiet > ' '", {{"Wasserschutzgebiet:", "alle"}}, 3},
+        {"regelmäßige Prüfungen bis", [](Satz_Statistik& s) { s.WiedervorlageTyp = "Regelmäßige Überprüfungen"; s.WiedervorlageDat_bis = "31.12.2030"; },
+         "Überprüfung.NächstePrüfungDat BETWEEN '1990-01-02' AND '2030-12-31' AND Lagerbehälter.WiedervorlageTyp = ' '", {{"Wiedervorlage-Typ:", "Regelmäßige Überprüfungen"}}, -1},
+        {"stillgelegt", [](Satz_Statistik& s) { s.Stillgelegt = 2; }, "Lagerbehälter.StillegungDat > '1900-01-01'", {{"stillgelegte Anlagen", ""}}, 1},
+        {"Rauminhalt mit Komma, je Kammer", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.Rauminhalt_von = "2,5"; s.Rauminhalt_bis = "8"; },
+         "LagerBKammern.Rauminhalt >= 2.5 AND LagerBKammern.Rauminhalt <= 8", {{"Rauminhalt:", "von 2,5 cbm bis 8 cbm"}}, 2},
+        {"Inhalt je Kammer", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.MedienInhalt = "Heizöl"; }, "LagerBKammern.MedienInhalt = 'Heizöl'", {{"Medieninhalt:", "Heizöl"}}, 2},
+        {"Apostroph bleibt Text", [](Satz_Statistik& s) { s.SB = "O'Neil"; }, "Betriebsdaten.SB = 'O''Neil'", {{"Sachbearbeiter:", "O'Neil"}}, -1},
+        {"prüfpflichtig und Lage", [](Satz_Statistik& s) { s.Pruefpflichtig = 1; s.Oberirdisch = 1; s.Im_Gebaeude = 1; },
+         "Lagerbehälter.Prüfpflichtig = 1", {{"prüfpflichtig", ""}, {"Lage:", "im Gebäude , oberirdisch"}}, -1},
+    };
+    // clang-format on
+    const Art* lager = Anlagearten::Art_zu(QLatin1Char('L'));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Satz_Statistik s;
+        f.setzen(s);
+        Statistik::Bedingung b;
+        const QString sql = Statistik::Anzahl_Text(s, *lager, b);
+        EXPECT_TRUE(sql.contains(QString::fromUtf8(f.bedingung))) << sql.toStdString();
+        std::vector<Kopfzeile> kopf{{"Anlagen:", "Lagerbehälter"}};
+        kopf.insert(kopf.end(), f.kopf.begin(), f.kopf.end());
+        EXPECT_EQ(b.kopf, kopf);
+        gedruckt = {};
+        ASSERT_TRUE(Statistik::Zaehlen(s, {lager}));
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0) << sql.toStdString();
+        EXPECT_EQ(zeilen(), f.tanks < 0 ? QStringList{} : QStringList{QStringLiteral("Lagerbehälter=%1").arg(f.tanks)});
+        EXPECT_EQ(gedruckt.kopf, kopf);
+    }
+    (void)leer;
+}
+
+TEST_F(StatistikTest, UnlesbareEingabenWerdenGemeldetNichtGesendet)
+{
+    struct Fall {
+        std::function<void(Satz_Statistik&)> setzen;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {[](Satz_Statistik& s) { s.PruefungDat_von = "32.13.2020"; }, "Das Datum \"32.13.2020\""},
+        {[](Satz_Statistik& s) { s.WiedervorlageDat_bis = "1.1.20' OR 1=1 --"; }, "Das Datum \"1.1.20' OR 1=1 --\""},
+        {[](Satz_Statistik& s) { s.Baujahr_ab = "19x5"; }, "Das Jahr \"19x5\""},
+        {[](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.Rauminhalt_von = "5) OR (1=1"; }, "Der Wert \"5) OR (1=1\""},
+    };
+    for (const Fall& f : faelle) {
+        Satz_Statistik s;
+        f.setzen(s);
+        meldungen.clear();
+        gedruckt = {};
+        EXPECT_FALSE(Statistik::Zaehlen(s, alle_arten()));
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].text.startsWith(QString::fromUtf8(f.meldung))) << meldungen[0].text.toStdString();
+        EXPECT_TRUE(gedruckt.zellen.isEmpty());
+    }
+}
+
+TEST_F(StatistikTest, FuelltDasBerichtsfensterUndZeigtEs)
+{
+    Statistik::Druckausgabe = app_ausgabe;
+    Statistik::Statistik_Gruppierung = 2;
+    Statistik::Statistik_Anlagen_Text = QStringLiteral("Lagerbehälter , Rohrleitungen");
+    Satz_Statistik s;
+    s.Wasserschutzgebiet = QStringLiteral("WSG II");
+    ASSERT_TRUE(Statistik::Zaehlen(s, {Anlagearten::Art_zu(QLatin1Char('L')), Anlagearten::Art_zu(QLatin1Char('R'))}));
+    ASSERT_TRUE(Druckfenster::geladen());
+    Druckfenster* f = Druckfenster::Instanz();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Label1()->text(), QStringLiteral("Statistik Anlagen Anzahl / Jahr"));
+    EXPECT_EQ(Statistik::Grafik_Art, 103);
+    EXPECT_TRUE(f->Grafik()->isVisibleTo(f));
+    auto* g = f->Grid();
+    EXPECT_EQ(g->text(0, 1), QStringLiteral("Jahr"));
+    EXPECT_EQ(g->text(0, 2), QStringLiteral("Anzahl"));
+    // The three tanks of case 1/1 (in the protection area); no pipeline there: no total.
+    QStringList zellen;
+    for (int z = 1; z <= g->zeilen() - 1; ++z) zellen << g->text(z, 1) + QLatin1Char('=') + g->text(z, 2);
+    EXPECT_EQ(zellen, (QStringList{"1995=1", "2001=2"}));
+    EXPECT_EQ(g->text(3, 1), QStringLiteral("Gesamt"));
+    EXPECT_EQ(g->text(3, 2), QStringLiteral("3"));
+    EXPECT_EQ(f->Info()->text(), QStringLiteral("2 Sätze"));
+    // The header of the last kind: the kinds, then the criterion.
+    const std::vector<std::pair<QString, QString>> kopf{{"Anlagen:", "Lagerbehälter , Rohrleitungen"},
+                                                        {"Wasserschutzgebiet:", "WSG II"}};
+    EXPECT_EQ(f->Kriterien(), kopf);
+}
+
+TEST_F(StatistikTest, EscFragtUndBrichtNurNachBestaetigungAb)
+{
+    bool gezeigt = false;
+    Statistik::Druckausgabe.zeigen = [&] { gezeigt = true; };
+    const auto inhalt = Statistik::Druckausgabe.inhalt;
+    // Esc while the first row is written.
+    Statistik::Druckausgabe.inhalt = [&](int16_t sp, int16_t art, const QString& t) {
+        inhalt(sp, art, t);
+        if (Module1::Ausgabe_Zeile == 1 && sp == 2) Module1::Abbruch = -1;
+    };
+    Satz_Statistik s;
+    // "Abbrechen" in the question: the run goes on to the end and shows its report.
+    antworten({7});
+    EXPECT_TRUE(Statistik::Zaehlen(s, alle_arten()));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Statistik laden abbrechen ?"));
+    EXPECT_EQ(meldungen[0].stil, 32);
+    EXPECT_EQ(zeilen().size(), 7);
+    EXPECT_TRUE(gezeigt);
+    // "OK": the run stops after the first row, without a total and without showing the report.
+    gedruckt = {};
+    gezeigt = false;
+    meldungen.clear();
+    antworten({6});
+    EXPECT_FALSE(Statistik::Zaehlen(s, alle_arten()));
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(zeilen(), QStringList{"Lagerbehälter=4"});
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(Module1::Abbruch, 0);
+}
+
+TEST_F(StatistikTest, AnweisungenDesServers)
+{
+    Module1::DB_Typ = 1;
+    Datenbank::SQL_Verkettung = "+";
+    Satz_Statistik s;
+    s.Schutz_Nr = "5";
+    s.PruefungDat_von = "01.02.2020";
+    s.AufstellungDat_ab = "01.01.1990";
+    Statistik::Bedingung b;
+    EXPECT_EQ(Statistik::Anzahl_Text(s, *Anlagearten::Art_zu(QLatin1Char('L')), b),
+              QStringLiteral(
+                  "SELECT X.G, COUNT(*) FROM (SELECT DISTINCT Lagerbehälter.Anlageart G, Lagerbehälter.AZ, Lagerbehälter.Nr, "
+                  "Lagerbehälter.Anlageart, Lagerbehälter.MediumNr FROM Lagerbehälter, Betriebsdaten, Überprüfung"
+                  " WHERE Betriebsdaten.Nr = Lagerbehälter.Nr AND Betriebsdaten.AZ = Lagerbehälter.AZ"
+                  " AND Überprüfung.Nr = Lagerbehälter.Nr AND Überprüfung.AZ = Lagerbehälter.AZ"
+                  " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
+                  " AND YEAR(Lagerbehälter.AufstellungDat) >= 1990"
+                  " AND Überprüfung.PrüfungDat >= '01.02.2020'"
+                  " AND ','+RTRIM(Lagerbehälter.BehälterSchutz)+',' LIKE '%,5,%') X GROUP BY X.G"));
+    Statistik::Statistik_Gruppierung = 2;
+    s = {};
+    const QString jahr = Statistik::Anzahl_Text(s, *Anlagearten::Art_zu(QLatin1Char('H')), b);
+    EXPECT_TRUE(jahr.startsWith(QStringLiteral("SELECT X.G, COUNT(*) FROM (SELECT DISTINCT CASE WHEN HBVAnlagen.AufstellungDat > '01.01.1900' "
+                                               "THEN YEAR(HBVAnlagen.AufstellungDat) END G, HBVAnlagen.AZ,")))
+        << jahr.toStdString();
+    EXPECT_TRUE(jahr.endsWith(QStringLiteral(" FROM HBVAnlagen) X GROUP BY X.G ORDER BY X.G"))) << jahr.toStdString();
+}
+
+} // namespace
