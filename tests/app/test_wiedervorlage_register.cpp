@@ -31,7 +31,8 @@ TEST_F(WVLRegister, AlleTextdateiplaetzeUndDasUpdateZaehlen)
     // options table comes with its own module.
     const int gezaehlt = Verwaltung::Modul_vorhanden(QStringLiteral("LDS")) ? 21 : 20;
     EXPECT_EQ(meldungen[0].text, QString::number(gezaehlt) + QStringLiteral(" DB Tabellen upgedatet ! \r"));
-    EXPECT_TRUE(protokoll().contains(QStringLiteral("- Tabelle SB_WVL löschen")));
+    // On the embedded database a letter table that is not there counts as dropped, quietly.
+    EXPECT_FALSE(protokoll().contains(QStringLiteral("- Tabelle SB_WVL löschen")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The statistics-office options: table LDS from the first start and the schema update, the
 // options window's save and its opening from the database options window.
+#include "platform/Eingabegrenze.h"
 #include "app/ZEL.h"
 #include "database/Verwaltung.h"
 #include "frame/Fensterregister.h"
@@ -25,15 +26,15 @@ TEST_F(LDSOptionenTest, TabelleVomErstenStartUndVomUpdate)
     // The first start made the table with its empty row.
     EXPECT_EQ(lds(), QStringList({"1|||||||"}));
 
-    // The update's create step fails on the table that is there and leaves the row as it was.
+    // The update's create step finds the table there, counts it as done and leaves the row as it was.
     LDS::Satz_LDS s;
     s.EF1U1 = QStringLiteral("12345678");
     ASSERT_TRUE(LDS::Satz_aendern(s));
     Datenbank::Datenbank_updaten();
     EXPECT_EQ(lds().value(0).section(QLatin1Char('|'), 0, 1), QStringLiteral("1|12345678"));
     const QStringList p = protokoll();
-    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const QString& z) {
-        return z.startsWith(QStringLiteral("- DBAction ")) && z.contains(QStringLiteral(": Tabelle LDS erstellen "));
+    EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& z) {
+        return z.startsWith(QStringLiteral("- DBAction ")) && z.contains(QStringLiteral("LDS"));
     }));
 
     // A database of an earlier release gets it from the update.
@@ -51,7 +52,7 @@ TEST_F(LDSOptionenTest, FensterSpeichertUndZeigtDieOptionen)
     const char* bedeutungen[] = {"Identitäts-Nr", "Prüfziffer", "Kreis", "Regierungsbezirk", "Land-Nr.", "Regierungsbezirks-Nr.", "Kreis-Nr."};
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(w->Text1(i)->text().isEmpty()) << i;
-        EXPECT_EQ(w->Text1(i)->maxLength(), laengen[i]) << i;
+        EXPECT_EQ(Plattform::Grenze(w->Text1(i)), laengen[i]) << i;
         // A field with the focus names its meaning in the status line.
         w->Text1(i)->setFocus();
         QApplication::processEvents();
