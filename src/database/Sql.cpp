@@ -229,7 +229,7 @@ Transaktion::Transaktion()
             const QString p = punkt_name(tiefe_);
             const QString sql = Module1::DB_Typ <= 1 ? QStringLiteral("SAVE TRANSACTION ") + p : QStringLiteral("SAVEPOINT ") + p;
             offen_ = punkt_ausfuehren(sql);
-            if (!offen_) Module1::DB_Fehler_verwerfen();   // the part then simply joins the outer work
+            if (!offen_) Module1::DB_Fehler_verwerfen();   // the nested work then simply joins the outer one
         }
         return;
     }
@@ -267,7 +267,7 @@ bool Transaktion::bestaetigen()
     if (!offen_) return true;
     offen_ = false;
     if (!eigene_) {
-        // The part's work stays in the outer transaction; the embedded database forgets the mark.
+        // The nested work stays in the outer transaction; the embedded database forgets the mark.
         if (transaktion_offen && Eingebettet()) punkt_ausfuehren(QStringLiteral("RELEASE ") + punkt_name(tiefe_));
         return true;
     }
