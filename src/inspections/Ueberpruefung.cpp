@@ -172,7 +172,10 @@ void Satz_fuellen(Satz_Ueberpruefung& s, const QStringList& f)
 
 void Tabelle_erstellen()
 {
-    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX ÜberprüfungI2 ON Überprüfung(PrüfungDat) "),
+    // The installation's key: the follow-up run and the letters look up each installation's
+    // inspections, which without it reads the whole table once per installation.
+    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX ÜberprüfungI1 ON Überprüfung(AZ,NR,Anlageart,MedienNr) "),
+                                             QStringLiteral("CREATE  INDEX ÜberprüfungI2 ON Überprüfung(PrüfungDat) "),
                                              QStringLiteral("CREATE  INDEX ÜberprüfungI3 ON Überprüfung(NächstePrüfungDat) ")});
 }
 
