@@ -15,35 +15,18 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "erststart.h"
 #include <memory>
 
 namespace {
 
 constexpr int Tanks = 200, Kammern = 5;
 
-std::unique_ptr<QTemporaryDir>& ordner()
-{
-    static std::unique_ptr<QTemporaryDir> d;
-    return d;
-}
-
 // A first-start database with case 00001234/1: its operator and 200 tanks of 5 chambers, each
 // tank with a remark and two protective measures.
 void vorbereiten()
 {
-    if (ordner()) return;
-    ordner() = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner()->path()));
-    Module1::Werte_zuruecksetzen();
-    Datenbank::Werte_zuruecksetzen();
-    Module1::Pfad_Programm = ordner()->path();
-    Module1::Pfade_festlegen();
-    QDir().mkpath(Module1::Pfad_Daten);
-    Module1::Verzeichnisse_anlegen();
-    Module1::DB_Typ = 3;
-    Module1::DB_Name = QDir(Module1::Pfad_Daten).filePath(QStringLiteral("Bench.db"));
-    Datenbank::DB_verbinden(1);
-    Verwaltung::Erststart_pruefen();
+    if (!erststart_anlegen()) return;
 
     Datenbank::Transaktion t;
     QSqlQuery q(Datenbank::Verbindung());

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "erststart.h"
 #include "sqlite3_shell.h"
 #include <array>
 #include <memory>
@@ -26,28 +27,10 @@ namespace {
 
 constexpr int Zeilen = 100000;
 
-std::unique_ptr<QTemporaryDir>& ordner()
-{
-    static std::unique_ptr<QTemporaryDir> d;
-    return d;
-}
-
 // A database with every registered table, the server options filled with Zeilen rows.
 void vorbereiten()
 {
-    if (ordner()) return;
-    ordner() = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner()->path()));
-    Module1::Werte_zuruecksetzen();
-    Datenbank::Werte_zuruecksetzen();
-    Module1::Pfad_Programm = ordner()->path();
-    Module1::Pfade_festlegen();
-    QDir().mkpath(Module1::Pfad_Daten);
-    Module1::Verzeichnisse_anlegen();
-    Module1::DB_Typ = 3;
-    Module1::DB_Name = QDir(Module1::Pfad_Daten).filePath(QStringLiteral("Bench.db"));
-    Datenbank::DB_verbinden(1);
-    Verwaltung::Erststart_pruefen();
+    if (!erststart_anlegen()) return;
     ZELGIS::Tabelle_konvertieren();
 
     Datenbank::Transaktion t;

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "erststart.h"
 #include "sqlite3_shell.h"
 #include <memory>
 
@@ -26,12 +27,6 @@ namespace {
 constexpr int Anlagen = 100000;
 constexpr int Vorgaenge = 10000;
 
-std::unique_ptr<QTemporaryDir>& ordner()
-{
-    static std::unique_ptr<QTemporaryDir> d;
-    return d;
-}
-
 void ausfuehren(QSqlQuery& q)
 {
     if (!q.exec()) qFatal("%s", qPrintable(q.lastError().text()));
@@ -39,20 +34,10 @@ void ausfuehren(QSqlQuery& q)
 
 void vorbereiten()
 {
-    if (ordner()) return;
-    ordner() = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(ordner()->path()));
-    Module1::Werte_zuruecksetzen();
-    Datenbank::Werte_zuruecksetzen();
-    Module1::Pfad_Programm = ordner()->path();
-    Module1::Pfade_festlegen();
-    QDir().mkpath(Module1::Pfad_Daten);
-    Module1::Verzeichnisse_anlegen();
-    Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
-    Module1::DB_Typ = 3;
-    Module1::DB_Name = QDir(Module1::Pfad_Daten).filePath(QStringLiteral("Bench.db"));
-    Datenbank::DB_verbinden(1);
-    Verwaltung::Erststart_pruefen();
+    if (!erststart_anlegen([] {
+            Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+        }))
+        return;
 
     Datenbank::Transaktion t;
     QSqlQuery q(Datenbank::Verbindung());
