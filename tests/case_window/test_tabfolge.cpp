@@ -117,6 +117,13 @@ TEST_F(Tabfolge, TabGehtJedeSeiteInIhrerLeserichtungDurchUndKehrtZumErstenFeldZu
                 EXPECT_TRUE(s.folge.contains(name(x))) << name(x).toStdString();
     }
     EXPECT_TRUE(meldungen.empty());
+
+    // Shift+Tab in a chamber or medium list goes back one field, not to the page's number list.
+    reiter_klicken(2);
+    w->Combo3(1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_EQ(name(fokus()), QStringLiteral("ComboS(2)"));
 }
 
 TEST_F(Tabfolge, KopfFuehrtPerTabAufDieGezeigteSeite)
