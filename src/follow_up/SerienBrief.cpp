@@ -359,13 +359,35 @@ void Zeilen_beginnen()
     gelesene_sb().clear();
 }
 
+namespace {
+
+// A text already padded to a field's width, which the field then takes as it is instead of
+// padding it once more.
+template <int N>
+QString gepolstert(const QString& v)
+{
+    if (v.isEmpty()) {
+        static const QString leer(N, QLatin1Char(' '));
+        return leer;
+    }
+    if (v.size() >= N) return v;
+    static const QString blanks(N, QLatin1Char(' '));
+    QString p;
+    p.reserve(N);
+    p.append(v);
+    p.append(QStringView(blanks).left(N - v.size()));
+    return p;
+}
+
+} // namespace
+
 bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten)
 {
     Satz_leeren(s);
     int i = 0;
     const auto t = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = v.toString();
+        if (!v.isNull()) feld = gepolstert<std::remove_reference_t<decltype(feld)>::laenge()>(v.toString());
     };
     const auto n = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
@@ -373,7 +395,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     };
     const auto d = [&](FixText<10>& feld) {
         const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = Ergebnismenge::datum(v);
+        if (!v.isNull()) feld = gepolstert<10>(Ergebnismenge::datum(v));
     };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
