@@ -1,7 +1,8 @@
 // A follow-up run over 100,000 installations of all six kinds (10,000 cases, a first chamber or
 // medium where the kind has one, an inspection for every fourth installation), listed in the
 // window, written to the letter table and its view, against the same six selection statements
-// run bare in the sqlite3 shell on the same file.
+// run bare in the sqlite3 shell on the same file. BM_Wiedervorlage_Verhaeltnis runs both in turn
+// and gives their medians and ratio.
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
