@@ -10,6 +10,7 @@
 namespace {
 
 const QString AZ = QStringLiteral("00001234");
+const AnlagenseiteTest::Seite Jgs{8, QStringLiteral("JGSAnlagen"), QStringLiteral("JGS-Anlage"), QStringLiteral("JGS")};
 
 class VorgaengeJGS : public AnlagenseiteTest {
 protected:
@@ -84,14 +85,7 @@ TEST_F(VorgaengeJGS, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
     EXPECT_EQ(w->LabelComboS(6)->text(), QStringLiteral("- keine -"));
     EXPECT_EQ(text(w->Text8(15)), QString());
 
-    // An installation deleted meanwhile: its message, and back to the one shown.
-    sql(QStringLiteral("DELETE FROM JGSAnlagen WHERE MediumNr = 1"));
-    w->Combo8(0)->setCurrentIndex(0);
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("JGS-Anlage nicht vorhanden !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("JGS-Anlage lesen"));
-    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
+    weg_beim_waehlen(Jgs, QStringLiteral("2"), QStringLiteral("Fahrsilo"));
 }
 
 TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
@@ -166,27 +160,17 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     sql(QStringLiteral("DELETE FROM JGSAnlagen"));
     laden();
     meldungen.clear();
-    QTest::keyClick(w->Text1(3), Qt::Key_F8);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine JGSAnlagen-Nr eingeben !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    ohne_anlage_speichern(QStringLiteral("JGSAnlagen-Nr"));
 }
 
 TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
 {
     anlage(1, 1);
     anlage(1, 2);
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'J', 2, '2020-01-01')").arg(AZ));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'H', 2, '2020-01-01')").arg(AZ));
+    pruefungen(QStringLiteral("J"), 2, QStringLiteral("H"));
     laden();
 
-    antworten({6});
-    w->Medium1_neu(8)->click();
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll eine neue JGS-Anlage angelegt werden ?"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("JGS-Anlage anlegen"));
-    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("3"));
+    neu_mit_frage(Jgs, {"1", "2", "3"});
     EXPECT_EQ(text(w->Text8(1)), QString());
     EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
     EXPECT_EQ(werte(QStringLiteral("SELECT AZ, MediumNr, Anlageart, Rauminhalt FROM JGSAnlagen WHERE MediumNr = 3")),
@@ -194,21 +178,9 @@ TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
     meldungen.clear();
 
     w->Combo8(0)->setCurrentIndex(1);
-    antworten({7});
-    QTest::keyClick(w->Combo8(0), Qt::Key_F9);
-    EXPECT_EQ(gezeigt(), QStringList({"Soll die JGS-Anlage Nr. 2 gelöscht werden ?"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"3"}));
-
-    antworten({6});
-    w->Medium1_del(8)->click();
-    ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll die JGS-Anlage Nr. 2 gelöscht werden ?"));
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("JGS Nr. 2 gelöscht !"));
-    EXPECT_EQ(meldungen[1].titel, QStringLiteral("JGS-Anlage löschen"));
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM JGSAnlagen ORDER BY 1")), QStringList({"1", "3"}));
+    loeschen_mit_frage(Jgs, 2, Loeschen::F9_dann_Knopf, {"1", "3"}, {"1", "3"});
     // The installation's inspection dates go with it; the HBV installation of that number keeps its.
     EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"H"}));
-    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "3"}));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
@@ -295,26 +267,7 @@ TEST_F(VorgaengeJGS, ListenSchreibenInIhrFeld)
     anlage(2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("   "); });
     laden();
 
-    // The manufacturer's number once per case, with the stored file number; no case button.
-    QStringList zeilen;
-    {
-        Im_Fenster lauf([&](Fenster4* f) {
-            EXPECT_FALSE(f->Command9()->isVisible());
-            for (int z = 1; z <= f->Grid1()->zeilen(); ++z) zeilen << f->Grid1()->text(z, 1) + QLatin1Char('|') + f->Grid1()->text(z, 2);
-            zeile_nehmen(f, 1, QStringLiteral("N-1"));
-        });
-        QTest::keyClick(w->Text8(3), Qt::Key_F4);
-        EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Hersteller-Nr"));
-    }
-    EXPECT_EQ(zeilen, QStringList({"N-1|00001234 / 000001", "N-1|00001234 / 000002"}));
-    EXPECT_EQ(text(w->Text8(3)), QStringLiteral("N-1"));
-
-    {
-        Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Landratsamt")); });
-        w->F4_Fenster8(8)->click();
-        EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Genehmiger"));
-    }
-    EXPECT_EQ(text(w->Text8(10)), QStringLiteral("Landratsamt"));
+    hersteller_und_genehmiger(Jgs);
 
     // The pipe material lands in its own field; the remark keeps its text.
     {
@@ -327,14 +280,7 @@ TEST_F(VorgaengeJGS, ListenSchreibenInIhrFeld)
 
     // No stored value: no window, the field as it was.
     sql(QStringLiteral("UPDATE JGSAnlagen SET Hersteller = ''"));
-    tippen(w->Text8(2), QStringLiteral("Eigenbau"));
-    {
-        Im_Fenster lauf([](Fenster4*) {});
-        QTest::keyClick(w->Text8(2), Qt::Key_F4);
-        QApplication::processEvents();
-        EXPECT_FALSE(lauf.gezeigt);
-    }
-    EXPECT_EQ(text(w->Text8(2)), QStringLiteral("Eigenbau"));
+    keine_liste(w->Text8(2), QStringLiteral("Eigenbau"));
 }
 
 TEST_F(VorgaengeJGS, SprungZumFallFragtErstNachDemSpeichern)
@@ -343,32 +289,9 @@ TEST_F(VorgaengeJGS, SprungZumFallFragtErstNachDemSpeichern)
     anlage(1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("Güllelager"); });
     anlage(2, 5, [](auto& s) { s.Bezeichnung = QStringLiteral("Fahrsilo"); });
     laden();
-    tippen(w->Text8(2), QStringLiteral("Geändert"));
-    ASSERT_TRUE(Vorgaenge::Daten_geaendert);
-
-    antworten({6});
     QString kopf;
-    Im_Fenster lauf([&](Fenster4* f) {
-        kopf = f->Grid1()->text(0, 1);
-        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-            if (f->Grid1()->text(z, 1) == QLatin1String("Fahrsilo")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
-        QTest::mouseClick(f->Command9(), Qt::LeftButton);
-    });
-    QTest::keyClick(w->Text8(1), Qt::Key_F4);
-    EXPECT_TRUE(lauf.gezeigt);
-    EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Anlagen-Bezeichnungen"));
+    sprung_nach_speichern(Jgs, 1, QStringLiteral("Fahrsilo"), QStringLiteral("JGS-Anlagen-Bezeichnungen"), &kopf);
     EXPECT_EQ(kopf, QStringLiteral("JGS-Anlagen"));
-    ASSERT_GE(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die JGS-Anlage - Daten gespeichert werden ?"));
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("JGS-Anlage Nr 1 gespeichert !"));
-    // The change went in before the jump; the other case is shown in read mode.
-    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1")), QStringList({"Geändert"}));
-    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
-    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("5"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
-    EXPECT_FALSE(w->Bearbeiten());
-    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
 }
 
 } // namespace
