@@ -179,6 +179,22 @@ protected:
         EXPECT_FALSE(w->Bearbeiten());
         EXPECT_FALSE(Module1::Vorgang_gewaehlt);
     }
+    // Typed beginnings and what each field then shows; markiert, where given, is the completed
+    // rest, selected.
+    struct Getippt {
+        int feld;
+        QString eingabe, ergebnis, markiert = {};
+    };
+    void tippen_ergibt(const Seite& s, std::initializer_list<Getippt> faelle)
+    {
+        for (const Getippt& g : faelle) {
+            QWidget* f = w->feld(s.nr, g.feld);
+            tippen(f, g.eingabe);
+            EXPECT_EQ(text(f), g.ergebnis) << g.feld;
+            if (!g.markiert.isNull()) EXPECT_EQ(static_cast<QLineEdit*>(f)->selectedText(), g.markiert) << g.feld;
+        }
+    }
+
     // F4 in a field, typed wert, that no installation has a value for: no window, the field as it was.
     void keine_liste(QWidget* feld, const QString& wert)
     {

@@ -163,22 +163,14 @@ TEST_F(VorgaengeAbfuell, TypeAheadMitUmlautenHochkommaUndKatalogen)
     laden();
     w->Combo4(0)->setCurrentIndex(1);
 
-    tippen(w->Text4(1), QStringLiteral("üb"));
-    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("Überdachung Ost"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text4(1))->selectedText(), QStringLiteral("erdachung Ost"));
-    tippen(w->Text4(18), QStringLiteral("st"));
-    EXPECT_EQ(text(w->Text4(18)), QStringLiteral("Stahl"));
-    tippen(w->Text4(13), QStringLiteral("o'n"));
-    EXPECT_EQ(text(w->Text4(13)), QStringLiteral("O´Neil Pflaster"));
-    tippen(w->Text4(16), QStringLiteral("heiz"));
-    EXPECT_EQ(text(w->Text4(16)), QStringLiteral("Heizöl EL"));
-    tippen(w->Text4(4), QStringLiteral("üb"));
-    EXPECT_EQ(text(w->Text4(4)), QStringLiteral("Übel & Söhne"));
-
     // A miss keeps the typed text and leaves the page's record, key and follow-up fields alone;
     // a typed "%" is no wildcard.
-    tippen(w->Text4(1), QStringLiteral("%b"));
-    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("%b"));
+    tippen_ergibt(Abfuell, {{1, "üb", "Überdachung Ost", "erdachung Ost"},
+                            {18, "st", "Stahl"},
+                            {13, "o'n", "O´Neil Pflaster"},
+                            {16, "heiz", "Heizöl EL"},
+                            {4, "üb", "Übel & Söhne"},
+                            {1, "%b", "%b"}});
     auto* seite = static_cast<Anlagen::Seite_Abfuellplatz*>(w->Anlagenseite(4));
     EXPECT_EQ(seite->Abfuellplatz_Satz.MediumNr, 2);
     EXPECT_EQ(seite->Abfuellplatz_Satz.AZ.getrimmt(), AZ);

@@ -175,20 +175,13 @@ TEST_F(VorgaengeAbscheider, TypeAheadVervollstaendigtAusGespeichertenWerten)
     Module1::Auto_Texteingabe = 1;
     laden();
 
-    tippen(w->Text7(3), QStringLiteral("hx"));
-    EXPECT_EQ(text(w->Text7(3)), QStringLiteral("HX-100"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text7(3))->selectedText(), QStringLiteral("-100"));
     // The manufacturer has no type-ahead; a typed "%" is a character, not "anything".
-    tippen(w->Text7(2), QStringLiteral("he"));
-    EXPECT_EQ(text(w->Text7(2)), QStringLiteral("he"));
-    tippen(w->Text7(1), QStringLiteral("5%-"));
-    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("5%-"));
-    tippen(w->Text7(1), QStringLiteral("50%"));
-    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("50%-Abscheider"));
-    tippen(w->Text7(15), QStringLiteral("be"));
-    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Benzin"));
-    tippen(w->Text7(16), QStringLiteral("x"));
-    EXPECT_EQ(text(w->Text7(16)), QStringLiteral("x"));
+    tippen_ergibt(Abscheider_Seite, {{3, "hx", "HX-100", "-100"},
+                                     {2, "he", "he"},
+                                     {1, "5%-", "5%-"},
+                                     {1, "50%", "50%-Abscheider"},
+                                     {15, "be", "Benzin"},
+                                     {16, "x", "x"}});
     // The look-ups leave the page's records and their keys alone.
     EXPECT_EQ(seite()->Abscheider_Satz.MediumNr, 1);
     EXPECT_EQ(seite()->AbscheiderMedium_Satz.MedienNr, 1);

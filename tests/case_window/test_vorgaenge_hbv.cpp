@@ -142,19 +142,11 @@ TEST_F(VorgaengeHBV, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
     laden();
     w->Combo5(0)->setCurrentIndex(1);
 
-    tippen(w->Text5(1), QStringLiteral("gal"));
-    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Galvanik"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text5(1))->selectedText(), QStringLiteral("vanik"));
-    tippen(w->Text5(16), QStringLiteral("be"));
-    EXPECT_EQ(text(w->Text5(16)), QStringLiteral("Beton"));
-    // A beginning nobody stored completes nothing; the page's record keeps its installation.
-    tippen(w->Text5(12), QStringLiteral("x_"));
-    EXPECT_EQ(text(w->Text5(12)), QStringLiteral("x_"));
+    // A beginning nobody stored completes nothing; volumes never complete.
+    tippen_ergibt(Hbv, {{1, "gal", "Galvanik", "vanik"}, {16, "be", "Beton"}, {12, "x_", "x_"}, {14, "1", "1"}});
+    // The page's record keeps its installation.
     EXPECT_EQ(w->HBV_Satz.MediumNr, 2);
     EXPECT_EQ(w->HBV_Satz.AZ.getrimmt(), AZ);
-    // Volumes never complete.
-    tippen(w->Text5(14), QStringLiteral("1"));
-    EXPECT_EQ(text(w->Text5(14)), QStringLiteral("1"));
 }
 
 TEST_F(VorgaengeHBV, NeueAnlageUndLoeschen)

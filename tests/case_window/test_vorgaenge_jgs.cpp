@@ -230,21 +230,15 @@ TEST_F(VorgaengeJGS, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
     laden();
 
     // The substances complete from what installations hold, not from the catalogue.
-    tippen(w->Text8(12), QStringLiteral("fest"));
-    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text8(12))->selectedText(), QStringLiteral("mist / Silage (> 1000 cbm)"));
-    tippen(w->Text8(12), QStringLiteral("sil"));
-    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("sil"));
-    tippen(w->Text8(14), QStringLiteral("st"));
-    EXPECT_EQ(text(w->Text8(14)), QStringLiteral("Stahl"));
     // A beginning nobody stored completes nothing, and the installation stays the one saved.
-    tippen(w->Text8(1), QStringLiteral("gü_"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Gü_"));
+    tippen_ergibt(Jgs, {{12, "fest", "Festmist / Silage (> 1000 cbm)", "mist / Silage (> 1000 cbm)"},
+                        {12, "sil", "sil"},
+                        {14, "st", "Stahl"},
+                        {1, "gü_", "Gü_"}});
     // The remark and the volume never complete.
     static_cast<QPlainTextEdit*>(w->Text8(15))->setPlainText(QStringLiteral("Gü"));
     EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Gü"));
-    tippen(w->Text8(13), QStringLiteral("1"));
-    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1"));
+    tippen_ergibt(Jgs, {{13, "1", "1"}});
     meldungen.clear();
     QTest::keyClick(w->Text8(13), Qt::Key_F8);
     EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));

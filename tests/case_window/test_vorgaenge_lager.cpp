@@ -232,24 +232,20 @@ TEST_F(VorgaengeLager, TypeAheadMitUmlautenUndKatalogen)
     laden();
     w->Combo3(0)->setCurrentIndex(1);
 
-    tippen(w->Text3(1), QStringLiteral("s"));
-    EXPECT_EQ(text(w->Text3(1)), QStringLiteral("Schütz"));
+    tippen_ergibt(Lager, {{1, "s", "Schütz", "chütz"}});
     auto* e = static_cast<QLineEdit*>(w->Text3(1));
-    EXPECT_EQ(e->selectedText(), QStringLiteral("chütz"));
     tasten(e, QStringLiteral("c"));
     EXPECT_EQ(text(w->Text3(1)), QStringLiteral("Schütz"));
     EXPECT_EQ(e->selectedText(), QStringLiteral("hütz"));
 
-    tippen(w->Text3(4), QStringLiteral("üb"));
-    EXPECT_EQ(text(w->Text3(4)), QStringLiteral("Übel & Söhne"));
+    tippen_ergibt(Lager, {{4, "üb", "Übel & Söhne"}});
     // The remark never completes; the window's tank record keeps its key.
     static_cast<QPlainTextEdit*>(w->Text3(19))->setPlainText(QStringLiteral("S"));
     EXPECT_EQ(text(w->Text3(19)), QStringLiteral("S"));
     EXPECT_EQ(w->Behaelter_Satz.MediumNr, 2);
 
     Module1::Auto_Texteingabe = 0;
-    tippen(w->Text3(13), QStringLiteral("s"));
-    EXPECT_EQ(text(w->Text3(13)), QStringLiteral("s"));
+    tippen_ergibt(Lager, {{13, "s", "s"}});
 }
 
 TEST_F(VorgaengeLager, KalenderSchreibtInSeinFeld)

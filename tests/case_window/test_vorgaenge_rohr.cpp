@@ -189,17 +189,9 @@ TEST_F(VorgaengeRohr, TypeAheadMitUmlautUndHochkommaLaesstDenSeitensatz)
     laden();
     w->Combo6(0)->setCurrentIndex(1);
 
-    tippen(w->Text6(12), QStringLiteral("st"));
-    EXPECT_EQ(text(w->Text6(12)), QStringLiteral("Stahl"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text6(12))->selectedText(), QStringLiteral("ahl"));
-
-    tippen(w->Text6(1), QStringLiteral("MÜLLER'S"));
-    EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Müller´s Leitung"));
-
     // A miss keeps the typed text and leaves the page's record whole: its key and follow-up
     // date survive, and the save writes them back unchanged.
-    tippen(w->Text6(10), QStringLiteral("Xy"));
-    EXPECT_EQ(text(w->Text6(10)), QStringLiteral("Xy"));
+    tippen_ergibt(Rohr, {{12, "st", "Stahl", "ahl"}, {1, "MÜLLER'S", "Müller´s Leitung"}, {10, "Xy", "Xy"}});
     EXPECT_EQ(seitensatz().MediumNr, 2);
     EXPECT_EQ(seitensatz().WiedervorlageDat.text(), QStringLiteral("03.04.2030"));
     QTest::keyClick(w->Text6(10), Qt::Key_F8);
