@@ -145,6 +145,61 @@ protected:
         EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM ") + s.tabelle + QStringLiteral(" ORDER BY 1")), bleiben);
         EXPECT_EQ(eintraege(w->Combo(s.nr, 0)), liste);
     }
+    // Installations 1 and 2 of case 1234/1 as erste_von_zwei and zweite_gewaehlt see them, and a
+    // decommissioned 4 the list hides; erste and zweite fill in the kind's own fields.
+    template <typename Satz, typename Einfuegen>
+    static void zwei_und_stillgelegte(Einfuegen speichern, const char* art, const std::function<void(Satz&)>& erste,
+                                      const std::function<void(Satz&)>& zweite)
+    {
+        anlage_einfuegen<Satz>(speichern, art, 1, 1, [&](Satz& s) {
+            s.Pruefpflichtig = 2;
+            s.Prueffrist = 24;
+            s.Ueberwachung = QStringLiteral("Selbst");
+            s.RohrleitungSchutz = QStringLiteral("7,3");
+            s.RohrleitungDE = 1;
+            s.StandortO = 1;
+            s.RohrleitungU = 1;
+            erste(s);
+        });
+        anlage_einfuegen<Satz>(speichern, art, 1, 2, [&](Satz& s) {
+            s.Pruefpflichtig = 7;
+            s.RohrleitungDE = -1;
+            zweite(s);
+        });
+        anlage_einfuegen<Satz>(speichern, art, 1, 4, [](Satz& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
+        Module1::Suche_ohne_Stillgelegte = 1;
+    }
+    // The first of two installations loaded, as the HBV and JGS pages lay it out: duty not
+    // recurring, interval 24, monitoring "Selbst", single-walled pipes with two measures
+    // (shown in the measure list schutz).
+    void erste_von_zwei(const Seite& s, int schutz, const QString& name)
+    {
+        EXPECT_EQ(eintraege(w->Combo(s.nr, 0)), QStringList({"1", "2"}));
+        EXPECT_EQ(w->LabelCombo(s.nr, 0)->text(), QStringLiteral(" / 2"));
+        EXPECT_EQ(text(w->feld(s.nr, 1)), name);
+        EXPECT_EQ(text(w->feld(s.nr, 4)), QStringLiteral("24"));
+        EXPECT_EQ(text(w->feld(s.nr, 6)), QStringLiteral("Selbst"));
+        EXPECT_TRUE(w->Option(s.nr, 4)->isChecked());
+        // Only -1 means double-walled; the installation's above-ground box is not the pipes' one.
+        EXPECT_TRUE(w->Option(s.nr, 0)->isChecked());
+        EXPECT_TRUE(w->Check(s.nr, 8)->isChecked());
+        EXPECT_FALSE(w->Check(s.nr, 3)->isChecked());
+        EXPECT_TRUE(w->Check(s.nr, 4)->isChecked());
+        EXPECT_EQ(eintraege(w->ComboS(schutz)), QStringList({"Kathodenschutz", "Schutzrohr"}));
+        EXPECT_EQ(w->LabelComboS(schutz)->text(), QStringLiteral("2"));
+        EXPECT_TRUE(w->LabelBetreiber()->text().contains(s.kurz + QStringLiteral("-Anlagen:  2/1")));
+        EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    }
+    // The second one picked: its name, a duty value of no button selects none of the three, and
+    // no measures.
+    void zweite_gewaehlt(const Seite& s, int schutz, const QString& name)
+    {
+        w->Combo(s.nr, 0)->setCurrentIndex(1);
+        EXPECT_EQ(text(w->feld(s.nr, 1)), name);
+        EXPECT_FALSE(w->Option(s.nr, 2)->isChecked() || w->Option(s.nr, 3)->isChecked() || w->Option(s.nr, 4)->isChecked());
+        EXPECT_TRUE(w->Option(s.nr, 1)->isChecked());
+        EXPECT_EQ(w->LabelComboS(schutz)->text(), QStringLiteral("- keine -"));
+    }
     // Installation 1, deleted meanwhile, picked: its message, and back to installation zurueck
     // with its name.
     void weg_beim_waehlen(const Seite& s, const QString& zurueck, const QString& name)

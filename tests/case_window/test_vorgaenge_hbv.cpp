@@ -25,53 +25,23 @@ protected:
 
 TEST_F(VorgaengeHBV, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
 {
-    anlage(1, 1, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Galvanik");
-        s.Pruefpflichtig = 2;
-        s.Prueffrist = 24;
-        s.Ueberwachung = QStringLiteral("Selbst");
-        s.Rauminhalt = QStringLiteral("1234,5");
-        s.Rueckhaltevolumen = QStringLiteral("12,5");
-        s.RohrleitungSchutz = QStringLiteral("7,3");
-        s.RohrleitungDE = 1;
-        s.StandortO = 1;
-        s.RohrleitungU = 1;
-        s.Bemerkung = QStringLiteral("Hinweis");
-    });
-    anlage(1, 2, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Lackiererei");
-        s.Pruefpflichtig = 7;
-        s.RohrleitungDE = -1;
-    });
-    anlage(1, 4, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
-    Module1::Suche_ohne_Stillgelegte = 1;
+    zwei_und_stillgelegte<HBV::Satz_HBVAnlagen>(
+        HBV::Satz_einfuegen, "H",
+        [](auto& s) {
+            s.Bezeichnung = QStringLiteral("Galvanik");
+            s.Rauminhalt = QStringLiteral("1234,5");
+            s.Rueckhaltevolumen = QStringLiteral("12,5");
+            s.Bemerkung = QStringLiteral("Hinweis");
+        },
+        [](auto& s) { s.Bezeichnung = QStringLiteral("Lackiererei"); });
     laden(false);
 
-    EXPECT_EQ(eintraege(w->Combo5(0)), QStringList({"1", "2"}));
-    EXPECT_EQ(w->LabelCombo5(0)->text(), QStringLiteral(" / 2"));
-    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Galvanik"));
-    EXPECT_EQ(text(w->Text5(4)), QStringLiteral("24"));
-    EXPECT_EQ(text(w->Text5(6)), QStringLiteral("Selbst"));
+    erste_von_zwei(Hbv, 4, QStringLiteral("Galvanik"));
     EXPECT_EQ(text(w->Text5(14)), QStringLiteral("1.234,50"));
     EXPECT_EQ(text(w->Text5(17)), QStringLiteral("12,50"));
     EXPECT_EQ(text(w->Text5(20)), QStringLiteral("Hinweis"));
-    EXPECT_TRUE(w->Option5(4)->isChecked());
-    // Only -1 means double-walled; the site's above-ground box is not the pipes' one.
-    EXPECT_TRUE(w->Option5(0)->isChecked());
-    EXPECT_TRUE(w->Check5(8)->isChecked());
-    EXPECT_FALSE(w->Check5(3)->isChecked());
-    EXPECT_TRUE(w->Check5(4)->isChecked());
-    EXPECT_EQ(eintraege(w->ComboS(4)), QStringList({"Kathodenschutz", "Schutzrohr"}));
-    EXPECT_EQ(w->LabelComboS(4)->text(), QStringLiteral("2"));
-    EXPECT_TRUE(w->LabelBetreiber()->text().contains(QStringLiteral("HBV-Anlagen:  2/1")));
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 
-    w->Combo5(0)->setCurrentIndex(1);
-    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Lackiererei"));
-    // A duty value of no button selects none of the three.
-    EXPECT_FALSE(w->Option5(2)->isChecked() || w->Option5(3)->isChecked() || w->Option5(4)->isChecked());
-    EXPECT_TRUE(w->Option5(1)->isChecked());
-    EXPECT_EQ(w->LabelComboS(4)->text(), QStringLiteral("- keine -"));
+    zweite_gewaehlt(Hbv, 4, QStringLiteral("Lackiererei"));
     EXPECT_EQ(text(w->Text5(20)), QString());
 
     weg_beim_waehlen(Hbv, QStringLiteral("2"), QStringLiteral("Lackiererei"));

@@ -33,56 +33,26 @@ protected:
 
 TEST_F(VorgaengeJGS, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
 {
-    anlage(1, 1, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Güllebehälter");
-        s.Pruefpflichtig = 2;
-        s.Prueffrist = 24;
-        s.Ueberwachung = QStringLiteral("Selbst");
-        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
-        s.Rauminhalt = QStringLiteral("1234,5");
-        s.RohrWerkstoff = QStringLiteral("PE-HD");
-        s.RohrleitungSchutz = QStringLiteral("7,3");
-        s.RohrleitungDE = 1;
-        s.StandortO = 1;
-        s.RohrleitungU = 1;
-        s.Bemerkung = QStringLiteral("Hinweis");
-    });
-    anlage(1, 2, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Fahrsilo");
-        s.Pruefpflichtig = 7;
-        s.RohrleitungDE = -1;
-    });
-    anlage(1, 4, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
-    Module1::Suche_ohne_Stillgelegte = 1;
+    zwei_und_stillgelegte<JGS::Satz_JGSAnlagen>(
+        JGS::Satz_einfuegen, "J",
+        [](auto& s) {
+            s.Bezeichnung = QStringLiteral("Güllebehälter");
+            s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
+            s.Rauminhalt = QStringLiteral("1234,5");
+            s.RohrWerkstoff = QStringLiteral("PE-HD");
+            s.Bemerkung = QStringLiteral("Hinweis");
+        },
+        [](auto& s) { s.Bezeichnung = QStringLiteral("Fahrsilo"); });
     laden(false);
 
-    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "2"}));
-    EXPECT_EQ(w->LabelCombo8(0)->text(), QStringLiteral(" / 2"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Güllebehälter"));
-    EXPECT_EQ(text(w->Text8(4)), QStringLiteral("24"));
-    EXPECT_EQ(text(w->Text8(6)), QStringLiteral("Selbst"));
+    erste_von_zwei(Jgs, 6, QStringLiteral("Güllebehälter"));
     EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
     EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1.234,50"));
     EXPECT_EQ(text(w->Text8(14)), QStringLiteral("PE-HD"));
     EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Hinweis"));
-    EXPECT_TRUE(w->Option8(4)->isChecked());
-    // Only -1 means double-walled; the installation's above-ground box is not the pipes' one.
-    EXPECT_TRUE(w->Option8(0)->isChecked());
-    EXPECT_TRUE(w->Check8(8)->isChecked());
-    EXPECT_FALSE(w->Check8(3)->isChecked());
-    EXPECT_TRUE(w->Check8(4)->isChecked());
-    EXPECT_EQ(eintraege(w->ComboS(6)), QStringList({"Kathodenschutz", "Schutzrohr"}));
-    EXPECT_EQ(w->LabelComboS(6)->text(), QStringLiteral("2"));
-    EXPECT_TRUE(w->LabelBetreiber()->text().contains(QStringLiteral("JGS-Anlagen:  2/1")));
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 
-    w->Combo8(0)->setCurrentIndex(1);
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
+    zweite_gewaehlt(Jgs, 6, QStringLiteral("Fahrsilo"));
     EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
-    // A duty value of no button selects none of the three.
-    EXPECT_FALSE(w->Option8(2)->isChecked() || w->Option8(3)->isChecked() || w->Option8(4)->isChecked());
-    EXPECT_TRUE(w->Option8(1)->isChecked());
-    EXPECT_EQ(w->LabelComboS(6)->text(), QStringLiteral("- keine -"));
     EXPECT_EQ(text(w->Text8(15)), QString());
 
     weg_beim_waehlen(Jgs, QStringLiteral("2"), QStringLiteral("Fahrsilo"));

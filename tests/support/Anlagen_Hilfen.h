@@ -99,6 +99,18 @@ protected:
         });
     }
 
+    // The follow-up fields of the installation of s, read by its module into a record of s's key alone.
+    template <typename Satz, typename Lesen>
+    static Satz folgefelder_lesen(Lesen lesen, const Satz& s)
+    {
+        Satz w;
+        w.AZ = s.AZ;
+        w.Nr = s.Nr;
+        w.MediumNr = s.MediumNr;
+        EXPECT_TRUE(lesen(w));
+        return w;
+    }
+
     // The text file of a table in the export folder (which SetUp made).
     static QString textdatei(const QString& name) { return Module1::Pfad_Export + name + QStringLiteral(".txt"); }
     // A text file's bytes (none when it cannot be read), and the file written as lines in
