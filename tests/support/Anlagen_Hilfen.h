@@ -224,6 +224,29 @@ protected:
         Module1::DB2_Datei = datei;
     }
 
+    // A conversion of the earlier table alt into tabelle.
+    struct Konvertierung {
+        const char* alt;
+        const char* tabelle;
+        void (*konvertieren)();
+    };
+    // The earlier database missing: each conversion, in turn, counts an error that the log names
+    // with its earlier table, and leaves the one row its table held.
+    void ohne_quelle(std::initializer_list<Konvertierung> konvertierungen)
+    {
+        Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
+        const int16_t fehler = Module1::Fehler_Zaehler;
+        for (const Konvertierung& k : konvertierungen) k.konvertieren();
+        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + static_cast<int16_t>(konvertierungen.size()));
+        const QString p = protokoll().join(QLatin1Char('\n'));
+        int n = fehler;
+        for (const Konvertierung& k : konvertierungen) {
+            EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(k.tabelle)), QStringList({QStringLiteral("1")}));
+            EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle %1 konvertieren\nDBAction %2: ").arg(QString::fromUtf8(k.alt)).arg(++n)))
+                << p.toStdString();
+        }
+    }
+
     // The case window's stand-in: found by its name, with the text boxes feld(i) of the page
     // and the header labels.
     void vorgaenge_anlegen(const QString& feld_name, std::initializer_list<int> felder)
