@@ -236,6 +236,7 @@ void Vorgaenge::einrichten()
         b->setIcon(Vorgaenge_Bilder::Werkzeug(i));
         b->setIconSize(b->size() - QSize(6, 6));
     }
+    Check2(1)->installEventFilter(this);
     for (QWidget* w : s_.alle()) {
         const QString n = Name(w);
         if (n.startsWith(QLatin1String("F4_Fenster"))) {
@@ -457,6 +458,16 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
         if (Anlagen::Seite* s = Anlagenseite(seite)) {
             const auto& d = s->ereignisse().datumsfelder;
             if (std::find(d.begin(), d.end(), Index(o)) != d.end()) Maske_Datum(static_cast<int16_t>(Index(o)));
+        }
+        return QWidget::eventFilter(o, e);
+    }
+    if (o == Check2(1) && t == QEvent::KeyPress) {
+        // The flood-risk box closes the site page: Tab wraps to its first field, as the remark
+        // does on the operator page.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
+            Text2(0)->setFocus(Qt::TabFocusReason);
+            return true;
         }
         return QWidget::eventFilter(o, e);
     }

@@ -57,8 +57,8 @@ TEST_F(Tabfolge, TabGehtJedeSeiteInIhrerLeserichtungDurchUndKehrtZumErstenFeldZu
     const Seite seiten[] = {
         {0, {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(9)", "Text1(5)", "Text1(6)", "Text1(7)",
              "Text1(8)", "Text1(10)", "Text1(11)", "Text1(13)", "Text1(12)", "Text1(14)", "Text1(15)"}},
-        // The protection zone sends the focus back to the page's first field.
-        {1, {"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text2(6)", "Text2(7)", "Text2(8)", "Text2(9)"}},
+        {1, {"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text2(6)", "Text2(7)", "Text2(8)", "Text2(9)",
+             "Text2(10)", "Check2(0)", "Check2(1)"}},
         {2, {// number list, then the top frame: its left column, its right column, the rows across
              "Combo3(0)", "Medium1_neu(3)", "Medium1_del(3)", "Text3(1)", "Text3(2)", "Text3(5)", "Text3(6)", "Option3(4)",
              "Text3(0)", "Text3(3)", "Text3(4)", "Text3(20)", "Text3(7)", "Text3(8)", "Text3(9)", "Text3(10)", "Text3(11)",
@@ -108,9 +108,7 @@ TEST_F(Tabfolge, TabGehtJedeSeiteInIhrerLeserichtungDurchUndKehrtZumErstenFeldZu
         EXPECT_EQ(gelesen, s.folge);
         EXPECT_EQ(tab(), s.folge.first()) << "after " << s.folge.last().toStdString();
 
-        // Nothing on the page that takes the keyboard is left out, except behind the site
-        // page's return.
-        if (s.reiter == 1) continue;
+        // Nothing on the page that takes the keyboard is left out.
         for (QWidget* x : w->Steuerelemente().alle())
             if (w->SSTab1()->seite(s.reiter)->isAncestorOf(x) && x->isVisibleTo(w.get()) && x->isEnabled()
                 && (x->focusPolicy() & Qt::TabFocus) && !qobject_cast<QRadioButton*>(x))
