@@ -41,6 +41,22 @@ bool einfuegetext(const Satz_Rohrleitungen& satz)
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
     return true;
 }
+
+// The table's columns and the record's members beside them.
+const Satzfelder::Spaltenliste<Satz_Rohrleitungen>& spaltenliste()
+{
+    using namespace Tabellentext;
+    using S = Satz_Rohrleitungen;
+    static const auto l = [] {
+        Satzfelder::Spaltenliste<S> l;
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("Produkt", 100), &S::Produkt)(Textspalte("WGK", 25), &S::WGK);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
+        return l;
+    }();
+    return l;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -53,39 +69,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.importwort = b.wort;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Tabellentext::Textspalte("Bezeichnung", 50, true),
-                     Tabellentext::Textspalte("Hersteller", 50),
-                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
-                     Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte16("Prüffrist"),
-                     Tabellentext::Textspalte("Prüfer", 100),
-                     Tabellentext::Textspalte("Baujahr", 4),
-                     Tabellentext::Datumspalte("AufstellungDat"),
-                     Tabellentext::Datumspalte("GenehmigungDat"),
-                     Tabellentext::Textspalte("Genehmiger", 100),
-                     Tabellentext::Textspalte("GenehmigerAZ", 25),
-                     Tabellentext::Textspalte("Produkt", 100),
-                     Tabellentext::Textspalte("WGK", 25),
-                     Tabellentext::Textspalte("RohrWerkstoff", 100),
-                     Tabellentext::Textspalte("RohrleitungSchutz", 254),
-                     Tabellentext::Zahlspalte16("RohrleitungDE"),
-                     Tabellentext::Zahlspalte16("RohrleitungO"),
-                     Tabellentext::Zahlspalte16("RohrleitungU"),
-                     Tabellentext::Zahlspalte16("RohrleitungIG"),
-                     Tabellentext::Zahlspalte16("RohrleitungIF"),
-                     Tabellentext::Zahlspalte16("MaßnahmeK"),
-                     Tabellentext::Zahlspalte16("MaßnahmeS"),
-                     Tabellentext::Zahlspalte16("MaßnahmeA"),
-                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Tabellentext::Datumspalte("WiedervorlageDat"),
-                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
-                     Tabellentext::Textspalte("Überwachung", 100),
-                     Tabellentext::Datumspalte("BenachrichtigungDat"),
-                     Tabellentext::Datumspalte("AnhörungDat")};
+        b.spalten = spaltenliste().spalten;
         b.vor_einfuegen = import_werte;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
@@ -93,27 +77,9 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Rohrleitungen;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
-        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
-        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::Produkt), feld(&S::WGK), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz),
-        feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK),
-        feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
-        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
-    };
-    return f;
-}
-} // namespace
+QStringList Felder(const Satz_Rohrleitungen& s) { return spaltenliste().lesen(s); }
 
-QStringList Felder(const Satz_Rohrleitungen& s) { return Satzfelder::Lesen(satzfelder(), &s); }
-
-void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 

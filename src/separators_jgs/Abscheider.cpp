@@ -25,6 +25,24 @@ const QString Wort = QStringLiteral("Abscheider");
 
 QString anlage(const Satz_Abscheider& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
+// The table's columns and the record's members beside them.
+const Satzfelder::Spaltenliste<Satz_Abscheider>& spaltenliste()
+{
+    using namespace Tabellentext;
+    using S = Satz_Abscheider;
+    static const auto l = [] {
+        Satzfelder::Spaltenliste<S> l;
+        Satzfelder::Anlagenkopf(l);
+        l(Zahlspalte16("Schlammfang"), &S::Schlammfang)(Zahlspalte16("Leichtflüssigkeit"), &S::Leichtfluessigkeit);
+        l(Zahlspalte16("Koaleszenzabscheider"), &S::Koaleszenzabscheider)(Zahlspalte16("Emulsionsspaltanlage"), &S::Emulsionsspaltanlage);
+        l(Zahlspalte16("Probenahmeschacht"), &S::Probenahmeschacht)(Textspalte("NS", 50), &S::NS);
+        l(Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Sonstiges);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
+        return l;
+    }();
+    return l;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -39,41 +57,7 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in any text survive the file as codes; the file stays one line a row.
         b.maskieren = true;
         b.zeilenumbruch_ersetzen = false;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Tabellentext::Textspalte("Bezeichnung", 50, true),
-                     Tabellentext::Textspalte("Hersteller", 50),
-                     Tabellentext::Textspalte("HerstellerNr", 50),
-                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
-                     Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte16("Prüffrist"),
-                     Tabellentext::Textspalte("Prüfer", 100),
-                     Tabellentext::Textspalte("Baujahr", 4),
-                     Tabellentext::Datumspalte("AufstellungDat"),
-                     Tabellentext::Datumspalte("GenehmigungDat"),
-                     Tabellentext::Textspalte("Genehmiger", 100),
-                     Tabellentext::Textspalte("GenehmigerAZ", 25),
-                     Tabellentext::Datumspalte("EignungDat"),
-                     Tabellentext::Textspalte("EignungDurch", 100),
-                     Tabellentext::Textspalte("EignungAZ", 25),
-                     Tabellentext::Zahlspalte16("Schlammfang"),
-                     Tabellentext::Zahlspalte16("Leichtflüssigkeit"),
-                     Tabellentext::Zahlspalte16("Koaleszenzabscheider"),
-                     Tabellentext::Zahlspalte16("Emulsionsspaltanlage"),
-                     Tabellentext::Zahlspalte16("Probenahmeschacht"),
-                     Tabellentext::Textspalte("NS", 50),
-                     Tabellentext::Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma},
-                     Tabellentext::Zahlspalte16("MaßnahmeK"),
-                     Tabellentext::Zahlspalte16("MaßnahmeS"),
-                     Tabellentext::Zahlspalte16("MaßnahmeA"),
-                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Tabellentext::Datumspalte("WiedervorlageDat"),
-                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
-                     Tabellentext::Textspalte("Überwachung", 100),
-                     Tabellentext::Datumspalte("BenachrichtigungDat"),
-                     Tabellentext::Datumspalte("AnhörungDat")};
+        b.spalten = spaltenliste().spalten;
         b.vor_einfuegen = [](std::vector<QVariant>& werte) {
             static const auto flaggen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28});
             flaggen(werte);
@@ -86,27 +70,9 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Abscheider;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::HerstellerNr),
-        feld(&S::Pruefpflichtig), feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat),
-        feld(&S::GenehmigungDat), feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ),
-        feld(&S::Schlammfang), feld(&S::Leichtfluessigkeit), feld(&S::Koaleszenzabscheider), feld(&S::Emulsionsspaltanlage),
-        feld(&S::Probenahmeschacht), feld(&S::NS), feld(&S::Sonstiges), feld(&S::MassnahmeK), feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung),
-        feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung), feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
-    };
-    return f;
-}
-} // namespace
+QStringList Felder(const Satz_Abscheider& s) { return spaltenliste().lesen(s); }
 
-QStringList Felder(const Satz_Abscheider& s) { return Satzfelder::Lesen(satzfelder(), &s); }
-
-void Satz_fuellen(Satz_Abscheider& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+void Satz_fuellen(Satz_Abscheider& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 

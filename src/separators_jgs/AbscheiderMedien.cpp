@@ -58,6 +58,19 @@ bool import_einmal(std::vector<QVariant>& werte)
     return false;
 }
 
+// The table's columns and the record's members beside them.
+const Satzfelder::Spaltenliste<Satz_Medien>& spaltenliste()
+{
+    using namespace Tabellentext;
+    using S = Satz_Medien;
+    static const auto l = [] {
+        Satzfelder::Spaltenliste<S> l;
+        Satzfelder::Kindkopf(l);
+        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Textspalte("WGK", 25), &S::WGK);
+        return l;
+    }();
+    return l;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -70,13 +83,7 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in a medium's texts survive the file as codes.
         b.zeilenumbruch_ersetzen = false;
         b.maskieren = true;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true),
-                     Tabellentext::Zahlspalte16("MedienNr", true),
-                     Tabellentext::Textspalte("MedienInhalt", 50),
-                     Tabellentext::Textspalte("WGK", 25)};
+        b.spalten = spaltenliste().spalten;
         b.vor_einfuegen = import_einmal;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
@@ -84,22 +91,9 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Medien;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::MedienNr), feld(&S::MedienInhalt), feld(&S::WGK)
-    };
-    return f;
-}
-} // namespace
+QStringList Felder(const Satz_Medien& s) { return spaltenliste().lesen(s); }
 
-QStringList Felder(const Satz_Medien& s) { return Satzfelder::Lesen(satzfelder(), &s); }
-
-void Satz_fuellen(Satz_Medien& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+void Satz_fuellen(Satz_Medien& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 

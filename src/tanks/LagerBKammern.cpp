@@ -77,6 +77,22 @@ QString loeschbedingung(const Satz_LagerBKammern& satz)
     return QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ") + az_literal(satz);
 }
 
+// The table's columns and the record's members beside them.
+const Satzfelder::Spaltenliste<Satz_LagerBKammern>& spaltenliste()
+{
+    using namespace Tabellentext;
+    using S = Satz_LagerBKammern;
+    static const auto l = [] {
+        Satzfelder::Spaltenliste<S> l;
+        Satzfelder::Kindkopf(l);
+        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
+        l(Textspalte("WGK", 25), &S::WGK)(Zahlspalte16("Batterie", true), &S::Batterie)(Textspalte("AnzVolumen", 10), &S::AnzVolumen);
+        l(Textspalte("Volumen", 10), &S::Volumen)(Textspalte("GesVolumen", 10), &S::GesVolumen);
+        l(Textspalte("NennVolumen", 10), &S::NennVolumen)(Textspalte("Stufe", 10), &S::Stufe);
+        return l;
+    }();
+    return l;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -89,20 +105,7 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in a chamber's texts survive the file as codes.
         b.zeilenumbruch_ersetzen = false;
         b.maskieren = true;
-        b.spalten = {Tabellentext::Spalte{QStringLiteral("AZ"), Art::Text, 25, true},
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true),
-                     Tabellentext::Zahlspalte16("MedienNr", true),
-                     Tabellentext::Textspalte("MedienInhalt", 50),
-                     Tabellentext::Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
-                     Tabellentext::Textspalte("WGK", 25),
-                     Tabellentext::Zahlspalte16("Batterie", true),
-                     Tabellentext::Textspalte("AnzVolumen", 10),
-                     Tabellentext::Textspalte("Volumen", 10),
-                     Tabellentext::Textspalte("GesVolumen", 10),
-                     Tabellentext::Textspalte("NennVolumen", 10),
-                     Tabellentext::Textspalte("Stufe", 10)};
+        b.spalten = spaltenliste().spalten;
         b.vor_einfuegen = import_umsetzen;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
         return b;
@@ -110,23 +113,9 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_LagerBKammern;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::MedienNr), feld(&S::MedienInhalt), feld(&S::Rauminhalt), feld(&S::WGK),
-        feld(&S::Batterie), feld(&S::AnzVolumen), feld(&S::Volumen), feld(&S::GesVolumen), feld(&S::NennVolumen), feld(&S::Stufe)
-    };
-    return f;
-}
-} // namespace
+QStringList Felder(const Satz_LagerBKammern& s) { return spaltenliste().lesen(s); }
 
-QStringList Felder(const Satz_LagerBKammern& s) { return Satzfelder::Lesen(satzfelder(), &s); }
-
-void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 

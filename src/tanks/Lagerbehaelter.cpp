@@ -45,6 +45,24 @@ int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
     return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
+// The table's columns and the record's members beside them.
+const Satzfelder::Spaltenliste<Satz_Lagerbehaelter>& spaltenliste()
+{
+    using namespace Tabellentext;
+    using S = Satz_Lagerbehaelter;
+    static const auto l = [] {
+        Satzfelder::Spaltenliste<S> l;
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("BehWerkstoff", 100), &S::BehWerkstoff)(Textspalte("BehälterSchutz", 254), &S::BehaelterSchutz);
+        l(Zahlspalte16("BehälterwandDE"), &S::BehaelterwandDE)(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
+        l(Zahlspalte16("Auffangraum"), &S::Auffangraum)(Zahlspalte16("AuffangraumIG"), &S::AuffangraumIG);
+        l(Zahlspalte16("AuffangraumIF"), &S::AuffangraumIF)(Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0}, &S::AuffangraumVol);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
+        return l;
+    }();
+    return l;
+}
 } // namespace
 
 const Tabellentext::Tabelle& Beschreibung()
@@ -55,49 +73,7 @@ const Tabellentext::Tabelle& Beschreibung()
         b.datei = Name;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Tabellentext::Textspalte("Bezeichnung", 50, true),
-                     Tabellentext::Textspalte("Hersteller", 50),
-                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
-                     Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte16("Prüffrist"),
-                     Tabellentext::Textspalte("Prüfer", 100),
-                     Tabellentext::Textspalte("Baujahr", 4),
-                     Tabellentext::Datumspalte("AufstellungDat"),
-                     Tabellentext::Datumspalte("GenehmigungDat"),
-                     Tabellentext::Textspalte("Genehmiger", 100),
-                     Tabellentext::Textspalte("GenehmigerAZ", 25),
-                     Tabellentext::Datumspalte("EignungDat"),
-                     Tabellentext::Textspalte("EignungDurch", 100),
-                     Tabellentext::Textspalte("EignungAZ", 25),
-                     Tabellentext::Textspalte("BehWerkstoff", 100),
-                     Tabellentext::Textspalte("BehälterSchutz", 254),
-                     Tabellentext::Zahlspalte16("BehälterwandDE"),
-                     Tabellentext::Zahlspalte16("StandortO"),
-                     Tabellentext::Zahlspalte16("StandortU"),
-                     Tabellentext::Zahlspalte16("Auffangraum"),
-                     Tabellentext::Zahlspalte16("AuffangraumIG"),
-                     Tabellentext::Zahlspalte16("AuffangraumIF"),
-                     Tabellentext::Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0},
-                     Tabellentext::Textspalte("RohrWerkstoff", 100),
-                     Tabellentext::Textspalte("RohrleitungSchutz", 254),
-                     Tabellentext::Zahlspalte16("RohrleitungDE"),
-                     Tabellentext::Zahlspalte16("RohrleitungO"),
-                     Tabellentext::Zahlspalte16("RohrleitungU"),
-                     Tabellentext::Zahlspalte16("RohrleitungIG"),
-                     Tabellentext::Zahlspalte16("RohrleitungIF"),
-                     Tabellentext::Zahlspalte16("MaßnahmeK"),
-                     Tabellentext::Zahlspalte16("MaßnahmeS"),
-                     Tabellentext::Zahlspalte16("MaßnahmeA"),
-                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Tabellentext::Datumspalte("WiedervorlageDat"),
-                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
-                     Tabellentext::Textspalte("Überwachung", 100),
-                     Tabellentext::Datumspalte("BenachrichtigungDat"),
-                     Tabellentext::Datumspalte("AnhörungDat")};
+        b.spalten = spaltenliste().spalten;
         // The yes/no columns read as flags (any number but 0 is yes).
         b.vor_einfuegen = Anlagenjobs::Flaggen({21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36});
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
@@ -106,29 +82,9 @@ const Tabellentext::Tabelle& Beschreibung()
     return t;
 }
 
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Lagerbehaelter;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
-        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
-        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ), feld(&S::BehWerkstoff),
-        feld(&S::BehaelterSchutz), feld(&S::BehaelterwandDE), feld(&S::StandortO), feld(&S::StandortU), feld(&S::Auffangraum), feld(&S::AuffangraumIG),
-        feld(&S::AuffangraumIF), feld(&S::AuffangraumVol), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz), feld(&S::RohrleitungDE),
-        feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK), feld(&S::MassnahmeS),
-        feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
-        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
-    };
-    return f;
-}
-} // namespace
+QStringList Felder(const Satz_Lagerbehaelter& s) { return spaltenliste().lesen(s); }
 
-QStringList Felder(const Satz_Lagerbehaelter& s) { return Satzfelder::Lesen(satzfelder(), &s); }
-
-void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
