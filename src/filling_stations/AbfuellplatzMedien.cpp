@@ -16,17 +16,9 @@ using Tabellentext::Lesart;
 namespace {
 
 const QString Name = QStringLiteral("AbfüllplätzeMedien");
+const QString Wort = QStringLiteral("Abfüllplatz");
 
-
-QString vorgang(const Satz_Medien& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
-
-QString station(const Satz_Medien& satz)
-{
-    return vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-}
-
-QString medium(const Satz_Medien& satz) { return station(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)); }
-
+QString medium(const Satz_Medien& satz) { return Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr); }
 
 // The INSERT of the record into SQL_Text.
 bool einfuegetext(const Satz_Medien& satz)
@@ -85,42 +77,14 @@ void Satz_leeren(Satz_Medien& satz) { satz = Satz_Medien(); }
 
 bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
-bool Satz_suchen(Satz_Medien& satz)
-{
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + medium(satz);
-    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
-}
+bool Satz_suchen(Satz_Medien& satz) { return Anlagenjobs::Kind_suchen(Beschreibung(), satz, Satz_leeren, Satz_lesen); }
 
-void Medien_lesen(Satz_Medien& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] {
-            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + station(satz)
-                   + QStringLiteral(" ORDER BY MedienNr");
-        },
-        Recordset_Neben, satz, Satz_lesen);
-}
+void Medien_lesen(Satz_Medien& satz) { Anlagenjobs::Kinder_lesen(Beschreibung(), satz, Satz_lesen); }
 
 bool Naechste_Nr(Satz_Medien& satz)
 {
-    Daten_Ende = 0;
-    const int32_t nr = satz.Nr;
-    const int16_t station_nr = satz.MediumNr;
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
-    Schluessel::Anlage_Nr = station_nr;
-    Satz_leeren(satz);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.MediumNr = station_nr;
-    satz.Anlageart = QStringLiteral("A");
-    // Number and row in one write transaction: a second clerk adding a medium takes the next one.
-    return Anlagenjobs::Nummeriert_einfuegen(
-        Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + station(satz), QStringLiteral("Der Abfüllplatz hat keine freie Medium-Nummer"),
-        [&satz](int16_t n) {
-            satz.MedienNr = n;
-            return einfuegetext(satz);
-        },
-        Name, true, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    return Anlagenjobs::Neues_Kind(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("A"),
+                                   QStringLiteral("Der Abfüllplatz hat keine freie Medium-Nummer"), Name, true, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(const Satz_Medien& satz)
@@ -134,7 +98,7 @@ int Satz_aendern(const Satz_Medien& satz)
 {
     SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
                + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz), {QStringLiteral("MedienInhalt"), QStringLiteral("WGK")})
-               + QStringLiteral(" WHERE ") + medium(satz);
+               + medium(satz);
     SQL_protokollieren();
     const int n = Tabellenjobs::Ausfuehren_zaehlen();
     if (n < 0) DB_Fehler_zaehlen(1);
@@ -143,19 +107,11 @@ int Satz_aendern(const Satz_Medien& satz)
 
 int Satz_loeschen(const Satz_Medien& satz)
 {
-    if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
-                          + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, medium(satz));
+    return Anlagenjobs::Kind_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr, Wort, QStringLiteral("Medium"));
 }
 
-int Medien_loeschen(const Satz_Medien& satz)
-{
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abfüllplatz Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, station(satz));
-}
+int Medien_loeschen(const Satz_Medien& satz) { return Anlagenjobs::Kinder_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, Wort); }
 
-int Vorgang_loeschen(const Satz_Medien& satz) { return Tabellenjobs::Loeschen(Name, vorgang(satz)); }
+int Vorgang_loeschen(const Satz_Medien& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace AbfuellplatzMedien

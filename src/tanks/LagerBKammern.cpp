@@ -19,22 +19,11 @@ namespace {
 const QString Name = QStringLiteral("LagerBKammern");
 // The protocol spells the table so in its write failures.
 const QString Protokollname = QStringLiteral("LagerbKammern");
+const QString Wort = QStringLiteral("Lagerbehälter");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4, P_Rauminhalt = 6, P_NennVolumen = 12 };
 
-
-QString az_literal(const Satz_LagerBKammern& satz) { return Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ); }
-
-QString tank(const Satz_LagerBKammern& satz)
-{
-    return QStringLiteral(" WHERE AZ = ") + az_literal(satz) + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr)
-           + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-}
-
-QString kammer(const Satz_LagerBKammern& satz)
-{
-    return tank(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
-}
+QString kammer(const Satz_LagerBKammern& satz) { return Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr); }
 
 // The record's values as the statements write them: both volumes must be numbers (blank is 0);
 // the nominal volume, a text column, goes in the database's own number form. nullopt (with the
@@ -70,11 +59,6 @@ bool import_umsetzen(std::vector<QVariant>& werte)
     if (const auto z = Volumen::Speicher_lesen(text); z && !text.trimmed().isEmpty())
         nenn = Volumen::Speicherform(*z);
     return true;
-}
-
-QString loeschbedingung(const Satz_LagerBKammern& satz)
-{
-    return QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ") + az_literal(satz);
 }
 
 // The table's columns and the record's members beside them.
@@ -144,40 +128,15 @@ bool Satz_lesen(Satz_LagerBKammern& satz, const Ergebnismenge& rs)
     return true;
 }
 
-bool Satz_suchen(Satz_LagerBKammern& satz)
-{
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + kammer(satz);
-    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
-}
+bool Satz_suchen(Satz_LagerBKammern& satz) { return Anlagenjobs::Kind_suchen(Beschreibung(), satz, Satz_leeren, Satz_lesen); }
 
-void Medien_lesen(Satz_LagerBKammern& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] { return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + tank(satz) + QStringLiteral(" ORDER BY MedienNr"); },
-        Recordset_Neben, satz, Satz_lesen);
-}
+void Medien_lesen(Satz_LagerBKammern& satz) { Anlagenjobs::Kinder_lesen(Beschreibung(), satz, Satz_lesen); }
 
 bool Naechste_Nr(Satz_LagerBKammern& satz)
 {
-    Daten_Ende = 0;
-    const int32_t nr = satz.Nr;
-    const int16_t medium = satz.MediumNr;
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its chambers.
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
-    Schluessel::Anlage_Nr = medium;
-    Satz_leeren(satz);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.MediumNr = medium;
-    satz.Anlageart = QStringLiteral("L");
-    // Number and row in one write transaction: a second clerk adding a chamber takes the next one.
-    return Anlagenjobs::Nummeriert_einfuegen(
-        Name, QStringLiteral("MedienNr"), tank(satz), QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"),
-        [&satz](int16_t n) {
-            satz.MedienNr = n;
-            return einfuegetext(satz);
-        },
-        Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    return Anlagenjobs::Neues_Kind(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("L"),
+                                   QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"), Protokollname, false,
+                                   Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
 bool Satz_einfuegen(Satz_LagerBKammern& satz)
@@ -210,20 +169,11 @@ int Satz_aendern(const Satz_LagerBKammern& satz)
 
 int Satz_loeschen(const Satz_LagerBKammern& satz)
 {
-    if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" Kammer ")
-                          + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr))
-                                            + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)));
+    return Anlagenjobs::Kind_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr, Wort, QStringLiteral("Kammer"));
 }
 
-int Medien_loeschen(const Satz_LagerBKammern& satz)
-{
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
-}
+int Medien_loeschen(const Satz_LagerBKammern& satz) { return Anlagenjobs::Kinder_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, Wort); }
 
-int Vorgang_loeschen(const Satz_LagerBKammern& satz) { return Tabellenjobs::Loeschen(Name, loeschbedingung(satz)); }
+int Vorgang_loeschen(const Satz_LagerBKammern& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace LagerBKammern
