@@ -88,22 +88,22 @@ Feld feld(int32_t Satz::*m)
     return {Intern::versatz(m), &Intern::zahl32_lesen, &Intern::zahl32_setzen, false};
 }
 
-// A table's columns and the record's members beside them, declared in one list so that the
-// column order and the record mapping cannot part.
+// A table's declaration and the record's members beside its columns, declared in one list so
+// that the column order and the record mapping cannot part.
 template <typename Satz>
 struct Spaltenliste {
-    std::vector<Datenbank::Tabellentext::Spalte> spalten;
+    Datenbank::Tabellentext::Tabelle tabelle;
     Felder felder;
 
     template <typename T>
     Spaltenliste& operator()(Datenbank::Tabellentext::Spalte s, T Satz::*m)
     {
-        spalten.push_back(std::move(s));
+        tabelle.spalten.push_back(std::move(s));
         felder.push_back(feld<Satz>(m));
         return *this;
     }
     QStringList lesen(const Satz& satz) const { return Lesen(felder, &satz); }
-    void setzen(Satz& satz, const QStringList& werte) const { Setzen(felder, spalten, &satz, werte); }
+    void setzen(Satz& satz, const QStringList& werte) const { Setzen(felder, tabelle, &satz, werte); }
 };
 
 // ---- The column runs every installation table declares alike ----

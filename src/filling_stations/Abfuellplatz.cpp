@@ -36,42 +36,35 @@ bool einfuegetext(const Satz_Abfuellplaetze& satz)
     return true;
 }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_Abfuellplaetze>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_Abfuellplaetze;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Abfuellplaetze;
         Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MediumNr");
+        // ";" and line breaks in every text survive the file as codes.
+        b.maskieren = true;
         Satzfelder::Anlagenkopf(l);
         l(Textspalte("Befestigung", 100), &S::Befestigung)(Textspalte("Fugenmaterial", 254), &S::Fugenmaterial);
         l(Spalte{QStringLiteral("Entwässerung"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Entwaesserung)(Zahlspalte16("Untersuchung"), &S::Untersuchung);
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
         l(Zahlspalte16("Abscheider", false, Lesart::Streng), &S::Abscheider);
+        // The yes/no columns read as flags (any number but 0 is yes).
+        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 25, 26, 27, 28, 29, 30, 31});
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return l;
     }();
     return l;
 }
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = Name;
-        b.ordnung = QStringLiteral("MediumNr");
-        // ";" and line breaks in every text survive the file as codes.
-        b.maskieren = true;
-        b.spalten = spaltenliste().spalten;
-        // The yes/no columns read as flags (any number but 0 is yes).
-        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 25, 26, 27, 28, 29, 30, 31});
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_Abfuellplaetze& s) { return spaltenliste().lesen(s); }
 

@@ -46,13 +46,20 @@ bool import_flaggen(std::vector<QVariant>& werte)
     return true;
 }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_HBVAnlagen>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_HBVAnlagen;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_HBVAnlagen;
         Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
+        b.name = Name;
+        b.datei = QStringLiteral("HBV");
+        b.wort = QStringLiteral("HBV-Anlagen");
+        b.importwort = b.wort;
+        b.ordnung = QStringLiteral("MediumNr");
+        b.maskieren = true;
         Satzfelder::Anlagenkopf(l);
         l(Textspalte("Stoffe", 100), &S::Stoffe)(Textspalte("WGK", 25), &S::WGK)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
         l(Textspalte("Fugenabdichtung", 50), &S::Fugenabdichtung)(Textspalte("Bodenabdichtung", 50), &S::Bodenabdichtung);
@@ -61,30 +68,15 @@ const Satzfelder::Spaltenliste<Satz_HBVAnlagen>& spaltenliste()
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
         l(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
+        b.vor_einfuegen = import_flaggen;
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return l;
     }();
     return l;
 }
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        using namespace Tabellentext;
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = QStringLiteral("HBV");
-        b.wort = QStringLiteral("HBV-Anlagen");
-        b.importwort = b.wort;
-        b.ordnung = QStringLiteral("MediumNr");
-        b.maskieren = true;
-        b.spalten = spaltenliste().spalten;
-        b.vor_einfuegen = import_flaggen;
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_HBVAnlagen& s) { return spaltenliste().lesen(s); }
 

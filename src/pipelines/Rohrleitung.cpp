@@ -42,40 +42,33 @@ bool einfuegetext(const Satz_Rohrleitungen& satz)
     return true;
 }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_Rohrleitungen>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_Rohrleitungen;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Rohrleitungen;
         Satzfelder::Spaltenliste<S> l;
-        Satzfelder::Anlagenkopf(l);
-        l(Textspalte("Produkt", 100), &S::Produkt)(Textspalte("WGK", 25), &S::WGK);
-        Satzfelder::Anlagenmassnahmen(l);
-        Satzfelder::Anlagenfolge(l);
-        return l;
-    }();
-    return l;
-}
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = QStringLiteral("Rohrleitung");
         b.wort = QStringLiteral("Rohrleitung-Anlagen");
         b.importwort = b.wort;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
-        b.spalten = spaltenliste().spalten;
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("Produkt", 100), &S::Produkt)(Textspalte("WGK", 25), &S::WGK);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
         b.vor_einfuegen = import_werte;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
+    return l;
 }
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_Rohrleitungen& s) { return spaltenliste().lesen(s); }
 

@@ -25,30 +25,14 @@ const QString Wort = QStringLiteral("Abscheider");
 
 QString anlage(const Satz_Abscheider& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_Abscheider>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_Abscheider;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Abscheider;
         Satzfelder::Spaltenliste<S> l;
-        Satzfelder::Anlagenkopf(l);
-        l(Zahlspalte16("Schlammfang"), &S::Schlammfang)(Zahlspalte16("Leichtflüssigkeit"), &S::Leichtfluessigkeit);
-        l(Zahlspalte16("Koaleszenzabscheider"), &S::Koaleszenzabscheider)(Zahlspalte16("Emulsionsspaltanlage"), &S::Emulsionsspaltanlage);
-        l(Zahlspalte16("Probenahmeschacht"), &S::Probenahmeschacht)(Textspalte("NS", 50), &S::NS);
-        l(Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Sonstiges);
-        Satzfelder::Anlagenmassnahmen(l);
-        Satzfelder::Anlagenfolge(l);
-        return l;
-    }();
-    return l;
-}
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.wort = QStringLiteral("Abscheider-Anlagen");
@@ -57,7 +41,13 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in any text survive the file as codes; the file stays one line a row.
         b.maskieren = true;
         b.zeilenumbruch_ersetzen = false;
-        b.spalten = spaltenliste().spalten;
+        Satzfelder::Anlagenkopf(l);
+        l(Zahlspalte16("Schlammfang"), &S::Schlammfang)(Zahlspalte16("Leichtflüssigkeit"), &S::Leichtfluessigkeit);
+        l(Zahlspalte16("Koaleszenzabscheider"), &S::Koaleszenzabscheider)(Zahlspalte16("Emulsionsspaltanlage"), &S::Emulsionsspaltanlage);
+        l(Zahlspalte16("Probenahmeschacht"), &S::Probenahmeschacht)(Textspalte("NS", 50), &S::NS);
+        l(Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Sonstiges);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
         b.vor_einfuegen = [](std::vector<QVariant>& werte) {
             static const auto flaggen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28});
             flaggen(werte);
@@ -65,10 +55,13 @@ const Tabellentext::Tabelle& Beschreibung()
             return true;
         };
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
+    return l;
 }
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_Abscheider& s) { return spaltenliste().lesen(s); }
 

@@ -54,38 +54,31 @@ bool import_einmal(std::vector<QVariant>& werte)
     return false;
 }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_Medien>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_Medien;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Medien;
         Satzfelder::Spaltenliste<S> l;
-        Satzfelder::Kindkopf(l);
-        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Textspalte("WGK", 25), &S::WGK);
-        return l;
-    }();
-    return l;
-}
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.ordnung = QStringLiteral("MedienNr");
         // ";" and line breaks in a medium's texts survive the file as codes.
         b.zeilenumbruch_ersetzen = false;
         b.maskieren = true;
-        b.spalten = spaltenliste().spalten;
+        Satzfelder::Kindkopf(l);
+        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Textspalte("WGK", 25), &S::WGK);
         b.vor_einfuegen = import_einmal;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
+    return l;
 }
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_Medien& s) { return spaltenliste().lesen(s); }
 

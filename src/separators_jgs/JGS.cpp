@@ -38,13 +38,17 @@ bool einfuegetext(const Satz_JGSAnlagen& satz)
     return volumen_pruefen(satz);
 }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_JGSAnlagen>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_JGSAnlagen;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_JGSAnlagen;
         Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
+        b.name = Name;
+        b.wort = QStringLiteral("JGS-Anlagen");
+        b.ordnung = QStringLiteral("MediumNr");
         Satzfelder::Anlagenkopf(l);
         l(Textspalte("Stoffe", 100), &S::Stoffe)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
         Satzfelder::Anlagenmassnahmen(l);
@@ -56,19 +60,7 @@ const Satzfelder::Spaltenliste<Satz_JGSAnlagen>& spaltenliste()
 }
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        using namespace Tabellentext;
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.wort = QStringLiteral("JGS-Anlagen");
-        b.ordnung = QStringLiteral("MediumNr");
-        b.spalten = spaltenliste().spalten;
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_JGSAnlagen& s) { return spaltenliste().lesen(s); }
 

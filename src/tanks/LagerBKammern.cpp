@@ -61,41 +61,34 @@ bool import_umsetzen(std::vector<QVariant>& werte)
     return true;
 }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_LagerBKammern>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_LagerBKammern;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_LagerBKammern;
         Satzfelder::Spaltenliste<S> l;
-        Satzfelder::Kindkopf(l);
-        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
-        l(Textspalte("WGK", 25), &S::WGK)(Zahlspalte16("Batterie", true), &S::Batterie)(Textspalte("AnzVolumen", 10), &S::AnzVolumen);
-        l(Textspalte("Volumen", 10), &S::Volumen)(Textspalte("GesVolumen", 10), &S::GesVolumen);
-        l(Textspalte("NennVolumen", 10), &S::NennVolumen)(Textspalte("Stufe", 10), &S::Stufe);
-        return l;
-    }();
-    return l;
-}
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.ordnung = QStringLiteral("MediumNr");
         // ";" and line breaks in a chamber's texts survive the file as codes.
         b.zeilenumbruch_ersetzen = false;
         b.maskieren = true;
-        b.spalten = spaltenliste().spalten;
+        Satzfelder::Kindkopf(l);
+        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
+        l(Textspalte("WGK", 25), &S::WGK)(Zahlspalte16("Batterie", true), &S::Batterie)(Textspalte("AnzVolumen", 10), &S::AnzVolumen);
+        l(Textspalte("Volumen", 10), &S::Volumen)(Textspalte("GesVolumen", 10), &S::GesVolumen);
+        l(Textspalte("NennVolumen", 10), &S::NennVolumen)(Textspalte("Stufe", 10), &S::Stufe);
         b.vor_einfuegen = import_umsetzen;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return b;
+        return l;
     }();
-    return t;
+    return l;
 }
+} // namespace
+
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_LagerBKammern& s) { return spaltenliste().lesen(s); }
 

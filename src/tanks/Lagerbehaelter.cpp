@@ -45,13 +45,18 @@ int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
     return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
-// The table's columns and the record's members beside them.
+// The table's declaration and the record's members beside its columns.
 const Satzfelder::Spaltenliste<Satz_Lagerbehaelter>& spaltenliste()
 {
-    using namespace Tabellentext;
-    using S = Satz_Lagerbehaelter;
     static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Lagerbehaelter;
         Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
+        b.name = Name;
+        b.datei = Name;
+        b.ordnung = QStringLiteral("MediumNr");
+        b.maskieren = true;
         Satzfelder::Anlagenkopf(l);
         l(Textspalte("BehWerkstoff", 100), &S::BehWerkstoff)(Textspalte("BehälterSchutz", 254), &S::BehaelterSchutz);
         l(Zahlspalte16("BehälterwandDE"), &S::BehaelterwandDE)(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
@@ -59,28 +64,16 @@ const Satzfelder::Spaltenliste<Satz_Lagerbehaelter>& spaltenliste()
         l(Zahlspalte16("AuffangraumIF"), &S::AuffangraumIF)(Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0}, &S::AuffangraumVol);
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
+        // The yes/no columns read as flags (any number but 0 is yes).
+        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36});
+        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
         return l;
     }();
     return l;
 }
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = Name;
-        b.ordnung = QStringLiteral("MediumNr");
-        b.maskieren = true;
-        b.spalten = spaltenliste().spalten;
-        // The yes/no columns read as flags (any number but 0 is yes).
-        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36});
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
 QStringList Felder(const Satz_Lagerbehaelter& s) { return spaltenliste().lesen(s); }
 
