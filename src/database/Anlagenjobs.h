@@ -172,6 +172,34 @@ int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingun
 // Writes the follow-up date, type, notification and hearing dates (not Überwachung); the rows met.
 int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
 
+// Satz_einfuegen of a table: the INSERT anweisung(satz) puts into SQL_Text run. False when it
+// was refused or failed (reported as protokollname's write failure, shown when zeigen).
+template <typename Satz, typename Anweisung>
+bool Einfuegen(Satz& satz, Anweisung anweisung, const QString& protokollname, bool zeigen,
+               Tabellenjobs::Schreibfehlerform form = Tabellenjobs::Schreibfehlerform::Tabelle_Zahl)
+{
+    if (anweisung(satz) && Datenbank::SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(protokollname, zeigen, form);
+    return false;
+}
+// Satz_aendern and WVL_aendern of a kind, the record's fields given: an installation that is not
+// stored ("<wort> <medium> des Vorgangs …") and a failure are reported and counted. A record
+// refused before (gueltig false, its reason in the collector) is counted and gives -1.
+template <typename Satz>
+int Anlage_aendern(const Tabelle& t, const QStringList& felder, const QString& wort, const Satz& satz, bool gueltig = true)
+{
+    if (!gueltig) {
+        Datenbank::DB_Fehler_zaehlen(1);
+        return -1;
+    }
+    return Aendern_melden(Aendern(t, felder, Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)), wort, satz.AZ, satz.Nr, satz.MediumNr);
+}
+template <typename Satz>
+int Anlage_WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& wort, const Satz& satz)
+{
+    return Aendern_melden(WVL_aendern(t, felder, Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)), wort, satz.AZ, satz.Nr, satz.MediumNr);
+}
+
 // ---- Chamber and medium tables: keyed by their installation's key and MedienNr ----
 
 // " WHERE " the installation " AND MedienNr = k": one chamber or medium.

@@ -19,15 +19,7 @@ namespace {
 
 const QString Name = QStringLiteral("Abfüllplätze");
 
-
 QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
-
-// The change jobs' report: a failure, and a station that is not stored, raise the count.
-int aendern_melden(int n, const Satz_Abfuellplaetze& satz)
-{
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz"), satz.AZ, satz.Nr, satz.MediumNr);
-}
-
 
 // The INSERT of the record into SQL_Text.
 bool einfuegetext(const Satz_Abfuellplaetze& satz)
@@ -106,23 +98,17 @@ bool Naechste_Nr(Satz_Abfuellplaetze& satz)
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
-bool Satz_einfuegen(const Satz_Abfuellplaetze& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_Abfuellplaetze& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text4"), 19, satz.Bemerkung);
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text4"), 19, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), QStringLiteral("Abfüllplatz"), satz);
 }
 
 int WVL_aendern(const Satz_Abfuellplaetze& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), QStringLiteral("Abfüllplatz"), satz);
 }
 
 int Satz_loeschen(const Satz_Abfuellplaetze& satz)

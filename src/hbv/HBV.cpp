@@ -23,7 +23,6 @@ const QString Name = QStringLiteral("HBVAnlagen");
 enum Pos { P_Pruefpflichtig = 7 };
 const QString Wort = QStringLiteral("HBV-Anlage");
 
-
 QString anlage(const Satz_HBVAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // A volume that is no number fails the write before any statement runs.
@@ -32,8 +31,6 @@ bool volumen_pruefen(const Satz_HBVAnlagen& satz)
     return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt)
            && Volumen::Pruefen(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen);
 }
-
-int aendern_melden(int n, const Satz_HBVAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }
 
 bool import_flaggen(std::vector<QVariant>& werte)
 {
@@ -123,27 +120,17 @@ bool einfuegetext(const Satz_HBVAnlagen& satz)
 }
 } // namespace
 
-bool Satz_einfuegen(Satz_HBVAnlagen& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(Satz_HBVAnlagen& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_HBVAnlagen& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text5"), 20, satz.Bemerkung);
-    if (!volumen_pruefen(satz)) {
-        DB_Fehler_zaehlen(1);
-        return -1;
-    }
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text5"), 20, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), Wort, satz, volumen_pruefen(satz));
 }
 
 int WVL_aendern(const Satz_HBVAnlagen& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), Wort, satz);
 }
 
 int Satz_loeschen(const Satz_HBVAnlagen& satz)

@@ -20,7 +20,6 @@ const QString Name = QStringLiteral("Rohrleitungen");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig = 6 };
 
-
 QString anlage(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // Flags read as 0 or 1; the inspection duty keeps its three values (2 is "not recurring"),
@@ -33,7 +32,6 @@ bool import_werte(std::vector<QVariant>& werte)
     if (p.toLongLong() < 0) p = static_cast<qlonglong>(0);
     return true;
 }
-
 
 // The INSERT of the record into SQL_Text.
 bool einfuegetext(const Satz_Rohrleitungen& satz)
@@ -117,23 +115,17 @@ bool Naechste_Nr(Satz_Rohrleitungen& satz)
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
-bool Satz_einfuegen(Satz_Rohrleitungen& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(Satz_Rohrleitungen& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_Rohrleitungen& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text6"), 13, satz.Bemerkung);
-    return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text6"), 13, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), QStringLiteral("Rohrleitung"), satz);
 }
 
 int WVL_aendern(const Satz_Rohrleitungen& satz)
 {
-    return Anlagenjobs::Aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), QStringLiteral("Rohrleitung"), satz);
 }
 
 int Satz_loeschen(const Satz_Rohrleitungen& satz)

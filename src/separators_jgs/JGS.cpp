@@ -20,7 +20,6 @@ namespace {
 const QString Name = QStringLiteral("JGSAnlagen");
 const QString Wort = QStringLiteral("JGS-Anlage");
 
-
 QString anlage(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // A volume that is no number fails the write before any statement runs: it is neither
@@ -29,8 +28,6 @@ bool volumen_pruefen(const Satz_JGSAnlagen& satz)
 {
     return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
 }
-
-int aendern_melden(int n, const Satz_JGSAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }
 
 bool einfuegetext(const Satz_JGSAnlagen& satz)
 {
@@ -94,26 +91,17 @@ bool Satz_suchen(Satz_JGSAnlagen& satz)
 
 bool WVL_lesen(Satz_JGSAnlagen& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
-bool Satz_einfuegen(Satz_JGSAnlagen& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(Satz_JGSAnlagen& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_JGSAnlagen& satz)
 {
     satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text8"), 15, satz.Bemerkung);
-    if (!volumen_pruefen(satz)) {
-        DB_Fehler_zaehlen(1);
-        return -1;
-    }
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), Wort, satz, volumen_pruefen(satz));
 }
 
 int WVL_aendern(const Satz_JGSAnlagen& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), Wort, satz);
 }
 
 int Satz_loeschen(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Loeschen(Beschreibung(), Wort, satz.AZ, satz.Nr, satz.MediumNr); }

@@ -20,7 +20,6 @@ namespace {
 
 const QString Name = QStringLiteral("Lagerbehälter");
 
-
 // The case as it enters a condition.
 QString vorgang(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 QString anlage(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
@@ -37,12 +36,6 @@ bool einfuegetext(Satz_Lagerbehaelter& satz)
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
     // A volume that is no number is not written as 0 or NULL: the row is refused.
     return volumen_pruefen(satz);
-}
-
-// The change jobs' report: a failure, and a tank that is not stored, raise the count.
-int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
-{
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
 }
 
 // The table's declaration and the record's members beside its columns.
@@ -129,27 +122,17 @@ bool Naechste_Nr(Satz_Lagerbehaelter& satz)
                                     Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
-bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-    return false;
-}
+bool Satz_einfuegen(Satz_Lagerbehaelter& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle); }
 
 int Satz_aendern(Satz_Lagerbehaelter& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text3"), 19, satz.Bemerkung);
-    if (!volumen_pruefen(satz)) {
-        DB_Fehler_zaehlen(1);
-        return -1;
-    }
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text3"), 19, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), QStringLiteral("Lagerbehälter"), satz, volumen_pruefen(satz));
 }
 
 int WVL_aendern(const Satz_Lagerbehaelter& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), QStringLiteral("Lagerbehälter"), satz);
 }
 
 int Satz_loeschen(const Satz_Lagerbehaelter& satz)
