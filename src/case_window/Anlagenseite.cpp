@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QRadioButton>
 #include <cmath>
 
 namespace Anlagen {
@@ -76,6 +77,23 @@ bool stillgelegt(const QString& datum)
 }
 
 int16_t Haken(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
+
+void Pruefpflicht_zeigen(QRadioButton* ja, QRadioButton* nein, QRadioButton* einmal, int16_t wert)
+{
+    // Out of their group for the moment, so that all three can be clear.
+    const std::pair<QRadioButton*, int16_t> knoepfe[] = {{ja, 1}, {nein, 0}, {einmal, 2}};
+    for (const auto& [k, w] : knoepfe) k->setAutoExclusive(false);
+    for (const auto& [k, w] : knoepfe) k->setChecked(wert == w);
+    for (const auto& [k, w] : knoepfe) k->setAutoExclusive(true);
+}
+
+int16_t Pruefpflicht(const QRadioButton* ja, const QRadioButton* nein, const QRadioButton* einmal)
+{
+    if (ja->isChecked()) return 1;
+    if (nein->isChecked()) return 0;
+    if (einmal->isChecked()) return 2;
+    return 0;
+}
 
 QString Kalender(Vorgaenge& v, int feld)
 {

@@ -148,6 +148,7 @@ private:
 } // namespace Anlagen
 
 class QCheckBox;
+class QRadioButton;
 class QComboBox;
 class QWidget;
 namespace Katalog { struct Satz_Katalog; }
@@ -177,6 +178,10 @@ QString Schutz_Liste(const QComboBox* liste);
 bool stillgelegt(const QString& datum);
 // A check box read back: 1 ticked, 0 clear.
 int16_t Haken(const QCheckBox* c);
+// The inspection duty's three option buttons (recurring, none, not recurring): shown with any
+// other value selecting none of them, and read back as 1, 0 or 2 (0 when none is chosen).
+void Pruefpflicht_zeigen(QRadioButton* ja, QRadioButton* nein, QRadioButton* einmal, int16_t wert);
+int16_t Pruefpflicht(const QRadioButton* ja, const QRadioButton* nein, const QRadioButton* einmal);
 // Opens the calendar for a date field of the page shown; an empty result.
 QString Kalender(Vorgaenge& v, int feld);
 

@@ -168,10 +168,7 @@ bool Seite_Abfuellplatz::maske_lesen()
     const Schluessel::Vorgang v = w.Vorgangsschluessel();
     schluessel(s, v, Zahl16(w.Combo4(0)->currentText(), s.MediumNr));
 
-    s.Pruefpflichtig = 0;
-    if (w.Option4(2)->isChecked()) s.Pruefpflichtig = 1;
-    else if (w.Option4(3)->isChecked()) s.Pruefpflichtig = 0;
-    else if (w.Option4(4)->isChecked()) s.Pruefpflichtig = 2;
+    s.Pruefpflichtig = Pruefpflicht(w.Option4(2), w.Option4(3), w.Option4(4));
 
     Felder_lesen(w, 4, seitenfelder(), &s);
     s.Abscheider = Haken(w.Check4(9));

@@ -116,10 +116,7 @@ void Seite_Abscheider::maske_schreiben()
     schreiben_beginnen(0);
 
     // A value outside the three leaves no button chosen.
-    for (QRadioButton* o : {w.Option7(0), w.Option7(1), w.Option7(2)}) o->setAutoExclusive(false), o->setChecked(false), o->setAutoExclusive(true);
-    if (s.Pruefpflichtig == 1) w.Option7(0)->setChecked(true);
-    else if (s.Pruefpflichtig == 0) w.Option7(1)->setChecked(true);
-    else if (s.Pruefpflichtig == 2) w.Option7(2)->setChecked(true);
+    Pruefpflicht_zeigen(w.Option7(0), w.Option7(1), w.Option7(2), s.Pruefpflichtig);
 
     Felder_schreiben(w, 7, seitenfelder(), &s);
 
@@ -158,10 +155,7 @@ bool Seite_Abscheider::maske_lesen()
     const Schluessel::Vorgang v = w.Vorgangsschluessel();
     schluessel(s, v, Zahl16(w.Combo7(0)->currentText(), s.MediumNr));
 
-    s.Pruefpflichtig = 0;
-    if (w.Option7(0)->isChecked()) s.Pruefpflichtig = 1;
-    else if (w.Option7(1)->isChecked()) s.Pruefpflichtig = 0;
-    else if (w.Option7(2)->isChecked()) s.Pruefpflichtig = 2;
+    s.Pruefpflichtig = Pruefpflicht(w.Option7(0), w.Option7(1), w.Option7(2));
 
     Felder_lesen(w, 7, seitenfelder(), &s);
 

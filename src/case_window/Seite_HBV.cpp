@@ -132,16 +132,7 @@ void Seite_HBV::maske_schreiben()
     Vorgaenge& w = v_;
     schreiben_beginnen(0);
 
-    // Any other value selects none of the three.
-    w.Option5(2)->setAutoExclusive(false);
-    w.Option5(3)->setAutoExclusive(false);
-    w.Option5(4)->setAutoExclusive(false);
-    w.Option5(2)->setChecked(s.Pruefpflichtig == 1);
-    w.Option5(3)->setChecked(s.Pruefpflichtig == 0);
-    w.Option5(4)->setChecked(s.Pruefpflichtig == 2);
-    w.Option5(2)->setAutoExclusive(true);
-    w.Option5(3)->setAutoExclusive(true);
-    w.Option5(4)->setAutoExclusive(true);
+    Pruefpflicht_zeigen(w.Option5(2), w.Option5(3), w.Option5(4), s.Pruefpflichtig);
 
     Felder_schreiben(w, 5, seitenfelder(), &s);
 
@@ -162,10 +153,7 @@ bool Seite_HBV::maske_lesen()
     Satz_HBVAnlagen& s = w.HBV_Satz;
     schluessel(s, w.Vorgangsschluessel(), Zahl16(w.Combo5(0)->currentText(), s.MediumNr));
 
-    s.Pruefpflichtig = 0;
-    if (w.Option5(2)->isChecked()) s.Pruefpflichtig = 1;
-    else if (w.Option5(3)->isChecked()) s.Pruefpflichtig = 0;
-    else if (w.Option5(4)->isChecked()) s.Pruefpflichtig = 2;
+    s.Pruefpflichtig = Pruefpflicht(w.Option5(2), w.Option5(3), w.Option5(4));
 
     Felder_lesen(w, 5, seitenfelder(), &s);
     s.RohrleitungSchutz = Schutz_Liste(w.ComboS(4));

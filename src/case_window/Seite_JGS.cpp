@@ -126,11 +126,7 @@ void Seite_JGS::maske_schreiben()
     schreiben_beginnen(0);
 
     // Any other value selects none of the three.
-    for (int i = 2; i <= 4; ++i) w.Option8(i)->setAutoExclusive(false);
-    w.Option8(2)->setChecked(s.Pruefpflichtig == 1);
-    w.Option8(3)->setChecked(s.Pruefpflichtig == 0);
-    w.Option8(4)->setChecked(s.Pruefpflichtig == 2);
-    for (int i = 2; i <= 4; ++i) w.Option8(i)->setAutoExclusive(true);
+    Pruefpflicht_zeigen(w.Option8(2), w.Option8(3), w.Option8(4), s.Pruefpflichtig);
 
     Felder_schreiben(w, 8, seitenfelder(), &s);
 
@@ -149,10 +145,7 @@ bool Seite_JGS::maske_lesen()
     Satz_JGSAnlagen& s = satz_;
     schluessel(s, w.Vorgangsschluessel(), Zahl16(w.Combo8(0)->currentText(), s.MediumNr));
 
-    s.Pruefpflichtig = 0;
-    if (w.Option8(2)->isChecked()) s.Pruefpflichtig = 1;
-    else if (w.Option8(3)->isChecked()) s.Pruefpflichtig = 0;
-    else if (w.Option8(4)->isChecked()) s.Pruefpflichtig = 2;
+    s.Pruefpflichtig = Pruefpflicht(w.Option8(2), w.Option8(3), w.Option8(4));
 
     Felder_lesen(w, 8, seitenfelder(), &s);
     // The volume stays in the form the page shows; the table module writes the parsed number,

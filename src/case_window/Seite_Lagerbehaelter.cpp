@@ -191,10 +191,7 @@ bool Seite_Lagerbehaelter::maske_lesen()
     const Schluessel::Vorgang v = w.Vorgangsschluessel();
     schluessel(s, v, Zahl16(w.Combo3(0)->currentText(), s.MediumNr));
 
-    s.Pruefpflichtig = 0;
-    if (w.Option3(4)->isChecked()) s.Pruefpflichtig = 1;
-    else if (w.Option3(5)->isChecked()) s.Pruefpflichtig = 0;
-    else if (w.Option3(6)->isChecked()) s.Pruefpflichtig = 2;
+    s.Pruefpflichtig = Pruefpflicht(w.Option3(4), w.Option3(5), w.Option3(6));
 
     Felder_lesen(w, 3, seitenfelder(), &s);
 

@@ -133,10 +133,7 @@ bool Seite_Rohrleitung::maske_lesen()
     Satz_Rohrleitungen& s = satz_;
     schluessel(s, w.Vorgangsschluessel(), Zahl16(w.Combo6(0)->currentText(), s.MediumNr));
 
-    s.Pruefpflichtig = 0;
-    if (w.Option6(2)->isChecked()) s.Pruefpflichtig = 1;
-    else if (w.Option6(3)->isChecked()) s.Pruefpflichtig = 0;
-    else if (w.Option6(4)->isChecked()) s.Pruefpflichtig = 2;
+    s.Pruefpflichtig = Pruefpflicht(w.Option6(2), w.Option6(3), w.Option6(4));
 
     Felder_lesen(w, 6, seitenfelder(), &s);
 

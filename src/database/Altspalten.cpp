@@ -92,4 +92,16 @@ QString Zahltext(const Datenbank::Ergebnismenge_Alt& rs, int spalte)
     return v.toString();
 }
 
+bool Bemerkung_nachtragen(const Tabellenjobs::Tabelle& t, const Datenbank::Ergebnismenge_Alt& rs, int spalte, const QString& az, int32_t nr,
+                          int16_t medium)
+{
+    using namespace Datenbank;
+    const auto bemerkung = Tabellenjobs::Alt_Text(rs, spalte);
+    if (!bemerkung || bemerkung->isEmpty()) return true;
+    SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET Bemerkung = ") + Literal_Text(*bemerkung) + QStringLiteral(" WHERE AZ = ")
+               + Tabellenjobs::Literal(t.spalten[0], az) + QStringLiteral("   AND NR = ") + Literal_Zahl(nr) + QStringLiteral("   AND MediumNr = ")
+               + Literal_Zahl(static_cast<int>(medium));
+    return SQL_ausfuehren();
+}
+
 } // namespace Altspalten

@@ -1,7 +1,10 @@
 #pragma once
 // The earlier system's column values as every conversion takes them over: yes/no flags,
 // protective-measure flags, dates, small numbers, and the old table's keyed statement.
+#include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 #include "database/Zeilenquelle.h"
+#include "platform/FixText.h"
 
 #include <QDate>
 #include <QString>
@@ -34,5 +37,28 @@ std::optional<QDate> Datum_lesen(const Datenbank::Ergebnismenge_Alt& rs, int spa
 bool Zahl16(const Datenbank::Ergebnismenge_Alt& rs, int spalte, int16_t& ziel);
 // The number's text of a column, uncleaned; "" for NULL.
 QString Zahltext(const Datenbank::Ergebnismenge_Alt& rs, int spalte);
+
+// A text column into a fixed-width field; NULL leaves the field.
+template <int N>
+void Text(const Datenbank::Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
+{
+    if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
+}
+// The key of an installation row in the first four columns: AZ (NULL leaves it), Nr, the
+// Anlageart's first letter and MediumNr. False (failure in the collector) when Nr or MediumNr
+// is no number.
+template <typename Satz>
+bool Anlagenschluessel(const Datenbank::Ergebnismenge_Alt& rs, Satz& satz)
+{
+    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
+    if (!Tabellenjobs::Alt_Zahl(rs, 1, satz.Nr)) return false;
+    satz.Anlageart = rs.wert(2).toString().left(1);
+    return Zahl16(rs, 3, satz.MediumNr);
+}
+// The remark of column spalte written to the installation stored before (a row that was not
+// stored gets none: its key may belong to an earlier row's installation). A NULL or empty
+// remark writes nothing. False when the UPDATE failed.
+bool Bemerkung_nachtragen(const Tabellenjobs::Tabelle& t, const Datenbank::Ergebnismenge_Alt& rs, int spalte, const QString& az, int32_t nr,
+                          int16_t medium);
 
 } // namespace Altspalten

@@ -11,9 +11,21 @@ QString Vorgang(const Tabelle& t, const QString& az, int32_t nr)
     return QStringLiteral("AZ = ") + Tabellenjobs::Literal(t.spalten[0], az) + QStringLiteral(" AND NR = ") + Literal_Zahl(nr);
 }
 
+namespace {
+// The installation, and one of its chambers or media, without the WHERE.
+QString anlage_bedingung(const Tabelle& t, const QString& az, int32_t nr, int16_t medium)
+{
+    return Vorgang(t, az, nr) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(medium));
+}
+QString kind_bedingung(const Tabelle& t, const QString& az, int32_t nr, int16_t medium, int16_t kind)
+{
+    return anlage_bedingung(t, az, nr, medium) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(kind));
+}
+} // namespace
+
 QString Anlage(const Tabelle& t, const QString& az, int32_t nr, int16_t medium)
 {
-    return QStringLiteral(" WHERE ") + Vorgang(t, az, nr) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(medium));
+    return QStringLiteral(" WHERE ") + anlage_bedingung(t, az, nr, medium);
 }
 
 QString Vorgang_merken(const QString& az, int32_t nr)
@@ -72,7 +84,7 @@ int Loeschen_verweigern(const QString& grund)
 int Loeschen(const Tabelle& t, const QString& wort, const QString& az, int32_t nr, int16_t medium)
 {
     if (medium <= 0) return Loeschen_verweigern(wort + QStringLiteral(" Nr. ") + QString::number(medium) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(t.name, Vorgang(t, az, nr) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(medium)));
+    return Tabellenjobs::Loeschen(t.name, anlage_bedingung(t, az, nr, medium));
 }
 
 int Vorgang_loeschen(const Tabelle& t, const QString& az, int32_t nr) { return Tabellenjobs::Loeschen(t.name, Vorgang(t, az, nr)); }
@@ -107,6 +119,27 @@ int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedi
                                          QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
                + bedingung;
     return Tabellenjobs::Ausfuehren_zaehlen();
+}
+
+QString Kind(const Tabelle& t, const QString& az, int32_t nr, int16_t medium, int16_t kind)
+{
+    return QStringLiteral(" WHERE ") + kind_bedingung(t, az, nr, medium, kind);
+}
+
+void Anlage_merken(int16_t medium) { Schluessel::Anlage_Nr = medium; }
+
+int Kind_loeschen(const Tabelle& t, const QString& az, int32_t nr, int16_t medium, int16_t kind, const QString& wort, const QString& kindwort)
+{
+    if (medium <= 0 || kind <= 0)
+        return Loeschen_verweigern(wort + QLatin1Char(' ') + QString::number(medium) + QLatin1Char(' ') + kindwort + QLatin1Char(' ')
+                                   + QString::number(kind) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(t.name, kind_bedingung(t, az, nr, medium, kind));
+}
+
+int Kinder_loeschen(const Tabelle& t, const QString& az, int32_t nr, int16_t medium, const QString& wort)
+{
+    if (medium <= 0) return Loeschen_verweigern(wort + QStringLiteral(" Nr. ") + QString::number(medium) + QStringLiteral(" ist keine gültige Nummer"));
+    return Tabellenjobs::Loeschen(t.name, anlage_bedingung(t, az, nr, medium));
 }
 
 } // namespace Anlagenjobs

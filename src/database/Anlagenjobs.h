@@ -172,4 +172,91 @@ int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingun
 // Writes the follow-up date, type, notification and hearing dates (not Überwachung); the rows met.
 int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
 
+// Satz_einfuegen of a table: the INSERT anweisung(satz) puts into SQL_Text run. False when it
+// was refused or failed (reported as protokollname's write failure, shown when zeigen).
+template <typename Satz, typename Anweisung>
+bool Einfuegen(Satz& satz, Anweisung anweisung, const QString& protokollname, bool zeigen,
+               Tabellenjobs::Schreibfehlerform form = Tabellenjobs::Schreibfehlerform::Tabelle_Zahl)
+{
+    if (anweisung(satz) && Datenbank::SQL_ausfuehren()) return true;
+    Tabellenjobs::Schreibfehler(protokollname, zeigen, form);
+    return false;
+}
+// Satz_aendern and WVL_aendern of a kind, the record's fields given: an installation that is not
+// stored ("<wort> <medium> des Vorgangs …") and a failure are reported and counted. A record
+// refused before (gueltig false, its reason in the collector) is counted and gives -1.
+template <typename Satz>
+int Anlage_aendern(const Tabelle& t, const QStringList& felder, const QString& wort, const Satz& satz, bool gueltig = true)
+{
+    if (!gueltig) {
+        Datenbank::DB_Fehler_zaehlen(1);
+        return -1;
+    }
+    return Aendern_melden(Aendern(t, felder, Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)), wort, satz.AZ, satz.Nr, satz.MediumNr);
+}
+template <typename Satz>
+int Anlage_WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& wort, const Satz& satz)
+{
+    return Aendern_melden(WVL_aendern(t, felder, Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)), wort, satz.AZ, satz.Nr, satz.MediumNr);
+}
+
+// ---- Chamber and medium tables: keyed by their installation's key and MedienNr ----
+
+// " WHERE " the installation " AND MedienNr = k": one chamber or medium.
+QString Kind(const Tabelle& t, const QString& az, int32_t nr, int16_t medium, int16_t kind);
+// The one chamber or medium of the record; Daten_Ende true and the record cleared when there is
+// none. False when the query failed (passed on: its error waits in the collector).
+template <typename Satz>
+bool Kind_suchen(const Tabelle& t, Satz& satz, void (*leeren)(Satz&), bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    Datenbank::SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + Kind(t, satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr);
+    return Tabellenjobs::Satz_nachschlagen(Datenbank::Recordset_Neben, satz, leeren, lesen);
+}
+// Reader over the chambers or media of the record's installation by MedienNr (Recordset_Neben),
+// so it can run inside a loop over installations.
+template <typename Satz>
+void Kinder_lesen(const Tabelle& t, Satz& satz, bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
+{
+    Zeilen_lesen(
+        [&] {
+            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)
+                   + QStringLiteral(" ORDER BY MedienNr");
+        },
+        Datenbank::Recordset_Neben, satz, lesen);
+}
+void Anlage_merken(int16_t medium);
+// A new chamber or medium of the record's installation: the record is cleared but for the
+// installation's key (AZ with eight digits), takes the kind (art) and the installation's next
+// MedienNr (kein_platz when there is none) and is stored with the INSERT anweisung(satz) puts
+// into SQL_Text. False when nothing was stored (reported as protokollname, shown when zeigen).
+template <typename Satz, typename Anweisung>
+bool Neues_Kind(const Tabelle& t, Satz& satz, void (*leeren)(Satz&), Anweisung anweisung, const QString& art, const QString& kein_platz,
+                const QString& protokollname, bool zeigen, Tabellenjobs::Schreibfehlerform form)
+{
+    Datenbank::Daten_Ende = 0;
+    const int32_t nr = satz.Nr;
+    const int16_t medium = satz.MediumNr;
+    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its rows.
+    const QString az = Vorgang_merken(satz.AZ, nr);
+    Anlage_merken(medium);
+    leeren(satz);
+    satz.AZ = az;
+    satz.Nr = nr;
+    satz.MediumNr = medium;
+    satz.Anlageart = art;
+    // Number and row in one write transaction: a second clerk adding one takes the next number.
+    return Nummeriert_einfuegen(
+        t.name, QStringLiteral("MedienNr"), Anlage(t, az, nr, medium), kein_platz,
+        [&](int16_t n) {
+            satz.MedienNr = n;
+            return anweisung(satz);
+        },
+        protokollname, zeigen, form);
+}
+// Deletes the one chamber or medium ("<wort> <medium> <kindwort> <kind>" in a refusal), and every
+// one of an installation ("<wort> Nr. <medium>"); a number of 0 or less is refused, never
+// widened. The rows deleted, -1 when it failed or was refused.
+int Kind_loeschen(const Tabelle& t, const QString& az, int32_t nr, int16_t medium, int16_t kind, const QString& wort, const QString& kindwort);
+int Kinder_loeschen(const Tabelle& t, const QString& az, int32_t nr, int16_t medium, const QString& wort);
+
 } // namespace Anlagenjobs

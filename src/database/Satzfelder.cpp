@@ -22,13 +22,13 @@ QStringList Lesen(const Felder& felder, const void* satz)
     return l;
 }
 
-void Setzen(const Felder& felder, const Datenbank::Tabellentext::Tabelle& t, void* satz, const QStringList& werte)
+void Setzen(const Felder& felder, const std::vector<Datenbank::Tabellentext::Spalte>& spalten, void* satz, const QStringList& werte)
 {
     char* s = static_cast<char*>(satz);
     for (size_t i = 0; i < felder.size(); ++i) {
         const Feld& f = felder[i];
         const QString w = werte.value(static_cast<qsizetype>(i));
-        const bool gepolstert = f.text && i < t.spalten.size() && t.spalten[i].art == Datenbank::Tabellentext::Art::Text;
+        const bool gepolstert = f.text && i < spalten.size() && spalten[i].art == Datenbank::Tabellentext::Art::Text;
         f.setzen(s + f.versatz, gepolstert ? Anlagenjobs::Ohne_Auffuellung(w) : w);
     }
 }

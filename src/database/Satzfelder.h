@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Satzfelder {
@@ -26,7 +27,11 @@ using Felder = std::vector<Feld>;
 QStringList Lesen(const Felder& felder, const void* satz);
 // Fills the record from a field list of the table's row copy. A variable text held in a
 // fixed-width column loses the blanks the column pads it with; a number that is none reads as 0.
-void Setzen(const Felder& felder, const Datenbank::Tabellentext::Tabelle& t, void* satz, const QStringList& werte);
+void Setzen(const Felder& felder, const std::vector<Datenbank::Tabellentext::Spalte>& spalten, void* satz, const QStringList& werte);
+inline void Setzen(const Felder& felder, const Datenbank::Tabellentext::Tabelle& t, void* satz, const QStringList& werte)
+{
+    Setzen(felder, t.spalten, satz, werte);
+}
 
 namespace Intern {
 template <int N>
@@ -81,6 +86,79 @@ template <typename Satz>
 Feld feld(int32_t Satz::*m)
 {
     return {Intern::versatz(m), &Intern::zahl32_lesen, &Intern::zahl32_setzen, false};
+}
+
+// A table's declaration and the record's members beside its columns, declared in one list so
+// that the column order and the record mapping cannot part.
+template <typename Satz>
+struct Spaltenliste {
+    Datenbank::Tabellentext::Tabelle tabelle;
+    Felder felder;
+
+    template <typename T>
+    Spaltenliste& operator()(Datenbank::Tabellentext::Spalte s, T Satz::*m)
+    {
+        tabelle.spalten.push_back(std::move(s));
+        felder.push_back(feld<Satz>(m));
+        return *this;
+    }
+    QStringList lesen(const Satz& satz) const { return Lesen(felder, &satz); }
+    void setzen(Satz& satz, const QStringList& werte) const { Setzen(felder, tabelle, &satz, werte); }
+};
+
+// ---- The column runs every installation table declares alike ----
+
+// AZ to GenehmigerAZ, with HerstellerNr and the suitability approval where the record holds them.
+template <typename S>
+void Anlagenkopf(Spaltenliste<S>& l)
+{
+    using namespace Datenbank::Tabellentext;
+    l(Textspalte("AZ", 25, true), &S::AZ)(Zahlspalte("Nr", true), &S::Nr)(Textspalte("Anlageart", 1), &S::Anlageart);
+    l(Zahlspalte16("MediumNr", true, Lesart::Streng), &S::MediumNr)(Textspalte("Bezeichnung", 50, true), &S::Bezeichnung);
+    l(Textspalte("Hersteller", 50), &S::Hersteller);
+    if constexpr (requires { &S::HerstellerNr; }) l(Textspalte("HerstellerNr", 50), &S::HerstellerNr);
+    l(Zahlspalte16("Prüfpflichtig"), &S::Pruefpflichtig)(Datumspalte("StillegungDat"), &S::StillegungDat);
+    l(Zahlspalte16("Prüffrist"), &S::Prueffrist)(Textspalte("Prüfer", 100), &S::Pruefer)(Textspalte("Baujahr", 4), &S::Baujahr);
+    l(Datumspalte("AufstellungDat"), &S::AufstellungDat)(Datumspalte("GenehmigungDat"), &S::GenehmigungDat);
+    l(Textspalte("Genehmiger", 100), &S::Genehmiger)(Textspalte("GenehmigerAZ", 25), &S::GenehmigerAZ);
+    if constexpr (requires { &S::EignungDat; }) {
+        l(Datumspalte("EignungDat"), &S::EignungDat)(Textspalte("EignungDurch", 100), &S::EignungDurch);
+        l(Textspalte("EignungAZ", 25), &S::EignungAZ);
+    }
+}
+
+// The pipe columns where the record holds them, then the three measures MaßnahmeK, S and A.
+template <typename S>
+void Anlagenmassnahmen(Spaltenliste<S>& l)
+{
+    using namespace Datenbank::Tabellentext;
+    if constexpr (requires { &S::RohrWerkstoff; }) {
+        l(Textspalte("RohrWerkstoff", 100), &S::RohrWerkstoff)(Textspalte("RohrleitungSchutz", 254), &S::RohrleitungSchutz);
+        l(Zahlspalte16("RohrleitungDE"), &S::RohrleitungDE)(Zahlspalte16("RohrleitungO"), &S::RohrleitungO);
+        l(Zahlspalte16("RohrleitungU"), &S::RohrleitungU)(Zahlspalte16("RohrleitungIG"), &S::RohrleitungIG);
+        l(Zahlspalte16("RohrleitungIF"), &S::RohrleitungIF);
+    }
+    l(Zahlspalte16("MaßnahmeK"), &S::MassnahmeK)(Zahlspalte16("MaßnahmeS"), &S::MassnahmeS)(Zahlspalte16("MaßnahmeA"), &S::MassnahmeA);
+}
+
+// The remark and the follow-up columns that close every installation row.
+template <typename S>
+void Anlagenfolge(Spaltenliste<S>& l)
+{
+    using namespace Datenbank::Tabellentext;
+    l(Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma}, &S::Bemerkung);
+    l(Datumspalte("WiedervorlageDat"), &S::WiedervorlageDat)(Textspalte("WiedervorlageTyp", 50), &S::WiedervorlageTyp);
+    l(Textspalte("Überwachung", 100), &S::Ueberwachung)(Datumspalte("BenachrichtigungDat"), &S::BenachrichtigungDat);
+    l(Datumspalte("AnhörungDat"), &S::AnhoerungDat);
+}
+
+// The key of a chamber or medium row: AZ, Nr, Anlageart, MediumNr and MedienNr.
+template <typename S>
+void Kindkopf(Spaltenliste<S>& l)
+{
+    using namespace Datenbank::Tabellentext;
+    l(Textspalte("AZ", 25, true), &S::AZ)(Zahlspalte("Nr", true), &S::Nr)(Textspalte("Anlageart", 1), &S::Anlageart);
+    l(Zahlspalte16("MediumNr", true), &S::MediumNr)(Zahlspalte16("MedienNr", true), &S::MedienNr);
 }
 
 } // namespace Satzfelder

@@ -19,15 +19,7 @@ namespace {
 
 const QString Name = QStringLiteral("Abfüllplätze");
 
-
 QString anlage(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
-
-// The change jobs' report: a failure, and a station that is not stored, raise the count.
-int aendern_melden(int n, const Satz_Abfuellplaetze& satz)
-{
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Abfüllplatz"), satz.AZ, satz.Nr, satz.MediumNr);
-}
-
 
 // The INSERT of the record into SQL_Text.
 bool einfuegetext(const Satz_Abfuellplaetze& satz)
@@ -35,86 +27,40 @@ bool einfuegetext(const Satz_Abfuellplaetze& satz)
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
     return true;
 }
-} // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_Abfuellplaetze>& spaltenliste()
 {
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+    static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Abfuellplaetze;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.ordnung = QStringLiteral("MediumNr");
         // ";" and line breaks in every text survive the file as codes.
         b.maskieren = true;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Tabellentext::Textspalte("Bezeichnung", 50, true),
-                     Tabellentext::Textspalte("Hersteller", 50),
-                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
-                     Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte16("Prüffrist"),
-                     Tabellentext::Textspalte("Prüfer", 100),
-                     Tabellentext::Textspalte("Baujahr", 4),
-                     Tabellentext::Datumspalte("AufstellungDat"),
-                     Tabellentext::Datumspalte("GenehmigungDat"),
-                     Tabellentext::Textspalte("Genehmiger", 100),
-                     Tabellentext::Textspalte("GenehmigerAZ", 25),
-                     Tabellentext::Datumspalte("EignungDat"),
-                     Tabellentext::Textspalte("EignungDurch", 100),
-                     Tabellentext::Textspalte("EignungAZ", 25),
-                     Tabellentext::Textspalte("Befestigung", 100),
-                     Tabellentext::Textspalte("Fugenmaterial", 254),
-                     Tabellentext::Spalte{QStringLiteral("Entwässerung"), Art::Text, 254, false, Lesart::Hochkomma},
-                     Tabellentext::Zahlspalte16("Untersuchung"),
-                     Tabellentext::Textspalte("RohrWerkstoff", 100),
-                     Tabellentext::Textspalte("RohrleitungSchutz", 254),
-                     Tabellentext::Zahlspalte16("RohrleitungDE"),
-                     Tabellentext::Zahlspalte16("RohrleitungO"),
-                     Tabellentext::Zahlspalte16("RohrleitungU"),
-                     Tabellentext::Zahlspalte16("RohrleitungIG"),
-                     Tabellentext::Zahlspalte16("RohrleitungIF"),
-                     Tabellentext::Zahlspalte16("MaßnahmeK"),
-                     Tabellentext::Zahlspalte16("MaßnahmeS"),
-                     Tabellentext::Zahlspalte16("MaßnahmeA"),
-                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Tabellentext::Datumspalte("WiedervorlageDat"),
-                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
-                     Tabellentext::Textspalte("Überwachung", 100),
-                     Tabellentext::Datumspalte("BenachrichtigungDat"),
-                     Tabellentext::Datumspalte("AnhörungDat"),
-                     Tabellentext::Zahlspalte16("Abscheider", false, Lesart::Streng)};
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("Befestigung", 100), &S::Befestigung)(Textspalte("Fugenmaterial", 254), &S::Fugenmaterial);
+        l(Spalte{QStringLiteral("Entwässerung"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Entwaesserung)(Zahlspalte16("Untersuchung"), &S::Untersuchung);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
+        l(Zahlspalte16("Abscheider", false, Lesart::Streng), &S::Abscheider);
         // The yes/no columns read as flags (any number but 0 is yes).
         b.vor_einfuegen = Anlagenjobs::Flaggen({21, 25, 26, 27, 28, 29, 30, 31});
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Abfuellplaetze;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
-        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
-        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ), feld(&S::Befestigung),
-        feld(&S::Fugenmaterial), feld(&S::Entwaesserung), feld(&S::Untersuchung), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz),
-        feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK),
-        feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
-        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat), feld(&S::Abscheider)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_Abfuellplaetze& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_Abfuellplaetze& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_Abfuellplaetze& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
@@ -152,23 +98,17 @@ bool Naechste_Nr(Satz_Abfuellplaetze& satz)
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
-bool Satz_einfuegen(const Satz_Abfuellplaetze& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(const Satz_Abfuellplaetze& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_Abfuellplaetze& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text4"), 19, satz.Bemerkung);
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text4"), 19, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), QStringLiteral("Abfüllplatz"), satz);
 }
 
 int WVL_aendern(const Satz_Abfuellplaetze& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), QStringLiteral("Abfüllplatz"), satz);
 }
 
 int Satz_loeschen(const Satz_Abfuellplaetze& satz)

@@ -25,33 +25,24 @@ const char* const Alte_Spalten[] = {
     "memBemerkungen", "dtmWiedervorlagedatum", "txtWiedervorlagetyp", "ysnRohrleitungenKathodenschutz", "ysnRohrleitungenGasrueckfuehrung",
     "ysnRohrleitungenSchutzrohr", "ysnRohrleitungenSaugleitung", "ysnRohrleitungenKanal"};
 
-template <int N>
-void text(const Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
-{
-    if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
-}
-
 Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 {
     Satz_Abfuellplaetze satz;
-    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
-    if (!Tabellenjobs::Alt_Zahl(rs, 1, satz.Nr)) return Zeilenergebnis::Fehler;
-    satz.Anlageart = rs.wert(2).toString().left(1);
-    if (!Altspalten::Zahl16(rs, 3, satz.MediumNr)) return Zeilenergebnis::Fehler;
-    text(rs, 4, satz.Bezeichnung);
-    text(rs, 5, satz.Hersteller);
+    if (!Altspalten::Anlagenschluessel(rs, satz)) return Zeilenergebnis::Fehler;
+    Altspalten::Text(rs, 4, satz.Bezeichnung);
+    Altspalten::Text(rs, 5, satz.Hersteller);
     Altspalten::Ja_Nein(rs, 6, satz.Pruefpflichtig, 1);
     if (!Altspalten::Zahl16(rs, 7, satz.Prueffrist)) return Zeilenergebnis::Fehler;
-    text(rs, 8, satz.Pruefer);
+    Altspalten::Text(rs, 8, satz.Pruefer);
     if (!rs.wert(9).isNull()) satz.Baujahr = Ueberpruefung::Text_bereinigen(Altspalten::Zahltext(rs, 9));
     satz.GenehmigungDat = Altspalten::Datum(rs, 10);
-    text(rs, 11, satz.Genehmiger);
-    text(rs, 12, satz.GenehmigerAZ);
+    Altspalten::Text(rs, 11, satz.Genehmiger);
+    Altspalten::Text(rs, 12, satz.GenehmigerAZ);
     satz.EignungDat = Altspalten::Datum(rs, 13);
-    text(rs, 14, satz.EignungDurch);
-    text(rs, 15, satz.EignungAZ);
+    Altspalten::Text(rs, 14, satz.EignungDurch);
+    Altspalten::Text(rs, 15, satz.EignungAZ);
     Altspalten::Ja_Nein(rs, 16, satz.Untersuchung, 1);
-    text(rs, 17, satz.Befestigung);
+    Altspalten::Text(rs, 17, satz.Befestigung);
     satz.Fugenmaterial = Tabellenjobs::Alt_Text(rs, 18).value_or(QString());
     satz.Entwaesserung = Tabellenjobs::Alt_Text(rs, 19).value_or(QString());
     satz.RohrWerkstoff = Altspalten::Rohrwerkstoff(rs, 20);
@@ -62,20 +53,14 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
     Altspalten::Ja_Nein(rs, 28, satz.MassnahmeS, 1);
     Altspalten::Ja_Nein(rs, 29, satz.MassnahmeA, 1);
     satz.WiedervorlageDat = Altspalten::Datum(rs, 31);
-    text(rs, 32, satz.WiedervorlageTyp);
+    Altspalten::Text(rs, 32, satz.WiedervorlageTyp);
     satz.RohrleitungSchutz = Altspalten::Schutzliste(rs, 33, {3, 6, 7, 8, 9});
     for (FixText<10>* d : {&satz.StillegungDat, &satz.AufstellungDat, &satz.BenachrichtigungDat, &satz.AnhoerungDat})
         *d = QStringLiteral("01.01.1900");
 
     // A row that was not stored gets no remark: its key may belong to an earlier row's station.
     if (!Satz_einfuegen(satz)) return Zeilenergebnis::Nicht_geschrieben;
-    const auto bemerkung = Tabellenjobs::Alt_Text(rs, 30);
-    if (bemerkung && !bemerkung->isEmpty()) {
-        SQL_Text = QStringLiteral("UPDATE Abfüllplätze SET Bemerkung = ") + Literal_Text(*bemerkung) + QStringLiteral(" WHERE AZ = ")
-                   + Tabellenjobs::Literal(Beschreibung().spalten[0], satz.AZ) + QStringLiteral("   AND NR = ") + Literal_Zahl(satz.Nr)
-                   + QStringLiteral("   AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-        if (!SQL_ausfuehren()) return Zeilenergebnis::Fehler;
-    }
+    if (!Altspalten::Bemerkung_nachtragen(Beschreibung(), rs, 30, satz.AZ, satz.Nr, satz.MediumNr)) return Zeilenergebnis::Fehler;
     return Zeilenergebnis::Geschrieben;
 }
 

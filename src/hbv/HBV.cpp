@@ -23,7 +23,6 @@ const QString Name = QStringLiteral("HBVAnlagen");
 enum Pos { P_Pruefpflichtig = 7 };
 const QString Wort = QStringLiteral("HBV-Anlage");
 
-
 QString anlage(const Satz_HBVAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // A volume that is no number fails the write before any statement runs.
@@ -32,8 +31,6 @@ bool volumen_pruefen(const Satz_HBVAnlagen& satz)
     return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt)
            && Volumen::Pruefen(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen);
 }
-
-int aendern_melden(int n, const Satz_HBVAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }
 
 bool import_flaggen(std::vector<QVariant>& werte)
 {
@@ -46,90 +43,41 @@ bool import_flaggen(std::vector<QVariant>& werte)
     return true;
 }
 
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_HBVAnlagen>& spaltenliste()
 {
-    static const Tabellentext::Tabelle t = [] {
+    static const auto l = [] {
         using namespace Tabellentext;
-        Tabellentext::Tabelle b;
+        using S = Satz_HBVAnlagen;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = QStringLiteral("HBV");
         b.wort = QStringLiteral("HBV-Anlagen");
         b.importwort = b.wort;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
-        b.spalten = {Textspalte("AZ", 25, true),
-                     Zahlspalte("Nr", true),
-                     Textspalte("Anlageart", 1),
-                     Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Textspalte("Bezeichnung", 50, true),
-                     Textspalte("Hersteller", 50),
-                     Textspalte("HerstellerNr", 50),
-                     Zahlspalte16("Prüfpflichtig"),
-                     Datumspalte("StillegungDat"),
-                     Zahlspalte16("Prüffrist"),
-                     Textspalte("Prüfer", 100),
-                     Textspalte("Baujahr", 4),
-                     Datumspalte("AufstellungDat"),
-                     Datumspalte("GenehmigungDat"),
-                     Textspalte("Genehmiger", 100),
-                     Textspalte("GenehmigerAZ", 25),
-                     Textspalte("Stoffe", 100),
-                     Textspalte("WGK", 25),
-                     Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
-                     Textspalte("Fugenabdichtung", 50),
-                     Textspalte("Bodenabdichtung", 50),
-                     Spalte{QStringLiteral("Rückhaltevolumen"), Art::Gleitkomma, 0},
-                     Spalte{QStringLiteral("Entwässerung"), Art::Text, 254, false, Lesart::Hochkomma},
-                     Textspalte("RohrWerkstoff", 100),
-                     Textspalte("RohrleitungSchutz", 254),
-                     Zahlspalte16("RohrleitungDE"),
-                     Zahlspalte16("RohrleitungO"),
-                     Zahlspalte16("RohrleitungU"),
-                     Zahlspalte16("RohrleitungIG"),
-                     Zahlspalte16("RohrleitungIF"),
-                     Zahlspalte16("MaßnahmeK"),
-                     Zahlspalte16("MaßnahmeS"),
-                     Zahlspalte16("MaßnahmeA"),
-                     Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Datumspalte("WiedervorlageDat"),
-                     Textspalte("WiedervorlageTyp", 50),
-                     Textspalte("Überwachung", 100),
-                     Datumspalte("BenachrichtigungDat"),
-                     Datumspalte("AnhörungDat"),
-                     Zahlspalte16("StandortO"),
-                     Zahlspalte16("StandortU")};
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("Stoffe", 100), &S::Stoffe)(Textspalte("WGK", 25), &S::WGK)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
+        l(Textspalte("Fugenabdichtung", 50), &S::Fugenabdichtung)(Textspalte("Bodenabdichtung", 50), &S::Bodenabdichtung);
+        l(Spalte{QStringLiteral("Rückhaltevolumen"), Art::Gleitkomma, 0}, &S::Rueckhaltevolumen);
+        l(Spalte{QStringLiteral("Entwässerung"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Entwaesserung);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
+        l(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
         b.vor_einfuegen = import_flaggen;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_HBVAnlagen;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::HerstellerNr),
-        feld(&S::Pruefpflichtig), feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat),
-        feld(&S::GenehmigungDat), feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::Stoffe), feld(&S::WGK), feld(&S::Rauminhalt),
-        feld(&S::Fugenabdichtung), feld(&S::Bodenabdichtung), feld(&S::Rueckhaltevolumen), feld(&S::Entwaesserung), feld(&S::RohrWerkstoff),
-        feld(&S::RohrleitungSchutz), feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG),
-        feld(&S::RohrleitungIF), feld(&S::MassnahmeK), feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat),
-        feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung), feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat), feld(&S::StandortO),
-        feld(&S::StandortU)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_HBVAnlagen& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_HBVAnlagen& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_HBVAnlagen& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_HBVAnlagen& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
@@ -172,27 +120,17 @@ bool einfuegetext(const Satz_HBVAnlagen& satz)
 }
 } // namespace
 
-bool Satz_einfuegen(Satz_HBVAnlagen& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(Satz_HBVAnlagen& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_HBVAnlagen& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text5"), 20, satz.Bemerkung);
-    if (!volumen_pruefen(satz)) {
-        DB_Fehler_zaehlen(1);
-        return -1;
-    }
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text5"), 20, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), Wort, satz, volumen_pruefen(satz));
 }
 
 int WVL_aendern(const Satz_HBVAnlagen& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), Wort, satz);
 }
 
 int Satz_loeschen(const Satz_HBVAnlagen& satz)

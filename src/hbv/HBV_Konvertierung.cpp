@@ -33,34 +33,25 @@ QString abfrage()
            + QStringLiteral("  AND txtIndex IS NOT NULL") + QStringLiteral("  AND intZaehler IS NOT NULL") + QStringLiteral(" ORDER BY 1,2");
 }
 
-template <int N>
-void text(const Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
-{
-    if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
-}
-
 Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 {
     Satz_HBVAnlagen satz;
-    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
-    if (!Tabellenjobs::Alt_Zahl(rs, 1, satz.Nr)) return Zeilenergebnis::Fehler;
-    satz.Anlageart = rs.wert(2).toString().left(1);
-    if (!Lager_Alt::Zahl16(rs, 3, satz.MediumNr)) return Zeilenergebnis::Fehler;
-    text(rs, 4, satz.Bezeichnung);
+    if (!Altspalten::Anlagenschluessel(rs, satz)) return Zeilenergebnis::Fehler;
+    Altspalten::Text(rs, 4, satz.Bezeichnung);
     Lager_Alt::Ja_Nein(rs, 5, satz.Pruefpflichtig, 1);
     if (!Lager_Alt::Zahl16(rs, 6, satz.Prueffrist)) return Zeilenergebnis::Fehler;
-    text(rs, 7, satz.Pruefer);
+    Altspalten::Text(rs, 7, satz.Pruefer);
     if (!rs.wert(8).isNull()) satz.Baujahr = Ueberpruefung::Text_bereinigen(Lager_Alt::Zahltext(rs, 8));
     satz.GenehmigungDat = Lager_Alt::Datum(rs, 9);
-    text(rs, 10, satz.Genehmiger);
-    text(rs, 11, satz.GenehmigerAZ);
-    text(rs, 12, satz.Stoffe);
+    Altspalten::Text(rs, 10, satz.Genehmiger);
+    Altspalten::Text(rs, 11, satz.GenehmigerAZ);
+    Altspalten::Text(rs, 12, satz.Stoffe);
     if (!rs.wert(13).isNull()) satz.WGK = Lager_Alt::Zahltext(rs, 13);
     const auto raum = Lager_Alt::Volumen(rs, 14, QStringLiteral("0"));
     if (!raum) return Zeilenergebnis::Fehler;
     satz.Rauminhalt = *raum;
-    text(rs, 15, satz.Fugenabdichtung);
-    text(rs, 16, satz.Bodenabdichtung);
+    Altspalten::Text(rs, 15, satz.Fugenabdichtung);
+    Altspalten::Text(rs, 16, satz.Bodenabdichtung);
     const auto rueck = Lager_Alt::Volumen(rs, 17, QStringLiteral("0"));
     if (!rueck) return Zeilenergebnis::Fehler;
     satz.Rueckhaltevolumen = *rueck;
@@ -79,7 +70,7 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
     Lager_Alt::Ja_Nein(rs, 27, satz.MassnahmeS, 1);
     Lager_Alt::Ja_Nein(rs, 28, satz.MassnahmeA, 1);
     satz.WiedervorlageDat = Lager_Alt::Datum(rs, 30);
-    text(rs, 31, satz.WiedervorlageTyp);
+    Altspalten::Text(rs, 31, satz.WiedervorlageTyp);
     QStringList schutz;
     const int nummern[] = {10, 3, 6, 7, 8, 9};
     for (int i = 0; i < 6; ++i)
@@ -92,13 +83,7 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 
     // A row that was not stored gets no remark: its key may belong to an earlier row's installation.
     if (!Satz_einfuegen(satz)) return Zeilenergebnis::Nicht_geschrieben;
-    const auto bemerkung = Tabellenjobs::Alt_Text(rs, 29);
-    if (bemerkung && !bemerkung->isEmpty()) {
-        SQL_Text = QStringLiteral("UPDATE HBVAnlagen SET Bemerkung = ") + Literal_Text(*bemerkung) + QStringLiteral(" WHERE AZ = ")
-                   + Tabellenjobs::Literal(Beschreibung().spalten[0], satz.AZ) + QStringLiteral("   AND NR = ") + Literal_Zahl(satz.Nr)
-                   + QStringLiteral("   AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-        if (!SQL_ausfuehren()) return Zeilenergebnis::Fehler;
-    }
+    if (!Altspalten::Bemerkung_nachtragen(Beschreibung(), rs, 29, satz.AZ, satz.Nr, satz.MediumNr)) return Zeilenergebnis::Fehler;
     return Zeilenergebnis::Geschrieben;
 }
 

@@ -20,7 +20,6 @@ const QString Name = QStringLiteral("Rohrleitungen");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig = 6 };
 
-
 QString anlage(const Satz_Rohrleitungen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // Flags read as 0 or 1; the inspection duty keeps its three values (2 is "not recurring"),
@@ -34,86 +33,44 @@ bool import_werte(std::vector<QVariant>& werte)
     return true;
 }
 
-
 // The INSERT of the record into SQL_Text.
 bool einfuegetext(const Satz_Rohrleitungen& satz)
 {
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
     return true;
 }
-} // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_Rohrleitungen>& spaltenliste()
 {
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+    static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Rohrleitungen;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = QStringLiteral("Rohrleitung");
         b.wort = QStringLiteral("Rohrleitung-Anlagen");
         b.importwort = b.wort;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Tabellentext::Textspalte("Bezeichnung", 50, true),
-                     Tabellentext::Textspalte("Hersteller", 50),
-                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
-                     Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte16("Prüffrist"),
-                     Tabellentext::Textspalte("Prüfer", 100),
-                     Tabellentext::Textspalte("Baujahr", 4),
-                     Tabellentext::Datumspalte("AufstellungDat"),
-                     Tabellentext::Datumspalte("GenehmigungDat"),
-                     Tabellentext::Textspalte("Genehmiger", 100),
-                     Tabellentext::Textspalte("GenehmigerAZ", 25),
-                     Tabellentext::Textspalte("Produkt", 100),
-                     Tabellentext::Textspalte("WGK", 25),
-                     Tabellentext::Textspalte("RohrWerkstoff", 100),
-                     Tabellentext::Textspalte("RohrleitungSchutz", 254),
-                     Tabellentext::Zahlspalte16("RohrleitungDE"),
-                     Tabellentext::Zahlspalte16("RohrleitungO"),
-                     Tabellentext::Zahlspalte16("RohrleitungU"),
-                     Tabellentext::Zahlspalte16("RohrleitungIG"),
-                     Tabellentext::Zahlspalte16("RohrleitungIF"),
-                     Tabellentext::Zahlspalte16("MaßnahmeK"),
-                     Tabellentext::Zahlspalte16("MaßnahmeS"),
-                     Tabellentext::Zahlspalte16("MaßnahmeA"),
-                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Tabellentext::Datumspalte("WiedervorlageDat"),
-                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
-                     Tabellentext::Textspalte("Überwachung", 100),
-                     Tabellentext::Datumspalte("BenachrichtigungDat"),
-                     Tabellentext::Datumspalte("AnhörungDat")};
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("Produkt", 100), &S::Produkt)(Textspalte("WGK", 25), &S::WGK);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
         b.vor_einfuegen = import_werte;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Rohrleitungen;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
-        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
-        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::Produkt), feld(&S::WGK), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz),
-        feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK),
-        feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
-        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_Rohrleitungen& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_Rohrleitungen& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_Rohrleitungen& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
@@ -158,23 +115,17 @@ bool Naechste_Nr(Satz_Rohrleitungen& satz)
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
-bool Satz_einfuegen(Satz_Rohrleitungen& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(Satz_Rohrleitungen& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_Rohrleitungen& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text6"), 13, satz.Bemerkung);
-    return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text6"), 13, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), QStringLiteral("Rohrleitung"), satz);
 }
 
 int WVL_aendern(const Satz_Rohrleitungen& satz)
 {
-    return Anlagenjobs::Aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), QStringLiteral("Rohrleitung"), satz.AZ, satz.Nr, satz.MediumNr);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), QStringLiteral("Rohrleitung"), satz);
 }
 
 int Satz_loeschen(const Satz_Rohrleitungen& satz)

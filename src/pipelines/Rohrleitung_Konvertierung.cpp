@@ -22,23 +22,14 @@ const char* const Abfrage =
     "ysnRohrleitungenSaugleitung,ysnRohrleitungenKanal FROM tblRohrleitungen WHERE txtAktenzeichen IS NOT NULL  AND lngLfdNummer IS NOT "
     "NULL  AND txtIndex IS NOT NULL  AND intZaehler IS NOT NULL ORDER BY 1,2";
 
-template <int N>
-void text(const Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
-{
-    if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
-}
-
 Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 {
     Satz_Rohrleitungen satz;
-    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
-    if (!Tabellenjobs::Alt_Zahl(rs, 1, satz.Nr)) return Zeilenergebnis::Fehler;
-    satz.Anlageart = rs.wert(2).toString().left(1);
-    if (!Lager_Alt::Zahl16(rs, 3, satz.MediumNr)) return Zeilenergebnis::Fehler;
-    text(rs, 4, satz.Bezeichnung);
+    if (!Altspalten::Anlagenschluessel(rs, satz)) return Zeilenergebnis::Fehler;
+    Altspalten::Text(rs, 4, satz.Bezeichnung);
     Lager_Alt::Ja_Nein(rs, 5, satz.Pruefpflichtig, 1);
     if (!Lager_Alt::Zahl16(rs, 6, satz.Prueffrist)) return Zeilenergebnis::Fehler;
-    text(rs, 7, satz.Produkt);
+    Altspalten::Text(rs, 7, satz.Produkt);
     // The class as the earlier system held it; no class is folded into another.
     if (!rs.wert(8).isNull()) satz.WGK = Ueberpruefung::Text_bereinigen(Lager_Alt::Zahltext(rs, 8));
     // The last material flag that is set decides; the words are never joined.
@@ -52,7 +43,7 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
     Lager_Alt::Ja_Nein(rs, 14, satz.RohrleitungO, 1);
     Lager_Alt::Ja_Nein(rs, 15, satz.RohrleitungU, 1);
     satz.WiedervorlageDat = Lager_Alt::Datum(rs, 17);
-    text(rs, 18, satz.WiedervorlageTyp);
+    Altspalten::Text(rs, 18, satz.WiedervorlageTyp);
     QStringList schutz;
     int spalte = 19;
     for (const int n : {3, 6, 7, 8, 9}) {
@@ -65,13 +56,7 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 
     // A row that was not stored gets no remark: its key may belong to an earlier row's pipeline.
     if (!Satz_einfuegen(satz)) return Zeilenergebnis::Nicht_geschrieben;
-    const auto bemerkung = Tabellenjobs::Alt_Text(rs, 16);
-    if (bemerkung && !bemerkung->isEmpty()) {
-        SQL_Text = QStringLiteral("UPDATE Rohrleitungen SET Bemerkung = ") + Literal_Text(*bemerkung) + QStringLiteral(" WHERE AZ = ")
-                   + Tabellenjobs::Literal(Beschreibung().spalten[0], satz.AZ) + QStringLiteral("   AND NR = ") + Literal_Zahl(satz.Nr)
-                   + QStringLiteral("   AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-        if (!SQL_ausfuehren()) return Zeilenergebnis::Fehler;
-    }
+    if (!Altspalten::Bemerkung_nachtragen(Beschreibung(), rs, 16, satz.AZ, satz.Nr, satz.MediumNr)) return Zeilenergebnis::Fehler;
     return Zeilenergebnis::Geschrieben;
 }
 

@@ -20,17 +20,18 @@ const QString Name = QStringLiteral("Abscheider");
 
 enum Pos { P_MediumNr = 3, P_Pruefpflichtig = 7 };
 
-
 const QString Wort = QStringLiteral("Abscheider");
 
 QString anlage(const Satz_Abscheider& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_Abscheider>& spaltenliste()
 {
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+    static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Abscheider;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.wort = QStringLiteral("Abscheider-Anlagen");
@@ -39,41 +40,13 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in any text survive the file as codes; the file stays one line a row.
         b.maskieren = true;
         b.zeilenumbruch_ersetzen = false;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Tabellentext::Textspalte("Bezeichnung", 50, true),
-                     Tabellentext::Textspalte("Hersteller", 50),
-                     Tabellentext::Textspalte("HerstellerNr", 50),
-                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
-                     Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte16("Prüffrist"),
-                     Tabellentext::Textspalte("Prüfer", 100),
-                     Tabellentext::Textspalte("Baujahr", 4),
-                     Tabellentext::Datumspalte("AufstellungDat"),
-                     Tabellentext::Datumspalte("GenehmigungDat"),
-                     Tabellentext::Textspalte("Genehmiger", 100),
-                     Tabellentext::Textspalte("GenehmigerAZ", 25),
-                     Tabellentext::Datumspalte("EignungDat"),
-                     Tabellentext::Textspalte("EignungDurch", 100),
-                     Tabellentext::Textspalte("EignungAZ", 25),
-                     Tabellentext::Zahlspalte16("Schlammfang"),
-                     Tabellentext::Zahlspalte16("Leichtflüssigkeit"),
-                     Tabellentext::Zahlspalte16("Koaleszenzabscheider"),
-                     Tabellentext::Zahlspalte16("Emulsionsspaltanlage"),
-                     Tabellentext::Zahlspalte16("Probenahmeschacht"),
-                     Tabellentext::Textspalte("NS", 50),
-                     Tabellentext::Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma},
-                     Tabellentext::Zahlspalte16("MaßnahmeK"),
-                     Tabellentext::Zahlspalte16("MaßnahmeS"),
-                     Tabellentext::Zahlspalte16("MaßnahmeA"),
-                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Tabellentext::Datumspalte("WiedervorlageDat"),
-                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
-                     Tabellentext::Textspalte("Überwachung", 100),
-                     Tabellentext::Datumspalte("BenachrichtigungDat"),
-                     Tabellentext::Datumspalte("AnhörungDat")};
+        Satzfelder::Anlagenkopf(l);
+        l(Zahlspalte16("Schlammfang"), &S::Schlammfang)(Zahlspalte16("Leichtflüssigkeit"), &S::Leichtfluessigkeit);
+        l(Zahlspalte16("Koaleszenzabscheider"), &S::Koaleszenzabscheider)(Zahlspalte16("Emulsionsspaltanlage"), &S::Emulsionsspaltanlage);
+        l(Zahlspalte16("Probenahmeschacht"), &S::Probenahmeschacht)(Textspalte("NS", 50), &S::NS);
+        l(Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Sonstiges);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
         b.vor_einfuegen = [](std::vector<QVariant>& werte) {
             static const auto flaggen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28});
             flaggen(werte);
@@ -81,32 +54,17 @@ const Tabellentext::Tabelle& Beschreibung()
             return true;
         };
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Abscheider;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::HerstellerNr),
-        feld(&S::Pruefpflichtig), feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat),
-        feld(&S::GenehmigungDat), feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ),
-        feld(&S::Schlammfang), feld(&S::Leichtfluessigkeit), feld(&S::Koaleszenzabscheider), feld(&S::Emulsionsspaltanlage),
-        feld(&S::Probenahmeschacht), feld(&S::NS), feld(&S::Sonstiges), feld(&S::MassnahmeK), feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung),
-        feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung), feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_Abscheider& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_Abscheider& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_Abscheider& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_Abscheider& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
@@ -152,23 +110,17 @@ bool Naechste_Nr(Satz_Abscheider& satz)
                                     Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
-bool Satz_einfuegen(Satz_Abscheider& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(Satz_Abscheider& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_Abscheider& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text7"), 19, satz.Bemerkung);
-    return Anlagenjobs::Aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), Wort, satz.AZ, satz.Nr, satz.MediumNr);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text7"), 19, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), Wort, satz);
 }
 
 int WVL_aendern(const Satz_Abscheider& satz)
 {
-    return Anlagenjobs::Aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), Wort, satz.AZ, satz.Nr, satz.MediumNr);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), Wort, satz);
 }
 
 int Satz_loeschen(const Satz_Abscheider& satz) { return Anlagenjobs::Loeschen(Beschreibung(), Wort, satz.AZ, satz.Nr, satz.MediumNr); }

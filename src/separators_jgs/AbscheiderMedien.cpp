@@ -20,22 +20,18 @@ using Tabellentext::Lesart;
 namespace {
 
 const QString Name = QStringLiteral("AbscheiderMedien");
+const QString Wort = QStringLiteral("Abscheider");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4 };
 
+QString medium(const Satz_Medien& satz) { return Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr); }
 
-QString vorgang(const Satz_Medien& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
-
-QString abscheider(const Satz_Medien& satz)
+// The INSERT of the record into SQL_Text.
+bool einfuegetext(const Satz_Medien& satz)
 {
-    return vorgang(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
+    return true;
 }
-
-QString medium(const Satz_Medien& satz)
-{
-    return abscheider(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
-}
-
 
 // The keys an import has written so far: the table has no key of its own to refuse a repeat.
 using Schluessel_Medium = std::tuple<QString, qlonglong, qlonglong, qlonglong>;
@@ -58,48 +54,35 @@ bool import_einmal(std::vector<QVariant>& werte)
     return false;
 }
 
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_Medien>& spaltenliste()
 {
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+    static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Medien;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.ordnung = QStringLiteral("MedienNr");
         // ";" and line breaks in a medium's texts survive the file as codes.
         b.zeilenumbruch_ersetzen = false;
         b.maskieren = true;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true),
-                     Tabellentext::Zahlspalte16("MedienNr", true),
-                     Tabellentext::Textspalte("MedienInhalt", 50),
-                     Tabellentext::Textspalte("WGK", 25)};
+        Satzfelder::Kindkopf(l);
+        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Textspalte("WGK", 25), &S::WGK);
         b.vor_einfuegen = import_einmal;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Medien;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::MedienNr), feld(&S::MedienInhalt), feld(&S::WGK)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_Medien& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_Medien& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_Medien& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_Medien& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
@@ -120,51 +103,19 @@ void Satz_leeren(Satz_Medien& satz) { satz = Satz_Medien(); }
 
 bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
-void Medien_lesen(Satz_Medien& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] {
-            return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + abscheider(satz)
-                   + QStringLiteral(" ORDER BY MedienNr");
-        },
-        Recordset_Neben, satz, Satz_lesen);
-}
+void Medien_lesen(Satz_Medien& satz) { Anlagenjobs::Kinder_lesen(Beschreibung(), satz, Satz_lesen); }
 
-bool Satz_suchen(Satz_Medien& satz)
-{
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + medium(satz);
-    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
-}
+bool Satz_suchen(Satz_Medien& satz) { return Anlagenjobs::Kind_suchen(Beschreibung(), satz, Satz_leeren, Satz_lesen); }
 
 bool Naechste_Nr(Satz_Medien& satz)
 {
-    Daten_Ende = 0;
-    const int32_t nr = satz.Nr;
-    const int16_t abscheider_nr = satz.MediumNr;
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
-    Schluessel::Anlage_Nr = abscheider_nr;
-
-    Satz_leeren(satz);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.MediumNr = abscheider_nr;
-    satz.Anlageart = QStringLiteral("S");
-    // Number and row in one write transaction: a second clerk adding a medium takes the next one.
-    return Anlagenjobs::Nummeriert_einfuegen(
-        Name, QStringLiteral("MedienNr"), QStringLiteral(" WHERE ") + abscheider(satz),
-        QStringLiteral("Der Abscheider hat keine freie Medium-Nummer"),
-        [&satz](int16_t n) {
-            satz.MedienNr = n;
-            SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-            return true;
-        },
-        Name, true, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
+    return Anlagenjobs::Neues_Kind(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("S"),
+                                   QStringLiteral("Der Abscheider hat keine freie Medium-Nummer"), Name, true, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
 }
 
 bool Satz_einfuegen(Satz_Medien& satz)
 {
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    if (SQL_ausfuehren()) return true;
+    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, true);
     return false;
 }
@@ -173,7 +124,7 @@ int Satz_aendern(const Satz_Medien& satz)
 {
     SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
                + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz), {QStringLiteral("MedienInhalt"), QStringLiteral("WGK")})
-               + QStringLiteral(" WHERE ") + medium(satz);
+               + medium(satz);
     SQL_protokollieren();
     return Anlagenjobs::Aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), QStringLiteral("Medium ") + QString::number(satz.MedienNr)
                                                                                + QStringLiteral(" des Abscheiders ") + QString::number(satz.MediumNr));
@@ -181,18 +132,10 @@ int Satz_aendern(const Satz_Medien& satz)
 
 int Satz_loeschen(const Satz_Medien& satz)
 {
-    if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abscheider ") + QString::number(satz.MediumNr) + QStringLiteral(" Medium ")
-                          + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, medium(satz));
+    return Anlagenjobs::Kind_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr, Wort, QStringLiteral("Medium"));
 }
 
-int Medien_loeschen(const Satz_Medien& satz)
-{
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Abscheider Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, abscheider(satz));
-}
+int Medien_loeschen(const Satz_Medien& satz) { return Anlagenjobs::Kinder_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, Wort); }
 
 int Vorgang_loeschen(const Satz_Medien& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 

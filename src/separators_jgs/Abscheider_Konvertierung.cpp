@@ -16,12 +16,6 @@ using Tabellenjobs::Zeilenergebnis;
 const QString Bedingung = QStringLiteral(" FROM tblAbscheider WHERE txtAktenzeichen IS NOT NULL  AND lngLfdNummer IS NOT NULL "
                                          " AND txtIndex IS NOT NULL  AND intZaehler IS NOT NULL ORDER BY 1,2");
 
-template <int N>
-void text(const Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
-{
-    if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
-}
-
 // The key columns 0 to 3 as both tables store them; false (failure in the collector) when a
 // number is none.
 template <typename Satz>
@@ -38,24 +32,24 @@ Zeilenergebnis abscheider(const Ergebnismenge_Alt& rs, int32_t)
     using Abscheider::Satz_Abscheider;
     Satz_Abscheider satz;
     if (!schluessel(rs, satz)) return Zeilenergebnis::Fehler;
-    text(rs, 4, satz.Bezeichnung);
+    Altspalten::Text(rs, 4, satz.Bezeichnung);
     Lager_Alt::Ja_Nein(rs, 5, satz.Pruefpflichtig, 1);
     if (!Lager_Alt::Zahl16(rs, 6, satz.Prueffrist)) return Zeilenergebnis::Fehler;
-    text(rs, 7, satz.Pruefer);
+    Altspalten::Text(rs, 7, satz.Pruefer);
     if (!rs.wert(8).isNull()) satz.Baujahr = Ueberpruefung::Text_bereinigen(Lager_Alt::Zahltext(rs, 8));
     satz.GenehmigungDat = Lager_Alt::Datum(rs, 9);
-    text(rs, 10, satz.Genehmiger);
-    text(rs, 11, satz.GenehmigerAZ);
+    Altspalten::Text(rs, 10, satz.Genehmiger);
+    Altspalten::Text(rs, 11, satz.GenehmigerAZ);
     satz.EignungDat = Lager_Alt::Datum(rs, 12);
-    text(rs, 13, satz.EignungDurch);
-    text(rs, 14, satz.EignungAZ);
+    Altspalten::Text(rs, 13, satz.EignungDurch);
+    Altspalten::Text(rs, 14, satz.EignungAZ);
     satz.WiedervorlageDat = Lager_Alt::Datum(rs, 16);
-    text(rs, 17, satz.WiedervorlageTyp);
+    Altspalten::Text(rs, 17, satz.WiedervorlageTyp);
     Lager_Alt::Ja_Nein(rs, 18, satz.Koaleszenzabscheider, 1);
-    text(rs, 19, satz.NS);
+    Altspalten::Text(rs, 19, satz.NS);
     Lager_Alt::Ja_Nein(rs, 20, satz.Emulsionsspaltanlage, 1);
     Lager_Alt::Ja_Nein(rs, 21, satz.Schlammfang, 1);
-    text(rs, 22, satz.Sonstiges);
+    Altspalten::Text(rs, 22, satz.Sonstiges);
     satz.StillegungDat = QStringLiteral("01.01.1900");
     satz.AufstellungDat = QStringLiteral("01.01.1900");
     satz.BenachrichtigungDat = QStringLiteral("01.01.1900");
@@ -63,13 +57,7 @@ Zeilenergebnis abscheider(const Ergebnismenge_Alt& rs, int32_t)
 
     // A row that was not stored gets no remark: its key may belong to an earlier row's separator.
     if (!Abscheider::Satz_einfuegen(satz)) return Zeilenergebnis::Nicht_geschrieben;
-    const auto bemerkung = Tabellenjobs::Alt_Text(rs, 15);
-    if (bemerkung && !bemerkung->isEmpty()) {
-        SQL_Text = QStringLiteral("UPDATE Abscheider SET Bemerkung = ") + Literal_Text(*bemerkung) + QStringLiteral(" WHERE AZ = ")
-                   + Tabellenjobs::Literal(Abscheider::Beschreibung().spalten[0], satz.AZ) + QStringLiteral("   AND NR = ") + Literal_Zahl(satz.Nr)
-                   + QStringLiteral("   AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-        if (!SQL_ausfuehren()) return Zeilenergebnis::Fehler;
-    }
+    if (!Altspalten::Bemerkung_nachtragen(Abscheider::Beschreibung(), rs, 15, satz.AZ, satz.Nr, satz.MediumNr)) return Zeilenergebnis::Fehler;
     return Zeilenergebnis::Geschrieben;
 }
 
@@ -78,7 +66,7 @@ Zeilenergebnis medium(const Ergebnismenge_Alt& rs, int32_t)
     AbscheiderMedien::Satz_Medien satz;
     if (!schluessel(rs, satz)) return Zeilenergebnis::Fehler;
     satz.MedienNr = 1;
-    text(rs, 4, satz.MedienInhalt);
+    Altspalten::Text(rs, 4, satz.MedienInhalt);
     // An old separator without a medium is passed over; it is no failure.
     if (satz.MedienInhalt.leer()) return Zeilenergebnis::Nicht_geschrieben;
     return AbscheiderMedien::Satz_einfuegen(satz) ? Zeilenergebnis::Geschrieben : Zeilenergebnis::Nicht_geschrieben;

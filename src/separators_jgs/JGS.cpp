@@ -20,7 +20,6 @@ namespace {
 const QString Name = QStringLiteral("JGSAnlagen");
 const QString Wort = QStringLiteral("JGS-Anlage");
 
-
 QString anlage(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
 
 // A volume that is no number fails the write before any statement runs: it is neither
@@ -30,87 +29,39 @@ bool volumen_pruefen(const Satz_JGSAnlagen& satz)
     return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
 }
 
-int aendern_melden(int n, const Satz_JGSAnlagen& satz) { return Anlagenjobs::Aendern_melden(n, Wort, satz.AZ, satz.Nr, satz.MediumNr); }
-
 bool einfuegetext(const Satz_JGSAnlagen& satz)
 {
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
     return volumen_pruefen(satz);
 }
 
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_JGSAnlagen>& spaltenliste()
 {
-    static const Tabellentext::Tabelle t = [] {
+    static const auto l = [] {
         using namespace Tabellentext;
-        Tabellentext::Tabelle b;
+        using S = Satz_JGSAnlagen;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.wort = QStringLiteral("JGS-Anlagen");
         b.ordnung = QStringLiteral("MediumNr");
-        b.spalten = {Textspalte("AZ", 25, true),
-                     Zahlspalte("Nr", true),
-                     Textspalte("Anlageart", 1),
-                     Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Textspalte("Bezeichnung", 50, true),
-                     Textspalte("Hersteller", 50),
-                     Textspalte("HerstellerNr", 50),
-                     Zahlspalte16("Prüfpflichtig"),
-                     Datumspalte("StillegungDat"),
-                     Zahlspalte16("Prüffrist"),
-                     Textspalte("Prüfer", 100),
-                     Textspalte("Baujahr", 4),
-                     Datumspalte("AufstellungDat"),
-                     Datumspalte("GenehmigungDat"),
-                     Textspalte("Genehmiger", 100),
-                     Textspalte("GenehmigerAZ", 25),
-                     Textspalte("Stoffe", 100),
-                     Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
-                     Textspalte("RohrWerkstoff", 100),
-                     Textspalte("RohrleitungSchutz", 254),
-                     Zahlspalte16("RohrleitungDE"),
-                     Zahlspalte16("RohrleitungO"),
-                     Zahlspalte16("RohrleitungU"),
-                     Zahlspalte16("RohrleitungIG"),
-                     Zahlspalte16("RohrleitungIF"),
-                     Zahlspalte16("MaßnahmeK"),
-                     Zahlspalte16("MaßnahmeS"),
-                     Zahlspalte16("MaßnahmeA"),
-                     Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Datumspalte("WiedervorlageDat"),
-                     Textspalte("WiedervorlageTyp", 50),
-                     Textspalte("Überwachung", 100),
-                     Datumspalte("BenachrichtigungDat"),
-                     Datumspalte("AnhörungDat"),
-                     Zahlspalte16("StandortO"),
-                     Zahlspalte16("StandortU")};
-        return b;
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("Stoffe", 100), &S::Stoffe)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
+        l(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_JGSAnlagen;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::HerstellerNr),
-        feld(&S::Pruefpflichtig), feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat),
-        feld(&S::GenehmigungDat), feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::Stoffe), feld(&S::Rauminhalt), feld(&S::RohrWerkstoff),
-        feld(&S::RohrleitungSchutz), feld(&S::RohrleitungDE), feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG),
-        feld(&S::RohrleitungIF), feld(&S::MassnahmeK), feld(&S::MassnahmeS), feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat),
-        feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung), feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat), feld(&S::StandortO),
-        feld(&S::StandortU)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_JGSAnlagen& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_JGSAnlagen& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_JGSAnlagen& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_JGSAnlagen& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration job ----
 
@@ -140,26 +91,17 @@ bool Satz_suchen(Satz_JGSAnlagen& satz)
 
 bool WVL_lesen(Satz_JGSAnlagen& satz) { return Anlagenjobs::WVL_lesen(Name, anlage(satz), satz); }
 
-bool Satz_einfuegen(Satz_JGSAnlagen& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, false);
-    return false;
-}
+bool Satz_einfuegen(Satz_JGSAnlagen& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, false); }
 
 int Satz_aendern(Satz_JGSAnlagen& satz)
 {
     satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text8"), 15, satz.Bemerkung);
-    if (!volumen_pruefen(satz)) {
-        DB_Fehler_zaehlen(1);
-        return -1;
-    }
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), Wort, satz, volumen_pruefen(satz));
 }
 
 int WVL_aendern(const Satz_JGSAnlagen& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), Wort, satz);
 }
 
 int Satz_loeschen(const Satz_JGSAnlagen& satz) { return Anlagenjobs::Loeschen(Beschreibung(), Wort, satz.AZ, satz.Nr, satz.MediumNr); }

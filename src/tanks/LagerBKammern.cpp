@@ -19,22 +19,11 @@ namespace {
 const QString Name = QStringLiteral("LagerBKammern");
 // The protocol spells the table so in its write failures.
 const QString Protokollname = QStringLiteral("LagerbKammern");
+const QString Wort = QStringLiteral("Lagerbehälter");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4, P_Rauminhalt = 6, P_NennVolumen = 12 };
 
-
-QString az_literal(const Satz_LagerBKammern& satz) { return Tabellenjobs::Literal(Beschreibung().spalten[P_AZ], satz.AZ); }
-
-QString tank(const Satz_LagerBKammern& satz)
-{
-    return QStringLiteral(" WHERE AZ = ") + az_literal(satz) + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr)
-           + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr));
-}
-
-QString kammer(const Satz_LagerBKammern& satz)
-{
-    return tank(satz) + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
-}
+QString kammer(const Satz_LagerBKammern& satz) { return Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr); }
 
 // The record's values as the statements write them: both volumes must be numbers (blank is 0);
 // the nominal volume, a text column, goes in the database's own number form. nullopt (with the
@@ -72,61 +61,38 @@ bool import_umsetzen(std::vector<QVariant>& werte)
     return true;
 }
 
-QString loeschbedingung(const Satz_LagerBKammern& satz)
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_LagerBKammern>& spaltenliste()
 {
-    return QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ") + az_literal(satz);
-}
-
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+    static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_LagerBKammern;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.ordnung = QStringLiteral("MediumNr");
         // ";" and line breaks in a chamber's texts survive the file as codes.
         b.zeilenumbruch_ersetzen = false;
         b.maskieren = true;
-        b.spalten = {Tabellentext::Spalte{QStringLiteral("AZ"), Art::Text, 25, true},
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true),
-                     Tabellentext::Zahlspalte16("MedienNr", true),
-                     Tabellentext::Textspalte("MedienInhalt", 50),
-                     Tabellentext::Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0},
-                     Tabellentext::Textspalte("WGK", 25),
-                     Tabellentext::Zahlspalte16("Batterie", true),
-                     Tabellentext::Textspalte("AnzVolumen", 10),
-                     Tabellentext::Textspalte("Volumen", 10),
-                     Tabellentext::Textspalte("GesVolumen", 10),
-                     Tabellentext::Textspalte("NennVolumen", 10),
-                     Tabellentext::Textspalte("Stufe", 10)};
+        Satzfelder::Kindkopf(l);
+        l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
+        l(Textspalte("WGK", 25), &S::WGK)(Zahlspalte16("Batterie", true), &S::Batterie)(Textspalte("AnzVolumen", 10), &S::AnzVolumen);
+        l(Textspalte("Volumen", 10), &S::Volumen)(Textspalte("GesVolumen", 10), &S::GesVolumen);
+        l(Textspalte("NennVolumen", 10), &S::NennVolumen)(Textspalte("Stufe", 10), &S::Stufe);
         b.vor_einfuegen = import_umsetzen;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return b;
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_LagerBKammern;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::MedienNr), feld(&S::MedienInhalt), feld(&S::Rauminhalt), feld(&S::WGK),
-        feld(&S::Batterie), feld(&S::AnzVolumen), feld(&S::Volumen), feld(&S::GesVolumen), feld(&S::NennVolumen), feld(&S::Stufe)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_LagerBKammern& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_LagerBKammern& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
@@ -155,40 +121,15 @@ bool Satz_lesen(Satz_LagerBKammern& satz, const Ergebnismenge& rs)
     return true;
 }
 
-bool Satz_suchen(Satz_LagerBKammern& satz)
-{
-    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + kammer(satz);
-    return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
-}
+bool Satz_suchen(Satz_LagerBKammern& satz) { return Anlagenjobs::Kind_suchen(Beschreibung(), satz, Satz_leeren, Satz_lesen); }
 
-void Medien_lesen(Satz_LagerBKammern& satz)
-{
-    Anlagenjobs::Zeilen_lesen(
-        [&] { return QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + tank(satz) + QStringLiteral(" ORDER BY MedienNr"); },
-        Recordset_Neben, satz, Satz_lesen);
-}
+void Medien_lesen(Satz_LagerBKammern& satz) { Anlagenjobs::Kinder_lesen(Beschreibung(), satz, Satz_lesen); }
 
 bool Naechste_Nr(Satz_LagerBKammern& satz)
 {
-    Daten_Ende = 0;
-    const int32_t nr = satz.Nr;
-    const int16_t medium = satz.MediumNr;
-    // Counted under the AZ the row will be stored with, so a seven-digit AZ meets its chambers.
-    const QString az = Anlagenjobs::Vorgang_merken(satz.AZ, nr);
-    Schluessel::Anlage_Nr = medium;
-    Satz_leeren(satz);
-    satz.AZ = az;
-    satz.Nr = nr;
-    satz.MediumNr = medium;
-    satz.Anlageart = QStringLiteral("L");
-    // Number and row in one write transaction: a second clerk adding a chamber takes the next one.
-    return Anlagenjobs::Nummeriert_einfuegen(
-        Name, QStringLiteral("MedienNr"), tank(satz), QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"),
-        [&satz](int16_t n) {
-            satz.MedienNr = n;
-            return einfuegetext(satz);
-        },
-        Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
+    return Anlagenjobs::Neues_Kind(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("L"),
+                                   QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"), Protokollname, false,
+                                   Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
 bool Satz_einfuegen(Satz_LagerBKammern& satz)
@@ -221,20 +162,11 @@ int Satz_aendern(const Satz_LagerBKammern& satz)
 
 int Satz_loeschen(const Satz_LagerBKammern& satz)
 {
-    if (satz.MediumNr <= 0 || satz.MedienNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter ") + QString::number(satz.MediumNr) + QStringLiteral(" Kammer ")
-                          + QString::number(satz.MedienNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr))
-                                            + QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr)));
+    return Anlagenjobs::Kind_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr, Wort, QStringLiteral("Kammer"));
 }
 
-int Medien_loeschen(const Satz_LagerBKammern& satz)
-{
-    if (satz.MediumNr <= 0)
-        return Anlagenjobs::Loeschen_verweigern(QStringLiteral("Lagerbehälter Nr. ") + QString::number(satz.MediumNr) + QStringLiteral(" ist keine gültige Nummer"));
-    return Tabellenjobs::Loeschen(Name, loeschbedingung(satz) + QStringLiteral(" AND MediumNr = ") + Literal_Zahl(static_cast<int>(satz.MediumNr)));
-}
+int Medien_loeschen(const Satz_LagerBKammern& satz) { return Anlagenjobs::Kinder_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, Wort); }
 
-int Vorgang_loeschen(const Satz_LagerBKammern& satz) { return Tabellenjobs::Loeschen(Name, loeschbedingung(satz)); }
+int Vorgang_loeschen(const Satz_LagerBKammern& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace LagerBKammern

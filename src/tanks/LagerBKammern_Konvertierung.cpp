@@ -24,10 +24,7 @@ const char* const Alte_Spalten[] = {"txtAktenzeichen",   "lngLfdNummer",
 Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 {
     Satz_LagerBKammern satz;
-    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
-    if (!Tabellenjobs::Alt_Zahl(rs, 1, satz.Nr)) return Zeilenergebnis::Fehler;
-    satz.Anlageart = rs.wert(2).toString().left(1);
-    if (!Lager_Alt::Zahl16(rs, 3, satz.MediumNr)) return Zeilenergebnis::Fehler;
+    if (!Altspalten::Anlagenschluessel(rs, satz)) return Zeilenergebnis::Fehler;
     bool alle = true;
     for (int i = 1; i <= 3; ++i) {
         const int spalte = 4 + 3 * (i - 1);

@@ -20,7 +20,6 @@ namespace {
 
 const QString Name = QStringLiteral("Lagerbehälter");
 
-
 // The case as it enters a condition.
 QString vorgang(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Vorgang(Beschreibung(), satz.AZ, satz.Nr); }
 QString anlage(const Satz_Lagerbehaelter& satz) { return Anlagenjobs::Anlage(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr); }
@@ -39,96 +38,39 @@ bool einfuegetext(Satz_Lagerbehaelter& satz)
     return volumen_pruefen(satz);
 }
 
-// The change jobs' report: a failure, and a tank that is not stored, raise the count.
-int aendern_melden(int n, const Satz_Lagerbehaelter& satz)
+// The table's declaration and the record's members beside its columns.
+const Satzfelder::Spaltenliste<Satz_Lagerbehaelter>& spaltenliste()
 {
-    return Anlagenjobs::Aendern_melden(n, QStringLiteral("Lagerbehälter"), satz.AZ, satz.Nr, satz.MediumNr);
-}
-
-} // namespace
-
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
+    static const auto l = [] {
+        using namespace Tabellentext;
+        using S = Satz_Lagerbehaelter;
+        Satzfelder::Spaltenliste<S> l;
+        Tabelle& b = l.tabelle;
         b.name = Name;
         b.datei = Name;
         b.ordnung = QStringLiteral("MediumNr");
         b.maskieren = true;
-        b.spalten = {Tabellentext::Textspalte("AZ", 25, true),
-                     Tabellentext::Zahlspalte("Nr", true),
-                     Tabellentext::Textspalte("Anlageart", 1),
-                     Tabellentext::Zahlspalte16("MediumNr", true, Lesart::Streng),
-                     Tabellentext::Textspalte("Bezeichnung", 50, true),
-                     Tabellentext::Textspalte("Hersteller", 50),
-                     Tabellentext::Zahlspalte16("Prüfpflichtig"),
-                     Tabellentext::Datumspalte("StillegungDat"),
-                     Tabellentext::Zahlspalte16("Prüffrist"),
-                     Tabellentext::Textspalte("Prüfer", 100),
-                     Tabellentext::Textspalte("Baujahr", 4),
-                     Tabellentext::Datumspalte("AufstellungDat"),
-                     Tabellentext::Datumspalte("GenehmigungDat"),
-                     Tabellentext::Textspalte("Genehmiger", 100),
-                     Tabellentext::Textspalte("GenehmigerAZ", 25),
-                     Tabellentext::Datumspalte("EignungDat"),
-                     Tabellentext::Textspalte("EignungDurch", 100),
-                     Tabellentext::Textspalte("EignungAZ", 25),
-                     Tabellentext::Textspalte("BehWerkstoff", 100),
-                     Tabellentext::Textspalte("BehälterSchutz", 254),
-                     Tabellentext::Zahlspalte16("BehälterwandDE"),
-                     Tabellentext::Zahlspalte16("StandortO"),
-                     Tabellentext::Zahlspalte16("StandortU"),
-                     Tabellentext::Zahlspalte16("Auffangraum"),
-                     Tabellentext::Zahlspalte16("AuffangraumIG"),
-                     Tabellentext::Zahlspalte16("AuffangraumIF"),
-                     Tabellentext::Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0},
-                     Tabellentext::Textspalte("RohrWerkstoff", 100),
-                     Tabellentext::Textspalte("RohrleitungSchutz", 254),
-                     Tabellentext::Zahlspalte16("RohrleitungDE"),
-                     Tabellentext::Zahlspalte16("RohrleitungO"),
-                     Tabellentext::Zahlspalte16("RohrleitungU"),
-                     Tabellentext::Zahlspalte16("RohrleitungIG"),
-                     Tabellentext::Zahlspalte16("RohrleitungIF"),
-                     Tabellentext::Zahlspalte16("MaßnahmeK"),
-                     Tabellentext::Zahlspalte16("MaßnahmeS"),
-                     Tabellentext::Zahlspalte16("MaßnahmeA"),
-                     Tabellentext::Spalte{QStringLiteral("Bemerkung"), Art::Memo, 0, false, Lesart::Hochkomma},
-                     Tabellentext::Datumspalte("WiedervorlageDat"),
-                     Tabellentext::Textspalte("WiedervorlageTyp", 50),
-                     Tabellentext::Textspalte("Überwachung", 100),
-                     Tabellentext::Datumspalte("BenachrichtigungDat"),
-                     Tabellentext::Datumspalte("AnhörungDat")};
+        Satzfelder::Anlagenkopf(l);
+        l(Textspalte("BehWerkstoff", 100), &S::BehWerkstoff)(Textspalte("BehälterSchutz", 254), &S::BehaelterSchutz);
+        l(Zahlspalte16("BehälterwandDE"), &S::BehaelterwandDE)(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
+        l(Zahlspalte16("Auffangraum"), &S::Auffangraum)(Zahlspalte16("AuffangraumIG"), &S::AuffangraumIG);
+        l(Zahlspalte16("AuffangraumIF"), &S::AuffangraumIF)(Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0}, &S::AuffangraumVol);
+        Satzfelder::Anlagenmassnahmen(l);
+        Satzfelder::Anlagenfolge(l);
         // The yes/no columns read as flags (any number but 0 is yes).
         b.vor_einfuegen = Anlagenjobs::Flaggen({21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36});
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-        return b;
+        return l;
     }();
-    return t;
-}
-
-namespace {
-// The record's members in the order of the table's columns.
-const Satzfelder::Felder& satzfelder()
-{
-    using Satzfelder::feld;
-    using S = Satz_Lagerbehaelter;
-    static const Satzfelder::Felder f = {
-        feld(&S::AZ), feld(&S::Nr), feld(&S::Anlageart), feld(&S::MediumNr), feld(&S::Bezeichnung), feld(&S::Hersteller), feld(&S::Pruefpflichtig),
-        feld(&S::StillegungDat), feld(&S::Prueffrist), feld(&S::Pruefer), feld(&S::Baujahr), feld(&S::AufstellungDat), feld(&S::GenehmigungDat),
-        feld(&S::Genehmiger), feld(&S::GenehmigerAZ), feld(&S::EignungDat), feld(&S::EignungDurch), feld(&S::EignungAZ), feld(&S::BehWerkstoff),
-        feld(&S::BehaelterSchutz), feld(&S::BehaelterwandDE), feld(&S::StandortO), feld(&S::StandortU), feld(&S::Auffangraum), feld(&S::AuffangraumIG),
-        feld(&S::AuffangraumIF), feld(&S::AuffangraumVol), feld(&S::RohrWerkstoff), feld(&S::RohrleitungSchutz), feld(&S::RohrleitungDE),
-        feld(&S::RohrleitungO), feld(&S::RohrleitungU), feld(&S::RohrleitungIG), feld(&S::RohrleitungIF), feld(&S::MassnahmeK), feld(&S::MassnahmeS),
-        feld(&S::MassnahmeA), feld(&S::Bemerkung), feld(&S::WiedervorlageDat), feld(&S::WiedervorlageTyp), feld(&S::Ueberwachung),
-        feld(&S::BenachrichtigungDat), feld(&S::AnhoerungDat)
-    };
-    return f;
+    return l;
 }
 } // namespace
 
-QStringList Felder(const Satz_Lagerbehaelter& s) { return Satzfelder::Lesen(satzfelder(), &s); }
+const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
 
-void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f) { Satzfelder::Setzen(satzfelder(), Beschreibung(), &s, f); }
+QStringList Felder(const Satz_Lagerbehaelter& s) { return spaltenliste().lesen(s); }
+
+void Satz_fuellen(Satz_Lagerbehaelter& s, const QStringList& f) { spaltenliste().setzen(s, f); }
 
 // ---- Administration jobs ----
 
@@ -180,27 +122,17 @@ bool Naechste_Nr(Satz_Lagerbehaelter& satz)
                                     Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
 }
 
-bool Satz_einfuegen(Satz_Lagerbehaelter& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-    return false;
-}
+bool Satz_einfuegen(Satz_Lagerbehaelter& satz) { return Anlagenjobs::Einfuegen(satz, einfuegetext, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle); }
 
 int Satz_aendern(Satz_Lagerbehaelter& satz)
 {
-    QWidget* vorgaenge = Fensterfelder::Vorgaenge();
-    satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text3"), 19, satz.Bemerkung);
-    if (!volumen_pruefen(satz)) {
-        DB_Fehler_zaehlen(1);
-        return -1;
-    }
-    return aendern_melden(Anlagenjobs::Aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    satz.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), QStringLiteral("Text3"), 19, satz.Bemerkung);
+    return Anlagenjobs::Anlage_aendern(Beschreibung(), Felder(satz), QStringLiteral("Lagerbehälter"), satz, volumen_pruefen(satz));
 }
 
 int WVL_aendern(const Satz_Lagerbehaelter& satz)
 {
-    return aendern_melden(Anlagenjobs::WVL_aendern(Beschreibung(), Felder(satz), anlage(satz)), satz);
+    return Anlagenjobs::Anlage_WVL_aendern(Beschreibung(), Felder(satz), QStringLiteral("Lagerbehälter"), satz);
 }
 
 int Satz_loeschen(const Satz_Lagerbehaelter& satz)

@@ -27,33 +27,24 @@ const char* const Alte_Spalten[] = {
     "ysnSchutzvorkehrungKunstoffbeschichtung", "ysnSchutzvorkehrungUeberfuellsicherung", "ysnRohrleitungenKathodenschutz",
     "ysnRohrleitungenGasrueckfuehrung", "ysnRohrleitungenSchutzrohr", "ysnRohrleitungenSaugleitung", "ysnRohrleitungenKanal"};
 
-template <int N>
-void text(const Ergebnismenge_Alt& rs, int spalte, FixText<N>& ziel)
-{
-    if (const auto t = Tabellenjobs::Alt_Text(rs, spalte)) ziel = *t;
-}
-
 Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 {
     Satz_Lagerbehaelter satz;
-    if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.AZ = Schluessel::AZ_formatieren(*t);
-    if (!Tabellenjobs::Alt_Zahl(rs, 1, satz.Nr)) return Zeilenergebnis::Fehler;
-    satz.Anlageart = rs.wert(2).toString().left(1);
-    if (!Lager_Alt::Zahl16(rs, 3, satz.MediumNr)) return Zeilenergebnis::Fehler;
-    text(rs, 4, satz.Bezeichnung);
-    text(rs, 5, satz.Hersteller);
+    if (!Altspalten::Anlagenschluessel(rs, satz)) return Zeilenergebnis::Fehler;
+    Altspalten::Text(rs, 4, satz.Bezeichnung);
+    Altspalten::Text(rs, 5, satz.Hersteller);
     Lager_Alt::Ja_Nein(rs, 6, satz.Pruefpflichtig, 1);
     if (!Lager_Alt::Zahl16(rs, 7, satz.Prueffrist)) return Zeilenergebnis::Fehler;
-    text(rs, 8, satz.Pruefer);
+    Altspalten::Text(rs, 8, satz.Pruefer);
     if (!rs.wert(9).isNull()) satz.Baujahr = Ueberpruefung::Text_bereinigen(Lager_Alt::Zahltext(rs, 9));
     satz.AufstellungDat = Lager_Alt::Datum(rs, 10);
     satz.GenehmigungDat = Lager_Alt::Datum(rs, 11);
-    text(rs, 12, satz.Genehmiger);
-    text(rs, 13, satz.GenehmigerAZ);
+    Altspalten::Text(rs, 12, satz.Genehmiger);
+    Altspalten::Text(rs, 13, satz.GenehmigerAZ);
     satz.EignungDat = Lager_Alt::Datum(rs, 14);
-    text(rs, 15, satz.EignungDurch);
-    text(rs, 16, satz.EignungAZ);
-    text(rs, 17, satz.BehWerkstoff);
+    Altspalten::Text(rs, 15, satz.EignungDurch);
+    Altspalten::Text(rs, 16, satz.EignungAZ);
+    Altspalten::Text(rs, 17, satz.BehWerkstoff);
     Lager_Alt::Ja_Nein(rs, 18, satz.BehaelterwandDE, -1);
     Lager_Alt::Ja_Nein(rs, 19, satz.StandortO, 1);
     Lager_Alt::Ja_Nein(rs, 20, satz.StandortU, 1);
@@ -71,7 +62,7 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
     Lager_Alt::Ja_Nein(rs, 33, satz.MassnahmeS, 1);
     Lager_Alt::Ja_Nein(rs, 34, satz.MassnahmeA, 1);
     satz.WiedervorlageDat = Lager_Alt::Datum(rs, 36);
-    text(rs, 37, satz.WiedervorlageTyp);
+    Altspalten::Text(rs, 37, satz.WiedervorlageTyp);
     satz.BehaelterSchutz = Altspalten::Schutzliste(rs, 38, {1, 2, 3, 4, 5});
     satz.RohrleitungSchutz = Altspalten::Schutzliste(rs, 43, {3, 6, 7, 8, 9});
     satz.StillegungDat = QStringLiteral("01.01.1900");
@@ -80,14 +71,7 @@ Zeilenergebnis zeile(const Ergebnismenge_Alt& rs, int32_t)
 
     // A row that was not stored gets no remark: its key may belong to an earlier row's tank.
     if (!Satz_einfuegen(satz)) return Zeilenergebnis::Nicht_geschrieben;
-    const auto bemerkung = Tabellenjobs::Alt_Text(rs, 35);
-    if (bemerkung && !bemerkung->isEmpty()) {
-        SQL_Text = QStringLiteral("UPDATE Lagerbehälter") + QStringLiteral(" SET Bemerkung = ") + Literal_Text(*bemerkung)
-                   + QStringLiteral(" WHERE AZ = ") + Tabellenjobs::Literal(Beschreibung().spalten[0], satz.AZ)
-                   + QStringLiteral("   AND NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral("   AND MediumNr = ")
-                   + Literal_Zahl(static_cast<int>(satz.MediumNr));
-        if (!SQL_ausfuehren()) return Zeilenergebnis::Fehler;
-    }
+    if (!Altspalten::Bemerkung_nachtragen(Beschreibung(), rs, 35, satz.AZ, satz.Nr, satz.MediumNr)) return Zeilenergebnis::Fehler;
     return Zeilenergebnis::Geschrieben;
 }
 
