@@ -1,4 +1,4 @@
-// The statistics counts write into the report window.
+// The statistics counts and record lists write into the report window.
 #include "printing/Druckfenster.h"
 #include "statistics/Statistik_Modul.h"
 
@@ -11,6 +11,11 @@ const bool registriert = [] {
         f->Drucken_UeberSchrift(nullptr, titel);
         f->Drucken_Beschriftung(1, spalte1, breite1, 1);
         f->Drucken_Beschriftung(2, QStringLiteral("Anzahl"), 10, 1);
+    };
+    Statistik::Druckausgabe.liste_beginnen = [](const QString& titel, const std::vector<Statistik::Listenspalte>& spalten) {
+        Druckfenster* f = Druckfenster::Instanz();
+        f->Drucken_UeberSchrift(nullptr, titel);
+        for (size_t i = 0; i < spalten.size(); ++i) f->Drucken_Beschriftung(int16_t(i + 1), spalten[i].kopf, spalten[i].breite, 1);
     };
     Statistik::Druckausgabe.kopfzeile = [](int16_t zeile, const QString& label, const QString& wert) {
         Drucker::Kopfzeile_setzen(zeile, 0, 0, label, 4000);

@@ -340,6 +340,7 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
 
 QString Anzahl_Text(const Satz_Statistik& satz, const Art& art, Bedingung& b)
 {
+    Statistik_Anzeige = 0;
     if (!Bedingung_erstellen(satz, art, b)) return QString();
     const QString P = Datenbank::DB_Praefix;
     const QString t = art.tabelle + QLatin1Char('.');
