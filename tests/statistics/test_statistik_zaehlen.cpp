@@ -93,6 +93,35 @@ TEST_F(StatistikTest, KriterienGebenBedingungKopfzeilenUndAnzahl)
     (void)leer;
 }
 
+TEST_F(StatistikTest, RauminhaltGiltJeKammerOderFuerDasEigeneVolumen)
+{
+    ausfuehren("UPDATE HBVAnlagen SET Rauminhalt = 12.5");
+    ausfuehren("UPDATE JGSAnlagen SET Rauminhalt = 3");
+    const std::vector<const Art*> arten{Anlagearten::Art_zu(QLatin1Char('L')), Anlagearten::Art_zu(QLatin1Char('H')),
+                                        Anlagearten::Art_zu(QLatin1Char('J')), Anlagearten::Art_zu(QLatin1Char('R'))};
+    struct Fall {
+        const char *von, *bis;
+        QStringList erwartet;
+    };
+    // Counted per chamber for tanks (2,5, 10 and 7 cbm); a pipeline has no volume and is not filtered.
+    const Fall faelle[] = {
+        {"2,5", "12,5", {"Lagerbehälter=3", "HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=6"}},
+        {"5", "0", {"Lagerbehälter=2", "HBV-Anlagen=1", "Rohrleitungen=1", "Gesamt=4"}},
+        {"0", "3", {"Lagerbehälter=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=3"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.von);
+        Satz_Statistik s;
+        s.Gruppierung_Medien = 1;
+        s.Rauminhalt_von = QString::fromLatin1(f.von);
+        s.Rauminhalt_bis = QString::fromLatin1(f.bis);
+        gedruckt = {};
+        ASSERT_TRUE(Statistik::Zaehlen(s, arten));
+        EXPECT_EQ(zeilen(), f.erwartet);
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+    }
+}
+
 TEST_F(StatistikTest, UnlesbareEingabenWerdenGemeldetNichtGesendet)
 {
     struct Fall {
