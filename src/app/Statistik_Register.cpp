@@ -1,5 +1,6 @@
 // The statistics counts and record lists write into the report window.
 #include "printing/Druckfenster.h"
+#include "platform/Tabelle.h"
 #include "statistics/Statistik_Modul.h"
 
 #include <QLabel>
@@ -23,6 +24,11 @@ const bool registriert = [] {
     };
     Statistik::Druckausgabe.inhalt = [](int16_t spalte, int16_t zellart, const QString& text) {
         Druckfenster::Instanz()->Drucken_Inhalt(spalte, zellart, text);
+    };
+    Statistik::Druckausgabe.fuellen = [](bool an) {
+        Plattform::Tabelle* g = Druckfenster::Instanz()->Grid();
+        if (an) g->fuellen_beginnen();
+        else g->fuellen_beenden();
     };
     Statistik::Druckausgabe.info = [](const QString& text) { Druckfenster::Instanz()->Info()->setText(text); };
     Statistik::Druckausgabe.zeigen = [] {

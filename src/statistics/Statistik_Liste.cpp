@@ -101,6 +101,19 @@ QString kopf(const Wahlspalte& w)
     return k;
 }
 
+// The report takes the rows in bulk while it lives; they show when it ends.
+class Fuellen {
+public:
+    Fuellen() { an(true); }
+    ~Fuellen() { an(false); }
+    Fuellen(const Fuellen&) = delete;
+    Fuellen& operator=(const Fuellen&) = delete;
+    static void an(bool ja)
+    {
+        if (Druckausgabe.fuellen) Druckausgabe.fuellen(ja);
+    }
+};
+
 void info()
 {
     if (Druckausgabe.info) Druckausgabe.info(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
@@ -192,10 +205,13 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
         return false;
     }
     if (Druckausgabe.liste_beginnen) Druckausgabe.liste_beginnen(QStringLiteral("Statistik Anlagen Vorgänge "), Listenspalten(satz));
+    // Declared after the transaction, so the prepared statement goes before it ends.
+    SerienBrief::Einfuegen_vorbereitet vorbereitet;
     Satz_Serienbrief zeile;
     SerienBrief::Satz_leeren(zeile);
     SerienBrief::Zeilen_beginnen();
     const auto drucken = [&satz](const Satz_Serienbrief& s) { Satz_drucken(satz, s); };
+    Fuellen fuellen;
     QElapsedTimer uhr;
     uhr.start();
     for (const Art* art : arten) {
@@ -233,8 +249,10 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
             if (uhr.elapsed() >= 100) {
                 // The report grows, and Esc reaches the statistics window.
                 uhr.restart();
+                Fuellen::an(false);
                 info();
                 QCoreApplication::processEvents();
+                Fuellen::an(true);
             }
             if (Module1::Abbruch && Module1::Abbruch_bestaetigt()) {
                 rs.schliessen();
@@ -250,6 +268,7 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
         DB_Fehler_zaehlen(1);
         return false;
     }
+    Fuellen::an(false);
     info();
     if (Druckausgabe.zeigen) Druckausgabe.zeigen();
     return true;

@@ -109,6 +109,9 @@ struct Ausgabe {
     std::function<void(int16_t zeile, const QString& label, const QString& wert)> kopfzeile;
     std::function<void(int16_t spalte, int16_t zellart, const QString& text)> inhalt;   // row Ausgabe_Zeile
     std::function<void(const QString& text)> info;
+    // Rows arrive in bulk (true) until the next call with false, which shows them: a long list
+    // is laid out once, not after every row.
+    std::function<void(bool)> fuellen;
     std::function<void()> zeigen;   // the finished report, not modal
 };
 inline Ausgabe Druckausgabe;
