@@ -260,7 +260,12 @@ bool Tabelle_leeren(const QString& name)
     return false;
 }
 
-void Satz_leeren(Satz_Serienbrief& satz) { satz = Satz_Serienbrief(); }
+void Satz_leeren(Satz_Serienbrief& satz)
+{
+    // Copies of one cleared record share its blank texts: clearing allocates nothing.
+    static const Satz_Serienbrief leer;
+    satz = leer;
+}
 
 Einfuegen_vorbereitet::Einfuegen_vorbereitet() : vorher_(vorbereitet)
 {

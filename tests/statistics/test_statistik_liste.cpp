@@ -4,7 +4,9 @@
 // may only read, and a failing letter table.
 #include "statistics/Statistik_Hilfen.h"
 
+#include <QHeaderView>
 #include <QLocale>
+#include <QTest>
 
 namespace {
 
@@ -286,8 +288,9 @@ TEST_F(StatistikListeTest, DatumsspaltenSortierenAlsDatum)
     auto* g = f->Grid();
     ASSERT_EQ(g->spalten(), 6);
     EXPECT_EQ(g->text(0, 6), QStringLiteral("WVL-Datum"));
-    // As text, 31.12.2025 would come after 15.01.2026.
-    f->Sortieren(6, true);
+    // A click on the header sorts; as text, 31.12.2025 would come after 15.01.2026.
+    const QPoint p = g->horizontalHeader()->viewport()->mapFrom(g, g->zellen_rechteck(0, 6).center());
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, p);
     QStringList daten;
     for (int z = 1; z <= g->zeilen(); ++z) daten << g->text(z, 6) + QLatin1Char(' ') + g->text(z, 4);
     EXPECT_EQ(daten, (QStringList{"31.12.2025 L2", "15.01.2026 L11", "01.02.2026 L1"}));
