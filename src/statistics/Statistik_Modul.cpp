@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 
 namespace Statistik {
 
@@ -68,10 +69,18 @@ public:
     }
     std::optional<double> zahl(const QString& typed, const QString& feld)
     {
+        // "2,5" and "2.5" are two and a half; with both signs the German form "1.234,5" is meant.
         QString t = typed.trimmed();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
-        const double d = t.toDouble(&ok);
+        double d = 0;
+        if (t.contains(QLatin1Char(',')) && t.contains(QLatin1Char('.'))) {
+            const auto z = Module1::Zahl_lesen(t);
+            ok = z.has_value();
+            d = z.value_or(0);
+        } else {
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+            d = QLocale::c().toDouble(t, &ok);
+        }
         if (!ok || d < 0) {
             fehler(QStringLiteral("Der Wert \"") + typed + QStringLiteral("\" (") + feld + QStringLiteral(") ist keine Zahl !"));
             return std::nullopt;

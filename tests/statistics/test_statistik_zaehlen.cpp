@@ -108,6 +108,7 @@ TEST_F(StatistikTest, RauminhaltGiltJeKammerOderFuerDasEigeneVolumen)
         {"2,5", "12,5", {"Lagerbehälter=3", "HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=6"}},
         {"5", "0", {"Lagerbehälter=2", "HBV-Anlagen=1", "Rohrleitungen=1", "Gesamt=4"}},
         {"0", "3", {"Lagerbehälter=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=3"}},
+        {"2.5", "1.000,5", {"Lagerbehälter=3", "HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=6"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.von);
