@@ -195,7 +195,9 @@ TEST_F(StatistikListeTest, AbbruchNurLesenUndFehlerLassenSB_STAWieEsWar)
     meldungen.clear();
     gedruckt = {};
     gezeigt = 0;
+    Statistik::Statistik_Anzeige = 0;
     EXPECT_FALSE(Statistik::Datensaetze(nur_meier, lager));
+    EXPECT_EQ(Statistik::Statistik_Anzeige, 0);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
     EXPECT_TRUE(gedruckt.zellen.isEmpty());
