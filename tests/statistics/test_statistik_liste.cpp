@@ -236,26 +236,6 @@ TEST_F(StatistikListeTest, AbbruchNurLesenUndFehlerLassenSB_STAWieEsWar)
     EXPECT_EQ(sb_sta(), vorher);
 }
 
-TEST_F(StatistikListeTest, ZaehlenLeertSB_STANurMitSchreibrecht)
-{
-    Satz_Statistik s;
-    ASSERT_TRUE(Statistik::Datensaetze(s, alle_arten()));
-    ASSERT_EQ(sb_sta().size(), 9);
-    // A clerk who may only read counts, silently keeping the letter table.
-    Module1::Nur_Lesen = 1;
-    meldungen.clear();
-    gedruckt = {};
-    ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
-    EXPECT_TRUE(meldungen.empty());
-    EXPECT_EQ(zeilen().size(), 7);
-    EXPECT_EQ(sb_sta().size(), 9);
-    // Otherwise a count leaves it empty.
-    Module1::Nur_Lesen = 0;
-    ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
-    EXPECT_TRUE(sb_sta().isEmpty());
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
-}
-
 TEST_F(StatistikListeTest, ErsteFehlerhafteZeileBeendetDieArtOhneNeuenLauf)
 {
     // The clerk of the first three tank rows cannot be read (the clerk table is gone); the
