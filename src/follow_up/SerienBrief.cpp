@@ -314,18 +314,13 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
 {
     Satz_leeren(s);
     int i = 0;
-    const auto t = [&](auto& feld) {
-        const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = v.toString();
-    };
+    // Texts and dates read directly; a NULL gives the blank a cleared field holds.
+    const auto t = [&](auto& feld) { feld = rs.text(i++); };
     const auto n = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
         if (!v.isNull()) feld = static_cast<std::remove_reference_t<decltype(feld)>>(v.toLongLong());
     };
-    const auto d = [&](FixText<10>& feld) {
-        const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = Ergebnismenge::datum(v);
-    };
+    const auto d = [&](FixText<10>& feld) { feld = rs.datum(i++); };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
     t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel), t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr);
