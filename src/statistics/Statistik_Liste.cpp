@@ -51,7 +51,8 @@ QString rauminhalt(const Satz_Serienbrief& s)
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
-    return QLocale().toString(ok ? v : 0.0, 'f', 2) + QStringLiteral(" cbm");
+    // In the German form the clerk reads everywhere: "1.234,50 cbm".
+    return QLocale(QLocale::German, QLocale::Germany).toString(ok ? v : 0.0, 'f', 2) + QStringLiteral(" cbm");
 }
 
 QString lage(const Satz_Serienbrief& s)

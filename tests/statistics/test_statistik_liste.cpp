@@ -5,7 +5,6 @@
 #include "statistics/Statistik_Hilfen.h"
 
 #include <QHeaderView>
-#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -17,7 +16,6 @@ protected:
     void SetUp() override
     {
         StatistikTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Statistik::Druckausgabe.liste_beginnen = [this](const QString& titel, const std::vector<Statistik::Listenspalte>& sp) {
             this->titel = titel;
             spalten = sp;
@@ -26,7 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        QLocale::setDefault(QLocale::c());
         Module1::Nur_Lesen = 0;
         Module1::Bezugssystem = 0;
         StatistikTest::TearDown();
@@ -96,6 +93,7 @@ TEST_F(StatistikListeTest, KriterienGebenSpaltenUndZellen)
     ausfuehren("UPDATE Lagerbehälter SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = '2026-12-01', StandortO = 1 "
                "WHERE AZ = '00000001' AND Nr = 1 AND MediumNr = 1");
     ausfuehren("UPDATE Betriebsdaten SET Rechtswert = 3500000, Hochwert = 5700000 WHERE AZ = '00000001' AND NR = 1");
+    ausfuehren("UPDATE LagerBKammern SET Rauminhalt = 1234.5 WHERE MedienNr = 2");
     struct Fall {
         const char* name;
         std::function<void(Satz_Statistik&)> setzen;
@@ -109,10 +107,10 @@ TEST_F(StatistikListeTest, KriterienGebenSpaltenUndZellen)
         {"je Kammer mit Wiedervorlage", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.Mit_WiedervorlageDat = 1; }, 0,
          {"Wiedervorlage", "WVL-Datum", "Lage", "Tank Vol.", "Tank Inh."}, "111110111",
          {"00000001 / 1|Meier|¶ |L1M1|Mahnung|01.12.2026|oberird.|2,50 cbm|Heizöl",
-          "00000001 / 1|Meier|¶ |L1M2|Mahnung|01.12.2026|oberird.|10,00 cbm|Diesel"}},
+          "00000001 / 1|Meier|¶ |L1M2|Mahnung|01.12.2026|oberird.|1.234,50 cbm|Diesel"}},
         {"Rauminhalt je Kammer", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.Rauminhalt_von = "5"; }, 0,
          {"Lage", "Tank Vol.", "Tank Inh."}, "1111111",
-         {"00000001 / 1|Meier|¶ |L1M2|oberird.|10,00 cbm|Diesel", "00000001 / 1|Meier|¶ |L2M1||7,00 cbm|Heizöl"}},
+         {"00000001 / 1|Meier|¶ |L1M2|oberird.|1.234,50 cbm|Diesel", "00000001 / 1|Meier|¶ |L2M1||7,00 cbm|Heizöl"}},
         {"stillgelegt, Koordinaten", [](Satz_Statistik& s) { s.Stillgelegt = 2; s.Rechts_Hochwerte = 1; }, 1,
          {"Stillgelegt", "Rechtswert", "Hochwert"}, "1111011",
          {"00000001 / 11|Schulz|¶ |L1|31.12.2015|0|0"}},
