@@ -236,6 +236,7 @@ void Vorgaenge::einrichten()
         b->setIcon(Vorgaenge_Bilder::Werkzeug(i));
         b->setIconSize(b->size() - QSize(6, 6));
     }
+    Check2(1)->installEventFilter(this);
     for (QWidget* w : s_.alle()) {
         const QString n = Name(w);
         if (n.startsWith(QLatin1String("F4_Fenster"))) {
@@ -275,6 +276,19 @@ void Vorgaenge::einrichten()
     for (int i : s_.indizes(QStringLiteral("Text2"))) Text2(i)->setEnabled(false);
 
     s_.Tabfolge_nach_Lage();
+    // Leaving an installation page's remark sends the focus back to the page's number list, so
+    // the remark closes the page's chain: what the layout puts after it (a button beside it)
+    // comes before it.
+    for (int seite = 3; seite <= 8; ++seite) {
+        Anlagen::Seite* a = Anlagenseite(seite);
+        if (!a || a->ereignisse().bemerkung < 0) continue;
+        QWidget* bemerkung = feld(seite, a->ereignisse().bemerkung);
+        QWidget* blatt = sstab_->seite(seite - 1);
+        QWidget* letzte = bemerkung;
+        for (QWidget* x = bemerkung->nextInFocusChain(); x != bemerkung && blatt->isAncestorOf(x); x = x->nextInFocusChain())
+            if (!bemerkung->isAncestorOf(x) && (x->focusPolicy() & Qt::TabFocus)) letzte = x;
+        if (letzte != bemerkung) QWidget::setTabOrder(letzte, bemerkung);
+    }
 
     // The calendar beside the date fields, hidden until a date field asks for it.
     kalender_ = new QCalendarWidget(this);
@@ -447,7 +461,23 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
         }
         return QWidget::eventFilter(o, e);
     }
+    if (o == Check2(1) && t == QEvent::KeyPress) {
+        // The flood-risk box closes the site page: Tab wraps to its first field, as the remark
+        // does on the operator page.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
+            Text2(0)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return QWidget::eventFilter(o, e);
+    }
     if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut) return QWidget::eventFilter(o, e);
+    // Tab and Shift+Tab only move between fields: no key handler sees them, so a list's
+    // handler cannot send the focus back to the page's number list on its way on.
+    if (t == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab) return QWidget::eventFilter(o, e);
+    }
 
     if (o == sstab_->leiste()) {
         if (t == QEvent::KeyPress) {

@@ -175,7 +175,6 @@ void Vorgaenge::Text2_LostFocus(int i)
     }
     if (i == 3) Rechtswert_pruefen();
     else if (i == 4) Hochwert_pruefen();
-    else if (i == 9 && verlassen_durch_ != Qt::MouseFocusReason) Text2(0)->setFocus();
 }
 
 // ---- Selection lists ----

@@ -9,24 +9,19 @@
 #include "platform/Plattform.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <array>
-#include <memory>
+#include <cmath>
+#include <vector>
 #include <type_traits>
+#include <utility>
 
 namespace SerienBrief {
 
 using namespace Datenbank;
-
-// The statement prepared for the rows of a run, while an Einfuegen_vorbereitet lives.
-struct Vorbereitet {
-    QString tabelle;
-    int werte = 0;   // values of a row
-    QString sql;
-    std::unique_ptr<Einfuegeanweisung> anweisung;
-};
 
 namespace {
 
@@ -136,24 +131,22 @@ bool erstellen(Tabelle t)
     return erstellt;
 }
 
-// A column's value as it is stored: texts without trailing blanks, whole numbers, volumes as
-// floating numbers, dates in the connected database's form.
-QVariant text(const QString& wert) { return Module1::Leerzeichen_trimmen(wert); }
-QVariant zahl(int wert) { return wert; }
-QVariant datum(const QString& wert) { return Ueberpruefung::Datum_SQL(wert.trimmed()); }
+QString text(const QString& wert) { return Literal_Text(Module1::Leerzeichen_trimmen(wert)); }
+QString zahl(int wert) { return Literal_Zahl(wert); }
+QString datum(const QString& wert) { return Literal_Datum(wert.trimmed()); }
 
 // A volume as the record holds it ("12,5", or "12.5" from a server) as a number; 0 when it is none.
-QVariant gleitkomma(const QString& wert)
+QString gleitkomma(const QString& wert)
 {
     const QString t = wert.trimmed();
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
-    if (ok) return v;
-    return Module1::Zahl_lesen(t).value_or(0.0);
+    if (ok) return Literal_Zahl(v);
+    return Literal_Zahl(Module1::Zahl_lesen(t).value_or(0.0));
 }
 
 // The values of the 57 columns in table order.
-std::array<QVariant, 57> werte(const Satz_Serienbrief& s)
+std::array<QString, 57> werte(const Satz_Serienbrief& s)
 {
     return {text(s.WVL_AZ), text(s.WVL_AZFormat), zahl(s.WVL_Nr), text(s.WVL_NrFormat), text(s.SB_Anrede), text(s.SB_Name),
             text(s.SB_Vorname), text(s.SB_Amt), text(s.SB_Zimmer), text(s.SB_Telefon), text(s.SB_Telefax), text(s.SB_EMail),
@@ -164,74 +157,88 @@ std::array<QVariant, 57> werte(const Satz_Serienbrief& s)
             text(s.WVL_Anlageart), zahl(s.WVL_MediumNr), text(s.WVL_Bezeichnung), text(s.WVL_Hersteller), text(s.WVL_HerstellerNr),
             datum(s.WVL_StillegungDat), zahl(s.WVL_Prueffrist), text(s.WVL_Baujahr), datum(s.WVL_AufstellungDat),
             datum(s.WVL_GenehmigungDat), text(s.WVL_MediumInhalt), gleitkomma(s.WVL_Rauminhalt), zahl(s.WVL_Batterie),
-            text(s.WVL_AnzVolumen), text(s.WVL_Volumen), text(s.WVL_GesVolumen), text(QString::number(s.StandortO)),
-            text(QString::number(s.StandortU)), text(s.WVL_Pruefer), zahl(s.WVL_Nachpruefung), datum(s.WVL_NachpruefungDat),
+            text(s.WVL_AnzVolumen), text(s.WVL_Volumen), text(s.WVL_GesVolumen), Literal_Text(QString::number(s.StandortO)),
+            Literal_Text(QString::number(s.StandortU)), text(s.WVL_Pruefer), zahl(s.WVL_Nachpruefung), datum(s.WVL_NachpruefungDat),
             datum(s.WVL_NaechstePruefungDat), text(s.WVL_Maengelzuordnung), text(s.WVL_Maengeltext), text(s.WVL_Empfehlung)};
 }
 
-QString literal(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int: return Literal_Zahl(v.toInt());
-    case QMetaType::Double: return Literal_Zahl(v.toDouble());
-    default: return Literal_Text(v.toString());
-    }
-}
+// The columns a row fills: an older table that could not be dropped lacks the manufacturer's number.
+bool geschrieben(int i) { return i != Pos_HerstellerNr || SB_Version == 2; }
 
-Vorbereitet* vorbereitet = nullptr;
-
-// "INSERT INTO tabelle (columns) VALUES(" for the first anzahl columns.
-QString einfuegen_kopf(const QString& tabelle, int anzahl)
+QString einfuegen_text(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
 {
-    QStringList namen;
+    const auto w = werte(satz);
+    QStringList namen, liste;
     for (int i = 0; i < anzahl; ++i) {
-        // An older table that could not be dropped lacks the manufacturer's number.
-        if (i == Pos_HerstellerNr && SB_Version != 2) continue;
+        if (!geschrieben(i)) continue;
         namen << QString::fromUtf8(Spalten[static_cast<size_t>(i)].name);
+        liste << w[static_cast<size_t>(i)];
     }
-    return QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES(");
+    return QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES(")
+           + liste.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-bool einfuegen(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
+bool zeile_einfuegen(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
 {
-    auto w = werte(satz);
-    std::vector<QVariant> liste;
-    liste.reserve(static_cast<size_t>(anzahl));
-    for (int i = 0; i < anzahl; ++i)
-        if (i != Pos_HerstellerNr || SB_Version == 2) liste.push_back(std::move(w[static_cast<size_t>(i)]));
-    if (vorbereitet && Eingebettet()) {
-        // One statement for every row of the run: parsing the 50 columns anew per row costs more
-        // than the insert itself.
-        const auto werte_zahl = static_cast<int>(liste.size());
-        if (!vorbereitet->anweisung || vorbereitet->tabelle != tabelle || vorbereitet->werte != werte_zahl) {
-            QStringList fragen;
-            for (size_t i = 0; i < liste.size(); ++i) fragen << QStringLiteral("?");
-            vorbereitet->sql = einfuegen_kopf(tabelle, anzahl) + fragen.join(QLatin1Char(',')) + QLatin1Char(')');
-            vorbereitet->tabelle = tabelle;
-            vorbereitet->werte = werte_zahl;
-            vorbereitet->anweisung = std::make_unique<Einfuegeanweisung>();
-            if (!vorbereitet->anweisung->vorbereiten(vorbereitet->sql)) {
-                Module1::DB_Fehler_merken(vorbereitet->anweisung->fehler());
-                vorbereitet->anweisung.reset();
-                SQL_Text = vorbereitet->sql;
-                DB_Fehler_zaehlen(1);
-                return false;
-            }
-        }
-        if (vorbereitet->anweisung->ausfuehren(liste)) return true;
-        Module1::DB_Fehler_merken(vorbereitet->anweisung->fehler());
-        SQL_Text = vorbereitet->sql;
-        DB_Fehler_zaehlen(1);
-        SQL_protokollieren();
-        return false;
-    }
-    QStringList literale;
-    for (const QVariant& v : liste) literale << literal(v);
-    SQL_Text = einfuegen_kopf(tabelle, anzahl) + literale.join(QLatin1Char(',')) + QLatin1Char(')');
+    SQL_Text = einfuegen_text(satz, tabelle, anzahl);
     if (SQL_ausfuehren()) return true;
     DB_Fehler_zaehlen(1);
     SQL_protokollieren();
     return false;
+}
+
+// The bound forms of the literals above: the same stored values. A row's texts are bound as
+// views into the record, trimmed of their blanks, and copied only where a character must go.
+QString text_wert(const QString& wert)
+{
+    static const QString leer = QStringLiteral("");
+    qsizetype a = 0, e = wert.size();
+    while (a < e && wert.at(a) == QLatin1Char(' ')) ++a;
+    while (e > a && wert.at(e - 1) == QLatin1Char(' ')) --e;
+    if (a == e) return leer;
+    QString s = QString::fromRawData(wert.constData() + a, e - a);
+    // A lone surrogate half or a NUL, dropped as the literal drops them.
+    for (const QChar c : std::as_const(s))
+        if (c.isSurrogate() || c.isNull()) {
+            s = Zeichen::Ohne_Einzelhaelften(s);
+            s.remove(QChar(0));
+            break;
+        }
+    return s;
+}
+double gleitkomma_zahl(const QString& wert)
+{
+    const QString t = wert.trimmed();
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok) v = Module1::Zahl_lesen(t).value_or(0.0);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// The values of the first 50 columns in table order, as werte() writes them; leerdatum: the
+// stored form of no date.
+void werte_binden(const Satz_Serienbrief& s, std::vector<QVariant>& w, const QString& leerdatum)
+{
+    w.clear();
+    const auto t = [&w](const QString& wert) { w.emplace_back(text_wert(wert)); };
+    const auto z = [&w](int wert) { w.emplace_back(wert); };
+    const auto d = [&w, &leerdatum](const QString& wert) {
+        const QStringView x = QStringView(wert).trimmed();
+        w.emplace_back(x.isEmpty() ? leerdatum : Ueberpruefung::Datum_SQL(x.toString()));
+    };
+    t(s.WVL_AZ), t(s.WVL_AZFormat), z(s.WVL_Nr), t(s.WVL_NrFormat), t(s.SB_Anrede), t(s.SB_Name), t(s.SB_Vorname), t(s.SB_Amt);
+    t(s.SB_Zimmer), t(s.SB_Telefon), t(s.SB_Telefax), t(s.SB_EMail), t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel);
+    t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr), t(s.WVL_PLZ), t(s.WVL_Stadt), t(s.WVL_Ansprechpartner), t(s.WVL_LagerOrt);
+    t(s.WVL_LagerStr), t(s.WVL_LagerHNr), t(s.WVL_Wasserschutzgebiet), t(s.WVL_Schutzzone), d(s.WVL_Datum), t(s.WVL_Typ);
+    d(s.WVL_BenachrichtigungDat), d(s.WVL_AnhoerungDat), d(s.Pruef_Datum), t(s.WVL_Anlageart), z(s.WVL_MediumNr);
+    t(s.WVL_Bezeichnung), t(s.WVL_Hersteller);
+    if (geschrieben(Pos_HerstellerNr)) t(s.WVL_HerstellerNr);
+    d(s.WVL_StillegungDat), z(s.WVL_Prueffrist), t(s.WVL_Baujahr), d(s.WVL_AufstellungDat), d(s.WVL_GenehmigungDat);
+    t(s.WVL_MediumInhalt);
+    w.emplace_back(gleitkomma_zahl(s.WVL_Rauminhalt));
+    z(s.WVL_Batterie), t(s.WVL_AnzVolumen), t(s.WVL_Volumen), t(s.WVL_GesVolumen);
+    w.emplace_back(QString::number(s.StandortO));
+    w.emplace_back(QString::number(s.StandortU));
 }
 
 // The clerk read last, for the rows of the same clerk that follow.
@@ -239,6 +246,14 @@ SB::Satz_SB& letzter_sb()
 {
     static SB::Satz_SB s;
     return s;
+}
+
+// The clerks read since the run began, by number: the rows of a long list change between a few
+// clerks all the time, and each is read once.
+QHash<int32_t, SB::Satz_SB>& gelesene_sb()
+{
+    static QHash<int32_t, SB::Satz_SB> h;
+    return h;
 }
 
 } // namespace
@@ -262,34 +277,67 @@ bool Tabelle_leeren(const QString& name)
     return false;
 }
 
+// A copy of one cleared record shares its blank texts instead of making each anew.
 void Satz_leeren(Satz_Serienbrief& satz)
 {
-    // Copies of one cleared record share its blank texts: clearing allocates nothing.
     static const Satz_Serienbrief leer;
     satz = leer;
 }
 
-Einfuegen_vorbereitet::Einfuegen_vorbereitet() : vorher_(vorbereitet)
-{
-    vorbereitet = new Vorbereitet;
-}
-
-Einfuegen_vorbereitet::~Einfuegen_vorbereitet()
-{
-    delete vorbereitet;
-    vorbereitet = vorher_;
-}
-
 bool Satz_einfuegen_WVL(const Satz_Serienbrief& satz, const QString& tabelle)
 {
-    return einfuegen(satz, DB_Praefix.trimmed() + tabelle, 50);
+    return zeile_einfuegen(satz, DB_Praefix.trimmed() + tabelle, 50);
 }
 
-bool Satz_einfuegen_STA(const Satz_Serienbrief& satz) { return einfuegen(satz, QStringLiteral("SB_STA"), 50); }
+struct Zeilenschreiber::Anweisung {
+    QString tabelle;
+    QString leerdatum;
+    Einfuegeanweisung einfuegen;
+    bool bereit = false;
+    std::vector<QVariant> werte;
+};
+
+Zeilenschreiber::Zeilenschreiber() = default;
+Zeilenschreiber::~Zeilenschreiber() = default;
+
+void Zeilenschreiber::vorbereiten(const QString& tabelle)
+{
+    a_ = std::make_unique<Anweisung>();
+    a_->tabelle = DB_Praefix.trimmed() + tabelle;
+    a_->leerdatum = Ueberpruefung::Datum_SQL(QString());
+    QStringList namen, fragen;
+    for (int i = 0; i < 50; ++i) {
+        if (!geschrieben(i)) continue;
+        namen << QString::fromUtf8(Spalten[static_cast<size_t>(i)].name);
+        fragen << QStringLiteral("?");
+    }
+    // Not prepared: each row goes in on its own, and reports its own failure.
+    a_->bereit = a_->einfuegen.vorbereiten(QStringLiteral("INSERT INTO ") + a_->tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(','))
+                                           + QStringLiteral(") VALUES(") + fragen.join(QLatin1Char(',')) + QLatin1Char(')'));
+}
+
+bool Zeilenschreiber::einfuegen(const Satz_Serienbrief& satz)
+{
+    if (!a_) vorbereiten(QStringLiteral("SB_WVL"));
+    if (!a_->bereit) return zeile_einfuegen(satz, a_->tabelle, 50);
+    werte_binden(satz, a_->werte, a_->leerdatum);
+    const bool ok = a_->einfuegen.ausfuehren(a_->werte);
+    // The values look into the record: none is kept past the row.
+    a_->werte.clear();
+    if (ok) return true;
+    Module1::DB_Fehler_merken(a_->einfuegen.fehler());
+    // The failed row as a statement, for the debug protocol.
+    SQL_Text = einfuegen_text(satz, a_->tabelle, 50);
+    DB_Fehler_zaehlen(1);
+    SQL_protokollieren();
+    return false;
+}
+
+bool Satz_einfuegen_STA(const Satz_Serienbrief& satz) { return zeile_einfuegen(satz, QStringLiteral("SB_STA"), 50); }
 
 bool Satz_einfuegen_Pruefung(const Satz_Serienbrief& satz, const QString& tabelle)
 {
-    return einfuegen(satz, DB_Praefix.trimmed() + tabelle, 57);
+    return zeile_einfuegen(satz, DB_Praefix.trimmed() + tabelle, 57);
 }
 
 void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix)
@@ -308,19 +356,47 @@ void Zeilen_beginnen()
 {
     SBNr_zuletzt = 0;
     SB::Satz_leeren(letzter_sb());
+    gelesene_sb().clear();
 }
+
+namespace {
+
+// A text already padded to a field's width, which the field then takes as it is instead of
+// padding it once more.
+template <int N>
+QString gepolstert(const QString& v)
+{
+    if (v.isEmpty()) {
+        static const QString leer(N, QLatin1Char(' '));
+        return leer;
+    }
+    if (v.size() >= N) return v;
+    static const QString blanks(N, QLatin1Char(' '));
+    QString p;
+    p.reserve(N);
+    p.append(v);
+    p.append(QStringView(blanks).left(N - v.size()));
+    return p;
+}
+
+} // namespace
 
 bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten)
 {
     Satz_leeren(s);
     int i = 0;
-    // Texts and dates read directly; a NULL gives the blank a cleared field holds.
-    const auto t = [&](auto& feld) { feld = rs.text(i++); };
+    const auto t = [&](auto& feld) {
+        const QVariant v = rs.wert(i++);
+        if (!v.isNull()) feld = gepolstert<std::remove_reference_t<decltype(feld)>::laenge()>(v.toString());
+    };
     const auto n = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
         if (!v.isNull()) feld = static_cast<std::remove_reference_t<decltype(feld)>>(v.toLongLong());
     };
-    const auto d = [&](FixText<10>& feld) { feld = rs.datum(i++); };
+    const auto d = [&](FixText<10>& feld) {
+        const QVariant v = rs.wert(i++);
+        if (!v.isNull()) feld = gepolstert<10>(Ergebnismenge::datum(v));
+    };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
     t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel), t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr);
@@ -363,13 +439,18 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
         SB::Satz_leeren(sb);
         SBNr_zuletzt = 0;
     } else if (satz.SBNr != SBNr_zuletzt) {
-        SB::Satz_leeren(sb);
-        sb.Nr = static_cast<int16_t>(satz.SBNr);
-        if (!SB::Satz_suchen(sb)) {
-            Module1::DB_Fehler_melden(0);
+        if (const auto it = gelesene_sb().constFind(satz.SBNr); it != gelesene_sb().cend()) {
+            sb = it.value();
+        } else {
             SB::Satz_leeren(sb);
-            SBNr_zuletzt = 0;
-            return false;
+            sb.Nr = static_cast<int16_t>(satz.SBNr);
+            if (!SB::Satz_suchen(sb)) {
+                Module1::DB_Fehler_melden(0);
+                SB::Satz_leeren(sb);
+                SBNr_zuletzt = 0;
+                return false;
+            }
+            gelesene_sb().insert(satz.SBNr, sb);
         }
         SBNr_zuletzt = satz.SBNr;
     }
@@ -398,7 +479,7 @@ void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Uebe
 // ---- Statistics record lists ----
 
 bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, const Ergebnismenge& rs,
-                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken)
+                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken, Zeilenschreiber* schreiber)
 {
     const bool gelesen = Zeile_kopieren(satz, rs, true) && Sachbearbeiter_setzen(satz);
     if (!gelesen) return false;
@@ -431,7 +512,8 @@ bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, co
         if (zeile_drucken) zeile_drucken(satz);
         Aktenzeichen_setzen(satz, true);
         satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
-        Satz_einfuegen_STA(satz);
+        if (schreiber) schreiber->einfuegen(satz);
+        else Satz_einfuegen_STA(satz);
     }
     ++Zeilen_Zaehler;
     return gelistet;

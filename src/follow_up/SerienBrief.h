@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -98,24 +99,30 @@ bool Tabelle_leeren(const QString& name);
 // Every field blank or 0, "0" in WVL_Rauminhalt.
 void Satz_leeren(Satz_Serienbrief& satz);
 
-// While it lives, the rows go into their table through one prepared statement on the embedded
-// database instead of a statement for each row. Made by a run around its rows; nests.
-struct Vorbereitet;
-class Einfuegen_vorbereitet {
-public:
-    Einfuegen_vorbereitet();
-    ~Einfuegen_vorbereitet();
-    Einfuegen_vorbereitet(const Einfuegen_vorbereitet&) = delete;
-    Einfuegen_vorbereitet& operator=(const Einfuegen_vorbereitet&) = delete;
-
-private:
-    Vorbereitet* vorher_;
-};
-
 // One row into the table; false when the database refused it (shown, protocolled, counted).
 bool Satz_einfuegen_WVL(const Satz_Serienbrief& satz, const QString& tabelle);
 bool Satz_einfuegen_STA(const Satz_Serienbrief& satz);
 bool Satz_einfuegen_Pruefung(const Satz_Serienbrief& satz, const QString& tabelle);
+
+// The rows of one run into SB_WVL through one prepared insert: the statement is built once for
+// the columns the table holds (SB_Version), each row only binds its values. The values stored are
+// those the single-row inserts write.
+class Zeilenschreiber {
+public:
+    Zeilenschreiber();
+    ~Zeilenschreiber();
+    Zeilenschreiber(const Zeilenschreiber&) = delete;
+    Zeilenschreiber& operator=(const Zeilenschreiber&) = delete;
+    // Prepares the insert into the table (its prefix added); call after the table was made anew.
+    void vorbereiten(const QString& tabelle);
+    // One row; false when the database refused it (shown, counted, and in debug mode the
+    // statement protocolled, as the single-row inserts report it).
+    bool einfuegen(const Satz_Serienbrief& satz);
+
+private:
+    struct Anweisung;
+    std::unique_ptr<Anweisung> a_;
+};
 
 // The file-number texts of a letter: WVL_AZFormat through Format_AZ (the prefix AZ_Praefix in
 // front when mit_praefix), WVL_NrFormat through Format_Nr.
@@ -150,8 +157,9 @@ struct Statistik_Auswahl {
 // record with the clerk and, under inspection criteria, the latest matching inspection; decides
 // whether the row is listed; a listed row goes to zeile_drucken (the report line) and into SB_STA.
 // Returns true when the row was listed. Zeilen_Zaehler advances for every row handled.
+// With schreiber, the row goes into SB_STA through its prepared insert.
 bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, const Datenbank::Ergebnismenge& rs,
-                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken);
+                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken, Zeilenschreiber* schreiber = nullptr);
 
 // ---- The letter document ----
 

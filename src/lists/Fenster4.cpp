@@ -182,6 +182,7 @@ void Fenster4::Form_Optionen()
     Command10()->setVisible(editor);
     // Only the editor stores what is typed, so only there the cells take input.
     grid_->bearbeitbar_setzen(editor);
+    grid_->zeilennummern_setzen(!editor);
 
     QPalette rot = Label2()->palette();
     rot.setColor(QPalette::WindowText, Qt::red);

@@ -160,7 +160,11 @@ void Fenster4::Command4_Click()
     if (nur_lesen()) return;
     const int16_t art = Module1::Auswahl_Katalogart;
     Neue_Zeilen = true;
-    Zeile = grid_->zeilen() + 1;
+    // A list with nothing in it still shows one empty row: the first new row takes it, so
+    // that no row without a number stands above the rows stored.
+    bool leer = grid_->zeilen() == 1;
+    for (int s = 0; leer && s <= grid_->spalten(); ++s) leer = grid_->text(1, s).trimmed().isEmpty();
+    Zeile = leer ? 1 : grid_->zeilen() + 1;
     FensterInhalt(0, QStringLiteral("neu"));
     const auto& f = felder(art);
     for (size_t i = 0; i < f.size(); ++i) {

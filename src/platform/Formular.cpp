@@ -105,12 +105,23 @@ struct Knoten {
 
 bool fokussierbar(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; }
 
-// The gaps between the horizontal extents of a set of controls, wider than a gutter needs.
-// Returns the left edge of the first column gap, or -1 where the controls stand as one column.
-int spalte_teilt(const QList<Knoten>& l, qsizetype von, qsizetype bis)
+// A node the Tab chain reaches: a control taking Tab, or a container holding one.
+bool erreichbar(const Knoten& k)
+{
+    if (fokussierbar(k.w)) return true;
+    return std::any_of(k.inhalt.begin(), k.inhalt.end(), erreichbar);
+}
+
+using Band = QList<Knoten>;
+
+// The gaps between the horizontal extents of the controls of a run of bands, wider than a
+// gutter needs. Returns the left edge of the first column gap, or -1 where they stand as one
+// column. Labels and other controls outside the chain count here: they hold their columns.
+int spalte_teilt(const QList<Band>& baender, qsizetype von, qsizetype bis)
 {
     QList<QPair<int, int>> x;
-    for (qsizetype i = von; i < bis; ++i) x.append({l[i].lage.left(), l[i].lage.right()});
+    for (qsizetype b = von; b < bis; ++b)
+        for (const Knoten& k : baender[b]) x.append({k.lage.left(), k.lage.right()});
     std::sort(x.begin(), x.end());
     const int rinne = Plattform::Pixel(200);
     int rechts = x.first().second;
@@ -123,33 +134,47 @@ int spalte_teilt(const QList<Knoten>& l, qsizetype von, qsizetype bis)
 
 // Reading order: horizontal bands of controls top to bottom; consecutive bands that share a
 // column gap are read column by column (a label-and-field column to its end, then the next),
-// a band on its own left to right.
+// a band on its own left to right. Only what the chain reaches forms the bands, and an overlap
+// of a few pixels (a label a little taller than its row) joins no rows.
 void nach_lage(QList<Knoten>& l)
 {
     if (l.size() < 2) return;
     std::stable_sort(l.begin(), l.end(), [](const Knoten& a, const Knoten& b) { return a.lage.top() < b.lage.top(); });
-    QList<qsizetype> baender{0};
-    int unten = l.first().lage.bottom();
-    for (qsizetype i = 1; i < l.size(); ++i) {
-        if (l[i].lage.top() > unten) baender.append(i);
-        unten = std::max(unten, l[i].lage.bottom());
+    const int spiel = Plattform::Pixel(45);
+    QList<Band> baender;
+    QList<QPair<int, int>> hoehe;   // each band's top and bottom
+    for (const Knoten& k : l) {
+        if (!erreichbar(k)) continue;
+        if (baender.isEmpty() || k.lage.top() > hoehe.last().second - spiel) {
+            baender.append(Band{});
+            hoehe.append({k.lage.top(), k.lage.bottom()});
+        }
+        baender.last().append(k);
+        hoehe.last().second = std::max(hoehe.last().second, k.lage.bottom());
     }
-    baender.append(l.size());
+    if (baender.isEmpty()) return;
+    // The rest stands beside the bands it overlaps, for the column gaps only.
+    QList<Band> mit_rest = baender;
+    for (const Knoten& k : l) {
+        if (erreichbar(k)) continue;
+        for (qsizetype b = 0; b < baender.size(); ++b)
+            if (k.lage.top() <= hoehe[b].second - spiel && k.lage.bottom() >= hoehe[b].first + spiel) mit_rest[b].append(k);
+    }
 
     QList<Knoten> reihe;
-    for (qsizetype b = 0; b + 1 < baender.size();) {
+    for (qsizetype b = 0; b < baender.size();) {
         qsizetype e = b + 1;
-        while (e + 1 < baender.size() && spalte_teilt(l, baender[b], baender[e + 1]) >= 0) ++e;
-        const qsizetype von = baender[b], bis = baender[e];
-        const int rinne = spalte_teilt(l, von, bis);
+        while (e < baender.size() && spalte_teilt(mit_rest, b, e + 1) >= 0) ++e;
+        const int rinne = spalte_teilt(mit_rest, b, e);
+        QList<Knoten> block;
+        for (qsizetype i = b; i < e; ++i) block.append(baender[i]);
         if (rinne < 0) {
-            QList<Knoten> band(l.begin() + von, l.begin() + bis);
-            std::stable_sort(band.begin(), band.end(),
+            std::stable_sort(block.begin(), block.end(),
                              [](const Knoten& x, const Knoten& y) { return x.lage.left() < y.lage.left(); });
-            reihe.append(band);
+            reihe.append(block);
         } else {
             QList<Knoten> links, rechts;
-            for (qsizetype i = von; i < bis; ++i) (l[i].lage.left() <= rinne ? links : rechts).append(l[i]);
+            for (const Knoten& k : block) (k.lage.left() <= rinne ? links : rechts).append(k);
             nach_lage(links);
             nach_lage(rechts);
             reihe.append(links);

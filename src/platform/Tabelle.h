@@ -80,6 +80,9 @@ public:
     // ---- look and editing ----
     void bearbeitbar_setzen(bool ja);
     bool bearbeitbar() const { return modell_->bearbeitbar(); }
+    // Lists whose column 0 holds record numbers turn the grid's own row numbers off, so that
+    // an empty row shows no number that no record has.
+    void zeilennummern_setzen(bool ja) { modell_->zeilennummern_setzen(ja); }
     void farben_setzen(const QColor& zellen, const QColor& leerflaeche);
 
     // ---- filling ----

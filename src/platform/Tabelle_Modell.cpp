@@ -460,7 +460,7 @@ QVariant TabellenModell::data(const QModelIndex& index, int role) const
         if (haken) return {};
         const QString& t = text(z, s);
         // Where a list writes no row header, the grid shows its own row numbers.
-        if (s == 0 && t.isEmpty()) return QString::number(z);
+        if (s == 0 && t.isEmpty() && zeilennummern_) return QString::number(z);
         return t;
     }
     case Qt::EditRole: return text(z, s);

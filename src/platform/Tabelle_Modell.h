@@ -57,6 +57,8 @@ public:
 
     void bearbeitbar_setzen(bool ja) { bearbeitbar_ = ja; }
     bool bearbeitbar() const { return bearbeitbar_; }
+    // Whether a row whose column 0 is empty shows its row number there (the default).
+    void zeilennummern_setzen(bool ja) { zeilennummern_ = ja; }
     void zellfarbe_setzen(const QColor& farbe);
 
     // While filling, changes are collected and shown in one reset at the end.
@@ -91,6 +93,7 @@ private:
     int gezeigt_zeilen_ = 0;
     int gezeigt_spalten_ = 0;
     bool fuellen_ = false;
+    bool zeilennummern_ = true;
     bool bearbeitbar_ = false;
     int mark_zeile_ = -1;
     int mark_spalte_ = -1;

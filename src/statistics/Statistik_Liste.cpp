@@ -212,8 +212,11 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
         return false;
     }
     if (Druckausgabe.liste_beginnen) Druckausgabe.liste_beginnen(QStringLiteral("Statistik Anlagen Vorgänge "), Listenspalten(satz));
-    // Declared after the transaction, so the prepared statement goes before it ends.
-    SerienBrief::Einfuegen_vorbereitet vorbereitet;
+    // On the embedded database the letter rows go in through one prepared insert (SB_STA is
+    // named there without a prefix, as its single-row insert names it).
+    SerienBrief::Zeilenschreiber schreiber;
+    if (Eingebettet()) schreiber.vorbereiten(QStringLiteral("SB_STA"));
+    SerienBrief::Zeilenschreiber* const sta = Eingebettet() ? &schreiber : nullptr;
     Satz_Serienbrief zeile;
     SerienBrief::Satz_leeren(zeile);
     SerienBrief::Zeilen_beginnen();
@@ -240,7 +243,7 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
         for (; !rs.ende(); rs.weiter()) {
             const int32_t vorher = Zeilen_Zaehler;
             const int32_t fehler_vorher = Module1::Fehler_Zaehler;
-            SerienBrief::Satz_lesen_STA(zeile, auswahl, rs, drucken);
+            SerienBrief::Satz_lesen_STA(zeile, auswahl, rs, drucken, sta);
             if (Zeilen_Zaehler == vorher) {
                 // A row that cannot be read is shown and skipped; when it is the first, the
                 // kind ends: its statement is not read again from the start.

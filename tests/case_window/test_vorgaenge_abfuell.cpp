@@ -11,6 +11,7 @@
 namespace {
 
 const QString AZ = QStringLiteral("00001234");
+const AnlagenseiteTest::Seite Abfuell{4, QStringLiteral("Abfüllplätze"), QStringLiteral("Abfüllplätze"), QStringLiteral("Abfüllplätze"), true};
 
 class VorgaengeAbfuell : public AnlagenseiteTest {
 protected:
@@ -137,27 +138,16 @@ TEST_F(VorgaengeAbfuell, BearbeitenUndSpeichernVonStationUndMedium)
 TEST_F(VorgaengeAbfuell, SpeichernOhneStationUndPruefungenBeimVerlassen)
 {
     laden();
-    QTest::keyClick(w->Text1(3), Qt::Key_F8);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine Abfüllplätze-Nr eingeben !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    ohne_anlage_speichern(QStringLiteral("Abfüllplätze-Nr"));
 
     station(1);
     laden();
     meldungen.clear();
-    verlassen(w->Text4(3), QStringLiteral("12a"));
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Prüffrist alle:"));
-    EXPECT_TRUE(w->Text4(3)->hasFocus());
-    meldungen.clear();
+    falsch_verlassen(Abfuell, w->Text4(9), {{3, "12a", "Eingabe Prüffrist alle:"}});
     verlassen(w->Text4(0), QStringLiteral("0105"));
     EXPECT_EQ(text(w->Text4(0)), QStringLiteral("01.05.") + QString::number(QDate::currentDate().year()));
     // Leaving the remark goes back to the station list.
-    w->Text4(19)->setFocus();
-    w->Text4(20)->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(w->Combo4(0)->hasFocus());
+    bemerkung_verlassen(Abfuell, 19, 20);
 }
 
 TEST_F(VorgaengeAbfuell, TypeAheadMitUmlautenHochkommaUndKatalogen)
@@ -173,22 +163,14 @@ TEST_F(VorgaengeAbfuell, TypeAheadMitUmlautenHochkommaUndKatalogen)
     laden();
     w->Combo4(0)->setCurrentIndex(1);
 
-    tippen(w->Text4(1), QStringLiteral("üb"));
-    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("Überdachung Ost"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text4(1))->selectedText(), QStringLiteral("erdachung Ost"));
-    tippen(w->Text4(18), QStringLiteral("st"));
-    EXPECT_EQ(text(w->Text4(18)), QStringLiteral("Stahl"));
-    tippen(w->Text4(13), QStringLiteral("o'n"));
-    EXPECT_EQ(text(w->Text4(13)), QStringLiteral("O´Neil Pflaster"));
-    tippen(w->Text4(16), QStringLiteral("heiz"));
-    EXPECT_EQ(text(w->Text4(16)), QStringLiteral("Heizöl EL"));
-    tippen(w->Text4(4), QStringLiteral("üb"));
-    EXPECT_EQ(text(w->Text4(4)), QStringLiteral("Übel & Söhne"));
-
     // A miss keeps the typed text and leaves the page's record, key and follow-up fields alone;
     // a typed "%" is no wildcard.
-    tippen(w->Text4(1), QStringLiteral("%b"));
-    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("%b"));
+    tippen_ergibt(Abfuell, {{1, "üb", "Überdachung Ost", "erdachung Ost"},
+                            {18, "st", "Stahl"},
+                            {13, "o'n", "O´Neil Pflaster"},
+                            {16, "heiz", "Heizöl EL"},
+                            {4, "üb", "Übel & Söhne"},
+                            {1, "%b", "%b"}});
     auto* seite = static_cast<Anlagen::Seite_Abfuellplatz*>(w->Anlagenseite(4));
     EXPECT_EQ(seite->Abfuellplatz_Satz.MediumNr, 2);
     EXPECT_EQ(seite->Abfuellplatz_Satz.AZ.getrimmt(), AZ);
@@ -214,14 +196,8 @@ TEST_F(VorgaengeAbfuell, NeueStationUndNeuesMedium)
     w->Medium1_neu(4)->click();
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Abfüllplätze")), QStringList({"3"}));
 
-    antworten({6});
-    w->Medium1_neu(4)->click();
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll ein neuer Abfüllplätze angelegt werden ?"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Abfüllplätze anlegen"));
     // A hidden decommissioned station still counts for the highest number; the first medium comes with it.
-    EXPECT_EQ(eintraege(w->Combo4(0)), QStringList({"1", "2", "6"}));
-    EXPECT_EQ(w->Combo4(0)->currentText(), QStringLiteral("6"));
+    neu_mit_frage(Abfuell, {"1", "2", "6"});
     EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT AZ, Anlageart, MediumNr, MedienNr FROM AbfüllplätzeMedien WHERE MediumNr = 6")),
               QStringList({"00001234|A|6|1"}));
@@ -244,8 +220,7 @@ TEST_F(VorgaengeAbfuell, MediumUndStationLoeschenMitPruefungen)
     medium(2, 1, QStringLiteral("A"));
     medium(2, 2, QStringLiteral("B"));
     medium(1, 1, QStringLiteral("C"));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('00001234', 1, 'A', 2, '2020-01-01')"));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('00001234', 1, 'L', 2, '2020-01-01')"));
+    pruefungen(QStringLiteral("A"), 2, QStringLiteral("L"));
     laden();
     w->Combo4(0)->setCurrentIndex(1);
     w->Combo4(1)->setCurrentIndex(1);
@@ -257,19 +232,10 @@ TEST_F(VorgaengeAbfuell, MediumUndStationLoeschenMitPruefungen)
     w->Medium2_del(4)->click();
     EXPECT_EQ(gezeigt(), QStringList({"Das letzte Abfüllplätze Medium kann nur mit dem kompletten Abfüllbehälter gelöscht werden !"}));
 
-    antworten({7});
-    w->Medium1_del(4)->click();
-    EXPECT_EQ(gezeigt(), QStringList({"Soll der Abfüllplätze Nr. 2 gelöscht werden ?"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Abfüllplätze")), QStringList({"2"}));
-
     // The station goes with its media and its inspections, and nothing of the other kinds.
-    antworten({6});
-    w->Medium1_del(4)->click();
-    EXPECT_EQ(gezeigt(), QStringList({"Soll der Abfüllplätze Nr. 2 gelöscht werden ?", "Abfüllplätze Nr. 2 gelöscht !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM Abfüllplätze")), QStringList({"1"}));
+    loeschen_mit_frage(Abfuell, 2, Loeschen::Knopf, {"1"}, {"1"});
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, MedienInhalt FROM AbfüllplätzeMedien")), QStringList({"1|C"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"L"}));
-    EXPECT_EQ(eintraege(w->Combo4(0)), QStringList({"1"}));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
@@ -279,20 +245,12 @@ TEST_F(VorgaengeAbfuell, VorgangAusDerListeLaedtDenFallImLesemodus)
     station(1, [](auto& s) { s.Befestigung = QStringLiteral("Asphalt"); });
     station(3, [](auto& s) { s.Befestigung = QStringLiteral("O'Neil Beton"); }, 2);
     laden();
-    Im_Fenster lauf([](Fenster4* f) {
-        EXPECT_TRUE(f->Command9()->isVisible());
-        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-            if (f->Grid1()->text(z, 1) == QLatin1String("O'Neil Beton")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
-        QTest::mouseClick(f->Command9(), Qt::LeftButton);
-    });
+    Im_Fenster lauf(zum_fall(QStringLiteral("O'Neil Beton")));
     QTest::keyClick(w->Text4(13), Qt::Key_F4);
     EXPECT_TRUE(lauf.gezeigt);
     EXPECT_EQ(lauf.titel, QStringLiteral("Abfüllplätze-Befestigungen"));
-    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-    EXPECT_FALSE(w->Bearbeiten());
     EXPECT_EQ(eintraege(w->Combo4(0)), QStringList({"3"}));
-    EXPECT_EQ(text(w->Text4(13)), QStringLiteral("O'Neil Beton"));
-    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+    im_fall_2(Abfuell, QStringLiteral("3"), w->Text4(13), QStringLiteral("O'Neil Beton"));
 
     // The approving authority's list offers no jump.
     w->Maske_bearbeiten(-1);

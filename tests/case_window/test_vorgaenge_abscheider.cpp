@@ -12,6 +12,7 @@
 namespace {
 
 const QString AZ = QStringLiteral("00001234");
+const AnlagenseiteTest::Seite Abscheider_Seite{7, QStringLiteral("Abscheider"), QStringLiteral("Abscheider-Anlage"), QStringLiteral("Abscheider")};
 
 class VorgaengeAbscheider : public AnlagenseiteTest {
 protected:
@@ -102,10 +103,7 @@ TEST_F(VorgaengeAbscheider, LadenWaehlenBearbeitenUndSpeichernMitMedien)
 TEST_F(VorgaengeAbscheider, OhneAbscheiderWirdNichtsGespeichert)
 {
     laden();
-    QTest::keyClick(w->Text1(3), Qt::Key_F8);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine Abscheider-Anlagen-Nr eingeben !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    ohne_anlage_speichern(QStringLiteral("Abscheider-Anlagen-Nr"));
 }
 
 TEST_F(VorgaengeAbscheider, NeueAbscheiderUndMedienUndIhrLoeschen)
@@ -114,16 +112,12 @@ TEST_F(VorgaengeAbscheider, NeueAbscheiderUndMedienUndIhrLoeschen)
     abscheider(2);
     medium(1, 1, QStringLiteral("Benzin"));
     medium(1, 3, QStringLiteral("Diesel"));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'S', 3, '2020-01-01')").arg(AZ));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'L', 3, '2020-01-01')").arg(AZ));
+    pruefungen(QStringLiteral("S"), 3, QStringLiteral("L"));
     laden();
 
-    antworten({6});
-    w->Medium1_neu(7)->click();
-    EXPECT_EQ(gezeigt(), QStringList({"Soll eine neue Abscheider-Anlage angelegt werden ?"}));
     // A new separator comes with its first medium, shown and ready.
-    EXPECT_EQ(eintraege(w->Combo7(0)), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(w->Combo7(0)->currentText(), QStringLiteral("3"));
+    neu_mit_frage(Abscheider_Seite, {"1", "2", "3"});
+    EXPECT_EQ(gezeigt().size(), 1);
     EXPECT_EQ(eintraege(w->Combo7(1)), QStringList({"1"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, MedienNr, Anlageart FROM AbscheiderMedien WHERE MediumNr = 3")), QStringList({"3|1|S"}));
 
@@ -165,20 +159,9 @@ TEST_F(VorgaengeAbscheider, PruefungenBeimVerlassen)
     EXPECT_EQ(text(w->Text7(12)), QStringLiteral("01.05.") + jahr);
     EXPECT_TRUE(meldungen.empty());
 
-    for (const auto& [feld, titel] : {std::pair{7, "Eingabe Baujahr:"}, std::pair{4, "Eingabe Prüffrist alle:"}}) {
-        eingeben_und_verlassen(w->Text7(feld), QStringLiteral("19a5"));
-        ASSERT_EQ(meldungen.size(), 1u) << feld;
-        EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
-        EXPECT_EQ(meldungen[0].titel, QString::fromUtf8(titel));
-        EXPECT_EQ(QApplication::focusWidget(), w->Text7(feld));
-        meldungen.clear();
-        tippen(w->Text7(feld), QString());
-    }
+    falsch_verlassen(Abscheider_Seite, w->Text7(14), {{7, "19a5", "Eingabe Baujahr:"}, {4, "19a5", "Eingabe Prüffrist alle:"}});
     // Leaving the remark, empty or not, goes to the separator list.
-    w->Text7(19)->setFocus();
-    w->Text7(14)->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w->Combo7(0));
+    bemerkung_verlassen(Abscheider_Seite, 19, 14);
 }
 
 TEST_F(VorgaengeAbscheider, TypeAheadVervollstaendigtAusGespeichertenWerten)
@@ -192,20 +175,13 @@ TEST_F(VorgaengeAbscheider, TypeAheadVervollstaendigtAusGespeichertenWerten)
     Module1::Auto_Texteingabe = 1;
     laden();
 
-    tippen(w->Text7(3), QStringLiteral("hx"));
-    EXPECT_EQ(text(w->Text7(3)), QStringLiteral("HX-100"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text7(3))->selectedText(), QStringLiteral("-100"));
     // The manufacturer has no type-ahead; a typed "%" is a character, not "anything".
-    tippen(w->Text7(2), QStringLiteral("he"));
-    EXPECT_EQ(text(w->Text7(2)), QStringLiteral("he"));
-    tippen(w->Text7(1), QStringLiteral("5%-"));
-    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("5%-"));
-    tippen(w->Text7(1), QStringLiteral("50%"));
-    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("50%-Abscheider"));
-    tippen(w->Text7(15), QStringLiteral("be"));
-    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Benzin"));
-    tippen(w->Text7(16), QStringLiteral("x"));
-    EXPECT_EQ(text(w->Text7(16)), QStringLiteral("x"));
+    tippen_ergibt(Abscheider_Seite, {{3, "hx", "HX-100", "-100"},
+                                     {2, "he", "he"},
+                                     {1, "5%-", "5%-"},
+                                     {1, "50%", "50%-Abscheider"},
+                                     {15, "be", "Benzin"},
+                                     {16, "x", "x"}});
     // The look-ups leave the page's records and their keys alone.
     EXPECT_EQ(seite()->Abscheider_Satz.MediumNr, 1);
     EXPECT_EQ(seite()->AbscheiderMedium_Satz.MedienNr, 1);
@@ -247,22 +223,12 @@ TEST_F(VorgaengeAbscheider, MediumListeSpringtZumFallImLesemodus)
     medium(4, 1, QStringLiteral("Altöl"), QString(), 2);
     laden();
     // The F4 key in the content field opens the list with its case button.
-    Im_Fenster sprung([](Fenster4* f) {
-        EXPECT_TRUE(f->Command9()->isVisible());
-        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-            if (f->Grid1()->text(z, 1) == QStringLiteral("Altöl")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
-        QTest::mouseClick(f->Command9(), Qt::LeftButton);
-    });
+    Im_Fenster sprung(zum_fall(QStringLiteral("Altöl")));
     QTest::keyClick(w->Text7(15), Qt::Key_F4);
     ASSERT_TRUE(sprung.gezeigt);
     EXPECT_EQ(gezeigt(), QStringList());
     EXPECT_EQ(sprung.titel, QStringLiteral("Abscheider-Kammer-Inhalte"));
-    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
-    EXPECT_EQ(w->Combo7(0)->currentText(), QStringLiteral("4"));
-    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Altöl"));
-    EXPECT_FALSE(w->Bearbeiten());
-    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+    im_fall_2(Abscheider_Seite, QStringLiteral("4"), w->Text7(15), QStringLiteral("Altöl"));
 }
 
 } // namespace

@@ -211,9 +211,13 @@ TEST_F(VorgaengeFelder, VerlassenPrueftKoordinatenUndSpringtZurueck)
         EXPECT_EQ(text(w->Text2(f.feld)), f.wert);
         EXPECT_NE(QApplication::focusWidget(), w->Text2(f.feld));
     }
-    // The last fields of the pages send the focus back to their first.
+    // The last fields of the pages send the focus back to their first; on the site page the
+    // protection zone leads on to the responsibility and the two area boxes first.
     tippen(w->Text2(9), QStringLiteral("III"));
     QTest::keyClick(w->Text2(9), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text2(10));
+    w->Check2(1)->setFocus();
+    QTest::keyClick(w->Check2(1), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w->Text2(0));
     w->SSTab1()->Tab_setzen(0);
     w->Text1(15)->setFocus();

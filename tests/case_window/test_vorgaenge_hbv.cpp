@@ -9,6 +9,7 @@
 namespace {
 
 const QString AZ = QStringLiteral("00001234");
+const AnlagenseiteTest::Seite Hbv{5, QStringLiteral("HBVAnlagen"), QStringLiteral("HBV-Anlage"), QStringLiteral("HBV")};
 
 class VorgaengeHBV : public AnlagenseiteTest {
 protected:
@@ -24,63 +25,26 @@ protected:
 
 TEST_F(VorgaengeHBV, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
 {
-    anlage(1, 1, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Galvanik");
-        s.Pruefpflichtig = 2;
-        s.Prueffrist = 24;
-        s.Ueberwachung = QStringLiteral("Selbst");
-        s.Rauminhalt = QStringLiteral("1234,5");
-        s.Rueckhaltevolumen = QStringLiteral("12,5");
-        s.RohrleitungSchutz = QStringLiteral("7,3");
-        s.RohrleitungDE = 1;
-        s.StandortO = 1;
-        s.RohrleitungU = 1;
-        s.Bemerkung = QStringLiteral("Hinweis");
-    });
-    anlage(1, 2, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Lackiererei");
-        s.Pruefpflichtig = 7;
-        s.RohrleitungDE = -1;
-    });
-    anlage(1, 4, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
-    Module1::Suche_ohne_Stillgelegte = 1;
+    zwei_und_stillgelegte<HBV::Satz_HBVAnlagen>(
+        HBV::Satz_einfuegen, "H",
+        [](auto& s) {
+            s.Bezeichnung = QStringLiteral("Galvanik");
+            s.Rauminhalt = QStringLiteral("1234,5");
+            s.Rueckhaltevolumen = QStringLiteral("12,5");
+            s.Bemerkung = QStringLiteral("Hinweis");
+        },
+        [](auto& s) { s.Bezeichnung = QStringLiteral("Lackiererei"); });
     laden(false);
 
-    EXPECT_EQ(eintraege(w->Combo5(0)), QStringList({"1", "2"}));
-    EXPECT_EQ(w->LabelCombo5(0)->text(), QStringLiteral(" / 2"));
-    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Galvanik"));
-    EXPECT_EQ(text(w->Text5(4)), QStringLiteral("24"));
-    EXPECT_EQ(text(w->Text5(6)), QStringLiteral("Selbst"));
+    erste_von_zwei(Hbv, 4, QStringLiteral("Galvanik"));
     EXPECT_EQ(text(w->Text5(14)), QStringLiteral("1.234,50"));
     EXPECT_EQ(text(w->Text5(17)), QStringLiteral("12,50"));
     EXPECT_EQ(text(w->Text5(20)), QStringLiteral("Hinweis"));
-    EXPECT_TRUE(w->Option5(4)->isChecked());
-    // Only -1 means double-walled; the site's above-ground box is not the pipes' one.
-    EXPECT_TRUE(w->Option5(0)->isChecked());
-    EXPECT_TRUE(w->Check5(8)->isChecked());
-    EXPECT_FALSE(w->Check5(3)->isChecked());
-    EXPECT_TRUE(w->Check5(4)->isChecked());
-    EXPECT_EQ(eintraege(w->ComboS(4)), QStringList({"Kathodenschutz", "Schutzrohr"}));
-    EXPECT_EQ(w->LabelComboS(4)->text(), QStringLiteral("2"));
-    EXPECT_TRUE(w->LabelBetreiber()->text().contains(QStringLiteral("HBV-Anlagen:  2/1")));
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 
-    w->Combo5(0)->setCurrentIndex(1);
-    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Lackiererei"));
-    // A duty value of no button selects none of the three.
-    EXPECT_FALSE(w->Option5(2)->isChecked() || w->Option5(3)->isChecked() || w->Option5(4)->isChecked());
-    EXPECT_TRUE(w->Option5(1)->isChecked());
-    EXPECT_EQ(w->LabelComboS(4)->text(), QStringLiteral("- keine -"));
+    zweite_gewaehlt(Hbv, 4, QStringLiteral("Lackiererei"));
     EXPECT_EQ(text(w->Text5(20)), QString());
 
-    // An installation deleted meanwhile: its message, and back to the one shown.
-    sql(QStringLiteral("DELETE FROM HBVAnlagen WHERE MediumNr = 1"));
-    w->Combo5(0)->setCurrentIndex(0);
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("HBV-Anlage nicht vorhanden !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("HBV-Anlage lesen"));
-    EXPECT_EQ(w->Combo5(0)->currentText(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Lackiererei"));
+    weg_beim_waehlen(Hbv, QStringLiteral("2"), QStringLiteral("Lackiererei"));
 }
 
 TEST_F(VorgaengeHBV, BearbeitenUndSpeichern)
@@ -115,10 +79,7 @@ TEST_F(VorgaengeHBV, BearbeitenUndSpeichern)
     // Without an installation nothing is stored.
     sql(QStringLiteral("DELETE FROM HBVAnlagen"));
     laden();
-    QTest::keyClick(w->Text1(3), Qt::Key_F8);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine HBV-Anlagen-Nr eingeben !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    ohne_anlage_speichern(QStringLiteral("HBV-Anlagen-Nr"));
 }
 
 TEST_F(VorgaengeHBV, PruefungenBeimVerlassen)
@@ -132,27 +93,12 @@ TEST_F(VorgaengeHBV, PruefungenBeimVerlassen)
     EXPECT_EQ(text(w->Text5(14)), QStringLiteral("12,50"));
     EXPECT_TRUE(meldungen.empty());
 
-    struct Fall {
-        int feld;
-        QString eingabe;
-        QString titel;
-    };
-    for (const Fall& f : {Fall{7, "19a0", "Eingabe Baujahr:"}, Fall{4, "x", "Eingabe Prüffrist alle:"},
-                          Fall{14, "1.234,5", "Eingabe Masse oder Rauminhalt der im Schadensfall freigesetzten Stoffe:"},
-                          Fall{17, "100000", "Eingabe Rückhaltevolumen der Bodenabdichtung:"}}) {
-        eingeben_und_verlassen(w->Text5(f.feld), f.eingabe);
-        ASSERT_EQ(meldungen.size(), 1u) << f.feld;
-        EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
-        EXPECT_EQ(meldungen[0].titel, f.titel);
-        EXPECT_EQ(QApplication::focusWidget(), w->Text5(f.feld));
-        meldungen.clear();
-        tippen(w->Text5(f.feld), QString());
-    }
+    falsch_verlassen(Hbv, w->Text5(2),
+                     {{7, "19a0", "Eingabe Baujahr:"}, {4, "x", "Eingabe Prüffrist alle:"},
+                      {14, "1.234,5", "Eingabe Masse oder Rauminhalt der im Schadensfall freigesetzten Stoffe:"},
+                      {17, "100000", "Eingabe Rückhaltevolumen der Bodenabdichtung:"}});
     // Leaving the remark, even empty, goes to the installation list.
-    w->Text5(20)->setFocus();
-    w->Text5(19)->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w->Combo5(0));
+    bemerkung_verlassen(Hbv, 20, 19);
 }
 
 TEST_F(VorgaengeHBV, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
@@ -166,54 +112,28 @@ TEST_F(VorgaengeHBV, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
     laden();
     w->Combo5(0)->setCurrentIndex(1);
 
-    tippen(w->Text5(1), QStringLiteral("gal"));
-    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Galvanik"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text5(1))->selectedText(), QStringLiteral("vanik"));
-    tippen(w->Text5(16), QStringLiteral("be"));
-    EXPECT_EQ(text(w->Text5(16)), QStringLiteral("Beton"));
-    // A beginning nobody stored completes nothing; the page's record keeps its installation.
-    tippen(w->Text5(12), QStringLiteral("x_"));
-    EXPECT_EQ(text(w->Text5(12)), QStringLiteral("x_"));
+    // A beginning nobody stored completes nothing; volumes never complete.
+    tippen_ergibt(Hbv, {{1, "gal", "Galvanik", "vanik"}, {16, "be", "Beton"}, {12, "x_", "x_"}, {14, "1", "1"}});
+    // The page's record keeps its installation.
     EXPECT_EQ(w->HBV_Satz.MediumNr, 2);
     EXPECT_EQ(w->HBV_Satz.AZ.getrimmt(), AZ);
-    // Volumes never complete.
-    tippen(w->Text5(14), QStringLiteral("1"));
-    EXPECT_EQ(text(w->Text5(14)), QStringLiteral("1"));
 }
 
 TEST_F(VorgaengeHBV, NeueAnlageUndLoeschen)
 {
     anlage(1, 1);
     anlage(1, 2);
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'H', 2, '2020-01-01')").arg(AZ));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'L', 2, '2020-01-01')").arg(AZ));
+    pruefungen(QStringLiteral("H"), 2, QStringLiteral("L"));
     laden();
 
-    antworten({6});
-    w->Medium1_neu(5)->click();
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll eine neue HBV-Anlage angelegt werden ?"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("HBV-Anlage anlegen"));
-    EXPECT_EQ(eintraege(w->Combo5(0)), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(w->Combo5(0)->currentText(), QStringLiteral("3"));
+    neu_mit_frage(Hbv, {"1", "2", "3"});
     EXPECT_EQ(text(w->Text5(1)), QString());
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Anlageart FROM HBVAnlagen WHERE MediumNr = 3")), QStringList({"3|H"}));
     meldungen.clear();
 
     w->Combo5(0)->setCurrentIndex(1);
-    antworten({7});
-    QTest::keyClick(w->Combo5(0), Qt::Key_F9);
-    EXPECT_EQ(gezeigt(), QStringList({"Soll die HBV-Anlage Nr. 2 gelöscht werden ?"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"3"}));
-
-    antworten({6});
-    QTest::keyClick(w->Combo5(0), Qt::Key_F9);
-    ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("HBV Nr. 2 gelöscht !"));
-    EXPECT_EQ(meldungen[1].titel, QStringLiteral("HBV-Anlage löschen"));
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM HBVAnlagen ORDER BY 1")), QStringList({"1", "3"}));
+    loeschen_mit_frage(Hbv, 2, Loeschen::F9, {"1", "3"}, {"1", "3"});
     EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"L"}));
-    EXPECT_EQ(eintraege(w->Combo5(0)), QStringList({"1", "3"}));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
@@ -228,36 +148,8 @@ TEST_F(VorgaengeHBV, ListenSchreibenInIhrFeld)
     anlage(2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("   "); });
     laden();
 
-    // The manufacturer's number once per case, with the stored file number; no case button.
-    QStringList zeilen;
-    {
-        Im_Fenster lauf([&](Fenster4* f) {
-            EXPECT_FALSE(f->Command9()->isVisible());
-            for (int z = 1; z <= f->Grid1()->zeilen(); ++z) zeilen << f->Grid1()->text(z, 1) + QLatin1Char('|') + f->Grid1()->text(z, 2);
-            zeile_nehmen(f, 1, QStringLiteral("N-1"));
-        });
-        QTest::keyClick(w->Text5(3), Qt::Key_F4);
-        EXPECT_EQ(lauf.titel, QStringLiteral("HBV-Hersteller-Nr"));
-    }
-    EXPECT_EQ(zeilen, QStringList({"N-1|00001234 / 000001", "N-1|00001234 / 000002"}));
-    EXPECT_EQ(text(w->Text5(3)), QStringLiteral("N-1"));
-
-    {
-        Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Landratsamt")); });
-        w->F4_Fenster5(8)->click();
-        EXPECT_EQ(lauf.titel, QStringLiteral("HBV-Genehmiger"));
-    }
-    EXPECT_EQ(text(w->Text5(10)), QStringLiteral("Landratsamt"));
-
-    // No stored value: no window, the field as it was.
-    tippen(w->Text5(19), QStringLiteral("Kupfer"));
-    {
-        Im_Fenster lauf([](Fenster4*) {});
-        QTest::keyClick(w->Text5(19), Qt::Key_F4);
-        QApplication::processEvents();
-        EXPECT_FALSE(lauf.gezeigt);
-    }
-    EXPECT_EQ(text(w->Text5(19)), QStringLiteral("Kupfer"));
+    hersteller_und_genehmiger(Hbv);
+    keine_liste(w->Text5(19), QStringLiteral("Kupfer"));
 }
 
 TEST_F(VorgaengeHBV, SprungZumFallFragtErstNachDemSpeichern)
@@ -266,29 +158,7 @@ TEST_F(VorgaengeHBV, SprungZumFallFragtErstNachDemSpeichern)
     anlage(1, 1, [](auto& s) { s.Stoffe = QStringLiteral("Säuren"); });
     anlage(2, 5, [](auto& s) { s.Stoffe = QStringLiteral("Laugen"); });
     laden();
-    tippen(w->Text5(2), QStringLiteral("Geändert"));
-    ASSERT_TRUE(Vorgaenge::Daten_geaendert);
-
-    antworten({6});
-    Im_Fenster lauf([](Fenster4* f) {
-        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-            if (f->Grid1()->text(z, 1) == QLatin1String("Laugen")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
-        QTest::mouseClick(f->Command9(), Qt::LeftButton);
-    });
-    QTest::keyClick(w->Text5(12), Qt::Key_F4);
-    EXPECT_TRUE(lauf.gezeigt);
-    EXPECT_EQ(lauf.titel, QStringLiteral("HBV-Anlagen gehandhabte Stoffe"));
-    ASSERT_GE(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die HBV-Anlage - Daten gespeichert werden ?"));
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));
-    // The change went in before the jump; the other case is shown in read mode.
-    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM HBVAnlagen WHERE Nr = 1")), QStringList({"Geändert"}));
-    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
-    EXPECT_EQ(w->Combo5(0)->currentText(), QStringLiteral("5"));
-    EXPECT_EQ(text(w->Text5(12)), QStringLiteral("Laugen"));
-    EXPECT_FALSE(w->Bearbeiten());
-    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+    sprung_nach_speichern(Hbv, 12, QStringLiteral("Laugen"), QStringLiteral("HBV-Anlagen gehandhabte Stoffe"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 const QString AZ = QStringLiteral("00001234");
+const AnlagenseiteTest::Seite Jgs{8, QStringLiteral("JGSAnlagen"), QStringLiteral("JGS-Anlage"), QStringLiteral("JGS")};
 
 class VorgaengeJGS : public AnlagenseiteTest {
 protected:
@@ -32,66 +33,29 @@ protected:
 
 TEST_F(VorgaengeJGS, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
 {
-    anlage(1, 1, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Güllebehälter");
-        s.Pruefpflichtig = 2;
-        s.Prueffrist = 24;
-        s.Ueberwachung = QStringLiteral("Selbst");
-        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
-        s.Rauminhalt = QStringLiteral("1234,5");
-        s.RohrWerkstoff = QStringLiteral("PE-HD");
-        s.RohrleitungSchutz = QStringLiteral("7,3");
-        s.RohrleitungDE = 1;
-        s.StandortO = 1;
-        s.RohrleitungU = 1;
-        s.Bemerkung = QStringLiteral("Hinweis");
-    });
-    anlage(1, 2, [](auto& s) {
-        s.Bezeichnung = QStringLiteral("Fahrsilo");
-        s.Pruefpflichtig = 7;
-        s.RohrleitungDE = -1;
-    });
-    anlage(1, 4, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
-    Module1::Suche_ohne_Stillgelegte = 1;
+    zwei_und_stillgelegte<JGS::Satz_JGSAnlagen>(
+        JGS::Satz_einfuegen, "J",
+        [](auto& s) {
+            s.Bezeichnung = QStringLiteral("Güllebehälter");
+            s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
+            s.Rauminhalt = QStringLiteral("1234,5");
+            s.RohrWerkstoff = QStringLiteral("PE-HD");
+            s.Bemerkung = QStringLiteral("Hinweis");
+        },
+        [](auto& s) { s.Bezeichnung = QStringLiteral("Fahrsilo"); });
     laden(false);
 
-    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "2"}));
-    EXPECT_EQ(w->LabelCombo8(0)->text(), QStringLiteral(" / 2"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Güllebehälter"));
-    EXPECT_EQ(text(w->Text8(4)), QStringLiteral("24"));
-    EXPECT_EQ(text(w->Text8(6)), QStringLiteral("Selbst"));
+    erste_von_zwei(Jgs, 6, QStringLiteral("Güllebehälter"));
     EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
     EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1.234,50"));
     EXPECT_EQ(text(w->Text8(14)), QStringLiteral("PE-HD"));
     EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Hinweis"));
-    EXPECT_TRUE(w->Option8(4)->isChecked());
-    // Only -1 means double-walled; the installation's above-ground box is not the pipes' one.
-    EXPECT_TRUE(w->Option8(0)->isChecked());
-    EXPECT_TRUE(w->Check8(8)->isChecked());
-    EXPECT_FALSE(w->Check8(3)->isChecked());
-    EXPECT_TRUE(w->Check8(4)->isChecked());
-    EXPECT_EQ(eintraege(w->ComboS(6)), QStringList({"Kathodenschutz", "Schutzrohr"}));
-    EXPECT_EQ(w->LabelComboS(6)->text(), QStringLiteral("2"));
-    EXPECT_TRUE(w->LabelBetreiber()->text().contains(QStringLiteral("JGS-Anlagen:  2/1")));
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 
-    w->Combo8(0)->setCurrentIndex(1);
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
+    zweite_gewaehlt(Jgs, 6, QStringLiteral("Fahrsilo"));
     EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
-    // A duty value of no button selects none of the three.
-    EXPECT_FALSE(w->Option8(2)->isChecked() || w->Option8(3)->isChecked() || w->Option8(4)->isChecked());
-    EXPECT_TRUE(w->Option8(1)->isChecked());
-    EXPECT_EQ(w->LabelComboS(6)->text(), QStringLiteral("- keine -"));
     EXPECT_EQ(text(w->Text8(15)), QString());
 
-    // An installation deleted meanwhile: its message, and back to the one shown.
-    sql(QStringLiteral("DELETE FROM JGSAnlagen WHERE MediumNr = 1"));
-    w->Combo8(0)->setCurrentIndex(0);
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("JGS-Anlage nicht vorhanden !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("JGS-Anlage lesen"));
-    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
+    weg_beim_waehlen(Jgs, QStringLiteral("2"), QStringLiteral("Fahrsilo"));
 }
 
 TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
@@ -166,27 +130,17 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     sql(QStringLiteral("DELETE FROM JGSAnlagen"));
     laden();
     meldungen.clear();
-    QTest::keyClick(w->Text1(3), Qt::Key_F8);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine JGSAnlagen-Nr eingeben !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    ohne_anlage_speichern(QStringLiteral("JGSAnlagen-Nr"));
 }
 
 TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
 {
     anlage(1, 1);
     anlage(1, 2);
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'J', 2, '2020-01-01')").arg(AZ));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'H', 2, '2020-01-01')").arg(AZ));
+    pruefungen(QStringLiteral("J"), 2, QStringLiteral("H"));
     laden();
 
-    antworten({6});
-    w->Medium1_neu(8)->click();
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll eine neue JGS-Anlage angelegt werden ?"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("JGS-Anlage anlegen"));
-    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("3"));
+    neu_mit_frage(Jgs, {"1", "2", "3"});
     EXPECT_EQ(text(w->Text8(1)), QString());
     EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
     EXPECT_EQ(werte(QStringLiteral("SELECT AZ, MediumNr, Anlageart, Rauminhalt FROM JGSAnlagen WHERE MediumNr = 3")),
@@ -194,21 +148,9 @@ TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
     meldungen.clear();
 
     w->Combo8(0)->setCurrentIndex(1);
-    antworten({7});
-    QTest::keyClick(w->Combo8(0), Qt::Key_F9);
-    EXPECT_EQ(gezeigt(), QStringList({"Soll die JGS-Anlage Nr. 2 gelöscht werden ?"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"3"}));
-
-    antworten({6});
-    w->Medium1_del(8)->click();
-    ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll die JGS-Anlage Nr. 2 gelöscht werden ?"));
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("JGS Nr. 2 gelöscht !"));
-    EXPECT_EQ(meldungen[1].titel, QStringLiteral("JGS-Anlage löschen"));
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM JGSAnlagen ORDER BY 1")), QStringList({"1", "3"}));
+    loeschen_mit_frage(Jgs, 2, Loeschen::F9_dann_Knopf, {"1", "3"}, {"1", "3"});
     // The installation's inspection dates go with it; the HBV installation of that number keeps its.
     EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"H"}));
-    EXPECT_EQ(eintraege(w->Combo8(0)), QStringList({"1", "3"}));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
@@ -258,21 +200,15 @@ TEST_F(VorgaengeJGS, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
     laden();
 
     // The substances complete from what installations hold, not from the catalogue.
-    tippen(w->Text8(12), QStringLiteral("fest"));
-    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text8(12))->selectedText(), QStringLiteral("mist / Silage (> 1000 cbm)"));
-    tippen(w->Text8(12), QStringLiteral("sil"));
-    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("sil"));
-    tippen(w->Text8(14), QStringLiteral("st"));
-    EXPECT_EQ(text(w->Text8(14)), QStringLiteral("Stahl"));
     // A beginning nobody stored completes nothing, and the installation stays the one saved.
-    tippen(w->Text8(1), QStringLiteral("gü_"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Gü_"));
+    tippen_ergibt(Jgs, {{12, "fest", "Festmist / Silage (> 1000 cbm)", "mist / Silage (> 1000 cbm)"},
+                        {12, "sil", "sil"},
+                        {14, "st", "Stahl"},
+                        {1, "gü_", "Gü_"}});
     // The remark and the volume never complete.
     static_cast<QPlainTextEdit*>(w->Text8(15))->setPlainText(QStringLiteral("Gü"));
     EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Gü"));
-    tippen(w->Text8(13), QStringLiteral("1"));
-    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1"));
+    tippen_ergibt(Jgs, {{13, "1", "1"}});
     meldungen.clear();
     QTest::keyClick(w->Text8(13), Qt::Key_F8);
     EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
@@ -295,26 +231,7 @@ TEST_F(VorgaengeJGS, ListenSchreibenInIhrFeld)
     anlage(2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("   "); });
     laden();
 
-    // The manufacturer's number once per case, with the stored file number; no case button.
-    QStringList zeilen;
-    {
-        Im_Fenster lauf([&](Fenster4* f) {
-            EXPECT_FALSE(f->Command9()->isVisible());
-            for (int z = 1; z <= f->Grid1()->zeilen(); ++z) zeilen << f->Grid1()->text(z, 1) + QLatin1Char('|') + f->Grid1()->text(z, 2);
-            zeile_nehmen(f, 1, QStringLiteral("N-1"));
-        });
-        QTest::keyClick(w->Text8(3), Qt::Key_F4);
-        EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Hersteller-Nr"));
-    }
-    EXPECT_EQ(zeilen, QStringList({"N-1|00001234 / 000001", "N-1|00001234 / 000002"}));
-    EXPECT_EQ(text(w->Text8(3)), QStringLiteral("N-1"));
-
-    {
-        Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Landratsamt")); });
-        w->F4_Fenster8(8)->click();
-        EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Genehmiger"));
-    }
-    EXPECT_EQ(text(w->Text8(10)), QStringLiteral("Landratsamt"));
+    hersteller_und_genehmiger(Jgs);
 
     // The pipe material lands in its own field; the remark keeps its text.
     {
@@ -327,14 +244,7 @@ TEST_F(VorgaengeJGS, ListenSchreibenInIhrFeld)
 
     // No stored value: no window, the field as it was.
     sql(QStringLiteral("UPDATE JGSAnlagen SET Hersteller = ''"));
-    tippen(w->Text8(2), QStringLiteral("Eigenbau"));
-    {
-        Im_Fenster lauf([](Fenster4*) {});
-        QTest::keyClick(w->Text8(2), Qt::Key_F4);
-        QApplication::processEvents();
-        EXPECT_FALSE(lauf.gezeigt);
-    }
-    EXPECT_EQ(text(w->Text8(2)), QStringLiteral("Eigenbau"));
+    keine_liste(w->Text8(2), QStringLiteral("Eigenbau"));
 }
 
 TEST_F(VorgaengeJGS, SprungZumFallFragtErstNachDemSpeichern)
@@ -343,32 +253,9 @@ TEST_F(VorgaengeJGS, SprungZumFallFragtErstNachDemSpeichern)
     anlage(1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("Güllelager"); });
     anlage(2, 5, [](auto& s) { s.Bezeichnung = QStringLiteral("Fahrsilo"); });
     laden();
-    tippen(w->Text8(2), QStringLiteral("Geändert"));
-    ASSERT_TRUE(Vorgaenge::Daten_geaendert);
-
-    antworten({6});
     QString kopf;
-    Im_Fenster lauf([&](Fenster4* f) {
-        kopf = f->Grid1()->text(0, 1);
-        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-            if (f->Grid1()->text(z, 1) == QLatin1String("Fahrsilo")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
-        QTest::mouseClick(f->Command9(), Qt::LeftButton);
-    });
-    QTest::keyClick(w->Text8(1), Qt::Key_F4);
-    EXPECT_TRUE(lauf.gezeigt);
-    EXPECT_EQ(lauf.titel, QStringLiteral("JGS-Anlagen-Bezeichnungen"));
+    sprung_nach_speichern(Jgs, 1, QStringLiteral("Fahrsilo"), QStringLiteral("JGS-Anlagen-Bezeichnungen"), &kopf);
     EXPECT_EQ(kopf, QStringLiteral("JGS-Anlagen"));
-    ASSERT_GE(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die JGS-Anlage - Daten gespeichert werden ?"));
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("JGS-Anlage Nr 1 gespeichert !"));
-    // The change went in before the jump; the other case is shown in read mode.
-    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1")), QStringList({"Geändert"}));
-    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
-    EXPECT_EQ(w->Combo8(0)->currentText(), QStringLiteral("5"));
-    EXPECT_EQ(text(w->Text8(1)), QStringLiteral("Fahrsilo"));
-    EXPECT_FALSE(w->Bearbeiten());
-    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
 }
 
 } // namespace

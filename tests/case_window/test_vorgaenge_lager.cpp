@@ -8,6 +8,7 @@
 namespace {
 
 const QString AZ = QStringLiteral("00001234");
+const AnlagenseiteTest::Seite Lager{3, QStringLiteral("Lagerbehälter"), QStringLiteral("Lagerbehälter"), QStringLiteral("Lagerbehälter"), true};
 
 class VorgaengeLager : public AnlagenseiteTest {
 protected:
@@ -19,13 +20,6 @@ protected:
     {
         kind_einfuegen<LagerBKammern::Satz_LagerBKammern>(LagerBKammern::Satz_einfuegen, "L", 1, nr, knr, inhalt,
                                                           [&](auto& s) { s.NennVolumen = nenn; });
-    }
-    static void pruefung(const QString& art, int16_t nr, const QString& datum)
-    {
-        sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, '%2', %3, '%4')")
-                .arg(AZ, art)
-                .arg(nr)
-                .arg(datum));
     }
 
     // Opens the window on the tank page with case 1234/1 loaded, in edit mode when asked.
@@ -174,10 +168,7 @@ TEST_F(VorgaengeLager, BearbeitenUndSpeichernVonTankUndKammer)
 TEST_F(VorgaengeLager, SpeichernOhneTankOderAusserhalbDesBearbeitens)
 {
     laden();
-    QTest::keyClick(w->Text1(3), Qt::Key_F8);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine Behälter-Nr eingeben !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    ohne_anlage_speichern(QStringLiteral("Behälter-Nr"));
 }
 
 TEST_F(VorgaengeLager, PruefungenBeimVerlassen)
@@ -190,27 +181,10 @@ TEST_F(VorgaengeLager, PruefungenBeimVerlassen)
     EXPECT_EQ(text(w->Text3(6)), QStringLiteral("31.12.") + jahr);
     EXPECT_TRUE(meldungen.empty());
 
-    struct Fall {
-        int feld;
-        QString eingabe;
-        QString titel;
-    };
-    for (const Fall& f : {Fall{3, "1a", "Eingabe Prüffrist alle:"}, Fall{16, "12.5", "Eingabe Rauminhalt:"},
-                          Fall{14, "-3", "Eingabe cbm"}}) {
-        eingeben_und_verlassen(w->Text3(f.feld), f.eingabe);
-        ASSERT_EQ(meldungen.size(), 1u) << f.feld;
-        EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein gültiger numerischer Wert !"));
-        EXPECT_EQ(meldungen[0].titel, f.titel);
-        EXPECT_EQ(QApplication::focusWidget(), w->Text3(f.feld));
-        EXPECT_EQ(text(w->Text3(f.feld)), f.eingabe);
-        meldungen.clear();
-        tippen(w->Text3(f.feld), QString());
-    }
+    falsch_verlassen(Lager, w->Text3(19),
+                     {{3, "1a", "Eingabe Prüffrist alle:"}, {16, "12.5", "Eingabe Rauminhalt:"}, {14, "-3", "Eingabe cbm"}});
     // Leaving the remark goes to the tank list.
-    w->Text3(19)->setFocus();
-    w->Text3(20)->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w->Combo3(0));
+    bemerkung_verlassen(Lager, 19, 20);
 }
 
 TEST_F(VorgaengeLager, GefahrenstufeAusNennvolumenUndKlasse)
@@ -258,24 +232,20 @@ TEST_F(VorgaengeLager, TypeAheadMitUmlautenUndKatalogen)
     laden();
     w->Combo3(0)->setCurrentIndex(1);
 
-    tippen(w->Text3(1), QStringLiteral("s"));
-    EXPECT_EQ(text(w->Text3(1)), QStringLiteral("Schütz"));
+    tippen_ergibt(Lager, {{1, "s", "Schütz", "chütz"}});
     auto* e = static_cast<QLineEdit*>(w->Text3(1));
-    EXPECT_EQ(e->selectedText(), QStringLiteral("chütz"));
     tasten(e, QStringLiteral("c"));
     EXPECT_EQ(text(w->Text3(1)), QStringLiteral("Schütz"));
     EXPECT_EQ(e->selectedText(), QStringLiteral("hütz"));
 
-    tippen(w->Text3(4), QStringLiteral("üb"));
-    EXPECT_EQ(text(w->Text3(4)), QStringLiteral("Übel & Söhne"));
+    tippen_ergibt(Lager, {{4, "üb", "Übel & Söhne"}});
     // The remark never completes; the window's tank record keeps its key.
     static_cast<QPlainTextEdit*>(w->Text3(19))->setPlainText(QStringLiteral("S"));
     EXPECT_EQ(text(w->Text3(19)), QStringLiteral("S"));
     EXPECT_EQ(w->Behaelter_Satz.MediumNr, 2);
 
     Module1::Auto_Texteingabe = 0;
-    tippen(w->Text3(13), QStringLiteral("s"));
-    EXPECT_EQ(text(w->Text3(13)), QStringLiteral("s"));
+    tippen_ergibt(Lager, {{13, "s", "s"}});
 }
 
 TEST_F(VorgaengeLager, KalenderSchreibtInSeinFeld)
@@ -324,13 +294,8 @@ TEST_F(VorgaengeLager, NeuerTankUndNeueKammer)
     w->Medium1_neu(3)->click();
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Lagerbehälter")), QStringList({"3"}));
 
-    antworten({6});
-    w->Medium1_neu(3)->click();
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll ein neuer Lagerbehälter angelegt werden ?"));
     // A hidden decommissioned tank still counts for the highest number.
-    EXPECT_EQ(eintraege(w->Combo3(0)), QStringList({"1", "2", "6"}));
-    EXPECT_EQ(w->Combo3(0)->currentText(), QStringLiteral("6"));
+    neu_mit_frage(Lager, {"1", "2", "6"});
     EXPECT_EQ(eintraege(w->Combo3(1)), QStringList({"1"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, MedienNr FROM LagerBKammern WHERE MediumNr = 6")), QStringList({"6|1"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
@@ -393,22 +358,10 @@ TEST_F(VorgaengeLager, TankLoeschenMitKammernUndPruefungen)
     laden(false);
     w->Combo3(0)->setCurrentIndex(1);
 
-    antworten({7});
-    QTest::keyClick(w->Combo3(0), Qt::Key_F9);
-    EXPECT_EQ(gezeigt(), QStringList({"Soll der Lagerbehälter Nr. 2 gelöscht werden ?"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Lagerbehälter")), QStringList({"2"}));
-
-    // F9 deletes also while the pages are locked.
-    antworten({6});
-    QTest::keyClick(w->Combo3(0), Qt::Key_F9);
-    ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("Lagerbehälter Nr. 2 gelöscht !"));
-    EXPECT_EQ(meldungen[1].titel, QStringLiteral("Lagerbehälter löschen"));
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM Lagerbehälter")), QStringList({"1"}));
+    // F9 deletes also while the pages are locked; the case is read again.
+    loeschen_mit_frage(Lager, 2, Loeschen::F9, {"1"}, {"1"});
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM LagerBKammern")), QStringList({"1"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart, MedienNr FROM Überprüfung ORDER BY 1, 2")), QStringList({"H|2", "L|1"}));
-    // The case was read again.
-    EXPECT_EQ(eintraege(w->Combo3(0)), QStringList({"1"}));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
@@ -464,19 +417,10 @@ TEST_F(VorgaengeLager, VorgangAusDerListeLaedtDenFallImLesemodus)
         ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
     }
     laden();
-    Im_Fenster lauf([](Fenster4* f) {
-        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-            if (f->Grid1()->text(z, 1) == QLatin1String("B-2")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
-        QTest::mouseClick(f->Command9(), Qt::LeftButton);
-    });
+    Im_Fenster lauf(zum_fall(QStringLiteral("B-2")));
     QTest::keyClick(w->Text3(2), Qt::Key_F4);
     EXPECT_TRUE(lauf.gezeigt);
-    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
-    EXPECT_EQ(w->Combo3(0)->currentText(), QStringLiteral("3"));
-    EXPECT_EQ(text(w->Text3(2)), QStringLiteral("B-2"));
-    EXPECT_FALSE(w->Bearbeiten());
-    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+    im_fall_2(Lager, QStringLiteral("3"), w->Text3(2), QStringLiteral("B-2"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 const QString AZ = QStringLiteral("00001234");
+const AnlagenseiteTest::Seite Rohr{6, QStringLiteral("Rohrleitungen"), QStringLiteral("Rohrleitung-Anlage"), QStringLiteral("Rohrleitung")};
 
 class VorgaengeRohr : public AnlagenseiteTest {
 protected:
@@ -102,18 +103,14 @@ TEST_F(VorgaengeRohr, BearbeitenUndSpeichernBehaeltDieFolgefelder)
     // A page without pipeline has nothing to save.
     sql(QStringLiteral("DELETE FROM Rohrleitungen"));
     laden();
-    QTest::keyClick(w->Text1(3), Qt::Key_F8);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine Rohrleitung-Anlagen-Nr eingeben !"));
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    ohne_anlage_speichern(QStringLiteral("Rohrleitung-Anlagen-Nr"));
 }
 
 TEST_F(VorgaengeRohr, NeueLeitungUndLoeschenMitFrage)
 {
     rohr(1);
     rohr(4, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'R', 5, '2020-01-01')").arg(AZ));
-    sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('%1', 1, 'L', 5, '2020-01-01')").arg(AZ));
+    pruefungen(QStringLiteral("R"), 5, QStringLiteral("L"));
     Module1::Suche_ohne_Stillgelegte = 1;
     laden();
     EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1"}));
@@ -124,29 +121,15 @@ TEST_F(VorgaengeRohr, NeueLeitungUndLoeschenMitFrage)
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({"2"}));
 
     // The hidden decommissioned pipeline still counts for the highest number.
-    antworten({6});
-    w->Medium1_neu(6)->click();
-    EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1", "5"}));
-    EXPECT_EQ(w->Combo6(0)->currentText(), QStringLiteral("5"));
+    neu_mit_frage(Rohr, {"1", "5"});
     EXPECT_EQ(text(w->Text6(1)), QString());
     EXPECT_EQ(werte(QStringLiteral("SELECT AZ, Anlageart, MediumNr FROM Rohrleitungen WHERE MediumNr = 5")), QStringList({AZ + "|R|5"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
     meldungen.clear();
 
-    antworten({7});
-    QTest::keyClick(w->Combo6(0), Qt::Key_F9);
-    EXPECT_EQ(gezeigt(), QStringList({"Soll die Rohrleitung-Anlage Nr. 5 gelöscht werden ?"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({"3"}));
-
-    antworten({6});
-    QTest::keyClick(w->Combo6(0), Qt::Key_F9);
-    ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("Rohrleitung Nr. 5 gelöscht !"));
-    EXPECT_EQ(meldungen[1].titel, QStringLiteral("Rohrleitung-Anlage löschen"));
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM Rohrleitungen ORDER BY 1")), QStringList({"1", "4"}));
+    loeschen_mit_frage(Rohr, 5, Loeschen::F9, {"1", "4"}, {"1"});
     // Its inspection dates went with it; those of another kind stay.
     EXPECT_EQ(werte(QStringLiteral("SELECT Anlageart FROM Überprüfung")), QStringList({"L"}));
-    EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1"}));
 }
 
 TEST_F(VorgaengeRohr, SchutzvorkehrungenUeberDieMehrfachauswahl)
@@ -184,20 +167,7 @@ TEST_F(VorgaengeRohr, PruefungenBeimVerlassen)
     EXPECT_EQ(text(w->Text6(6)), QStringLiteral("01.05.") + jahr);
     EXPECT_TRUE(meldungen.empty());
 
-    struct Fall {
-        int feld;
-        QString eingabe, titel, text;
-    };
-    for (const Fall& f : {Fall{3, "12a", "Eingabe Prüffrist alle:", "Kein gültiger numerischer Wert !"},
-                          Fall{5, "19x5", "Eingabe Baujahr:", "Kein gültiger numerischer Wert !"}}) {
-        eingeben_und_verlassen(w->Text6(f.feld), f.eingabe);
-        ASSERT_EQ(meldungen.size(), 1u) << f.feld;
-        EXPECT_EQ(meldungen[0].text, f.text);
-        EXPECT_EQ(meldungen[0].titel, f.titel);
-        EXPECT_EQ(QApplication::focusWidget(), w->Text6(f.feld));
-        meldungen.clear();
-        tippen(w->Text6(f.feld), QString());
-    }
+    falsch_verlassen(Rohr, w->Text6(9), {{3, "12a", "Eingabe Prüffrist alle:"}, {5, "19x5", "Eingabe Baujahr:"}});
     eingeben_und_verlassen(w->Text6(0), QStringLiteral("31.02.2001"));
     EXPECT_FALSE(meldungen.empty());
     EXPECT_EQ(QApplication::focusWidget(), w->Text6(0));
@@ -205,10 +175,7 @@ TEST_F(VorgaengeRohr, PruefungenBeimVerlassen)
     tippen(w->Text6(0), QString());
 
     // Leaving the remark goes to the pipeline list.
-    w->Text6(13)->setFocus();
-    w->Text6(14)->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w->Combo6(0));
+    bemerkung_verlassen(Rohr, 13, 14);
 }
 
 TEST_F(VorgaengeRohr, TypeAheadMitUmlautUndHochkommaLaesstDenSeitensatz)
@@ -222,17 +189,9 @@ TEST_F(VorgaengeRohr, TypeAheadMitUmlautUndHochkommaLaesstDenSeitensatz)
     laden();
     w->Combo6(0)->setCurrentIndex(1);
 
-    tippen(w->Text6(12), QStringLiteral("st"));
-    EXPECT_EQ(text(w->Text6(12)), QStringLiteral("Stahl"));
-    EXPECT_EQ(static_cast<QLineEdit*>(w->Text6(12))->selectedText(), QStringLiteral("ahl"));
-
-    tippen(w->Text6(1), QStringLiteral("MÜLLER'S"));
-    EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Müller´s Leitung"));
-
     // A miss keeps the typed text and leaves the page's record whole: its key and follow-up
     // date survive, and the save writes them back unchanged.
-    tippen(w->Text6(10), QStringLiteral("Xy"));
-    EXPECT_EQ(text(w->Text6(10)), QStringLiteral("Xy"));
+    tippen_ergibt(Rohr, {{12, "st", "Stahl", "ahl"}, {1, "MÜLLER'S", "Müller´s Leitung"}, {10, "Xy", "Xy"}});
     EXPECT_EQ(seitensatz().MediumNr, 2);
     EXPECT_EQ(seitensatz().WiedervorlageDat.text(), QStringLiteral("03.04.2030"));
     QTest::keyClick(w->Text6(10), Qt::Key_F8);
@@ -252,22 +211,16 @@ TEST_F(VorgaengeRohr, WerkstofflisteSpringtZumFall)
     rohr(3, [](auto& s) { s.RohrWerkstoff = QStringLiteral("Kupfer"); }, 2);
     laden();
     QStringList liste;
+    const auto springen = zum_fall(QStringLiteral("Kupfer"));
     Im_Fenster lauf([&](Fenster4* f) {
         for (int z = 1; z <= f->Grid1()->zeilen(); ++z) liste << f->Grid1()->text(z, 1);
-        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
-            if (f->Grid1()->text(z, 1) == QLatin1String("Kupfer")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
-        QTest::mouseClick(f->Command9(), Qt::LeftButton);
+        springen(f);
     });
     QTest::keyClick(w->Text6(12), Qt::Key_F4);
     ASSERT_TRUE(lauf.gezeigt);
     EXPECT_EQ(lauf.titel, QStringLiteral("Rohrleitungen-Werkstoffe"));
     EXPECT_EQ(liste, QStringList({"Kupfer", "Stahl"}));
-    EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
-    EXPECT_EQ(w->Combo6(0)->currentText(), QStringLiteral("3"));
-    EXPECT_EQ(text(w->Text6(12)), QStringLiteral("Kupfer"));
-    EXPECT_FALSE(w->Bearbeiten());
-    EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+    im_fall_2(Rohr, QStringLiteral("3"), w->Text6(12), QStringLiteral("Kupfer"));
 
     // The approval body's list offers no case.
     w->Maske_bearbeiten(-1);

@@ -310,6 +310,42 @@ TEST_F(StaedteErststart, DoppelklickSpeichertDieNeueZeileUndNimmtSie)
     EXPECT_EQ(feld(statistik, QStringLiteral("LabelAZ")), QStringLiteral("4711"));
 }
 
+TEST_F(StaedteErststart, LeererKatalogNummeriertNeueZeilenAbEinsOhneDoppelteNummer)
+{
+    ASSERT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Städte")), QStringList{"0"});
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+    // The numbers the list shows in its first column, as the clerk reads them.
+    auto nummern = [](Fenster4* f) {
+        QStringList l;
+        for (int z = 0; z < f->Grid1()->modell()->rowCount(); ++z) l << f->Grid1()->modell()->index(z, 0).data().toString();
+        return l;
+    };
+    QStringList leer, neu, gespeichert;
+    auto anlegen = [&](const QString& stadt, const QString& az) {
+        Im_Fenster lauf([&](Fenster4* f) {
+            leer = nummern(f);
+            QTest::mouseClick(f->Command4(), Qt::LeftButton);
+            neu = nummern(f);
+            const int z = f->Grid1()->zeilen();
+            Fenster4_Hilfen::zelle_tippen(f, z, 1, stadt);
+            Fenster4_Hilfen::zelle_tippen(f, z, 2, az);
+            QTest::mouseClick(f->Command1(), Qt::LeftButton);
+            gespeichert = nummern(f);
+        });
+        EXPECT_EQ(Auswahl_Staedte(statistik, 3), stadt);
+        EXPECT_TRUE(lauf.gezeigt);
+    };
+    anlegen(QStringLiteral("Wiesental"), QStringLiteral("4711"));
+    EXPECT_EQ(leer, QStringList{""});
+    EXPECT_EQ(neu, QStringList{"neu"});
+    EXPECT_EQ(gespeichert, QStringList{"1"});
+    anlegen(QStringLiteral("Bachdorf"), QStringLiteral("815"));
+    EXPECT_EQ(leer, QStringList{"1"});
+    EXPECT_EQ(neu, (QStringList{"1", "neu"}));
+    EXPECT_EQ(gespeichert, (QStringList{"1", "2"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, Stadt FROM Städte ORDER BY Nr")), (QStringList{"1|Wiesental", "2|Bachdorf"}));
+}
+
 TEST_F(StaedteErststart, DoppelklickAufUnvollstaendigeNeueZeileBehaeltSie)
 {
     QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});

@@ -106,11 +106,7 @@ TEST_F(Abfuellplaetze, LesenAendernUndFolgefelder)
     s.WiedervorlageTyp = QStringLiteral("Prüfung");
     s.AnhoerungDat = QStringLiteral("02.02.2028");
     EXPECT_EQ(Abfuellplatz::WVL_aendern(s), 1);
-    Satz_Abfuellplaetze w;
-    w.AZ = AZ;
-    w.Nr = 7;
-    w.MediumNr = 1;
-    ASSERT_TRUE(Abfuellplatz::WVL_lesen(w));
+    const Satz_Abfuellplaetze w = folgefelder_lesen(Abfuellplatz::WVL_lesen, s);
     EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
     EXPECT_EQ(w.AnhoerungDat.getrimmt(), QStringLiteral("02.02.2028"));
     EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("TÜV"));

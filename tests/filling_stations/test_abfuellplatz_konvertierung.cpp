@@ -88,14 +88,9 @@ TEST_F(Abfuellkonvertierung, StationenUndBisZuDreiMedienJeAlterZeile)
 TEST_F(Abfuellkonvertierung, FehlendeQuelleLeertNichts)
 {
     station(QStringLiteral("00000009"), 9, 9);
-    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
-    Abfuellplatz::Tabelle_konvertieren();
-    AbfuellplatzMedien::Tabelle_konvertieren();
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abfüllplätze")), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 2);
-    const QString p = protokoll().join(QLatin1Char('\n'));
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbfüllplätze konvertieren\nDBAction 1: "))) << p.toStdString();
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbfüllplätzeMedien konvertieren\nDBAction 2: "))) << p.toStdString();
+    medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
+    ohne_quelle({{"tblAbfüllplätze", "Abfüllplätze", Abfuellplatz::Tabelle_konvertieren},
+                 {"tblAbfüllplätzeMedien", "AbfüllplätzeMedien", AbfuellplatzMedien::Tabelle_konvertieren}});
 }
 
 } // namespace

@@ -1,11 +1,6 @@
 // The text files of filling stations and their media: the exact bytes, the round trip, and
 // what the imports read from files of the earlier program.
 #include "filling_stations/Abfuell_Hilfen.h"
-#include "platform/AnsiDatei.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Datenbank;
 using Abfuellplatz::Satz_Abfuellplaetze;
@@ -14,18 +9,13 @@ namespace {
 
 const QString Plaetze = QStringLiteral("Abfüllplätze");
 const QString Medien = QStringLiteral("AbfüllplätzeMedien");
+const AnlagenTest::Textdatei Plaetze_Datei{Plaetze, Plaetze, "SELECT * FROM Abfüllplätze ORDER BY MediumNr", Abfuellplatz::Tabelle_exportieren,
+                                           Abfuellplatz::Tabelle_importieren};
+const AnlagenTest::Textdatei Medien_Datei{Medien, Medien, "SELECT * FROM AbfüllplätzeMedien ORDER BY MediumNr, MedienNr",
+                                          AbfuellplatzMedien::Tabelle_exportieren, AbfuellplatzMedien::Tabelle_importieren};
 
 class Abfuelltext : public AbfuellTest {
 protected:
-    void SetUp() override
-    {
-        AbfuellTest::SetUp();
-        exportordner_anlegen();
-    }
-    static QString datei(const QString& tabelle) { return textdatei(tabelle); }
-    static QByteArray bytes(const QString& tabelle) { return datei_bytes(datei(tabelle)); }
-    static void schreiben(const QString& tabelle, const QStringList& zeilen) { datei_schreiben(datei(tabelle), zeilen); }
-
     static void fuellen()
     {
         station(QStringLiteral("00012345"), 17, 1, [](Satz_Abfuellplaetze& s) {
@@ -55,9 +45,6 @@ protected:
         medium(QStringLiteral("00012345"), 17, 1, 2, QStringLiteral("Heizöl; EL"), QStringLiteral("WGK 2"));
         medium(QStringLiteral("00012345"), 17, 2, 1, QStringLiteral("Diesel"));
     }
-
-    static QStringList plaetze() { return zeilen(QStringLiteral("SELECT * FROM Abfüllplätze ORDER BY MediumNr")); }
-    static QStringList medien() { return zeilen(QStringLiteral("SELECT * FROM AbfüllplätzeMedien ORDER BY MediumNr, MedienNr")); }
 };
 
 TEST_F(Abfuelltext, DateienByteGenau)
@@ -76,27 +63,20 @@ TEST_F(Abfuelltext, DateienByteGenau)
     const QByteArray medium = "00012345;17;A;2;1;Diesel;                         \r\n"
                               "00012345;17;A;1;2;Heiz\xf6l%3B EL;WGK 2                    \r\n";
     EXPECT_EQ(bytes(Medien), medium);
-    const QStringList p = protokoll();
-    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle Abfüllplätze exportiert (2 Sätze geschrieben)")));
-    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle AbfüllplätzeMedien exportiert (2 Sätze geschrieben)")));
+    EXPECT_TRUE(protokoll().contains(gelesen(Plaetze_Datei, "exportiert", 2)));
+    EXPECT_TRUE(protokoll().contains(gelesen(Medien_Datei, "exportiert", 2)));
 }
 
 TEST_F(Abfuelltext, RundreiseGibtDieTabellenZurueck)
 {
     fuellen();
-    const QStringList p = plaetze(), m = medien();
-    Abfuellplatz::Tabelle_exportieren();
-    AbfuellplatzMedien::Tabelle_exportieren();
-    ausfuehren(QStringLiteral("DELETE FROM Abfüllplätze"));
-    ausfuehren(QStringLiteral("INSERT INTO AbfüllplätzeMedien (AZ, Nr, MediumNr, MedienNr) VALUES ('x', 1, 1, 1)"));
-    Abfuellplatz::Tabelle_importieren();
-    AbfuellplatzMedien::Tabelle_importieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
     // Prüfpflichtig 2, RohrleitungDE -1, ";" and line breaks in every text column come back.
-    EXPECT_EQ(plaetze(), p);
-    EXPECT_EQ(medien(), m);
-    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle Abfüllplätze importiert (2 Sätze geschrieben)")));
-    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle AbfüllplätzeMedien importiert (2 Sätze geschrieben)")));
+    rundreise({Plaetze_Datei, Medien_Datei}, [] {
+        ausfuehren(QStringLiteral("DELETE FROM Abfüllplätze"));
+        ausfuehren(QStringLiteral("INSERT INTO AbfüllplätzeMedien (AZ, Nr, MediumNr, MedienNr) VALUES ('x', 1, 1, 1)"));
+    });
+    EXPECT_EQ(Plaetze_Datei.zeilen().size(), 2);
+    EXPECT_EQ(Medien_Datei.zeilen().size(), 2);
 }
 
 TEST_F(Abfuelltext, ImportLiestDateienDesFrueherenProgramms)
@@ -114,30 +94,17 @@ TEST_F(Abfuelltext, ImportLiestDateienDesFrueherenProgramms)
               QStringList({QStringLiteral("3|Platz: 50% West|O'Hara|2|1900-01-01|24|Rinne´s|1|Kupfer|3,9|-1|1|1|Hans´ Notiz|0"),
                            QStringLiteral("4|B||0|2003-02-01|0||0|||0|0|0||5")}));
     // A case number that is no number reads as 0.
-    EXPECT_EQ(medien(), QStringList({QStringLiteral("00000001|4|A|3|1|Öl|2"), QStringLiteral("00000001|0|A|3|2|Gas 50%|")}));
+    EXPECT_EQ(Medien_Datei.zeilen(), QStringList({QStringLiteral("00000001|4|A|3|1|Öl|2"), QStringLiteral("00000001|0|A|3|2|Gas 50%|")}));
 }
 
 TEST_F(Abfuelltext, FehlerhafteDateiLaesstDieTabelleUnveraendert)
 {
     fuellen();
-    const QStringList vorher = plaetze();
     // An empty Abscheider field (a number must stand there) and a short line end the import
     // before anything is emptied.
-    for (const QString& falsch : {QStringLiteral("00000001;4;A;5;B;;0;;;;;;;;;;;;;;;0;;;0;0;0;0;0;0;0;0;;;;;;;"),
-                                  QStringLiteral("00000001;4;A;5;B")}) {
-        SCOPED_TRACE(falsch.toStdString());
-        schreiben(Plaetze, {QStringLiteral("00000001;4;A;3;A;;0;;;;;;;;;;;;;;;0;;;0;0;0;0;0;0;0;0;;;;;;;0"), falsch});
-        const int16_t fehler = Module1::Fehler_Zaehler;
-        Abfuellplatz::Tabelle_importieren();
-        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
-        EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)"))) << protokoll().last().toStdString();
-        EXPECT_EQ(plaetze(), vorher);
-    }
-    QFile::remove(datei(Medien));
-    const QStringList m = medien();
-    AbfuellplatzMedien::Tabelle_importieren();
-    EXPECT_EQ(medien(), m);
-    EXPECT_EQ(protokoll().last(), datei(Medien) + QStringLiteral(" nicht vorhanden ! "));
+    falsche_zeile(Plaetze_Datei, QStringLiteral("00000001;4;A;3;A;;0;;;;;;;;;;;;;;;0;;;0;0;0;0;0;0;0;0;;;;;;;0"),
+                  {QStringLiteral("00000001;4;A;5;B;;0;;;;;;;;;;;;;;;0;;;0;0;0;0;0;0;0;0;;;;;;;"), QStringLiteral("00000001;4;A;5;B")});
+    ohne_datei(Medien_Datei);
 }
 
 } // namespace

@@ -139,11 +139,7 @@ TEST_F(HBVTest, AendernWiedervorlageUndLoeschen)
     s.WiedervorlageTyp = QStringLiteral("Mahnung");
     s.Ueberwachung = QStringLiteral("anders");
     EXPECT_EQ(HBV::WVL_aendern(s), 1);
-    Satz_HBVAnlagen w;
-    w.AZ = AZ;
-    w.Nr = 1;
-    w.MediumNr = 1;
-    ASSERT_TRUE(HBV::WVL_lesen(w));
+    const Satz_HBVAnlagen w = folgefelder_lesen(HBV::WVL_lesen, s);
     EXPECT_EQ(w.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
     EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Mahnung"));
     EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));

@@ -72,12 +72,7 @@ TEST_F(HBVKonvertierung, LeereAlteTabelleUndFehlendeTabelle)
 
     // An earlier database without the table: the table is not emptied.
     anlage(QStringLiteral("00000009"), 9, 9);
-    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
-    HBV::Tabelle_konvertieren();
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"1"}));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    const QString p = protokoll().join(QLatin1Char('\n'));
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblHBVAnlagen konvertieren\nDBAction 1: "))) << p.toStdString();
+    ohne_quelle({{"tblHBVAnlagen", "HBVAnlagen", HBV::Tabelle_konvertieren}});
 }
 
 } // namespace

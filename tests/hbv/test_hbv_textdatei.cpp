@@ -1,26 +1,17 @@
 // The HBV text file "HBV.txt": the exact bytes, the round trip, and how the import reads
 // numbers, flags and faulty lines.
 #include "hbv/HBV_Hilfen.h"
-#include "platform/AnsiDatei.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 using HBV::Satz_HBVAnlagen;
 
 namespace {
 
+const AnlagenTest::Textdatei Anlagen{"HBV", "HBV-Anlagen", "SELECT * FROM HBVAnlagen ORDER BY MediumNr", HBV::Tabelle_exportieren,
+                                     HBV::Tabelle_importieren};
+
 class HBVText : public HBVTest {
 protected:
-    void SetUp() override
-    {
-        HBVTest::SetUp();
-        exportordner_anlegen();
-    }
-    static QString datei() { return textdatei(QStringLiteral("HBV")); }
-    static QByteArray bytes() { return datei_bytes(datei()); }
-    static void schreiben(const QStringList& zeilen) { datei_schreiben(datei(), zeilen); }
+    static void schreiben(const QStringList& zeilen) { AnlagenTest::schreiben(Anlagen.datei, zeilen); }
 
     // A line of 41 fields: a minimal installation, with the given fields (counted from 1) set.
     static QString zeile(std::initializer_list<std::pair<int, const char*>> felder)
@@ -69,22 +60,18 @@ TEST_F(HBVText, ExportSchreibtJedeZeileByteGenau)
         "00012345;17;H;1;;;;0;;0;;;;;;;;;0;;;0;;;;0;0;0;0;0;0;0;0;;;;;;;0;0\r\n"
         "00012345;17;H;2;Galvanik%3B Halle 2;Müller;  X-7;2;;60;;1987;05.03.1988;;;;Säuren 50%;3;12,5;;;1500;Kanal;;3,7;-1;0;0;0;0;0;0;1;"
         "a%3B b%0D%0Ac €;01.07.2025;;;;;1;0\r\n"));
-    EXPECT_EQ(bytes(), erwartet);
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle HBV-Anlagen exportiert (2 Sätze geschrieben)"));
+    EXPECT_EQ(bytes(Anlagen.datei), erwartet);
+    EXPECT_EQ(protokoll().last(), gelesen(Anlagen, "exportiert", 2));
 }
 
 TEST_F(HBVText, RundreiseGibtZurueckWasExportiertWurde)
 {
     fuellen();
-    const QString alle = QStringLiteral("SELECT * FROM HBVAnlagen ORDER BY MediumNr");
-    const QStringList vorher = zeilen(alle);
-    HBV::Tabelle_exportieren();
-    ausfuehren(QStringLiteral("DELETE FROM HBVAnlagen"));
-    anlage(QStringLiteral("00000009"), 9, 9);
-    HBV::Tabelle_importieren();
-    EXPECT_EQ(zeilen(alle), vorher);
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle HBV-Anlagen importiert (2 Sätze geschrieben)"));
+    rundreise({Anlagen}, [] {
+        ausfuehren(QStringLiteral("DELETE FROM HBVAnlagen"));
+        anlage(QStringLiteral("00000009"), 9, 9);
+    });
+    EXPECT_EQ(Anlagen.zeilen().size(), 2);
 }
 
 TEST_F(HBVText, ImportLiestZahlenUndFlaggenWieDieAlteDatei)
@@ -103,21 +90,12 @@ TEST_F(HBVText, ImportLiestZahlenUndFlaggenWieDieAlteDatei)
 TEST_F(HBVText, FehlerhafteZeileLaesstDieTabelleWieSieWar)
 {
     anlage(QStringLiteral("00000009"), 9, 9);
-    for (const QString& falsch : {zeile({{4, "40000"}}), zeile({{4, "2"}, {10, "99999"}}), zeile({{4, "x"}}),
-                                  QStringLiteral("1;1;H;1;Anlage;nur wenige Felder"), QString()}) {
-        schreiben({zeile({}), falsch});
-        Module1::Fehler_Zaehler = 0;
-        HBV::Tabelle_importieren();
-        EXPECT_EQ(Module1::Fehler_Zaehler, 1) << falsch.toStdString();
-        EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)"))) << protokoll().last().toStdString();
-        EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM HBVAnlagen")), QStringList({"9|9"})) << falsch.toStdString();
-    }
-
+    falsche_zeile(Anlagen, zeile({}),
+                  {zeile({{4, "40000"}}), zeile({{4, "2"}, {10, "99999"}}), zeile({{4, "x"}}), QStringLiteral("1;1;H;1;Anlage;nur wenige Felder"),
+                   QString()});
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM HBVAnlagen")), QStringList({"9|9"}));
     // No file: the table keeps its rows and the error is counted.
-    QFile::remove(datei());
-    Module1::Fehler_Zaehler = 0;
-    HBV::Tabelle_importieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    ohne_datei(Anlagen);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"1"}));
 }
 

@@ -185,13 +185,25 @@ TEST_F(Fenster4EditorTest, NewRowsAreSavedOnOkWithTheirNumbers)
 
 TEST_F(Fenster4EditorTest, OneNewRowIsCountedInTheSingular)
 {
+    // An empty table: the new row takes the list's one empty row and gets number 1.
     Fenster4* f = oeffnen(7);
     QTest::mouseClick(f->Command4(), Qt::LeftButton);
-    zelle_tippen(f, 2, 1, QStringLiteral("Heilquelle"));
+    EXPECT_EQ(spalte(f, 0), QStringList{"neu"});
+    zelle_tippen(f, 1, 1, QStringLiteral("Heilquelle"));
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, QStringLiteral("1 von 1 Datensatz gespeichert"));
-    EXPECT_EQ(f->Grid1()->text(2, 0), QStringLiteral("1"));   // first row of an empty table
+    EXPECT_EQ(spalte(f, 0), QStringList{"1"});
+    Katalog_Editor::Liste_beenden();
+
+    // The next one, in the list opened again, gets number 2.
+    f = oeffnen(7);
+    QTest::mouseClick(f->Command4(), Qt::LeftButton);
+    zelle_tippen(f, 2, 1, QStringLiteral("Moorquelle"));
+    QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    EXPECT_EQ(spalte(f, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT NR, Bezeichnung FROM Testkatalog ORDER BY NR")),
+              (QStringList{"1|Heilquelle", "2|Moorquelle"}));
 }
 
 TEST_F(Fenster4EditorTest, BlankNewRowIsRefusedAndKeepsTheWindowOpen)
@@ -199,22 +211,23 @@ TEST_F(Fenster4EditorTest, BlankNewRowIsRefusedAndKeepsTheWindowOpen)
     Fenster4* f = oeffnen(7);
     QTest::mouseClick(f->Command4(), Qt::LeftButton);
     QTest::mouseClick(f->Command4(), Qt::LeftButton);
-    zelle_tippen(f, 3, 1, QStringLiteral("Uferzone"));
+    zelle_tippen(f, 2, 1, QStringLiteral("Uferzone"));
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, QStringLiteral("1 von 2 Datensätze gespeichert \rBitte Eingabe überprüfen !"));
     EXPECT_EQ(meldungen[1].stil, 16);
-    EXPECT_EQ(spalte(f, 0), (QStringList{"", "neu", "1"}));
+    EXPECT_EQ(spalte(f, 0), (QStringList{"neu", "1"}));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Module1::Auswahl_Status, 0);
 
-    // Filled in, the next Ok saves it and closes.
-    zelle_tippen(f, 2, 1, QStringLiteral("Moor"));
+    // Filled in, the next Ok saves it under the next free number and closes.
+    zelle_tippen(f, 1, 1, QStringLiteral("Moor"));
     meldungen.clear();
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, QStringLiteral("1 von 1 Datensatz gespeichert"));
     EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(spalte(f, 0), (QStringList{"2", "1"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Testkatalog ORDER BY NR")), (QStringList{"Uferzone", "Moor"}));
 }
 
@@ -222,12 +235,12 @@ TEST_F(Fenster4EditorTest, DecliningTheSaveQuestionKeepsEverything)
 {
     Fenster4* f = oeffnen(7);
     QTest::mouseClick(f->Command4(), Qt::LeftButton);
-    zelle_tippen(f, 2, 1, QStringLiteral("Heide"));
+    zelle_tippen(f, 1, 1, QStringLiteral("Heide"));
     antworten({7});
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->Grid1()->text(2, 0), QStringLiteral("neu"));
+    EXPECT_EQ(f->Grid1()->text(1, 0), QStringLiteral("neu"));
     EXPECT_TRUE(werte(QStringLiteral("SELECT * FROM Testkatalog")).isEmpty());
 }
 
@@ -273,13 +286,16 @@ TEST_F(Fenster4EditorTest, DeleteAsksRemovesTheRowAndCountsTheGrid)
 
 TEST_F(Fenster4EditorTest, ChangeOrDeleteOnANewOrEmptyRowDoesNothing)
 {
-    Fenster4* f = oeffnen(7);   // empty table: one empty row
-    QTest::mouseClick(f->Command4(), Qt::LeftButton);
-    for (int zeile : {1, 2}) {
-        zelle_klicken(f, zeile, 1);
+    Fenster4* f = oeffnen(7);   // empty table: one empty row, which shows no number
+    EXPECT_EQ(f->Grid1()->zeilen(), 1);
+    EXPECT_EQ(f->Grid1()->modell()->index(0, 0).data().toString(), QString());
+    for (bool neu : {false, true}) {
+        if (neu) QTest::mouseClick(f->Command4(), Qt::LeftButton);
+        zelle_klicken(f, 1, 1);
         QTest::mouseClick(f->Command10(), Qt::LeftButton);
         QTest::mouseClick(f->Command8(), Qt::LeftButton);
     }
+    EXPECT_EQ(spalte(f, 0), QStringList{"neu"});
     EXPECT_TRUE(meldungen.empty());
     EXPECT_TRUE(f->Neue_Zeilen);
 }
@@ -335,13 +351,13 @@ TEST_F(Fenster4EditorTest, FailedInsertIsReportedAndItsRowStaysNew)
 {
     Fenster4* f = oeffnen(7);
     QTest::mouseClick(f->Command4(), Qt::LeftButton);
-    zelle_tippen(f, 2, 1, QStringLiteral("Aue"));
+    zelle_tippen(f, 1, 1, QStringLiteral("Aue"));
     sql(QStringLiteral("DROP TABLE Testkatalog"));
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, QStringLiteral("Fehler beim abspeichern der Daten ! \r(siehe Protokoll)"));
     EXPECT_EQ(meldungen[1].stil, 16);
-    EXPECT_EQ(f->Grid1()->text(2, 0), QStringLiteral("neu"));
+    EXPECT_EQ(f->Grid1()->text(1, 0), QStringLiteral("neu"));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
     ASSERT_FALSE(protokoll().isEmpty());
@@ -371,9 +387,9 @@ TEST_F(Fenster4EditorTest, TownFileNumberPartIsRequiredCheckedAndPaddedOnInsertB
         meldungen.clear();
         Fenster4* f = oeffnen(5);
         QTest::mouseClick(f->Command4(), Qt::LeftButton);
-        EXPECT_EQ(f->Grid1()->max_laenge(2, 2), 8);
-        if (*fall.stadt) zelle_tippen(f, 2, 1, QString::fromUtf8(fall.stadt));
-        if (*fall.az) zelle_tippen(f, 2, 2, QString::fromUtf8(fall.az));
+        EXPECT_EQ(f->Grid1()->max_laenge(1, 2), 8);
+        if (*fall.stadt) zelle_tippen(f, 1, 1, QString::fromUtf8(fall.stadt));
+        if (*fall.az) zelle_tippen(f, 1, 2, QString::fromUtf8(fall.az));
         QTest::mouseClick(f->Command1(), Qt::LeftButton);
         QStringList az_meldungen;
         for (const Meldung& m : meldungen)

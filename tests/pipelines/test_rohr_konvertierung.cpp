@@ -66,11 +66,7 @@ TEST_F(Rohrkonvertierung, EinRohrJeAlterZeile)
 TEST_F(Rohrkonvertierung, FehlendeQuelleLaesstDieTabelle)
 {
     rohr(QStringLiteral("00000009"), 9, 9);
-    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
-    Rohrleitung::Tabelle_konvertieren();
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("- Tabelle tblRohrleitungen konvertieren\nDBAction 1: ")));
+    ohne_quelle({{"tblRohrleitungen", "Rohrleitungen", Rohrleitung::Tabelle_konvertieren}});
 }
 
 } // namespace

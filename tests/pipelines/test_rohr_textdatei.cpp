@@ -6,16 +6,11 @@ using Rohrleitung::Satz_Rohrleitungen;
 
 namespace {
 
+const AnlagenTest::Textdatei Rohre{"Rohrleitung", "Rohrleitung-Anlagen", "SELECT * FROM Rohrleitungen ORDER BY MediumNr",
+                                   Rohrleitung::Tabelle_exportieren, Rohrleitung::Tabelle_importieren};
+
 class Rohrtext : public RohrTest {
 protected:
-    void SetUp() override
-    {
-        RohrTest::SetUp();
-        exportordner_anlegen();
-    }
-    static QString datei() { return textdatei(QStringLiteral("Rohrleitung")); }
-    static QByteArray bytes() { return datei_bytes(datei()); }
-    static void schreiben(const QStringList& zeilen) { datei_schreiben(datei(), zeilen); }
     static void fuellen()
     {
         rohr(QStringLiteral("00012345"), 17, 1, [](auto& s) {
@@ -40,9 +35,7 @@ protected:
             s.Bezeichnung = QStringLiteral("Zweite");
             s.AnhoerungDat = QStringLiteral("24.12.2026");
         });
-    }
-    static QStringList rohre() { return zeilen(QStringLiteral("SELECT * FROM Rohrleitungen ORDER BY MediumNr")); }
-};
+    }};
 
 TEST_F(Rohrtext, DateiByteGenau)
 {
@@ -55,29 +48,23 @@ TEST_F(Rohrtext, DateiByteGenau)
         "00012345;17;R;1;Leitung%3B Nord;Rohr%0Dbau;2;;60;T\xdcV%3B S\xfc" "d;1987;05.03.1988;;;;Heiz\xf6l EL;2;Stahl;3,7;-1;1;0;0;0;0;0;1;"
         "a%3B b%0D%0Ac \x80;01.07.2025;;;;          \r\n"
         "00012345;17;R;2;Zweite;;0;;0;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;24.12.2026\r\n";
-    EXPECT_EQ(bytes(), erwartet);
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Rohrleitung-Anlagen exportiert (2 Sätze geschrieben)"));
+    EXPECT_EQ(bytes(Rohre.datei), erwartet);
+    EXPECT_EQ(protokoll().last(), gelesen(Rohre, "exportiert", 2));
 }
 
 TEST_F(Rohrtext, RundreiseGibtDieTabelleZurueck)
 {
     fuellen();
-    const QStringList vorher = rohre();
-    Rohrleitung::Tabelle_exportieren();
-    SQL_Text = QStringLiteral("DELETE FROM Rohrleitungen WHERE MediumNr = 1");
-    ASSERT_TRUE(SQL_ausfuehren());
-    Rohrleitung::Tabelle_importieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
     // The inspection duty 2 ("not recurring") comes back as 2.
-    EXPECT_EQ(rohre(), vorher);
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Rohrleitung-Anlagen importiert (2 Sätze geschrieben)"));
+    rundreise({Rohre}, [] { ausfuehren(QStringLiteral("DELETE FROM Rohrleitungen WHERE MediumNr = 1")); });
+    EXPECT_EQ(Rohre.zeilen().size(), 2);
 }
 
 TEST_F(Rohrtext, ImportLiestDateienDesFrueherenProgramms)
 {
     // Flags written as 2 and -1, a negative inspection duty, ":" where the earlier export put
     // its ";", an apostrophe in the remark, a "%" that is no code, empty dates.
-    schreiben({QStringLiteral("00000001;4;R;3;Leitung: Nord;;-1;;12;;;;;;;50% Säure;1;;3,9;-1;2;-1;1;0;1;0;1; O'Neil meint;;;;;"),
+    schreiben(Rohre.datei, {QStringLiteral("00000001;4;R;3;Leitung: Nord;;-1;;12;;;;;;;50% Säure;1;;3,9;-1;2;-1;1;0;1;0;1; O'Neil meint;;;;;"),
                QStringLiteral("00000001;4;R;4;B;;1;01.02.2003;;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;")});
     Rohrleitung::Tabelle_importieren();
     EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
@@ -91,20 +78,9 @@ TEST_F(Rohrtext, ImportLiestDateienDesFrueherenProgramms)
 TEST_F(Rohrtext, FehlerhafteDateiLaesstDieTabelleUnveraendert)
 {
     fuellen();
-    const QStringList vorher = rohre();
-    for (const QString& falsch : {QStringLiteral("00000001;4;R;;B;;0;;;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;"), QStringLiteral("00000001;4;R;5;B")}) {
-        SCOPED_TRACE(falsch.toStdString());
-        schreiben({QStringLiteral("00000001;4;R;3;A;;0;;;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;"), falsch});
-        const int16_t fehler = Module1::Fehler_Zaehler;
-        Rohrleitung::Tabelle_importieren();
-        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
-        EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)"))) << protokoll().last().toStdString();
-        EXPECT_EQ(rohre(), vorher);
-    }
-    QFile::remove(datei());
-    Rohrleitung::Tabelle_importieren();
-    EXPECT_EQ(rohre(), vorher);
-    EXPECT_EQ(protokoll().last(), datei() + QStringLiteral(" nicht vorhanden ! "));
+    falsche_zeile(Rohre, QStringLiteral("00000001;4;R;3;A;;0;;;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;"),
+                  {QStringLiteral("00000001;4;R;;B;;0;;;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;"), QStringLiteral("00000001;4;R;5;B")});
+    ohne_datei(Rohre);
 }
 
 } // namespace

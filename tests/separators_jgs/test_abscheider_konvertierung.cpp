@@ -61,15 +61,8 @@ TEST_F(Abscheiderkonvertierung, FehlendeQuelleLaesstDieTabellen)
 {
     abscheider(QStringLiteral("00000009"), 9, 9);
     medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
-    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
-    Abscheider::Tabelle_konvertieren();
-    AbscheiderMedien::Tabelle_konvertieren();
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abscheider")), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM AbscheiderMedien")), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 2);
-    const QString p = protokoll().join(QLatin1Char('\n'));
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbscheider konvertieren\nDBAction 1: "))) << p.toStdString();
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblAbscheiderMedien konvertieren\nDBAction 2: "))) << p.toStdString();
+    ohne_quelle({{"tblAbscheider", "Abscheider", Abscheider::Tabelle_konvertieren},
+                 {"tblAbscheiderMedien", "AbscheiderMedien", AbscheiderMedien::Tabelle_konvertieren}});
 }
 
 } // namespace

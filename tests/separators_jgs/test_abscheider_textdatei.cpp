@@ -1,11 +1,6 @@
 // The text files of separators and their media: the exact bytes, the round trip, files of the
 // earlier program, and what an import refuses.
-#include "platform/AnsiDatei.h"
 #include "separators_jgs/Abscheider_Hilfen.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Datenbank;
 using Abscheider::Satz_Abscheider;
@@ -13,17 +8,13 @@ using Abscheider::Satz_Abscheider;
 namespace {
 
 const QString AZ = QStringLiteral("00012345");
+const AnlagenTest::Textdatei Anlagen{"Abscheider", "Abscheider-Anlagen", "SELECT * FROM Abscheider ORDER BY MediumNr",
+                                     Abscheider::Tabelle_exportieren, Abscheider::Tabelle_importieren};
+const AnlagenTest::Textdatei Medien{"AbscheiderMedien", "AbscheiderMedien", "SELECT * FROM AbscheiderMedien ORDER BY MedienNr",
+                                    AbscheiderMedien::Tabelle_exportieren, AbscheiderMedien::Tabelle_importieren};
 
 class Abscheidertext : public AbscheiderTest {
 protected:
-    void SetUp() override
-    {
-        AbscheiderTest::SetUp();
-        exportordner_anlegen();
-    }
-    static QString datei(const QString& tabelle) { return textdatei(tabelle); }
-    static QByteArray bytes(const QString& tabelle) { return datei_bytes(datei(tabelle)); }
-    static void schreiben(const QString& tabelle, const QStringList& zeilen) { datei_schreiben(datei(tabelle), zeilen); }
 
     static QByteArray ansi(const QStringList& zeilen)
     {
@@ -72,31 +63,19 @@ TEST_F(Abscheidertext, ExportSchreibtZeilenByteGenau)
     EXPECT_EQ(bytes(QStringLiteral("AbscheiderMedien")),
               ansi({QStringLiteral("00012345;17;S;1;1;Benzin;") + QString(25, QLatin1Char(' ')),
                     QStringLiteral("00012345;17;S;1;2; Öl%3B leicht;2") + QString(24, QLatin1Char(' '))}));
-    const QStringList p = protokoll();
-    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle Abscheider-Anlagen exportiert (2 Sätze geschrieben)")));
-    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle AbscheiderMedien exportiert (2 Sätze geschrieben)")));
+    EXPECT_TRUE(protokoll().contains(gelesen(Anlagen, "exportiert", 2)));
+    EXPECT_TRUE(protokoll().contains(gelesen(Medien, "exportiert", 2)));
 }
 
 TEST_F(Abscheidertext, RundreiseGibtZurueckWasExportiertWurde)
 {
     fuellen();
-    const QString abfrage_a = QStringLiteral("SELECT * FROM Abscheider ORDER BY MediumNr");
-    const QString abfrage_m = QStringLiteral("SELECT * FROM AbscheiderMedien ORDER BY MedienNr");
-    const QStringList vorher_a = zeilen(abfrage_a);
-    const QStringList vorher_m = zeilen(abfrage_m);
-    Abscheider::Tabelle_exportieren();
-    AbscheiderMedien::Tabelle_exportieren();
-    ASSERT_TRUE(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abscheider")) == QStringList({QStringLiteral("2")}));
-    SQL_Text = QStringLiteral("DELETE FROM Abscheider");
-    ASSERT_TRUE(SQL_ausfuehren());
-    abscheider(AZ, 99, 9);
-    Abscheider::Tabelle_importieren();
-    AbscheiderMedien::Tabelle_importieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
     // The inspection duty 2, ";" and line breaks come back as they were.
-    EXPECT_EQ(zeilen(abfrage_a), vorher_a);
-    EXPECT_EQ(zeilen(abfrage_m), vorher_m);
-    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle Abscheider-Anlagen importiert (2 Sätze geschrieben)")));
+    rundreise({Anlagen, Medien}, [] {
+        ASSERT_TRUE(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abscheider")) == QStringList({QStringLiteral("2")}));
+        ausfuehren(QStringLiteral("DELETE FROM Abscheider"));
+        abscheider(AZ, 99, 9);
+    });
 }
 
 TEST_F(Abscheidertext, DateienDesFrueherenProgrammsWerdenGelesen)

@@ -245,11 +245,7 @@ TEST_F(JGSTest, AendernWiedervorlageUndLoeschen)
     s.Ueberwachung = QStringLiteral("anders");
     s.Hersteller = QStringLiteral("anders");
     EXPECT_EQ(JGS::WVL_aendern(s), 1);
-    Satz_JGSAnlagen w;
-    w.AZ = AZ;
-    w.Nr = 1;
-    w.MediumNr = 1;
-    ASSERT_TRUE(JGS::WVL_lesen(w));
+    const Satz_JGSAnlagen w = folgefelder_lesen(JGS::WVL_lesen, s);
     EXPECT_EQ(w.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
     EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Mahnung"));
     EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));

@@ -28,6 +28,7 @@ protected:
     {
         Umgebung::SetUp();
         datenbank_anlegen();
+        QDir().mkpath(QFileInfo(textdatei(QStringLiteral("x"))).absolutePath());
         ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
         meldungen.clear();
     }
@@ -98,21 +99,96 @@ protected:
         });
     }
 
-    // The text file of a table in the export folder, and the folder made.
-    static QString textdatei(const QString& name) { return Module1::Pfad_Export + name + QStringLiteral(".txt"); }
-    static void exportordner_anlegen() { QDir().mkpath(QFileInfo(textdatei(QStringLiteral("x"))).absolutePath()); }
-    // A file's bytes (none when it cannot be read), and a file written as lines in Windows-1252 with CR LF.
-    static QByteArray datei_bytes(const QString& pfad)
+    // The follow-up fields of the installation of s, read by its module into a record of s's key alone.
+    template <typename Satz, typename Lesen>
+    static Satz folgefelder_lesen(Lesen lesen, const Satz& s)
     {
-        QFile f(pfad);
+        Satz w;
+        w.AZ = s.AZ;
+        w.Nr = s.Nr;
+        w.MediumNr = s.MediumNr;
+        EXPECT_TRUE(lesen(w));
+        return w;
+    }
+
+    // The text file of a table in the export folder (which SetUp made).
+    static QString textdatei(const QString& name) { return Module1::Pfad_Export + name + QStringLiteral(".txt"); }
+    // A text file's bytes (none when it cannot be read), and the file written as lines in
+    // Windows-1252 with CR LF.
+    static QByteArray bytes(const QString& name)
+    {
+        QFile f(textdatei(name));
         if (!f.open(QIODevice::ReadOnly)) return {};
         return f.readAll();
     }
-    static void datei_schreiben(const QString& pfad, const QStringList& zeilen)
+    static void schreiben(const QString& name, const QStringList& zeilen)
     {
-        QFile f(pfad);
+        QFile f(textdatei(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         for (const QString& z : zeilen) f.write(Ansi::kodieren(z) + "\r\n");
+    }
+
+public:
+    // A table's text file as the tests drive it.
+    struct Textdatei {
+        QString datei;  // the file's name without ".txt"
+        QString titel;  // the table as the log names it
+        QString abfrage; // all its rows, in a fixed order
+        void (*exportieren)();
+        void (*importieren)();
+        QStringList zeilen() const { return AnlagenTest::zeilen(abfrage); }
+    };
+
+protected:
+    // The log line of an export or import of n rows.
+    static QString gelesen(const Textdatei& t, const char* was, qsizetype n)
+    {
+        return QStringLiteral("Tabelle %1 %2 (%3 Sätze geschrieben)").arg(t.titel, QString::fromLatin1(was)).arg(n);
+    }
+    // Export, the tables changed, import: every row comes back as it was, and each import ends
+    // by logging how many.
+    void rundreise(std::initializer_list<Textdatei> dateien, const std::function<void()>& aendern)
+    {
+        std::vector<QStringList> vorher;
+        for (const Textdatei& t : dateien) {
+            vorher.push_back(t.zeilen());
+            t.exportieren();
+        }
+        aendern();
+        size_t i = 0;
+        for (const Textdatei& t : dateien) {
+            t.importieren();
+            EXPECT_EQ(protokoll().last(), gelesen(t, "importiert", vorher[i++].size()));
+        }
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+        i = 0;
+        for (const Textdatei& t : dateien) EXPECT_EQ(t.zeilen(), vorher[i++]) << t.datei.toStdString();
+    }
+    // A file of the line richtig and one of the lines falsch: each import counts one error that
+    // names the line, and leaves the table as it was.
+    void falsche_zeile(const Textdatei& t, const QString& richtig, std::initializer_list<QString> falsche)
+    {
+        const QStringList vorher = t.zeilen();
+        for (const QString& falsch : falsche) {
+            SCOPED_TRACE(falsch.toStdString());
+            schreiben(t.datei, {richtig, falsch});
+            const int16_t fehler = Module1::Fehler_Zaehler;
+            t.importieren();
+            EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
+            EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)"))) << protokoll().last().toStdString();
+            EXPECT_EQ(t.zeilen(), vorher);
+        }
+    }
+    // Without its file an import counts an error, says so, and leaves the table as it was.
+    void ohne_datei(const Textdatei& t)
+    {
+        QFile::remove(textdatei(t.datei));
+        const QStringList vorher = t.zeilen();
+        const int16_t fehler = Module1::Fehler_Zaehler;
+        t.importieren();
+        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
+        EXPECT_EQ(t.zeilen(), vorher);
+        EXPECT_EQ(protokoll().last(), textdatei(t.datei) + QStringLiteral(" nicht vorhanden ! "));
     }
 
     // A row of the earlier database: its columns by name, the rest NULL.
@@ -146,6 +222,29 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("alt"));
         Module1::DB2_Datei = datei;
+    }
+
+    // A conversion of the earlier table alt into tabelle.
+    struct Konvertierung {
+        const char* alt;
+        const char* tabelle;
+        void (*konvertieren)();
+    };
+    // The earlier database missing: each conversion, in turn, counts an error that the log names
+    // with its earlier table, and leaves the one row its table held.
+    void ohne_quelle(std::initializer_list<Konvertierung> konvertierungen)
+    {
+        Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
+        const int16_t fehler = Module1::Fehler_Zaehler;
+        for (const Konvertierung& k : konvertierungen) k.konvertieren();
+        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + static_cast<int16_t>(konvertierungen.size()));
+        const QString p = protokoll().join(QLatin1Char('\n'));
+        int n = fehler;
+        for (const Konvertierung& k : konvertierungen) {
+            EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(k.tabelle)), QStringList({QStringLiteral("1")}));
+            EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle %1 konvertieren\nDBAction %2: ").arg(QString::fromUtf8(k.alt)).arg(++n)))
+                << p.toStdString();
+        }
     }
 
     // The case window's stand-in: found by its name, with the text boxes feld(i) of the page

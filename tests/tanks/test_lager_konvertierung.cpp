@@ -102,15 +102,8 @@ TEST_F(Lagerkonvertierung, LeereAlteTabelleUndFehlendeQuelle)
     // names the earlier table of its own rows.
     tank(QStringLiteral("00000009"), 9, 9);
     kammer(QStringLiteral("00000009"), 9, 9, 1);
-    Module1::DB2_Datei = ordner() + QStringLiteral("/fehlt.db");
-    Lagerbehaelter::Tabelle_konvertieren();
-    LagerBKammern::Tabelle_konvertieren();
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Lagerbehälter")), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM LagerBKammern")), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 2);
-    const QString p = protokoll().join(QLatin1Char('\n'));
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblLagerbehälter konvertieren\nDBAction 1: "))) << p.toStdString();
-    EXPECT_TRUE(p.contains(QStringLiteral("- Tabelle tblLagerBKammern konvertieren\nDBAction 2: "))) << p.toStdString();
+    ohne_quelle({{"tblLagerbehälter", "Lagerbehälter", Lagerbehaelter::Tabelle_konvertieren},
+                 {"tblLagerBKammern", "LagerBKammern", LagerBKammern::Tabelle_konvertieren}});
 }
 
 } // namespace

@@ -1,11 +1,6 @@
 // The text files of tanks and chambers: the exact bytes, the round trip, and what the
 // imports read from files of the earlier program.
-#include "platform/AnsiDatei.h"
 #include "tanks/Lager_Hilfen.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Datenbank;
 using Lagerbehaelter::Satz_Lagerbehaelter;
@@ -13,17 +8,13 @@ using LagerBKammern::Satz_LagerBKammern;
 
 namespace {
 
+const AnlagenTest::Textdatei Tanks{"Lagerbehälter", "Lagerbehälter", "SELECT * FROM Lagerbehälter ORDER BY MediumNr",
+                                   Lagerbehaelter::Tabelle_exportieren, Lagerbehaelter::Tabelle_importieren};
+const AnlagenTest::Textdatei Kammern{"LagerBKammern", "LagerBKammern", "SELECT * FROM LagerBKammern ORDER BY MediumNr, MedienNr",
+                                     LagerBKammern::Tabelle_exportieren, LagerBKammern::Tabelle_importieren};
+
 class Lagertext : public LagerTest {
 protected:
-    void SetUp() override
-    {
-        LagerTest::SetUp();
-        exportordner_anlegen();
-    }
-    static QString datei(const QString& tabelle) { return textdatei(tabelle); }
-    static QByteArray bytes(const QString& tabelle) { return datei_bytes(datei(tabelle)); }
-    static void schreiben(const QString& tabelle, const QStringList& zeilen) { datei_schreiben(datei(tabelle), zeilen); }
-
     void fuellen()
     {
         Satz_Lagerbehaelter s;
@@ -75,9 +66,6 @@ protected:
         k.Stufe = QString();
         ASSERT_TRUE(LagerBKammern::Satz_einfuegen(k));
     }
-
-    QStringList tanks() { return zeilen(QStringLiteral("SELECT * FROM Lagerbehälter ORDER BY MediumNr")); }
-    QStringList kammern() { return zeilen(QStringLiteral("SELECT * FROM LagerBKammern ORDER BY MediumNr, MedienNr")); }
 };
 
 TEST_F(Lagertext, DateienByteGenau)
@@ -95,26 +83,19 @@ TEST_F(Lagertext, DateienByteGenau)
     const QByteArray kammer = "00012345;17;L;1;1;Heiz\xf6l%3B EL;2,5;2;0;;;;2.5;B         \r\n"
                               "00012345;17;L;2;1;Diesel;1000;2;1;2;500;1000;1000;          \r\n";
     EXPECT_EQ(bytes(QStringLiteral("LagerBKammern")), kammer);
-    const QStringList p = protokoll();
-    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle Lagerbehälter exportiert (2 Sätze geschrieben)")));
-    EXPECT_TRUE(p.contains(QStringLiteral("Tabelle LagerBKammern exportiert (2 Sätze geschrieben)")));
+    EXPECT_TRUE(protokoll().contains(gelesen(Tanks, "exportiert", 2)));
+    EXPECT_TRUE(protokoll().contains(gelesen(Kammern, "exportiert", 2)));
 }
 
 TEST_F(Lagertext, RundreiseGibtDieTabellenZurueck)
 {
     fuellen();
-    const QStringList t = tanks(), k = kammern();
-    Lagerbehaelter::Tabelle_exportieren();
-    LagerBKammern::Tabelle_exportieren();
-    ausfuehren(QStringLiteral("DELETE FROM Lagerbehälter"));
-    ausfuehren(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, MediumNr, MedienNr, Batterie) VALUES ('x', 1, 1, 1, 0)"));
-    Lagerbehaelter::Tabelle_importieren();
-    LagerBKammern::Tabelle_importieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(tanks(), t);
-    EXPECT_EQ(kammern(), k);
-    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle Lagerbehälter importiert (2 Sätze geschrieben)")));
-    EXPECT_TRUE(protokoll().contains(QStringLiteral("Tabelle LagerBKammern importiert (2 Sätze geschrieben)")));
+    rundreise({Tanks, Kammern}, [] {
+        ausfuehren(QStringLiteral("DELETE FROM Lagerbehälter"));
+        ausfuehren(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, MediumNr, MedienNr, Batterie) VALUES ('x', 1, 1, 1, 0)"));
+    });
+    EXPECT_EQ(Tanks.zeilen().size(), 2);
+    EXPECT_EQ(Kammern.zeilen().size(), 2);
 }
 
 TEST_F(Lagertext, ImportLiestDateienDesFrueherenProgramms)
@@ -134,41 +115,26 @@ TEST_F(Lagertext, ImportLiestDateienDesFrueherenProgramms)
               QStringList({QStringLiteral("3|Tank: Typ A|2|1900-01-01|-1|1|1|1|1|2.5|8,9|-1|1|O´Neil meint"),
                            QStringLiteral("4|B|0|2003-02-01|0|0|0|0|0|0||0|0|")}));
     // A chamber line without a tank number gives 0; the nominal volume is stored as a number.
-    EXPECT_EQ(kammern(), QStringList({QStringLiteral("00000001|4|L|0|1|Öl|2.5|2|0||||2.5|A")}));
+    EXPECT_EQ(Kammern.zeilen(), QStringList({QStringLiteral("00000001|4|L|0|1|Öl|2.5|2|0||||2.5|A")}));
 }
 
 TEST_F(Lagertext, FehlerhafteDateiLaesstDieTabelleUnveraendert)
 {
     fuellen();
-    const QStringList vorher = tanks();
     // An empty tank number (the earlier program's empty field) ends the import before anything
     // is emptied; so does a line with too few fields.
-    for (const QString& falsch : {QStringLiteral("00000001;4;L;;B;;0;;;;;;;;;;;;;;0;0;0;0;0;0;;;;0;0;0;0;0;0;0;0;;;;;;"),
-                                  QStringLiteral("00000001;4;L;5;B")}) {
-        SCOPED_TRACE(falsch.toStdString());
-        schreiben(QStringLiteral("Lagerbehälter"),
-                  {QStringLiteral("00000001;4;L;3;A;;0;;;;;;;;;;;;;;0;0;0;0;0;0;;;;0;0;0;0;0;0;0;0;;;;;;"), falsch});
-        const int16_t fehler = Module1::Fehler_Zaehler;
-        Lagerbehaelter::Tabelle_importieren();
-        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
-        EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)"))) << protokoll().last().toStdString();
-        EXPECT_EQ(tanks(), vorher);
-    }
-
+    falsche_zeile(Tanks, QStringLiteral("00000001;4;L;3;A;;0;;;;;;;;;;;;;;0;0;0;0;0;0;;;;0;0;0;0;0;0;0;0;;;;;;"),
+                  {QStringLiteral("00000001;4;L;;B;;0;;;;;;;;;;;;;;0;0;0;0;0;0;;;;0;0;0;0;0;0;0;0;;;;;;"), QStringLiteral("00000001;4;L;5;B")});
     // Without its file the table keeps its rows.
-    QFile::remove(datei(QStringLiteral("LagerBKammern")));
-    const QStringList k = kammern();
-    LagerBKammern::Tabelle_importieren();
-    EXPECT_EQ(kammern(), k);
-    EXPECT_EQ(protokoll().last(), datei(QStringLiteral("LagerBKammern")) + QStringLiteral(" nicht vorhanden ! "));
+    ohne_datei(Kammern);
 }
 
 TEST_F(Lagertext, LeereTabelleGibtLeereDatei)
 {
     Lagerbehaelter::Tabelle_exportieren();
-    EXPECT_TRUE(QFileInfo::exists(datei(QStringLiteral("Lagerbehälter"))));
+    EXPECT_TRUE(QFileInfo::exists(textdatei(QStringLiteral("Lagerbehälter"))));
     EXPECT_TRUE(bytes(QStringLiteral("Lagerbehälter")).isEmpty());
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Lagerbehälter exportiert (0 Sätze geschrieben)"));
+    EXPECT_EQ(protokoll().last(), gelesen(Tanks, "exportiert", 0));
     EXPECT_TRUE(meldungen.empty());
 }
 
