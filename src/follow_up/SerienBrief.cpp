@@ -479,7 +479,7 @@ void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Uebe
 // ---- Statistics record lists ----
 
 bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, const Ergebnismenge& rs,
-                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken)
+                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken, Zeilenschreiber* schreiber)
 {
     const bool gelesen = Zeile_kopieren(satz, rs, true) && Sachbearbeiter_setzen(satz);
     if (!gelesen) return false;
@@ -512,7 +512,8 @@ bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, co
         if (zeile_drucken) zeile_drucken(satz);
         Aktenzeichen_setzen(satz, true);
         satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
-        Satz_einfuegen_STA(satz);
+        if (schreiber) schreiber->einfuegen(satz);
+        else Satz_einfuegen_STA(satz);
     }
     ++Zeilen_Zaehler;
     return gelistet;

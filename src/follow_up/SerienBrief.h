@@ -157,8 +157,9 @@ struct Statistik_Auswahl {
 // record with the clerk and, under inspection criteria, the latest matching inspection; decides
 // whether the row is listed; a listed row goes to zeile_drucken (the report line) and into SB_STA.
 // Returns true when the row was listed. Zeilen_Zaehler advances for every row handled.
+// With schreiber, the row goes into SB_STA through its prepared insert.
 bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, const Datenbank::Ergebnismenge& rs,
-                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken);
+                    const std::function<void(const Satz_Serienbrief&)>& zeile_drucken, Zeilenschreiber* schreiber = nullptr);
 
 // ---- The letter document ----
 
