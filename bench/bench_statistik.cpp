@@ -1,5 +1,6 @@
-// Counts by installation kind over 100,000 cases (a tank each, a filling station in every
-// third case) through the statistics run, against the same statement in the sqlite3 shell.
+// Counts by installation kind and the record list over 100,000 cases (a tank each, a filling
+// station in every third case) through the statistics run, each against the same statements in
+// the sqlite3 shell on the same file.
 #include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
@@ -47,6 +48,13 @@ bool vorbereiten()
     return true;
 }
 
+// The report window's output as the program registers it, kept before the counts clear it.
+const Statistik::Ausgabe& app_ausgabe()
+{
+    static const Statistik::Ausgabe a = Statistik::Druckausgabe;
+    return a;
+}
+
 std::vector<const Anlagearten::Art*> arten()
 {
     return {Anlagearten::Art_zu(QLatin1Char('L')), Anlagearten::Art_zu(QLatin1Char('A'))};
@@ -55,6 +63,7 @@ std::vector<const Anlagearten::Art*> arten()
 void BM_Zaehlen_je_Art(benchmark::State& state)
 {
     if (!vorbereiten()) return state.SkipWithError("no database");
+    app_ausgabe();
     Statistik::Druckausgabe = {};
     Statistik::Statistik_Gruppierung = 0;
     Statistik::Satz_Statistik s;
@@ -64,22 +73,44 @@ void BM_Zaehlen_je_Art(benchmark::State& state)
     }
 }
 
-void BM_Zaehlen_je_Art_sqlite3(benchmark::State& state)
+// The statements of the kinds, bare in the shell on the same file.
+void sqlite3_laufen(benchmark::State& state, QString (*text)(const Statistik::Satz_Statistik&, const Anlagearten::Art&, Statistik::Bedingung&))
 {
     if (!vorbereiten()) return state.SkipWithError("no database");
-    Statistik::Statistik_Gruppierung = 0;
     Statistik::Satz_Statistik s;
     QString skript;
     for (const auto* a : arten()) {
         Statistik::Bedingung b;
-        skript += Statistik::Anzahl_Text(s, *a, b) + QStringLiteral(";\n");
+        skript += text(s, *a, b) + QStringLiteral(";\n");
     }
     for (auto _ : state)
         if (!sqlite3_shell(state, datei, skript)) break;
 }
 
+void BM_Zaehlen_je_Art_sqlite3(benchmark::State& state)
+{
+    Statistik::Statistik_Gruppierung = 0;
+    sqlite3_laufen(state, Statistik::Anzahl_Text);
+}
+
+// The list as the clerk gets it: every row into the report window and into the letter table.
+void BM_Datensaetze(benchmark::State& state)
+{
+    if (!vorbereiten()) return state.SkipWithError("no database");
+    Statistik::Druckausgabe = app_ausgabe();
+    Statistik::Satz_Statistik s;
+    for (auto _ : state) {
+        Statistik::Datensaetze(s, arten());
+        if (Module1::Ausgabe_Zeile - 1 != Faelle + Faelle / 3) state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_Datensaetze_sqlite3(benchmark::State& state) { sqlite3_laufen(state, Statistik::Datensaetze_Text); }
+
 BENCHMARK(BM_Zaehlen_je_Art)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zaehlen_je_Art_sqlite3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Datensaetze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Datensaetze_sqlite3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

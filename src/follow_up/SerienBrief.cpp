@@ -2,6 +2,7 @@
 
 #include "catalogues/SB.h"
 #include "database/Datenbank.h"
+#include "database/Einfuegeanweisung.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
 #include "lists/frmFileList.h"
@@ -12,11 +13,19 @@
 #include <QLocale>
 #include <QPushButton>
 #include <array>
+#include <memory>
 #include <type_traits>
 
 namespace SerienBrief {
 
 using namespace Datenbank;
+
+// The statement prepared for the rows of a run, while an Einfuegen_vorbereitet lives.
+struct Vorbereitet {
+    QString schluessel;   // table and number of values
+    QString sql;
+    std::unique_ptr<Einfuegeanweisung> anweisung;
+};
 
 namespace {
 
@@ -126,22 +135,24 @@ bool erstellen(Tabelle t)
     return erstellt;
 }
 
-QString text(const QString& wert) { return Literal_Text(Module1::Leerzeichen_trimmen(wert)); }
-QString zahl(int wert) { return Literal_Zahl(wert); }
-QString datum(const QString& wert) { return Literal_Datum(wert.trimmed()); }
+// A column's value as it is stored: texts without trailing blanks, whole numbers, volumes as
+// floating numbers, dates in the connected database's form.
+QVariant text(const QString& wert) { return Module1::Leerzeichen_trimmen(wert); }
+QVariant zahl(int wert) { return wert; }
+QVariant datum(const QString& wert) { return Ueberpruefung::Datum_SQL(wert.trimmed()); }
 
 // A volume as the record holds it ("12,5", or "12.5" from a server) as a number; 0 when it is none.
-QString gleitkomma(const QString& wert)
+QVariant gleitkomma(const QString& wert)
 {
     const QString t = wert.trimmed();
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
-    if (ok) return Literal_Zahl(v);
-    return Literal_Zahl(Module1::Zahl_lesen(t).value_or(0.0));
+    if (ok) return v;
+    return Module1::Zahl_lesen(t).value_or(0.0);
 }
 
 // The values of the 57 columns in table order.
-std::array<QString, 57> werte(const Satz_Serienbrief& s)
+std::array<QVariant, 57> werte(const Satz_Serienbrief& s)
 {
     return {text(s.WVL_AZ), text(s.WVL_AZFormat), zahl(s.WVL_Nr), text(s.WVL_NrFormat), text(s.SB_Anrede), text(s.SB_Name),
             text(s.SB_Vorname), text(s.SB_Amt), text(s.SB_Zimmer), text(s.SB_Telefon), text(s.SB_Telefax), text(s.SB_EMail),
@@ -152,23 +163,69 @@ std::array<QString, 57> werte(const Satz_Serienbrief& s)
             text(s.WVL_Anlageart), zahl(s.WVL_MediumNr), text(s.WVL_Bezeichnung), text(s.WVL_Hersteller), text(s.WVL_HerstellerNr),
             datum(s.WVL_StillegungDat), zahl(s.WVL_Prueffrist), text(s.WVL_Baujahr), datum(s.WVL_AufstellungDat),
             datum(s.WVL_GenehmigungDat), text(s.WVL_MediumInhalt), gleitkomma(s.WVL_Rauminhalt), zahl(s.WVL_Batterie),
-            text(s.WVL_AnzVolumen), text(s.WVL_Volumen), text(s.WVL_GesVolumen), Literal_Text(QString::number(s.StandortO)),
-            Literal_Text(QString::number(s.StandortU)), text(s.WVL_Pruefer), zahl(s.WVL_Nachpruefung), datum(s.WVL_NachpruefungDat),
+            text(s.WVL_AnzVolumen), text(s.WVL_Volumen), text(s.WVL_GesVolumen), text(QString::number(s.StandortO)),
+            text(QString::number(s.StandortU)), text(s.WVL_Pruefer), zahl(s.WVL_Nachpruefung), datum(s.WVL_NachpruefungDat),
             datum(s.WVL_NaechstePruefungDat), text(s.WVL_Maengelzuordnung), text(s.WVL_Maengeltext), text(s.WVL_Empfehlung)};
+}
+
+QString literal(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: return Literal_Zahl(v.toInt());
+    case QMetaType::Double: return Literal_Zahl(v.toDouble());
+    default: return Literal_Text(v.toString());
+    }
+}
+
+Vorbereitet* vorbereitet = nullptr;
+
+// "INSERT INTO tabelle (columns) VALUES(" for the first anzahl columns.
+QString einfuegen_kopf(const QString& tabelle, int anzahl)
+{
+    QStringList namen;
+    for (int i = 0; i < anzahl; ++i) {
+        // An older table that could not be dropped lacks the manufacturer's number.
+        if (i == Pos_HerstellerNr && SB_Version != 2) continue;
+        namen << QString::fromUtf8(Spalten[static_cast<size_t>(i)].name);
+    }
+    return QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES(");
 }
 
 bool einfuegen(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
 {
     const auto w = werte(satz);
-    QStringList namen, liste;
-    for (int i = 0; i < anzahl; ++i) {
-        // An older table that could not be dropped lacks the manufacturer's number.
-        if (i == Pos_HerstellerNr && SB_Version != 2) continue;
-        namen << QString::fromUtf8(Spalten[static_cast<size_t>(i)].name);
-        liste << w[static_cast<size_t>(i)];
+    std::vector<QVariant> liste;
+    liste.reserve(static_cast<size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i)
+        if (i != Pos_HerstellerNr || SB_Version == 2) liste.push_back(w[static_cast<size_t>(i)]);
+    if (vorbereitet && Eingebettet()) {
+        // One statement for every row of the run: parsing the 50 columns anew per row costs more
+        // than the insert itself.
+        const QString schluessel = tabelle + QLatin1Char('|') + QString::number(liste.size());
+        if (!vorbereitet->anweisung || vorbereitet->schluessel != schluessel) {
+            QStringList fragen;
+            for (size_t i = 0; i < liste.size(); ++i) fragen << QStringLiteral("?");
+            vorbereitet->sql = einfuegen_kopf(tabelle, anzahl) + fragen.join(QLatin1Char(',')) + QLatin1Char(')');
+            vorbereitet->schluessel = schluessel;
+            vorbereitet->anweisung = std::make_unique<Einfuegeanweisung>();
+            if (!vorbereitet->anweisung->vorbereiten(vorbereitet->sql)) {
+                Module1::DB_Fehler_merken(vorbereitet->anweisung->fehler());
+                vorbereitet->anweisung.reset();
+                SQL_Text = vorbereitet->sql;
+                DB_Fehler_zaehlen(1);
+                return false;
+            }
+        }
+        if (vorbereitet->anweisung->ausfuehren(liste)) return true;
+        Module1::DB_Fehler_merken(vorbereitet->anweisung->fehler());
+        SQL_Text = vorbereitet->sql;
+        DB_Fehler_zaehlen(1);
+        SQL_protokollieren();
+        return false;
     }
-    SQL_Text = QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES(")
-               + liste.join(QLatin1Char(',')) + QLatin1Char(')');
+    QStringList literale;
+    for (const QVariant& v : liste) literale << literal(v);
+    SQL_Text = einfuegen_kopf(tabelle, anzahl) + literale.join(QLatin1Char(',')) + QLatin1Char(')');
     if (SQL_ausfuehren()) return true;
     DB_Fehler_zaehlen(1);
     SQL_protokollieren();
@@ -203,7 +260,23 @@ bool Tabelle_leeren(const QString& name)
     return false;
 }
 
-void Satz_leeren(Satz_Serienbrief& satz) { satz = Satz_Serienbrief(); }
+void Satz_leeren(Satz_Serienbrief& satz)
+{
+    // Copies of one cleared record share its blank texts: clearing allocates nothing.
+    static const Satz_Serienbrief leer;
+    satz = leer;
+}
+
+Einfuegen_vorbereitet::Einfuegen_vorbereitet() : vorher_(vorbereitet)
+{
+    vorbereitet = new Vorbereitet;
+}
+
+Einfuegen_vorbereitet::~Einfuegen_vorbereitet()
+{
+    delete vorbereitet;
+    vorbereitet = vorher_;
+}
 
 bool Satz_einfuegen_WVL(const Satz_Serienbrief& satz, const QString& tabelle)
 {

@@ -98,6 +98,20 @@ bool Tabelle_leeren(const QString& name);
 // Every field blank or 0, "0" in WVL_Rauminhalt.
 void Satz_leeren(Satz_Serienbrief& satz);
 
+// While it lives, the rows go into their table through one prepared statement on the embedded
+// database instead of a statement for each row. Made by a run around its rows; nests.
+struct Vorbereitet;
+class Einfuegen_vorbereitet {
+public:
+    Einfuegen_vorbereitet();
+    ~Einfuegen_vorbereitet();
+    Einfuegen_vorbereitet(const Einfuegen_vorbereitet&) = delete;
+    Einfuegen_vorbereitet& operator=(const Einfuegen_vorbereitet&) = delete;
+
+private:
+    Vorbereitet* vorher_;
+};
+
 // One row into the table; false when the database refused it (shown, protocolled, counted).
 bool Satz_einfuegen_WVL(const Satz_Serienbrief& satz, const QString& tabelle);
 bool Satz_einfuegen_STA(const Satz_Serienbrief& satz);

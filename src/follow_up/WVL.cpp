@@ -62,21 +62,19 @@ QString strassenmuster(const QString& text)
 } // namespace
 
 
-namespace {
-
-QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t medium)
+QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool brief)
 {
     const QString t = art.tabelle;
-    const QString m = art.medien_tabelle;
-    const QString p = DB_Praefix.trimmed();
+    const QString m = kinder ? art.medien_tabelle : QString();
     QStringList spalten;
     for (const char* s : {"AZ", "Nr", "Name", "Vorname", "Anrede", "Titel", "Zusatz", "Strasse", "Hnr", "PLZ", "Stadt", "AP", "LagerOrt",
                           "LagerStr", "LagerHNr", "Wasserschutzgebiet", "Schutzzone", "SBNr"})
         spalten << QStringLiteral("Betriebsdaten.") + QString::fromUtf8(s);
+    if (koordinaten) spalten << QStringLiteral("Betriebsdaten.Rechtswert") << QStringLiteral("Betriebsdaten.Hochwert");
     const auto von = [](const QString& tabelle, const char* spalte) { return tabelle + QLatin1Char('.') + QString::fromUtf8(spalte); };
     if (art.standort) spalten << von(t, "StandortO") << von(t, "StandortU");
     else spalten << QStringLiteral("0") << QStringLiteral("0");
-    if (art.kammer) spalten << von(m, "Batterie") << von(m, "AnzVolumen") << von(m, "Volumen") << von(m, "GesVolumen") << von(m, "Rauminhalt");
+    if (art.kammer && kinder) spalten << von(m, "Batterie") << von(m, "AnzVolumen") << von(m, "Volumen") << von(m, "GesVolumen") << von(m, "Rauminhalt");
     else if (brief && art.rauminhalt)
         spalten << QStringLiteral("0") << QStringLiteral("''") << QStringLiteral("''") << QStringLiteral("''") << von(t, "Rauminhalt");
     else spalten << QStringLiteral("0") << QStringLiteral("''") << QStringLiteral("''") << QStringLiteral("''") << QStringLiteral("''");
@@ -87,7 +85,17 @@ QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t me
     for (const char* s : {"StillegungDat", "Prüffrist", "Baujahr", "AufstellungDat", "GenehmigungDat", "WiedervorlageDat", "WiedervorlageTyp",
                           "BenachrichtigungDat", "AnhörungDat"})
         spalten << von(t, s);
+    return spalten;
+}
 
+namespace {
+
+QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t medium)
+{
+    const QString t = art.tabelle;
+    const QString m = art.medien_tabelle;
+    const QString p = DB_Praefix.trimmed();
+    const QStringList spalten = Spalten(art, false, true, brief);
     QString sql = QStringLiteral("SELECT DISTINCT ") + spalten.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + p
                   + QStringLiteral("Betriebsdaten,") + p + t;
     QString und = QStringLiteral(" WHERE ");

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,6 +59,11 @@ std::optional<Auswahlart> Art_zu(QChar buchstabe);
 // installation number. Every criterion enters as a literal; in the street, "*" is the wildcard
 // and a typed "%" or "_" stands for itself.
 QString Abfrage(const Satz_WVL& auswahl, const Auswahlart& art);
+// The select list of a letter row: the operator's 18 columns (with koordinaten Rechtswert and
+// Hochwert after SBNr), then the installation's 23. The chamber or medium columns come from the
+// child table only with kinder (constants otherwise); a letter (brief) of a kind with a volume of
+// its own takes that volume.
+QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool brief);
 // The same columns for the letter of one installation (medium: its number): the first chamber or
 // medium joined where there is one, the installation's own volume where it has one.
 QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium);

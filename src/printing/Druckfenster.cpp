@@ -153,10 +153,11 @@ void Druckfenster::Form_Optionen()
 
 void Druckfenster::Drucken_Beschriftung(int16_t position, const QString& text, int16_t breite, int)
 {
-    if (position < 1 || position > 10) return;
+    // A record list of the statistics has up to 18 columns; the shared widths keep the first 10.
+    if (position < 1 || position > 30) return;
     grid_->spalten_setzen(position);
     grid_->kopf_setzen(position, text.trimmed());
-    Module1::Spalten_Breiten[static_cast<size_t>(position)] = breite;
+    if (position < static_cast<int>(Module1::Spalten_Breiten.size())) Module1::Spalten_Breiten[static_cast<size_t>(position)] = breite;
     grid_->spaltenbreite_setzen(position, breite);
 }
 

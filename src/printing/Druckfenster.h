@@ -24,7 +24,7 @@ public:
     static void Entladen();
     ~Druckfenster() override;
 
-    // Defines result column position (1 to 10): header text trimmed, width in characters.
+    // Defines result column position (1 to 30): header text trimmed, width in characters.
     void Drucken_Beschriftung(int16_t position, const QString& text, int16_t breite, int option = 0);
     // Starts a report: the title (or, when blank, the caption of fenster); grid cut to one cell.
     void Drucken_UeberSchrift(QWidget* fenster, const QString& titel);

@@ -11,7 +11,6 @@
 #include "catalogues/WZ.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
-#include "follow_up/SerienBrief.h"
 #include "follow_up/WVL.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
@@ -798,12 +797,10 @@ bool Statistik_Fenster::Maske_lesen()
         s.Schutz_Nr = Schutz::Satz_suchen_Schutz(m) && !Datenbank::Daten_Ende ? QString::number(m.Nr) : QStringLiteral("0");
         Module1::DB_Fehler_verwerfen();
     }
-    // Volumes in the German form the clerk types ("1.234,5"); the statement gets the number.
+    // Volumes as typed: the statement builder reads them as numbers ("1.234,5" as the clerk means it).
     for (auto [feld, ziel] : {std::pair{17, &s.Rauminhalt_von}, std::pair{18, &s.Rauminhalt_bis}}) {
-        const QString t = TextPruef(feld)->text().trimmed();
-        if (t.isEmpty()) continue;
-        const auto z = Module1::Zahl_lesen(t);
-        *ziel = z ? QString::number(*z, 'g', 15) : t;
+        const QString t = gereinigt(TextPruef(feld));
+        if (!t.isEmpty()) *ziel = t;
     }
     s.MedienInhalt = gereinigt(TextPruef(20));
     s.Batterie = Check2(8)->isChecked() ? 1 : 0;
@@ -841,44 +838,29 @@ void Statistik_Fenster::Abfrage_Statistik()
     Module1::Meldung_Titel = QStringLiteral("Statistik laden");
     Module1::Abbruch = 0;
     repaint();
-    const auto beenden = [this](const QString& info) {
-        PB()->hide();
-        Maske_bearbeiten(true);
-        Info()->setText(info);
-        laeuft_ = false;
-    };
-    if (!Maske_lesen()) {
-        Info()->clear();
-        return;
-    }
-    if (Statistik::Statistik_Anzeige != 0) {
-        // The record list is not part of this version.
-        Fensterregister::Nicht_enthalten(windowTitle());
-        Info()->clear();
-        return;
-    }
-    // Every run rebuilds the letter table: it needs the right to write.
-    if (Datenbank::Nur_Lesezugriff()) {
+    // A typed value that is no date, year or number stops the run before anything is written;
+    // so does read-only access for the list, which rebuilds the letter table with its rows.
+    if (!Maske_lesen() || (Statistik::Statistik_Anzeige == 1 && Datenbank::Nur_Lesezugriff())) {
         Info()->clear();
         return;
     }
     laeuft_ = true;
-    Plattform::Sanduhr sanduhr;
-    Maske_bearbeiten(false);
-    PB()->setRange(0, 0);
-    PB()->show();
-    Module1::Protokoll_schreiben(1, QStringLiteral("Statistik laden"));
-    // The letter table and its view are rebuilt as one: a failure leaves the old ones.
-    const bool neu = Datenbank::Aktion([] {
-        if (!SerienBrief::Tabelle_erstellen_STA() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_STA"))) return false;
-        Datenbank::View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
-        return true;
-    });
-    if (!neu) {
-        beenden(Module1::Meldung_Titel + QStringLiteral(" abgebrochen !"));
-        return;
+    bool fertig = false;
+    {
+        Plattform::Sanduhr sanduhr;
+        Maske_bearbeiten(false);
+        PB()->setRange(0, 0);
+        PB()->show();
+        if (Statistik::Statistik_Anzeige == 0) {
+            Module1::Protokoll_schreiben(1, QStringLiteral("Statistik laden"));
+            fertig = Statistik::Zaehlen(Auswahl, Arten);
+        } else {
+            fertig = Statistik::Datensaetze(Auswahl, Arten);
+        }
+        PB()->hide();
+        Maske_bearbeiten(true);
     }
-    const bool fertig = Statistik::Zaehlen(Auswahl, Arten);
     Module1::Fehler_Zaehler = 0;
-    beenden(fertig ? QString() : Module1::Meldung_Titel + QStringLiteral(" abgebrochen !"));
+    Info()->setText(fertig ? QString() : Module1::Meldung_Titel + QStringLiteral(" abgebrochen !"));
+    laeuft_ = false;
 }

@@ -2,11 +2,13 @@
 
 #include "catalogues/Staedte.h"
 #include "database/Datenbank.h"
+#include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
 #include "statistics/Statistik_Werte.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 
 namespace Statistik {
 
@@ -67,10 +69,18 @@ public:
     }
     std::optional<double> zahl(const QString& typed, const QString& feld)
     {
+        // "2,5" and "2.5" are two and a half; with both signs the German form "1.234,5" is meant.
         QString t = typed.trimmed();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
-        const double d = t.toDouble(&ok);
+        double d = 0;
+        if (t.contains(QLatin1Char(',')) && t.contains(QLatin1Char('.'))) {
+            const auto z = Module1::Zahl_lesen(t);
+            ok = z.has_value();
+            d = z.value_or(0);
+        } else {
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+            d = QLocale::c().toDouble(t, &ok);
+        }
         if (!ok || d < 0) {
             fehler(QStringLiteral("Der Wert \"") + typed + QStringLiteral("\" (") + feld + QStringLiteral(") ist keine Zahl !"));
             return std::nullopt;
@@ -319,14 +329,18 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
     if (!s.MedienInhalt.isEmpty()) c.zeile(QStringLiteral("Medieninhalt:"), s.MedienInhalt);
     const bool von = s.Rauminhalt_von.trimmed() != QLatin1String("0") && !s.Rauminhalt_von.trimmed().isEmpty();
     const bool bis = s.Rauminhalt_bis.trimmed() != QLatin1String("0") && !s.Rauminhalt_bis.trimmed().isEmpty();
-    // Only the chambers of tanks carry a volume column.
-    if (medien && M == QLatin1String("LagerBKammern")) {
+    // The volume is the chamber's for tanks, the installation's own for kinds that hold one
+    // (HBV and JGS installations); typing a volume ticks media grouping in the window.
+    const bool kammer_volumen = medien && M == QLatin1String("LagerBKammern");
+    const bool eigenes_volumen = s.Gruppierung_Medien == 1 && !art.hat_kinder() && art.hat_spalte(QStringLiteral("Rauminhalt"));
+    if (kammer_volumen || eigenes_volumen) {
+        const QString spalte = (kammer_volumen ? m : t) + QStringLiteral("Rauminhalt");
         if (von)
-            if (auto d = c.zahl(s.Rauminhalt_von, QStringLiteral("Rauminhalt von"))) c.und(m + QStringLiteral("Rauminhalt >= ") + Literal_Zahl(*d));
+            if (auto d = c.zahl(s.Rauminhalt_von, QStringLiteral("Rauminhalt von"))) c.und(spalte + QStringLiteral(" >= ") + Literal_Zahl(*d));
         if (bis)
-            if (auto d = c.zahl(s.Rauminhalt_bis, QStringLiteral("Rauminhalt bis"))) c.und(m + QStringLiteral("Rauminhalt <= ") + Literal_Zahl(*d));
-        if (s.Batterie == 1) c.und(m + QStringLiteral("Batterie = 1"));
+            if (auto d = c.zahl(s.Rauminhalt_bis, QStringLiteral("Rauminhalt bis"))) c.und(spalte + QStringLiteral(" <= ") + Literal_Zahl(*d));
     }
+    if (kammer_volumen && s.Batterie == 1) c.und(m + QStringLiteral("Batterie = 1"));
     if (s.Batterie == 1) c.zeile(QStringLiteral("Lagerbehälter Batterietank"));
     if (von || bis) {
         QString w;
@@ -340,6 +354,7 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
 
 QString Anzahl_Text(const Satz_Statistik& satz, const Art& art, Bedingung& b)
 {
+    Statistik_Anzeige = 0;
     if (!Bedingung_erstellen(satz, art, b)) return QString();
     const QString P = Datenbank::DB_Praefix;
     const QString t = art.tabelle + QLatin1Char('.');
@@ -411,6 +426,14 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
         }
     }
     Statistik_Anzeige = 0;
+    // A count leaves the letter table empty, so that no letters of an earlier list are merged
+    // by mistake; a clerk who may only read counts without touching it.
+    if (Module1::Nur_Lesen != 1)
+        Datenbank::Aktion([] {
+            if (!SerienBrief::Tabelle_erstellen_STA() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_STA"))) return false;
+            Datenbank::View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
+            return true;
+        });
     static const struct {
         int16_t grafik;
         const char16_t* titel;

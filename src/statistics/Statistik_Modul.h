@@ -1,13 +1,19 @@
 #pragma once
 // The statistics query engine: the criteria record, its conditions with the criteria header
-// lines, and the count statements by installation kind, town and year of set-up for every
-// database type, with the count rows and their total written into the report window.
+// lines, the count statements by installation kind, town and year of set-up and the record
+// list's statement for every database type, with the count rows and their total, or the list
+// rows, written into the report window.
 #include "database/Anlagearten.h"
+#include "statistics/Statistik_Werte.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+namespace SerienBrief {
+struct Satz_Serienbrief;
+}
 
 namespace Statistik {
 
@@ -80,13 +86,32 @@ bool Bedingung_erstellen(const Satz_Statistik& satz, const Anlagearten::Art& art
 // Each group counts distinct installations (per chamber or medium with media grouping).
 QString Anzahl_Text(const Satz_Statistik& satz, const Anlagearten::Art& art, Bedingung& b);
 
+// The record list's statement of the kind: its 43 columns (operator, coordinates, installation;
+// per chamber or medium with media grouping), distinct, by file number, case number, name and
+// installation. Sets Statistik_Anzeige to 1. Empty with fehler set as above.
+QString Datensaetze_Text(const Satz_Statistik& satz, const Anlagearten::Art& art, Bedingung& b);
+
+// A column of the record list: its header and width in characters.
+struct Listenspalte {
+    QString kopf;
+    int16_t breite = 0;
+    bool operator==(const Listenspalte&) const = default;
+};
+// The record list's columns from column 1: the four fixed ones, then those the criteria ask for.
+std::vector<Listenspalte> Listenspalten(const Satz_Statistik& satz);
+
 // Where the rows go: the report window (filled by src/app), a recorder in tests.
 struct Ausgabe {
     // A new report: title, header and width of column 1, then column 2 "Anzahl".
     std::function<void(const QString& titel, const QString& spalte1, int16_t breite1)> beginnen;
+    // A new record list: title and columns.
+    std::function<void(const QString& titel, const std::vector<Listenspalte>& spalten)> liste_beginnen;
     std::function<void(int16_t zeile, const QString& label, const QString& wert)> kopfzeile;
     std::function<void(int16_t spalte, int16_t zellart, const QString& text)> inhalt;   // row Ausgabe_Zeile
     std::function<void(const QString& text)> info;
+    // Rows arrive in bulk (true) until the next call with false, which shows them: a long list
+    // is laid out once, not after every row.
+    std::function<void(bool)> fuellen;
     std::function<void()> zeigen;   // the finished report, not modal
 };
 inline Ausgabe Druckausgabe;
@@ -98,5 +123,14 @@ void Anzahl_drucken(const Satz_Anzahl& satz);
 // False when the user cancelled (the report is not shown) or a typed value is unreadable (shown,
 // nothing counted).
 bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Anlagearten::Art*>& arten);
+
+// Writes one row of the record list from a letter row, in the columns of Listenspalten(satz).
+void Satz_drucken(const Satz_Statistik& satz, const SerienBrief::Satz_Serienbrief& zeile);
+// Lists the installations of the kinds in order under the criteria into a new report, one row
+// per installation (per chamber or medium with media grouping), and rebuilds the letter table
+// SB_STA with the same rows in one transaction. A clerk who may only read is told so and nothing
+// changes. False when the user cancelled or the letter table failed (the table is left as it
+// was, the report not shown), or a typed value is unreadable (shown, nothing listed).
+bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Anlagearten::Art*>& arten);
 
 } // namespace Statistik

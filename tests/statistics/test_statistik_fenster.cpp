@@ -21,6 +21,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +189,17 @@ TEST_F(StatistikFensterTest, MaskeLesenNimmtZahlenUndTexte)
     Statistik_Fenster* w = oeffnen();
     klicken(w->Check1(1));
     Module1::Auto_Texteingabe = 0;
+    // Volumes typed in the German form reach the statement as numbers (each tank's chamber holds 12.5).
+    tippen(w->TextPruef(17), QStringLiteral("12,5"));
+    tippen(w->TextPruef(18), QStringLiteral("1.000,5"));
+    ok();
+    EXPECT_EQ(bericht(), QStringList({"Lagerbehälter|4"}));
+    tippen(w->TextPruef(17), QStringLiteral("12,6"));
+    ok();
+    EXPECT_EQ(bericht(), QStringList({"|"}));   // nothing found: the report keeps its one empty row
+    EXPECT_TRUE(gezeigt().isEmpty());
+    QTest::keyClick(w->TextPruef(17), Qt::Key_F11);
+    klicken(w->Check1(1));
     struct Fall {
         int feld;
         const char* getippt;
@@ -195,7 +207,6 @@ TEST_F(StatistikFensterTest, MaskeLesenNimmtZahlenUndTexte)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {17, "1.234,5", &Statistik::Satz_Statistik::Rauminhalt_von, "1234.5"},
         {18, "", &Statistik::Satz_Statistik::Rauminhalt_bis, "0"},
         {0, "1995", &Statistik::Satz_Statistik::AufstellungDat_ab, "01.01.1995"},
         {19, "gibt es nicht", &Statistik::Satz_Statistik::Schutz_Nr, "0"},
@@ -207,6 +218,8 @@ TEST_F(StatistikFensterTest, MaskeLesenNimmtZahlenUndTexte)
     for (const Fall& f : faelle) EXPECT_EQ(w->Auswahl.*f.ziel, QString::fromUtf8(f.erwartet)) << f.feld;
 
     // A date that is none stops the run before anything is written.
+    Druckfenster::Entladen();
+    QFile::remove(Module1::Pfad_Protokoll);
     w->TextPruef(12)->setText(QStringLiteral("31.02.2020"));
     ok();
     ASSERT_EQ(meldungen.size(), 1u);
@@ -353,7 +366,36 @@ TEST_F(StatistikFensterTest, EscBrichtDenLaufAb)
     for (int i = 0; i <= 7; ++i) EXPECT_TRUE(w->Frame(i)->isEnabled()) << i;
 }
 
-TEST_F(StatistikFensterTest, NurLesenderZugriffLaesstDieBriefTabelle)
+// The record list: its columns follow the ticked boxes, its rows go to the letter table too.
+TEST_F(StatistikFensterTest, DatensaetzeMitSpaltenUndBriefzeilen)
+{
+    for (const char* t : {"Lagerbehälter", "Rohrleitungen"})
+        sql(QStringLiteral("UPDATE %1 SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = '2026-01-15'").arg(QString::fromUtf8(t)));
+    Statistik_Fenster* w = oeffnen();
+    anzeige(w, 1);
+    klicken(w->Check1(1));
+    klicken(w->Check1(4));
+    klicken(w->Check2(0));
+    ok();
+    ASSERT_TRUE(bericht_sichtbar());
+    const Plattform::Tabelle* g = Druckfenster::Instanz()->Grid();
+    QStringList koepfe, anlagen;
+    for (int s = 1; s <= g->spalten(); ++s) koepfe << g->text(0, s);
+    for (int z = 1; z <= g->zeilen(); ++z) anlagen << g->text(z, 1) + QLatin1Char(' ') + g->text(z, 4);
+    EXPECT_EQ(koepfe, QStringList({"Aktenzeichen", "Name/Firma", "Lagerort", "Anlage", "Wiedervorlage", "WVL-Datum"}));
+    EXPECT_EQ(anlagen.size(), 6);
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM View_SB_STA")), QStringList({"6"}));
+    EXPECT_TRUE(w->Info()->text().isEmpty());
+
+    // A count afterwards leaves the letter table empty again.
+    anzeige(w, 0);
+    ok();
+    EXPECT_EQ(bericht(), QStringList({"Lagerbehälter|4", "Rohrleitungen|2", "Gesamt|6"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_STA")), QStringList({"0"}));
+}
+
+// Read-only access counts without touching the letter table, but lists nothing.
+TEST_F(StatistikFensterTest, NurLesenderZugriff)
 {
     Statistik_Fenster* w = oeffnen();
     sql(QStringLiteral("CREATE TABLE IF NOT EXISTS SB_STA (WVL_AZ TEXT)"));
@@ -361,9 +403,14 @@ TEST_F(StatistikFensterTest, NurLesenderZugriffLaesstDieBriefTabelle)
     Module1::Nur_Lesen = 1;
     klicken(w->Check1(1));
     ok();
+    EXPECT_TRUE(gezeigt().isEmpty());
+    EXPECT_EQ(bericht(), QStringList({"Lagerbehälter|4"}));
+    Druckfenster::Instanz()->hide();
+    anzeige(w, 1);
+    ok();
     EXPECT_EQ(gezeigt(), QStringList({"Sie haben nur lesenden Zugriff !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_STA")), QStringList({"1"}));
     EXPECT_FALSE(bericht_sichtbar());
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_AZ FROM SB_STA")), QStringList({"alt"}));
 }
 
 TEST_F(StatistikFensterTest, FallsucheLaedtDenKopf)
