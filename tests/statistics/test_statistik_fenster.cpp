@@ -8,6 +8,7 @@
 #include "follow_up/WVL_Test.h"
 #include "frame/Fensterregister.h"
 #include "lists/Fenster4_Hilfen.h"
+#include "platform/Hilfefenster.h"
 #include "platform/Tabelle.h"
 #include "printing/Druckfenster.h"
 #include "printing/frmChart.h"
@@ -313,6 +314,49 @@ TEST_F(StatistikFensterTest, PruefungenBeimVerlassen)
     QTest::keyClick(w->TextPruef(0), Qt::Key_F4);
     EXPECT_FALSE(Fenster4::geladen());
     EXPECT_FALSE(w->MonthView1()->isVisible());
+}
+
+TEST_F(StatistikFensterTest, TastenImFenster)
+{
+    Statistik_Fenster* w = oeffnen();
+    // F1 in a criteria field: the statistics window's help page.
+    QTest::keyClick(w->TextPruef(9), Qt::Key_F1);
+    ASSERT_NE(Hilfefenster::instanz(), nullptr);
+    EXPECT_TRUE(Hilfefenster::instanz()->isVisible());
+    EXPECT_TRUE(Hilfefenster::instanz()->inhalt().contains(QStringLiteral("Gruppierung Jahr")));
+    EXPECT_FALSE(Hilfefenster::instanz()->inhalt().contains(QStringLiteral("nicht enthalten")));
+    Hilfefenster::instanz()->close();
+    // Esc in a head field and on "Ok" asks the running job to stop; in a criteria field it does not.
+    Module1::Abbruch = 0;
+    QTest::keyClick(w->TextPruef(9), Qt::Key_Escape);
+    EXPECT_EQ(Module1::Abbruch, 0);
+    QTest::keyClick(w->Text0(2), Qt::Key_Escape);
+    EXPECT_EQ(Module1::Abbruch, -1);
+    Module1::Abbruch = 0;
+    QTest::keyClick(w->Command1(), Qt::Key_Escape);
+    EXPECT_EQ(Module1::Abbruch, -1);
+
+    // F11 empties every field and box and keeps the display choice.
+    anzeige(w, 1);
+    klicken(w->Check1(3));
+    klicken(w->Check2(4));
+    klicken(w->CheckRH());
+    klicken(w->Option1(2));
+    klicken(w->Option2(1));
+    klicken(w->Option2(2));
+    tippen(w->Text0(3), QStringLiteral("Ring"));
+    tippen(w->TextPruef(24), QStringLiteral("Bauamt"));
+    QTest::keyClick(w->TextPruef(24), Qt::Key_F11);
+    EXPECT_EQ(w->Combo()->currentIndex(), 1);
+    EXPECT_FALSE(w->Check1(3)->isChecked());
+    EXPECT_FALSE(w->Check2(4)->isChecked());
+    EXPECT_FALSE(w->CheckRH()->isChecked());
+    EXPECT_TRUE(w->Option1(0)->isChecked());
+    EXPECT_FALSE(w->Option2(0)->isChecked());
+    EXPECT_FALSE(w->Option2(1)->isChecked());
+    EXPECT_TRUE(w->Option2(4)->isChecked());
+    EXPECT_TRUE(w->Text0(3)->text().isEmpty());
+    EXPECT_TRUE(w->TextPruef(24)->text().isEmpty());
 }
 
 // Count by year: one bar per year, each value and label read from the chart itself.
