@@ -22,7 +22,8 @@ using namespace Datenbank;
 
 // The statement prepared for the rows of a run, while an Einfuegen_vorbereitet lives.
 struct Vorbereitet {
-    QString schluessel;   // table and number of values
+    QString tabelle;
+    int werte = 0;   // values of a row
     QString sql;
     std::unique_ptr<Einfuegeanweisung> anweisung;
 };
@@ -193,20 +194,21 @@ QString einfuegen_kopf(const QString& tabelle, int anzahl)
 
 bool einfuegen(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
 {
-    const auto w = werte(satz);
+    auto w = werte(satz);
     std::vector<QVariant> liste;
     liste.reserve(static_cast<size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i)
-        if (i != Pos_HerstellerNr || SB_Version == 2) liste.push_back(w[static_cast<size_t>(i)]);
+        if (i != Pos_HerstellerNr || SB_Version == 2) liste.push_back(std::move(w[static_cast<size_t>(i)]));
     if (vorbereitet && Eingebettet()) {
         // One statement for every row of the run: parsing the 50 columns anew per row costs more
         // than the insert itself.
-        const QString schluessel = tabelle + QLatin1Char('|') + QString::number(liste.size());
-        if (!vorbereitet->anweisung || vorbereitet->schluessel != schluessel) {
+        const auto werte_zahl = static_cast<int>(liste.size());
+        if (!vorbereitet->anweisung || vorbereitet->tabelle != tabelle || vorbereitet->werte != werte_zahl) {
             QStringList fragen;
             for (size_t i = 0; i < liste.size(); ++i) fragen << QStringLiteral("?");
             vorbereitet->sql = einfuegen_kopf(tabelle, anzahl) + fragen.join(QLatin1Char(',')) + QLatin1Char(')');
-            vorbereitet->schluessel = schluessel;
+            vorbereitet->tabelle = tabelle;
+            vorbereitet->werte = werte_zahl;
             vorbereitet->anweisung = std::make_unique<Einfuegeanweisung>();
             if (!vorbereitet->anweisung->vorbereiten(vorbereitet->sql)) {
                 Module1::DB_Fehler_merken(vorbereitet->anweisung->fehler());
@@ -312,18 +314,13 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
 {
     Satz_leeren(s);
     int i = 0;
-    const auto t = [&](auto& feld) {
-        const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = v.toString();
-    };
+    // Texts and dates read directly; a NULL gives the blank a cleared field holds.
+    const auto t = [&](auto& feld) { feld = rs.text(i++); };
     const auto n = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
         if (!v.isNull()) feld = static_cast<std::remove_reference_t<decltype(feld)>>(v.toLongLong());
     };
-    const auto d = [&](FixText<10>& feld) {
-        const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = Ergebnismenge::datum(v);
-    };
+    const auto d = [&](FixText<10>& feld) { feld = rs.datum(i++); };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
     t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel), t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr);

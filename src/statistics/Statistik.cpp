@@ -12,6 +12,7 @@
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "follow_up/WVL.h"
+#include "follow_up/SerienBrief.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
 #include "inspections/Ueberpruefung.h"
@@ -853,6 +854,14 @@ void Statistik_Fenster::Abfrage_Statistik()
         PB()->show();
         if (Statistik::Statistik_Anzeige == 0) {
             Module1::Protokoll_schreiben(1, QStringLiteral("Statistik laden"));
+            // A count leaves the letter table and its view empty, so that no letters of an earlier
+            // list are merged by mistake; a clerk who may only read counts without touching them.
+            if (Module1::Nur_Lesen != 1)
+                Datenbank::Aktion([] {
+                    if (!SerienBrief::Tabelle_erstellen_STA() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_STA"))) return false;
+                    Datenbank::View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
+                    return true;
+                });
             fertig = Statistik::Zaehlen(Auswahl, Arten);
         } else {
             fertig = Statistik::Datensaetze(Auswahl, Arten);

@@ -175,16 +175,22 @@ void Satz_drucken(const Satz_Statistik& satz, const Satz_Serienbrief& s)
 bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
 {
     using namespace Datenbank;
+    // A run that does not start leaves the report window's mode as it was.
+    const int16_t anzeige = Statistik_Anzeige;
+    const auto nicht_begonnen = [anzeige] {
+        Statistik_Anzeige = anzeige;
+        return false;
+    };
     // Every typed value is read before anything is touched.
     for (const Art* art : arten) {
         Bedingung b;
         if (Datensaetze_Text(satz, *art, b).isEmpty()) {
             Module1::Meldung_anzeigen(b.fehler, 16, QStringLiteral("Statistik"));
-            return false;
+            return nicht_begonnen();
         }
     }
     // The list rebuilds the letter table: a clerk who may only read is told so before anything.
-    if (Nur_Lesezugriff()) return false;
+    if (Nur_Lesezugriff()) return nicht_begonnen();
     Statistik_Anzeige = 1;
     Statistik_Summe = 0;
     Module1::Ausgabe_Zeile = 1;

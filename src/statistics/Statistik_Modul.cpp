@@ -2,7 +2,6 @@
 
 #include "catalogues/Staedte.h"
 #include "database/Datenbank.h"
-#include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
 #include "statistics/Statistik_Werte.h"
 
@@ -426,14 +425,6 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
         }
     }
     Statistik_Anzeige = 0;
-    // A count leaves the letter table empty, so that no letters of an earlier list are merged
-    // by mistake; a clerk who may only read counts without touching it.
-    if (Module1::Nur_Lesen != 1)
-        Datenbank::Aktion([] {
-            if (!SerienBrief::Tabelle_erstellen_STA() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_STA"))) return false;
-            Datenbank::View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
-            return true;
-        });
     static const struct {
         int16_t grafik;
         const char16_t* titel;

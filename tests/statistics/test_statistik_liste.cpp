@@ -195,7 +195,9 @@ TEST_F(StatistikListeTest, AbbruchNurLesenUndFehlerLassenSB_STAWieEsWar)
     meldungen.clear();
     gedruckt = {};
     gezeigt = 0;
+    Statistik::Statistik_Anzeige = 0;
     EXPECT_FALSE(Statistik::Datensaetze(nur_meier, lager));
+    EXPECT_EQ(Statistik::Statistik_Anzeige, 0);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
     EXPECT_TRUE(gedruckt.zellen.isEmpty());
@@ -232,26 +234,6 @@ TEST_F(StatistikListeTest, AbbruchNurLesenUndFehlerLassenSB_STAWieEsWar)
     EXPECT_GT(Module1::Fehler_Zaehler, 0);
     EXPECT_EQ(gezeigt, 0);
     EXPECT_EQ(sb_sta(), vorher);
-}
-
-TEST_F(StatistikListeTest, ZaehlenLeertSB_STANurMitSchreibrecht)
-{
-    Satz_Statistik s;
-    ASSERT_TRUE(Statistik::Datensaetze(s, alle_arten()));
-    ASSERT_EQ(sb_sta().size(), 9);
-    // A clerk who may only read counts, silently keeping the letter table.
-    Module1::Nur_Lesen = 1;
-    meldungen.clear();
-    gedruckt = {};
-    ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
-    EXPECT_TRUE(meldungen.empty());
-    EXPECT_EQ(zeilen().size(), 7);
-    EXPECT_EQ(sb_sta().size(), 9);
-    // Otherwise a count leaves it empty.
-    Module1::Nur_Lesen = 0;
-    ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
-    EXPECT_TRUE(sb_sta().isEmpty());
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
 TEST_F(StatistikListeTest, ErsteFehlerhafteZeileBeendetDieArtOhneNeuenLauf)
