@@ -2,14 +2,14 @@
 
 #include "catalogues/SB.h"
 #include "catalogues/Staedte.h"
-#include "catalogues/Strassen.h"
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
-#include "lists/Fenster4.h"
 #include "operators/Betriebsdaten.h"
+#include "lists/Fenster4.h"
+#include "operators/Kopffelder.h"
 #include "platform/Plattform.h"
 
 #include <QApplication>
@@ -294,58 +294,12 @@ void Wiedervorlage::Maske_schreiben()
 
 // ---- Type-ahead ----
 
-void Wiedervorlage::Text0_Change(int i)
+Kopffelder::Kopf Wiedervorlage::kopf() const
 {
-    if (fuellen_) return;
-    if (Text0(0)->text().trimmed().isEmpty()) {
-        LabelAZ()->clear();
-        LabelNr()->clear();
-    }
-    QLineEdit* e = Text0(i);
-    const QString getippt = e->text().trimmed();
-    if (getippt.isEmpty()) return;
-    if (Text0(1)->text().trimmed().isEmpty() && Module1::Auto_Texteingabe == 0) return;
-    const int laenge = static_cast<int>(e->text().size());
-    const QString muster = getippt + QLatin1Char('%');
-    fuellen_ = true;
-    switch (i) {
-    case 0: {
-        Staedte::Satz_Staedte s;
-        s.Stadt = muster;
-        if (Staedte::Suchen_Stadt(s) && !Datenbank::Daten_Ende) {
-            e->setText(s.Stadt.getrimmt());
-            LabelAZ()->setText(QString::number(s.AZ.getrimmt().toLongLong()));
-        } else {
-            LabelAZ()->clear();
-        }
-        break;
-    }
-    case 1: {
-        SB::Satz_SB s;
-        s.Name = muster;
-        if (SB::Suchen_Name(s) && !Datenbank::Daten_Ende) e->setText(s.Name.getrimmt());
-        break;
-    }
-    case 2: {
-        Strassen::Satz_Strassen s;
-        s.Ort = muster;
-        if (Strassen::Suchen_Ort(s) && !Datenbank::Daten_Ende) e->setText(s.Ort.getrimmt());
-        break;
-    }
-    case 3: {
-        Strassen::Satz_Strassen s;
-        s.StrName = muster;
-        s.Ort = Text0(2)->text().trimmed();
-        if (Strassen::Suchen_StrName(s) && !Datenbank::Daten_Ende) e->setText(s.StrName.getrimmt());
-        break;
-    }
-    default: break;
-    }
-    Module1::DB_Fehler_verwerfen();
-    e->setFocus();
-    fuellen_ = false;
-    Module1::Text_markieren(e, laenge);
+    return {{Text0(0), Text0(1), Text0(2), Text0(3)}, LabelAZ(), LabelNr()};
 }
+
+void Wiedervorlage::Text0_Change(int i) { Kopffelder::Ergaenzen(kopf(), i, fuellen_); }
 
 void Wiedervorlage::TextPruef_Change(int i)
 {
@@ -429,39 +383,12 @@ void Wiedervorlage::MonthView1_DateClick(const QDate& datum)
 
 void Wiedervorlage::Vorgang_suchen()
 {
-    Module1::Suche_Seite = 0;
-    const QString wahl = Betriebsdaten::Auswahl_Vorgaenge(this);
-    const auto v = Schluessel::Aktenzeichen_lesen(wahl);
-    if (!v) return;
-    Maske_loeschen();
-    LabelAZ()->setText(QString::number(v->AZ.toLongLong()));
-    LabelNr()->setText(QString::number(v->NR));
-    Laden_Vorgaenge();
+    Kopffelder::Vorgang_suchen(this, kopf(), fuellen_, [this] { Maske_loeschen(); });
 }
 
 void Wiedervorlage::Laden_Vorgaenge()
 {
-    Betriebsdaten::Satz_Betriebsdaten b;
-    Betriebsdaten::Satz_leeren(b);
-    b.NR = LabelNr()->text().trimmed().toInt();
-    b.AZ = Schluessel::AZ_formatieren(LabelAZ()->text().trimmed());
-    if (!Betriebsdaten::Satz_suchen(b) || Datenbank::Daten_Ende) {
-        Module1::DB_Fehler_verwerfen();
-        Module1::Meldung_anzeigen(QStringLiteral("Betriebsdaten konnten nicht gelesen werden !"), 16, QStringLiteral("Betriebsdaten lesen"));
-        Maske_loeschen();
-        return;
-    }
-    fuellen_ = true;
-    Text0(1)->setText(b.SB.getrimmt());
-    Text0(2)->setText(b.LagerOrt.getrimmt());
-    Text0(3)->setText(b.LagerStr.getrimmt());
-    Staedte::Satz_Staedte s;
-    Staedte::Satz_leeren(s);
-    s.AZ = Schluessel::AZ_formatieren(LabelAZ()->text().trimmed());
-    if (Staedte::Satz_suchen(s) && !Datenbank::Daten_Ende) Text0(0)->setText(s.Stadt.getrimmt());
-    else Text0(0)->clear();
-    Module1::DB_Fehler_verwerfen();
-    fuellen_ = false;
+    if (!Kopffelder::Laden(kopf(), fuellen_)) Maske_loeschen();
 }
 
 // ---- Keys ----

@@ -6,6 +6,7 @@
 // table SB_WVL, printed with the criteria in the page header and handed to the spreadsheet.
 #include "follow_up/SerienBrief.h"
 #include "follow_up/WVL.h"
+#include "operators/Kopffelder.h"
 #include "platform/Formular.h"
 #include "platform/Tabelle.h"
 
@@ -83,6 +84,7 @@ protected:
 
 private:
     void einrichten();
+    Kopffelder::Kopf kopf() const;
     void Text0_Change(int i);
     void TextPruef_Change(int i);
     void TextPruef_LostFocus(int i);
