@@ -1,7 +1,8 @@
 // A follow-up run over 100,000 installations of all six kinds (10,000 cases, a first chamber or
 // medium where the kind has one, an inspection for every fourth installation), listed in the
 // window, written to the letter table and its view, against the same six selection statements
-// run bare in the sqlite3 shell on the same file.
+// run bare in the sqlite3 shell on the same file. BM_Wiedervorlage_Verhaeltnis runs both in turn
+// and gives their medians and ratio.
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
@@ -20,7 +22,9 @@
 #include <benchmark/benchmark.h>
 #include "erststart.h"
 #include "sqlite3_shell.h"
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,15 +114,30 @@ WVL::Satz_WVL auswahl()
     return a;
 }
 
-void BM_Wiedervorlage_Lauf(benchmark::State& state)
+// The window with the criteria of auswahl(): every kind, "Mahnung" up to 31.12.2026.
+void einrichten(Wiedervorlage& w)
 {
-    vorbereiten();
-    Wiedervorlage w;
     w.Heute = QDate(2026, 12, 14);
     for (int i = 1; i <= 6; ++i) w.Check1(i)->setChecked(true);
     w.TextPruef(4)->setText(QStringLiteral("Mahnung"));
     w.TextPruef(5)->setText(QStringLiteral("31.12.2026"));
     w.CheckWvlPruef()->setChecked(true);
+}
+
+// The six selection statements for the shell.
+QString skript()
+{
+    QString s = QStringLiteral(".output /dev/null\n");
+    WVL::Satz_WVL a = auswahl();
+    for (int k = 0; k < 6; ++k) s += WVL::Abfrage(a, *WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k]))) + QStringLiteral(";\n");
+    return s;
+}
+
+void BM_Wiedervorlage_Lauf(benchmark::State& state)
+{
+    vorbereiten();
+    Wiedervorlage w;
+    einrichten(w);
     for (auto _ : state) {
         w.Laden_WVL();
         if (w.Grid()->zeilen() != Anlagen) state.SkipWithError(qPrintable(QStringLiteral("rows: ") + w.Satzzahl()->text()));
@@ -129,14 +148,43 @@ void BM_Wiedervorlage_Lauf(benchmark::State& state)
 void BM_sqlite3_Auswahl(benchmark::State& state)
 {
     vorbereiten();
-    QString skript = QStringLiteral(".output /dev/null\n");
-    WVL::Satz_WVL a = auswahl();
-    for (int k = 0; k < 6; ++k) skript += WVL::Abfrage(a, *WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k]))) + QStringLiteral(";\n");
+    const QString s = skript();
     const QString db = Module1::DB_Name;
     for (auto _ : state)
-        if (!sqlite3_shell(state, db, skript)) break;
+        if (!sqlite3_shell(state, db, s)) break;
 }
 
+// Run and bare statements in turn, round after round, so that both meet the same load of the
+// machine; the medians and their ratio are reported.
+void BM_Wiedervorlage_Verhaeltnis(benchmark::State& state)
+{
+    vorbereiten();
+    Wiedervorlage w;
+    einrichten(w);
+    const QString s = skript();
+    const QString db = Module1::DB_Name;
+    std::vector<double> lauf, bar;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        w.Laden_WVL();
+        lauf.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        if (w.Grid()->zeilen() != Anlagen) state.SkipWithError(qPrintable(QStringLiteral("rows: ") + w.Satzzahl()->text()));
+        uhr.restart();
+        if (!sqlite3_shell(state, db, s)) break;
+        bar.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+    }
+    const auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    state.counters["Lauf_ms"] = median(lauf);
+    state.counters["sqlite3_ms"] = median(bar);
+    state.counters["Verhaeltnis"] = median(bar) > 0 ? median(lauf) / median(bar) : 0;
+}
+
+BENCHMARK(BM_Wiedervorlage_Verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_Wiedervorlage_Lauf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_sqlite3_Auswahl)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -100,6 +100,7 @@ struct Nachindex {
 constexpr Nachindex Nachindexe[] = {
     {"LagerBKammern", "LagerBKammern", "LagerBKammernI1", "(AZ,NR,MediumNr,MedienNr)"},
     {"Betriebsdaten", "Betriebsdaten", "BetriebsdatenI2", "(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr)"},
+    {"Ueberpruefung", "Überprüfung", "ÜberprüfungI1", "(AZ,NR,Anlageart,MedienNr)"},
 };
 
 struct Lauf {

@@ -2,17 +2,22 @@
 
 #include "catalogues/SB.h"
 #include "database/Datenbank.h"
+#include "database/Einfuegeanweisung.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
 #include "lists/frmFileList.h"
 #include "platform/Plattform.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <array>
+#include <cmath>
+#include <vector>
 #include <type_traits>
+#include <utility>
 
 namespace SerienBrief {
 
@@ -157,22 +162,83 @@ std::array<QString, 57> werte(const Satz_Serienbrief& s)
             datum(s.WVL_NaechstePruefungDat), text(s.WVL_Maengelzuordnung), text(s.WVL_Maengeltext), text(s.WVL_Empfehlung)};
 }
 
-bool einfuegen(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
+// The columns a row fills: an older table that could not be dropped lacks the manufacturer's number.
+bool geschrieben(int i) { return i != Pos_HerstellerNr || SB_Version == 2; }
+
+QString einfuegen_text(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
 {
     const auto w = werte(satz);
     QStringList namen, liste;
     for (int i = 0; i < anzahl; ++i) {
-        // An older table that could not be dropped lacks the manufacturer's number.
-        if (i == Pos_HerstellerNr && SB_Version != 2) continue;
+        if (!geschrieben(i)) continue;
         namen << QString::fromUtf8(Spalten[static_cast<size_t>(i)].name);
         liste << w[static_cast<size_t>(i)];
     }
-    SQL_Text = QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES(")
-               + liste.join(QLatin1Char(',')) + QLatin1Char(')');
+    return QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES(")
+           + liste.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+bool zeile_einfuegen(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
+{
+    SQL_Text = einfuegen_text(satz, tabelle, anzahl);
     if (SQL_ausfuehren()) return true;
     DB_Fehler_zaehlen(1);
     SQL_protokollieren();
     return false;
+}
+
+// The bound forms of the literals above: the same stored values. A row's texts are bound as
+// views into the record, trimmed of their blanks, and copied only where a character must go.
+QString text_wert(const QString& wert)
+{
+    static const QString leer = QStringLiteral("");
+    qsizetype a = 0, e = wert.size();
+    while (a < e && wert.at(a) == QLatin1Char(' ')) ++a;
+    while (e > a && wert.at(e - 1) == QLatin1Char(' ')) --e;
+    if (a == e) return leer;
+    QString s = QString::fromRawData(wert.constData() + a, e - a);
+    // A lone surrogate half or a NUL, dropped as the literal drops them.
+    for (const QChar c : std::as_const(s))
+        if (c.isSurrogate() || c.isNull()) {
+            s = Zeichen::Ohne_Einzelhaelften(s);
+            s.remove(QChar(0));
+            break;
+        }
+    return s;
+}
+double gleitkomma_zahl(const QString& wert)
+{
+    const QString t = wert.trimmed();
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok) v = Module1::Zahl_lesen(t).value_or(0.0);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// The values of the first 50 columns in table order, as werte() writes them; leerdatum: the
+// stored form of no date.
+void werte_binden(const Satz_Serienbrief& s, std::vector<QVariant>& w, const QString& leerdatum)
+{
+    w.clear();
+    const auto t = [&w](const QString& wert) { w.emplace_back(text_wert(wert)); };
+    const auto z = [&w](int wert) { w.emplace_back(wert); };
+    const auto d = [&w, &leerdatum](const QString& wert) {
+        const QStringView x = QStringView(wert).trimmed();
+        w.emplace_back(x.isEmpty() ? leerdatum : Ueberpruefung::Datum_SQL(x.toString()));
+    };
+    t(s.WVL_AZ), t(s.WVL_AZFormat), z(s.WVL_Nr), t(s.WVL_NrFormat), t(s.SB_Anrede), t(s.SB_Name), t(s.SB_Vorname), t(s.SB_Amt);
+    t(s.SB_Zimmer), t(s.SB_Telefon), t(s.SB_Telefax), t(s.SB_EMail), t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel);
+    t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr), t(s.WVL_PLZ), t(s.WVL_Stadt), t(s.WVL_Ansprechpartner), t(s.WVL_LagerOrt);
+    t(s.WVL_LagerStr), t(s.WVL_LagerHNr), t(s.WVL_Wasserschutzgebiet), t(s.WVL_Schutzzone), d(s.WVL_Datum), t(s.WVL_Typ);
+    d(s.WVL_BenachrichtigungDat), d(s.WVL_AnhoerungDat), d(s.Pruef_Datum), t(s.WVL_Anlageart), z(s.WVL_MediumNr);
+    t(s.WVL_Bezeichnung), t(s.WVL_Hersteller);
+    if (geschrieben(Pos_HerstellerNr)) t(s.WVL_HerstellerNr);
+    d(s.WVL_StillegungDat), z(s.WVL_Prueffrist), t(s.WVL_Baujahr), d(s.WVL_AufstellungDat), d(s.WVL_GenehmigungDat);
+    t(s.WVL_MediumInhalt);
+    w.emplace_back(gleitkomma_zahl(s.WVL_Rauminhalt));
+    z(s.WVL_Batterie), t(s.WVL_AnzVolumen), t(s.WVL_Volumen), t(s.WVL_GesVolumen);
+    w.emplace_back(QString::number(s.StandortO));
+    w.emplace_back(QString::number(s.StandortU));
 }
 
 // The clerk read last, for the rows of the same clerk that follow.
@@ -180,6 +246,14 @@ SB::Satz_SB& letzter_sb()
 {
     static SB::Satz_SB s;
     return s;
+}
+
+// The clerks read since the run began, by number: the rows of a long list change between a few
+// clerks all the time, and each is read once.
+QHash<int32_t, SB::Satz_SB>& gelesene_sb()
+{
+    static QHash<int32_t, SB::Satz_SB> h;
+    return h;
 }
 
 } // namespace
@@ -203,18 +277,67 @@ bool Tabelle_leeren(const QString& name)
     return false;
 }
 
-void Satz_leeren(Satz_Serienbrief& satz) { satz = Satz_Serienbrief(); }
+// A copy of one cleared record shares its blank texts instead of making each anew.
+void Satz_leeren(Satz_Serienbrief& satz)
+{
+    static const Satz_Serienbrief leer;
+    satz = leer;
+}
 
 bool Satz_einfuegen_WVL(const Satz_Serienbrief& satz, const QString& tabelle)
 {
-    return einfuegen(satz, DB_Praefix.trimmed() + tabelle, 50);
+    return zeile_einfuegen(satz, DB_Praefix.trimmed() + tabelle, 50);
 }
 
-bool Satz_einfuegen_STA(const Satz_Serienbrief& satz) { return einfuegen(satz, QStringLiteral("SB_STA"), 50); }
+struct Zeilenschreiber::Anweisung {
+    QString tabelle;
+    QString leerdatum;
+    Einfuegeanweisung einfuegen;
+    bool bereit = false;
+    std::vector<QVariant> werte;
+};
+
+Zeilenschreiber::Zeilenschreiber() = default;
+Zeilenschreiber::~Zeilenschreiber() = default;
+
+void Zeilenschreiber::vorbereiten(const QString& tabelle)
+{
+    a_ = std::make_unique<Anweisung>();
+    a_->tabelle = DB_Praefix.trimmed() + tabelle;
+    a_->leerdatum = Ueberpruefung::Datum_SQL(QString());
+    QStringList namen, fragen;
+    for (int i = 0; i < 50; ++i) {
+        if (!geschrieben(i)) continue;
+        namen << QString::fromUtf8(Spalten[static_cast<size_t>(i)].name);
+        fragen << QStringLiteral("?");
+    }
+    // Not prepared: each row goes in on its own, and reports its own failure.
+    a_->bereit = a_->einfuegen.vorbereiten(QStringLiteral("INSERT INTO ") + a_->tabelle + QStringLiteral(" (") + namen.join(QLatin1Char(','))
+                                           + QStringLiteral(") VALUES(") + fragen.join(QLatin1Char(',')) + QLatin1Char(')'));
+}
+
+bool Zeilenschreiber::einfuegen(const Satz_Serienbrief& satz)
+{
+    if (!a_) vorbereiten(QStringLiteral("SB_WVL"));
+    if (!a_->bereit) return zeile_einfuegen(satz, a_->tabelle, 50);
+    werte_binden(satz, a_->werte, a_->leerdatum);
+    const bool ok = a_->einfuegen.ausfuehren(a_->werte);
+    // The values look into the record: none is kept past the row.
+    a_->werte.clear();
+    if (ok) return true;
+    Module1::DB_Fehler_merken(a_->einfuegen.fehler());
+    // The failed row as a statement, for the debug protocol.
+    SQL_Text = einfuegen_text(satz, a_->tabelle, 50);
+    DB_Fehler_zaehlen(1);
+    SQL_protokollieren();
+    return false;
+}
+
+bool Satz_einfuegen_STA(const Satz_Serienbrief& satz) { return zeile_einfuegen(satz, QStringLiteral("SB_STA"), 50); }
 
 bool Satz_einfuegen_Pruefung(const Satz_Serienbrief& satz, const QString& tabelle)
 {
-    return einfuegen(satz, DB_Praefix.trimmed() + tabelle, 57);
+    return zeile_einfuegen(satz, DB_Praefix.trimmed() + tabelle, 57);
 }
 
 void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix)
@@ -233,7 +356,30 @@ void Zeilen_beginnen()
 {
     SBNr_zuletzt = 0;
     SB::Satz_leeren(letzter_sb());
+    gelesene_sb().clear();
 }
+
+namespace {
+
+// A text already padded to a field's width, which the field then takes as it is instead of
+// padding it once more.
+template <int N>
+QString gepolstert(const QString& v)
+{
+    if (v.isEmpty()) {
+        static const QString leer(N, QLatin1Char(' '));
+        return leer;
+    }
+    if (v.size() >= N) return v;
+    static const QString blanks(N, QLatin1Char(' '));
+    QString p;
+    p.reserve(N);
+    p.append(v);
+    p.append(QStringView(blanks).left(N - v.size()));
+    return p;
+}
+
+} // namespace
 
 bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten)
 {
@@ -241,7 +387,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     int i = 0;
     const auto t = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = v.toString();
+        if (!v.isNull()) feld = gepolstert<std::remove_reference_t<decltype(feld)>::laenge()>(v.toString());
     };
     const auto n = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
@@ -249,7 +395,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     };
     const auto d = [&](FixText<10>& feld) {
         const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = Ergebnismenge::datum(v);
+        if (!v.isNull()) feld = gepolstert<10>(Ergebnismenge::datum(v));
     };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
@@ -293,13 +439,18 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
         SB::Satz_leeren(sb);
         SBNr_zuletzt = 0;
     } else if (satz.SBNr != SBNr_zuletzt) {
-        SB::Satz_leeren(sb);
-        sb.Nr = static_cast<int16_t>(satz.SBNr);
-        if (!SB::Satz_suchen(sb)) {
-            Module1::DB_Fehler_melden(0);
+        if (const auto it = gelesene_sb().constFind(satz.SBNr); it != gelesene_sb().cend()) {
+            sb = it.value();
+        } else {
             SB::Satz_leeren(sb);
-            SBNr_zuletzt = 0;
-            return false;
+            sb.Nr = static_cast<int16_t>(satz.SBNr);
+            if (!SB::Satz_suchen(sb)) {
+                Module1::DB_Fehler_melden(0);
+                SB::Satz_leeren(sb);
+                SBNr_zuletzt = 0;
+                return false;
+            }
+            gelesene_sb().insert(satz.SBNr, sb);
         }
         SBNr_zuletzt = satz.SBNr;
     }

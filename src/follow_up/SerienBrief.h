@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -102,6 +103,26 @@ void Satz_leeren(Satz_Serienbrief& satz);
 bool Satz_einfuegen_WVL(const Satz_Serienbrief& satz, const QString& tabelle);
 bool Satz_einfuegen_STA(const Satz_Serienbrief& satz);
 bool Satz_einfuegen_Pruefung(const Satz_Serienbrief& satz, const QString& tabelle);
+
+// The rows of one run into SB_WVL through one prepared insert: the statement is built once for
+// the columns the table holds (SB_Version), each row only binds its values. The values stored are
+// those the single-row inserts write.
+class Zeilenschreiber {
+public:
+    Zeilenschreiber();
+    ~Zeilenschreiber();
+    Zeilenschreiber(const Zeilenschreiber&) = delete;
+    Zeilenschreiber& operator=(const Zeilenschreiber&) = delete;
+    // Prepares the insert into the table (its prefix added); call after the table was made anew.
+    void vorbereiten(const QString& tabelle);
+    // One row; false when the database refused it (shown, counted, and in debug mode the
+    // statement protocolled, as the single-row inserts report it).
+    bool einfuegen(const Satz_Serienbrief& satz);
+
+private:
+    struct Anweisung;
+    std::unique_ptr<Anweisung> a_;
+};
 
 // The file-number texts of a letter: WVL_AZFormat through Format_AZ (the prefix AZ_Praefix in
 // front when mit_praefix), WVL_NrFormat through Format_Nr.

@@ -7,6 +7,7 @@
 #include "frame/Module1.h"
 
 #include <QStringList>
+#include <QVariant>
 
 namespace WVL {
 
@@ -152,7 +153,87 @@ int WVL_aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
     return Anlagearten::Folgefelder_aendern(*art, s.WVL_AZ.getrimmt(), s.WVL_Nr, s.WVL_MediumNr, f);
 }
 
+namespace {
+
+// A stored date as text that sorts and compares as the database compares the column: the
+// embedded database keeps ISO text, a server hands a date.
+QString vergleichbar(const QVariant& v)
+{
+    if (v.isNull()) return QString();
+    const auto typ = v.metaType().id();
+    if (typ == QMetaType::QDateTime) return v.toDateTime().date().toString(Qt::ISODate);
+    if (typ == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+    return v.toString();
+}
+
+QString ohne_endblanks(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+    return n == s.size() ? s : s.left(n);
+}
+
+} // namespace
+
+bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
+{
+    liste_.clear();
+    QString sql = QStringLiteral("SELECT AZ,NR,MedienNr,PrüfungDat,NächstePrüfungDat,Prüfer,Nachprüfung,Mängelzuordnung,NachprüfungDat,"
+                                 "Mängeltext,Empfehlung FROM ")
+                  + DB_Praefix.trimmed() + QStringLiteral("Überprüfung WHERE Anlageart = ") + Literal_Text(QString(anlageart))
+                  + QStringLiteral(" AND PrüfungDat IS NOT NULL");
+    if (!auswahl.AZ.leer()) sql += QStringLiteral(" AND AZ = ") + Literal_Text(Schluessel::AZ_formatieren(auswahl.AZ.getrimmt()));
+    if (auswahl.Nr > 0) sql += QStringLiteral(" AND NR = ") + Literal_Zahl(auswahl.Nr);
+    Ergebnismenge rs;
+    if (!rs.oeffnen(sql)) return false;
+    for (; !rs.ende(); rs.weiter()) {
+        const QVariant nr = rs.wert(1), medien = rs.wert(2);
+        if (nr.isNull() || medien.isNull()) continue;
+        const QString datum = vergleichbar(rs.wert(3));
+        Letzte& l = liste_[{ohne_endblanks(rs.text(0)), static_cast<int32_t>(nr.toLongLong()), static_cast<int16_t>(medien.toLongLong())}];
+        if (l.befunde.empty() || datum > l.vergleich) {
+            l.vergleich = datum;
+            l.datum = rs.datum(3);
+            l.befunde.clear();
+        } else if (datum < l.vergleich) {
+            continue;
+        }
+        Befund b;
+        Ueberpruefung::Satz_Ueberpruefung& p = b.satz;
+        p.Pruefer = rs.text(5);
+        p.Nachpruefung = static_cast<int16_t>(rs.zahl(6));
+        p.Maengelzuordnung = rs.text(7);
+        p.NaechstePruefungDat = rs.datum(4);
+        p.PruefungDat = l.datum;
+        p.NachpruefungDat = rs.datum(8);
+        p.Maengeltext = rs.text(9);
+        p.Empfehlung = rs.text(10);
+        b.naechste = vergleichbar(rs.wert(4));
+        l.befunde.push_back(std::move(b));
+    }
+    return !rs.fehler().isValid();
+}
+
+const Pruefungen::Letzte* Pruefungen::letzte(const QString& az, int32_t nr, int16_t medien) const
+{
+    const auto it = liste_.constFind({ohne_endblanks(az), nr, medien});
+    return it == liste_.cend() ? nullptr : &it.value();
+}
+
+const Pruefungen::Befund* Pruefungen::befund(const Letzte& l, const QString& typ, const QString& datum)
+{
+    if (typ.trimmed() != WVLTyp::Regelmaessige_Ueberpruefungen) return l.befunde.empty() ? nullptr : &l.befunde.front();
+    // A limit that is no date stands for the empty date, as the servers read it.
+    QDate grenze = Ueberpruefung::Datum_lesen(datum.trimmed()).value_or(QDate(1900, 1, 1));
+    if (grenze.year() < 1901) grenze = QDate(1900, 1, 1);
+    const QString bis = grenze.toString(Qt::ISODate);
+    for (const Befund& b : l.befunde)
+        if (!b.naechste.isNull() && b.naechste <= bis) return &b;
+    return nullptr;
+}
+
 Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Ergebnismenge& rs, const QDate& heute,
+                     const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber& schreiber,
                      const std::function<void(const Satz_Serienbrief&)>& ausgeben)
 {
     if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return Zeile::Fehler;
@@ -160,24 +241,19 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
     if (!SerienBrief::Sachbearbeiter_setzen(satz)) return Zeile::Fehler;
 
     const QString typ = auswahl.WVL_Typ.getrimmt();
-    Ueberpruefung::Satz_Ueberpruefung p;
-    p.AZ = satz.WVL_AZ.text();
-    p.Nr = satz.WVL_Nr;
-    p.Anlageart = satz.WVL_Anlageart.text();
-    p.MedienNr = satz.WVL_MediumNr;
-    if (!Ueberpruefung::Letzte_Pruefung_lesen(p)) return Zeile::Fehler;
-    bool ende = Daten_Ende != 0;
+    const Pruefungen::Letzte* letzte = pruefungen.letzte(satz.WVL_AZ.text(), satz.WVL_Nr, satz.WVL_MediumNr);
+    bool ende = letzte == nullptr;
     bool regel = true;   // the regular-inspection step applies
     if (ende) {
         if (typ == WVLTyp::Pruefdatum_leer) regel = false;
         else if (satz.WVL_Datum.leer()) return Zeile::Ausgelassen;
     } else if (typ == WVLTyp::Pruefdatum_leer) {
-        if (!p.PruefungDat.leer()) return Zeile::Ausgelassen;
+        if (!letzte->datum.isEmpty()) return Zeile::Ausgelassen;
         regel = false;
-    } else if (Ueberpruefung::Datum_lesen(p.PruefungDat.text())) {
-        if (!Ueberpruefung::Serienbrief_Nachpruefung_lesen(p, typ, auswahl.WVL_Datum.text())) return Zeile::Fehler;
-        ende = Daten_Ende != 0;
-        SerienBrief::Pruefung_uebernehmen(satz, p);
+    } else if (Ueberpruefung::Datum_lesen(letzte->datum)) {
+        const Pruefungen::Befund* b = Pruefungen::befund(*letzte, typ, auswahl.WVL_Datum.text());
+        ende = b == nullptr;
+        SerienBrief::Pruefung_uebernehmen(satz, b ? b->satz : Ueberpruefung::Satz_Ueberpruefung());
     }
     if (regel) {
         if (satz.WVL_Datum.leer() && ende) return Zeile::Ausgelassen;
@@ -199,7 +275,7 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
     SerienBrief::Aktenzeichen_setzen(satz, false);
     if (ausgeben) ausgeben(satz);
     SerienBrief::Aktenzeichen_setzen(satz, true);
-    SerienBrief::Satz_einfuegen_WVL(satz, QStringLiteral("SB_WVL"));
+    schreiber.einfuegen(satz);
     return Zeile::Gelistet;
 }
 

@@ -7,10 +7,12 @@
 #include "platform/FixText.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Datenbank {
 class Ergebnismenge;
@@ -75,12 +77,49 @@ std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute);
 // -1 when the statement failed (reported, counted, protocolled).
 int WVL_aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& satz);
 
+// The inspections of one installation kind, read in one pass before the kind's rows: for each
+// installation its latest inspection date and the inspections on that date, in the table's
+// order. A row then finds them without a query of its own.
+class Pruefungen {
+public:
+    struct Befund {
+        Ueberpruefung::Satz_Ueberpruefung satz;   // findings as the letter takes them
+        QString naechste;                         // next date, comparable as text; null when NULL
+    };
+    struct Letzte {
+        QString datum;                  // the latest date, dd.mm.yyyy, "" for the empty date
+        QString vergleich;              // the same, comparable as text
+        std::vector<Befund> befunde;    // the inspections on that date
+    };
+    // The inspections of the kind, narrowed to the selection's case when it names one. False
+    // when the query failed (its error waits in the collector).
+    bool lesen(const Satz_WVL& auswahl, QChar anlageart);
+    // The installation's latest inspection; nullptr when it has none.
+    const Letzte* letzte(const QString& az, int32_t nr, int16_t medien) const;
+    // The inspection on the latest date whose findings the letter takes: the first one, for the
+    // type "Regelmäßige Überprüfungen" the first one due by datum; nullptr when none is.
+    static const Befund* befund(const Letzte& l, const QString& typ, const QString& datum);
+
+private:
+    struct Anlage {
+        QString az;   // without trailing blanks, as the fixed-length column compares it
+        int32_t nr;
+        int16_t medien;
+        bool operator==(const Anlage&) const = default;
+        friend size_t qHash(const Anlage& k, size_t seed = 0) { return qHashMulti(seed, k.az, k.nr, k.medien); }
+    };
+    QHash<Anlage, Letzte> liste_;
+};
+
 // The outcome of one row.
 enum class Zeile { Gelistet, Ausgelassen, Fehler };
 // One row of the selection query: the record filled, the clerk and the latest inspection added,
 // the row decided on, raised and written back when asked for. A listed row goes to ausgeben (the
 // grid line) and into SB_WVL. A raise whose UPDATE failed is neither listed nor inserted (Fehler).
+// pruefungen: the kind's inspections, read before its first row. schreiber: the letter table's
+// prepared insert.
 Zeile Satz_lesen_WVL(SerienBrief::Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Datenbank::Ergebnismenge& rs,
-                     const QDate& heute, const std::function<void(const SerienBrief::Satz_Serienbrief&)>& ausgeben);
+                     const QDate& heute, const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber& schreiber,
+                     const std::function<void(const SerienBrief::Satz_Serienbrief&)>& ausgeben);
 
 } // namespace WVL

@@ -688,6 +688,8 @@ void Wiedervorlage::Laden_WVL()
         beenden(QStringLiteral("Wiedervorlagen laden abgebrochen !"));
         return;
     }
+    SerienBrief::Zeilenschreiber schreiber;
+    schreiber.vorbereiten(QStringLiteral("SB_WVL"));
     SerienBrief::Satz_leeren(satz_);
     SerienBrief::Zeilen_beginnen();
     const auto ausgeben = [this](const SerienBrief::Satz_Serienbrief& s) { Zeile_ausgeben(s); };
@@ -702,6 +704,12 @@ void Wiedervorlage::Laden_WVL()
         Auswahl.Tabelle = art.tabelle;
         Auswahl.Medien_Tabelle = art.medien_tabelle;
         Zeilen_Zaehler = 1;
+        // The kind's inspections in one pass, before its rows ask for them.
+        WVL::Pruefungen pruefungen;
+        if (!pruefungen.lesen(Auswahl, art.buchstabe)) {
+            DB_Fehler_zaehlen(1);
+            continue;
+        }
         SQL_Text = WVL::Abfrage(Auswahl, art);
         SQL_protokollieren();
         Ergebnismenge rs;
@@ -714,7 +722,7 @@ void Wiedervorlage::Laden_WVL()
         Module1::Abbruch = 0;
         bool erste = true;
         for (; !rs.ende(); rs.weiter()) {
-            const WVL::Zeile z = WVL::Satz_lesen_WVL(satz_, Auswahl, rs, Heute, ausgeben);
+            const WVL::Zeile z = WVL::Satz_lesen_WVL(satz_, Auswahl, rs, Heute, pruefungen, schreiber, ausgeben);
             // A first row that fails ends its kind: the query is not read again from the start.
             if (z == WVL::Zeile::Fehler && erste) break;
             erste = false;
@@ -785,17 +793,34 @@ void Wiedervorlage::Drucken_Inhalt(int16_t spalte, int16_t zellart, const QStrin
     grid_->text_setzen(Module1::Ausgabe_Zeile, spalte, text.trimmed());
 }
 
+namespace {
+
+// One cell's text from the record's fields, trimmed, in one piece.
+QString zelle(std::initializer_list<QStringView> teile)
+{
+    qsizetype n = 0;
+    for (const QStringView t : teile) n += t.size();
+    QString z;
+    z.reserve(n);
+    for (const QStringView t : teile) z.append(t);
+    return z;
+}
+
+QStringView getrimmt(const QString& s) { return QStringView(s).trimmed(); }
+
+} // namespace
+
 void Wiedervorlage::Zeile_ausgeben(const SerienBrief::Satz_Serienbrief& s)
 {
-    Drucken_Inhalt(1, 1, s.WVL_AZFormat.getrimmt() + QStringLiteral(" / ") + s.WVL_NrFormat.getrimmt());
-    Drucken_Inhalt(2, 1, s.WVL_Name.getrimmt());
-    Drucken_Inhalt(3, 1, s.WVL_LagerOrt.getrimmt() + QLatin1Char('\n') + s.WVL_LagerStr.getrimmt() + QLatin1Char(' ') + s.WVL_LagerHNr.getrimmt());
-    Drucken_Inhalt(4, 1, s.WVL_Anlageart.getrimmt() + QString::number(s.WVL_MediumNr));
-    Drucken_Inhalt(5, 1, s.WVL_Typ.getrimmt());
-    Drucken_Inhalt(6, 0, s.WVL_Datum.getrimmt());
-    Drucken_Inhalt(Schluesselspalte, 1,
-                   s.WVL_AZ.getrimmt() + QLatin1Char('|') + QString::number(s.WVL_Nr) + QLatin1Char('|') + s.WVL_Anlageart.getrimmt()
-                       + QLatin1Char('|') + QString::number(s.WVL_MediumNr));
+    const QString nr = QString::number(s.WVL_Nr), medium = QString::number(s.WVL_MediumNr);
+    const QStringView anlageart = getrimmt(s.WVL_Anlageart);
+    Drucken_Inhalt(1, 1, zelle({getrimmt(s.WVL_AZFormat), u" / ", getrimmt(s.WVL_NrFormat)}));
+    Drucken_Inhalt(2, 1, getrimmt(s.WVL_Name).toString());
+    Drucken_Inhalt(3, 1, zelle({getrimmt(s.WVL_LagerOrt), u"\n", getrimmt(s.WVL_LagerStr), u" ", getrimmt(s.WVL_LagerHNr)}));
+    Drucken_Inhalt(4, 1, zelle({anlageart, medium}));
+    Drucken_Inhalt(5, 1, getrimmt(s.WVL_Typ).toString());
+    Drucken_Inhalt(6, 0, getrimmt(s.WVL_Datum).toString());
+    Drucken_Inhalt(Schluesselspalte, 1, zelle({getrimmt(s.WVL_AZ), u"|", nr, u"|", anlageart, u"|", medium}));
     ++Module1::Ausgabe_Zeile;
 }
 
