@@ -387,7 +387,8 @@ void BM_Tank_speichern_Anweisungen_in_einem_Commit(benchmark::State& state)
 // ---- First start ----
 // Each start runs in a fresh process of this program, timed from before the main window is made
 // until it is painted: the program on a database file that does not exist yet, and a bare main
-// window with the same menus (titles and entries) and work area, nothing behind them.
+// window with the same menus (titles and entries) and work area, nothing behind them. The
+// program is also timed until its new database has every table.
 
 QString& programmpfad()
 {
@@ -408,8 +409,11 @@ int start_kind(const QString& art, const QString& daten)
         ZEL z(QStringLiteral("DBSQL=3;DB=") + daten + QStringLiteral("/Neu.db;"));
         gemalt = bis_gemalt(&z, [&] { z.starten(); });
         const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        // The tables come right after the first paint: also timed until they are there.
+        if (!QTest::qWaitFor([&] { return !z.Erststart_offen(); }, 10000)) return 1;
+        const double bereit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         if (!Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten"))) return 1;
-        std::printf("%f\n", ms);
+        std::printf("%f %f\n", ms, bereit);
     } else {
         ZEL muster(QString{});   // only its menus are copied, outside the timing
         QList<QPair<QString, QStringList>> menues;
@@ -433,7 +437,7 @@ int start_kind(const QString& art, const QString& daten)
     return gemalt ? 0 : 1;
 }
 
-void start(benchmark::State& state, const QString& art)
+void start(benchmark::State& state, const QString& art, bool bereit = false)
 {
     umgebung();
     int lauf = 0;
@@ -447,11 +451,14 @@ void start(benchmark::State& state, const QString& art)
             state.SkipWithError("child failed");
             return;
         }
-        state.SetIterationTime(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble() / 1000.0);
+        // The program's child prints the time until painted, then until its tables are there.
+        const QStringList zeiten = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        state.SetIterationTime(zeiten.value(bereit && zeiten.size() > 1 ? 1 : 0).trimmed().toDouble() / 1000.0);
     }
 }
 
 void BM_Erststart_bis_gemalt(benchmark::State& state) { start(state, QStringLiteral("programm")); }
+void BM_Erststart_bis_Tabellen_da(benchmark::State& state) { start(state, QStringLiteral("programm"), true); }
 void BM_Leeres_Hauptfenster_bis_gemalt(benchmark::State& state) { start(state, QStringLiteral("leer")); }
 
 BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -462,6 +469,7 @@ BENCHMARK(BM_Tank_speichern)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 BENCHMARK(BM_Tank_speichern_Anweisungen_in_einem_Commit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_Erststart_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Leeres_Hauptfenster_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Erststart_bis_Tabellen_da)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

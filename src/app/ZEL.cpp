@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QLinearGradient>
+#include <QPaintEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,6 +18,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,24 +32,30 @@ QPointer<ZEL>& hauptfenster()
 
 const QString Titel = QStringLiteral("Veltrana ");
 
-// The built-in background picture of the main window.
-QPixmap eingebautes_Bild()
+// The built-in background of the main window: a vertical gradient with the program's name,
+// drawn straight into the workspace at its size. Each line is one colour, so it is filled line
+// by line as plain colour, not worked out per pixel, and no picture is made and scaled first:
+// it is painted on the clerk's clock at every start.
+void eingebautes_Bild_malen(QPainter& p, const QRect& flaeche, const QRect& bereich)
 {
-    QPixmap pm(1200, 800);
-    QPainter p(&pm);
-    QLinearGradient g(0, 0, 0, pm.height());
-    g.setColorAt(0, QColor(0x2f, 0x5d, 0x7c));
-    g.setColorAt(1, QColor(0x9c, 0xc3, 0xd5));
-    p.fillRect(pm.rect(), g);
+    const QColor oben(0x2f, 0x5d, 0x7c), unten(0x9c, 0xc3, 0xd5);
+    const int h = std::max(1, flaeche.height() - 1);
+    const int bis = std::min(bereich.bottom(), flaeche.bottom());
+    for (int y = std::max(bereich.top(), flaeche.top()); y <= bis; ++y) {
+        const double t = static_cast<double>(y - flaeche.top()) / h;
+        auto mischen = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
+        p.fillRect(QRect(bereich.left(), y, bereich.width(), 1),
+                   QColor(mischen(oben.red(), unten.red()), mischen(oben.green(), unten.green()), mischen(oben.blue(), unten.blue())));
+    }
+    // The name at the size it has on a 1200 x 800 picture that fills the workspace.
+    const double massstab = std::max(flaeche.width() / 1200.0, flaeche.height() / 800.0);
     p.setPen(QColor(255, 255, 255, 60));
     QFont f = p.font();
-    f.setPointSize(72);
+    f.setPointSizeF(std::max(1.0, 72.0 * massstab));
     f.setBold(true);
     p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("Veltrana"));
-    return pm;
+    p.drawText(flaeche, Qt::AlignCenter, QStringLiteral("Veltrana"));
 }
-
 
 } // namespace
 
@@ -55,15 +64,26 @@ namespace {
 class Arbeitsbereich : public QMdiArea {
 public:
     using QMdiArea::QMdiArea;
+    // Runs once, when the events that follow the first paint are served.
+    void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
+
+    // A null picture: the built-in background.
     void bild(const QPixmap& pm)
     {
         bild_ = pm;
+        eingebaut_ = pm.isNull();
         viewport()->update();
     }
 
 protected:
     void paintEvent(QPaintEvent* e) override
     {
+        if (nach_erstem_bild_) QTimer::singleShot(0, this, std::exchange(nach_erstem_bild_, {}));
+        if (eingebaut_) {
+            QPainter p(viewport());
+            eingebautes_Bild_malen(p, viewport()->rect(), e->rect());
+            return;
+        }
         if (bild_.isNull()) {
             QMdiArea::paintEvent(e);
             return;
@@ -76,6 +96,8 @@ protected:
 
 private:
     QPixmap bild_;
+    bool eingebaut_ = false;
+    std::function<void()> nach_erstem_bild_;
 };
 } // namespace
 
@@ -151,7 +173,11 @@ void ZEL::menues_anlegen()
 
 void ZEL::bild_setzen(const QString& pfad)
 {
-    const QPixmap pm = pfad.isEmpty() ? eingebautes_Bild() : QPixmap(pfad);
+    if (pfad.isEmpty()) {
+        static_cast<Arbeitsbereich*>(mdi_)->bild(QPixmap());
+        return;
+    }
+    const QPixmap pm(pfad);
     if (pm.isNull()) return;
     static_cast<Arbeitsbereich*>(mdi_)->bild(pm);
 }
@@ -178,18 +204,29 @@ void ZEL::starten()
 
     // The start-up goes on whatever the connection's outcome; the menus read DB_verbunden.
     Datenbank::DB_verbinden(1);
-    // A new embedded database file gets its tables at once, so the register opens ready to use.
-    Verwaltung::Erststart_pruefen();
-
-    ServerOptionen::Optionen_lesen(satz_);
+    // A new embedded database file gets its tables as soon as the window stands: the window
+    // needs none of them to be painted, and the clerk sees it the sooner. Nothing the clerk
+    // does reaches the database before (every menu finishes the first start first).
+    erststart_offen_ = Datenbank::DB_verbunden && Datenbank::DB_neu_angelegt;
+    if (erststart_offen_) static_cast<Arbeitsbereich*>(mdi_)->nach_erstem_bild([this] { Erststart_beenden(); });
+    else ServerOptionen::Optionen_lesen(satz_);
 
     // Without a window manager a maximise request does nothing; start at the screen's size then.
     if (QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());
     showMaximized();
 }
 
+void ZEL::Erststart_beenden()
+{
+    if (!erststart_offen_) return;
+    erststart_offen_ = false;
+    Verwaltung::Erststart_pruefen();
+    ServerOptionen::Optionen_lesen(satz_);
+}
+
 QWidget* ZEL::Fenster_zeigen(const QString& name)
 {
+    Erststart_beenden();
     QPointer<QWidget>& w = offen_[name];
     if (!w) {
         const auto f = Fensterregister::Fabrik_zu(name);
@@ -221,6 +258,7 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
 
 void ZEL::Menue11_Click(int16_t index)
 {
+    Erststart_beenden();
     if (index <= 2 && !Datenbank::DB_verbunden) {
         // The reason the connection failed (a folder, a file that is no database) comes with it.
         const QString grund = Datenbank::DB_Verbindungsfehler;
@@ -241,6 +279,7 @@ void ZEL::Menue11_Click(int16_t index)
 
 void ZEL::Menue12_Click(int16_t index)
 {
+    Erststart_beenden();
     if (index == 0) {
         Fenster_zeigen(QStringLiteral("Optionen"));
     } else if (index == 2) {
@@ -251,6 +290,7 @@ void ZEL::Menue12_Click(int16_t index)
 
 void ZEL::Menue13_Click(int16_t index)
 {
+    Erststart_beenden();
     using namespace Module1;
     switch (index) {
     case 0:

@@ -19,7 +19,11 @@ public:
     explicit ZEL(const QString& befehlszeile, QWidget* parent = nullptr);
 
     // The start-up: command line, folders, settings, theme, connection, server options; then shown.
+    // A new embedded database gets its tables and built-in rows right after the window is first
+    // painted, or before a menu is served, whichever comes first.
     void starten();
+    void Erststart_beenden();
+    bool Erststart_offen() const { return erststart_offen_; }
 
     QMenu* Menue1(int index) const { return menue1_.value(index); }
     QAction* Menue11(int index) const { return menue11_.value(index); }
@@ -53,4 +57,5 @@ private:
     QList<QAction*> menue11_, menue12_, menue13_, menue131_;
     ServerOptionen::Satz_ServerOptionen satz_;
     QHash<QString, QPointer<QWidget>> offen_;
+    bool erststart_offen_ = false;
 };

@@ -59,22 +59,25 @@ void Vorgaenge::Medium1_neu_Click(int k)
     Meldung_Titel = QString::fromUtf8(t.neu_titel);
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     if (Meldung_Antwort == 6) {
-        const auto nr = s->naechste_nr(v);
-        if (!nr) {
+        // The installation and its first chamber or medium are one write; a refused chamber or
+        // medium leaves the installation standing.
+        std::optional<int16_t> nr, knr;
+        const bool angelegt = Datenbank::Aktion([&] {
+            nr = s->naechste_nr(v);
+            if (!nr) return false;
+            if (s->hat_kinder()) knr = s->kind_naechste_nr(v, *nr);
+            return true;
+        });
+        if (!angelegt) {
             Meldung_Text = QString::fromUtf8(t.neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)");
             Meldung_Stil = 16;
             Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
         } else {
+            // Selecting the installation lists and selects its stored first chamber or medium.
             anhaengen_und_waehlen(Combo(k, 0), *nr);
-            if (s->hat_kinder()) {
-                // The first chamber or medium comes with it; one that could not be stored is
-                // reported rather than listed.
-                if (const auto knr = s->kind_naechste_nr(v, *nr)) {
-                    anhaengen_und_waehlen(Combo(k, 1), *knr);
-                } else {
-                    Meldung_anzeigen(QString::fromUtf8(t.kind_neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)"), 16,
-                                     Meldung_Titel, 0);
-                }
+            if (s->hat_kinder() && !knr) {
+                Meldung_anzeigen(QString::fromUtf8(t.kind_neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)"), 16,
+                                 Meldung_Titel, 0);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
+#include "frame/Balken.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
 
 namespace Verwaltung::Intern {
 
@@ -282,8 +284,11 @@ bool Erststart_pruefen()
     DB_neu_angelegt = false;
     zaehler_nullen();
     Protokoll_beginnen(kopf_erstellen() + QStringList{QStringLiteral("+ Datenbank ") + Module1::DB_Name + QStringLiteral(" angelegt")});
-    // At start-up no window is there to show the summary; the protocol keeps it.
+    // At start-up no window is there to show the summary or a progress window over; the
+    // protocol keeps it.
+    const bool still = std::exchange(Module1::Balken_still, true);
     tabellen_erstellen(true, false);
+    Module1::Balken_still = still;
     return true;
 }
 

@@ -251,12 +251,7 @@ namespace Module1 {
 void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
 {
     Import_Satz_Nr = 0;
-    Balken* b = Balken::offen();
-    if (!b) b = new Balken();
-    b->Gauge1()->show();
     if (einheit.isEmpty()) einheit = QStringLiteral("Sätze");
-    Mauszeiger_warten(true);
-
     Balken_Abschnitte.clear();
     for (int32_t rest = anzahl; rest > 0;) {
         const int32_t teil = rest <= Abschnitt_max ? rest : Abschnitt_max;
@@ -265,6 +260,12 @@ void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
     }
     Balken_Abschnitt = 0;
     Balken_Abschnitt_Letzter = static_cast<int16_t>(static_cast<int>(Balken_Abschnitte.size()) - 1);
+    if (Balken_still) return;
+
+    Balken* b = Balken::offen();
+    if (!b) b = new Balken();
+    b->Gauge1()->show();
+    Mauszeiger_warten(true);
 
     const int maximum = Balken_Abschnitte.empty() || Balken_Abschnitte.front() == 0 ? 1 : Balken_Abschnitte.front();
     b->Gauge1()->setRange(0, maximum);
@@ -306,6 +307,7 @@ void Balken_weiter(const QString& name)
 
 void Balken_schliessen()
 {
+    if (Balken_still && !Balken::offen()) return;
     QCoreApplication::processEvents();
     if (Balken* b = Balken::offen()) {
         b->hide();

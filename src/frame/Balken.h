@@ -9,6 +9,12 @@ class QLabel;
 class QMovie;
 class QProgressBar;
 
+namespace Module1 {
+// While set, jobs run without the progress window (the first start's create steps, before the
+// main window is there to show it over).
+inline bool Balken_still = false;
+}
+
 class Balken : public QWidget {
     Q_OBJECT
 public:

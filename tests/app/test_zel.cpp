@@ -6,6 +6,7 @@
 #include "support/Umgebung.h"
 
 #include <QAction>
+#include <QTest>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -25,6 +26,8 @@ protected:
     {
         auto z = std::make_unique<ZEL>(befehlszeile);
         z->starten();
+        // A new database gets its tables once the window is painted.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !z->Erststart_offen(); }, 5000));
         return z;
     }
     QString db() const { return ordner() + QStringLiteral("/Register.db"); }

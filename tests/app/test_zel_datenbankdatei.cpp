@@ -6,6 +6,7 @@
 #include "support/Umgebung.h"
 
 #include <QDir>
+#include <QTest>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -22,6 +23,8 @@ protected:
     {
         auto z = std::make_unique<ZEL>(QStringLiteral("DBSQL=3;DB=") + db + QLatin1Char(';'));
         z->starten();
+        // A new database gets its tables once the window is painted.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !z->Erststart_offen(); }, 5000));
         return z;
     }
 };

@@ -89,6 +89,17 @@ std::vector<Aktion> Aktionen::alle()
              EXPECT_EQ(eins(QStringLiteral("SELECT MedienInhalt FROM LagerBKammern WHERE MediumNr = 1 AND MedienNr = 2")),
                        QStringLiteral("Diesel"));
          }},
+        {"Lagerbehaelter_neu_mit_erster_Kammer",
+         [a](EineTransaktion& t) -> std::function<void()> {
+             A& f = a(t);
+             f.fall(2);
+             return [&f] { f.w->Medium1_neu(3)->click(); };
+         },
+         [](EineTransaktion& t) {
+             EXPECT_EQ(eins(QStringLiteral("SELECT MediumNr FROM Lagerbehälter ORDER BY 1")), QStringLiteral("1,2,3,4"));
+             EXPECT_EQ(eins(QStringLiteral("SELECT MedienNr FROM LagerBKammern WHERE MediumNr = 4")), QStringLiteral("1"));
+             EXPECT_EQ(static_cast<Aktionen&>(t).w->Combo3(1)->currentText(), QStringLiteral("1"));
+         }},
         {"Lagerbehaelter_loeschen",
          [a](EineTransaktion& t) -> std::function<void()> {
              A& f = a(t);
@@ -180,6 +191,24 @@ TEST_F(EineTransaktion, GescheitertesLoeschenNimmtNichtsWeg)
     EXPECT_EQ(eins(QStringLiteral("SELECT COUNT(*) FROM LagerBKammern")), QStringLiteral("6"));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);   // the window's count is reset after its report
     EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("gesperrt")));
+}
+
+// The first chamber is refused: the new tank stands on its own (one commit), the refusal is said,
+// and no chamber is listed that was not stored.
+TEST_F(EineTransaktion, NeuerTankOhneKammerBleibt)
+{
+    sql(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON LagerBKammern BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    fall(2);
+    Commitzaehler commits;
+    w->Medium1_neu(3)->click();
+    EXPECT_EQ(commits.anzahl(), 1);
+    EXPECT_EQ(eins(QStringLiteral("SELECT MediumNr FROM Lagerbehälter ORDER BY 1")), QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(eins(QStringLiteral("SELECT COUNT(*) FROM LagerBKammern WHERE MediumNr = 4")), QStringLiteral("0"));
+    EXPECT_EQ(w->Combo3(0)->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(w->Combo3(1)->count(), 0);
+    const QStringList texte = gezeigt();
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_TRUE(texte.back().startsWith(QStringLiteral("Behälter-Kammer konnte nicht angelegt werden !"))) << texte.back().toStdString();
 }
 
 // Another program holds the write lock past the waiting time: the save stops before it writes,
