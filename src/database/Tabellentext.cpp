@@ -8,6 +8,7 @@
 #include "platform/AnsiDatei.h"
 
 #include <QCursor>
+#include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -113,13 +114,14 @@ std::vector<int> dateifolge(const Tabelle& t)
 
 // A field of plain digits with an optional minus, as the export writes numbers, read without
 // the locale machinery of the general conversion; false for anything else.
-bool ziffern(QStringView f, qlonglong& zahl)
+template <typename Sicht>
+bool ziffern(Sicht f, qlonglong& zahl)
 {
     qsizetype i = f.startsWith(QLatin1Char('-')) ? 1 : 0;
     if (f.size() == i || f.size() - i > 18) return false;
     qlonglong z = 0;
     for (; i < f.size(); ++i) {
-        const char16_t c = f[i].unicode();
+        const char16_t c = QChar(f[i]).unicode();
         if (c < u'0' || c > u'9') return false;
         z = z * 10 + (c - u'0');
     }
@@ -229,30 +231,55 @@ public:
 
     void aufnehmen(const std::vector<QVariant>& werte)
     {
+        for (const QVariant& v : werte) wert(v);
+    }
+
+    void wert(const QVariant& v)
+    {
         if (aufgegeben_) return;
-        for (const QVariant& v : werte) {
-            if (!v.isValid()) {
-                ablegen(Leer, 0);
-            } else if (v.typeId() == QMetaType::LongLong) {
-                ablegen(Ganz, v.toLongLong());
-            } else if (v.typeId() == QMetaType::Double) {
-                const double d = v.toDouble();
-                qint64 bits;
-                std::memcpy(&bits, &d, sizeof bits);
-                ablegen(Gleit, bits);
-            } else if (v.typeId() == QMetaType::QString) {
-                const QString* t = static_cast<const QString*>(v.constData());
-                if (t->isNull()) {
-                    ablegen(Nulltext, 0);
-                } else {
-                    if (texte_.size() + t->size() > Budget_Zeichen) return aufgeben();
-                    ablegen(Text, (static_cast<qint64>(texte_.size()) << 32) | static_cast<qint64>(t->size()));
-                    texte_ += *t;
-                }
-            } else {
-                return aufgeben();
-            }
+        if (!v.isValid()) {
+            ablegen(Leer, 0);
+        } else if (v.typeId() == QMetaType::LongLong) {
+            ablegen(Ganz, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            const double d = v.toDouble();
+            qint64 bits;
+            std::memcpy(&bits, &d, sizeof bits);
+            ablegen(Gleit, bits);
+        } else if (v.typeId() == QMetaType::QString) {
+            const QString* t = static_cast<const QString*>(v.constData());
+            if (t->isNull()) ablegen(Nulltext, 0);
+            else text(*t);
+        } else {
+            aufgeben();
         }
+    }
+    void ganz(qint64 z)
+    {
+        if (!aufgegeben_) ablegen(Ganz, z);
+    }
+    // A non-null text, appended without a copy of its own.
+    template <typename T>
+    void text(const T& t)
+    {
+        if (aufgegeben_) return;
+        if (texte_.size() + t.size() > Budget_Zeichen) return aufgeben();
+        ablegen(Text, (static_cast<qint64>(texte_.size()) << 32) | static_cast<qint64>(t.size()));
+        texte_ += t;
+    }
+
+    // Where the next row begins; zuruecknehmen drops what was taken after it.
+    struct Marke {
+        size_t plaetze;
+        qsizetype zeichen;
+    };
+    Marke marke() const { return {plaetze_.size(), texte_.size()}; }
+    void zuruecknehmen(Marke m)
+    {
+        if (aufgegeben_) return;
+        plaetze_.resize(m.plaetze);
+        arten_.resize(m.plaetze);
+        texte_.truncate(m.zeichen);
     }
 
     // The values of row i (from 0) as zeile_umsetzen gave them.
@@ -321,6 +348,113 @@ private:
     bool aufgegeben_ = false;
 };
 
+
+// The digits of "dd.mm.yyyy" as day, month and year; false for any other form.
+bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr)
+{
+    if (f.size() != 10 || f[2] != '.' || f[5] != '.') return false;
+    int z[8];
+    int k = 0;
+    for (const qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        const char c = f[i];
+        if (c < '0' || c > '9') return false;
+        z[k++] = c - '0';
+    }
+    tag = z[0] * 10 + z[1];
+    monat = z[2] * 10 + z[3];
+    jahr = z[4] * 1000 + z[5] * 100 + z[6] * 10 + z[7];
+    return true;
+}
+
+// The check of one line read from its bytes into the store: numbers and dates in the form the
+// export writes are read without decoding, an ASCII text is copied as it stands, any other field
+// is decoded alone and converted as zeile_umsetzen converts it. False (with the row taken back)
+// when the line needs the general way: a number in another form, or a line that fails there
+// with its message.
+bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayView zeile, const Ansi::Leser& datei, Vorrat& vorrat,
+                  std::vector<QVariant>& werte)
+{
+    const Vorrat::Marke marke = vorrat.marke();
+    const auto zurueck = [&]() {
+        vorrat.zuruecknehmen(marke);
+        return false;
+    };
+    // The store keeps a row in column order; the file may hold the columns in another.
+    std::vector<QByteArrayView> felder(t.spalten.size());
+    // Per column: not in the file (0), its field (1), a trailing field the line lacks (2).
+    std::vector<char> stand(t.spalten.size(), 0);
+    qsizetype anfang = 0;
+    bool weiter = true;   // whether a field follows the last separator
+    for (const int pos : folge) {
+        if (!weiter) {
+            if (!t.spalten[static_cast<size_t>(pos)].darf_fehlen) return zurueck();
+            stand[static_cast<size_t>(pos)] = 2;
+            continue;
+        }
+        stand[static_cast<size_t>(pos)] = 1;
+        const char* p = static_cast<const char*>(std::memchr(zeile.data() + anfang, ';', static_cast<size_t>(zeile.size() - anfang)));
+        const qsizetype ende = p ? p - zeile.data() : zeile.size();
+        felder[static_cast<size_t>(pos)] = zeile.sliced(anfang, ende - anfang);
+        weiter = p != nullptr;
+        anfang = ende + 1;
+    }
+    // Fields left over: zeile_umsetzen reports them where it does.
+    if (weiter && (t.feldzahl_genau || zeile.contains('\n'))) return zurueck();
+    for (size_t pos = 0; pos < t.spalten.size(); ++pos) {
+        const Spalte& s = t.spalten[pos];
+        if (stand[pos] != 1) {
+            if (stand[pos] == 2) vorrat.text(QLatin1StringView(""));
+            else vorrat.wert(QVariant());
+            continue;
+        }
+        const QByteArrayView roh = felder[pos];
+        const bool wie_er_steht = s.lesart != Lesart::Hochkomma && !(t.maskieren && roh.contains('%')) && !roh.contains('\0');
+        const bool ascii = std::all_of(roh.begin(), roh.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (s.art == Art::Zahl) {
+            qlonglong z = 0;
+            if (!wie_er_steht || !ascii || !ziffern(QLatin1StringView(roh), z)) return zurueck();
+            const qlonglong hoch = s.breite == 16 ? INT16_MAX : INT32_MAX;
+            const qlonglong tief = s.breite == 16 ? INT16_MIN : INT32_MIN;
+            if (z > hoch || z < tief) return zurueck();
+            vorrat.ganz(z);
+            continue;
+        }
+        if (wie_er_steht && ascii) {
+            int tag = 0, monat = 0, jahr = 0;
+            if (s.art == Art::Datum && deutsches_datum(roh, tag, monat, jahr) && jahr >= 1901 && QDate(jahr, monat, tag).isValid()) {
+                if (Module1::DB_Typ != 3) {
+                    vorrat.text(QLatin1StringView(roh));
+                } else {
+                    const char iso[10] = {roh[6], roh[7], roh[8], roh[9], '-', roh[3], roh[4], '-', roh[0], roh[1]};
+                    vorrat.text(QLatin1StringView(iso, 10));
+                }
+                continue;
+            }
+            if (s.art == Art::Memo) {
+                vorrat.text(QLatin1StringView(roh));
+                continue;
+            }
+            if (s.art == Art::Text) {
+                // As Bindewert: cut to the column's width, without trailing blanks.
+                qsizetype e = std::min<qsizetype>(roh.size(), s.breite);
+                while (e > 0 && roh[e - 1] == ' ') --e;
+                vorrat.text(QLatin1StringView(roh.first(e)));
+                continue;
+            }
+        }
+        QString feld = datei.text(roh);
+        if (!wie_er_steht) {
+            if (t.maskieren) feld = Feld_demaskieren(feld);
+            feld.remove(QChar(0));
+            if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
+        }
+        QVariant& w = werte[pos];
+        w = Bindewert(s, feld);
+        if (s.art == Art::Gleitkomma && w.isNull()) return zurueck();
+        vorrat.wert(w);
+    }
+    return true;
+}
 
 // The export's rows read straight from SQLite on the embedded database: each line is built in
 // one reused buffer, without a value object per field. It gives the lines Felder_lesen and
@@ -707,8 +841,11 @@ bool Importieren(const Tabelle& t)
     }
     Vorrat vorrat;
     vorrat.reservieren(QFileInfo(Pfad_Datei).size());
+    werte.assign(t.spalten.size(), QVariant());
     for (; !datei.ende(); ++gelesen) {
-        Import_Zeile = datei.zeile();
+        const QByteArrayView roh = datei.zeile_roh();
+        if (zeile_direkt(t, folge, roh, datei, vorrat, werte)) continue;
+        Import_Zeile = datei.text(roh);
         if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
         vorrat.aufnehmen(werte);
     }

@@ -274,7 +274,11 @@ bool Leser::oeffnen(const QString& pfad)
 
 bool Leser::ende() const { return !offen_ || pos_ >= daten_.size(); }
 
-QString Leser::zeile()
+QString Leser::zeile() { return ende() ? QString() : text(zeile_roh()); }
+
+QString Leser::text(QByteArrayView bytes) const { return utf8_ ? QString::fromUtf8(bytes) : dekodieren_teil(bytes); }
+
+QByteArrayView Leser::zeile_roh()
 {
     if (ende()) return {};
     const qsizetype start = pos_;
@@ -283,13 +287,13 @@ QString Leser::zeile()
     const char* p = std::find_if(anfang + start, schluss, [lf = lfBeendet_ || ohneCrLf_](char c) { return c == '\r' || (lf && c == '\n'); });
     qsizetype i = p - anfang;
     // CR and LF never occur inside a UTF-8 sequence, so the line ends are found on the bytes.
-    QString text = utf8_ ? QString::fromUtf8(anfang + start, i - start) : dekodieren_teil(QByteArrayView(anfang + start, i - start));
+    const QByteArrayView zeile(anfang + start, i - start);
     if (i < daten_.size()) {
         if (daten_.at(i) == '\r' && i + 1 < daten_.size() && daten_.at(i + 1) == '\n') ++i;
         ++i;
     }
     pos_ = i;
-    return text;
+    return zeile;
 }
 
 void Leser::schliessen()

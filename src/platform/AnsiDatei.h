@@ -63,6 +63,10 @@ public:
     bool oeffnen(const QString& pfad);
     bool ende() const;
     QString zeile();
+    // The next line's bytes as the file holds them, valid until the reader is opened again;
+    // text() decodes them (or a piece split off at an ASCII byte) as zeile() would.
+    QByteArrayView zeile_roh();
+    QString text(QByteArrayView bytes) const;
     void schliessen();
     void setLfBeendet(bool b) { lfBeendet_ = b; }
     bool utf8() const { return utf8_; }

@@ -267,6 +267,58 @@ TEST_F(Textdatei, ZahlfelderInJederForm)
     }
 }
 
+// Lines in the export's own form are read from their bytes, all others the general way: both
+// must store the same, in a Windows-1252 file as in a UTF-8 one.
+TEST_F(Textdatei, FelderAusDenBytesWieAufDemAllgemeinenWeg)
+{
+    ausfuehren(Create_Text(probe(), false));
+    struct Fall {
+        const char* zeile;   // as text; written in either encoding
+        const char* zeile_gespeichert;
+    };
+    const Fall faelle[] = {
+        {"1;Müllermüller;Größe;29.02.2024", "1|Müllermüll|Größe|2024-02-29"},
+        {"2;abcdefghijkl;x;29.02.2023", "2|abcdefghij|x|1900-01-01"},
+        {"3;  ab   ;  m  ;31.12.1900", "3|  ab|  m  |1900-01-01"},
+        {"4;é;;01.01.1901", "4|é||1901-01-01"},
+        {"5;a;;1.2.2024", "5|a||2024-02-01"},
+        {"6²;a;;00.01.2024", "6|a||1900-01-01"},
+        {"7;a;;2024-03-05", "7|a||2024-03-05"},
+    };
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
+        QByteArray datei;
+        QStringList erwartet;
+        for (const Fall& f : faelle) {
+            const QString z = QString::fromUtf8(f.zeile);
+            datei += (utf8 ? z.toUtf8() : Ansi::kodieren(z)) + "\r\n";
+            erwartet << QString::fromUtf8(f.zeile_gespeichert);
+        }
+        datei_schreiben(datei);
+        ASSERT_TRUE(Importieren(probe()));
+        EXPECT_EQ(inhalt(), erwartet);
+    }
+}
+
+// A line that fails on the direct way after a text was taken goes the general way without
+// leaving that text behind: the rows after it keep their own values.
+TEST_F(Textdatei, ZeileAufDemAllgemeinenWegNachEinemText)
+{
+    static const Tabelle t{QStringLiteral("Umgekehrt"), QStringLiteral("Umgekehrt"), {}, {}, QStringLiteral("Nr"), true,
+                           {{QStringLiteral("Name"), Art::Text, 10}, {QStringLiteral("Nr"), Art::Zahl, 0}}};
+    ausfuehren(Create_Text(t, false));
+    QFile f(Pfad(t));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("a; 5\r\nb;6\r\nc;7,5\r\nd;9\r\n");
+    f.close();
+    ASSERT_TRUE(Importieren(t));
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Name, Nr FROM Umgekehrt ORDER BY Name")));
+    QStringList zeilen;
+    while (q.next()) zeilen << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    EXPECT_EQ(zeilen, QStringList({"a|5", "b|6", "c|8", "d|9"}));
+}
+
 TEST_F(Textdatei, ScheiterndesEinfuegenNimmtAllesZurueck)
 {
     ausfuehren(QStringLiteral("CREATE TABLE Probe (Nr INT CHECK (Nr < 100), Name TEXT, Notiz TEXT, Datum TEXT)"));
