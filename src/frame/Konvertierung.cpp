@@ -244,7 +244,7 @@ QString Datum_pruefen(const QString& eingabe, const QString& titel)
     default: break;
     }
 
-    // The year is read from the parts even when day or month are out of range,
+    // The year is read from the split text even when day or month are out of range,
     // so that a wrong day is reported as such and not as a wrong year.
     const auto teile = teile_lesen(t);
     if (!teile || teile->jahr < 1901) {
