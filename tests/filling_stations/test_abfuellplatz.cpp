@@ -67,13 +67,7 @@ TEST_F(Abfuellplaetze, LesenAendernUndFolgefelder)
     n.AZ = AZ;
     n.Nr = 7;
     n.Anlageart = QStringLiteral("A");
-    QStringList liste;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Abfuellplatz::Anlagen_Nr_lesen(n);
-        if (Daten_Ende) break;
-        liste << QString::number(n.MediumNr) + QLatin1Char('|') + n.StillegungDat.getrimmt();
-    }
+    const QStringList liste = nummern_lesen(Abfuellplatz::Anlagen_Nr_lesen, n);
     EXPECT_EQ(liste, QStringList({QStringLiteral("1|"), QStringLiteral("2|"), QStringLiteral("3|15.03.2004")}));
 
     Satz_Abfuellplaetze s;
@@ -102,14 +96,7 @@ TEST_F(Abfuellplaetze, LesenAendernUndFolgefelder)
               QStringList({QStringLiteral("2|-1|Müller|O´Neil prüft|2027-07-01|TÜV|1")}));
 
     // The follow-up fields: written without Überwachung, read back.
-    s.Ueberwachung = QStringLiteral("anders");
-    s.WiedervorlageTyp = QStringLiteral("Prüfung");
-    s.AnhoerungDat = QStringLiteral("02.02.2028");
-    EXPECT_EQ(Abfuellplatz::WVL_aendern(s), 1);
-    const Satz_Abfuellplaetze w = folgefelder_lesen(Abfuellplatz::WVL_lesen, s);
-    EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
-    EXPECT_EQ(w.AnhoerungDat.getrimmt(), QStringLiteral("02.02.2028"));
-    EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("TÜV"));
+    folgefelder_schreiben(Abfuellplatz::WVL_aendern, Abfuellplatz::WVL_lesen, s, QStringLiteral("TÜV"));
 
     // A station that is not stored: nothing changed, and the change does not pass as done.
     s.MediumNr = 9;

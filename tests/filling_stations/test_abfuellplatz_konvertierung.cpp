@@ -8,24 +8,17 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAbfuellplatz TEXT", "txtHersteller TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER", "dtmGenehmigungAm DATETIME",
-    "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "dtmEignungsfeststellungAm DATETIME", "txtEignungsfeststellungDurch TEXT",
-    "txtEignungsfeststellungAktenzeichen TEXT", "ysnBodenGrundwasseruntersuchung INTEGER", "txtAbfuellplatzbefestigung TEXT",
-    "txtFugenmaterial TEXT", "txtEntwaesserung TEXT", "ysnRohrleitungenKupfer INTEGER", "ysnRohrleitungenStahl INTEGER",
-    "ysnRohrleitungenKunststoff INTEGER", "ysnRohrleitungenAluminium INTEGER", "ysnRohrleitungenDoppelwandig INTEGER",
-    "ysnRohrleitungenOberirdisch INTEGER", "ysnRohrleitungenUnterirdisch INTEGER", "ysnMassnahmenKontrollgaenge INTEGER",
-    "ysnMassnahmenStoermeldeeinrichtung INTEGER", "ysnMassnahmenAlarm INTEGER", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME",
-    "txtWiedervorlagetyp TEXT", "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER",
-    "ysnRohrleitungenSchutzrohr INTEGER", "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER", "txtAbfuellmedium_1 TEXT",
-    "intWassergefaehrdungsklasse_1 INTEGER", "txtAbfuellmedium_2 TEXT", "intWassergefaehrdungsklasse_2 INTEGER", "txtAbfuellmedium_3 TEXT",
-    "intWassergefaehrdungsklasse_3 INTEGER"};
-
 class Abfuellkonvertierung : public AbfuellTest {
 protected:
     // The earlier database with its Abfuellplatz table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblAbfuellplatz", Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblAbfuellplatz",
+                                 {"txtAbfuellplatz", "txtHersteller", "ysnBodenGrundwasseruntersuchung", "txtAbfuellplatzbefestigung",
+                                  "txtFugenmaterial", "txtEntwaesserung", "txtAbfuellmedium_1", "intWassergefaehrdungsklasse_1",
+                                  "txtAbfuellmedium_2", "intWassergefaehrdungsklasse_2", "txtAbfuellmedium_3", "intWassergefaehrdungsklasse_3"},
+                                 zeilen);
+    }
 };
 
 TEST_F(Abfuellkonvertierung, StationenUndBisZuDreiMedienJeAlterZeile)

@@ -79,14 +79,8 @@ TEST_F(HBVTest, LesenSuchenUndFehlendeAnlage)
     s.AZ = AZ;
     s.Nr = 1;
     s.Anlageart = QStringLiteral("H");
-    QStringList nummern;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        HBV::Anlagen_Nr_lesen(s);
-        if (Datenbank::Daten_Ende) break;
-        nummern << QString::number(s.MediumNr) + QLatin1Char(':') + s.StillegungDat.getrimmt();
-    }
-    EXPECT_EQ(nummern, QStringList({"1:15.03.2004", "2:"}));
+    const QStringList nummern = nummern_lesen(HBV::Anlagen_Nr_lesen, s);
+    EXPECT_EQ(nummern, QStringList({"1|15.03.2004", "2|"}));
 
     s.MediumNr = 2;
     ASSERT_TRUE(HBV::Satz_suchen(s));
@@ -135,14 +129,7 @@ TEST_F(HBVTest, AendernWiedervorlageUndLoeschen)
     EXPECT_EQ(Module1::Fehler_Zaehler, 2);
 
     s.MediumNr = 1;
-    s.WiedervorlageDat = QStringLiteral("01.07.2025");
-    s.WiedervorlageTyp = QStringLiteral("Mahnung");
-    s.Ueberwachung = QStringLiteral("anders");
-    EXPECT_EQ(HBV::WVL_aendern(s), 1);
-    const Satz_HBVAnlagen w = folgefelder_lesen(HBV::WVL_lesen, s);
-    EXPECT_EQ(w.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
-    EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Mahnung"));
-    EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
+    folgefelder_schreiben(HBV::WVL_aendern, HBV::WVL_lesen, s, QStringLiteral("Selbst"));
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
     meldungen.clear();

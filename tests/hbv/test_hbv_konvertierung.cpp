@@ -5,23 +5,16 @@
 
 namespace {
 
-const char* const Alte_Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAnlage TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER",
-    "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "txtGehandhabteStoffe TEXT",
-    "intWassergefaehrdungsklasse_1 INTEGER", "intMasseRauminhaltImSchadensfall REAL", "txtFugenabdichtung TEXT",
-    "txtBodenabdichtung TEXT", "intRueckhaltevolumen REAL", "txtEntwaesserung TEXT", "ysnRohrleitungenKupfer INTEGER",
-    "ysnRohrleitungenStahl INTEGER", "ysnRohrleitungenKunststoff INTEGER", "ysnRohrleitungenAluminium INTEGER",
-    "ysnRohrleitungenDoppelwandig INTEGER", "ysnRohrleitungenOberirdisch INTEGER", "ysnRohrleitungenUnterirdisch INTEGER",
-    "ysnMassnahmenKontrollgaenge INTEGER", "ysnMassnahmenStoermeldeeinrichtung INTEGER", "ysnMassnahmenAlarm INTEGER",
-    "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME", "txtWiedervorlagetyp TEXT", "ysnRohrleitung INTEGER",
-    "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER", "ysnRohrleitungenSchutzrohr INTEGER",
-    "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER"};
-
 class HBVKonvertierung : public HBVTest {
 protected:
     // The earlier database with its HBVAnlagen table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblHBVAnlagen", Alte_Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblHBVAnlagen",
+                                 {"txtAnlage", "txtGehandhabteStoffe", "intWassergefaehrdungsklasse_1", "intMasseRauminhaltImSchadensfall",
+                                  "txtFugenabdichtung", "txtBodenabdichtung", "intRueckhaltevolumen", "txtEntwaesserung", "ysnRohrleitung"},
+                                 zeilen);
+    }
 };
 
 TEST_F(HBVKonvertierung, AlteZeilenWerdenAnlagen)

@@ -7,19 +7,13 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtBezeichnung TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtProdukt TEXT", "intWassergefaehrdungsklasse_1 INTEGER",
-    "ysnRohrleitungenKupfer INTEGER", "ysnRohrleitungenStahl INTEGER", "ysnRohrleitungenKunststoff INTEGER",
-    "ysnRohrleitungenAluminium INTEGER", "ysnRohrleitungenDoppelwandig INTEGER", "ysnRohrleitungenOberirdisch INTEGER",
-    "ysnRohrleitungenUnterirdisch INTEGER", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME", "txtWiedervorlagetyp TEXT",
-    "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER", "ysnRohrleitungenSchutzrohr INTEGER",
-    "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER"};
-
 class Rohrkonvertierung : public RohrTest {
 protected:
     // The earlier database with its Rohrleitungen table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblRohrleitungen", Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblRohrleitungen", {"txtBezeichnung", "txtProdukt", "intWassergefaehrdungsklasse_1"}, zeilen);
+    }
 };
 
 TEST_F(Rohrkonvertierung, EinRohrJeAlterZeile)

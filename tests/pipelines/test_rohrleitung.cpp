@@ -45,14 +45,8 @@ TEST_F(RohrTest, NaechsteNummerUndLeseJobs)
     // and touches nothing else.
     s = satz(AZ, 1, 0);
     s.Bezeichnung = QStringLiteral("bleibt");
-    QStringList gelesen;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Rohrleitung::Anlagen_Nr_lesen(s);
-        if (Daten_Ende) break;
-        gelesen << QString::number(s.MediumNr) + QLatin1Char('/') + s.StillegungDat.getrimmt();
-    }
-    EXPECT_EQ(gelesen, QStringList({"1/", "3/02.03.2004", "4/"}));
+    const QStringList gelesen = nummern_lesen(Rohrleitung::Anlagen_Nr_lesen, s);
+    EXPECT_EQ(gelesen, QStringList({"1|", "3|02.03.2004", "4|"}));
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("bleibt"));
 
     // A missing pipeline gives a cleared record.

@@ -226,14 +226,10 @@ TEST_F(Abscheiderjobs, HerstellernummernJeVorgangMitAktenzeichen)
     abscheider(AZ, 2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("  "); });
     // A separator of a case without operator row is not listed.
     abscheider(AZ, 3, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-9"); });
-    QStringList l;
     Satz_Abscheider s;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Abscheider::Liste_HerstellerNr(s);
-        if (Daten_Ende) break;
-        l << s.HerstellerNr.getrimmt() + QLatin1Char('|') + s.AZ.getrimmt() + QLatin1Char('|') + QString::number(s.Nr);
-    }
+    QStringList l = bis_zum_ende(Abscheider::Liste_HerstellerNr, s, [](const auto& r) {
+        return r.HerstellerNr.getrimmt() + QLatin1Char('|') + r.AZ.getrimmt() + QLatin1Char('|') + QString::number(r.Nr);
+    });
     l.sort();
     EXPECT_EQ(l, QStringList({QStringLiteral("H-7|00005512|1"), QStringLiteral("H-7|00005512|2")}));
 }

@@ -8,18 +8,16 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAbscheider TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER",
-    "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "dtmEignungsfeststellungAm DATETIME",
-    "txtEignungsfeststellungDurch TEXT", "txtEignungsfeststellungAktenzeichen TEXT", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME",
-    "txtWiedervorlagetyp TEXT", "ysnKoaleszenzabscheider INTEGER", "txtNS TEXT", "ysnEmulsionspalteanlage INTEGER", "ysnSchlammfang INTEGER",
-    "txtSonstiges TEXT", "txtAbscheidermedium_1 TEXT", "txtAbscheidermedium_2 TEXT"};
-
 class Abscheiderkonvertierung : public AbscheiderTest {
 protected:
     // The earlier database with its Abscheider table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblAbscheider", Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblAbscheider",
+                                 {"txtAbscheider", "ysnKoaleszenzabscheider", "txtNS", "ysnEmulsionspalteanlage", "ysnSchlammfang", "txtSonstiges",
+                                  "txtAbscheidermedium_1", "txtAbscheidermedium_2"},
+                                 zeilen);
+    }
 };
 
 TEST_F(Abscheiderkonvertierung, AbscheiderUndIhrErstesMedium)

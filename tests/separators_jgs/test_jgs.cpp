@@ -107,26 +107,14 @@ TEST_F(JGSTest, NaechsteNummerNormalisiertDasAktenzeichen)
 
 TEST_F(JGSTest, RundreiseAllerFelderUndFehlendeAnlage)
 {
-    anlage(1, 2, [](Satz_JGSAnlagen& s) {
-        s.Bezeichnung = QStringLiteral("Güllebehälter");
-        s.HerstellerNr = QStringLiteral("H-7");
-        s.Pruefpflichtig = 2;
-        s.StillegungDat = QStringLiteral("01.01.1900");
-        s.Prueffrist = 60;
-        s.Baujahr = QStringLiteral("1998");
-        s.AufstellungDat = QStringLiteral("03.04.1999");
-        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
-        s.StandortU = 1;
-        s.Rauminhalt = QStringLiteral("1.234,50");
-        s.RohrWerkstoff = QStringLiteral("PE-HD");
-        s.RohrleitungSchutz = QStringLiteral("3,7");
-        s.RohrleitungDE = -1;
-        s.RohrleitungIF = 1;
-        s.MassnahmeA = 1;
-        s.Bemerkung = QStringLiteral("Zeile 1\nZeile 2");
-        s.WiedervorlageTyp = QStringLiteral("Prüfung");
-        s.Ueberwachung = QStringLiteral("Selbst");
-    });
+    // Every column set; a decommissioning date of 01.01.1900 is the stored empty date, and the
+    // volume is stored as a number and read as the page shows it.
+    Satz_JGSAnlagen voller = voll("J", JGS::Beschreibung(), JGS::Satz_fuellen,
+                                  {{"StillegungDat", "01.01.1900"}, {"StandortO", "0"}, {"Rauminhalt", "1.234,50"}, {"Bemerkung", "Zeile 1\nZeile 2"}});
+    voller.AZ = AZ;
+    voller.Nr = 1;
+    voller.MediumNr = 2;
+    ASSERT_TRUE(JGS::Satz_einfuegen(voller));
     anlage(1, 1, [](Satz_JGSAnlagen& s) { s.StillegungDat = QStringLiteral("15.03.2004"); });
     anlage(2, 1);
 
@@ -134,46 +122,19 @@ TEST_F(JGSTest, RundreiseAllerFelderUndFehlendeAnlage)
     s.AZ = AZ;
     s.Nr = 1;
     s.Anlageart = QStringLiteral("J");
-    QStringList nummern;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        JGS::Anlagen_Nr_lesen(s);
-        if (Datenbank::Daten_Ende) break;
-        nummern << QString::number(s.MediumNr) + QLatin1Char(':') + s.StillegungDat.getrimmt();
-    }
-    EXPECT_EQ(nummern, QStringList({"1:15.03.2004", "2:"}));
+    const QStringList nummern = nummern_lesen(JGS::Anlagen_Nr_lesen, s);
+    EXPECT_EQ(nummern, QStringList({"1|15.03.2004", "2|"}));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Rauminhalt FROM JGSAnlagen WHERE MediumNr = 2")), QStringList({"1234.5"}));
 
     const Satz_JGSAnlagen g = gesucht(1, 2);
     EXPECT_FALSE(Datenbank::Daten_Ende);
-    EXPECT_EQ(g.Bezeichnung.getrimmt(), QStringLiteral("Güllebehälter"));
-    EXPECT_EQ(g.HerstellerNr.getrimmt(), QStringLiteral("H-7"));
-    EXPECT_EQ(g.Pruefpflichtig, 2);
-    EXPECT_EQ(g.StillegungDat.getrimmt(), QString());
-    EXPECT_EQ(g.Prueffrist, 60);
-    EXPECT_EQ(g.Baujahr.getrimmt(), QStringLiteral("1998"));
-    EXPECT_EQ(g.AufstellungDat.getrimmt(), QStringLiteral("03.04.1999"));
-    EXPECT_EQ(g.Stoffe.getrimmt(), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
-    EXPECT_EQ(g.StandortO, 0);
-    EXPECT_EQ(g.StandortU, 1);
-    EXPECT_EQ(g.Rauminhalt, QStringLiteral("1234,5"));
-    EXPECT_EQ(g.RohrWerkstoff.getrimmt(), QStringLiteral("PE-HD"));
-    EXPECT_EQ(g.RohrleitungSchutz, QStringLiteral("3,7"));
-    EXPECT_EQ(g.RohrleitungDE, -1);
-    EXPECT_EQ(g.RohrleitungIF, 1);
-    EXPECT_EQ(g.MassnahmeA, 1);
+    voller.StillegungDat = QString();
+    voller.Rauminhalt = QStringLiteral("1234,5");
+    EXPECT_EQ(JGS::Felder(g), JGS::Felder(voller));
     EXPECT_EQ(g.Bemerkung, QStringLiteral("Zeile 1\nZeile 2"));
-    EXPECT_EQ(g.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
-    EXPECT_EQ(g.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
 
     // The print sheet's reader: every installation of the case in number order.
-    QStringList alle;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        JGS::Anlagen_lesen(s);
-        if (Datenbank::Daten_Ende) break;
-        alle << QString::number(s.MediumNr) + QLatin1Char(':') + s.Rauminhalt;
-    }
+    const QStringList alle = bis_zum_ende(JGS::Anlagen_lesen, s, [](const auto& r) { return QString::number(r.MediumNr) + QLatin1Char(':') + r.Rauminhalt; });
     EXPECT_EQ(alle, QStringList({"1:0", "2:1234,5"}));
 
     const Satz_JGSAnlagen fehlt = gesucht(1, 7);
@@ -240,15 +201,8 @@ TEST_F(JGSTest, AendernWiedervorlageUndLoeschen)
 
     // The inspection window's follow-up fields leave the kind of monitoring and the rest alone.
     s.MediumNr = 1;
-    s.WiedervorlageDat = QStringLiteral("01.07.2025");
-    s.WiedervorlageTyp = QStringLiteral("Mahnung");
-    s.Ueberwachung = QStringLiteral("anders");
     s.Hersteller = QStringLiteral("anders");
-    EXPECT_EQ(JGS::WVL_aendern(s), 1);
-    const Satz_JGSAnlagen w = folgefelder_lesen(JGS::WVL_lesen, s);
-    EXPECT_EQ(w.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
-    EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Mahnung"));
-    EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
+    folgefelder_schreiben(JGS::WVL_aendern, JGS::WVL_lesen, s, QStringLiteral("Selbst"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1 AND MediumNr = 1")), QStringList({"O´Brien"}));
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
@@ -309,13 +263,8 @@ TEST_F(JGSTest, StoffkatalogNummeriertUndLiest)
     ASSERT_TRUE(JGSStoffe::Satz_einfuegen(k));
     EXPECT_EQ(k.Nr, 4);
     ausfuehren(QStringLiteral("DELETE FROM JGSStoffe WHERE Nr = 2"));
-    QStringList gelesen;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        JGSStoffe::Tabelle_lesen(k);
-        if (Datenbank::Daten_Ende) break;
-        gelesen << QString::number(k.Nr) + QLatin1Char(':') + k.Text.getrimmt();
-    }
+    const QStringList gelesen =
+        bis_zum_ende(JGSStoffe::Tabelle_lesen, k, [](const auto& r) { return QString::number(r.Nr) + QLatin1Char(':') + r.Text.getrimmt(); });
     EXPECT_EQ(gelesen, QStringList({"4:Jauche's (> 10 cbm)", "1:Silagesickersaft (> 25 cbm)", "3:sonstige Anlagen (> 500 cbm)"}));
 }
 

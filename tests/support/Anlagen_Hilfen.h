@@ -3,10 +3,12 @@
 // and query rows as text, installations and their chambers or media stored through their
 // modules, and a stand-in for the case window with the fields the modules write.
 #include "database/Datenbank.h"
+#include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 #include "support/Umgebung.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +17,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -99,6 +101,28 @@ protected:
         });
     }
 
+    // What a reader (a module's list procedure over Recordset_Haupt) delivers from its first row
+    // until Daten_Ende, each row as zeile writes the record.
+    template <typename Satz, typename Leser, typename Zeile>
+    static QStringList bis_zum_ende(Leser leser, Satz& s, Zeile zeile)
+    {
+        QStringList l;
+        Datenbank::Zeilen_Zaehler = 1;
+        for (;;) {
+            leser(s);
+            if (Datenbank::Daten_Ende) break;
+            l << zeile(s);
+        }
+        return l;
+    }
+
+    // A number reader's rows: each installation's MediumNr and decommissioning date, "1|02.03.2004".
+    template <typename Satz, typename Leser>
+    static QStringList nummern_lesen(Leser leser, Satz& s)
+    {
+        return bis_zum_ende(leser, s, [](const Satz& r) { return QString::number(r.MediumNr) + QLatin1Char('|') + r.StillegungDat.getrimmt(); });
+    }
+
     // The follow-up fields of the installation of s, read by its module into a record of s's key alone.
     template <typename Satz, typename Lesen>
     static Satz folgefelder_lesen(Lesen lesen, const Satz& s)
@@ -109,6 +133,54 @@ protected:
         w.MediumNr = s.MediumNr;
         EXPECT_TRUE(lesen(w));
         return w;
+    }
+
+    // A record with every column of its table set, so that a column lost, cut or moved shows:
+    // a text is its column's name cut to the width, a number 1 (Prüfpflichtig 2, a double wall
+    // "…DE" -1), dates and floats differ by the column's place, a memo runs over two lines. The
+    // key is 00012345 / 17, the kind's letter, installation and medium 1; mehr sets columns by
+    // name, each value as the record holds it.
+    template <typename Satz>
+    static Satz voll(const char* art, const Datenbank::Tabellentext::Tabelle& t, void (*fuellen)(Satz&, const QStringList&),
+                     std::initializer_list<std::pair<const char*, const char*>> mehr = {})
+    {
+        using Datenbank::Tabellentext::Art;
+        QStringList f;
+        for (const auto& s : t.spalten) {
+            const int i = static_cast<int>(f.size());
+            if (s.name == QLatin1String("AZ")) f << QStringLiteral("00012345");
+            else if (s.name == QLatin1String("Nr")) f << QStringLiteral("17");
+            else if (s.name == QLatin1String("Anlageart")) f << QString::fromLatin1(art);
+            else if (s.art == Art::Zahl)
+                f << (s.name == QStringLiteral("Prüfpflichtig") ? QStringLiteral("2") : s.name.endsWith(QLatin1String("DE")) ? QStringLiteral("-1") : QStringLiteral("1"));
+            else if (s.art == Art::Datum) f << QDate(2003, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
+            else if (s.art == Art::Gleitkomma) f << QString::number(i) + QStringLiteral(",5");
+            else if (s.art == Art::Memo) f << s.name + QStringLiteral(" 1\r\nZeile 2");
+            else f << s.name.left(s.breite);
+        }
+        for (const auto& [name, wert] : mehr) {
+            const auto it = std::find_if(t.spalten.begin(), t.spalten.end(), [n = QString::fromUtf8(name)](const auto& s) { return s.name == n; });
+            if (it == t.spalten.end()) ADD_FAILURE() << "no column " << name;
+            else f[it - t.spalten.begin()] = QString::fromUtf8(wert);
+        }
+        Satz satz;
+        fuellen(satz, f);
+        return satz;
+    }
+
+    // The follow-up fields written through the module (Überwachung set otherwise) and read back
+    // into a record of s's key alone: date, type and hearing as written, Überwachung as stored.
+    template <typename Satz, typename Aendern, typename Lesen>
+    static void folgefelder_schreiben(Aendern aendern, Lesen lesen, Satz s, const QString& ueberwachung)
+    {
+        s.WiedervorlageDat = QStringLiteral("01.07.2025");
+        s.WiedervorlageTyp = QStringLiteral("Prüfung");
+        s.AnhoerungDat = QStringLiteral("02.02.2028");
+        s.Ueberwachung = QStringLiteral("anders");
+        EXPECT_EQ(aendern(s), 1);
+        const Satz w = folgefelder_lesen(lesen, s);
+        EXPECT_EQ(QStringList({w.WiedervorlageDat.getrimmt(), w.WiedervorlageTyp.getrimmt(), w.AnhoerungDat.getrimmt(), w.Ueberwachung.getrimmt()}),
+                  QStringList({QStringLiteral("01.07.2025"), QStringLiteral("Prüfung"), QStringLiteral("02.02.2028"), ueberwachung}));
     }
 
     // The text file of a table in the export folder (which SetUp made).
@@ -144,6 +216,17 @@ protected:
     static QString gelesen(const Textdatei& t, const char* was, qsizetype n)
     {
         return QStringLiteral("Tabelle %1 %2 (%3 Sätze geschrieben)").arg(t.titel, QString::fromLatin1(was)).arg(n);
+    }
+    // The table's export: the file holds the lines (Windows-1252, each ending CR LF) and the log
+    // counts them.
+    void exportiert(const Textdatei& t, const QStringList& zeilen)
+    {
+        QByteArray erwartet;
+        for (const QString& z : zeilen) erwartet += Ansi::kodieren(z) + "\r\n";
+        t.exportieren();
+        EXPECT_EQ(bytes(t.datei), erwartet) << t.datei.toStdString();
+        EXPECT_EQ(protokoll().last(), gelesen(t, "exportiert", zeilen.size()));
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0);
     }
     // Export, the tables changed, import: every row comes back as it was, and each import ends
     // by logging how many.
@@ -193,10 +276,29 @@ protected:
 
     // A row of the earlier database: its columns by name, the rest NULL.
     using Altzeile = std::vector<std::pair<const char*, QVariant>>;
-    // The earlier database (a SQLite copy) with one table of the columns ("name TYPE") and rows,
-    // set as the conversion's source.
-    void alt_anlegen(const char* tabelle, std::span<const char* const> spalten, const std::vector<Altzeile>& zeilen)
+    // The earlier database (a SQLite copy) with one table and its rows, set as the conversion's
+    // source. The table has the columns every earlier installation table had (key, inspection,
+    // approvals, pipes, measures, remark and follow-up) and the kind's own; a "dtm" column is a
+    // date, "txt" and "mem" texts, "ysn" and "lng" whole numbers, "int" numbers of either kind.
+    void alt_anlegen(const char* tabelle, std::initializer_list<const char*> eigene, const std::vector<Altzeile>& zeilen)
     {
+        static const char* const gemeinsame[] = {
+            "txtAktenzeichen", "lngLfdNummer", "txtIndex", "intZaehler", "ysnPruefpflichtigeAnlage", "intPrueffrist", "txtPruefungDurch",
+            "intBaujahr", "dtmGenehmigungAm", "txtGenehmigungDurch", "txtGenehmigungAktenzeichen", "dtmEignungsfeststellungAm",
+            "txtEignungsfeststellungDurch", "txtEignungsfeststellungAktenzeichen", "ysnRohrleitungenKupfer", "ysnRohrleitungenStahl",
+            "ysnRohrleitungenKunststoff", "ysnRohrleitungenAluminium", "ysnRohrleitungenDoppelwandig", "ysnRohrleitungenOberirdisch",
+            "ysnRohrleitungenUnterirdisch", "ysnMassnahmenKontrollgaenge", "ysnMassnahmenStoermeldeeinrichtung", "ysnMassnahmenAlarm",
+            "memBemerkungen", "dtmWiedervorlagedatum", "txtWiedervorlagetyp", "ysnRohrleitungenKathodenschutz",
+            "ysnRohrleitungenGasrueckfuehrung", "ysnRohrleitungenSchutzrohr", "ysnRohrleitungenSaugleitung", "ysnRohrleitungenKanal"};
+        QStringList spalten;
+        for (const char* n : gemeinsame) spalten << QString::fromLatin1(n);
+        for (const char* n : eigene) spalten << QString::fromLatin1(n);
+        for (QString& n : spalten) {
+            const QString vor = n.left(3);
+            n += vor == QLatin1String("dtm") ? QStringLiteral(" DATETIME")
+                 : vor == QLatin1String("txt") || vor == QLatin1String("mem") ? QStringLiteral(" TEXT")
+                 : vor == QLatin1String("int") ? QString() : QStringLiteral(" INTEGER");
+        }
         const QString datei = ordner() + QStringLiteral("/alt.db");
         const QString t = QString::fromLatin1(tabelle);
         {
@@ -204,9 +306,7 @@ protected:
             db.setDatabaseName(datei);
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
-            QStringList namen;
-            for (const char* n : spalten) namen << QString::fromLatin1(n);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QLatin1Char(')')));
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')')));
             for (const Altzeile& z : zeilen) {
                 QStringList felder, fragen;
                 for (const auto& [n, w] : z) {

@@ -10,29 +10,21 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Tank_Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtHersteller TEXT",
-    "txtHerstellernummer TEXT", "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT",
-    "intBaujahr INTEGER", "dtmAufstellungsdatum DATETIME", "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT",
-    "txtGenehmigungAktenzeichen TEXT", "dtmEignungsfeststellungAm DATETIME", "txtEignungsfeststellungDurch TEXT",
-    "txtEignungsfeststellungAktenzeichen TEXT", "txtWerkstoff TEXT", "ysnBehaelterwandDoppelwandig INTEGER",
-    "ysnStandortOberirdisch INTEGER", "ysnStandortUnterirdirsch INTEGER", "ysnAuffangraum INTEGER", "ysnAuffangraumImGebaeude INTEGER",
-    "ysnAuffangraumImFreien INTEGER", "intRueckhaltevolumen REAL", "ysnRohrleitungenKupfer INTEGER", "ysnRohrleitungenStahl INTEGER",
-    "ysnRohrleitungenKunststoff INTEGER", "ysnRohrleitungenAluminium INTEGER", "ysnRohrleitungenDoppelwandig INTEGER",
-    "ysnRohrleitungenOberirdisch INTEGER", "ysnRohrleitungenUnterirdisch INTEGER", "ysnMassnahmenKontrollgaenge INTEGER",
-    "ysnMassnahmenStoermeldeeinrichtung INTEGER", "ysnMassnahmenAlarm INTEGER", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME",
-    "txtWiedervorlagetyp TEXT", "ysnSchutzvorkehrungLeckanzeiger INTEGER", "ysnSchutzvorkehrungLeckschutzauskleidung INTEGER",
-    "ysnSchutzvorkehrungKathodenschutz INTEGER", "ysnSchutzvorkehrungKunstoffbeschichtung INTEGER",
-    "ysnSchutzvorkehrungUeberfuellsicherung INTEGER", "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER",
-    "ysnRohrleitungenSchutzrohr INTEGER", "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER",
-    "txtBehaelterinhalt_1 TEXT", "intRauminhalt_1 REAL", "intWassergefaehrdungsklasse_1 INTEGER", "txtBehaelterinhalt_2 TEXT",
-    "intRauminhalt_2 REAL", "intWassergefaehrdungsklasse_2 INTEGER", "txtBehaelterinhalt_3 TEXT", "intRauminhalt_3 REAL",
-    "intWassergefaehrdungsklasse_3 INTEGER"};
-
 class Lagerkonvertierung : public LagerTest {
 protected:
     // The earlier database with its Lagerbehaelter table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblLagerbehaelter", Tank_Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen(
+            "tblLagerbehaelter",
+            {"txtHersteller", "txtHerstellernummer", "dtmAufstellungsdatum", "txtWerkstoff", "ysnBehaelterwandDoppelwandig",
+             "ysnStandortOberirdisch", "ysnStandortUnterirdirsch", "ysnAuffangraum", "ysnAuffangraumImGebaeude", "ysnAuffangraumImFreien",
+             "intRueckhaltevolumen", "ysnSchutzvorkehrungLeckanzeiger", "ysnSchutzvorkehrungLeckschutzauskleidung",
+             "ysnSchutzvorkehrungKathodenschutz", "ysnSchutzvorkehrungKunstoffbeschichtung", "ysnSchutzvorkehrungUeberfuellsicherung",
+             "txtBehaelterinhalt_1", "intRauminhalt_1", "intWassergefaehrdungsklasse_1", "txtBehaelterinhalt_2", "intRauminhalt_2",
+             "intWassergefaehrdungsklasse_2", "txtBehaelterinhalt_3", "intRauminhalt_3", "intWassergefaehrdungsklasse_3"},
+            zeilen);
+    }
 };
 
 TEST_F(Lagerkonvertierung, TanksUndBisZuDreiKammernJeAlterZeile)

@@ -9,50 +9,17 @@ using Lagerbehaelter::Satz_Lagerbehaelter;
 
 namespace {
 
-class Lagertank : public LagerTest {};
-
-Satz_Lagerbehaelter voller_satz()
-{
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("00012345");
-    s.Nr = 17;
-    s.Anlageart = QStringLiteral("L");
-    s.MediumNr = 2;
-    s.Bezeichnung = QStringLiteral("Müller & Söhne");
-    s.Hersteller = QStringLiteral("H-4711");
-    s.Pruefpflichtig = 2;
-    s.StillegungDat = QStringLiteral("01.02.2020");
-    s.Prueffrist = 60;
-    s.Pruefer = QStringLiteral("TÜV Nord");
-    s.Baujahr = QStringLiteral("1987");
-    s.AufstellungDat = QStringLiteral("05.03.1988");
-    s.GenehmigungDat = QStringLiteral("15.06.1850");   // before 1901: stored as no date
-    s.Genehmiger = QStringLiteral("Kreis");
-    s.GenehmigerAZ = QStringLiteral("66.1-2");
-    s.EignungDat = QStringLiteral("31.12.1999");
-    s.EignungDurch = QStringLiteral("Amt");
-    s.EignungAZ = QStringLiteral("E-1");
-    s.BehWerkstoff = QStringLiteral("Stahl");
-    s.BehaelterSchutz = QStringLiteral("1,3,5");
-    s.BehaelterwandDE = -1;
-    s.StandortO = 1;
-    s.Auffangraum = 1;
-    s.AuffangraumIG = 1;
-    s.AuffangraumVol = QStringLiteral("1.500,00");
-    s.RohrWerkstoff = QStringLiteral("Kupfer");
-    s.RohrleitungSchutz = QStringLiteral("7");
-    s.RohrleitungDE = -1;
-    s.RohrleitungU = 1;
-    s.RohrleitungIF = 1;
-    s.MassnahmeK = 1;
-    s.MassnahmeA = 1;
-    s.Bemerkung = QStringLiteral("Zeile 1\r\nZeile 2");
-    s.WiedervorlageDat = QStringLiteral("01.07.2025");
-    s.WiedervorlageTyp = QStringLiteral("Prüfung");
-    s.Ueberwachung = QStringLiteral("Eigen");
-    s.BenachrichtigungDat = QStringLiteral("02.07.2025");
-    return s;
-}
+class Lagertank : public LagerTest {
+protected:
+    // A tank with every column set; an approval date before 1901 is stored as no date.
+    static Satz_Lagerbehaelter voller_satz()
+    {
+        Satz_Lagerbehaelter s = voll("L", Lagerbehaelter::Beschreibung(), Lagerbehaelter::Satz_fuellen,
+                                     {{"Bezeichnung", "Müller & Söhne"}, {"GenehmigungDat", "15.06.1850"}, {"AuffangraumVol", "1.500,00"}});
+        s.MediumNr = 2;
+        return s;
+    }
+};
 
 TEST_F(Lagertank, TabelleMitSpaltenArtenUndEindeutigemSchluessel)
 {
@@ -271,13 +238,9 @@ TEST_F(Lagertank, NullWerteLassenKeinenTankAusDerListeFallen)
     s.Nr = 1;
     s.Anlageart = QStringLiteral("L");
     s.Bezeichnung = QStringLiteral("bleibt");
-    QStringList gelesen;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Lagerbehaelter::Anlagen_Nr_lesen(s);
-        if (Daten_Ende) break;
-        gelesen << QStringLiteral("%1|%2|%3").arg(s.MediumNr).arg(s.Hersteller.getrimmt(), s.StillegungDat.getrimmt());
-    }
+    const QStringList gelesen = bis_zum_ende(Lagerbehaelter::Anlagen_Nr_lesen, s, [](const auto& r) {
+        return QStringLiteral("%1|%2|%3").arg(r.MediumNr).arg(r.Hersteller.getrimmt(), r.StillegungDat.getrimmt());
+    });
     EXPECT_EQ(gelesen, QStringList({QStringLiteral("1||"), QStringLiteral("2|H2|01.02.2020"), QStringLiteral("3||")}));
     EXPECT_EQ(Zeilen_Anzahl, 3);
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("bleibt"));
@@ -354,7 +317,7 @@ TEST_F(Lagertank, WiedervorlageFelderLesenUndSchreiben)
     w.AnhoerungDat = QStringLiteral("01.12.2026");
     EXPECT_EQ(Lagerbehaelter::WVL_aendern(w), 1);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter")),
-              QStringList({QStringLiteral("2026-12-24|Anhörung|Eigen|1900-01-01|2026-12-01")}));
+              QStringList({QStringLiteral("2026-12-24|Anhörung|Überwachung|1900-01-01|2026-12-01")}));
 
     // Reading fills the five fields and leaves the rest of the record.
     Satz_Lagerbehaelter r;
@@ -367,7 +330,7 @@ TEST_F(Lagertank, WiedervorlageFelderLesenUndSchreiben)
     EXPECT_FALSE(Daten_Ende);
     EXPECT_EQ(r.WiedervorlageDat.getrimmt(), QStringLiteral("24.12.2026"));
     EXPECT_EQ(r.WiedervorlageTyp.getrimmt(), QStringLiteral("Anhörung"));
-    EXPECT_EQ(r.Ueberwachung.getrimmt(), QStringLiteral("Eigen"));
+    EXPECT_EQ(r.Ueberwachung.getrimmt(), QStringLiteral("Überwachung"));
     EXPECT_TRUE(r.BenachrichtigungDat.leer());
     EXPECT_EQ(r.AnhoerungDat.getrimmt(), QStringLiteral("01.12.2026"));
     EXPECT_EQ(r.Bezeichnung.getrimmt(), QStringLiteral("von der Seite"));
