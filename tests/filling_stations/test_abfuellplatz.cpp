@@ -19,9 +19,7 @@ TEST_F(Abfuellplaetze, NummernFolgenDemHoechstenUndDerAchtstelligenAkte)
     station(AZ, 7, 5);
     station(QStringLiteral("00099999"), 7, 9);
     // The case as a clerk gives it, without leading zeros: counted under its eight digits.
-    Satz_Abfuellplaetze s;
-    s.AZ = QStringLiteral("12345");
-    s.Nr = 7;
+    Satz_Abfuellplaetze s = schluessel<Satz_Abfuellplaetze>("A", QStringLiteral("12345"), 7, 0);
     ASSERT_TRUE(Abfuellplatz::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 6);
     EXPECT_EQ(s.AZ.getrimmt(), AZ);
@@ -63,17 +61,11 @@ TEST_F(Abfuellplaetze, LesenAendernUndFolgefelder)
                               "VALUES ('00012345', 7, 'A', 3, 'Aus', '2004-03-15')"));
 
     // The number list: a NULL date is in use, no station drops out.
-    Satz_Abfuellplaetze n;
-    n.AZ = AZ;
-    n.Nr = 7;
-    n.Anlageart = QStringLiteral("A");
+    Satz_Abfuellplaetze n = schluessel<Satz_Abfuellplaetze>("A", AZ, 7, 0);
     const QStringList liste = nummern_lesen(Abfuellplatz::Anlagen_Nr_lesen, n);
     EXPECT_EQ(liste, QStringList({QStringLiteral("1|"), QStringLiteral("2|"), QStringLiteral("3|15.03.2004")}));
 
-    Satz_Abfuellplaetze s;
-    s.AZ = AZ;
-    s.Nr = 7;
-    s.MediumNr = 2;
+    Satz_Abfuellplaetze s = schluessel<Satz_Abfuellplaetze>("A", AZ, 7, 2);
     ASSERT_TRUE(Abfuellplatz::Satz_suchen(s));
     EXPECT_FALSE(Daten_Ende);
     EXPECT_EQ(s.Bemerkung, QString());
@@ -119,9 +111,7 @@ TEST_F(Abfuellplaetze, LoeschenVerweigertNummerNullUndTrifftNurDieStation)
     medium(AZ, 7, 2, 1, QStringLiteral("Heizöl"));
 
     Module1::Meldung_Titel = QStringLiteral("Abfüllplätze löschen");
-    Satz_Abfuellplaetze s;
-    s.AZ = AZ;
-    s.Nr = 7;
+    Satz_Abfuellplaetze s = schluessel<Satz_Abfuellplaetze>("A", AZ, 7, 0);
     for (int16_t falsch : {0, -1}) {
         s.MediumNr = falsch;
         EXPECT_EQ(Abfuellplatz::Satz_loeschen(s), -1);

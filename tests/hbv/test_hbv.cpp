@@ -22,10 +22,7 @@ TEST_F(HBVTest, DieErststartTabelleHatIhreSpaltenUndIndexe)
 
     // A second installation under the same key is refused and counted, nothing shown.
     anlage(AZ, 1, 1);
-    Satz_HBVAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
+    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", AZ, 1, 1);
     EXPECT_FALSE(HBV::Satz_einfuegen(s));
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
     EXPECT_TRUE(meldungen.empty());
@@ -34,9 +31,7 @@ TEST_F(HBVTest, DieErststartTabelleHatIhreSpaltenUndIndexe)
 
 TEST_F(HBVTest, NaechsteNummerLegtEineLeereAnlageAn)
 {
-    Satz_HBVAnlagen s;
-    s.AZ = QStringLiteral("1234");
-    s.Nr = 1;
+    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", QStringLiteral("1234"), 1, 0);
     ASSERT_TRUE(HBV::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
     EXPECT_EQ(s.AZ.getrimmt(), AZ);
@@ -75,10 +70,7 @@ TEST_F(HBVTest, LesenSuchenUndFehlendeAnlage)
     // A row of an older table: the later columns are NULL.
     ausfuehren(QStringLiteral("UPDATE HBVAnlagen SET StandortO = NULL, StandortU = NULL WHERE MediumNr = 2"));
 
-    Satz_HBVAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.Anlageart = QStringLiteral("H");
+    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", AZ, 1, 0);
     const QStringList nummern = nummern_lesen(HBV::Anlagen_Nr_lesen, s);
     EXPECT_EQ(nummern, QStringList({"1|15.03.2004", "2|"}));
 
@@ -104,10 +96,7 @@ TEST_F(HBVTest, AendernWiedervorlageUndLoeschen)
     anlage(AZ, 1, 1, [](Satz_HBVAnlagen& s) { s.Ueberwachung = QStringLiteral("Selbst"); });
     anlage(AZ, 1, 3);
     anlage(AZ, 2, 3);
-    Satz_HBVAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
+    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", AZ, 1, 1);
     ASSERT_TRUE(HBV::Satz_suchen(s));
     s.Hersteller = QStringLiteral("O´Brien");
     s.Bemerkung = QStringLiteral(" Rest ' Text ");

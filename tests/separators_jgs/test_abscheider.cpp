@@ -29,10 +29,7 @@ TEST_F(Abscheiderjobs, EinfuegenUndLesenMitLeerenDatenNullUndHochkomma)
     Datenbank::SQL_Text = QStringLiteral("UPDATE Abscheider SET Hersteller = NULL, NS = NULL, Bemerkung = NULL");
     ASSERT_TRUE(Datenbank::SQL_ausfuehren());
 
-    Satz_Abscheider s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
+    Satz_Abscheider s = schluessel<Satz_Abscheider>("S", AZ, 1, 1);
     ASSERT_TRUE(Abscheider::Satz_suchen(s));
     EXPECT_EQ(Daten_Ende, 0);
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("O'Brien'); DROP TABLE Abscheider; --"));
@@ -53,16 +50,12 @@ TEST_F(Abscheiderjobs, NaechsteNummerNormalisiertDasAktenzeichen)
 {
     for (int16_t n : {1, 2, 5}) abscheider(AZ, 1, n);
     abscheider(AZ, 2, 1);
-    Satz_Abscheider s;
-    s.AZ = QStringLiteral("5512");
-    s.Nr = 1;
+    Satz_Abscheider s = schluessel<Satz_Abscheider>("S", QStringLiteral("5512"), 1, 0);
     ASSERT_TRUE(Abscheider::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 6);
     EXPECT_EQ(s.AZ.getrimmt(), AZ);
     EXPECT_EQ(Schluessel::Vorgang_AZ, QStringLiteral("5512"));
-    s = Satz_Abscheider();
-    s.AZ = AZ;
-    s.Nr = 3;
+    s = schluessel<Satz_Abscheider>("S", AZ, 3, 0);
     ASSERT_TRUE(Abscheider::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr, Anlageart, WiedervorlageDat FROM Abscheider WHERE MediumNr IN (1, 6) AND Nr <> 2 ORDER BY Nr, MediumNr")),
@@ -73,10 +66,7 @@ TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
 {
     abscheider(AZ, 1, 1);
     abscheider(AZ, 1, 2);
-    Satz_Abscheider s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 2;
+    Satz_Abscheider s = schluessel<Satz_Abscheider>("S", AZ, 1, 2);
     s.Bezeichnung = QStringLiteral("Neu");
     s.Bemerkung = QStringLiteral(" O'Neil ");
     s.Ueberwachung = QStringLiteral("TÜV");

@@ -57,10 +57,7 @@ TEST_F(JGSTest, DerErststartLegtBeideTabellenUndDieStoffeAn)
 
     // A second installation under the same key is refused and counted, nothing shown.
     anlage(1, 1);
-    Satz_JGSAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
+    Satz_JGSAnlagen s = schluessel<Satz_JGSAnlagen>("J", AZ, 1, 1);
     EXPECT_FALSE(JGS::Satz_einfuegen(s));
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
     EXPECT_TRUE(meldungen.empty());
@@ -82,9 +79,7 @@ TEST_F(JGSTest, DasSchemaUpdateSchreibtDieStoffeNurInDieLeereTabelle)
 
 TEST_F(JGSTest, NaechsteNummerNormalisiertDasAktenzeichen)
 {
-    Satz_JGSAnlagen s;
-    s.AZ = QStringLiteral("1234");
-    s.Nr = 1;
+    Satz_JGSAnlagen s = schluessel<Satz_JGSAnlagen>("J", QStringLiteral("1234"), 1, 0);
     s.Bezeichnung = QStringLiteral("bleibt nicht");
     ASSERT_TRUE(JGS::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
@@ -118,10 +113,7 @@ TEST_F(JGSTest, RundreiseAllerFelderUndFehlendeAnlage)
     anlage(1, 1, [](Satz_JGSAnlagen& s) { s.StillegungDat = QStringLiteral("15.03.2004"); });
     anlage(2, 1);
 
-    Satz_JGSAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.Anlageart = QStringLiteral("J");
+    Satz_JGSAnlagen s = schluessel<Satz_JGSAnlagen>("J", AZ, 1, 0);
     const QStringList nummern = nummern_lesen(JGS::Anlagen_Nr_lesen, s);
     EXPECT_EQ(nummern, QStringList({"1|15.03.2004", "2|"}));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Rauminhalt FROM JGSAnlagen WHERE MediumNr = 2")), QStringList({"1234.5"}));

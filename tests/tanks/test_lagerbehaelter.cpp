@@ -46,9 +46,7 @@ TEST_F(Lagertank, TabelleMitSpaltenArtenUndEindeutigemSchluessel)
 
 TEST_F(Lagertank, NaechsteNummerMitLueckenLeeremVorgangUndSiebenstelligemAZ)
 {
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("12345");
-    s.Nr = 7;
+    Satz_Lagerbehaelter s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("12345"), 7, 0);
     s.Bezeichnung = QStringLiteral("bleibt nicht");
     ASSERT_TRUE(Lagerbehaelter::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
@@ -66,17 +64,13 @@ TEST_F(Lagertank, NaechsteNummerMitLueckenLeeremVorgangUndSiebenstelligemAZ)
     tank(QStringLiteral("00012345"), 7, 5);
     tank(QStringLiteral("00012345"), 8, 9);
     tank(QStringLiteral("00099999"), 7, 12);
-    s = Satz_Lagerbehaelter();
-    s.AZ = QStringLiteral("00012345");
-    s.Nr = 7;
+    s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00012345"), 7, 0);
     ASSERT_TRUE(Lagerbehaelter::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 6);
 
     // A seven-digit AZ is stored with eight digits and meets the tanks stored so.
     tank(QStringLiteral("01234567"), 3, 4);
-    s = Satz_Lagerbehaelter();
-    s.AZ = QStringLiteral("1234567");
-    s.Nr = 3;
+    s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("1234567"), 3, 0);
     ASSERT_TRUE(Lagerbehaelter::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 5);
     EXPECT_EQ(s.AZ.getrimmt(), QStringLiteral("01234567"));
@@ -94,10 +88,7 @@ TEST_F(Lagertank, EinfuegenUndSuchenGebenDenSatzZurueck)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT typeof(AuffangraumVol), AuffangraumVol, GenehmigungDat FROM Lagerbehälter")),
               QStringList({QStringLiteral("real|1500|1900-01-01")}));
 
-    Satz_Lagerbehaelter gelesen;
-    gelesen.AZ = QStringLiteral("00012345");
-    gelesen.Nr = 17;
-    gelesen.MediumNr = 2;
+    Satz_Lagerbehaelter gelesen = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00012345"), 17, 2);
     Zeilen_Zaehler = 5;
     ASSERT_TRUE(Lagerbehaelter::Satz_suchen(gelesen));
     EXPECT_FALSE(Daten_Ende);
@@ -197,10 +188,7 @@ TEST_F(Lagertank, LoeschenEinesTanksWirdNieAufDenVorgangAusgeweitet)
     tank(QStringLiteral("00000002"), 1, 1);
     const QString alle = QStringLiteral("SELECT AZ, Nr, MediumNr FROM Lagerbehälter ORDER BY 1, 2, 3");
 
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("00000001");
-    s.Nr = 1;
-    s.MediumNr = 2;
+    Satz_Lagerbehaelter s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 2);
     EXPECT_EQ(Lagerbehaelter::Satz_loeschen(s), 1);
     EXPECT_EQ(zeilen(alle).size(), 4);
 
@@ -233,10 +221,7 @@ TEST_F(Lagertank, NullWerteLassenKeinenTankAusDerListeFallen)
                               "VALUES ('00000001', 1, 'L', 3, 'C', NULL, '1900-01-01')"));
     ausfuehren(QStringLiteral("INSERT INTO Lagerbehälter (AZ, Nr, Anlageart, MediumNr, Bezeichnung) VALUES ('00000001', 1, 'A', 4, 'D')"));
 
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("00000001");
-    s.Nr = 1;
-    s.Anlageart = QStringLiteral("L");
+    Satz_Lagerbehaelter s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 0);
     s.Bezeichnung = QStringLiteral("bleibt");
     const QStringList gelesen = bis_zum_ende(Lagerbehaelter::Anlagen_Nr_lesen, s, [](const auto& r) {
         return QStringLiteral("%1|%2|%3").arg(r.MediumNr).arg(r.Hersteller.getrimmt(), r.StillegungDat.getrimmt());
@@ -248,10 +233,7 @@ TEST_F(Lagertank, NullWerteLassenKeinenTankAusDerListeFallen)
     EXPECT_FALSE(Recordset_Haupt.offen());
 
     // NULL columns read as their cleared values.
-    s = Satz_Lagerbehaelter();
-    s.AZ = QStringLiteral("00000001");
-    s.Nr = 1;
-    s.MediumNr = 1;
+    s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 1);
     ASSERT_TRUE(Lagerbehaelter::Satz_suchen(s));
     EXPECT_EQ(s.Prueffrist, 0);
     EXPECT_TRUE(s.Bemerkung.isEmpty());
@@ -269,10 +251,7 @@ TEST_F(Lagertank, TanksMitIhrenKammernInVerschachteltenLesern)
     kammer(QStringLiteral("00000001"), 1, 1, 1, QStringLiteral("Heizöl"));
     kammer(QStringLiteral("00000001"), 1, 3, 1, QStringLiteral("Benzin"));
 
-    Satz_Lagerbehaelter t;
-    t.AZ = QStringLiteral("00000001");
-    t.Nr = 1;
-    t.Anlageart = QStringLiteral("L");
+    Satz_Lagerbehaelter t = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 0);
     QStringList blatt;
     Zeilen_Zaehler = 1;
     for (;;) {
