@@ -151,28 +151,9 @@ TEST_F(Abfuellplaetze, VorausfuellenNimmtEingabeWoertlich)
     station(AZ, 7, 4, [](Satz_Abfuellplaetze& s) { s.Bezeichnung = QStringLiteral("abc"); });
     medium(AZ, 7, 1, 1, QStringLiteral("Heizöl EL"), QStringLiteral("WGK 2"));
 
-    const struct {
-        const char* eingabe;
-        const char* gefunden;   // nullptr: none begins so
-    } faelle[] = {
-        {"50%%", "50% Rabatt"}, {"50%", "50% Rabatt"}, {"a_c%", nullptr}, {"o'nei%", "O´Neil Tankstelle"}, {"%%", nullptr}, {"AB%", "abc"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        Satz_Abfuellplaetze s;
-        s.AZ = AZ;
-        s.Nr = 7;
-        s.MediumNr = 1;
-        s.Bezeichnung = QString::fromUtf8(f.eingabe);
-        ASSERT_TRUE(Abfuellplatz::Suchen_Bezeichnung(s));
-        if (f.gefunden) {
-            EXPECT_FALSE(Daten_Ende);
-            EXPECT_EQ(s.Bezeichnung.getrimmt(), QString::fromUtf8(f.gefunden));
-        } else {
-            EXPECT_TRUE(Daten_Ende);
-            EXPECT_EQ(s.MediumNr, 0);
-        }
-    }
+    // A miss clears the record.
+    vorausfuellen(AZ, Abfuellplatz::Suchen_Bezeichnung, &Satz_Abfuellplaetze::Bezeichnung,
+                  {{"50%%", "50% Rabatt"}, {"50%", "50% Rabatt"}, {"a_c%", ""}, {"o'nei%", "O´Neil Tankstelle"}, {"%%", ""}, {"AB%", "abc"}}, true);
     Satz_Medien m;
     m.MedienInhalt = QStringLiteral("HEIZÖ%");
     ASSERT_TRUE(AbfuellplatzMedien::Suchen_MedienInhalt(m));

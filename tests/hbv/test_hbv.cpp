@@ -147,29 +147,10 @@ TEST_F(HBVTest, TypeAheadNimmtEingetippteZeichenWoertlich)
         s.Bodenabdichtung = QStringLiteral("Beton");
         s.WGK = QStringLiteral("5_1");
     });
-    struct Fall {
-        bool (*suchen)(Satz_HBVAnlagen&);
-        FixText<50> Satz_HBVAnlagen::*feld;
-        QString eingabe, gefunden;
-    };
-    const Fall faelle[] = {
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "gal%", "Galvanik"},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "öl_%", "Öl_Lager 100%"},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "öl_lager 100%%", "Öl_Lager 100%"},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "%an%", ""},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "G'al%", ""},
-        {HBV::Suchen_Bodenabdichtung, &Satz_HBVAnlagen::Bodenabdichtung, "bet%", "Beton"},
-    };
-    for (const Fall& f : faelle) {
-        Satz_HBVAnlagen s;
-        s.AZ = AZ;
-        s.MediumNr = 4;
-        s.*f.feld = f.eingabe;
-        ASSERT_TRUE(f.suchen(s)) << f.eingabe.toStdString();
-        EXPECT_EQ((s.*f.feld).getrimmt(), f.gefunden) << f.eingabe.toStdString();
-        // A miss clears the whole record it was given.
-        EXPECT_EQ(s.MediumNr, f.gefunden.isEmpty() ? 0 : 4) << f.eingabe.toStdString();
-    }
+    // A miss clears the whole record it was given.
+    vorausfuellen(AZ, HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung,
+                  {{"gal%", "Galvanik"}, {"öl_%", "Öl_Lager 100%"}, {"öl_lager 100%%", "Öl_Lager 100%"}, {"%an%", ""}, {"G'al%", ""}}, true);
+    vorausfuellen(AZ, HBV::Suchen_Bodenabdichtung, &Satz_HBVAnlagen::Bodenabdichtung, {{"bet%", "Beton"}}, true);
     Satz_HBVAnlagen s;
     s.WGK = QStringLiteral("5_%");
     ASSERT_TRUE(HBV::Suchen_WGK(s));

@@ -112,30 +112,12 @@ TEST_F(RohrTest, TypeAheadNimmtPlatzhalterWoertlich)
     rohr(AZ, 1, 4, [](auto& r) { r.RohrWerkstoff = QStringLiteral("StahlXV4A"); });
     rohr(AZ, 1, 5, [](auto& r) { r.Bezeichnung = QStringLiteral("Müller´s Leitung"); });
 
-    struct Fall {
-        QString eingabe;
-        QString erwartet;   // empty: nothing found
-    };
-    auto produkt = [](const QString& e) {
-        auto s = satz(AZ, 1, 1);
-        s.Produkt = e;
-        EXPECT_TRUE(Rohrleitung::Suchen_Produkt(s));
-        return Daten_Ende ? QString() : s.Produkt.getrimmt();
-    };
-    EXPECT_EQ(produkt(QStringLiteral("50%%")), QStringLiteral("50% Säure"));
-    EXPECT_EQ(produkt(QStringLiteral("500%")), QStringLiteral("500er Öl"));
-    EXPECT_EQ(produkt(QStringLiteral("5%")), QStringLiteral("50% Säure"));
-    EXPECT_EQ(produkt(QStringLiteral("50%e%")), QString());
-
-    auto s = satz(AZ, 1, 1);
-    s.RohrWerkstoff = QStringLiteral("stahlx%");
-    ASSERT_TRUE(Rohrleitung::Suchen_RohrWerkstoff(s));
-    EXPECT_EQ(s.RohrWerkstoff.getrimmt(), QStringLiteral("StahlXV4A"));
-    s.RohrWerkstoff = QStringLiteral("stahl_v%");
-    ASSERT_TRUE(Rohrleitung::Suchen_RohrWerkstoff(s));
-    EXPECT_EQ(s.RohrWerkstoff.getrimmt(), QStringLiteral("Stahl_V2A"));
-
+    vorausfuellen(AZ, Rohrleitung::Suchen_Produkt, &Satz_Rohrleitungen::Produkt,
+                  {{"50%%", "50% Säure"}, {"500%", "500er Öl"}, {"5%", "50% Säure"}, {"50%e%", ""}}, true);
+    vorausfuellen(AZ, Rohrleitung::Suchen_RohrWerkstoff, &Satz_Rohrleitungen::RohrWerkstoff,
+                  {{"stahlx%", "StahlXV4A"}, {"stahl_v%", "Stahl_V2A"}}, true);
     // An apostrophe is looked up as the accent stored in its place; umlauts fold.
+    auto s = satz(AZ, 1, 1);
     s.Bezeichnung = QStringLiteral("MÜLLER'S%");
     ASSERT_TRUE(Rohrleitung::Suchen_Bezeichnung(s));
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("Müller´s Leitung"));

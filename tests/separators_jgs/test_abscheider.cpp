@@ -155,36 +155,10 @@ TEST_F(Abscheiderjobs, TypeAheadNimmtGetippteJokerWoertlichUndLeertNurDasFeld)
     abscheider(AZ, 1, 3, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("Müller´s"); });
     abscheider(AZ, 1, 4, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50 Liter"); });
 
-    const struct {
-        const char* getippt;
-        bool (*suchen)(Satz_Abscheider&);
-        FixText<50> Satz_Abscheider::*feld;
-        const char* gefunden;   // nullptr: nothing
-    } faelle[] = {
-        {"50%%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "50%-Abscheider"},
-        {"500%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "500er"},
-        {"mül%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "Müller´s"},
-        {"Müller's%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "Müller´s"},
-        {"a_%", Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, "A_1"},
-        {"a!%", Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, nullptr},
-        {"x%", Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, nullptr},
-    };
-    for (const auto& f : faelle) {
-        Satz_Abscheider s;
-        s.AZ = AZ;
-        s.Nr = 1;
-        s.*f.feld = QString::fromUtf8(f.getippt);
-        ASSERT_TRUE(f.suchen(s)) << f.getippt;
-        if (f.gefunden) {
-            EXPECT_EQ(Daten_Ende, 0) << f.getippt;
-            EXPECT_EQ((s.*f.feld).getrimmt(), QString::fromUtf8(f.gefunden)) << f.getippt;
-        } else {
-            EXPECT_EQ(Daten_Ende, -1) << f.getippt;
-            EXPECT_TRUE((s.*f.feld).leer()) << f.getippt;
-        }
-        // The key stays whatever was found.
-        EXPECT_EQ(s.AZ.getrimmt(), AZ) << f.getippt;
-    }
+    // A miss loses the field alone; the key stays whatever was found.
+    vorausfuellen(AZ, Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung,
+                  {{"50%%", "50%-Abscheider"}, {"500%", "500er"}, {"mül%", "Müller´s"}, {"Müller's%", "Müller´s"}}, false);
+    vorausfuellen(AZ, Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, {{"a_%", "A_1"}, {"a!%", ""}, {"x%", ""}}, false);
 
     medium(AZ, 1, 1, 1, QStringLiteral("Benzin_1"), QStringLiteral("2"));
     medium(AZ, 1, 1, 2, QStringLiteral("BenzinX1"));

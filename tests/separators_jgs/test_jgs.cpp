@@ -219,28 +219,9 @@ TEST_F(JGSTest, TypeAheadVerliertBeimFehlgriffNurDasFeld)
         s.RohrWerkstoff = QStringLiteral("Stahl_verzinkt");
     });
     anlage(1, 2, [](Satz_JGSAnlagen& s) { s.Bezeichnung = QStringLiteral("O´Hara 100%"); });
-    struct Fall {
-        bool (*suchen)(Satz_JGSAnlagen&);
-        FixText<100> Satz_JGSAnlagen::*feld;
-        QString eingabe, gefunden;
-    };
-    const Fall faelle[] = {
-        {JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, "fest%", "Festmist / Silage (> 1000 cbm)"},
-        {JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, "stahl_%", "Stahl_verzinkt"},
-        {JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, "stahlx%", ""},
-        {JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, "%mist%", ""},
-    };
-    for (const Fall& f : faelle) {
-        Satz_JGSAnlagen s;
-        s.AZ = AZ;
-        s.MediumNr = 4;
-        s.*f.feld = f.eingabe;
-        ASSERT_TRUE(f.suchen(s)) << f.eingabe.toStdString();
-        EXPECT_EQ((s.*f.feld).getrimmt(), f.gefunden) << f.eingabe.toStdString();
-        EXPECT_EQ(Datenbank::Daten_Ende != 0, f.gefunden.isEmpty());
-        EXPECT_EQ(s.MediumNr, 4) << f.eingabe.toStdString();
-        EXPECT_EQ(s.AZ.getrimmt(), AZ);
-    }
+    // A miss loses the field alone.
+    vorausfuellen(AZ, JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, {{"fest%", "Festmist / Silage (> 1000 cbm)"}, {"%mist%", ""}}, false);
+    vorausfuellen(AZ, JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, {{"stahl_%", "Stahl_verzinkt"}, {"stahlx%", ""}}, false);
     // A typed apostrophe looks for the stored accent.
     Satz_JGSAnlagen s;
     s.Bezeichnung = QStringLiteral("o'hara 100%%");

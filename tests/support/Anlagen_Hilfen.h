@@ -212,6 +212,25 @@ public:
     };
 
 protected:
+    // Each text typed (ending in "%") into the field of a record of case az / 1, installation 4,
+    // and the look-up run: a find ("" for none) fills the field and keeps the key; a miss sets
+    // Daten_Ende and clears the field, with satz_leeren the whole record.
+    template <typename Satz, typename Feld>
+    static void vorausfuellen(const QString& az, bool (*suchen)(Satz&), Feld Satz::*feld,
+                              std::initializer_list<std::pair<const char*, const char*>> getippt_gefunden, bool satz_leeren)
+    {
+        for (const auto& [getippt, gefunden] : getippt_gefunden) {
+            SCOPED_TRACE(getippt);
+            Satz s = schluessel<Satz>("", az, 1, 4);
+            s.*feld = QString::fromUtf8(getippt);
+            ASSERT_TRUE(suchen(s));
+            EXPECT_EQ((s.*feld).getrimmt(), QString::fromUtf8(gefunden));
+            EXPECT_EQ(Datenbank::Daten_Ende != 0, *gefunden == 0);
+            const bool geleert = satz_leeren && *gefunden == 0;
+            EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(s.AZ.getrimmt()).arg(s.Nr).arg(s.MediumNr), geleert ? QStringLiteral("/0/0") : az + QStringLiteral("/1/4"));
+        }
+    }
+
     // The log line of an export or import of n rows.
     static QString gelesen(const Textdatei& t, const char* was, qsizetype n)
     {
