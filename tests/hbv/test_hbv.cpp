@@ -121,12 +121,8 @@ TEST_F(HBVTest, AendernWiedervorlageUndLoeschen)
     folgefelder_schreiben(HBV::WVL_aendern, HBV::WVL_lesen, s, QStringLiteral("Selbst"));
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
-    meldungen.clear();
     Module1::Meldung_Titel = QStringLiteral("HBV-Anlage löschen");
-    s.MediumNr = 0;
-    EXPECT_EQ(HBV::Satz_loeschen(s), -1);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    loeschen_verweigert(HBV::Satz_loeschen, s, QStringLiteral("HBVAnlagen"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"3"}));
     s.MediumNr = 3;
     EXPECT_EQ(HBV::Satz_loeschen(s), 1);

@@ -92,12 +92,7 @@ TEST_F(RohrTest, AendernFolgefelderUndLoeschen)
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
 
     // A number of 0 or below never widens the delete to the whole case.
-    for (int16_t nr : {0, -1}) {
-        Module1::Fehler_Zaehler = 0;
-        EXPECT_EQ(Rohrleitung::Satz_loeschen(satz(AZ, 1, nr)), -1);
-        EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-        EXPECT_EQ(meldungen.back().text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    }
+    loeschen_verweigert(Rohrleitung::Satz_loeschen, satz(AZ, 1, 0), QStringLiteral("Rohrleitungen"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({"3"}));
     EXPECT_EQ(Rohrleitung::Satz_loeschen(satz(AZ, 1, 2)), 1);
     EXPECT_EQ(Rohrleitung::Vorgang_loeschen(satz(AZ, 1, 0)), 1);

@@ -74,11 +74,9 @@ TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung, Bemerkung, Überwachung FROM Abscheider WHERE MediumNr = 2")),
               QStringList({QStringLiteral("Neu|O´Neil|TÜV")}));
     // The follow-up change leaves the monitoring alone.
-    s.Ueberwachung = QStringLiteral("anders");
-    s.WiedervorlageDat = QStringLiteral("01.02.2030");
-    EXPECT_EQ(Abscheider::WVL_aendern(s), 1);
+    folgefelder_schreiben(Abscheider::WVL_aendern, Abscheider::WVL_lesen, s, QStringLiteral("TÜV"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT WiedervorlageDat, Überwachung FROM Abscheider WHERE MediumNr = 2")),
-              QStringList({QStringLiteral("2030-02-01|TÜV")}));
+              QStringList({QStringLiteral("2025-07-01|TÜV")}));
 
     // A change that meets no row is a failure, not a save.
     s.MediumNr = 9;
@@ -86,11 +84,7 @@ TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
 
     // Number 0 never widens to the whole case.
-    meldungen.clear();
-    s.MediumNr = 0;
-    EXPECT_EQ(Abscheider::Satz_loeschen(s), -1);
-    EXPECT_EQ(meldungen.size(), 1U);
-    EXPECT_EQ(meldungen.front().text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    loeschen_verweigert(Abscheider::Satz_loeschen, s, QStringLiteral("Abscheider"));
     s.MediumNr = 1;
     EXPECT_EQ(Abscheider::Satz_loeschen(s), 1);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT MediumNr FROM Abscheider")), QStringList({QStringLiteral("2")}));

@@ -198,11 +198,7 @@ TEST_F(JGSTest, AendernWiedervorlageUndLoeschen)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1 AND MediumNr = 1")), QStringList({"O´Brien"}));
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
-    meldungen.clear();
-    s.MediumNr = 0;
-    EXPECT_EQ(JGS::Satz_loeschen(s), -1);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    loeschen_verweigert(JGS::Satz_loeschen, s, QStringLiteral("JGSAnlagen"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"3"}));
     s.MediumNr = 3;
     EXPECT_EQ(JGS::Satz_loeschen(s), 1);

@@ -231,6 +231,29 @@ protected:
         }
     }
 
+    // A delete of installation number 0 or -1 (either would take the whole case): refused with
+    // the fixed message under the window's title, counted, and the table keeps its rows.
+    template <typename Satz, typename Loeschen>
+    void loeschen_verweigert(Loeschen loeschen, Satz s, const QString& tabelle)
+    {
+        const QString alle = QStringLiteral("SELECT AZ, Nr, MediumNr FROM ") + tabelle + QStringLiteral(" ORDER BY 1, 2, 3");
+        const QStringList vorher = zeilen(alle);
+        for (const int16_t nr : {0, -1}) {
+            SCOPED_TRACE(nr);
+            meldungen.clear();
+            const int16_t fehler = Module1::Fehler_Zaehler;
+            s.MediumNr = nr;
+            EXPECT_EQ(loeschen(s), -1);
+            EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
+            EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("DBAction "))) << protokoll().last().toStdString();
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+            EXPECT_EQ(meldungen[0].stil, 64);
+            EXPECT_EQ(meldungen[0].titel, Module1::Meldung_Titel);
+        }
+        EXPECT_EQ(zeilen(alle), vorher);
+    }
+
     // The log line of an export or import of n rows.
     static QString gelesen(const Textdatei& t, const char* was, qsizetype n)
     {

@@ -193,18 +193,8 @@ TEST_F(Lagertank, LoeschenEinesTanksWirdNieAufDenVorgangAusgeweitet)
     EXPECT_EQ(zeilen(alle).size(), 4);
 
     Module1::Meldung_Titel = QStringLiteral("Lagerbehälter löschen");
-    for (int16_t falsch : {0, -1}) {
-        SCOPED_TRACE(falsch);
-        meldungen.clear();
-        s.MediumNr = falsch;
-        EXPECT_EQ(Lagerbehaelter::Satz_loeschen(s), -1);
-        EXPECT_EQ(zeilen(alle).size(), 4);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        EXPECT_EQ(meldungen[0].stil, 64);
-        EXPECT_EQ(meldungen[0].titel, QStringLiteral("Lagerbehälter löschen"));
-        EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("DBAction ")));
-    }
+    loeschen_verweigert(Lagerbehaelter::Satz_loeschen, s, QStringLiteral("Lagerbehälter"));
+    EXPECT_EQ(zeilen(alle).size(), 4);
     EXPECT_EQ(Module1::Fehler_Zaehler, 2);
 
     // Deleting the whole case takes every tank of that case and no other.
@@ -286,10 +276,7 @@ TEST_F(Lagertank, WiedervorlageFelderLesenUndSchreiben)
 {
     Satz_Lagerbehaelter s = voller_satz();
     ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
-    Satz_Lagerbehaelter w;
-    w.AZ = s.AZ;
-    w.Nr = s.Nr;
-    w.MediumNr = s.MediumNr;
+    Satz_Lagerbehaelter w = schluessel<Satz_Lagerbehaelter>("L", s.AZ.getrimmt(), s.Nr, s.MediumNr);
     w.WiedervorlageDat = QStringLiteral("24.12.2026");
     w.WiedervorlageTyp = QStringLiteral("Anhörung");
     w.Ueberwachung = QStringLiteral("wird nicht geschrieben");
@@ -299,10 +286,7 @@ TEST_F(Lagertank, WiedervorlageFelderLesenUndSchreiben)
               QStringList({QStringLiteral("2026-12-24|Anhörung|Überwachung|1900-01-01|2026-12-01")}));
 
     // Reading fills the five fields and leaves the rest of the record.
-    Satz_Lagerbehaelter r;
-    r.AZ = s.AZ;
-    r.Nr = s.Nr;
-    r.MediumNr = s.MediumNr;
+    Satz_Lagerbehaelter r = schluessel<Satz_Lagerbehaelter>("L", s.AZ.getrimmt(), s.Nr, s.MediumNr);
     r.Bezeichnung = QStringLiteral("von der Seite");
     r.BenachrichtigungDat = QStringLiteral("09.09.2009");
     ASSERT_TRUE(Lagerbehaelter::WVL_lesen(r));
