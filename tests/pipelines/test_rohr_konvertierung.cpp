@@ -38,7 +38,7 @@ TEST_F(Rohrkonvertierung, EinRohrJeAlterZeile)
         // The same key once more: refused by the unique index, its remark written nowhere.
         {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "R"}, {"intZaehler", 2}, {"memBemerkungen", "überschreibt nichts"}},
     });
-    rohr(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
 
     Rohrleitung::Tabelle_konvertieren();
 
@@ -59,7 +59,7 @@ TEST_F(Rohrkonvertierung, EinRohrJeAlterZeile)
 
 TEST_F(Rohrkonvertierung, FehlendeQuelleLaesstDieTabelle)
 {
-    rohr(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
     ohne_quelle({{"tblRohrleitungen", "Rohrleitungen", Rohrleitung::Tabelle_konvertieren}});
 }
 

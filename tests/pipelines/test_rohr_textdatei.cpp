@@ -16,7 +16,7 @@ protected:
         auto s = voll("R", Rohrleitung::Beschreibung(), Rohrleitung::Satz_fuellen,
                       {{"Bezeichnung", "Leitung; Nord"}, {"Hersteller", "Rohr\rbau"}, {"Prüfer", "TÜV; Süd"}, {"Bemerkung", "a; b\r\nc €"}});
         ASSERT_TRUE(Rohrleitung::Satz_einfuegen(s));
-        rohr(QStringLiteral("00012345"), 17, 2, [](auto& z) { z.Bezeichnung = QStringLiteral("Zweite"); });
+        anlage(QStringLiteral("00012345"), 17, 2, [](auto& z) { z.Bezeichnung = QStringLiteral("Zweite"); });
     }
 };
 

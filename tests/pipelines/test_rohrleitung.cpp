@@ -14,7 +14,7 @@ const QString AZ = QStringLiteral("00001234");
 TEST_F(RohrTest, ErststartLegtDieTabelleMitEindeutigemSchluesselAn)
 {
     EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Tabelle Rohrleitungen erstellt")));
-    rohr(AZ, 1, 1);
+    anlage(AZ, 1, 1);
     // The same installation key a second time is refused and reported by the insert.
     auto s = satz(AZ, 1, 1);
     EXPECT_FALSE(Rohrleitung::Satz_einfuegen(s));
@@ -35,8 +35,8 @@ TEST_F(RohrTest, NaechsteNummerUndLeseJobs)
     EXPECT_EQ(s.MediumNr, 1);
     EXPECT_EQ(s.Anlageart.text(), QStringLiteral("R"));
     EXPECT_EQ(Schluessel::Vorgang_AZ, QStringLiteral("1234"));
-    rohr(AZ, 1, 3, [](auto& r) { r.StillegungDat = QStringLiteral("02.03.2004"); });
-    rohr(AZ, 2, 7);
+    anlage(AZ, 1, 3, [](auto& r) { r.StillegungDat = QStringLiteral("02.03.2004"); });
+    anlage(AZ, 2, 7);
     s = satz(QStringLiteral("01234"), 1, 0);
     ASSERT_TRUE(Rohrleitung::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 4);
@@ -62,12 +62,12 @@ TEST_F(RohrTest, NaechsteNummerUndLeseJobs)
 
 TEST_F(RohrTest, AendernFolgefelderUndLoeschen)
 {
-    rohr(AZ, 1, 1, [](auto& r) {
+    anlage(AZ, 1, 1, [](auto& r) {
         r.WiedervorlageTyp = QStringLiteral("Alt");
         r.Bemerkung = QStringLiteral("alt");
     });
-    rohr(AZ, 1, 2);
-    rohr(AZ, 2, 1);
+    anlage(AZ, 1, 2);
+    anlage(AZ, 2, 1);
 
     // Without the case window the record's remark is saved, apostrophes replaced.
     auto s = satz(AZ, 1, 1);
@@ -101,11 +101,11 @@ TEST_F(RohrTest, AendernFolgefelderUndLoeschen)
 
 TEST_F(RohrTest, TypeAheadNimmtPlatzhalterWoertlich)
 {
-    rohr(AZ, 1, 1, [](auto& r) { r.Produkt = QStringLiteral("50% Säure"); });
-    rohr(AZ, 1, 2, [](auto& r) { r.Produkt = QStringLiteral("500er Öl"); });
-    rohr(AZ, 1, 3, [](auto& r) { r.RohrWerkstoff = QStringLiteral("Stahl_V2A"); });
-    rohr(AZ, 1, 4, [](auto& r) { r.RohrWerkstoff = QStringLiteral("StahlXV4A"); });
-    rohr(AZ, 1, 5, [](auto& r) { r.Bezeichnung = QStringLiteral("Müller´s Leitung"); });
+    anlage(AZ, 1, 1, [](auto& r) { r.Produkt = QStringLiteral("50% Säure"); });
+    anlage(AZ, 1, 2, [](auto& r) { r.Produkt = QStringLiteral("500er Öl"); });
+    anlage(AZ, 1, 3, [](auto& r) { r.RohrWerkstoff = QStringLiteral("Stahl_V2A"); });
+    anlage(AZ, 1, 4, [](auto& r) { r.RohrWerkstoff = QStringLiteral("StahlXV4A"); });
+    anlage(AZ, 1, 5, [](auto& r) { r.Bezeichnung = QStringLiteral("Müller´s Leitung"); });
 
     vorausfuellen(AZ, Rohrleitung::Suchen_Produkt, &Satz_Rohrleitungen::Produkt,
                   {{"50%%", "50% Säure"}, {"500%", "500er Öl"}, {"5%", "50% Säure"}, {"50%e%", ""}}, true);
@@ -128,9 +128,9 @@ TEST_F(RohrTest, TypeAheadNimmtPlatzhalterWoertlich)
 TEST_F(RohrTest, VorgangssprungNenntDenKleinstenFall)
 {
     vorgaenge_anlegen();
-    rohr(QStringLiteral("00000020"), 3, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
-    rohr(QStringLiteral("00000010"), 5, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
-    rohr(QStringLiteral("00000010"), 4, 1, [](auto& r) { r.Hersteller = QStringLiteral("O´Brien"); });
+    anlage(QStringLiteral("00000020"), 3, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
+    anlage(QStringLiteral("00000010"), 5, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
+    anlage(QStringLiteral("00000010"), 4, 1, [](auto& r) { r.Hersteller = QStringLiteral("O´Brien"); });
 
     auto s = satz(QString(), 0, 0);
     s.WGK = QStringLiteral("2");

@@ -16,7 +16,7 @@ class Abscheiderjobs : public AbscheiderTest {};
 
 TEST_F(Abscheiderjobs, EinfuegenUndLesenMitLeerenDatenNullUndHochkomma)
 {
-    abscheider(AZ, 1, 1, [](Satz_Abscheider& s) {
+    anlage(AZ, 1, 1, [](Satz_Abscheider& s) {
         s.Bezeichnung = QStringLiteral("O'Brien'); DROP TABLE Abscheider; --");
         s.Pruefpflichtig = 2;
         s.EignungDat = QStringLiteral("15.03.2005");
@@ -48,8 +48,8 @@ TEST_F(Abscheiderjobs, EinfuegenUndLesenMitLeerenDatenNullUndHochkomma)
 
 TEST_F(Abscheiderjobs, NaechsteNummerNormalisiertDasAktenzeichen)
 {
-    for (int16_t n : {1, 2, 5}) abscheider(AZ, 1, n);
-    abscheider(AZ, 2, 1);
+    for (int16_t n : {1, 2, 5}) anlage(AZ, 1, n);
+    anlage(AZ, 2, 1);
     Satz_Abscheider s = schluessel<Satz_Abscheider>("S", QStringLiteral("5512"), 1, 0);
     ASSERT_TRUE(Abscheider::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 6);
@@ -64,8 +64,8 @@ TEST_F(Abscheiderjobs, NaechsteNummerNormalisiertDasAktenzeichen)
 
 TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
 {
-    abscheider(AZ, 1, 1);
-    abscheider(AZ, 1, 2);
+    anlage(AZ, 1, 1);
+    anlage(AZ, 1, 2);
     Satz_Abscheider s = schluessel<Satz_Abscheider>("S", AZ, 1, 2);
     s.Bezeichnung = QStringLiteral("Neu");
     s.Bemerkung = QStringLiteral(" O'Neil ");
@@ -93,7 +93,7 @@ TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
 
 TEST_F(Abscheiderjobs, MediennummernUndLoeschen)
 {
-    abscheider(AZ, 1, 1);
+    anlage(AZ, 1, 1);
     Satz_Medien m;
     const auto neu = [&]() {
         m = Satz_Medien();
@@ -144,10 +144,10 @@ TEST_F(Abscheiderjobs, MediennummernUndLoeschen)
 
 TEST_F(Abscheiderjobs, TypeAheadNimmtGetippteJokerWoertlichUndLeertNurDasFeld)
 {
-    abscheider(AZ, 1, 1, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50%-Abscheider"); s.HerstellerNr = QStringLiteral("A_1"); });
-    abscheider(AZ, 1, 2, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("500er"); s.HerstellerNr = QStringLiteral("AB1"); });
-    abscheider(AZ, 1, 3, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("Müller´s"); });
-    abscheider(AZ, 1, 4, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50 Liter"); });
+    anlage(AZ, 1, 1, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50%-Abscheider"); s.HerstellerNr = QStringLiteral("A_1"); });
+    anlage(AZ, 1, 2, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("500er"); s.HerstellerNr = QStringLiteral("AB1"); });
+    anlage(AZ, 1, 3, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("Müller´s"); });
+    anlage(AZ, 1, 4, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50 Liter"); });
 
     // A miss loses the field alone; the key stays whatever was found.
     vorausfuellen(AZ, Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung,
@@ -178,12 +178,12 @@ TEST_F(Abscheiderjobs, HerstellernummernJeVorgangMitAktenzeichen)
         b.Name = QStringLiteral("Betreiber");
         ASSERT_TRUE(Betriebsdaten::Satz_einfuegen(b));
     }
-    abscheider(AZ, 1, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
-    abscheider(AZ, 1, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
-    abscheider(AZ, 2, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
-    abscheider(AZ, 2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("  "); });
+    anlage(AZ, 1, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
+    anlage(AZ, 1, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
+    anlage(AZ, 2, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
+    anlage(AZ, 2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("  "); });
     // A separator of a case without operator row is not listed.
-    abscheider(AZ, 3, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-9"); });
+    anlage(AZ, 3, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-9"); });
     Satz_Abscheider s;
     QStringList l = bis_zum_ende(Abscheider::Liste_HerstellerNr, s, [](const auto& r) {
         return r.HerstellerNr.getrimmt() + QLatin1Char('|') + r.AZ.getrimmt() + QLatin1Char('|') + QString::number(r.Nr);

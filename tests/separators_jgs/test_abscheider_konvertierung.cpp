@@ -35,7 +35,7 @@ TEST_F(Abscheiderkonvertierung, AbscheiderUndIhrErstesMedium)
         {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "S"}, {"txtAbscheidermedium_1", "Diesel"}},
     });
     // Rows already there go: the conversion replaces the tables.
-    abscheider(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
     medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
 
     Abscheider::Tabelle_konvertieren();
@@ -57,7 +57,7 @@ TEST_F(Abscheiderkonvertierung, AbscheiderUndIhrErstesMedium)
 
 TEST_F(Abscheiderkonvertierung, FehlendeQuelleLaesstDieTabellen)
 {
-    abscheider(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
     medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
     ohne_quelle({{"tblAbscheider", "Abscheider", Abscheider::Tabelle_konvertieren},
                  {"tblAbscheiderMedien", "AbscheiderMedien", AbscheiderMedien::Tabelle_konvertieren}});

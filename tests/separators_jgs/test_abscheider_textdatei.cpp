@@ -20,7 +20,7 @@ protected:
         Satz_Abscheider s = voll("S", Abscheider::Beschreibung(), Abscheider::Satz_fuellen,
                                  {{"Bezeichnung", "Abscheider; A"}, {"NS", " NS 3"}, {"Sonstiges", "x;y"}, {"Bemerkung", "a\r\nb €"}});
         ASSERT_TRUE(Abscheider::Satz_einfuegen(s));
-        abscheider(AZ, 17, 2, [](Satz_Abscheider& z) { z.Bezeichnung = QStringLiteral("Zweiter"); });
+        anlage(AZ, 17, 2, [](Satz_Abscheider& z) { z.Bezeichnung = QStringLiteral("Zweiter"); });
         medium(AZ, 17, 1, 2, QStringLiteral(" Öl; leicht"), QStringLiteral("2"));
         medium(AZ, 17, 1, 1, QStringLiteral("Benzin"));
     }
@@ -45,7 +45,7 @@ TEST_F(Abscheidertext, RundreiseGibtZurueckWasExportiertWurde)
     rundreise({Anlagen, Medien}, [] {
         ASSERT_TRUE(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abscheider")) == QStringList({QStringLiteral("2")}));
         ausfuehren(QStringLiteral("DELETE FROM Abscheider"));
-        abscheider(AZ, 99, 9);
+        anlage(AZ, 99, 9);
     });
 }
 
@@ -87,7 +87,7 @@ TEST_F(Abscheidertext, ImportVerweigertDoppelteMedienUndFehlerhafteDateien)
     EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("steht mehrfach in der Datei")));
 
     // An empty separator number ends the import before the table is touched.
-    abscheider(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("bleibt"); });
+    anlage(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("bleibt"); });
     schreiben(QStringLiteral("Abscheider"), {QStringLiteral("00000042;3;S;;Ohne Nummer;;;0;;0;;;;;;;;;;0;0;0;0;0;;;0;0;0;;;;;;          ")});
     Abscheider::Tabelle_importieren();
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);

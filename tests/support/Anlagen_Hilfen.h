@@ -151,15 +151,16 @@ protected:
             if (s.name == QLatin1String("AZ")) f << QStringLiteral("00012345");
             else if (s.name == QLatin1String("Nr")) f << QStringLiteral("17");
             else if (s.name == QLatin1String("Anlageart")) f << QString::fromLatin1(art);
-            else if (s.art == Art::Zahl)
-                f << (s.name == QStringLiteral("Prüfpflichtig") ? QStringLiteral("2") : s.name.endsWith(QLatin1String("DE")) ? QStringLiteral("-1") : QStringLiteral("1"));
+            else if (s.art == Art::Zahl && s.name == QStringLiteral("Prüfpflichtig")) f << QStringLiteral("2");
+            else if (s.art == Art::Zahl) f << (s.name.endsWith(QLatin1String("DE")) ? QStringLiteral("-1") : QStringLiteral("1"));
             else if (s.art == Art::Datum) f << QDate(2003, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
             else if (s.art == Art::Gleitkomma) f << QString::number(i) + QStringLiteral(",5");
             else if (s.art == Art::Memo) f << s.name + QStringLiteral(" 1\r\nZeile 2");
             else f << s.name.left(s.breite);
         }
         for (const auto& [name, wert] : mehr) {
-            const auto it = std::find_if(t.spalten.begin(), t.spalten.end(), [n = QString::fromUtf8(name)](const auto& s) { return s.name == n; });
+            const QString n = QString::fromUtf8(name);
+            const auto it = std::find_if(t.spalten.begin(), t.spalten.end(), [&n](const auto& s) { return s.name == n; });
             if (it == t.spalten.end()) ADD_FAILURE() << "no column " << name;
             else f[it - t.spalten.begin()] = QString::fromUtf8(wert);
         }
@@ -179,8 +180,9 @@ protected:
         s.Ueberwachung = QStringLiteral("anders");
         EXPECT_EQ(aendern(s), 1);
         const Satz w = folgefelder_lesen(lesen, s);
-        EXPECT_EQ(QStringList({w.WiedervorlageDat.getrimmt(), w.WiedervorlageTyp.getrimmt(), w.AnhoerungDat.getrimmt(), w.Ueberwachung.getrimmt()}),
-                  QStringList({QStringLiteral("01.07.2025"), QStringLiteral("Prüfung"), QStringLiteral("02.02.2028"), ueberwachung}));
+        const QStringList gelesen = {w.WiedervorlageDat.getrimmt(), w.WiedervorlageTyp.getrimmt(), w.AnhoerungDat.getrimmt(),
+                                     w.Ueberwachung.getrimmt()};
+        EXPECT_EQ(gelesen, QStringList({QStringLiteral("01.07.2025"), QStringLiteral("Prüfung"), QStringLiteral("02.02.2028"), ueberwachung}));
     }
 
     // The text file of a table in the export folder (which SetUp made).
@@ -227,7 +229,8 @@ protected:
             EXPECT_EQ((s.*feld).getrimmt(), QString::fromUtf8(gefunden));
             EXPECT_EQ(Datenbank::Daten_Ende != 0, *gefunden == 0);
             const bool geleert = satz_leeren && *gefunden == 0;
-            EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(s.AZ.getrimmt()).arg(s.Nr).arg(s.MediumNr), geleert ? QStringLiteral("/0/0") : az + QStringLiteral("/1/4"));
+            EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(s.AZ.getrimmt()).arg(s.Nr).arg(s.MediumNr),
+                      geleert ? QStringLiteral("/0/0") : az + QStringLiteral("/1/4"));
         }
     }
 
@@ -409,4 +412,24 @@ protected:
     }
 
     std::unique_ptr<QWidget> vorgaenge;
+};
+
+// The set-up of one installation kind (letter Art): its installations, and the chambers or media
+// of a kind that has them, stored through the modules' inserts.
+template <typename Anlage, auto Einfuegen, char Art, typename Kind = void, auto Kind_einfuegen = nullptr>
+class ArtTest : public AnlagenTest {
+protected:
+    static Anlage satz(const QString& az, int32_t nr, int16_t medium) { return schluessel<Anlage>(art, az, nr, medium); }
+    static void anlage(const QString& az, int32_t nr, int16_t medium, const std::function<void(Anlage&)>& mehr = {})
+    {
+        einfuegen<Anlage>(Einfuegen, art, az, nr, medium, mehr);
+    }
+    static void medium(const QString& az, int32_t nr, int16_t medium, int16_t mediennr, const QString& inhalt = QString(),
+                       const QString& wgk = QString())
+    {
+        kind_einfuegen<Kind>(Kind_einfuegen, art, az, nr, medium, mediennr, inhalt, wgk);
+    }
+
+private:
+    static constexpr char art[2] = {Art, 0};
 };
