@@ -21,12 +21,7 @@ TEST_F(HBVTest, DieErststartTabelleHatIhreSpaltenUndIndexe)
     EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Tabelle HBV erstellt")));
 
     // A second installation under the same key is refused and counted, nothing shown.
-    anlage(AZ, 1, 1);
-    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", AZ, 1, 1);
-    EXPECT_FALSE(HBV::Satz_einfuegen(s));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    EXPECT_TRUE(meldungen.empty());
-    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle HBVAnlagen ! 1: ")));
+    doppelt_verweigert(HBV::Satz_einfuegen, satz(AZ, 1, 1), QStringLiteral("HBVAnlagen"));
 }
 
 TEST_F(HBVTest, NaechsteNummerLegtEineLeereAnlageAn)
@@ -122,13 +117,7 @@ TEST_F(HBVTest, AendernWiedervorlageUndLoeschen)
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
     Module1::Meldung_Titel = QStringLiteral("HBV-Anlage löschen");
-    loeschen_verweigert(HBV::Satz_loeschen, s, QStringLiteral("HBVAnlagen"));
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"3"}));
-    s.MediumNr = 3;
-    EXPECT_EQ(HBV::Satz_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM HBVAnlagen ORDER BY Nr, MediumNr")), QStringList({"1|1", "2|3"}));
-    EXPECT_EQ(HBV::Vorgang_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr FROM HBVAnlagen")), QStringList({"2"}));
+    loeschen_je_anlage_und_vorgang(HBV::Satz_loeschen, HBV::Vorgang_loeschen, s, QStringLiteral("HBVAnlagen"));
 }
 
 TEST_F(HBVTest, TypeAheadNimmtEingetippteZeichenWoertlich)

@@ -21,21 +21,20 @@ TEST_F(HBVKonvertierung, AlteZeilenWerdenAnlagen)
 {
     alt_anlegen({
         // Every pipe material, three protective measures, a remark with apostrophe and line break.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"intZaehler", 1}, {"txtAnlage", " Galvanik\r\n"},
-         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1985}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"},
-         {"txtGehandhabteStoffe", "Säuren"}, {"intWassergefaehrdungsklasse_1", 2}, {"intMasseRauminhaltImSchadensfall", 12.5},
-         {"intRueckhaltevolumen", 3}, {"txtEntwaesserung", "Kanal"}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1},
-         {"ysnRohrleitungenKunststoff", -1}, {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1},
-         {"ysnRohrleitungenOberirdisch", -1}, {"ysnMassnahmenAlarm", -1}, {"memBemerkungen", "Zeile1\r\nO'Neil"},
-         {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitung", -1}, {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenKanal", -1}},
+        alt("4711", 1, "H", 1, {{"txtAnlage", " Galvanik\r\n"}, {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60},
+         {"intBaujahr", 1985}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"}, {"txtGehandhabteStoffe", "Säuren"},
+         {"intWassergefaehrdungsklasse_1", 2}, {"intMasseRauminhaltImSchadensfall", 12.5}, {"intRueckhaltevolumen", 3},
+         {"txtEntwaesserung", "Kanal"}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenKunststoff", -1},
+         {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1}, {"ysnRohrleitungenOberirdisch", -1},
+         {"ysnMassnahmenAlarm", -1}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitung", -1},
+         {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenKanal", -1}}),
         // No flag set, only the suction line, a blank remark.
-        {{"txtAktenzeichen", "00004711"}, {"lngLfdNummer", 2}, {"txtIndex", "H"}, {"intZaehler", 3}, {"ysnRohrleitungenKupfer", 0},
-         {"ysnRohrleitungenSaugleitung", -1}, {"ysnRohrleitungenSchutzrohr", 1}, {"memBemerkungen", "   "}},
+        alt("00004711", 2, "H", 3, {{"ysnRohrleitungenKupfer", 0}, {"ysnRohrleitungenSaugleitung", -1}, {"ysnRohrleitungenSchutzrohr", 1},
+         {"memBemerkungen", "   "}}),
         // No installation number: not converted.
-        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"txtAnlage", "ohne Nummer"}},
+        alt("5", 1, "H", {}, {{"txtAnlage", "ohne Nummer"}}),
         // The same key once more: refused by the unique index, its remark written nowhere.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"intZaehler", 1}, {"txtAnlage", "Doppelt"},
-         {"memBemerkungen", "überschreibt nichts"}},
+        alt("4711", 1, "H", 1, {{"txtAnlage", "Doppelt"}, {"memBemerkungen", "überschreibt nichts"}}),
     });
     // Rows already there go: the conversion replaces the table.
     anlage(QStringLiteral("00000009"), 9, 9);

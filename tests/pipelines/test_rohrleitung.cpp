@@ -14,13 +14,8 @@ const QString AZ = QStringLiteral("00001234");
 TEST_F(RohrTest, ErststartLegtDieTabelleMitEindeutigemSchluesselAn)
 {
     EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Tabelle Rohrleitungen erstellt")));
-    anlage(AZ, 1, 1);
     // The same installation key a second time is refused and reported by the insert.
-    auto s = satz(AZ, 1, 1);
-    EXPECT_FALSE(Rohrleitung::Satz_einfuegen(s));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle Rohrleitungen ! 1: ")));
-    EXPECT_TRUE(meldungen.empty());
+    doppelt_verweigert(Rohrleitung::Satz_einfuegen, satz(AZ, 1, 1), QStringLiteral("Rohrleitungen"));
     // A cleared record stores blanks and the empty date, never NULL.
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung, StillegungDat, AnhörungDat, Prüfpflichtig FROM Rohrleitungen")),
               QStringList({QStringLiteral("|1900-01-01|1900-01-01|0")}));

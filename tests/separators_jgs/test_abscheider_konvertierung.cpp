@@ -23,16 +23,15 @@ protected:
 TEST_F(Abscheiderkonvertierung, AbscheiderUndIhrErstesMedium)
 {
     alt_anlegen({
-        {{"txtAktenzeichen", "1234567"}, {"lngLfdNummer", 2}, {"txtIndex", "Sx"}, {"intZaehler", 1}, {"txtAbscheider", "Koa'lesz\r\n"},
-         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1987}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"},
-         {"dtmEignungsfeststellungAm", "1850-01-01 00:00:00"}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"ysnKoaleszenzabscheider", -1},
-         {"txtNS", "3"}, {"ysnEmulsionspalteanlage", 0}, {"ysnSchlammfang", -1}, {"txtSonstiges", "Rest"},
-         {"txtAbscheidermedium_1", "Benzin"}, {"txtAbscheidermedium_2", "wird nicht gelesen"}},
+        alt("1234567", 2, "Sx", 1, {{"txtAbscheider", "Koa'lesz\r\n"}, {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60},
+         {"intBaujahr", 1987}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"}, {"dtmEignungsfeststellungAm", "1850-01-01 00:00:00"},
+         {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"ysnKoaleszenzabscheider", -1}, {"txtNS", "3"}, {"ysnEmulsionspalteanlage", 0},
+         {"ysnSchlammfang", -1}, {"txtSonstiges", "Rest"}, {"txtAbscheidermedium_1", "Benzin"},
+         {"txtAbscheidermedium_2", "wird nicht gelesen"}}),
         // No medium, a remark of blanks only.
-        {{"txtAktenzeichen", "1234567"}, {"lngLfdNummer", 2}, {"txtIndex", "S"}, {"intZaehler", 2}, {"memBemerkungen", "   "},
-         {"txtAbscheidermedium_1", "   "}},
+        alt("1234567", 2, "S", 2, {{"memBemerkungen", "   "}, {"txtAbscheidermedium_1", "   "}}),
         // Without a full key: left out of both.
-        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "S"}, {"txtAbscheidermedium_1", "Diesel"}},
+        alt("5", 1, "S", {}, {{"txtAbscheidermedium_1", "Diesel"}}),
     });
     // Rows already there go: the conversion replaces the tables.
     anlage(QStringLiteral("00000009"), 9, 9);

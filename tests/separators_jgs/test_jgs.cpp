@@ -56,12 +56,7 @@ TEST_F(JGSTest, DerErststartLegtBeideTabellenUndDieStoffeAn)
         EXPECT_TRUE(p.contains(QString::fromUtf8(z))) << z;
 
     // A second installation under the same key is refused and counted, nothing shown.
-    anlage(1, 1);
-    Satz_JGSAnlagen s = schluessel<Satz_JGSAnlagen>("J", AZ, 1, 1);
-    EXPECT_FALSE(JGS::Satz_einfuegen(s));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    EXPECT_TRUE(meldungen.empty());
-    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle JGSAnlagen ! 1: ")));
+    doppelt_verweigert(JGS::Satz_einfuegen, schluessel<Satz_JGSAnlagen>("J", AZ, 1, 1), QStringLiteral("JGSAnlagen"));
 }
 
 TEST_F(JGSTest, DasSchemaUpdateSchreibtDieStoffeNurInDieLeereTabelle)
@@ -198,13 +193,7 @@ TEST_F(JGSTest, AendernWiedervorlageUndLoeschen)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1 AND MediumNr = 1")), QStringList({"O´Brien"}));
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
-    loeschen_verweigert(JGS::Satz_loeschen, s, QStringLiteral("JGSAnlagen"));
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"3"}));
-    s.MediumNr = 3;
-    EXPECT_EQ(JGS::Satz_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM JGSAnlagen ORDER BY Nr, MediumNr")), QStringList({"1|1", "2|3"}));
-    EXPECT_EQ(JGS::Vorgang_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr FROM JGSAnlagen")), QStringList({"2"}));
+    loeschen_je_anlage_und_vorgang(JGS::Satz_loeschen, JGS::Vorgang_loeschen, s, QStringLiteral("JGSAnlagen"));
 }
 
 TEST_F(JGSTest, TypeAheadVerliertBeimFehlgriffNurDasFeld)

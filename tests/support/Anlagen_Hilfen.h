@@ -234,6 +234,21 @@ protected:
         }
     }
 
+    // The record stored, then once more under its key: refused by the unique index, counted and
+    // protocolled with the table, nothing shown.
+    template <typename Satz, typename Einfuegen>
+    void doppelt_verweigert(Einfuegen einfuegen, Satz s, const QString& tabelle)
+    {
+        ASSERT_TRUE(einfuegen(s));
+        const int16_t fehler = Module1::Fehler_Zaehler;
+        meldungen.clear();
+        EXPECT_FALSE(einfuegen(s));
+        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
+        EXPECT_TRUE(meldungen.empty());
+        EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle %1 ! %2: ").arg(tabelle).arg(fehler + 1)))
+            << protokoll().last().toStdString();
+    }
+
     // A delete of installation number 0 or -1 (either would take the whole case): refused with
     // the fixed message under the window's title, counted, and the table keeps its rows.
     template <typename Satz, typename Loeschen>
@@ -255,6 +270,21 @@ protected:
             EXPECT_EQ(meldungen[0].titel, Module1::Meldung_Titel);
         }
         EXPECT_EQ(zeilen(alle), vorher);
+    }
+
+    // The deletes on case Nr 1 of s's AZ, which holds installations 1 and 3 beside number 3 of case
+    // Nr 2: 0 and -1 refused, then number 3, then the rest of the case and nothing of the other.
+    template <typename Satz, typename Loeschen, typename Vorgang>
+    void loeschen_je_anlage_und_vorgang(Loeschen satz_loeschen, Vorgang vorgang_loeschen, Satz s, const QString& tabelle)
+    {
+        loeschen_verweigert(satz_loeschen, s, tabelle);
+        const QString nummern = QStringLiteral("SELECT Nr, MediumNr FROM ") + tabelle + QStringLiteral(" ORDER BY Nr, MediumNr");
+        EXPECT_EQ(zeilen(nummern), QStringList({"1|1", "1|3", "2|3"}));
+        s.MediumNr = 3;
+        EXPECT_EQ(satz_loeschen(s), 1);
+        EXPECT_EQ(zeilen(nummern), QStringList({"1|1", "2|3"}));
+        EXPECT_EQ(vorgang_loeschen(s), 1);
+        EXPECT_EQ(zeilen(nummern), QStringList({"2|3"}));
     }
 
     // The log line of an export or import of n rows.
@@ -321,6 +351,14 @@ protected:
 
     // A row of the earlier database: its columns by name, the rest NULL.
     using Altzeile = std::vector<std::pair<const char*, QVariant>>;
+    // A row under its key: file number, case number, kind and installation number ({} for
+    // NULL), then the further columns.
+    static Altzeile alt(const QVariant& az, const QVariant& nr, const QVariant& index, const QVariant& zaehler, const Altzeile& mehr)
+    {
+        Altzeile z{{"txtAktenzeichen", az}, {"lngLfdNummer", nr}, {"txtIndex", index}, {"intZaehler", zaehler}};
+        z.insert(z.end(), mehr.begin(), mehr.end());
+        return z;
+    }
     // The earlier database (a SQLite copy) with one table and its rows, set as the conversion's
     // source. The table has the columns every earlier installation table had (key, inspection,
     // approvals, pipes, measures, remark and follow-up) and the kind's own; a "dtm" column is a

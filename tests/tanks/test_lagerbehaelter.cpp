@@ -276,14 +276,11 @@ TEST_F(Lagertank, WiedervorlageFelderLesenUndSchreiben)
 {
     Satz_Lagerbehaelter s = voller_satz();
     ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
-    Satz_Lagerbehaelter w = schluessel<Satz_Lagerbehaelter>("L", s.AZ.getrimmt(), s.Nr, s.MediumNr);
-    w.WiedervorlageDat = QStringLiteral("24.12.2026");
-    w.WiedervorlageTyp = QStringLiteral("Anhörung");
-    w.Ueberwachung = QStringLiteral("wird nicht geschrieben");
-    w.AnhoerungDat = QStringLiteral("01.12.2026");
-    EXPECT_EQ(Lagerbehaelter::WVL_aendern(w), 1);
+    // Written from a record of the key alone: the blank notification date is written too.
+    folgefelder_schreiben(Lagerbehaelter::WVL_aendern, Lagerbehaelter::WVL_lesen,
+                          schluessel<Satz_Lagerbehaelter>("L", s.AZ.getrimmt(), s.Nr, s.MediumNr), QStringLiteral("Überwachung"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter")),
-              QStringList({QStringLiteral("2026-12-24|Anhörung|Überwachung|1900-01-01|2026-12-01")}));
+              QStringList({QStringLiteral("2025-07-01|Prüfung|Überwachung|1900-01-01|2028-02-02")}));
 
     // Reading fills the five fields and leaves the rest of the record.
     Satz_Lagerbehaelter r = schluessel<Satz_Lagerbehaelter>("L", s.AZ.getrimmt(), s.Nr, s.MediumNr);
@@ -291,11 +288,11 @@ TEST_F(Lagertank, WiedervorlageFelderLesenUndSchreiben)
     r.BenachrichtigungDat = QStringLiteral("09.09.2009");
     ASSERT_TRUE(Lagerbehaelter::WVL_lesen(r));
     EXPECT_FALSE(Daten_Ende);
-    EXPECT_EQ(r.WiedervorlageDat.getrimmt(), QStringLiteral("24.12.2026"));
-    EXPECT_EQ(r.WiedervorlageTyp.getrimmt(), QStringLiteral("Anhörung"));
+    EXPECT_EQ(r.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
+    EXPECT_EQ(r.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
     EXPECT_EQ(r.Ueberwachung.getrimmt(), QStringLiteral("Überwachung"));
     EXPECT_TRUE(r.BenachrichtigungDat.leer());
-    EXPECT_EQ(r.AnhoerungDat.getrimmt(), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(r.AnhoerungDat.getrimmt(), QStringLiteral("02.02.2028"));
     EXPECT_EQ(r.Bezeichnung.getrimmt(), QStringLiteral("von der Seite"));
 
     r.MediumNr = 8;
