@@ -227,7 +227,7 @@ protected:
             s.*feld = QString::fromUtf8(getippt);
             ASSERT_TRUE(suchen(s));
             EXPECT_EQ((s.*feld).getrimmt(), QString::fromUtf8(gefunden));
-            EXPECT_EQ(Datenbank::Daten_Ende != 0, *gefunden == 0);
+            EXPECT_EQ(Datenbank::Daten_Ende, *gefunden == 0 ? -1 : 0);
             const bool geleert = satz_leeren && *gefunden == 0;
             EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(s.AZ.getrimmt()).arg(s.Nr).arg(s.MediumNr),
                       geleert ? QStringLiteral("/0/0") : az + QStringLiteral("/1/4"));
