@@ -4,6 +4,8 @@
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "catalogues/Pruefer.h"
+#include "catalogues/Schutz.h"
+#include "catalogues/Ueberwachung.h"
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
 #include "tanks/Volumen.h"
@@ -101,17 +103,79 @@ QString Kalender(Vorgaenge& v, int feld)
     return QString();
 }
 
-void Seite::schreiben_beginnen(int i)
+Texte Seitentexte(const char* anlage, bool der, const char* kurz, const char* nummer, const char* gespeichert)
 {
+    const QString a = QString::fromUtf8(anlage);
+    Texte t;
+    t.fehlt = a + QStringLiteral(" nicht vorhanden !");
+    t.fehlt_titel = a + QStringLiteral(" lesen");
+    t.neu_frage = (der ? QStringLiteral("Soll ein neuer ") : QStringLiteral("Soll eine neue ")) + a + QStringLiteral(" angelegt werden ?");
+    t.neu_titel = a + QStringLiteral(" anlegen");
+    t.neu_fehler = a + QStringLiteral(" konnte nicht angelegt werden !");
+    t.loeschen_titel = a + QStringLiteral(" löschen");
+    t.loeschen_frage = (der ? QStringLiteral("Soll der ") : QStringLiteral("Soll die ")) + a + QStringLiteral(" Nr. ");
+    t.loeschen_erfolg = t.kind_loeschen_erfolg = QString::fromUtf8(kurz) + QStringLiteral(" Nr. ");
+    t.leer = QStringLiteral("Bitte erst eine ") + QString::fromUtf8(nummer) + QStringLiteral(" eingeben !");
+    t.speichern_wort = QString::fromUtf8(gespeichert);
+    // The save's title names what its result names before the number.
+    QString stamm = t.speichern_wort;
+    if (stamm.endsWith(QLatin1String("Nr "))) stamm.chop(3);
+    stamm.chop(1);
+    t.speichern_titel = stamm + QStringLiteral(" speichern");
+    return t;
+}
+
+void Kindtexte(Texte& t, const std::array<const char*, 8>& k)
+{
+    QString* ziel[] = {&t.kind_fehlt,  &t.kind_fehlt_titel,    &t.kind_neu_frage, &t.kind_neu_titel,
+                       &t.kind_neu_fehler, &t.kind_loeschen_titel, &t.kind_letztes,   &t.kind_loeschen_frage};
+    for (size_t i = 0; i < k.size(); ++i) *ziel[i] = QString::fromUtf8(k[i]);
+}
+
+std::vector<int> Seite::schutzlisten() const
+{
+    std::vector<int> l;
+    for (const Seitenfeld& f : d_.felder)
+        if (f.form == Feldform::Schutz) l.push_back(f.index);
+    return l;
+}
+
+QString Seite::schutzliste(int k) const
+{
+    for (const Seitenfeld& f : d_.felder)
+        if (f.form == Feldform::Schutz && f.index == k) return f.feld.lesen(static_cast<const char*>(satzdaten()) + f.feld.versatz);
+    return QString();
+}
+
+void Seite::kind_leeren()
+{
+    Module1::Maske_fuellen = true;
+    for (const Seitenfeld& f : d_.kindfelder) {
+        if (f.form == Feldform::Haken) v_.Check(seite_, f.index)->setChecked(false);
+        else Textfeld::Text_setzen(v_.feld(seite_, f.index), QString());
+    }
+    v_.LabelCombo(seite_, 1)->setText(QStringLiteral(" / 0"));
+    Module1::Maske_fuellen = false;
+}
+
+void Seite::nach_verlassen(int feld)
+{
+    if (d_.nach_verlassen) d_.nach_verlassen(v_, feld);
+}
+
+void Seite::zeigen(int i, const Seitenfelder& felder, const void* satz, int16_t kind_nr)
+{
+    // The lists and the change events are held while the page is written.
     Vorgaenge::Liste_sperren = true;
     Module1::Maske_fuellen = true;
     QComboBox* liste = v_.Combo(seite_, i);
     v_.LabelCombo(seite_, i)->setText(QStringLiteral(" / ") + QString::number(liste->count()));
     Letzte_Position[i] = static_cast<int16_t>(liste->currentIndex());
-}
-
-void Seite::schreiben_beenden()
-{
+    if (i == 1) {
+        const int k = liste->findText(QString::number(kind_nr));
+        if (k >= 0) liste->setCurrentIndex(k);
+    }
+    Felder_schreiben(v_, seite_, felder, satz);
     Vorgaenge::Liste_sperren = false;
     Module1::Maske_fuellen = false;
 }
@@ -120,22 +184,37 @@ bool Seite::nummer_gewaehlt()
 {
     QComboBox* liste = v_.Combo(seite_, 0);
     if (liste->count() > 0) return true;
-    Module1::Meldung_anzeigen(QString::fromUtf8(texte().leer), 16, QStringLiteral("Eingabe ") + Module1::Meldung_Titel, 0);
+    Module1::Meldung_anzeigen(texte().leer, 16, QStringLiteral("Eingabe ") + Module1::Meldung_Titel, 0);
     liste->setFocus();
     return false;
 }
+
+int16_t Seite::gewaehlt(int i, int16_t bisher) const { return Zahl16(v_.Combo(seite_, i)->currentText(), bisher); }
+
+Schluessel::Vorgang Seite::vorgang() const { return v_.Vorgangsschluessel(); }
 
 void Felder_schreiben(Vorgaenge& w, int seite, const Seitenfelder& felder, const void* satz)
 {
     const char* s = static_cast<const char*>(satz);
     for (const Seitenfeld& f : felder) {
         const QString wert = f.feld.lesen(s + f.feld.versatz);
+        const int i = f.index;
         switch (f.form) {
-        case Feldform::Haken: w.Check(seite, f.index)->setChecked(wert == QLatin1String("1")); break;
-        case Feldform::Volumen: Textfeld::Text_setzen(w.feld(seite, f.index), Volumen_anzeigen(wert)); break;
-        case Feldform::Zahl: Textfeld::Text_setzen(w.feld(seite, f.index), wert); break;
+        case Feldform::Haken: w.Check(seite, i)->setChecked(wert == QLatin1String("1")); break;
+        case Feldform::Positiv: w.Check(seite, i)->setChecked(wert.toInt() > 0); break;
+        case Feldform::Volumen: Textfeld::Text_setzen(w.feld(seite, i), Volumen_anzeigen(wert)); break;
+        case Feldform::Zahl: Textfeld::Text_setzen(w.feld(seite, i), wert); break;
         case Feldform::Text:
-        case Feldform::Datum: Textfeld::Text_setzen(w.feld(seite, f.index), wert.trimmed()); break;
+        case Feldform::Roh:
+        case Feldform::Datum: Textfeld::Text_setzen(w.feld(seite, i), wert.trimmed()); break;
+        case Feldform::Pflicht:
+            Pruefpflicht_zeigen(w.Option(seite, i), w.Option(seite, i + 1), w.Option(seite, i + 2), static_cast<int16_t>(wert.toInt()));
+            break;
+        case Feldform::Wand:
+            w.Option(seite, i)->setChecked(true);
+            if (wert.toInt() == -1) w.Option(seite, i + 1)->setChecked(true);
+            break;
+        case Feldform::Schutz: break;
         }
     }
 }
@@ -145,18 +224,91 @@ void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* sat
     char* s = static_cast<char*>(satz);
     for (const Seitenfeld& f : felder) {
         void* ziel = s + f.feld.versatz;
+        const int i = f.index;
         QString wert;
         switch (f.form) {
-        case Feldform::Haken: wert = QString::number(Haken(w.Check(seite, f.index))); break;
-        case Feldform::Volumen: wert = Volumen_gelesen(w.feld(seite, f.index)); break;
-        case Feldform::Zahl: wert = QString::number(Zahl16(Textfeld::Text(w.feld(seite, f.index)), static_cast<int16_t>(f.feld.lesen(ziel).toInt()))); break;
-        case Feldform::Datum: wert = Textfeld::Text(w.feld(seite, f.index)); break;
-        case Feldform::Text: wert = bereinigt(w.feld(seite, f.index)); break;
+        case Feldform::Haken:
+        case Feldform::Positiv: wert = QString::number(Haken(w.Check(seite, i))); break;
+        case Feldform::Volumen: wert = Volumen_gelesen(w.feld(seite, i)); break;
+        case Feldform::Zahl: wert = QString::number(Zahl16(Textfeld::Text(w.feld(seite, i)), static_cast<int16_t>(f.feld.lesen(ziel).toInt()))); break;
+        case Feldform::Datum: wert = Textfeld::Text(w.feld(seite, i)); break;
+        case Feldform::Text: wert = bereinigt(w.feld(seite, i)); break;
+        case Feldform::Roh: wert = ohne_Hochkomma(w.feld(seite, i)); break;
+        case Feldform::Pflicht: wert = QString::number(Pruefpflicht(w.Option(seite, i), w.Option(seite, i + 1), w.Option(seite, i + 2))); break;
+        case Feldform::Wand: wert = QString::number(w.Option(seite, i + 1)->isChecked() ? -1 : 0); break;
+        case Feldform::Schutz: wert = Schutz_Liste(w.ComboS(i)); break;
         }
         f.feld.setzen(ziel, wert);
     }
 }
 
 QComboBox* Nummernliste(Vorgaenge& v, int seite, int i) { return v.Combo(seite, i); }
+
+// ---- Building a page's description ----
+
+void Seitenaufbau::feld(Feldform form, int index, Satzfelder::Feld f, const char* pruefung)
+{
+    (kind_ ? d_.kindfelder : d_.felder).push_back({form, index, f});
+    Feldereignisse& e = d_.ereignisse;
+    if (form == Feldform::Datum) {
+        // A date opens the calendar from its button and on a double click.
+        e.datumsfelder.push_back(index);
+        liste(index, [index](Vorgaenge& v) { return Kalender(v, index); });
+    }
+    if (!pruefung) return;
+    const Pruefung art = form == Feldform::Datum ? Pruefung::Datum : form == Feldform::Volumen ? Pruefung::Volumen : Pruefung::Ziffern;
+    e.pruefen.push_back({index, art, pruefung});
+}
+
+void Seitenaufbau::liste(int index, std::function<QString(Vorgaenge&)> oeffnen)
+{
+    // Its button is given by knoepfe.
+    d_.ereignisse.auswahlen.push_back({-1, index, std::move(oeffnen)});
+}
+
+void Seitenaufbau::liste(int index, Liste l)
+{
+    liste(index, [l](Vorgaenge& v) { return l(&v); });
+}
+
+void Seitenaufbau::vervollstaendigen(int index, std::function<std::optional<QString>(const QString&)> suchen)
+{
+    d_.ereignisse.vervollstaendigen.push_back({index, std::move(suchen)});
+}
+
+void Seitenaufbau::katalog(int index, int16_t ziel)
+{
+    if (ziel >= 0) {
+        liste(index, [ziel](Vorgaenge& v) { return Pruefer::Auswahl_Pruefer(&v, ziel); });
+        vervollstaendigen(index, Katalog_nachschlagen(Pruefer::Suchen_Pruefer));
+        return;
+    }
+    // The monitoring's list knows the pages by their order: the tank page's is its first target.
+    const int16_t seite = static_cast<int16_t>(seite_ - 2);
+    liste(index, [seite](Vorgaenge& v) { return Ueberwachung::Auswahl_Ueberwachung(&v, seite); });
+    vervollstaendigen(index, Katalog_nachschlagen(Ueberwachung::Suchen_Ueberwachung));
+}
+
+void Seitenaufbau::knoepfe(std::initializer_list<int> felder)
+{
+    std::vector<Auswahl>& a = d_.ereignisse.auswahlen;
+    const std::vector<int> schutz = [this] {
+        std::vector<int> l;
+        for (const Seitenfeld& f : d_.felder)
+            if (f.form == Feldform::Schutz) l.push_back(f.index);
+        return l;
+    }();
+    size_t naechste_schutz = 0;
+    int knopf = 0;
+    for (int feld : felder) {
+        if (feld < 0) {
+            const int16_t k = static_cast<int16_t>(schutz.at(naechste_schutz++));
+            a.push_back({knopf, -1, [k](Vorgaenge& v) { return Schutz::Auswahl_Schutz(&v, k); }});
+        }
+        for (Auswahl& x : a)
+            if (feld >= 0 && x.feld == feld) x.knopf = knopf;
+        ++knopf;
+    }
+}
 
 } // namespace Anlagen

@@ -9,8 +9,10 @@
 #include "frame/Module1.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,42 +59,70 @@ struct Feldereignisse {
 
 // ---- Texts of a page ----
 struct Texte {
-    const char* fehlt;            // installation not stored, and its title
-    const char* fehlt_titel;
-    const char* kind_fehlt;       // chamber or medium not stored, and its title
-    const char* kind_fehlt_titel;
-    const char* neu_frage;        // new installation: question, title, failure
-    const char* neu_titel;
-    const char* neu_fehler;
-    const char* kind_neu_frage;
-    const char* kind_neu_titel;
-    const char* kind_neu_fehler;
-    const char* loeschen_titel;   // deleting the installation
-    const char* loeschen_frage;
-    const char* loeschen_erfolg;
-    const char* kind_loeschen_titel;
-    const char* kind_letztes;
-    const char* kind_loeschen_frage;
-    const char* kind_loeschen_erfolg;
-    const char* leer;             // saving with an empty number list
-    const char* speichern_titel;
-    const char* speichern_wort;   // before the number in the save's result
+    QString fehlt, fehlt_titel;             // installation not stored, and its title
+    QString kind_fehlt, kind_fehlt_titel;   // chamber or medium not stored, and its title
+    QString neu_frage, neu_titel, neu_fehler;   // new installation: question, title, failure
+    QString kind_neu_frage, kind_neu_titel, kind_neu_fehler;
+    QString loeschen_titel, loeschen_frage, loeschen_erfolg;   // deleting the installation
+    QString kind_loeschen_titel, kind_letztes, kind_loeschen_frage, kind_loeschen_erfolg;
+    QString leer;                           // saving with an empty number list
+    QString speichern_titel, speichern_wort;   // the save's title; before the number in its result
+};
+
+// The texts of an installation page from its words: the installation as the questions name it
+// ("HBV-Anlage", with "der" or "die"), its short name in a deletion's result ("HBV"), its
+// number as an empty list asks for it ("HBV-Anlagen-Nr"), and what stands before the number in
+// a save's result ("HBV-Anlage Nr "). Chambers or media give their own texts.
+Texte Seitentexte(const char* anlage, bool der, const char* kurz, const char* nummer, const char* gespeichert);
+// Adds the texts of its chambers or media: not stored and its title; the new one's question,
+// title and failure; the deletion's title, the refusal to delete the last one, and its question.
+void Kindtexte(Texte& t, const std::array<const char*, 8>& k);
+
+class Seite;
+
+// ---- Page fields as data ----
+
+// How a page field shows its record field: a text (trimmed; read back with apostrophes
+// replaced), a text read back as typed (apostrophes replaced), a date (read back as typed: the
+// table module stores a text that is no date as the empty date), a whole number (a text that is
+// none keeps the previous value), a volume in the German form (kept in that form: the table
+// module turns it into a number in the database's own form, so a grouped "1.234,50" never
+// reaches a statement as text), a check box (1 ticked), a check box ticked by any positive
+// number; the inspection duty's three option buttons from the index on (recurring 1, none 0,
+// not recurring 2; any other value selects none), a wall's two option buttons (single 0,
+// double -1), and a protective-measure list ComboS(index), which the window fills.
+enum class Feldform : unsigned char { Text, Roh, Datum, Zahl, Volumen, Haken, Positiv, Pflicht, Wand, Schutz };
+
+struct Seitenfeld {
+    Feldform form;
+    int index;               // TextN(index), CheckN(index), OptionN(index) or ComboS(index)
+    Satzfelder::Feld feld;   // the record field
+};
+using Seitenfelder = std::vector<Seitenfeld>;
+
+// What a page shows, as data: its texts, the fields of the installation and of its chamber or
+// medium, their events, and what leaving a field derives beyond its check.
+struct Seitendaten {
+    Texte texte;
+    Seitenfelder felder, kindfelder;
+    Feldereignisse ereignisse;
+    void (*nach_verlassen)(Vorgaenge& v, int feld) = nullptr;
 };
 
 class Seite {
 public:
-    Seite(Vorgaenge& v, int seite, QString art) : v_(v), seite_(seite), art_(std::move(art)) {}
+    Seite(Vorgaenge& v, int seite, QString art, Seitendaten d) : v_(v), d_(std::move(d)), seite_(seite), art_(std::move(art)) {}
     virtual ~Seite() = default;
 
     int seite() const { return seite_; }
     int tab() const { return seite_ - 1; }
     const QString& art() const { return art_; }
     virtual bool hat_kinder() const = 0;
-    virtual const Texte& texte() const = 0;
-    virtual const Feldereignisse& ereignisse() const = 0;
+    const Texte& texte() const { return d_.texte; }
+    const Feldereignisse& ereignisse() const { return d_.ereignisse; }
     // The protective-measure lists of the page (ComboS index) and the stored list of each.
-    virtual std::vector<int> schutzlisten() const { return {}; }
-    virtual QString schutzliste(int k) const = 0;
+    std::vector<int> schutzlisten() const;
+    QString schutzliste(int k) const;
 
     // Installation numbers of the case with their decommissioning dates (dd.mm.yyyy or blank).
     struct Nummer {
@@ -103,12 +133,12 @@ public:
     // Reads the installation into the window's record; Fehlt and Fehler leave it cleared
     // with the key set.
     virtual Gelesen satz_suchen(const Schluessel::Vorgang& v, int16_t nr) = 0;
-    virtual void maske_schreiben() = 0;
+    void maske_schreiben() { zeigen(0, d_.felder, satzdaten()); }
     virtual std::vector<int16_t> kinder_lesen(const Schluessel::Vorgang&, int16_t) { return {}; }
     virtual Gelesen kind_suchen(const Schluessel::Vorgang&, int16_t, int16_t) { return Gelesen::Fehlt; }
     virtual void kind_schreiben() {}
     // Blanks the chamber or medium fields (an installation without any).
-    virtual void kind_leeren() {}
+    void kind_leeren();
     // Reads the page into the records; false (with its message) when the page has nothing.
     virtual bool maske_lesen() = 0;
     // The installation (and its chamber or medium) as the records hold them; failures are
@@ -123,7 +153,7 @@ public:
     virtual bool loeschen(const Schluessel::Vorgang& v, int16_t nr) = 0;
     virtual bool kind_loeschen(const Schluessel::Vorgang&, int16_t, int16_t) { return false; }
     // Values derived after a field was left and checked.
-    virtual void nach_verlassen(int) {}
+    void nach_verlassen(int feld);
 
     // List positions of the installation and of the chamber or medium last written.
     int16_t Letzte_Position[2] = {0, 0};
@@ -131,14 +161,19 @@ public:
     bool gelesen = true;
 
 protected:
-    // Writing the page: the lists and the change events held, number list i's count shown and
-    // its position kept; and released again.
-    void schreiben_beginnen(int i);
-    static void schreiben_beenden();
+    // Writes the record's fields with number list i held, its count shown and its position
+    // kept; a chamber or medium (i 1) selects its number kind_nr first.
+    void zeigen(int i, const Seitenfelder& felder, const void* satz, int16_t kind_nr = 0);
     // Reading the page back needs an installation in its number list; else its message, false.
     bool nummer_gewaehlt();
+    // The number picked in list i; bisher when its text is none.
+    int16_t gewaehlt(int i, int16_t bisher) const;
+    Schluessel::Vorgang vorgang() const;
+    // The installation record the page shows.
+    virtual const void* satzdaten() const = 0;
 
     Vorgaenge& v_;
+    Seitendaten d_;
 
 private:
     int seite_;
@@ -185,22 +220,6 @@ int16_t Pruefpflicht(const QRadioButton* ja, const QRadioButton* nein, const QRa
 // Opens the calendar for a date field of the page shown; an empty result.
 QString Kalender(Vorgaenge& v, int feld);
 
-// ---- Page fields as data ----
-
-// How a page field shows its record field: a text (trimmed; read back with apostrophes
-// replaced), a date (read back as typed: the table module stores a text that is no date as the
-// empty date), a whole number (a text that is none keeps the previous value), a volume in the
-// German form (kept in that form: the table module turns it into a number in the database's own
-// form, so a grouped "1.234,50" never reaches a statement as text), or a check box (1 ticked).
-enum class Feldform : unsigned char { Text, Datum, Zahl, Volumen, Haken };
-
-struct Seitenfeld {
-    Feldform form;
-    int index;               // TextN(index), or CheckN(index) for Haken
-    Satzfelder::Feld feld;   // the record field
-};
-using Seitenfelder = std::vector<Seitenfeld>;
-
 // Writes the record's fields into the page seite's controls, and reads them back.
 void Felder_schreiben(Vorgaenge& w, int seite, const Seitenfelder& felder, const void* satz);
 void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz);
@@ -227,5 +246,155 @@ std::function<std::optional<QString>(const QString&)> Suche(Feld Satz::*feld, bo
 {
     return [feld, suchen, leeren](const QString& m) { return Nachschlagen<Satz>(feld, suchen, leeren, m); };
 }
+
+// ---- Building a page's description ----
+
+// A selection list of a kind's module, opened for the window.
+using Liste = QString (*)(QWidget* aufrufer);
+
+// Adds the fields of a page (or of its chamber or medium) to its description, with their checks,
+// type-ahead look-ups and selection lists; knoepfe then gives the selection buttons.
+class Seitenaufbau {
+public:
+    Seitenaufbau(Seitendaten& d, int seite, bool kind) : d_(d), seite_(seite), kind_(kind) {}
+
+    // A field; a caption checks it on leaving, by its form: a date, a volume, or else digits.
+    void feld(Feldform form, int index, Satzfelder::Feld f, const char* pruefung = nullptr);
+    void liste(int index, std::function<QString(Vorgaenge&)> oeffnen);
+    void liste(int index, Liste l);
+    void vervollstaendigen(int index, std::function<std::optional<QString>(const QString&)> suchen);
+    // The page's selection buttons in order, each by the field it serves; -1 opens the next
+    // protective-measure list.
+    void knoepfe(std::initializer_list<int> felder);
+
+protected:
+    // The inspector's list for the target ziel, or with ziel -1 the monitoring's list, with
+    // type-ahead from its catalogue.
+    void katalog(int index, int16_t ziel);
+
+    Seitendaten& d_;
+    int seite_;
+    bool kind_;
+};
+
+// The head fields' lists and look-ups of a kind's module.
+template <typename S>
+struct Kopf {
+    Liste bezeichnung, hersteller, genehmiger;
+    bool (*suchen)(S&);       // the name's type-ahead
+    int16_t pruefer;          // the inspector list's target for this page
+    Liste eignung = nullptr;  // who found it suitable, where the kind records that
+    Liste nummer = nullptr;   // the manufacturer's number, where the kind records it
+    bool (*suchen_nummer)(S&) = nullptr;
+};
+
+template <typename S>
+class Seitenliste : public Seitenaufbau {
+public:
+    // The fields of a chamber or medium.
+    Seitenliste(Seitendaten& d, int seite, void (*leeren)(S&)) : Seitenaufbau(d, seite, true), leeren_(leeren) {}
+    // An installation's page, from the fields every page starts with, laid out alike: a kind
+    // with a manufacturer's number shows it after the manufacturer, and the monitoring in the head.
+    Seitenliste(Seitendaten& d, int seite, void (*leeren)(S&), const Kopf<S>& k) : Seitenaufbau(d, seite, false), leeren_(leeren)
+    {
+        using F = Feldform;
+        constexpr int n = requires { &S::HerstellerNr; } ? 1 : 0;
+        feld(F::Datum, 0, Satzfelder::feld(&S::StillegungDat), "stillgelegt am:");
+        text(1, &S::Bezeichnung, k.bezeichnung, k.suchen).text(2, &S::Hersteller, k.hersteller);
+        if constexpr (n == 1) text(3, &S::HerstellerNr, k.nummer, k.suchen_nummer).ueberwachung(6);
+        feld(F::Zahl, 3 + n, Satzfelder::feld(&S::Prueffrist), "Prüffrist alle:");
+        pruefer(4 + n, k.pruefer);
+        feld(F::Text, 5 + 2 * n, Satzfelder::feld(&S::Baujahr), "Baujahr:");
+        feld(F::Datum, 6 + 2 * n, Satzfelder::feld(&S::AufstellungDat), "Aufstellung:");
+        feld(F::Datum, 7 + 2 * n, Satzfelder::feld(&S::GenehmigungDat), "Genehmigung:");
+        text(8 + 2 * n, &S::Genehmiger, k.genehmiger).text(9 + 2 * n, &S::GenehmigerAZ);
+        if constexpr (requires { &S::EignungDat; }) {
+            feld(F::Datum, 10 + 2 * n, Satzfelder::feld(&S::EignungDat), "Feststellung Eignung:");
+            text(11 + 2 * n, &S::EignungDurch, k.eignung).text(12 + 2 * n, &S::EignungAZ);
+        }
+    }
+
+    // A text with, where given, its selection list and the type-ahead over the kind's values.
+    template <typename T>
+    Seitenliste& text(int index, T S::*m, Liste l = nullptr, bool (*suchen)(S&) = nullptr)
+    {
+        feld(Feldform::Text, index, Satzfelder::feld(m));
+        if (l) liste(index, l);
+        if (suchen) vervollstaendigen(index, Suche<S>(m, suchen, leeren_));
+        return *this;
+    }
+    template <typename T>
+    Seitenliste& roh(int index, T S::*m)
+    {
+        feld(Feldform::Roh, index, Satzfelder::feld(m));
+        return *this;
+    }
+    // A volume, checked on leaving under its caption.
+    template <typename T>
+    Seitenliste& volumen(int index, T S::*m, const char* beschriftung)
+    {
+        feld(Feldform::Volumen, index, Satzfelder::feld(m), beschriftung);
+        return *this;
+    }
+    Seitenliste& haken(int index, int16_t S::*m, Feldform form = Feldform::Haken)
+    {
+        feld(form, index, Satzfelder::feld(m));
+        return *this;
+    }
+    Seitenliste& pflicht(int index)
+    {
+        feld(Feldform::Pflicht, index, Satzfelder::feld(&S::Pruefpflichtig));
+        return *this;
+    }
+    Seitenliste& wand(int index, int16_t S::*m)
+    {
+        feld(Feldform::Wand, index, Satzfelder::feld(m));
+        return *this;
+    }
+    Seitenliste& schutz(int k, QString S::*m)
+    {
+        feld(Feldform::Schutz, k, Satzfelder::feld(m));
+        return *this;
+    }
+    // The inspector and the kind of monitoring, from their catalogues.
+    Seitenliste& pruefer(int index, int16_t ziel)
+    {
+        katalog(index, ziel);
+        return text(index, &S::Pruefer);
+    }
+    Seitenliste& ueberwachung(int index)
+    {
+        katalog(index, -1);
+        return text(index, &S::Ueberwachung);
+    }
+    // The remark: it never completes, and leaving it goes to the number list.
+    Seitenliste& bemerkung(int index)
+    {
+        d_.ereignisse.bemerkung = index;
+        return text(index, &S::Bemerkung);
+    }
+    // The pipes' location (inside, outside, above, below ground) where the kind records it,
+    // then the three measures, in check boxes from erster on.
+    Seitenliste& massnahmen(int erster)
+    {
+        if constexpr (requires { &S::RohrleitungIG; }) {
+            haken(erster, &S::RohrleitungIG).haken(erster + 1, &S::RohrleitungIF).haken(erster + 2, &S::RohrleitungO);
+            haken(erster + 3, &S::RohrleitungU);
+            erster += 4;
+        }
+        return haken(erster, &S::MassnahmeK).haken(erster + 1, &S::MassnahmeS).haken(erster + 2, &S::MassnahmeA);
+    }
+
+private:
+    void (*leeren_)(S&);
+};
+
+// ---- The pages ----
+std::unique_ptr<Seite> Seite_Lagerbehaelter(Vorgaenge& v);
+std::unique_ptr<Seite> Seite_Abfuellplatz(Vorgaenge& v);
+std::unique_ptr<Seite> Seite_HBV(Vorgaenge& v);
+std::unique_ptr<Seite> Seite_Rohrleitung(Vorgaenge& v);
+std::unique_ptr<Seite> Seite_Abscheider(Vorgaenge& v);
+std::unique_ptr<Seite> Seite_JGS(Vorgaenge& v);
 
 } // namespace Anlagen

@@ -1,7 +1,7 @@
 #pragma once
-// The record jobs an installation page shares with every other: its installation's numbers,
-// read, save, follow-up fields, new and delete, and with chambers or media the same for them,
-// each through the kind's table-module calls. A page keeps its layout, texts and field events.
+// An installation page over its kind's records: the installation's numbers, read, write into
+// the page and read back, save, follow-up fields, new and delete, and with chambers or media the
+// same for them, each through the kind's table-module calls and the page's description.
 #include "case_window/Anlagenseite.h"
 
 #include <QComboBox>
@@ -37,11 +37,26 @@ struct Kindjobs {
 // The page's number list and what a jump in it read: set by the window's shared code.
 QComboBox* Nummernliste(Vorgaenge& v, int seite, int i);
 
+// Reads rows until the reader reports the end, collecting what nimm takes of each.
+template <typename T, typename Lesen, typename Nimm>
+std::vector<T> alle_lesen(Lesen lesen, Nimm nimm)
+{
+    std::vector<T> l;
+    Datenbank::Zeilen_Zaehler = 1;
+    for (;;) {
+        lesen();
+        if (Datenbank::Daten_Ende) break;
+        l.push_back(nimm());
+    }
+    return l;
+}
+
 template <typename Satz>
 class Satzseite : public Seite {
 public:
-    Satzseite(Vorgaenge& v, int seite, QString art, Satz& satz, Satzjobs<Satz> jobs)
-        : Seite(v, seite, std::move(art)), satz_(satz), jobs_(jobs)
+    // satz: the window's record of the page, or nullptr for one of the page's own.
+    Satzseite(Vorgaenge& v, int seite, QString art, Satz* satz, Satzjobs<Satz> jobs, Seitendaten d)
+        : Seite(v, seite, std::move(art), std::move(d)), satz_(satz ? *satz : eigen_), jobs_(jobs)
     {
     }
 
@@ -51,14 +66,7 @@ public:
     {
         jobs_.leeren(satz_);
         schluessel(satz_, v, 0);
-        std::vector<Nummer> l;
-        Datenbank::Zeilen_Zaehler = 1;
-        for (;;) {
-            jobs_.nummern(satz_);
-            if (Datenbank::Daten_Ende) break;
-            l.push_back({satz_.MediumNr, satz_.StillegungDat.text()});
-        }
-        return l;
+        return alle_lesen<Nummer>([this] { jobs_.nummern(satz_); }, [this] { return Nummer{satz_.MediumNr, satz_.StillegungDat.text()}; });
     }
     Gelesen satz_suchen(const Schluessel::Vorgang& v, int16_t nr) override
     {
@@ -69,6 +77,13 @@ public:
             return Gelesen::Fehler;
         }
         return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
+    }
+    bool maske_lesen() override
+    {
+        if (!nummer_gewaehlt()) return false;
+        schluessel(satz_, vorgang(), gewaehlt(0, satz_.MediumNr));
+        Felder_lesen(v_, seite(), d_.felder, &satz_);
+        return true;
     }
     void speichern() override { jobs_.aendern(satz_); }
     int16_t nummer() const override { return satz_.MediumNr; }
@@ -90,6 +105,7 @@ public:
     const Satz& satz() const { return satz_; }
 
 protected:
+    const void* satzdaten() const override { return &satz_; }
     template <typename S>
     void schluessel(S& s, const Schluessel::Vorgang& v, int16_t nr) const
     {
@@ -99,6 +115,7 @@ protected:
         s.MediumNr = nr;
     }
 
+    Satz eigen_{};
     Satz& satz_;
     Satzjobs<Satz> jobs_;
 };
@@ -106,8 +123,8 @@ protected:
 template <typename Satz, typename Kind>
 class Kinderseite : public Satzseite<Satz> {
 public:
-    Kinderseite(Vorgaenge& v, int seite, QString art, Satz& satz, Satzjobs<Satz> jobs, Kind& kind, Kindjobs<Kind> kindjobs)
-        : Satzseite<Satz>(v, seite, std::move(art), satz, jobs), kind_(kind), kjobs_(kindjobs)
+    Kinderseite(Vorgaenge& v, int seite, QString art, Satz* satz, Satzjobs<Satz> jobs, Kind* kind, Kindjobs<Kind> kindjobs, Seitendaten d)
+        : Satzseite<Satz>(v, seite, std::move(art), satz, jobs, std::move(d)), kind_(kind ? *kind : eigene_kind_), kjobs_(kindjobs)
     {
     }
 
@@ -117,13 +134,7 @@ public:
     {
         kjobs_.leeren(kind_);
         kind_schluessel(v, nr, 0);
-        std::vector<int16_t> l;
-        Datenbank::Zeilen_Zaehler = 1;
-        for (;;) {
-            kjobs_.lesen(kind_);
-            if (Datenbank::Daten_Ende) break;
-            l.push_back(kind_.MedienNr);
-        }
+        const auto l = alle_lesen<int16_t>([this] { kjobs_.lesen(kind_); }, [this] { return kind_.MedienNr; });
         // The record holds no chamber or medium until one is picked.
         kjobs_.leeren(kind_);
         kind_schluessel(v, nr, 0);
@@ -139,6 +150,17 @@ public:
             return Gelesen::Fehler;
         }
         return Datenbank::Daten_Ende ? Gelesen::Fehlt : Gelesen::Gefunden;
+    }
+    void kind_schreiben() override { this->zeigen(1, this->d_.kindfelder, &kind_, kind_.MedienNr); }
+    bool maske_lesen() override
+    {
+        if (!Satzseite<Satz>::maske_lesen()) return false;
+        kind_.AZ = this->satz_.AZ;
+        kind_.Nr = this->satz_.Nr;
+        kind_.MediumNr = this->satz_.MediumNr;
+        kind_.MedienNr = this->gewaehlt(1, kind_.MedienNr);
+        Felder_lesen(this->v_, this->seite(), this->d_.kindfelder, &kind_);
+        return true;
     }
     void speichern() override
     {
@@ -175,6 +197,7 @@ protected:
         kind_.MedienNr = knr;
     }
 
+    Kind eigene_kind_{};
     Kind& kind_;
     Kindjobs<Kind> kjobs_;
 };

@@ -1,12 +1,6 @@
 #include "case_window/Vorgaenge.h"
 
 #include "case_window/Anlagenseite.h"
-#include "case_window/Seite_Lagerbehaelter.h"
-#include "case_window/Seite_Abfuellplatz.h"
-#include "case_window/Seite_Rohrleitung.h"
-#include "case_window/Seite_Abscheider.h"
-#include "case_window/Seite_HBV.h"
-#include "case_window/Seite_JGS.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge_Bilder.h"
 #include "case_window/Vorgaenge_Layout.h"
@@ -108,12 +102,12 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     instanz() = this;
     // A new window holds no changes, whatever an earlier one left marked.
     Daten_geaendert = false;
-    seiten_[0] = std::make_unique<Anlagen::Seite_Lagerbehaelter>(*this);
-    seiten_[1] = std::make_unique<Anlagen::Seite_Abfuellplatz>(*this);
-    seiten_[3] = std::make_unique<Anlagen::Seite_Rohrleitung>(*this);
-    seiten_[4] = std::make_unique<Anlagen::Seite_Abscheider>(*this);
-    seiten_[2] = std::make_unique<Anlagen::Seite_HBV>(*this);
-    seiten_[5] = std::make_unique<Anlagen::Seite_JGS>(*this);
+    seiten_[0] = Anlagen::Seite_Lagerbehaelter(*this);
+    seiten_[1] = Anlagen::Seite_Abfuellplatz(*this);
+    seiten_[3] = Anlagen::Seite_Rohrleitung(*this);
+    seiten_[4] = Anlagen::Seite_Abscheider(*this);
+    seiten_[2] = Anlagen::Seite_HBV(*this);
+    seiten_[5] = Anlagen::Seite_JGS(*this);
     einrichten();
     verbinden();
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };

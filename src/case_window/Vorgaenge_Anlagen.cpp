@@ -104,7 +104,7 @@ void Vorgaenge::Laden_Anlage(int seite)
 
     const Anlagen::Gelesen g = s->satz_suchen(v, nr);
     if (g == Anlagen::Gelesen::Fehlt) {
-        Meldung_anzeigen(QString::fromUtf8(t.fehlt), 16, QString::fromUtf8(t.fehlt_titel), 0);
+        Meldung_anzeigen(t.fehlt, 16, t.fehlt_titel, 0);
         // Back to the entry last shown; a missing entry there ends here, as its position does
         // not change again.
         const int zurueck = s->Letzte_Position[0];
@@ -160,7 +160,7 @@ void Vorgaenge::Laden_Kind(int seite)
 
     const Anlagen::Gelesen g = s->kind_suchen(v, nr, knr);
     if (g == Anlagen::Gelesen::Fehlt) {
-        Meldung_anzeigen(QString::fromUtf8(t.kind_fehlt), 16, QString::fromUtf8(t.kind_fehlt_titel), 0);
+        Meldung_anzeigen(t.kind_fehlt, 16, t.kind_fehlt_titel, 0);
         const int zurueck = s->Letzte_Position[1];
         if (kinder->count() > 0 && zurueck != kinder->currentIndex() && zurueck < kinder->count()) kinder->setCurrentIndex(zurueck);
         return;
@@ -291,7 +291,7 @@ bool Vorgaenge::Maske_speichern_Anlage(int tab)
     if (!s) return false;
     const Anlagen::Texte& t = s->texte();
     Fehler_Zaehler = 0;
-    Meldung_Titel = QString::fromUtf8(t.speichern_titel);
+    Meldung_Titel = t.speichern_titel;
     const QString nr = QString::number(s->nummer());
     // An installation whose read failed is shown blank: storing that would wipe its row.
     // The installation with its chamber or medium is one transaction.
@@ -302,12 +302,12 @@ bool Vorgaenge::Maske_speichern_Anlage(int tab)
     else Fehler_Zaehler = 1;
     if (Fehler_Zaehler != 0) {
         Meldung_Stil = 16;
-        Meldung_Text = QString::fromUtf8(t.speichern_wort) + nr + QStringLiteral(" konnte nicht gespeichert werden !\r(siehe Protokoll)");
+        Meldung_Text = t.speichern_wort + nr + QStringLiteral(" konnte nicht gespeichert werden !\r(siehe Protokoll)");
         Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
         return false;
     }
     Meldung_Stil = 0;
-    Meldung_Text = QString::fromUtf8(t.speichern_wort) + nr + QStringLiteral(" gespeichert !");
+    Meldung_Text = t.speichern_wort + nr + QStringLiteral(" gespeichert !");
     Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     return true;
 }

@@ -54,9 +54,9 @@ void Vorgaenge::Medium1_neu_Click(int k)
     if (!Speicherfrage()) return;
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
-    Meldung_Text = QString::fromUtf8(t.neu_frage);
+    Meldung_Text = t.neu_frage;
     Meldung_Stil = 32;
-    Meldung_Titel = QString::fromUtf8(t.neu_titel);
+    Meldung_Titel = t.neu_titel;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     if (Meldung_Antwort == 6) {
         // The installation and its first chamber or medium are one write; a refused chamber or
@@ -69,14 +69,14 @@ void Vorgaenge::Medium1_neu_Click(int k)
             return true;
         });
         if (!angelegt) {
-            Meldung_Text = QString::fromUtf8(t.neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)");
+            Meldung_Text = t.neu_fehler + QStringLiteral("\r(Keine Schreibberechtigung ?)");
             Meldung_Stil = 16;
             Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
         } else {
             // Selecting the installation lists and selects its stored first chamber or medium.
             anhaengen_und_waehlen(Combo(k, 0), *nr);
             if (s->hat_kinder() && !knr) {
-                Meldung_anzeigen(QString::fromUtf8(t.kind_neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)"), 16,
+                Meldung_anzeigen(t.kind_neu_fehler + QStringLiteral("\r(Keine Schreibberechtigung ?)"), 16,
                                  Meldung_Titel, 0);
             }
         }
@@ -102,15 +102,15 @@ void Vorgaenge::Medium2_neu_Click(int k)
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     const int16_t nr = Anlagen::Zahl16(Combo(k, 0)->currentText(), 0);
-    Meldung_Text = QString::fromUtf8(t.kind_neu_frage);
+    Meldung_Text = t.kind_neu_frage;
     Meldung_Stil = 32;
-    Meldung_Titel = QString::fromUtf8(t.kind_neu_titel);
+    Meldung_Titel = t.kind_neu_titel;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     if (Meldung_Antwort == 6) {
         if (const auto knr = s->kind_naechste_nr(v, nr)) {
             anhaengen_und_waehlen(Combo(k, 1), *knr);
         } else {
-            Meldung_Text = QString::fromUtf8(t.kind_neu_fehler) + QStringLiteral("\r(Keine Schreibberechtigung ?)");
+            Meldung_Text = t.kind_neu_fehler + QStringLiteral("\r(Keine Schreibberechtigung ?)");
             Meldung_Stil = 16;
             Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
         }
@@ -125,7 +125,7 @@ void Vorgaenge::Medium1_loeschen(int tab)
     using namespace Module1;
     if (kein_Vorgang(LabelAZ())) return;
     Anlagen::Seite* s = Anlagenseite(tab + 1);
-    if (s) Meldung_Titel = QString::fromUtf8(s->texte().loeschen_titel);
+    if (s) Meldung_Titel = s->texte().loeschen_titel;
     if (!s || Combo(tab + 1, 0)->count() == 0) {
         Meldung_anzeigen(Kein_Vorgang, 64, Meldung_Titel, 0);
         return;
@@ -133,7 +133,7 @@ void Vorgaenge::Medium1_loeschen(int tab)
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     const int16_t nr = Anlagen::Zahl16(Combo(tab + 1, 0)->currentText(), 0);
-    Meldung_Text = QString::fromUtf8(t.loeschen_frage) + QString::number(nr) + QStringLiteral(" gelöscht werden ?");
+    Meldung_Text = t.loeschen_frage + QString::number(nr) + QStringLiteral(" gelöscht werden ?");
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, 32, Meldung_Titel, 0);
     if (Meldung_Antwort != 6) {
         Fehler_Zaehler = 0;
@@ -153,7 +153,7 @@ void Vorgaenge::Medium1_loeschen(int tab)
         return Ueberpruefung::Pruefungen_loeschen_alle(p) >= 0;
     });
     if (geloescht && Fehler_Zaehler == 0) {
-        Meldung_Text = QString::fromUtf8(t.loeschen_erfolg) + QString::number(nr) + QStringLiteral(" gelöscht !");
+        Meldung_Text = t.loeschen_erfolg + QString::number(nr) + QStringLiteral(" gelöscht !");
         Meldung_Stil = 64;
         Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
         // What the page still holds belongs to the deleted installation: it is not offered
@@ -172,27 +172,27 @@ void Vorgaenge::Medium2_del_Click(int k)
     Anlagen::Seite* s = Anlagenseite(k);
     if (!s || !s->hat_kinder()) return;
     const Anlagen::Texte& t = s->texte();
-    Meldung_Titel = QString::fromUtf8(t.kind_loeschen_titel);
+    Meldung_Titel = t.kind_loeschen_titel;
     QComboBox* kinder = Combo(k, 1);
     if (kinder->count() == 0) {
         Meldung_anzeigen(Kein_Vorgang, 64, Meldung_Titel, 0);
         return;
     }
     if (kinder->count() == 1) {
-        Meldung_anzeigen(QString::fromUtf8(t.kind_letztes), 64, Meldung_Titel, 0);
+        Meldung_anzeigen(t.kind_letztes, 64, Meldung_Titel, 0);
         return;
     }
     const Schluessel::Vorgang v = Vorgangsschluessel();
     const int16_t nr = Anlagen::Zahl16(Combo(k, 0)->currentText(), 0);
     const int16_t knr = Anlagen::Zahl16(kinder->currentText(), 0);
-    Meldung_Text = QString::fromUtf8(t.kind_loeschen_frage) + QString::number(knr) + QStringLiteral(" gelöscht werden ?");
+    Meldung_Text = t.kind_loeschen_frage + QString::number(knr) + QStringLiteral(" gelöscht werden ?");
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, 32, Meldung_Titel, 0);
     if (Meldung_Antwort != 6) {
         Fehler_Zaehler = 0;
         return;
     }
     if (Datenbank::Aktion([&] { return s->kind_loeschen(v, nr, knr); })) {
-        Meldung_Text = QString::fromUtf8(t.kind_loeschen_erfolg) + QString::number(s->nummer()) + QStringLiteral(" gelöscht !");
+        Meldung_Text = t.kind_loeschen_erfolg + QString::number(s->nummer()) + QStringLiteral(" gelöscht !");
         {
             const QSignalBlocker still(kinder);
             kinder->removeItem(kinder->currentIndex());

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace Altspalten {
@@ -26,17 +27,6 @@ bool Schutz_Flag(const Datenbank::Ergebnismenge_Alt& rs, int spalte)
 {
     const QVariant v = rs.wert(spalte);
     return !v.isNull() && v.toDouble() == -1.0;
-}
-
-QString Schutzliste(const Datenbank::Ergebnismenge_Alt& rs, int von, std::initializer_list<int> nummern)
-{
-    QStringList l;
-    int spalte = von;
-    for (const int n : nummern) {
-        if (Schutz_Flag(rs, spalte)) l << QString::number(n);
-        ++spalte;
-    }
-    return l.join(QLatin1Char(','));
 }
 
 QString Rohrwerkstoff(const Datenbank::Ergebnismenge_Alt& rs, int von)
@@ -102,6 +92,202 @@ bool Bemerkung_nachtragen(const Tabellenjobs::Tabelle& t, const Datenbank::Ergeb
                + Tabellenjobs::Literal(t.spalten[0], az) + QStringLiteral("   AND NR = ") + Literal_Zahl(nr) + QStringLiteral("   AND MediumNr = ")
                + Literal_Zahl(static_cast<int>(medium));
     return SQL_ausfuehren();
+}
+
+// ---- An earlier installation row by a map of its columns ----
+
+Zuordnungen Folge(std::initializer_list<Zuordnungen> teile)
+{
+    Zuordnungen z;
+    for (const Zuordnungen& t : teile) z.insert(z.end(), t.begin(), t.end());
+    return z;
+}
+
+namespace {
+using Rs = Datenbank::Ergebnismenge_Alt;
+Zuordnung eine(const char* alt, const char* neu, std::function<bool(const Rs&, int, QString&)> lesen)
+{
+    return {{QString::fromLatin1(alt)}, QString::fromUtf8(neu), std::move(lesen)};
+}
+} // namespace
+
+Zuordnung Als_Text(const char* alt, const char* neu)
+{
+    return eine(alt, neu, [](const Rs& rs, int s, QString& w) {
+        if (const auto t = Tabellenjobs::Alt_Text(rs, s)) w = *t;
+        return true;
+    });
+}
+
+Zuordnung Als_Ja(const char* alt, const char* neu, int16_t ja)
+{
+    return eine(alt, neu, [ja](const Rs& rs, int s, QString& w) {
+        int16_t z = static_cast<int16_t>(w.toInt());
+        Ja_Nein(rs, s, z, ja);
+        w = QString::number(z);
+        return true;
+    });
+}
+
+Zuordnung Als_Zahl(const char* alt, const char* neu)
+{
+    return eine(alt, neu, [](const Rs& rs, int s, QString& w) {
+        int16_t z = static_cast<int16_t>(w.toInt());
+        if (!Zahl16(rs, s, z)) return false;
+        w = QString::number(z);
+        return true;
+    });
+}
+
+Zuordnung Als_Datum(const char* alt, const char* neu)
+{
+    return eine(alt, neu, [](const Rs& rs, int s, QString& w) {
+        w = Datum(rs, s);
+        return true;
+    });
+}
+
+Zuordnung Als_Zahltext(const char* alt, const char* neu, bool bereinigen)
+{
+    return eine(alt, neu, [bereinigen](const Rs& rs, int s, QString& w) {
+        if (rs.wert(s).isNull()) return true;
+        w = bereinigen ? Ueberpruefung::Text_bereinigen(Zahltext(rs, s)) : Zahltext(rs, s);
+        return true;
+    });
+}
+
+Zuordnung Als_Schutz(const char* neu, const std::vector<std::pair<const char*, int>>& flaggen)
+{
+    Zuordnung z{{}, QString::fromUtf8(neu), {}};
+    std::vector<int> nummern;
+    for (const auto& [alt, n] : flaggen) {
+        z.alt << QString::fromLatin1(alt);
+        nummern.push_back(n);
+    }
+    z.lesen = [nummern](const Rs& rs, int von, QString& w) {
+        QStringList l;
+        for (size_t i = 0; i < nummern.size(); ++i)
+            if (Schutz_Flag(rs, von + static_cast<int>(i))) l << QString::number(nummern[i]);
+        w = l.join(QLatin1Char(','));
+        return true;
+    };
+    return z;
+}
+
+Zuordnungen Pruefung() { return {Als_Ja("ysnPruefpflichtigeAnlage", "Prüfpflichtig"), Als_Zahl("intPrueffrist", "Prüffrist")}; }
+
+Zuordnungen Genehmigung()
+{
+    return {Als_Text("txtPruefungDurch", "Prüfer"), Als_Zahltext("intBaujahr", "Baujahr", true), Als_Datum("dtmGenehmigungAm", "GenehmigungDat"),
+            Als_Text("txtGenehmigungDurch", "Genehmiger"), Als_Text("txtGenehmigungAktenzeichen", "GenehmigerAZ")};
+}
+
+Zuordnungen Eignung()
+{
+    return {Als_Datum("dtmEignungsfeststellungAm", "EignungDat"), Als_Text("txtEignungsfeststellungDurch", "EignungDurch"),
+            Als_Text("txtEignungsfeststellungAktenzeichen", "EignungAZ")};
+}
+
+Zuordnungen Rohrleitungen()
+{
+    Zuordnung werkstoff{{QStringLiteral("ysnRohrleitungenKupfer"), QStringLiteral("ysnRohrleitungenStahl"), QStringLiteral("ysnRohrleitungenKunststoff"),
+                         QStringLiteral("ysnRohrleitungenAluminium")},
+                        QStringLiteral("RohrWerkstoff"), [](const Rs& rs, int von, QString& w) {
+                            w = Rohrwerkstoff(rs, von);
+                            return true;
+                        }};
+    return {werkstoff, Als_Ja("ysnRohrleitungenDoppelwandig", "RohrleitungDE", -1), Als_Ja("ysnRohrleitungenOberirdisch", "RohrleitungO"),
+            Als_Ja("ysnRohrleitungenUnterirdisch", "RohrleitungU")};
+}
+
+Zuordnungen Massnahmen()
+{
+    return {Als_Ja("ysnMassnahmenKontrollgaenge", "MaßnahmeK"), Als_Ja("ysnMassnahmenStoermeldeeinrichtung", "MaßnahmeS"),
+            Als_Ja("ysnMassnahmenAlarm", "MaßnahmeA")};
+}
+
+Zuordnung Rohrschutz(std::initializer_list<std::pair<const char*, int>> vorweg)
+{
+    std::vector<std::pair<const char*, int>> flaggen(vorweg);
+    flaggen.insert(flaggen.end(), {{"ysnRohrleitungenKathodenschutz", 3}, {"ysnRohrleitungenGasrueckfuehrung", 6}, {"ysnRohrleitungenSchutzrohr", 7},
+                                   {"ysnRohrleitungenSaugleitung", 8}, {"ysnRohrleitungenKanal", 9}});
+    return Als_Schutz("RohrleitungSchutz", flaggen);
+}
+
+Zuordnungen Wiedervorlage()
+{
+    return {{{QStringLiteral("memBemerkungen")}, QString(), {}}, Als_Datum("dtmWiedervorlagedatum", "WiedervorlageDat"),
+            Als_Text("txtWiedervorlagetyp", "WiedervorlageTyp")};
+}
+
+QString Abfrage(const QString& tabelle, const Zuordnungen& z, int kinder)
+{
+    QStringList spalten{QStringLiteral("txtAktenzeichen"), QStringLiteral("lngLfdNummer"), QStringLiteral("txtIndex"), QStringLiteral("intZaehler")};
+    for (int i = 1; i <= std::max(kinder, 1); ++i)
+        for (const Zuordnung& e : z)
+            for (const QString& a : e.alt) spalten << (kinder ? a + QString::number(i) : a);
+    return Abfrage(tabelle, spalten);
+}
+
+qsizetype Spaltenindex(const Datenbank::Tabellentext::Tabelle& t, const QString& name)
+{
+    for (size_t i = 0; i < t.spalten.size(); ++i)
+        if (t.spalten[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<qsizetype>(i);
+    return -1;
+}
+
+bool Schluessel_uebernehmen(const Datenbank::Ergebnismenge_Alt& rs, const Datenbank::Tabellentext::Tabelle& t, QStringList& werte)
+{
+    struct {
+        FixText<25> AZ;
+        int32_t Nr = 0;
+        FixText<1> Anlageart;
+        int16_t MediumNr = 0;
+    } k;
+    if (!Anlagenschluessel(rs, k)) return false;
+    werte[Spaltenindex(t, QStringLiteral("AZ"))] = k.AZ.text();
+    werte[Spaltenindex(t, QStringLiteral("Nr"))] = QString::number(k.Nr);
+    werte[Spaltenindex(t, QStringLiteral("Anlageart"))] = k.Anlageart.text();
+    werte[Spaltenindex(t, QStringLiteral("MediumNr"))] = QString::number(k.MediumNr);
+    return true;
+}
+
+bool Werte_uebernehmen(const Datenbank::Ergebnismenge_Alt& rs, const Zuordnungen& z, int von, const Datenbank::Tabellentext::Tabelle& t,
+                       QStringList& werte)
+{
+    for (const Zuordnung& e : z) {
+        if (e.lesen) {
+            const qsizetype i = Spaltenindex(t, e.neu);
+            if (i < 0 || i >= werte.size()) {
+                Tabellenjobs::Fehler_merken(QStringLiteral("Die Spalte ") + e.neu + QStringLiteral(" fehlt"));
+                return false;
+            }
+            if (!e.lesen(rs, von, werte[i])) return false;
+        }
+        von += static_cast<int>(e.alt.size());
+    }
+    return true;
+}
+
+bool Zeile_uebernehmen(const Datenbank::Ergebnismenge_Alt& rs, const Zuordnungen& z, const Datenbank::Tabellentext::Tabelle& t, QStringList& werte)
+{
+    if (!Schluessel_uebernehmen(rs, t, werte) || !Werte_uebernehmen(rs, z, 4, t, werte)) return false;
+    for (size_t i = 0; i < t.spalten.size(); ++i) {
+        if (t.spalten[i].art != Datenbank::Tabellentext::Art::Datum) continue;
+        const bool gefuellt = std::any_of(z.begin(), z.end(), [&](const Zuordnung& e) { return e.lesen && e.neu == t.spalten[i].name; });
+        if (!gefuellt) werte[static_cast<qsizetype>(i)] = QStringLiteral("01.01.1900");
+    }
+    return true;
+}
+
+int Bemerkungsspalte(const Zuordnungen& z)
+{
+    int spalte = 4;
+    for (const Zuordnung& e : z) {
+        if (e.alt.contains(QStringLiteral("memBemerkungen"))) return spalte;
+        spalte += static_cast<int>(e.alt.size());
+    }
+    return -1;
 }
 
 } // namespace Altspalten

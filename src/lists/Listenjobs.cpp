@@ -97,13 +97,14 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
     return ergebnis;
 }
 
-bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile)
+bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile, const QString& spalte)
 {
     if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,HerstellerNr FROM ")
+        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,") + spalte + QStringLiteral(" FROM ")
                    + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten")) + QStringLiteral(", ") + Tabellenjobs::Praefix(tabelle)
                    + QStringLiteral(" WHERE Betriebsdaten.Nr = ") + tabelle + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + tabelle
-                   + QStringLiteral(".AZ AND HerstellerNr IS NOT NULL AND HerstellerNr > ' ' ORDER BY HerstellerNr");
+                   + QStringLiteral(".AZ AND ") + spalte + QStringLiteral(" IS NOT NULL AND ") + spalte + QStringLiteral(" > ' ' ORDER BY ")
+                   + spalte;
     if (!Zeile_holen(Recordset_Haupt)) return false;
     ++Zeilen_Zaehler;
     zeile.nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));

@@ -44,9 +44,10 @@ struct Herstellernummer {
     int32_t nr = 0;
 };
 // One step of the reader (row counter protocol, Recordset_Haupt) over the manufacturer's numbers
-// of an installation table, each with the case (Betriebsdaten) that carries it, by number; a
-// number of two installations of one case comes once. False at the end or on a failure.
-bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile);
+// (or the values of another column) of an installation table, each with the case (Betriebsdaten)
+// that carries it, by number; a number of two installations of one case comes once. False at the
+// end or on a failure.
+bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile, const QString& spalte = QStringLiteral("HerstellerNr"));
 // The list of an installation kind's manufacturer's numbers with the file number of the case
 // ("<AZ> / <NR with six digits>"), no case button; blank numbers left out. The pick goes into
 // the target field.

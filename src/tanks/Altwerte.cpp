@@ -7,8 +7,6 @@
 
 namespace Lager_Alt {
 
-QString Abfrage(const QStringList& spalten) { return Altspalten::Abfrage(QStringLiteral("tblLagerbehaelter"), spalten); }
-
 std::optional<QString> Volumen(const Datenbank::Ergebnismenge_Alt& rs, int spalte, const QString& leer)
 {
     const QVariant v = rs.wert(spalte);
@@ -20,6 +18,15 @@ std::optional<QString> Volumen(const Datenbank::Ergebnismenge_Alt& rs, int spalt
         return std::nullopt;
     }
     return ::Volumen::anzeigen(z);
+}
+
+Altspalten::Zuordnung Als_Volumen(const char* alt, const char* neu)
+{
+    return {{QString::fromLatin1(alt)}, QString::fromUtf8(neu), [](const Datenbank::Ergebnismenge_Alt& rs, int spalte, QString& wert) {
+                const auto v = Volumen(rs, spalte, QStringLiteral("0"));
+                if (v) wert = *v;
+                return v.has_value();
+            }};
 }
 
 } // namespace Lager_Alt

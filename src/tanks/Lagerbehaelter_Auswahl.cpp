@@ -18,16 +18,7 @@ using namespace Datenbank;
 
 namespace {
 
-const QString Name = QStringLiteral("Lagerbehälter");
-const Listenjobs::Spalten<Satz_Lagerbehaelter> spalten{Name, Satz_leeren, QStringLiteral("Text3")};
-
-// The one-column lists over a record field, with the optional jump to a case carrying the value.
-template <int N>
-QString auswahl(QWidget* aufrufer, const QString& titel, void (*liste)(Satz_Lagerbehaelter&), FixText<N> Satz_Lagerbehaelter::*feld,
-                QWidget* ziel, const QString& ziel_name, int ziel_index, bool (*sprung)(Satz_Lagerbehaelter&))
-{
-    return Listenjobs::Feldliste(aufrufer, titel, titel, liste, feld, ziel, ziel_name, ziel_index, sprung);
-}
+const Listenjobs::Spalten<Satz_Lagerbehaelter> spalten{QStringLiteral("Lagerbehälter"), Satz_leeren, QStringLiteral("Text3")};
 
 // The digits of a text as a plain number ("00012345" -> "12345"); the text itself when it is none.
 QString als_zahl(const QString& text)
@@ -39,81 +30,36 @@ QString als_zahl(const QString& text)
 
 } // namespace
 
-// ---- List readers ----
+LISTENJOBS_SPRUNG_SUCHE(Bezeichnung, "Lagerbehälter-Hersteller", 1)
+LISTENJOBS_LISTE(Genehmiger, "Lagerbehälter-Genehmiger", 8)
+LISTENJOBS_LISTE(EignungDurch, "Lagerbehälter-Eignungdurch", 11)
+LISTENJOBS_SPRUNG_SUCHE(RohrWerkstoff, "Rohrleitungen-Werkstoffe", 18)
+LISTENJOBS_SUCHE(BehWerkstoff)
 
-void Liste_Bezeichnung(Satz_Lagerbehaelter& satz)
-{
-    spalten.liste(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung"));
-}
+void Liste_BehWerkstoff(Satz_Lagerbehaelter& satz) { spalten.liste(satz, &Satz_Lagerbehaelter::BehWerkstoff, "BehWerkstoff"); }
 
-void Liste_Genehmiger(Satz_Lagerbehaelter& satz)
-{
-    spalten.liste(satz, &Satz_Lagerbehaelter::Genehmiger, QStringLiteral("Genehmiger"));
-}
-
-void Liste_EignungDurch(Satz_Lagerbehaelter& satz)
-{
-    spalten.liste(satz, &Satz_Lagerbehaelter::EignungDurch, QStringLiteral("Eignungdurch"));
-}
-
-void Liste_BehWerkstoff(Satz_Lagerbehaelter& satz)
-{
-    spalten.liste(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("BehWerkstoff"));
-}
-
-void Liste_RohrWerkstoff(Satz_Lagerbehaelter& satz)
-{
-    spalten.liste(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
-}
-
-void Liste_Hersteller(Satz_Lagerbehaelter& satz)
-{
-    if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT DISTINCT Betriebsdaten.Nr,Betriebsdaten.AZ,Hersteller FROM ") + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten"))
-                   + QStringLiteral(", ") + Tabellenjobs::Praefix(Name)
-                   + QStringLiteral(" WHERE Betriebsdaten.Nr = Lagerbehälter.Nr AND Betriebsdaten.AZ = Lagerbehälter.AZ"
-                                    " AND Hersteller IS NOT NULL AND Hersteller > ' ' ORDER BY Hersteller");
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    ++Zeilen_Zaehler;
-    satz.Nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
-    satz.AZ = Recordset_Haupt.text(1);
-    satz.Hersteller = Recordset_Haupt.text(2);
-}
-
-// ---- Selection procedures ----
-
-QString Auswahl_Bezeichnung(QWidget* aufrufer)
-{
-    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Hersteller"), Liste_Bezeichnung, &Satz_Lagerbehaelter::Bezeichnung,
-                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 1, Vorgaenge_zu_Bezeichnung);
-}
-
-QString Auswahl_Genehmiger(QWidget* aufrufer)
-{
-    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Genehmiger"), Liste_Genehmiger, &Satz_Lagerbehaelter::Genehmiger,
-                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 8, nullptr);
-}
-
-QString Auswahl_EignungDurch(QWidget* aufrufer)
-{
-    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Eignungdurch"), Liste_EignungDurch, &Satz_Lagerbehaelter::EignungDurch,
-                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 11, nullptr);
-}
+bool Vorgaenge_zu_BehWerkstoff(Satz_Lagerbehaelter& satz) { return spalten.springen(satz, &Satz_Lagerbehaelter::BehWerkstoff, "BehWerkstoff"); }
 
 QString Auswahl_BehWerkstoff(QWidget* aufrufer, int16_t index)
 {
     // Only the tank page's list leads to a case: the statistics window's criterion (any other
     // index) has no case to show, so it gets no "&Vorgang" button.
     const bool seite = index == 13;
-    return auswahl(aufrufer, QStringLiteral("Lagerbehälter-Werkstoffe"), Liste_BehWerkstoff, &Satz_Lagerbehaelter::BehWerkstoff, aufrufer,
-                   seite ? QStringLiteral("Text3") : QStringLiteral("TextPrüf"), index, seite ? Vorgaenge_zu_BehWerkstoff : nullptr);
+    return spalten.auswahl(aufrufer, "Lagerbehälter-Werkstoffe", Liste_BehWerkstoff, &Satz_Lagerbehaelter::BehWerkstoff, aufrufer,
+                           seite ? spalten.seite : QStringLiteral("TextPrüf"), index, seite ? Vorgaenge_zu_BehWerkstoff : nullptr);
 }
 
-QString Auswahl_RohrWerkstoff(QWidget* aufrufer)
+// The makers with the case of each (Nr, AZ and Hersteller).
+void Liste_Hersteller(Satz_Lagerbehaelter& satz)
 {
-    return auswahl(aufrufer, QStringLiteral("Rohrleitungen-Werkstoffe"), Liste_RohrWerkstoff, &Satz_Lagerbehaelter::RohrWerkstoff,
-                   Fensterfelder::Vorgaenge_oder(aufrufer), QStringLiteral("Text3"), 18, Vorgaenge_zu_RohrWerkstoff);
+    Listenjobs::Herstellernummer z;
+    if (!Listenjobs::Herstellernummer_lesen(spalten.tabelle, z, QStringLiteral("Hersteller"))) return;
+    satz.Nr = z.nr;
+    satz.AZ = z.az;
+    satz.Hersteller = z.nummer;
 }
+
+// ---- Selection procedures ----
 
 QString Auswahl_Hersteller(QWidget* aufrufer)
 {
@@ -157,34 +103,6 @@ QString Auswahl_Hersteller(QWidget* aufrufer)
     }
     Listenjobs::Auswahl_beenden();
     return ergebnis;
-}
-
-// ---- Case jumps ----
-
-bool Vorgaenge_zu_Bezeichnung(Satz_Lagerbehaelter& satz)
-{
-    return spalten.springen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung"));
-}
-
-bool Vorgaenge_zu_BehWerkstoff(Satz_Lagerbehaelter& satz)
-{
-    return spalten.springen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("Behwerkstoff"));
-}
-
-bool Vorgaenge_zu_RohrWerkstoff(Satz_Lagerbehaelter& satz)
-{
-    return spalten.springen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
-}
-
-// ---- Type-ahead ----
-
-bool Suchen_Bezeichnung(Satz_Lagerbehaelter& satz) { return spalten.suchen(satz, &Satz_Lagerbehaelter::Bezeichnung, QStringLiteral("Bezeichnung")); }
-
-bool Suchen_BehWerkstoff(Satz_Lagerbehaelter& satz) { return spalten.suchen(satz, &Satz_Lagerbehaelter::BehWerkstoff, QStringLiteral("BehWerkstoff")); }
-
-bool Suchen_RohrWerkstoff(Satz_Lagerbehaelter& satz)
-{
-    return spalten.suchen(satz, &Satz_Lagerbehaelter::RohrWerkstoff, QStringLiteral("RohrWerkstoff"));
 }
 
 } // namespace Lagerbehaelter

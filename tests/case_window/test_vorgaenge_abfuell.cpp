@@ -2,7 +2,7 @@
 // editing and saving, type-ahead, checks on leaving, new and deleted stations and media, and the
 // case jump from a selection list.
 #include "Anlagenseite_Test.h"
-#include "case_window/Seite_Abfuellplatz.h"
+#include "case_window/Satzseite.h"
 #include "filling_stations/Abfuellplatz.h"
 #include "filling_stations/AbfuellplatzMedien.h"
 
@@ -171,9 +171,9 @@ TEST_F(VorgaengeAbfuell, TypeAheadMitUmlautenHochkommaUndKatalogen)
                             {16, "heiz", "Heizöl EL"},
                             {4, "üb", "Übel & Söhne"},
                             {1, "%b", "%b"}});
-    auto* seite = static_cast<Anlagen::Seite_Abfuellplatz*>(w->Anlagenseite(4));
-    EXPECT_EQ(seite->Abfuellplatz_Satz.MediumNr, 2);
-    EXPECT_EQ(seite->Abfuellplatz_Satz.AZ.getrimmt(), AZ);
+    auto& satz = static_cast<Anlagen::Satzseite<Abfuellplatz::Satz_Abfuellplaetze>*>(w->Anlagenseite(4))->satz();
+    EXPECT_EQ(satz.MediumNr, 2);
+    EXPECT_EQ(satz.AZ.getrimmt(), AZ);
 
     // The saved page keeps the station's key.
     QTest::keyClick(w->Text4(2), Qt::Key_F8);

@@ -2,7 +2,7 @@
 // its media, new and deleted separators and media, leave checks, type-ahead, the manufacturer's
 // number list and the jump to another case.
 #include "Anlagenseite_Test.h"
-#include "case_window/Seite_Abscheider.h"
+#include "case_window/Satzseite.h"
 #include "separators_jgs/Abscheider.h"
 #include "separators_jgs/AbscheiderMedien.h"
 
@@ -29,7 +29,8 @@ protected:
     // Opens the window on the separator page with case 1234/1 loaded, in edit mode when asked.
     void laden(bool bearbeiten = true) { laden_auf(6, bearbeiten); }
     void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text7(14)); }
-    Anlagen::Seite_Abscheider* seite() const { return static_cast<Anlagen::Seite_Abscheider*>(w->Anlagenseite(7)); }
+    using Seite_Abscheider = Anlagen::Kinderseite<Abscheider::Satz_Abscheider, AbscheiderMedien::Satz_Medien>;
+    Seite_Abscheider* seite() const { return static_cast<Seite_Abscheider*>(w->Anlagenseite(7)); }
 };
 
 TEST_F(VorgaengeAbscheider, LadenWaehlenBearbeitenUndSpeichernMitMedien)
@@ -183,9 +184,9 @@ TEST_F(VorgaengeAbscheider, TypeAheadVervollstaendigtAusGespeichertenWerten)
                                      {15, "be", "Benzin"},
                                      {16, "x", "x"}});
     // The look-ups leave the page's records and their keys alone.
-    EXPECT_EQ(seite()->Abscheider_Satz.MediumNr, 1);
-    EXPECT_EQ(seite()->AbscheiderMedium_Satz.MedienNr, 1);
-    EXPECT_EQ(seite()->AbscheiderMedium_Satz.AZ.getrimmt(), AZ);
+    EXPECT_EQ(seite()->satz().MediumNr, 1);
+    EXPECT_EQ(seite()->kind().MedienNr, 1);
+    EXPECT_EQ(seite()->kind().AZ.getrimmt(), AZ);
     // The free texts never complete.
     static_cast<QPlainTextEdit*>(w->Text7(17))->setPlainText(QStringLiteral("H"));
     EXPECT_EQ(text(w->Text7(17)), QStringLiteral("H"));

@@ -2,7 +2,7 @@
 // and delete, the protective-measure list through the multiple choice, leave checks,
 // type-ahead and the jump to another case.
 #include "Anlagenseite_Test.h"
-#include "case_window/Seite_Rohrleitung.h"
+#include "case_window/Satzseite.h"
 #include "pipelines/Rohrleitung.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +22,7 @@ protected:
     // Opens the window on the pipeline page with case 1234/1 loaded, in edit mode when asked.
     void laden(bool bearbeiten = true) { laden_auf(5, bearbeiten); }
     void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text6(9)); }
-    Rohrleitung::Satz_Rohrleitungen& seitensatz() { return static_cast<Anlagen::Seite_Rohrleitung*>(w->Anlagenseite(6))->satz(); }
+    Rohrleitung::Satz_Rohrleitungen& seitensatz() { return static_cast<Anlagen::Satzseite<Rohrleitung::Satz_Rohrleitungen>*>(w->Anlagenseite(6))->satz(); }
 };
 
 TEST_F(VorgaengeRohr, LadenZeigtDieLeitungUndWaehlenLaedtNeu)
