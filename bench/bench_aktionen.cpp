@@ -26,10 +26,12 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -387,7 +389,9 @@ void BM_Tank_speichern_Anweisungen_in_einem_Commit(benchmark::State& state)
 // ---- First start ----
 // Each start runs in a fresh process of this program, timed from before the main window is made
 // until it is painted: the program on a database file that does not exist yet, and a bare main
-// window with the same menus (titles and entries) and work area, nothing behind them. The
+// window with the same menus (titles, entries, separators, sub-menu) and work area at the same
+// size, nothing behind them. Both start cold: the bare window's menus are read from a file that
+// another child wrote from the program's window, so neither process made a window before. The
 // program is also timed until its new database has every table.
 
 QString& programmpfad()
@@ -396,12 +400,58 @@ QString& programmpfad()
     return p;
 }
 
+// One line per menu item: "M title" opens a menu (under the current one, or on the bar), "E text"
+// is an entry, "S" a separator, "m" closes the current menu.
+void menues_beschreiben(const QList<QAction*>& aktionen, QStringList& zeilen)
+{
+    for (QAction* a : aktionen) {
+        if (a->isSeparator()) {
+            zeilen << QStringLiteral("S");
+        } else if (a->menu()) {
+            zeilen << QStringLiteral("M ") + a->text();
+            menues_beschreiben(a->menu()->actions(), zeilen);
+            zeilen << QStringLiteral("m");
+        } else {
+            zeilen << QStringLiteral("E ") + a->text();
+        }
+    }
+}
+
+int menues_schreiben(const QString& datei)
+{
+    ZEL z(QString{});
+    QStringList zeilen;
+    menues_beschreiben(z.menuBar()->actions(), zeilen);
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
+    return 0;
+}
+
+void menues_bauen(QMenuBar* leiste, const QStringList& zeilen)
+{
+    QList<QMenu*> offen;
+    for (const QString& z : zeilen) {
+        const QString text = z.mid(2);
+        if (z.startsWith(QLatin1Char('M'))) offen.append(offen.isEmpty() ? leiste->addMenu(text) : offen.last()->addMenu(text));
+        else if (z == QLatin1String("m")) offen.removeLast();
+        else if (z == QLatin1String("S")) offen.last()->addSeparator();
+        else offen.last()->addAction(text);
+    }
+}
+
 // The child: prints the milliseconds until painted.
-int start_kind(const QString& art, const QString& daten)
+int start_kind(const QString& art, const QString& daten, const QString& menuedatei)
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(daten));
     // The start's notes (a new settings file) are answered at once.
     Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+    QStringList menues;
+    if (art != QLatin1String("programm")) {
+        QFile f(menuedatei);
+        if (!f.open(QIODevice::ReadOnly)) return 1;
+        menues = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    }
     QElapsedTimer uhr;
     uhr.start();
     bool gemalt = false;
@@ -410,29 +460,19 @@ int start_kind(const QString& art, const QString& daten)
         gemalt = bis_gemalt(&z, [&] { z.starten(); });
         const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         // The tables come right after the first paint: also timed until they are there.
-        if (!QTest::qWaitFor([&] { return !z.Erststart_offen(); }, 10000)) return 1;
+        if (!QTest::qWaitFor([&] { return !z.Start_offen(); }, 10000)) return 1;
         const double bereit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         if (!Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten"))) return 1;
-        std::printf("%f %f\n", ms, bereit);
+        std::printf("%f %f %dx%d\n", ms, bereit, z.width(), z.height());
     } else {
-        ZEL muster(QString{});   // only its menus are copied, outside the timing
-        QList<QPair<QString, QStringList>> menues;
-        for (QAction* a : muster.menuBar()->actions()) {
-            QStringList eintraege;
-            if (a->menu())
-                for (QAction* e : a->menu()->actions()) eintraege << e->text();
-            menues.append({a->text(), eintraege});
-        }
-        uhr.restart();
         QMainWindow f;
         f.setWindowTitle(QStringLiteral("Veltrana"));
-        for (const auto& [titel, eintraege] : menues) {
-            QMenu* m = f.menuBar()->addMenu(titel);
-            for (const QString& e : eintraege) m->addAction(e);
-        }
+        menues_bauen(f.menuBar(), menues);
         f.setCentralWidget(new QMdiArea);
+        // The size the program gives its window where a maximise request does nothing.
+        if (QScreen* bildschirm = f.screen()) f.setGeometry(bildschirm->availableGeometry());
         gemalt = bis_gemalt(&f, [&] { f.showMaximized(); });
-        std::printf("%f\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        std::printf("%f %dx%d\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6, f.width(), f.height());
     }
     return gemalt ? 0 : 1;
 }
@@ -440,20 +480,25 @@ int start_kind(const QString& art, const QString& daten)
 void start(benchmark::State& state, const QString& art, bool bereit = false)
 {
     umgebung();
+    const QString menuedatei = pfad(QStringLiteral("menues.txt"));
+    if (!QFile::exists(menuedatei) && QProcess::execute(programmpfad(), {QStringLiteral("--menues"), menuedatei}) != 0) {
+        state.SkipWithError("menus not written");
+        return;
+    }
     int lauf = 0;
     for (auto _ : state) {
         const QString daten = pfad(QStringLiteral("start_%1_%2").arg(art).arg(++lauf));
         QDir(daten).removeRecursively();
         QDir().mkpath(daten);
         QProcess p;
-        p.start(programmpfad(), {QStringLiteral("--start"), art, daten});
+        p.start(programmpfad(), {QStringLiteral("--start"), art, daten, menuedatei});
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("child failed");
             return;
         }
         // The program's child prints the time until painted, then until its tables are there.
         const QStringList zeiten = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        state.SetIterationTime(zeiten.value(bereit && zeiten.size() > 1 ? 1 : 0).trimmed().toDouble() / 1000.0);
+        state.SetIterationTime(zeiten.value(bereit && zeiten.size() > 2 ? 1 : 0).trimmed().toDouble() / 1000.0);
     }
 }
 
@@ -477,7 +522,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--start") == 0) return start_kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+    if (argc == 5 && qstrcmp(argv[1], "--start") == 0)
+        return start_kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), QString::fromUtf8(argv[4]));
+    if (argc == 3 && qstrcmp(argv[1], "--menues") == 0) return menues_schreiben(QString::fromUtf8(argv[2]));
     programmpfad() = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

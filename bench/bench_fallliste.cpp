@@ -97,13 +97,17 @@ double bis_gemalt(const std::function<void()>& f, const std::function<void()>& d
     return wache.ms;
 }
 
-// The program: F5's selection list of cases, shown (modal) until painted, then closed.
-double programm_f5()
+// The program: F5's selection list of cases, shown (modal) until painted, then closed; zeilen
+// gets the rows it listed.
+double programm_f5(int& zeilen)
 {
     QWidget aufrufer;
     return bis_gemalt([&] { Betriebsdaten::Auswahl_Vorgaenge(&aufrufer); },
-                      [] {
-                          if (Fenster4* f = Fenster4::geladen()) f->reject();
+                      [&zeilen] {
+                          if (Fenster4* f = Fenster4::geladen()) {
+                              zeilen = f->Grid1()->zeilen();
+                              f->reject();
+                          }
                       });
 }
 
@@ -121,7 +125,7 @@ public:
     }
 };
 
-double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>& view)
+double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>& view, int& zeilen)
 {
     return bis_gemalt(
         [&] {
@@ -136,6 +140,7 @@ double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>&
                     m->spalten[static_cast<size_t>(k)].emplace_back(t, sqlite3_column_bytes16(st, k) / 2);
                 }
             sqlite3_finalize(st);
+            zeilen = m->rowCount();
             view = std::make_unique<QTableView>();
             view->setModel(m);
             m->setParent(view.get());
@@ -145,13 +150,15 @@ double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>&
         [] {});
 }
 
-// argv: --kind <program|c_api> <db> <without decommissioned 0/1>; prints "cold warm" in ms.
+// argv: --kind <program|c_api> <db> <without decommissioned 0/1>; prints "cold warm" in ms and
+// the rows listed.
 int kind(const QString& art, const QString& datei, int ohne)
 {
     Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
     Module1::Suche_Seite = 0;
     Module1::Pfad_Protokoll = QFileInfo(datei).path() + QStringLiteral("/Protokoll_kind.txt");
     double kalt = -1, warm = -1;
+    int zeilen = 0;
     // The clerk presses F5 in a window that is already painted: the toolkit's own first-time
     // work (style, fonts) is done before either side is timed.
     QWidget fenster;
@@ -166,26 +173,30 @@ int kind(const QString& art, const QString& datei, int ohne)
     Q_UNUSED(feld);
     if (art == QLatin1String("programm")) {
         verbinden(datei);
-        kalt = programm_f5();
-        warm = programm_f5();
+        kalt = programm_f5(zeilen);
+        warm = programm_f5(zeilen);
         Fenster4::Entladen();
         Datenbank::DB_trennen();
     } else {
-        // The statement text as the program builds it; no connection is needed for that.
+        // The statement text as the program builds it on this database: its form depends on the
+        // connection's dialect, so the connection stands while it is built and goes before timing.
+        verbinden(datei);
         QWidget aufrufer;
         const QByteArray sql = Betriebsdaten::Vorgaenge_Abfrage(&aufrufer).toUtf8();
+        Datenbank::DB_trennen();
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(datei).constData(), &db);
         sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
         std::unique_ptr<QTableView> view;
-        kalt = c_api_f5(db, sql, view);
+        kalt = c_api_f5(db, sql, view, zeilen);
         view.reset();
-        warm = c_api_f5(db, sql, view);
+        warm = c_api_f5(db, sql, view, zeilen);
         view.reset();
         sqlite3_close(db);
     }
-    std::printf("%f %f\n", kalt, warm);
-    return kalt < 0 || warm < 0 ? 1 : 0;
+    std::printf("%f %f %d\n", kalt, warm, zeilen);
+    // An empty list is no measurement.
+    return kalt < 0 || warm < 0 || zeilen == 0 ? 1 : 0;
 }
 
 // ---- The parent side ----
@@ -196,7 +207,7 @@ QString& programmpfad()
     return p;
 }
 
-// One round in a fresh process: {cold, warm} ms, or empty on failure.
+// One round in a fresh process: {cold, warm} ms and the rows listed, or empty on failure.
 std::vector<double> runde(const QString& art, int faelle, int ohne)
 {
     const QString datei = faelle_datei(faelle);
@@ -204,8 +215,8 @@ std::vector<double> runde(const QString& art, int faelle, int ohne)
     p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne)});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
     const QStringList t = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (t.size() != 2) return {};
-    return {t[0].toDouble(), t[1].toDouble()};
+    if (t.size() != 3) return {};
+    return {t[0].toDouble(), t[1].toDouble(), t[2].toDouble()};
 }
 
 // range(0): cases; range(1): 1 without decommissioned installations; range(2): 0 cold, 1 warm.
@@ -218,6 +229,7 @@ void fallliste(benchmark::State& state, const QString& art)
             return;
         }
         state.SetIterationTime(r[static_cast<size_t>(state.range(2))] / 1000.0);
+        state.counters["Zeilen"] = r[2];
     }
 }
 

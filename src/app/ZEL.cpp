@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFileInfo>
 #include <QPaintEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -198,35 +199,47 @@ void ZEL::starten()
     bild_setzen(QString());
     Hauptfenster_Bild_setzen = [this](const QString& pfad) { bild_setzen(pfad); };
 
-    Verzeichnisse_anlegen();
-    INI_lesen();
-    Thema_laden();
+    // A settings file that is there is read before the window is shown, as its theme may give the
+    // window its picture; a first start has none and makes it after the first paint, with its note.
+    einstellungen_gelesen_ = false;
+    if (QFileInfo(INI_Pfad()).isFile()) einstellungen_lesen();
 
-    // The start-up goes on whatever the connection's outcome; the menus read DB_verbunden.
-    Datenbank::DB_verbinden(1);
-    // A new embedded database file gets its tables as soon as the window stands: the window
-    // needs none of them to be painted, and the clerk sees it the sooner. Nothing the clerk
-    // does reaches the database before (every menu finishes the first start first).
-    erststart_offen_ = Datenbank::DB_verbunden && Datenbank::DB_neu_angelegt;
-    if (erststart_offen_) static_cast<Arbeitsbereich*>(mdi_)->nach_erstem_bild([this] { Erststart_beenden(); });
-    else ServerOptionen::Optionen_lesen(satz_);
+    // The connection and all that needs it come after the first paint: the window needs none of it,
+    // and the clerk sees it the sooner. Nothing the clerk does reaches the database before (every
+    // menu finishes the start first); a window that is never painted (started hidden) still gets
+    // its connection a moment later.
+    start_offen_ = true;
+    static_cast<Arbeitsbereich*>(mdi_)->nach_erstem_bild([this] { Start_beenden(); });
+    QTimer::singleShot(1000, this, [this] { Start_beenden(); });
 
     // Without a window manager a maximise request does nothing; start at the screen's size then.
     if (QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());
     showMaximized();
 }
 
-void ZEL::Erststart_beenden()
+void ZEL::einstellungen_lesen()
 {
-    if (!erststart_offen_) return;
-    erststart_offen_ = false;
-    Verwaltung::Erststart_pruefen();
+    einstellungen_gelesen_ = true;
+    Module1::Verzeichnisse_anlegen();
+    Module1::INI_lesen();
+    Module1::Thema_laden();
+}
+
+void ZEL::Start_beenden()
+{
+    if (!start_offen_) return;
+    start_offen_ = false;
+    if (!einstellungen_gelesen_) einstellungen_lesen();
+    // The start-up goes on whatever the connection's outcome; the menus read DB_verbunden and say
+    // why it failed.
+    Datenbank::DB_verbinden(1);
+    if (Datenbank::DB_verbunden && Datenbank::DB_neu_angelegt) Verwaltung::Erststart_pruefen();
     ServerOptionen::Optionen_lesen(satz_);
 }
 
 QWidget* ZEL::Fenster_zeigen(const QString& name)
 {
-    Erststart_beenden();
+    Start_beenden();
     QPointer<QWidget>& w = offen_[name];
     if (!w) {
         const auto f = Fensterregister::Fabrik_zu(name);
@@ -258,7 +271,7 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
 
 void ZEL::Menue11_Click(int16_t index)
 {
-    Erststart_beenden();
+    Start_beenden();
     if (index <= 2 && !Datenbank::DB_verbunden) {
         // The reason the connection failed (a folder, a file that is no database) comes with it.
         const QString grund = Datenbank::DB_Verbindungsfehler;
@@ -279,7 +292,7 @@ void ZEL::Menue11_Click(int16_t index)
 
 void ZEL::Menue12_Click(int16_t index)
 {
-    Erststart_beenden();
+    Start_beenden();
     if (index == 0) {
         Fenster_zeigen(QStringLiteral("Optionen"));
     } else if (index == 2) {
@@ -290,7 +303,7 @@ void ZEL::Menue12_Click(int16_t index)
 
 void ZEL::Menue13_Click(int16_t index)
 {
-    Erststart_beenden();
+    Start_beenden();
     using namespace Module1;
     switch (index) {
     case 0:

@@ -18,12 +18,14 @@ class ZEL : public QMainWindow {
 public:
     explicit ZEL(const QString& befehlszeile, QWidget* parent = nullptr);
 
-    // The start-up: command line, folders, settings, theme, connection, server options; then shown.
-    // A new embedded database gets its tables and built-in rows right after the window is first
-    // painted, or before a menu is served, whichever comes first.
+    // The start-up: command line and folders, and the settings and theme where a settings file is
+    // there (its theme may give the window its picture); then shown. What the first paint does not
+    // need follows it: on a first start the folders, the new settings file and its note; then the
+    // connection (a new embedded database gets its tables and built-in rows) and the server options.
+    // A menu or window served before the first paint finishes the start first.
     void starten();
-    void Erststart_beenden();
-    bool Erststart_offen() const { return erststart_offen_; }
+    void Start_beenden();
+    bool Start_offen() const { return start_offen_; }
 
     QMenu* Menue1(int index) const { return menue1_.value(index); }
     QAction* Menue11(int index) const { return menue11_.value(index); }
@@ -49,6 +51,7 @@ protected:
 private:
     void menues_anlegen();
     void bild_setzen(const QString& pfad);
+    void einstellungen_lesen();
     QList<QAction*> eintraege(QMenu* menue, const QStringList& beschriftungen, void (ZEL::*handler)(int16_t));
 
     QString befehlszeile_;
@@ -57,5 +60,6 @@ private:
     QList<QAction*> menue11_, menue12_, menue13_, menue131_;
     ServerOptionen::Satz_ServerOptionen satz_;
     QHash<QString, QPointer<QWidget>> offen_;
-    bool erststart_offen_ = false;
+    bool start_offen_ = false;
+    bool einstellungen_gelesen_ = false;
 };

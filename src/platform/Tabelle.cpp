@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace Plattform {
@@ -145,16 +146,37 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
     const QFontMetrics zellen = fontMetrics();
     const QFontMetrics koepfe(horizontalHeader()->font());
     const int zeichen = zeichenbreite();
+    // Every text is weighed by the sum of its characters' advances, each looked up once, instead
+    // of being laid out: a list of 100,000 rows fits its columns in a few milliseconds. The text
+    // with the largest sum is then measured as drawn (kerning makes that at most a little
+    // narrower); a text with a character beyond Latin-1 is measured as drawn at once.
+    std::array<int, 256> vorschub;
+    vorschub.fill(-1);
     for (int s = 0; s < spalten(); ++s) {
         if (spaltenbreite(s) <= 0) continue;
-        // Only the texts near the longest in characters are measured: a long list stays fast.
-        qsizetype laengste = 0;
-        for (int z = 1; z <= zeilen(); ++z) laengste = std::max(laengste, text(z, s).size());
         int pixel = koepfe.horizontalAdvance(modell_->kopf(s)) + zeichen;
+        int breiteste = 0, breiteste_summe = -1;
         for (int z = 1; z <= zeilen(); ++z) {
-            const QString& t = text(z, s);
-            if (t.size() * 5 >= laengste * 4) pixel = std::max(pixel, zellen.horizontalAdvance(t));
+            const QString& t = modell_->text(z, s);
+            int summe = 0;
+            bool latin1 = true;
+            for (const QChar c : t) {
+                const char16_t u = c.unicode();
+                if (u >= vorschub.size()) {
+                    latin1 = false;
+                    break;
+                }
+                int& v = vorschub[u];
+                if (v < 0) v = zellen.horizontalAdvance(c);
+                summe += v;
+            }
+            if (!latin1) pixel = std::max(pixel, zellen.horizontalAdvance(t));
+            else if (summe > breiteste_summe) {
+                breiteste_summe = summe;
+                breiteste = z;
+            }
         }
+        if (breiteste > 0) pixel = std::max(pixel, zellen.horizontalAdvance(modell_->text(breiteste, s)));
         spaltenbreite_setzen(s, std::clamp((pixel + zeichen - 1) / zeichen + 1, 1, hoechstens));
     }
 }

@@ -95,11 +95,11 @@ std::optional<qint64> datum(const QString& roh)
     return std::nullopt;
 }
 
-template <class T>
-void umordnen(std::vector<T>& v, const std::vector<int>& perm)
+template <class V>
+void umordnen(V& v, const std::vector<int>& perm)
 {
     if (v.empty()) return;
-    std::vector<T> neu;
+    V neu;
     neu.reserve(v.size());
     for (int i : perm) neu.push_back(std::move(v[static_cast<size_t>(i)]));
     v = std::move(neu);
@@ -131,14 +131,15 @@ void TabellenModell::zeilen_intern(int n)
     for (Spalte& s : spalten_) {
         if (zeilen_ < alt) {
             // Cells of rows that go are emptied, so that rows that come back start blank.
-            for (size_t i = z; i < std::min(s.texte.size(), static_cast<size_t>(alt)); ++i) s.texte[i] = QString();
+            for (size_t i = z; i < std::min(static_cast<size_t>(s.texte.size()), static_cast<size_t>(alt)); ++i) s.texte[static_cast<qsizetype>(i)] = QString();
             for (size_t i = z; i < std::min(s.arten.size(), static_cast<size_t>(alt)); ++i) s.arten[i] = static_cast<uint8_t>(Zellart::Text);
             for (size_t i = z; i < std::min(s.ausrichtungen.size(), static_cast<size_t>(alt)); ++i) s.ausrichtungen[i] = -1;
             for (size_t i = z; i < std::min(s.laengen.size(), static_cast<size_t>(alt)); ++i) s.laengen[i] = 0;
         }
-        if (s.texte.size() >= z) continue;
-        const size_t platz = std::max(z, s.texte.size() + s.texte.size() / 2 + 16);
-        s.texte.resize(platz);
+        const auto da = static_cast<size_t>(s.texte.size());
+        if (da >= z) continue;
+        const size_t platz = std::max(z, da + da / 2 + 16);
+        s.texte.resize(static_cast<qsizetype>(platz));
         if (!s.arten.empty()) s.arten.resize(platz, static_cast<uint8_t>(Zellart::Text));
         if (!s.ausrichtungen.empty()) s.ausrichtungen.resize(platz, -1);
         if (!s.laengen.empty()) s.laengen.resize(platz, 0);

@@ -5,6 +5,7 @@
 // a sort. Rows and columns are addressed as the windows address them: data rows from 1,
 // column 0 the row-header column, row 0 the header.
 #include <QAbstractTableModel>
+#include <QList>
 #include <QColor>
 #include <QString>
 #include <cstdint>
@@ -78,7 +79,9 @@ private:
     struct Spalte {
         QString kopf;
         Spaltentyp typ = Spaltentyp::Automatisch;
-        std::vector<QString> texte;
+        // A QList, as it grows its block in place (QString moves as bytes): a column of 100,000
+        // rows filled row by row is not copied at every growth.
+        QList<QString> texte;
         std::vector<uint8_t> arten;          // empty: every cell is text
         std::vector<int8_t> ausrichtungen;   // empty: default alignment
         std::vector<int16_t> laengen;        // empty: no input limit

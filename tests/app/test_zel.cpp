@@ -26,8 +26,8 @@ protected:
     {
         auto z = std::make_unique<ZEL>(befehlszeile);
         z->starten();
-        // A new database gets its tables once the window is painted.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !z->Erststart_offen(); }, 5000));
+        // The connection (and a new database's tables) come once the window is painted.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !z->Start_offen(); }, 5000));
         return z;
     }
     QString db() const { return ordner() + QStringLiteral("/Register.db"); }

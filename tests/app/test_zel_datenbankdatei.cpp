@@ -1,11 +1,15 @@
 // The start-up on an odd database path: an empty file becomes a new database with its tables;
-// a folder or a file that is no database leaves the program unconnected and says why.
+// a folder or a file that is no database leaves the program unconnected and says why. The window
+// is painted before the first start's settings file and the connection are made; a menu chosen
+// before that finishes the start first and gets what it would have got after it.
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "app/ZEL.h"
 #include "support/Umgebung.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMdiArea>
 #include <QTest>
 #include <QFile>
 #include <QSqlQuery>
@@ -23,8 +27,8 @@ protected:
     {
         auto z = std::make_unique<ZEL>(QStringLiteral("DBSQL=3;DB=") + db + QLatin1Char(';'));
         z->starten();
-        // A new database gets its tables once the window is painted.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !z->Erststart_offen(); }, 5000));
+        // The connection (and a new database's tables) come once the window is painted.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !z->Start_offen(); }, 5000));
         return z;
     }
 };
@@ -75,6 +79,60 @@ TEST_F(ZELDatenbankdatei, OrdnerOderFremdeDateiNenntDenGrund)
         EXPECT_EQ(QFileInfo(db).isDir(), f.ordner);
         if (!f.ordner) EXPECT_EQ(QFileInfo(db).size(), 2000);
         QFile::remove(Module1::INI_Pfad());
+    }
+}
+
+TEST_F(ZELDatenbankdatei, MenueVorDemErstenBildWieDanach)
+{
+    struct Fall {
+        const char* name;
+        QString db;   // command-line DB= value; empty: no name
+        bool sofort;  // the menu before any event is served
+        QStringList meldungen;   // after the settings file's note; each the start of a message
+    };
+    const QString bitte = QStringLiteral("Bitte erstellen Sie zunächst eine gültige Datenbankverknüpfung !");
+    // Without a connection the server options cannot be read either; the driver's words follow.
+    const QString optionen = QStringLiteral("Die Server-Optionen konnten nicht gelesen werden.\nBis zum nächsten Start haben Sie nur lesenden Zugriff !\n\n");
+    const QString ordner_db = ordner() + QStringLiteral("/Ordner.db");
+    ASSERT_TRUE(QDir().mkpath(ordner_db));
+    const std::vector<Fall> faelle = {
+        {"neu, sofort", ordner() + QStringLiteral("/Neu1.db"), true, {}},
+        {"neu, danach", ordner() + QStringLiteral("/Neu2.db"), false, {}},
+        {"Ordner, sofort", ordner_db, true, {optionen, bitte + QStringLiteral("\n\nDer Datenbankpfad ist ein Ordner.")}},
+        {"Ordner, danach", ordner_db, false, {optionen, bitte + QStringLiteral("\n\nDer Datenbankpfad ist ein Ordner.")}},
+        {"ohne Namen, sofort", QString(), true, {QStringLiteral("DB-Name nicht vorhanden !"), optionen, bitte}},
+        {"ohne Namen, danach", QString(), false, {QStringLiteral("DB-Name nicht vorhanden !"), optionen, bitte}},
+    };
+    for (const Fall& f : faelle) {
+        QFile::remove(Module1::INI_Pfad());
+        Module1::DB_Name.clear();
+        Datenbank::DB_trennen();
+        meldungen.clear();
+        ZEL z(f.db.isEmpty() ? QString() : QStringLiteral("DBSQL=3;DB=") + f.db + QLatin1Char(';'));
+        z.starten();
+        // Shown, but the first start's settings file and the database come after the first paint.
+        ASSERT_TRUE(z.Start_offen()) << f.name;
+        EXPECT_TRUE(meldungen.empty()) << f.name;
+        EXPECT_FALSE(QFileInfo::exists(Module1::INI_Pfad())) << f.name;
+        if (!f.sofort) ASSERT_TRUE(QTest::qWaitFor([&] { return !z.Start_offen(); }, 5000)) << f.name;
+        z.Menue11(0)->trigger();
+
+        EXPECT_FALSE(z.Start_offen()) << f.name;
+        EXPECT_TRUE(QFileInfo(Module1::INI_Pfad()).isFile()) << f.name;
+        QStringList texte;
+        for (const Meldung& m : meldungen) texte << m.text;
+        ASSERT_FALSE(texte.isEmpty()) << f.name;
+        EXPECT_EQ(texte.takeFirst(), Module1::INI_Pfad() + QStringLiteral(" nicht gefunden !\n Datei wird angelegt !")) << f.name;
+        ASSERT_EQ(texte.size(), f.meldungen.size()) << f.name << texte.join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < texte.size(); ++i) EXPECT_TRUE(texte[i].startsWith(f.meldungen[i])) << f.name << ": " << texte[i].toStdString();
+        // The full text where the message has nothing from the driver.
+        if (!texte.isEmpty()) EXPECT_EQ(texte.last(), f.meldungen.last()) << f.name;
+        const bool neu = f.meldungen.isEmpty();
+        EXPECT_EQ(Datenbank::DB_verbunden, neu) << f.name;
+        // The case window opens only on a connection, and then on a database with its tables.
+        EXPECT_EQ(z.arbeitsbereich()->subWindowList().size(), neu ? 1 : 0) << f.name;
+        if (neu) EXPECT_TRUE(Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten"))) << f.name;
+        z.arbeitsbereich()->closeAllSubWindows();
     }
 }
 

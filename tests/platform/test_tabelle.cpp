@@ -142,6 +142,45 @@ TEST_F(TabelleTest, SortKeepsCellTypesAndColumnWidthsWithTheRows)
     EXPECT_GT(breite, tabelle->fontMetrics().averageCharWidth() * 19);
 }
 
+TEST_F(TabelleTest, ColumnsFitTheirWidestTextOrHeaderUpToTheLimit)
+{
+    struct Fall {
+        const char* name;
+        QString kopf;
+        QStringList texte;
+    };
+    const std::vector<Fall> faelle = {
+        // Fewer characters, yet wider: the character count alone would pick the wrong text.
+        {"breite Zeichen", QStringLiteral("K"), {QStringLiteral("iiiiiiiiiiiiiiiiii"), QStringLiteral("WWWWWWWWWW"), QStringLiteral("ab")}},
+        {"jenseits Latin-1", QStringLiteral("K"), {QStringLiteral("abc"), QStringLiteral("ΩΩΩΩΩΩΩΩΩΩΩΩ"), QStringLiteral("Müller")}},
+        {"Kopf", QStringLiteral("Eine sehr lange Überschrift"), {QStringLiteral("x"), QString()}},
+        {"Grenze", QStringLiteral("K"), {QString(200, QLatin1Char('M'))}},
+    };
+    const QFontMetrics fm = tabelle->fontMetrics();
+    const int zeichen = std::max({1, fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0'))});
+    for (const Fall& f : faelle) {
+        tabelle->leeren();
+        tabelle->fuellen_beginnen();
+        tabelle->kopf_setzen(1, f.kopf);
+        tabelle->kopf_setzen(2, QStringLiteral("versteckt"));
+        int breiteste = QFontMetrics(tabelle->horizontalHeader()->font()).horizontalAdvance(f.kopf) + zeichen;
+        for (int z = 1; z <= f.texte.size(); ++z) {
+            tabelle->text_setzen(z, 1, f.texte[z - 1]);
+            tabelle->text_setzen(z, 2, f.texte[z - 1]);
+            breiteste = std::max(breiteste, fm.horizontalAdvance(f.texte[z - 1]));
+        }
+        tabelle->fuellen_beenden();
+        tabelle->spaltenbreite_setzen(1, 1);
+        tabelle->spaltenbreite_setzen(2, 0);
+        tabelle->spalten_an_text_anpassen(60);
+        const int grenze = 60 * zeichen + 10;
+        EXPECT_GE(tabelle->columnWidth(1), std::min(grenze, breiteste + zeichen)) << f.name;
+        EXPECT_LE(tabelle->columnWidth(1), std::min(grenze, breiteste + 2 * zeichen + 10)) << f.name;
+        // A hidden column stays hidden.
+        EXPECT_TRUE(tabelle->isColumnHidden(2)) << f.name;
+    }
+}
+
 TEST_F(TabelleTest, SearchFindsFirstRowFromTheTopIgnoringCase)
 {
     fuellen({{"1", "Xaver", ""}, {"2", "abend", ""}, {"3", "ABC", ""}, {"4", "Abc", ""}});

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST_F(LDSHauptfenster, ItNrwKnopfOeffnetDieOptionen)
     ZELPWRT::Hash_Runden = 1000;
     ZEL z(QStringLiteral("DBSQL=3;DB=") + ordner() + QStringLiteral("/Register.db;"));
     z.starten();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !z.Start_offen(); }, 5000));
     ASSERT_TRUE(Datenbank::DB_verbunden);
     z.Menue12(2)->trigger();
     QPointer<DBOptionen> d = z.findChild<DBOptionen*>();
