@@ -115,20 +115,22 @@ void Anlagen_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
         },
         rs, satz, lesen);
 }
-// One step over the numbers of the record's case and kind: MediumNr and StillegungDat (an
-// installation without a decommissioning date is listed all the same).
+// One step over the numbers of the record's case and kind: MediumNr and StillegungDat, and
+// Hersteller when mit_hersteller (an installation without a decommissioning date or
+// manufacturer's number is listed all the same).
 template <typename Satz>
-void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz)
+void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, bool mit_hersteller = false)
 {
     using namespace Datenbank;
     if (Zeilen_Zaehler == 1)
-        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat FROM ") + Tabellenjobs::Praefix(t.name) + QStringLiteral(" WHERE ")
-                   + Vorgang(t, satz.AZ, satz.Nr) + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt())
-                   + QStringLiteral(" ORDER BY MediumNr");
+        SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat") + (mit_hersteller ? QStringLiteral(", Hersteller") : QString())
+                   + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(t.name) + QStringLiteral(" WHERE ") + Vorgang(t, satz.AZ, satz.Nr)
+                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
     if (!Zeile_holen(rs)) return;
     ++Zeilen_Zaehler;
     satz.MediumNr = static_cast<int16_t>(rs.zahl(0));
     satz.StillegungDat = rs.datum(1);
+    if (mit_hersteller) satz.Hersteller = rs.text(2);
 }
 // Satz_suchen of a kind: the record's installation read into it; Daten_Ende when it is not
 // stored. False when the query failed (shown).

@@ -2,11 +2,11 @@
 #include "separators_jgs/AbscheiderMedien.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
-#include "database/Satzfelder.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
+#include "lists/Anlagentabelle.h"
 
 #include <set>
 #include <tuple>
@@ -20,18 +20,8 @@ using Tabellentext::Lesart;
 namespace {
 
 const QString Name = QStringLiteral("AbscheiderMedien");
-const QString Wort = QStringLiteral("Abscheider");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4 };
-
-QString medium(const Satz_Medien& satz) { return Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr); }
-
-// The INSERT of the record into SQL_Text.
-bool einfuegetext(const Satz_Medien& satz)
-{
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
-    return true;
-}
 
 // The keys an import has written so far: the table has no key of its own to refuse a repeat.
 using Schluessel_Medium = std::tuple<QString, qlonglong, qlonglong, qlonglong>;
@@ -55,19 +45,15 @@ bool import_einmal(std::vector<QVariant>& werte)
 }
 
 // The table's declaration and the record's members beside its columns.
-const Satzfelder::Spaltenliste<Satz_Medien>& spaltenliste()
+const Anlagentabelle::Kindliste<Satz_Medien>& spaltenliste()
 {
     static const auto l = [] {
         using namespace Tabellentext;
         using S = Satz_Medien;
-        Satzfelder::Spaltenliste<S> l;
+        Anlagentabelle::Kindliste<S> l(Name, QStringLiteral("S"), QStringLiteral("Abscheider"), QStringLiteral("Medium"),
+                                       QStringLiteral("Der Abscheider hat keine freie Medium-Nummer"));
+        l.zeigen = true;
         Tabelle& b = l.tabelle;
-        b.name = Name;
-        b.datei = Name;
-        b.ordnung = QStringLiteral("MedienNr");
-        // ";" and line breaks in a medium's texts survive the file as codes.
-        b.zeilenumbruch_ersetzen = false;
-        b.maskieren = true;
         Satzfelder::Kindkopf(l);
         l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Textspalte("WGK", 25), &S::WGK);
         b.vor_einfuegen = import_einmal;
@@ -78,17 +64,7 @@ const Satzfelder::Spaltenliste<Satz_Medien>& spaltenliste()
 }
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
-
-QStringList Felder(const Satz_Medien& s) { return spaltenliste().lesen(s); }
-
-void Satz_fuellen(Satz_Medien& s, const QStringList& f) { spaltenliste().setzen(s, f); }
-
-// ---- Administration jobs ----
-
-void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
-
-void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+KINDTABELLE_JOBS(Satz_Medien, spaltenliste)
 
 void Tabelle_importieren()
 {
@@ -97,46 +73,18 @@ void Tabelle_importieren()
     importiert().clear();
 }
 
-// ---- Record jobs ----
-
-void Satz_leeren(Satz_Medien& satz) { satz = Satz_Medien(); }
-
 bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs) { return Anlagenjobs::Satz_lesen(Beschreibung(), satz, rs, Satz_fuellen); }
 
-void Medien_lesen(Satz_Medien& satz) { Anlagenjobs::Kinder_lesen(Beschreibung(), satz, Satz_lesen); }
-
-bool Satz_suchen(Satz_Medien& satz) { return Anlagenjobs::Kind_suchen(Beschreibung(), satz, Satz_leeren, Satz_lesen); }
-
-bool Naechste_Nr(Satz_Medien& satz)
-{
-    return Anlagenjobs::Neues_Kind(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("S"),
-                                   QStringLiteral("Der Abscheider hat keine freie Medium-Nummer"), Name, true, Tabellenjobs::Schreibfehlerform::Tabelle_Zahl);
-}
-
-bool Satz_einfuegen(Satz_Medien& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Name, true);
-    return false;
-}
+bool Satz_einfuegen(Satz_Medien& satz) { return spaltenliste().einfuegen(satz); }
 
 int Satz_aendern(const Satz_Medien& satz)
 {
     SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
                + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz), {QStringLiteral("MedienInhalt"), QStringLiteral("WGK")})
-               + medium(satz);
+               + Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr);
     SQL_protokollieren();
     return Anlagenjobs::Aendern_melden(Tabellenjobs::Ausfuehren_zaehlen(), QStringLiteral("Medium ") + QString::number(satz.MedienNr)
                                                                                + QStringLiteral(" des Abscheiders ") + QString::number(satz.MediumNr));
 }
-
-int Satz_loeschen(const Satz_Medien& satz)
-{
-    return Anlagenjobs::Kind_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr, Wort, QStringLiteral("Medium"));
-}
-
-int Medien_loeschen(const Satz_Medien& satz) { return Anlagenjobs::Kinder_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, Wort); }
-
-int Vorgang_loeschen(const Satz_Medien& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace AbscheiderMedien

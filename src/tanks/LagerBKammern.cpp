@@ -2,9 +2,9 @@
 #include "tanks/LagerBKammern.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
-#include "database/Satzfelder.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
+#include "lists/Anlagentabelle.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
 #include "tanks/Volumen.h"
@@ -19,11 +19,8 @@ namespace {
 const QString Name = QStringLiteral("LagerBKammern");
 // The protocol spells the table so in its write failures.
 const QString Protokollname = QStringLiteral("LagerbKammern");
-const QString Wort = QStringLiteral("Lagerbehälter");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4, P_Rauminhalt = 6, P_NennVolumen = 12 };
-
-QString kammer(const Satz_LagerBKammern& satz) { return Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr); }
 
 // The record's values as the statements write them: both volumes must be numbers (blank is 0);
 // the nominal volume, a text column, goes in the database's own number form. nullopt (with the
@@ -62,19 +59,20 @@ bool import_umsetzen(std::vector<QVariant>& werte)
 }
 
 // The table's declaration and the record's members beside its columns.
-const Satzfelder::Spaltenliste<Satz_LagerBKammern>& spaltenliste()
+const Anlagentabelle::Kindliste<Satz_LagerBKammern>& spaltenliste()
 {
     static const auto l = [] {
         using namespace Tabellentext;
         using S = Satz_LagerBKammern;
-        Satzfelder::Spaltenliste<S> l;
+        Anlagentabelle::Kindliste<S> l(Name, QStringLiteral("L"), QStringLiteral("Lagerbehälter"), QStringLiteral("Kammer"),
+                                       QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"));
+        l.protokollname = Protokollname;
+        l.form = Tabellenjobs::Schreibfehlerform::Zahl_Tabelle;
+        l.einfuegetext = einfuegetext;
+        // The chambers are looked up by their tank's key; without an index each look-up reads the table.
+        l.indizes = {QStringLiteral("CREATE  INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr) ")};
         Tabelle& b = l.tabelle;
-        b.name = Name;
-        b.datei = Name;
         b.ordnung = QStringLiteral("MediumNr");
-        // ";" and line breaks in a chamber's texts survive the file as codes.
-        b.zeilenumbruch_ersetzen = false;
-        b.maskieren = true;
         Satzfelder::Kindkopf(l);
         l(Textspalte("MedienInhalt", 50), &S::MedienInhalt)(Spalte{QStringLiteral("Rauminhalt"), Art::Gleitkomma, 0}, &S::Rauminhalt);
         l(Textspalte("WGK", 25), &S::WGK)(Zahlspalte16("Batterie", true), &S::Batterie)(Textspalte("AnzVolumen", 10), &S::AnzVolumen);
@@ -88,27 +86,9 @@ const Satzfelder::Spaltenliste<Satz_LagerBKammern>& spaltenliste()
 }
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung() { return spaltenliste().tabelle; }
-
-QStringList Felder(const Satz_LagerBKammern& s) { return spaltenliste().lesen(s); }
-
-void Satz_fuellen(Satz_LagerBKammern& s, const QStringList& f) { spaltenliste().setzen(s, f); }
-
-// ---- Administration jobs ----
-
-void Tabelle_erstellen()
-{
-    // The chambers are looked up by their tank's key; without an index each look-up reads the table.
-    Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr) ")});
-}
-
-void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
+KINDTABELLE_JOBS(Satz_LagerBKammern, spaltenliste)
 
 void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
-
-// ---- Record jobs ----
-
-void Satz_leeren(Satz_LagerBKammern& satz) { satz = Satz_LagerBKammern(); }
 
 bool Satz_lesen(Satz_LagerBKammern& satz, const Ergebnismenge& rs)
 {
@@ -121,23 +101,7 @@ bool Satz_lesen(Satz_LagerBKammern& satz, const Ergebnismenge& rs)
     return true;
 }
 
-bool Satz_suchen(Satz_LagerBKammern& satz) { return Anlagenjobs::Kind_suchen(Beschreibung(), satz, Satz_leeren, Satz_lesen); }
-
-void Medien_lesen(Satz_LagerBKammern& satz) { Anlagenjobs::Kinder_lesen(Beschreibung(), satz, Satz_lesen); }
-
-bool Naechste_Nr(Satz_LagerBKammern& satz)
-{
-    return Anlagenjobs::Neues_Kind(Beschreibung(), satz, Satz_leeren, einfuegetext, QStringLiteral("L"),
-                                   QStringLiteral("Der Lagerbehälter hat keine freie Kammer-Nummer"), Protokollname, false,
-                                   Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-}
-
-bool Satz_einfuegen(Satz_LagerBKammern& satz)
-{
-    if (einfuegetext(satz) && SQL_ausfuehren()) return true;
-    Tabellenjobs::Schreibfehler(Protokollname, false, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
-    return false;
-}
+bool Satz_einfuegen(Satz_LagerBKammern& satz) { return spaltenliste().einfuegen(satz); }
 
 int Satz_aendern(const Satz_LagerBKammern& satz)
 {
@@ -150,7 +114,8 @@ int Satz_aendern(const Satz_LagerBKammern& satz)
     QStringList spalten;
     for (size_t i = 0; i < t.spalten.size(); ++i)
         if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr && i != P_MedienNr) spalten << t.spalten[i].name;
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, *felder, spalten) + kammer(satz);
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, *felder, spalten)
+               + Anlagenjobs::Kind(t, satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr);
     SQL_protokollieren();
     const int n = Tabellenjobs::Ausfuehren_zaehlen();
     if (n == 0)
@@ -159,14 +124,5 @@ int Satz_aendern(const Satz_LagerBKammern& satz)
     if (n <= 0) DB_Fehler_zaehlen(1);
     return n;
 }
-
-int Satz_loeschen(const Satz_LagerBKammern& satz)
-{
-    return Anlagenjobs::Kind_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr, Wort, QStringLiteral("Kammer"));
-}
-
-int Medien_loeschen(const Satz_LagerBKammern& satz) { return Anlagenjobs::Kinder_loeschen(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, Wort); }
-
-int Vorgang_loeschen(const Satz_LagerBKammern& satz) { return Anlagenjobs::Vorgang_loeschen(Beschreibung(), satz.AZ, satz.Nr); }
 
 } // namespace LagerBKammern

@@ -4,6 +4,8 @@
 // window opened on a kind's page with the case loaded.
 #include "Vorgaenge_Test.h"
 
+#include <QPlainTextEdit>
+
 class AnlagenseiteTest : public VorgaengeTest {
 protected:
     static inline const QString Fall_AZ = QStringLiteral("00001234");
@@ -20,8 +22,8 @@ protected:
 
     // An installation of the kind (letter art) in case 1234/fall, stored through its module
     // after mehr filled in the rest.
-    template <typename Satz, typename Einfuegen>
-    static void anlage_einfuegen(Einfuegen speichern, const char* art, int32_t fall, int16_t nr, const std::function<void(Satz&)>& mehr)
+    template <typename Satz, typename Speichern>
+    static void anlage_einfuegen(Speichern speichern, const char* art, int32_t fall, int16_t nr, const std::function<void(Satz&)>& mehr)
     {
         Satz s;
         s.AZ = Fall_AZ;
@@ -32,8 +34,8 @@ protected:
         ASSERT_TRUE(speichern(s));
     }
     // A chamber or medium mnr of installation nr.
-    template <typename Satz, typename Einfuegen>
-    static void kind_einfuegen(Einfuegen speichern, const char* art, int32_t fall, int16_t nr, int16_t mnr, const QString& inhalt,
+    template <typename Satz, typename Speichern>
+    static void kind_einfuegen(Speichern speichern, const char* art, int32_t fall, int16_t nr, int16_t mnr, const QString& inhalt,
                                const std::function<void(Satz&)>& mehr = {})
     {
         anlage_einfuegen<Satz>(speichern, art, fall, nr, [&](Satz& s) {
@@ -44,6 +46,27 @@ protected:
     }
 
 public:
+    // Installations of a kind in case 1234/fall, stored through its module (art: its letter).
+    template <typename Satz>
+    struct Einfuegen {
+        std::function<bool(Satz&)> speichern;
+        const char* art;
+        void operator()(int16_t nr, const std::function<void(Satz&)>& mehr = {}, int32_t fall = 1) const
+        {
+            anlage_einfuegen<Satz>(speichern, art, fall, nr, mehr);
+        }
+    };
+    // Media mnr of installation nr, with their content and water hazard class.
+    template <typename Medium>
+    struct Medien_einfuegen {
+        std::function<bool(Medium&)> speichern;
+        const char* art;
+        void operator()(int16_t nr, int16_t mnr, const QString& inhalt, const QString& wgk = QString(), int32_t fall = 1) const
+        {
+            kind_einfuegen<Medium>(speichern, art, fall, nr, mnr, inhalt, [&](Medium& s) { s.WGK = wgk; });
+        }
+    };
+
     // What the tests of a kind's page need to know of the kind.
     struct Seite {
         int nr;          // the page's control group; its tab is one less
@@ -68,6 +91,40 @@ protected:
         pruefung(andere, nr, QStringLiteral("2020-01-01"));
     }
 
+    // F8 in the field aus: the save's one message, what the query finds stored, and the page
+    // no longer changed.
+    void speichern_ergibt(QWidget* aus, const QString& meldung, const QString& abfrage, const QStringList& zeilen)
+    {
+        QTest::keyClick(aus, Qt::Key_F8);
+        EXPECT_EQ(gezeigt(), QStringList({meldung}));
+        EXPECT_EQ(werte(abfrage), zeilen);
+        EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    }
+    // Fields of the page and the texts they show, typed as the user types them.
+    using Texte = std::initializer_list<std::pair<int, QString>>;
+    void zeigt(const Seite& s, Texte felder) const
+    {
+        for (const auto& [i, t] : felder) EXPECT_EQ(text(w->feld(s.nr, i)), t) << i;
+    }
+    void eintippen(const Seite& s, Texte felder)
+    {
+        for (const auto& [i, t] : felder) tippen(w->feld(s.nr, i), t);
+    }
+    static void ankreuzen(std::initializer_list<QAbstractButton*> knoepfe)
+    {
+        for (QAbstractButton* k : knoepfe) k->setChecked(true);
+    }
+    // A remark (a text area) written as typed.
+    static void bemerken(QWidget* feld, const QString& text) { static_cast<QPlainTextEdit*>(feld)->setPlainText(text); }
+    // The kind's installations deleted and the case read again in edit mode: F8 stores nothing.
+    void ohne_anlagen_speichern(const Seite& s, const QString& nr_name)
+    {
+        sql(QStringLiteral("DELETE FROM ") + s.tabelle);
+        laden_auf(s.nr - 1, true);
+        meldungen.clear();
+        ohne_anlage_speichern(nr_name);
+    }
+
     // F8 on the page of a case without installation stores nothing and names what to enter.
     void ohne_anlage_speichern(const QString& nr_name)
     {
@@ -75,6 +132,13 @@ protected:
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte erst eine ") + nr_name + QStringLiteral(" eingeben !"));
         EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgang speichern"));
+    }
+
+    // A date typed as day and month alone, left for the field weiter, is completed with this year.
+    void datum_ergaenzt(const Seite& s, int feld, QWidget* weiter, const QString& eingabe, const QString& tag_monat)
+    {
+        verlassen_nach(w->feld(s.nr, feld), eingabe, weiter);
+        EXPECT_EQ(text(w->feld(s.nr, feld)), tag_monat + QString::number(QDate::currentDate().year()));
     }
 
     // A wrong number left for the field weiter is named with the field's title, keeps the focus
@@ -118,6 +182,36 @@ protected:
         EXPECT_EQ(eintraege(w->Combo(s.nr, 0)), liste);
         EXPECT_EQ(w->Combo(s.nr, 0)->currentText(), liste.last());
     }
+    // Installations 1, 2 and a decommissioned 5 that the list hides, with what dazu stores, and
+    // the case loaded: a no to the question for a new one stores nothing; a yes stores 6, as the
+    // hidden one still counts for the highest number, with its first chamber or medium.
+    template <typename Satz>
+    void neu_nach_stillgelegter(const Seite& s, const Einfuegen<Satz>& anlage, const std::function<void()>& dazu)
+    {
+        anlage(1);
+        anlage(2);
+        anlage(5, [](Satz& a) { a.StillegungDat = QStringLiteral("01.02.2003"); });
+        dazu();
+        Module1::Suche_ohne_Stillgelegte = 1;
+        laden_auf(s.nr - 1, true);
+        antworten({7});
+        w->Medium1_neu(s.nr)->click();
+        EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM ") + s.tabelle), QStringList({"3"}));
+        neu_mit_frage(s, {"1", "2", "6"});
+        EXPECT_EQ(eintraege(w->Combo(s.nr, 1)), QStringList({"1"}));
+    }
+    // Installation 1, holding chambers or media 1 and 3, picked: a yes to the question for a new
+    // one gives 4, last and shown.
+    void neues_kind_nach_drei(const Seite& s)
+    {
+        w->Combo(s.nr, 0)->setCurrentIndex(0);
+        meldungen.clear();
+        antworten({6});
+        w->Medium2_neu(s.nr)->click();
+        EXPECT_EQ(eintraege(w->Combo(s.nr, 1)), QStringList({"1", "3", "4"}));
+        EXPECT_EQ(w->Combo(s.nr, 1)->currentText(), QStringLiteral("4"));
+        EXPECT_EQ(w->LabelCombo(s.nr, 1)->text(), QStringLiteral(" / 3"));
+    }
     // How the clerk asks to delete: F9 in the list, or the page's button.
     enum class Loeschen { F9, F9_dann_Knopf, Knopf };
     // Deleting the installation nr shown, with a no and then a yes: the question, the message,
@@ -147,8 +241,8 @@ protected:
     }
     // Installations 1 and 2 of case 1234/1 as erste_von_zwei and zweite_gewaehlt see them, and a
     // decommissioned 4 the list hides; erste and zweite fill in the kind's own fields.
-    template <typename Satz, typename Einfuegen>
-    static void zwei_und_stillgelegte(Einfuegen speichern, const char* art, const std::function<void(Satz&)>& erste,
+    template <typename Satz, typename Speichern>
+    static void zwei_und_stillgelegte(Speichern speichern, const char* art, const std::function<void(Satz&)>& erste,
                                       const std::function<void(Satz&)>& zweite)
     {
         anlage_einfuegen<Satz>(speichern, art, 1, 1, [&](Satz& s) {

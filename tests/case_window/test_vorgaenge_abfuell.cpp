@@ -15,19 +15,11 @@ const AnlagenseiteTest::Seite Abfuell{4, QStringLiteral("Abfüllplätze"), QStri
 
 class VorgaengeAbfuell : public AnlagenseiteTest {
 protected:
-    static void station(int16_t nr, const std::function<void(Abfuellplatz::Satz_Abfuellplaetze&)>& mehr = {}, int32_t fall = 1)
-    {
-        anlage_einfuegen<Abfuellplatz::Satz_Abfuellplaetze>(Abfuellplatz::Satz_einfuegen, "A", fall, nr, mehr);
-    }
-    static void medium(int16_t nr, int16_t mnr, const QString& inhalt, const QString& wgk = QString(), int32_t fall = 1)
-    {
-        kind_einfuegen<AbfuellplatzMedien::Satz_Medien>(AbfuellplatzMedien::Satz_einfuegen, "A", fall, nr, mnr, inhalt,
-                                                        [&](auto& s) { s.WGK = wgk; });
-    }
+    const Einfuegen<Abfuellplatz::Satz_Abfuellplaetze> station{Abfuellplatz::Satz_einfuegen, "A"};
+    const Medien_einfuegen<AbfuellplatzMedien::Satz_Medien> medium{AbfuellplatzMedien::Satz_einfuegen, "A"};
 
     // Opens the window on the filling-station page with case 1234/1 loaded.
     void laden(bool bearbeiten = true) { laden_auf(3, bearbeiten); }
-    void verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text4(9)); }
 };
 
 TEST_F(VorgaengeAbfuell, LadenZeigtStationMitMedienSchutzUndUeberblick)
@@ -56,10 +48,7 @@ TEST_F(VorgaengeAbfuell, LadenZeigtStationMitMedienSchutzUndUeberblick)
         EXPECT_EQ(eintraege(w->Combo4(0)), ohne ? QStringList({"1", "4"}) : QStringList({"1", "2", "4"}));
         EXPECT_TRUE(w->LabelBetreiber()->text().contains(ohne ? QStringLiteral("Abfüllplätze:  2/1") : QStringLiteral("Abfüllplätze:  3/1")));
     }
-    EXPECT_EQ(text(w->Text4(1)), QStringLiteral("Zapfinsel Süd"));
-    EXPECT_EQ(text(w->Text4(3)), QStringLiteral("24"));
-    EXPECT_EQ(text(w->Text4(14)), QStringLiteral("Bitumen"));
-    EXPECT_EQ(text(w->Text4(19)), QStringLiteral("Notiz"));
+    zeigt(Abfuell, {{1, "Zapfinsel Süd"}, {3, "24"}, {14, "Bitumen"}, {19, "Notiz"}});
     EXPECT_TRUE(w->Option4(4)->isChecked());
     EXPECT_TRUE(w->Option4(1)->isChecked());
     EXPECT_TRUE(w->Check4(1)->isChecked());
@@ -70,8 +59,7 @@ TEST_F(VorgaengeAbfuell, LadenZeigtStationMitMedienSchutzUndUeberblick)
     EXPECT_EQ(w->LabelComboS(3)->text(), QStringLiteral("2"));
     EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1", "3"}));
     EXPECT_EQ(w->LabelCombo4(1)->text(), QStringLiteral(" / 2"));
-    EXPECT_EQ(text(w->Text4(16)), QStringLiteral("Heizöl EL"));
-    EXPECT_EQ(text(w->Text4(17)), QStringLiteral("2"));
+    zeigt(Abfuell, {{16, "Heizöl EL"}, {17, "2"}});
 
     // Picking another medium and a station without media.
     w->Combo4(1)->setCurrentIndex(1);
@@ -101,22 +89,15 @@ TEST_F(VorgaengeAbfuell, BearbeitenUndSpeichernVonStationUndMedium)
     sql(QStringLiteral("UPDATE Abfüllplätze SET WiedervorlageTyp = 'Neu'"));
     w->Combo4(1)->setCurrentIndex(1);
 
-    tippen(w->Text4(1), QStringLiteral("O'Brien Platz"));
-    tippen(w->Text4(3), QString());
-    tippen(w->Text4(15), QStringLiteral("Rinne; Abscheider"));
-    w->Option4(3)->setChecked(true);
-    w->Option4(0)->setChecked(true);
-    w->Check4(9)->setChecked(true);
-    w->Check4(6)->setChecked(true);
-    tippen(w->Text4(16), QStringLiteral("Benzin"));
-    tippen(w->Text4(17), QStringLiteral("WGK 3"));
-    static_cast<QPlainTextEdit*>(w->Text4(19))->setPlainText(QStringLiteral("Bemerkung mit ' Hochkomma"));
+    eintippen(Abfuell, {{1, "O'Brien Platz"}, {3, ""}, {15, "Rinne; Abscheider"}});
+    ankreuzen({w->Option4(3), w->Option4(0), w->Check4(9), w->Check4(6)});
+    eintippen(Abfuell, {{16, "Benzin"}, {17, "WGK 3"}});
+    bemerken(w->Text4(19), QStringLiteral("Bemerkung mit ' Hochkomma"));
     w->ComboS(3)->addItem(QStringLiteral("Schutzrohr"), 7);
-    QTest::keyClick(w->Text4(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"Abfüllplätze-Nr 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Entwässerung, RohrleitungDE, MaßnahmeK, Abscheider, "
-                                   "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM Abfüllplätze")),
-              QStringList({"O´Brien Platz|0|60|Rinne; Abscheider|0|1|1|7|Bemerkung mit ´ Hochkomma|Neu"}));
+    speichern_ergibt(w->Text4(2), QStringLiteral("Abfüllplätze-Nr 1 gespeichert !"),
+                     QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Entwässerung, RohrleitungDE, MaßnahmeK, Abscheider, "
+                                    "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM Abfüllplätze"),
+                     QStringList({"O´Brien Platz|0|60|Rinne; Abscheider|0|1|1|7|Bemerkung mit ´ Hochkomma|Neu"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, WGK FROM AbfüllplätzeMedien ORDER BY MedienNr")),
               QStringList({"1|Heizöl|", "2|Benzin|WGK 3"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
@@ -144,8 +125,7 @@ TEST_F(VorgaengeAbfuell, SpeichernOhneStationUndPruefungenBeimVerlassen)
     laden();
     meldungen.clear();
     falsch_verlassen(Abfuell, w->Text4(9), {{3, "12a", "Eingabe Prüffrist alle:"}});
-    verlassen(w->Text4(0), QStringLiteral("0105"));
-    EXPECT_EQ(text(w->Text4(0)), QStringLiteral("01.05.") + QString::number(QDate::currentDate().year()));
+    datum_ergaenzt(Abfuell, 0, w->Text4(9), QStringLiteral("0105"), QStringLiteral("01.05."));
     // Leaving the remark goes back to the station list.
     bemerkung_verlassen(Abfuell, 19, 20);
 }
@@ -184,33 +164,16 @@ TEST_F(VorgaengeAbfuell, TypeAheadMitUmlautenHochkommaUndKatalogen)
 
 TEST_F(VorgaengeAbfuell, NeueStationUndNeuesMedium)
 {
-    station(1);
-    station(2);
-    station(5, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
-    medium(1, 1, QStringLiteral("A"));
-    medium(1, 3, QStringLiteral("B"));
-    Module1::Suche_ohne_Stillgelegte = 1;
-    laden();
-
-    antworten({7});
-    w->Medium1_neu(4)->click();
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Abfüllplätze")), QStringList({"3"}));
-
-    // A hidden decommissioned station still counts for the highest number; the first medium comes with it.
-    neu_mit_frage(Abfuell, {"1", "2", "6"});
-    EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1"}));
+    neu_nach_stillgelegter(Abfuell, station, [this] {
+        medium(1, 1, QStringLiteral("A"));
+        medium(1, 3, QStringLiteral("B"));
+    });
     EXPECT_EQ(werte(QStringLiteral("SELECT AZ, Anlageart, MediumNr, MedienNr FROM AbfüllplätzeMedien WHERE MediumNr = 6")),
               QStringList({"00001234|A|6|1"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 
-    w->Combo4(0)->setCurrentIndex(0);
-    meldungen.clear();
-    antworten({6});
-    w->Medium2_neu(4)->click();
+    neues_kind_nach_drei(Abfuell);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll ein neues Abfüllplätze-Medium angelegt werden ?"));
-    EXPECT_EQ(eintraege(w->Combo4(1)), QStringList({"1", "3", "4"}));
-    EXPECT_EQ(w->Combo4(1)->currentText(), QStringLiteral("4"));
-    EXPECT_EQ(w->LabelCombo4(1)->text(), QStringLiteral(" / 3"));
 }
 
 TEST_F(VorgaengeAbfuell, MediumUndStationLoeschenMitPruefungen)

@@ -16,19 +16,11 @@ const AnlagenseiteTest::Seite Abscheider_Seite{7, QStringLiteral("Abscheider"), 
 
 class VorgaengeAbscheider : public AnlagenseiteTest {
 protected:
-    static void abscheider(int16_t nr, const std::function<void(Abscheider::Satz_Abscheider&)>& mehr = {}, int32_t fall = 1)
-    {
-        anlage_einfuegen<Abscheider::Satz_Abscheider>(Abscheider::Satz_einfuegen, "S", fall, nr, mehr);
-    }
-    static void medium(int16_t nr, int16_t mnr, const QString& inhalt, const QString& wgk = QString(), int32_t fall = 1)
-    {
-        kind_einfuegen<AbscheiderMedien::Satz_Medien>(AbscheiderMedien::Satz_einfuegen, "S", fall, nr, mnr, inhalt,
-                                                      [&](auto& s) { s.WGK = wgk; });
-    }
+    const Einfuegen<Abscheider::Satz_Abscheider> abscheider{Abscheider::Satz_einfuegen, "S"};
+    const Medien_einfuegen<AbscheiderMedien::Satz_Medien> medium{AbscheiderMedien::Satz_einfuegen, "S"};
 
     // Opens the window on the separator page with case 1234/1 loaded, in edit mode when asked.
     void laden(bool bearbeiten = true) { laden_auf(6, bearbeiten); }
-    void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text7(14)); }
     using Seite_Abscheider = Anlagen::Kinderseite<Abscheider::Satz_Abscheider, AbscheiderMedien::Satz_Medien>;
     Seite_Abscheider* seite() const { return static_cast<Seite_Abscheider*>(w->Anlagenseite(7)); }
 };
@@ -54,15 +46,12 @@ TEST_F(VorgaengeAbscheider, LadenWaehlenBearbeitenUndSpeichernMitMedien)
 
     EXPECT_EQ(eintraege(w->Combo7(0)), QStringList({"1", "2"}));
     EXPECT_EQ(w->LabelCombo7(0)->text(), QStringLiteral(" / 2"));
-    EXPECT_EQ(text(w->Text7(1)), QStringLiteral("Koaleszenz"));
-    EXPECT_EQ(text(w->Text7(4)), QStringLiteral("60"));
-    EXPECT_EQ(text(w->Text7(17)), QStringLiteral("3"));
+    zeigt(Abscheider_Seite, {{1, "Koaleszenz"}, {4, "60"}, {17, "3"}});
     EXPECT_TRUE(w->Option7(1)->isChecked());
     EXPECT_TRUE(w->Check7(1)->isChecked());
     EXPECT_FALSE(w->Check7(3)->isChecked());
     EXPECT_EQ(eintraege(w->Combo7(1)), QStringList({"1", "2"}));
-    EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Benzin"));
-    EXPECT_EQ(text(w->Text7(16)), QStringLiteral("2"));
+    zeigt(Abscheider_Seite, {{15, "Benzin"}, {16, "2"}});
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 
     // A stored duty outside the three chooses no button; the separator has no media.
@@ -77,20 +66,16 @@ TEST_F(VorgaengeAbscheider, LadenWaehlenBearbeitenUndSpeichernMitMedien)
     sql(QStringLiteral("UPDATE Abscheider SET WiedervorlageTyp = 'Neu'"));
     w->Combo7(1)->setCurrentIndex(1);
     EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Diesel"));
-    tippen(w->Text7(1), QStringLiteral("O'Brien; Typ"));
-    tippen(w->Text7(4), QString());
-    w->Option7(2)->setChecked(true);
-    w->Check7(3)->setChecked(true);
+    eintippen(Abscheider_Seite, {{1, "O'Brien; Typ"}, {4, ""}});
+    ankreuzen({w->Option7(2), w->Check7(3)});
     w->Check7(1)->setChecked(false);
-    tippen(w->Text7(15), QStringLiteral("Heizöl 'EL'"));
-    tippen(w->Text7(16), QStringLiteral("3"));
-    static_cast<QPlainTextEdit*>(w->Text7(19))->setPlainText(QStringLiteral("neu mit ' Hochkomma"));
-    static_cast<QPlainTextEdit*>(w->Text7(18))->setPlainText(QString(300, QLatin1Char('s')));
-    QTest::keyClick(w->Text7(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"Abscheider-Nr 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Schlammfang, Koaleszenzabscheider, length(Sonstiges), "
-                                   "Bemerkung, WiedervorlageTyp FROM Abscheider WHERE MediumNr = 1")),
-              QStringList({"O´Brien; Typ|2|60|0|1|254|neu mit ´ Hochkomma|Neu"}));
+    eintippen(Abscheider_Seite, {{15, "Heizöl 'EL'"}, {16, "3"}});
+    bemerken(w->Text7(19), QStringLiteral("neu mit ' Hochkomma"));
+    bemerken(w->Text7(18), QString(300, QLatin1Char('s')));
+    speichern_ergibt(w->Text7(2), QStringLiteral("Abscheider-Nr 1 gespeichert !"),
+                     QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Schlammfang, Koaleszenzabscheider, length(Sonstiges), "
+                                    "Bemerkung, WiedervorlageTyp FROM Abscheider WHERE MediumNr = 1"),
+                     QStringList({"O´Brien; Typ|2|60|0|1|254|neu mit ´ Hochkomma|Neu"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, WGK FROM AbscheiderMedien ORDER BY MedienNr")),
               QStringList({"1|Benzin|2", "2|Heizöl ´EL´|3"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
@@ -155,9 +140,7 @@ TEST_F(VorgaengeAbscheider, PruefungenBeimVerlassen)
 {
     abscheider(1);
     laden();
-    const QString jahr = QString::number(QDate::currentDate().year());
-    eingeben_und_verlassen(w->Text7(12), QStringLiteral("0105"));
-    EXPECT_EQ(text(w->Text7(12)), QStringLiteral("01.05.") + jahr);
+    datum_ergaenzt(Abscheider_Seite, 12, w->Text7(14), QStringLiteral("0105"), QStringLiteral("01.05."));
     EXPECT_TRUE(meldungen.empty());
 
     falsch_verlassen(Abscheider_Seite, w->Text7(14), {{7, "19a5", "Eingabe Baujahr:"}, {4, "19a5", "Eingabe Prüffrist alle:"}});
@@ -188,7 +171,7 @@ TEST_F(VorgaengeAbscheider, TypeAheadVervollstaendigtAusGespeichertenWerten)
     EXPECT_EQ(seite()->kind().MedienNr, 1);
     EXPECT_EQ(seite()->kind().AZ.getrimmt(), AZ);
     // The free texts never complete.
-    static_cast<QPlainTextEdit*>(w->Text7(17))->setPlainText(QStringLiteral("H"));
+    bemerken(w->Text7(17), QStringLiteral("H"));
     EXPECT_EQ(text(w->Text7(17)), QStringLiteral("H"));
 }
 

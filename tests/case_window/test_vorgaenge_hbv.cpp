@@ -37,9 +37,7 @@ TEST_F(VorgaengeHBV, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
     laden(false);
 
     erste_von_zwei(Hbv, 4, QStringLiteral("Galvanik"));
-    EXPECT_EQ(text(w->Text5(14)), QStringLiteral("1.234,50"));
-    EXPECT_EQ(text(w->Text5(17)), QStringLiteral("12,50"));
-    EXPECT_EQ(text(w->Text5(20)), QStringLiteral("Hinweis"));
+    zeigt(Hbv, {{14, "1.234,50"}, {17, "12,50"}, {20, "Hinweis"}});
 
     zweite_gewaehlt(Hbv, 4, QStringLiteral("Lackiererei"));
     EXPECT_EQ(text(w->Text5(20)), QString());
@@ -58,37 +56,27 @@ TEST_F(VorgaengeHBV, BearbeitenUndSpeichern)
     // Follow-up values written elsewhere meanwhile are kept by the save.
     sql(QStringLiteral("UPDATE HBVAnlagen SET WiedervorlageTyp = 'Neu'"));
 
-    tippen(w->Text5(2), QStringLiteral("O'Brien"));
-    tippen(w->Text5(4), QString());
-    w->Option5(2)->setChecked(true);
-    w->Option5(1)->setChecked(true);
-    w->Check5(9)->setChecked(true);
-    w->Check5(6)->setChecked(true);
+    eintippen(Hbv, {{2, "O'Brien"}, {4, ""}});
+    ankreuzen({w->Option5(2), w->Option5(1), w->Check5(9), w->Check5(6)});
     eingeben_und_verlassen(w->Text5(17), QStringLiteral("7"));
     EXPECT_EQ(text(w->Text5(17)), QStringLiteral("7,00"));
-    static_cast<QPlainTextEdit*>(w->Text5(20))->setPlainText(QStringLiteral("mit ' Hochkomma"));
+    bemerken(w->Text5(20), QStringLiteral("mit ' Hochkomma"));
     w->ComboS(4)->addItem(QStringLiteral("Schutzrohr"), 7);
     w->ComboS(4)->addItem(QStringLiteral("Kathodenschutz"), 3);
-    QTest::keyClick(w->Text5(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"HBV-Anlage Nr 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
-                                   "Rückhaltevolumen, RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM HBVAnlagen")),
-              QStringList({"O´Brien|1|60|-1|1|1|1234.5|7|7,3|mit ´ Hochkomma|Neu"}));
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    speichern_ergibt(w->Text5(2), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"),
+                     QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
+                                    "Rückhaltevolumen, RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM HBVAnlagen"),
+                     QStringList({"O´Brien|1|60|-1|1|1|1234.5|7|7,3|mit ´ Hochkomma|Neu"}));
 
     // Without an installation nothing is stored.
-    sql(QStringLiteral("DELETE FROM HBVAnlagen"));
-    laden();
-    ohne_anlage_speichern(QStringLiteral("HBV-Anlagen-Nr"));
+    ohne_anlagen_speichern(Hbv, QStringLiteral("HBV-Anlagen-Nr"));
 }
 
 TEST_F(VorgaengeHBV, PruefungenBeimVerlassen)
 {
     anlage(1, 1);
     laden();
-    const QString jahr = QString::number(QDate::currentDate().year());
-    eingeben_und_verlassen(w->Text5(8), QStringLiteral("0105"));
-    EXPECT_EQ(text(w->Text5(8)), QStringLiteral("01.05.") + jahr);
+    datum_ergaenzt(Hbv, 8, w->Text5(2), QStringLiteral("0105"), QStringLiteral("01.05."));
     eingeben_und_verlassen(w->Text5(14), QStringLiteral("12,5"));
     EXPECT_EQ(text(w->Text5(14)), QStringLiteral("12,50"));
     EXPECT_TRUE(meldungen.empty());

@@ -46,14 +46,10 @@ TEST_F(VorgaengeJGS, LadenZeigtDieAnlageUndWaehlenLaedtDieNaechste)
     laden(false);
 
     erste_von_zwei(Jgs, 6, QStringLiteral("Güllebehälter"));
-    EXPECT_EQ(text(w->Text8(12)), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
-    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("1.234,50"));
-    EXPECT_EQ(text(w->Text8(14)), QStringLiteral("PE-HD"));
-    EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Hinweis"));
+    zeigt(Jgs, {{12, "Festmist / Silage (> 1000 cbm)"}, {13, "1.234,50"}, {14, "PE-HD"}, {15, "Hinweis"}});
 
     zweite_gewaehlt(Jgs, 6, QStringLiteral("Fahrsilo"));
-    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
-    EXPECT_EQ(text(w->Text8(15)), QString());
+    zeigt(Jgs, {{13, "0,00"}, {15, ""}});
 
     weg_beim_waehlen(Jgs, QStringLiteral("2"), QStringLiteral("Fahrsilo"));
 }
@@ -72,20 +68,16 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     w->Option8(2)->setChecked(true);
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 
-    tippen(w->Text8(2), QStringLiteral("O'Brien"));
-    tippen(w->Text8(4), QString());
-    w->Option8(1)->setChecked(true);
-    w->Check8(9)->setChecked(true);
-    w->Check8(6)->setChecked(true);
-    static_cast<QPlainTextEdit*>(w->Text8(15))->setPlainText(QStringLiteral("mit ' Hochkomma"));
+    eintippen(Jgs, {{2, "O'Brien"}, {4, ""}});
+    ankreuzen({w->Option8(1), w->Check8(9), w->Check8(6)});
+    bemerken(w->Text8(15), QStringLiteral("mit ' Hochkomma"));
     w->ComboS(6)->addItem(QStringLiteral("Schutzrohr"), 7);
     // The grouped form the page shows, saved as it stands.
     tippen(w->Text8(13), QStringLiteral("9.876,50"));
-    QTest::keyClick(w->Text8(13), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
-                                   "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM JGSAnlagen")),
-              QStringList({"O´Brien|1|60|-1|1|1|9876.5|7|mit ´ Hochkomma|Neu"}));
+    speichern_ergibt(w->Text8(13), QStringLiteral("JGS-Anlage Nr 1 gespeichert !"),
+                     QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
+                                    "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM JGSAnlagen"),
+                     QStringList({"O´Brien|1|60|-1|1|1|9876.5|7|mit ´ Hochkomma|Neu"}));
     // Leaving the grouped volume after the save rewrites it in its short form, which is no
     // change to ask about.
     QTest::keyClick(w->Text8(13), Qt::Key_Tab);
@@ -116,8 +108,7 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Rauminhalt der im Schadensfall freigesetzten Stoffe:"));
     EXPECT_EQ(QApplication::focusWidget(), w->Text8(13));
     meldungen.clear();
-    tippen(w->Text8(1), QStringLiteral("geändert"));
-    tippen(w->Text8(13), QStringLiteral("viel"));
+    eintippen(Jgs, {{1, "geändert"}, {13, "viel"}});
     QApplication::processEvents();
     meldungen.clear();
     QTest::keyClick(w->Text8(13), Qt::Key_F8);
@@ -127,10 +118,7 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Rauminhalt FROM JGSAnlagen")), QStringList({"|1234.5"}));
 
     // Without an installation nothing is stored.
-    sql(QStringLiteral("DELETE FROM JGSAnlagen"));
-    laden();
-    meldungen.clear();
-    ohne_anlage_speichern(QStringLiteral("JGSAnlagen-Nr"));
+    ohne_anlagen_speichern(Jgs, QStringLiteral("JGSAnlagen-Nr"));
 }
 
 TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
@@ -141,8 +129,7 @@ TEST_F(VorgaengeJGS, NeueAnlageUndLoeschenMitFrage)
     laden();
 
     neu_mit_frage(Jgs, {"1", "2", "3"});
-    EXPECT_EQ(text(w->Text8(1)), QString());
-    EXPECT_EQ(text(w->Text8(13)), QStringLiteral("0,00"));
+    zeigt(Jgs, {{1, ""}, {13, "0,00"}});
     EXPECT_EQ(werte(QStringLiteral("SELECT AZ, MediumNr, Anlageart, Rauminhalt FROM JGSAnlagen WHERE MediumNr = 3")),
               QStringList({"00001234|3|J|0"}));
     meldungen.clear();
@@ -184,9 +171,9 @@ TEST_F(VorgaengeJGS, StoffeAusDemFestenKatalog)
     EXPECT_EQ(w->focusWidget(), w->Text8(12));
 
     meldungen.clear();
-    QTest::keyClick(w->Text8(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Stoffe FROM JGSAnlagen")), QStringList({"Silagesickersaft (> 25 cbm)"}));
+    speichern_ergibt(w->Text8(2), QStringLiteral("JGS-Anlage Nr 1 gespeichert !"),
+                     QStringLiteral("SELECT Stoffe FROM JGSAnlagen"),
+                     QStringList({"Silagesickersaft (> 25 cbm)"}));
 }
 
 TEST_F(VorgaengeJGS, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
@@ -206,14 +193,13 @@ TEST_F(VorgaengeJGS, TypeAheadVervollstaendigtOhneDenSatzZuVerlieren)
                         {14, "st", "Stahl"},
                         {1, "gü_", "Gü_"}});
     // The remark and the volume never complete.
-    static_cast<QPlainTextEdit*>(w->Text8(15))->setPlainText(QStringLiteral("Gü"));
+    bemerken(w->Text8(15), QStringLiteral("Gü"));
     EXPECT_EQ(text(w->Text8(15)), QStringLiteral("Gü"));
     tippen_ergibt(Jgs, {{13, "1", "1"}});
     meldungen.clear();
-    QTest::keyClick(w->Text8(13), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"JGS-Anlage Nr 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Bezeichnung, RohrWerkstoff, Bemerkung FROM JGSAnlagen ORDER BY 1")),
-              QStringList({"1|Gü_|Stahl|Gü", "2||Stahl|"}));
+    speichern_ergibt(w->Text8(13), QStringLiteral("JGS-Anlage Nr 1 gespeichert !"),
+                     QStringLiteral("SELECT MediumNr, Bezeichnung, RohrWerkstoff, Bemerkung FROM JGSAnlagen ORDER BY 1"),
+                     QStringList({"1|Gü_|Stahl|Gü", "2||Stahl|"}));
 }
 
 TEST_F(VorgaengeJGS, ListenSchreibenInIhrFeld)
@@ -239,8 +225,7 @@ TEST_F(VorgaengeJGS, ListenSchreibenInIhrFeld)
         QTest::keyClick(w->Text8(14), Qt::Key_F4);
         EXPECT_EQ(lauf.titel, QStringLiteral("Rohrleitungen-Werkstoffe"));
     }
-    EXPECT_EQ(text(w->Text8(14)), QStringLiteral("PE-HD"));
-    EXPECT_EQ(text(w->Text8(15)), QStringLiteral("bleibt"));
+    zeigt(Jgs, {{14, "PE-HD"}, {15, "bleibt"}});
 
     // No stored value: no window, the field as it was.
     sql(QStringLiteral("UPDATE JGSAnlagen SET Hersteller = ''"));

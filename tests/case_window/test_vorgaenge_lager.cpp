@@ -12,10 +12,7 @@ const AnlagenseiteTest::Seite Lager{3, QStringLiteral("Lagerbehälter"), QString
 
 class VorgaengeLager : public AnlagenseiteTest {
 protected:
-    static void tank(int16_t nr, const std::function<void(Lagerbehaelter::Satz_Lagerbehaelter&)>& mehr = {})
-    {
-        anlage_einfuegen<Lagerbehaelter::Satz_Lagerbehaelter>(Lagerbehaelter::Satz_einfuegen, "L", 1, nr, mehr);
-    }
+    const Einfuegen<Lagerbehaelter::Satz_Lagerbehaelter> tank{Lagerbehaelter::Satz_einfuegen, "L"};
     static void kammer(int16_t nr, int16_t knr, const QString& inhalt, const QString& nenn = QStringLiteral("0"))
     {
         kind_einfuegen<LagerBKammern::Satz_LagerBKammern>(LagerBKammern::Satz_einfuegen, "L", 1, nr, knr, inhalt,
@@ -62,8 +59,7 @@ TEST_F(VorgaengeLager, LadenZeigtErstenTankMitKammernSchutzUndUeberblick)
     EXPECT_EQ(w->LabelComboS(2)->text(), QStringLiteral("- keine -"));
     EXPECT_EQ(eintraege(w->Combo3(1)), QStringList({"1", "2"}));
     EXPECT_EQ(w->LabelCombo3(1)->text(), QStringLiteral(" / 2"));
-    EXPECT_EQ(text(w->Text3(15)), QStringLiteral("Heizöl"));
-    EXPECT_EQ(text(w->Text3(24)), QStringLiteral("2,50"));
+    zeigt(Lager, {{15, "Heizöl"}, {24, "2,50"}});
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
     EXPECT_FALSE(Module1::Maske_fuellen);
     EXPECT_TRUE(meldungen.empty());
@@ -132,23 +128,19 @@ TEST_F(VorgaengeLager, BearbeitenUndSpeichernVonTankUndKammer)
     sql(QStringLiteral("UPDATE Lagerbehälter SET WiedervorlageTyp = 'Neu'"));
     w->Combo3(1)->setCurrentIndex(1);
 
-    tippen(w->Text3(2), QStringLiteral("O'Brien 7"));
-    tippen(w->Text3(3), QString());
-    w->Option3(3)->setChecked(true);
-    w->Check3(11)->setChecked(true);
+    eintippen(Lager, {{2, "O'Brien 7"}, {3, ""}});
+    ankreuzen({w->Option3(3), w->Check3(11)});
     tippen(w->Text3(16), QStringLiteral("1500"));
     w->Text3(17)->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(text(w->Text3(16)), QStringLiteral("1500,00"));
-    EXPECT_EQ(text(w->Text3(24)), QStringLiteral("1500,00"));
-    static_cast<QPlainTextEdit*>(w->Text3(19))->setPlainText(QStringLiteral("Bemerkung mit ' Hochkomma"));
+    zeigt(Lager, {{16, "1500,00"}, {24, "1500,00"}});
+    bemerken(w->Text3(19), QStringLiteral("Bemerkung mit ' Hochkomma"));
     w->ComboS(1)->addItem(QStringLiteral("Kathodenschutz"), 3);
     w->ComboS(1)->addItem(QStringLiteral("Schutzrohr"), 7);
-    QTest::keyClick(w->Text3(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"Lagerbehälter 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, MaßnahmeS, BehälterSchutz, "
-                                   "Bemerkung, WiedervorlageTyp FROM Lagerbehälter")),
-              QStringList({"O´Brien 7|2|60|-1|1|3,7|Bemerkung mit ´ Hochkomma|Neu"}));
+    speichern_ergibt(w->Text3(2), QStringLiteral("Lagerbehälter 1 gespeichert !"),
+                     QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, MaßnahmeS, BehälterSchutz, "
+                                    "Bemerkung, WiedervorlageTyp FROM Lagerbehälter"),
+                     QStringList({"O´Brien 7|2|60|-1|1|3,7|Bemerkung mit ´ Hochkomma|Neu"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, Rauminhalt, NennVolumen FROM LagerBKammern ORDER BY MedienNr")),
               QStringList({"1|Heizöl|0|0", "2|Diesel|1500|1500"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
@@ -176,9 +168,7 @@ TEST_F(VorgaengeLager, PruefungenBeimVerlassen)
     tank(1);
     kammer(1, 1, QStringLiteral("Heizöl"));
     laden();
-    const QString jahr = QString::number(QDate::currentDate().year());
-    eingeben_und_verlassen(w->Text3(6), QStringLiteral("3112"));
-    EXPECT_EQ(text(w->Text3(6)), QStringLiteral("31.12.") + jahr);
+    datum_ergaenzt(Lager, 6, w->Text3(19), QStringLiteral("3112"), QStringLiteral("31.12."));
     EXPECT_TRUE(meldungen.empty());
 
     falsch_verlassen(Lager, w->Text3(19),
@@ -216,8 +206,7 @@ TEST_F(VorgaengeLager, GefahrenstufeAusNennvolumenUndKlasse)
     Textfeld::Text_setzen(w->Text3(17), QStringLiteral("3"));
     Module1::Maske_fuellen = false;
     eingeben_und_verlassen(w->Text3(16), QStringLiteral("50"));
-    EXPECT_EQ(text(w->Text3(24)), QStringLiteral("50,00"));
-    EXPECT_EQ(text(w->Text3(25)), QStringLiteral("D"));
+    zeigt(Lager, {{24, "50,00"}, {25, "D"}});
     eingeben_und_verlassen(w->Text3(24), QStringLiteral("0,5"));
     EXPECT_EQ(text(w->Text3(25)), QStringLiteral("B"));
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
@@ -240,7 +229,7 @@ TEST_F(VorgaengeLager, TypeAheadMitUmlautenUndKatalogen)
 
     tippen_ergibt(Lager, {{4, "üb", "Übel & Söhne"}});
     // The remark never completes; the window's tank record keeps its key.
-    static_cast<QPlainTextEdit*>(w->Text3(19))->setPlainText(QStringLiteral("S"));
+    bemerken(w->Text3(19), QStringLiteral("S"));
     EXPECT_EQ(text(w->Text3(19)), QStringLiteral("S"));
     EXPECT_EQ(w->Behaelter_Satz.MediumNr, 2);
 
@@ -282,31 +271,13 @@ TEST_F(VorgaengeLager, KalenderSchreibtInSeinFeld)
 
 TEST_F(VorgaengeLager, NeuerTankUndNeueKammer)
 {
-    tank(1);
-    tank(2);
-    tank(5, [](auto& s) { s.StillegungDat = QStringLiteral("01.02.2003"); });
-    kammer(1, 1, QStringLiteral("Heizöl"));
-    kammer(1, 3, QStringLiteral("Diesel"));
-    Module1::Suche_ohne_Stillgelegte = 1;
-    laden();
-
-    antworten({7});
-    w->Medium1_neu(3)->click();
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Lagerbehälter")), QStringList({"3"}));
-
-    // A hidden decommissioned tank still counts for the highest number.
-    neu_mit_frage(Lager, {"1", "2", "6"});
-    EXPECT_EQ(eintraege(w->Combo3(1)), QStringList({"1"}));
+    neu_nach_stillgelegter(Lager, tank, [] {
+        kammer(1, 1, QStringLiteral("Heizöl"));
+        kammer(1, 3, QStringLiteral("Diesel"));
+    });
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, MedienNr FROM LagerBKammern WHERE MediumNr = 6")), QStringList({"6|1"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
-
-    w->Combo3(0)->setCurrentIndex(0);
-    meldungen.clear();
-    antworten({6});
-    w->Medium2_neu(3)->click();
-    EXPECT_EQ(eintraege(w->Combo3(1)), QStringList({"1", "3", "4"}));
-    EXPECT_EQ(w->Combo3(1)->currentText(), QStringLiteral("4"));
-    EXPECT_EQ(w->LabelCombo3(1)->text(), QStringLiteral(" / 3"));
+    neues_kind_nach_drei(Lager);
 
     // Without a stored case nothing is created.
     w->LabelNr()->clear();
@@ -396,9 +367,9 @@ TEST_F(VorgaengeLager, TankOhneKammerSpeichertNurDenTank)
     tank(1);
     laden();
     tippen(w->Text3(1), QStringLiteral("Roth"));
-    QTest::keyClick(w->Text3(1), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"Lagerbehälter 1 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter")), QStringList({"Roth"}));
+    speichern_ergibt(w->Text3(1), QStringLiteral("Lagerbehälter 1 gespeichert !"),
+                     QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter"),
+                     QStringList({"Roth"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM LagerBKammern")), QStringList({"0"}));
 }
 

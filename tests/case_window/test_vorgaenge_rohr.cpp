@@ -14,10 +14,7 @@ const AnlagenseiteTest::Seite Rohr{6, QStringLiteral("Rohrleitungen"), QStringLi
 
 class VorgaengeRohr : public AnlagenseiteTest {
 protected:
-    static void rohr(int16_t nr, const std::function<void(Rohrleitung::Satz_Rohrleitungen&)>& mehr = {}, int32_t fall = 1)
-    {
-        anlage_einfuegen<Rohrleitung::Satz_Rohrleitungen>(Rohrleitung::Satz_einfuegen, "R", fall, nr, mehr);
-    }
+    const Einfuegen<Rohrleitung::Satz_Rohrleitungen> rohr{Rohrleitung::Satz_einfuegen, "R"};
 
     // Opens the window on the pipeline page with case 1234/1 loaded, in edit mode when asked.
     void laden(bool bearbeiten = true) { laden_auf(5, bearbeiten); }
@@ -43,8 +40,7 @@ TEST_F(VorgaengeRohr, LadenZeigtDieLeitungUndWaehlenLaedtNeu)
 
     EXPECT_EQ(eintraege(w->Combo6(0)), QStringList({"1", "2", "3"}));
     EXPECT_EQ(w->LabelCombo6(0)->text(), QStringLiteral(" / 3"));
-    EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Saugleitung Nord"));
-    EXPECT_EQ(text(w->Text6(3)), QStringLiteral("60"));
+    zeigt(Rohr, {{1, "Saugleitung Nord"}, {3, "60"}});
     EXPECT_TRUE(w->Option6(4)->isChecked());
     EXPECT_TRUE(w->Option6(1)->isChecked());
     EXPECT_TRUE(w->Check6(4)->isChecked());
@@ -83,27 +79,21 @@ TEST_F(VorgaengeRohr, BearbeitenUndSpeichernBehaeltDieFolgefelder)
     // Follow-up values written elsewhere meanwhile are kept by the save.
     sql(QStringLiteral("UPDATE Rohrleitungen SET WiedervorlageTyp = 'Neu', WiedervorlageDat = '2031-05-06'"));
 
-    tippen(w->Text6(1), QStringLiteral("Leitung von O'Brien"));
-    tippen(w->Text6(3), QString());
-    tippen(w->Text6(11), QStringLiteral("2"));
+    eintippen(Rohr, {{1, "Leitung von O'Brien"}, {3, ""}, {11, "2"}});
     QTest::mouseClick(w->Option6(4), Qt::LeftButton);
     QTest::mouseClick(w->Option6(1), Qt::LeftButton);
     QTest::mouseClick(w->Check6(3), Qt::LeftButton);
     QTest::mouseClick(w->Check6(7), Qt::LeftButton);
-    static_cast<QPlainTextEdit*>(w->Text6(13))->setPlainText(QStringLiteral("Sicht' prüfen"));
+    bemerken(w->Text6(13), QStringLiteral("Sicht' prüfen"));
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
-    QTest::keyClick(w->Text6(1), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"Rohrleitung-Nr 1 gespeichert !"}));
     // An emptied interval keeps the stored one.
-    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung, Prüffrist, WGK, Prüfpflichtig, RohrleitungDE, RohrleitungO, MaßnahmeA, Bemerkung, "
-                                   "WiedervorlageTyp, WiedervorlageDat FROM Rohrleitungen")),
-              QStringList({"Leitung von O´Brien|24|2|2|-1|1|1|Sicht´ prüfen|Neu|2031-05-06"}));
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    speichern_ergibt(w->Text6(1), QStringLiteral("Rohrleitung-Nr 1 gespeichert !"),
+                     QStringLiteral("SELECT Bezeichnung, Prüffrist, WGK, Prüfpflichtig, RohrleitungDE, RohrleitungO, MaßnahmeA, Bemerkung, "
+                                    "WiedervorlageTyp, WiedervorlageDat FROM Rohrleitungen"),
+                     QStringList({"Leitung von O´Brien|24|2|2|-1|1|1|Sicht´ prüfen|Neu|2031-05-06"}));
 
     // A page without pipeline has nothing to save.
-    sql(QStringLiteral("DELETE FROM Rohrleitungen"));
-    laden();
-    ohne_anlage_speichern(QStringLiteral("Rohrleitung-Anlagen-Nr"));
+    ohne_anlagen_speichern(Rohr, QStringLiteral("Rohrleitung-Anlagen-Nr"));
 }
 
 TEST_F(VorgaengeRohr, NeueLeitungUndLoeschenMitFrage)
@@ -162,9 +152,7 @@ TEST_F(VorgaengeRohr, PruefungenBeimVerlassen)
 {
     rohr(1);
     laden();
-    const QString jahr = QString::number(QDate::currentDate().year());
-    eingeben_und_verlassen(w->Text6(6), QStringLiteral("0105"));
-    EXPECT_EQ(text(w->Text6(6)), QStringLiteral("01.05.") + jahr);
+    datum_ergaenzt(Rohr, 6, w->Text6(9), QStringLiteral("0105"), QStringLiteral("01.05."));
     EXPECT_TRUE(meldungen.empty());
 
     falsch_verlassen(Rohr, w->Text6(9), {{3, "12a", "Eingabe Prüffrist alle:"}, {5, "19x5", "Eingabe Baujahr:"}});
@@ -194,13 +182,12 @@ TEST_F(VorgaengeRohr, TypeAheadMitUmlautUndHochkommaLaesstDenSeitensatz)
     tippen_ergibt(Rohr, {{12, "st", "Stahl", "ahl"}, {1, "MÜLLER'S", "Müller´s Leitung"}, {10, "Xy", "Xy"}});
     EXPECT_EQ(seitensatz().MediumNr, 2);
     EXPECT_EQ(seitensatz().WiedervorlageDat.text(), QStringLiteral("03.04.2030"));
-    QTest::keyClick(w->Text6(10), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList({"Rohrleitung-Nr 2 gespeichert !"}));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Produkt, WiedervorlageDat FROM Rohrleitungen WHERE MediumNr = 2")),
-              QStringList({"Xy|2030-04-03"}));
+    speichern_ergibt(w->Text6(10), QStringLiteral("Rohrleitung-Nr 2 gespeichert !"),
+                     QStringLiteral("SELECT Produkt, WiedervorlageDat FROM Rohrleitungen WHERE MediumNr = 2"),
+                     QStringList({"Xy|2030-04-03"}));
 
     // The remark never completes.
-    static_cast<QPlainTextEdit*>(w->Text6(13))->setPlainText(QStringLiteral("M"));
+    bemerken(w->Text6(13), QStringLiteral("M"));
     EXPECT_EQ(text(w->Text6(13)), QStringLiteral("M"));
 }
 

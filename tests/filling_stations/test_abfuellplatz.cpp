@@ -19,9 +19,7 @@ TEST_F(Abfuellplaetze, NummernFolgenDemHoechstenUndDerAchtstelligenAkte)
     station(AZ, 7, 5);
     station(QStringLiteral("00099999"), 7, 9);
     // The case as a clerk gives it, without leading zeros: counted under its eight digits.
-    Satz_Abfuellplaetze s;
-    s.AZ = QStringLiteral("12345");
-    s.Nr = 7;
+    Satz_Abfuellplaetze s = schluessel<Satz_Abfuellplaetze>("A", QStringLiteral("12345"), 7, 0);
     ASSERT_TRUE(Abfuellplatz::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 6);
     EXPECT_EQ(s.AZ.getrimmt(), AZ);
@@ -63,23 +61,11 @@ TEST_F(Abfuellplaetze, LesenAendernUndFolgefelder)
                               "VALUES ('00012345', 7, 'A', 3, 'Aus', '2004-03-15')"));
 
     // The number list: a NULL date is in use, no station drops out.
-    Satz_Abfuellplaetze n;
-    n.AZ = AZ;
-    n.Nr = 7;
-    n.Anlageart = QStringLiteral("A");
-    QStringList liste;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Abfuellplatz::Anlagen_Nr_lesen(n);
-        if (Daten_Ende) break;
-        liste << QString::number(n.MediumNr) + QLatin1Char('|') + n.StillegungDat.getrimmt();
-    }
+    Satz_Abfuellplaetze n = schluessel<Satz_Abfuellplaetze>("A", AZ, 7, 0);
+    const QStringList liste = nummern_lesen(Abfuellplatz::Anlagen_Nr_lesen, n);
     EXPECT_EQ(liste, QStringList({QStringLiteral("1|"), QStringLiteral("2|"), QStringLiteral("3|15.03.2004")}));
 
-    Satz_Abfuellplaetze s;
-    s.AZ = AZ;
-    s.Nr = 7;
-    s.MediumNr = 2;
+    Satz_Abfuellplaetze s = schluessel<Satz_Abfuellplaetze>("A", AZ, 7, 2);
     ASSERT_TRUE(Abfuellplatz::Satz_suchen(s));
     EXPECT_FALSE(Daten_Ende);
     EXPECT_EQ(s.Bemerkung, QString());
@@ -102,14 +88,7 @@ TEST_F(Abfuellplaetze, LesenAendernUndFolgefelder)
               QStringList({QStringLiteral("2|-1|Müller|O´Neil prüft|2027-07-01|TÜV|1")}));
 
     // The follow-up fields: written without Überwachung, read back.
-    s.Ueberwachung = QStringLiteral("anders");
-    s.WiedervorlageTyp = QStringLiteral("Prüfung");
-    s.AnhoerungDat = QStringLiteral("02.02.2028");
-    EXPECT_EQ(Abfuellplatz::WVL_aendern(s), 1);
-    const Satz_Abfuellplaetze w = folgefelder_lesen(Abfuellplatz::WVL_lesen, s);
-    EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
-    EXPECT_EQ(w.AnhoerungDat.getrimmt(), QStringLiteral("02.02.2028"));
-    EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("TÜV"));
+    folgefelder_schreiben(Abfuellplatz::WVL_aendern, Abfuellplatz::WVL_lesen, s, QStringLiteral("TÜV"));
 
     // A station that is not stored: nothing changed, and the change does not pass as done.
     s.MediumNr = 9;
@@ -132,9 +111,7 @@ TEST_F(Abfuellplaetze, LoeschenVerweigertNummerNullUndTrifftNurDieStation)
     medium(AZ, 7, 2, 1, QStringLiteral("Heizöl"));
 
     Module1::Meldung_Titel = QStringLiteral("Abfüllplätze löschen");
-    Satz_Abfuellplaetze s;
-    s.AZ = AZ;
-    s.Nr = 7;
+    Satz_Abfuellplaetze s = schluessel<Satz_Abfuellplaetze>("A", AZ, 7, 0);
     for (int16_t falsch : {0, -1}) {
         s.MediumNr = falsch;
         EXPECT_EQ(Abfuellplatz::Satz_loeschen(s), -1);
@@ -174,28 +151,9 @@ TEST_F(Abfuellplaetze, VorausfuellenNimmtEingabeWoertlich)
     station(AZ, 7, 4, [](Satz_Abfuellplaetze& s) { s.Bezeichnung = QStringLiteral("abc"); });
     medium(AZ, 7, 1, 1, QStringLiteral("Heizöl EL"), QStringLiteral("WGK 2"));
 
-    const struct {
-        const char* eingabe;
-        const char* gefunden;   // nullptr: none begins so
-    } faelle[] = {
-        {"50%%", "50% Rabatt"}, {"50%", "50% Rabatt"}, {"a_c%", nullptr}, {"o'nei%", "O´Neil Tankstelle"}, {"%%", nullptr}, {"AB%", "abc"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        Satz_Abfuellplaetze s;
-        s.AZ = AZ;
-        s.Nr = 7;
-        s.MediumNr = 1;
-        s.Bezeichnung = QString::fromUtf8(f.eingabe);
-        ASSERT_TRUE(Abfuellplatz::Suchen_Bezeichnung(s));
-        if (f.gefunden) {
-            EXPECT_FALSE(Daten_Ende);
-            EXPECT_EQ(s.Bezeichnung.getrimmt(), QString::fromUtf8(f.gefunden));
-        } else {
-            EXPECT_TRUE(Daten_Ende);
-            EXPECT_EQ(s.MediumNr, 0);
-        }
-    }
+    // A miss clears the record.
+    vorausfuellen(AZ, Abfuellplatz::Suchen_Bezeichnung, &Satz_Abfuellplaetze::Bezeichnung,
+                  {{"50%%", "50% Rabatt"}, {"50%", "50% Rabatt"}, {"a_c%", ""}, {"o'nei%", "O´Neil Tankstelle"}, {"%%", ""}, {"AB%", "abc"}}, true);
     Satz_Medien m;
     m.MedienInhalt = QStringLiteral("HEIZÖ%");
     ASSERT_TRUE(AbfuellplatzMedien::Suchen_MedienInhalt(m));

@@ -8,51 +8,42 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAbfuellplatz TEXT", "txtHersteller TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER", "dtmGenehmigungAm DATETIME",
-    "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "dtmEignungsfeststellungAm DATETIME", "txtEignungsfeststellungDurch TEXT",
-    "txtEignungsfeststellungAktenzeichen TEXT", "ysnBodenGrundwasseruntersuchung INTEGER", "txtAbfuellplatzbefestigung TEXT",
-    "txtFugenmaterial TEXT", "txtEntwaesserung TEXT", "ysnRohrleitungenKupfer INTEGER", "ysnRohrleitungenStahl INTEGER",
-    "ysnRohrleitungenKunststoff INTEGER", "ysnRohrleitungenAluminium INTEGER", "ysnRohrleitungenDoppelwandig INTEGER",
-    "ysnRohrleitungenOberirdisch INTEGER", "ysnRohrleitungenUnterirdisch INTEGER", "ysnMassnahmenKontrollgaenge INTEGER",
-    "ysnMassnahmenStoermeldeeinrichtung INTEGER", "ysnMassnahmenAlarm INTEGER", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME",
-    "txtWiedervorlagetyp TEXT", "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER",
-    "ysnRohrleitungenSchutzrohr INTEGER", "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER", "txtAbfuellmedium_1 TEXT",
-    "intWassergefaehrdungsklasse_1 INTEGER", "txtAbfuellmedium_2 TEXT", "intWassergefaehrdungsklasse_2 INTEGER", "txtAbfuellmedium_3 TEXT",
-    "intWassergefaehrdungsklasse_3 INTEGER"};
-
 class Abfuellkonvertierung : public AbfuellTest {
 protected:
     // The earlier database with its Abfuellplatz table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblAbfuellplatz", Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblAbfuellplatz",
+                                 {"txtAbfuellplatz", "txtHersteller", "ysnBodenGrundwasseruntersuchung", "txtAbfuellplatzbefestigung",
+                                  "txtFugenmaterial", "txtEntwaesserung", "txtAbfuellmedium_1", "intWassergefaehrdungsklasse_1",
+                                  "txtAbfuellmedium_2", "intWassergefaehrdungsklasse_2", "txtAbfuellmedium_3", "intWassergefaehrdungsklasse_3"},
+                                 zeilen);
+    }
 };
 
 TEST_F(Abfuellkonvertierung, StationenUndBisZuDreiMedienJeAlterZeile)
 {
     alt_anlegen({
         // Nothing set: no material, no measures, a blank remark, medium 1 without contents.
-        {{"txtAktenzeichen", "00004711"}, {"lngLfdNummer", 2}, {"txtIndex", "A"}, {"intZaehler", 1}, {"txtAbfuellplatz", "Zwei"},
-         {"memBemerkungen", "   "}, {"intWassergefaehrdungsklasse_1", 1}},
+        alt("00004711", 2, "A", 1, {{"txtAbfuellplatz", "Zwei"}, {"memBemerkungen", "   "}, {"intWassergefaehrdungsklasse_1", 1}}),
         // Leading zeros in the file number, flags of 1 and -1, copper and aluminium, every measure, a medium gap.
-        {{"txtAktenzeichen", "004711"}, {"lngLfdNummer", 1}, {"txtIndex", "Ax"}, {"intZaehler", 1},
-         {"txtAbfuellplatz", "Zapfinsel Nord mit einer sehr langen Bezeichnung über fünfzig Zeichen"}, {"txtHersteller", "Müller's"},
-         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1985}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"},
-         {"dtmEignungsfeststellungAm", "kein Datum"}, {"ysnBodenGrundwasseruntersuchung", 1}, {"txtAbfuellplatzbefestigung", " Beton\r\n"},
-         {"txtFugenmaterial", "Fuge"}, {"txtEntwaesserung", "Rinne"}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenAluminium", -1},
-         {"ysnRohrleitungenDoppelwandig", -1}, {"ysnRohrleitungenOberirdisch", -1}, {"ysnMassnahmenAlarm", 1},
-         {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"dtmWiedervorlagedatum", "2024-05-06 00:00:00"}, {"txtWiedervorlagetyp", "Prüfung"},
-         {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenGasrueckfuehrung", -1}, {"ysnRohrleitungenSchutzrohr", -1},
-         {"ysnRohrleitungenSaugleitung", -1}, {"ysnRohrleitungenKanal", -1}, {"txtAbfuellmedium_1", "Heizöl EL"},
-         {"intWassergefaehrdungsklasse_1", 2}, {"intWassergefaehrdungsklasse_2", 3}, {"txtAbfuellmedium_3", "Diesel"}},
+        alt("004711", 1, "Ax", 1, {{"txtAbfuellplatz", "Zapfinsel Nord mit einer sehr langen Bezeichnung über fünfzig Zeichen"},
+         {"txtHersteller", "Müller's"}, {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1985},
+         {"dtmGenehmigungAm", "2001-02-03 00:00:00"}, {"dtmEignungsfeststellungAm", "kein Datum"}, {"ysnBodenGrundwasseruntersuchung", 1},
+         {"txtAbfuellplatzbefestigung", " Beton\r\n"}, {"txtFugenmaterial", "Fuge"}, {"txtEntwaesserung", "Rinne"},
+         {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1},
+         {"ysnRohrleitungenOberirdisch", -1}, {"ysnMassnahmenAlarm", 1}, {"memBemerkungen", "Zeile1\r\nO'Neil"},
+         {"dtmWiedervorlagedatum", "2024-05-06 00:00:00"}, {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitungenKathodenschutz", -1},
+         {"ysnRohrleitungenGasrueckfuehrung", -1}, {"ysnRohrleitungenSchutzrohr", -1}, {"ysnRohrleitungenSaugleitung", -1},
+         {"ysnRohrleitungenKanal", -1}, {"txtAbfuellmedium_1", "Heizöl EL"}, {"intWassergefaehrdungsklasse_1", 2},
+         {"intWassergefaehrdungsklasse_2", 3}, {"txtAbfuellmedium_3", "Diesel"}}),
         // Only steel; only the channel measure, a flag of 1 that does not count as a measure.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 3}, {"txtIndex", "A"}, {"intZaehler", 2}, {"ysnRohrleitungenStahl", -1},
-         {"ysnRohrleitungenKathodenschutz", 1}, {"ysnRohrleitungenKanal", -1}},
+        alt("4711", 3, "A", 2, {{"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenKathodenschutz", 1}, {"ysnRohrleitungenKanal", -1}}),
         // No full key: left out of both conversions.
-        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "A"}, {"txtAbfuellplatz", "ohne Zähler"}},
+        alt("5", 1, "A", {}, {{"txtAbfuellplatz", "ohne Zähler"}}),
         // The first station's key once more (a short file number): refused by the unique index, its remark written nowhere.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "A"}, {"intZaehler", 1}, {"txtAbfuellplatz", "Doppelt"},
-         {"memBemerkungen", "überschreibt nichts"}, {"txtAbfuellmedium_1", "Wasser"}},
+        alt("4711", 1, "A", 1, {{"txtAbfuellplatz", "Doppelt"}, {"memBemerkungen", "überschreibt nichts"},
+         {"txtAbfuellmedium_1", "Wasser"}}),
     });
     // Rows already there go: the conversion replaces the table.
     station(QStringLiteral("00000009"), 9, 9);

@@ -18,29 +18,13 @@ class Abfuelltext : public AbfuellTest {
 protected:
     static void fuellen()
     {
-        station(QStringLiteral("00012345"), 17, 1, [](Satz_Abfuellplaetze& s) {
-            s.Bezeichnung = QStringLiteral("Platz; Nord");
-            s.Pruefpflichtig = 2;
-            s.Prueffrist = 12;
-            s.Baujahr = QStringLiteral("1999");
-            s.AufstellungDat = QStringLiteral("05.03.1998");
-            s.Befestigung = QStringLiteral("Beton");
-            s.Fugenmaterial = QStringLiteral("Bitumen");
-            s.Entwaesserung = QStringLiteral("Kanal");
-            s.Untersuchung = 1;
-            s.RohrWerkstoff = QStringLiteral("Stahl");
-            s.RohrleitungSchutz = QStringLiteral("3,6");
-            s.RohrleitungDE = -1;
-            s.RohrleitungO = 1;
-            s.MassnahmeS = 1;
-            s.Bemerkung = QStringLiteral("a; b\r\nc €");
-            s.WiedervorlageDat = QStringLiteral("01.07.2025");
-            s.Abscheider = 1;
-        });
-        station(QStringLiteral("00012345"), 17, 2, [](Satz_Abfuellplaetze& s) {
-            s.Bezeichnung = QStringLiteral("O'Neil");
-            s.Genehmiger = QStringLiteral("Amt; Kreis");
-            s.Fugenmaterial = QStringLiteral("Zeile1\r\nZeile2");
+        Satz_Abfuellplaetze s = voll("A", Abfuellplatz::Beschreibung(), Abfuellplatz::Satz_fuellen,
+                                     {{"Bezeichnung", "Platz; Nord"}, {"Bemerkung", "a; b\r\nc €"}});
+        ASSERT_TRUE(Abfuellplatz::Satz_einfuegen(s));
+        station(QStringLiteral("00012345"), 17, 2, [](Satz_Abfuellplaetze& z) {
+            z.Bezeichnung = QStringLiteral("O'Neil");
+            z.Genehmiger = QStringLiteral("Amt; Kreis");
+            z.Fugenmaterial = QStringLiteral("Zeile1\r\nZeile2");
         });
         medium(QStringLiteral("00012345"), 17, 1, 2, QStringLiteral("Heizöl; EL"), QStringLiteral("WGK 2"));
         medium(QStringLiteral("00012345"), 17, 2, 1, QStringLiteral("Diesel"));
@@ -50,21 +34,15 @@ protected:
 TEST_F(Abfuelltext, DateienByteGenau)
 {
     fuellen();
-    Abfuellplatz::Tabelle_exportieren();
-    AbfuellplatzMedien::Tabelle_exportieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
     // The ";" and line breaks inside any text are written as codes, so the file keeps its fields.
-    const QByteArray platz =
-        "00012345;17;A;1;Platz%3B Nord;;2;;12;;1999;05.03.1998;;;;;;;Beton;Bitumen;Kanal;1;Stahl;3,6;-1;1;0;0;0;0;1;0;"
-        "a%3B b%0D%0Ac \x80;01.07.2025;;;;;1\r\n"
-        "00012345;17;A;2;O'Neil;;0;;0;;;;;Amt%3B Kreis;;;;;;Zeile1%0D%0AZeile2;;0;;;0;0;0;0;0;0;0;0;;;;;;;0\r\n";
-    EXPECT_EQ(bytes(Plaetze), platz);
+    exportiert(Plaetze_Datei,
+               {QStringLiteral("00012345;17;A;1;Platz%3B Nord;Hersteller;2;08.01.2003;1;Prüfer;Bauj;12.01.2003;13.01.2003;Genehmiger;GenehmigerAZ;"
+                               "16.01.2003;EignungDurch;EignungAZ;Befestigung;Fugenmaterial;Entwässerung;1;RohrWerkstoff;RohrleitungSchutz;-1;1;1;1;1;"
+                               "1;1;1;a%3B b%0D%0Ac €;03.02.2003;WiedervorlageTyp;Überwachung;06.02.2003;07.02.2003;1"),
+                QStringLiteral("00012345;17;A;2;O'Neil;;0;;0;;;;;Amt%3B Kreis;;;;;;Zeile1%0D%0AZeile2;;0;;;0;0;0;0;0;0;0;0;;;;;;;0")});
     // In the order of the medium numbers alone; the class at its full width.
-    const QByteArray medium = "00012345;17;A;2;1;Diesel;                         \r\n"
-                              "00012345;17;A;1;2;Heiz\xf6l%3B EL;WGK 2                    \r\n";
-    EXPECT_EQ(bytes(Medien), medium);
-    EXPECT_TRUE(protokoll().contains(gelesen(Plaetze_Datei, "exportiert", 2)));
-    EXPECT_TRUE(protokoll().contains(gelesen(Medien_Datei, "exportiert", 2)));
+    exportiert(Medien_Datei, {QStringLiteral("00012345;17;A;2;1;Diesel;                         "),
+                              QStringLiteral("00012345;17;A;1;2;Heizöl%3B EL;WGK 2                    ")});
 }
 
 TEST_F(Abfuelltext, RundreiseGibtDieTabellenZurueck)

@@ -21,22 +21,12 @@ TEST_F(HBVTest, DieErststartTabelleHatIhreSpaltenUndIndexe)
     EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Tabelle HBV erstellt")));
 
     // A second installation under the same key is refused and counted, nothing shown.
-    anlage(AZ, 1, 1);
-    Satz_HBVAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
-    EXPECT_FALSE(HBV::Satz_einfuegen(s));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    EXPECT_TRUE(meldungen.empty());
-    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle HBVAnlagen ! 1: ")));
+    doppelt_verweigert(HBV::Satz_einfuegen, satz(AZ, 1, 1), QStringLiteral("HBVAnlagen"));
 }
 
 TEST_F(HBVTest, NaechsteNummerLegtEineLeereAnlageAn)
 {
-    Satz_HBVAnlagen s;
-    s.AZ = QStringLiteral("1234");
-    s.Nr = 1;
+    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", QStringLiteral("1234"), 1, 0);
     ASSERT_TRUE(HBV::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
     EXPECT_EQ(s.AZ.getrimmt(), AZ);
@@ -75,18 +65,9 @@ TEST_F(HBVTest, LesenSuchenUndFehlendeAnlage)
     // A row of an older table: the later columns are NULL.
     ausfuehren(QStringLiteral("UPDATE HBVAnlagen SET StandortO = NULL, StandortU = NULL WHERE MediumNr = 2"));
 
-    Satz_HBVAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.Anlageart = QStringLiteral("H");
-    QStringList nummern;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        HBV::Anlagen_Nr_lesen(s);
-        if (Datenbank::Daten_Ende) break;
-        nummern << QString::number(s.MediumNr) + QLatin1Char(':') + s.StillegungDat.getrimmt();
-    }
-    EXPECT_EQ(nummern, QStringList({"1:15.03.2004", "2:"}));
+    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", AZ, 1, 0);
+    const QStringList nummern = nummern_lesen(HBV::Anlagen_Nr_lesen, s);
+    EXPECT_EQ(nummern, QStringList({"1|15.03.2004", "2|"}));
 
     s.MediumNr = 2;
     ASSERT_TRUE(HBV::Satz_suchen(s));
@@ -110,10 +91,7 @@ TEST_F(HBVTest, AendernWiedervorlageUndLoeschen)
     anlage(AZ, 1, 1, [](Satz_HBVAnlagen& s) { s.Ueberwachung = QStringLiteral("Selbst"); });
     anlage(AZ, 1, 3);
     anlage(AZ, 2, 3);
-    Satz_HBVAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
+    Satz_HBVAnlagen s = schluessel<Satz_HBVAnlagen>("H", AZ, 1, 1);
     ASSERT_TRUE(HBV::Satz_suchen(s));
     s.Hersteller = QStringLiteral("O´Brien");
     s.Bemerkung = QStringLiteral(" Rest ' Text ");
@@ -135,28 +113,11 @@ TEST_F(HBVTest, AendernWiedervorlageUndLoeschen)
     EXPECT_EQ(Module1::Fehler_Zaehler, 2);
 
     s.MediumNr = 1;
-    s.WiedervorlageDat = QStringLiteral("01.07.2025");
-    s.WiedervorlageTyp = QStringLiteral("Mahnung");
-    s.Ueberwachung = QStringLiteral("anders");
-    EXPECT_EQ(HBV::WVL_aendern(s), 1);
-    const Satz_HBVAnlagen w = folgefelder_lesen(HBV::WVL_lesen, s);
-    EXPECT_EQ(w.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
-    EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Mahnung"));
-    EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
+    folgefelder_schreiben(HBV::WVL_aendern, HBV::WVL_lesen, s, QStringLiteral("Selbst"));
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
-    meldungen.clear();
     Module1::Meldung_Titel = QStringLiteral("HBV-Anlage löschen");
-    s.MediumNr = 0;
-    EXPECT_EQ(HBV::Satz_loeschen(s), -1);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM HBVAnlagen")), QStringList({"3"}));
-    s.MediumNr = 3;
-    EXPECT_EQ(HBV::Satz_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM HBVAnlagen ORDER BY Nr, MediumNr")), QStringList({"1|1", "2|3"}));
-    EXPECT_EQ(HBV::Vorgang_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr FROM HBVAnlagen")), QStringList({"2"}));
+    loeschen_je_anlage_und_vorgang(HBV::Satz_loeschen, HBV::Vorgang_loeschen, s, QStringLiteral("HBVAnlagen"));
 }
 
 TEST_F(HBVTest, TypeAheadNimmtEingetippteZeichenWoertlich)
@@ -171,29 +132,10 @@ TEST_F(HBVTest, TypeAheadNimmtEingetippteZeichenWoertlich)
         s.Bodenabdichtung = QStringLiteral("Beton");
         s.WGK = QStringLiteral("5_1");
     });
-    struct Fall {
-        bool (*suchen)(Satz_HBVAnlagen&);
-        FixText<50> Satz_HBVAnlagen::*feld;
-        QString eingabe, gefunden;
-    };
-    const Fall faelle[] = {
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "gal%", "Galvanik"},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "öl_%", "Öl_Lager 100%"},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "öl_lager 100%%", "Öl_Lager 100%"},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "%an%", ""},
-        {HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung, "G'al%", ""},
-        {HBV::Suchen_Bodenabdichtung, &Satz_HBVAnlagen::Bodenabdichtung, "bet%", "Beton"},
-    };
-    for (const Fall& f : faelle) {
-        Satz_HBVAnlagen s;
-        s.AZ = AZ;
-        s.MediumNr = 4;
-        s.*f.feld = f.eingabe;
-        ASSERT_TRUE(f.suchen(s)) << f.eingabe.toStdString();
-        EXPECT_EQ((s.*f.feld).getrimmt(), f.gefunden) << f.eingabe.toStdString();
-        // A miss clears the whole record it was given.
-        EXPECT_EQ(s.MediumNr, f.gefunden.isEmpty() ? 0 : 4) << f.eingabe.toStdString();
-    }
+    // A miss clears the whole record it was given.
+    vorausfuellen(AZ, HBV::Suchen_Bezeichnung, &Satz_HBVAnlagen::Bezeichnung,
+                  {{"gal%", "Galvanik"}, {"öl_%", "Öl_Lager 100%"}, {"öl_lager 100%%", "Öl_Lager 100%"}, {"%an%", ""}, {"G'al%", ""}}, true);
+    vorausfuellen(AZ, HBV::Suchen_Bodenabdichtung, &Satz_HBVAnlagen::Bodenabdichtung, {{"bet%", "Beton"}}, true);
     Satz_HBVAnlagen s;
     s.WGK = QStringLiteral("5_%");
     ASSERT_TRUE(HBV::Suchen_WGK(s));

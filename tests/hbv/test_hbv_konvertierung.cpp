@@ -5,44 +5,36 @@
 
 namespace {
 
-const char* const Alte_Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAnlage TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER",
-    "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "txtGehandhabteStoffe TEXT",
-    "intWassergefaehrdungsklasse_1 INTEGER", "intMasseRauminhaltImSchadensfall REAL", "txtFugenabdichtung TEXT",
-    "txtBodenabdichtung TEXT", "intRueckhaltevolumen REAL", "txtEntwaesserung TEXT", "ysnRohrleitungenKupfer INTEGER",
-    "ysnRohrleitungenStahl INTEGER", "ysnRohrleitungenKunststoff INTEGER", "ysnRohrleitungenAluminium INTEGER",
-    "ysnRohrleitungenDoppelwandig INTEGER", "ysnRohrleitungenOberirdisch INTEGER", "ysnRohrleitungenUnterirdisch INTEGER",
-    "ysnMassnahmenKontrollgaenge INTEGER", "ysnMassnahmenStoermeldeeinrichtung INTEGER", "ysnMassnahmenAlarm INTEGER",
-    "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME", "txtWiedervorlagetyp TEXT", "ysnRohrleitung INTEGER",
-    "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER", "ysnRohrleitungenSchutzrohr INTEGER",
-    "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER"};
-
 class HBVKonvertierung : public HBVTest {
 protected:
     // The earlier database with its HBVAnlagen table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblHBVAnlagen", Alte_Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblHBVAnlagen",
+                                 {"txtAnlage", "txtGehandhabteStoffe", "intWassergefaehrdungsklasse_1", "intMasseRauminhaltImSchadensfall",
+                                  "txtFugenabdichtung", "txtBodenabdichtung", "intRueckhaltevolumen", "txtEntwaesserung", "ysnRohrleitung"},
+                                 zeilen);
+    }
 };
 
 TEST_F(HBVKonvertierung, AlteZeilenWerdenAnlagen)
 {
     alt_anlegen({
         // Every pipe material, three protective measures, a remark with apostrophe and line break.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"intZaehler", 1}, {"txtAnlage", " Galvanik\r\n"},
-         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1985}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"},
-         {"txtGehandhabteStoffe", "Säuren"}, {"intWassergefaehrdungsklasse_1", 2}, {"intMasseRauminhaltImSchadensfall", 12.5},
-         {"intRueckhaltevolumen", 3}, {"txtEntwaesserung", "Kanal"}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1},
-         {"ysnRohrleitungenKunststoff", -1}, {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1},
-         {"ysnRohrleitungenOberirdisch", -1}, {"ysnMassnahmenAlarm", -1}, {"memBemerkungen", "Zeile1\r\nO'Neil"},
-         {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitung", -1}, {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenKanal", -1}},
+        alt("4711", 1, "H", 1, {{"txtAnlage", " Galvanik\r\n"}, {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60},
+         {"intBaujahr", 1985}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"}, {"txtGehandhabteStoffe", "Säuren"},
+         {"intWassergefaehrdungsklasse_1", 2}, {"intMasseRauminhaltImSchadensfall", 12.5}, {"intRueckhaltevolumen", 3},
+         {"txtEntwaesserung", "Kanal"}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenKunststoff", -1},
+         {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1}, {"ysnRohrleitungenOberirdisch", -1},
+         {"ysnMassnahmenAlarm", -1}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitung", -1},
+         {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenKanal", -1}}),
         // No flag set, only the suction line, a blank remark.
-        {{"txtAktenzeichen", "00004711"}, {"lngLfdNummer", 2}, {"txtIndex", "H"}, {"intZaehler", 3}, {"ysnRohrleitungenKupfer", 0},
-         {"ysnRohrleitungenSaugleitung", -1}, {"ysnRohrleitungenSchutzrohr", 1}, {"memBemerkungen", "   "}},
+        alt("00004711", 2, "H", 3, {{"ysnRohrleitungenKupfer", 0}, {"ysnRohrleitungenSaugleitung", -1}, {"ysnRohrleitungenSchutzrohr", 1},
+         {"memBemerkungen", "   "}}),
         // No installation number: not converted.
-        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"txtAnlage", "ohne Nummer"}},
+        alt("5", 1, "H", {}, {{"txtAnlage", "ohne Nummer"}}),
         // The same key once more: refused by the unique index, its remark written nowhere.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "H"}, {"intZaehler", 1}, {"txtAnlage", "Doppelt"},
-         {"memBemerkungen", "überschreibt nichts"}},
+        alt("4711", 1, "H", 1, {{"txtAnlage", "Doppelt"}, {"memBemerkungen", "überschreibt nichts"}}),
     });
     // Rows already there go: the conversion replaces the table.
     anlage(QStringLiteral("00000009"), 9, 9);

@@ -28,26 +28,11 @@ protected:
 
     static void fuellen()
     {
-        anlage(QStringLiteral("00012345"), 17, 2, [](Satz_HBVAnlagen& s) {
-            s.Bezeichnung = QStringLiteral("Galvanik; Halle 2");
-            s.Hersteller = QStringLiteral("Müller");
-            s.HerstellerNr = QStringLiteral("  X-7");
-            s.Pruefpflichtig = 2;
-            s.Prueffrist = 60;
-            s.Baujahr = QStringLiteral("1987");
-            s.AufstellungDat = QStringLiteral("05.03.1988");
-            s.Stoffe = QStringLiteral("Säuren 50%");
-            s.WGK = QStringLiteral("3");
-            s.StandortO = 1;
-            s.Rauminhalt = QStringLiteral("12,5");
-            s.Rueckhaltevolumen = QStringLiteral("1.500");
-            s.Entwaesserung = QStringLiteral("Kanal");
-            s.RohrleitungSchutz = QStringLiteral("3,7");
-            s.RohrleitungDE = -1;
-            s.MassnahmeA = 1;
-            s.Bemerkung = QStringLiteral("a; b\r\nc €");
-            s.WiedervorlageDat = QStringLiteral("01.07.2025");
-        });
+        Satz_HBVAnlagen s = voll("H", HBV::Beschreibung(), HBV::Satz_fuellen,
+                                 {{"Bezeichnung", "Galvanik; Halle 2"}, {"HerstellerNr", "  X-7"}, {"Stoffe", "Säuren 50%"},
+                                  {"Rückhaltevolumen", "1.500"}, {"Bemerkung", "a; b\r\nc €"}});
+        s.MediumNr = 2;
+        ASSERT_TRUE(HBV::Satz_einfuegen(s));
         anlage(QStringLiteral("00012345"), 17, 1);
     }
 };
@@ -55,13 +40,11 @@ protected:
 TEST_F(HBVText, ExportSchreibtJedeZeileByteGenau)
 {
     fuellen();
-    HBV::Tabelle_exportieren();
-    const QByteArray erwartet = Ansi::kodieren(QStringLiteral(
-        "00012345;17;H;1;;;;0;;0;;;;;;;;;0;;;0;;;;0;0;0;0;0;0;0;0;;;;;;;0;0\r\n"
-        "00012345;17;H;2;Galvanik%3B Halle 2;Müller;  X-7;2;;60;;1987;05.03.1988;;;;Säuren 50%;3;12,5;;;1500;Kanal;;3,7;-1;0;0;0;0;0;0;1;"
-        "a%3B b%0D%0Ac €;01.07.2025;;;;;1;0\r\n"));
-    EXPECT_EQ(bytes(Anlagen.datei), erwartet);
-    EXPECT_EQ(protokoll().last(), gelesen(Anlagen, "exportiert", 2));
+    // Leading blanks and a "%" that is no code stay; the volume loses its thousands separator.
+    exportiert(Anlagen, {QStringLiteral("00012345;17;H;1;;;;0;;0;;;;;;;;;0;;;0;;;;0;0;0;0;0;0;0;0;;;;;;;0;0"),
+                         QStringLiteral("00012345;17;H;2;Galvanik%3B Halle 2;Hersteller;  X-7;2;09.01.2003;1;Prüfer;Bauj;13.01.2003;14.01.2003;"
+                                        "Genehmiger;GenehmigerAZ;Säuren 50%;WGK;18,5;Fugenabdichtung;Bodenabdichtung;1500;Entwässerung;RohrWerkstoff;"
+                                        "RohrleitungSchutz;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;04.02.2003;WiedervorlageTyp;Überwachung;07.02.2003;08.02.2003;1;1")});
 }
 
 TEST_F(HBVText, RundreiseGibtZurueckWasExportiertWurde)

@@ -52,7 +52,7 @@ protected:
 // Files written on another system: no CR at all. Every line is a row.
 TEST_F(RohrDateienGanz, DateiMitLfZeilenendenBringtJedeZeile)
 {
-    for (int m = 1; m <= 5; ++m) rohr(AZ, 1, static_cast<int16_t>(m), [m](auto& s) { s.Bezeichnung = QStringLiteral("Leitung %1").arg(m); });
+    for (int m = 1; m <= 5; ++m) anlage(AZ, 1, static_cast<int16_t>(m), [m](auto& s) { s.Bezeichnung = QStringLiteral("Leitung %1").arg(m); });
     const QStringList vorher = tabelle();
     Rohrleitung::Tabelle_exportieren();
     QByteArray lf = bytes();
@@ -72,15 +72,15 @@ TEST_F(RohrDateienGanz, DateiMitLfZeilenendenBringtJedeZeile)
 // more fields than the table and are refused like a line with fewer, the table unchanged.
 TEST_F(RohrDateienGanz, ZeileMitZuVielenFeldernWirdVerweigert)
 {
-    rohr(AZ, 1, 1);
-    rohr(AZ, 1, 2);
-    rohr(AZ, 1, 3);
+    anlage(AZ, 1, 1);
+    anlage(AZ, 1, 2);
+    anlage(AZ, 1, 3);
     Rohrleitung::Tabelle_exportieren();
     const QStringList vorher = tabelle();
     QByteArray b = bytes();
     b.replace(b.indexOf("\r\n"), 2, "\n");
     schreiben(b);
-    rohr(AZ, 1, 4);
+    anlage(AZ, 1, 4);
     const QStringList mit_vier = tabelle();
 
     Rohrleitung::Tabelle_importieren();
@@ -95,7 +95,7 @@ TEST_F(RohrDateienGanz, ZeileMitZuVielenFeldernWirdVerweigert)
 // reported when read, never wrapped into another number.
 TEST_F(RohrDateienGanz, SechzehnBitSpaltenHaltenIhrenBereich)
 {
-    rohr(AZ, 1, 1, [](auto& s) { s.Prueffrist = 60; });
+    anlage(AZ, 1, 1, [](auto& s) { s.Prueffrist = 60; });
     Rohrleitung::Tabelle_exportieren();
     const QByteArray gut = bytes();
     const QStringList vorher = tabelle();
@@ -147,13 +147,13 @@ TEST_F(RohrDateienGanz, SechzehnBitSpaltenHaltenIhrenBereich)
 // stays byte for byte, no temporary file is left, and the message gives the reason.
 TEST_F(RohrDateienGanz, ExportDasHalbwegsScheitertLaesstDieVorigeDatei)
 {
-    rohr(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("Erste"); });
+    anlage(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("Erste"); });
     Rohrleitung::Tabelle_exportieren();
     const QByteArray vorige = bytes();
     ASSERT_FALSE(vorige.isEmpty());
     {
         Transaktion t;
-        for (int m = 2; m <= 600; ++m) rohr(AZ, 1, static_cast<int16_t>(m), [](auto& s) { s.Bemerkung = QString(80, QLatin1Char('x')); });
+        for (int m = 2; m <= 600; ++m) anlage(AZ, 1, static_cast<int16_t>(m), [](auto& s) { s.Bemerkung = QString(80, QLatin1Char('x')); });
         ASSERT_TRUE(t.bestaetigen());
     }
     meldungen.clear();
@@ -186,10 +186,10 @@ TEST_F(RohrDateienGanz, ExportDasHalbwegsScheitertLaesstDieVorigeDatei)
 // transaction and stops before it empties anything, with the lock message.
 TEST_F(RohrDateienGanz, ImportUnterFremderSperreLaesstDieAltenZeilen)
 {
-    rohr(AZ, 1, 1);
-    rohr(AZ, 1, 2);
+    anlage(AZ, 1, 1);
+    anlage(AZ, 1, 2);
     Rohrleitung::Tabelle_exportieren();
-    rohr(AZ, 1, 3);
+    anlage(AZ, 1, 3);
     const QStringList vorher = tabelle();
     meldungen.clear();
     const qsizetype protokoll_vorher = protokoll().size();

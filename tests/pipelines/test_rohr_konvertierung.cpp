@@ -7,44 +7,36 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtBezeichnung TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtProdukt TEXT", "intWassergefaehrdungsklasse_1 INTEGER",
-    "ysnRohrleitungenKupfer INTEGER", "ysnRohrleitungenStahl INTEGER", "ysnRohrleitungenKunststoff INTEGER",
-    "ysnRohrleitungenAluminium INTEGER", "ysnRohrleitungenDoppelwandig INTEGER", "ysnRohrleitungenOberirdisch INTEGER",
-    "ysnRohrleitungenUnterirdisch INTEGER", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME", "txtWiedervorlagetyp TEXT",
-    "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER", "ysnRohrleitungenSchutzrohr INTEGER",
-    "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER"};
-
 class Rohrkonvertierung : public RohrTest {
 protected:
     // The earlier database with its Rohrleitungen table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblRohrleitungen", Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblRohrleitungen", {"txtBezeichnung", "txtProdukt", "intWassergefaehrdungsklasse_1"}, zeilen);
+    }
 };
 
 TEST_F(Rohrkonvertierung, EinRohrJeAlterZeile)
 {
     alt_anlegen({
         // Everything no or NULL.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 2}, {"txtIndex", "R"}, {"intZaehler", 1}, {"memBemerkungen", "   "},
-         {"intWassergefaehrdungsklasse_1", 0}},
+        alt("4711", 2, "R", 1, {{"memBemerkungen", "   "}, {"intWassergefaehrdungsklasse_1", 0}}),
         // A short file number, all material flags, protection flags of 1 and -1, a remark with a
         // line break and an apostrophe, class 3 kept as it is.
-        {{"txtAktenzeichen", "04711"}, {"lngLfdNummer", 1}, {"txtIndex", "Rx"}, {"intZaehler", 2}, {"txtBezeichnung", "Müller's Leitung"},
-         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"txtProdukt", " Diesel\r\n"}, {"intWassergefaehrdungsklasse_1", 3},
-         {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenKunststoff", -1},
-         {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1}, {"ysnRohrleitungenOberirdisch", -1},
-         {"ysnRohrleitungenUnterirdisch", 0}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"dtmWiedervorlagedatum", "1999-03-05 00:00:00"},
-         {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitungenKathodenschutz", -1}, {"ysnRohrleitungenGasrueckfuehrung", 1},
-         {"ysnRohrleitungenKanal", -1}},
+        alt("04711", 1, "Rx", 2, {{"txtBezeichnung", "Müller's Leitung"}, {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60},
+         {"txtProdukt", " Diesel\r\n"}, {"intWassergefaehrdungsklasse_1", 3}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1},
+         {"ysnRohrleitungenKunststoff", -1}, {"ysnRohrleitungenAluminium", -1}, {"ysnRohrleitungenDoppelwandig", -1},
+         {"ysnRohrleitungenOberirdisch", -1}, {"ysnRohrleitungenUnterirdisch", 0}, {"memBemerkungen", "Zeile1\r\nO'Neil"},
+         {"dtmWiedervorlagedatum", "1999-03-05 00:00:00"}, {"txtWiedervorlagetyp", "Prüfung"}, {"ysnRohrleitungenKathodenschutz", -1},
+         {"ysnRohrleitungenGasrueckfuehrung", 1}, {"ysnRohrleitungenKanal", -1}}),
         // Only copper and steel; no full key in the next row.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "R"}, {"intZaehler", 3}, {"ysnRohrleitungenKupfer", -1},
-         {"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenSchutzrohr", -1}, {"intWassergefaehrdungsklasse_1", 2}},
-        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"intZaehler", 1}, {"txtBezeichnung", "ohne Index"}},
+        alt("4711", 1, "R", 3, {{"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", -1}, {"ysnRohrleitungenSchutzrohr", -1},
+         {"intWassergefaehrdungsklasse_1", 2}}),
+        alt("5", 1, {}, 1, {{"txtBezeichnung", "ohne Index"}}),
         // The same key once more: refused by the unique index, its remark written nowhere.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "R"}, {"intZaehler", 2}, {"memBemerkungen", "überschreibt nichts"}},
+        alt("4711", 1, "R", 2, {{"memBemerkungen", "überschreibt nichts"}}),
     });
-    rohr(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
 
     Rohrleitung::Tabelle_konvertieren();
 
@@ -65,7 +57,7 @@ TEST_F(Rohrkonvertierung, EinRohrJeAlterZeile)
 
 TEST_F(Rohrkonvertierung, FehlendeQuelleLaesstDieTabelle)
 {
-    rohr(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
     ohne_quelle({{"tblRohrleitungen", "Rohrleitungen", Rohrleitung::Tabelle_konvertieren}});
 }
 

@@ -13,43 +13,22 @@ class Rohrtext : public RohrTest {
 protected:
     static void fuellen()
     {
-        rohr(QStringLiteral("00012345"), 17, 1, [](auto& s) {
-            s.Bezeichnung = QStringLiteral("Leitung; Nord");
-            s.Hersteller = QStringLiteral("Rohr\rbau");
-            s.Pruefpflichtig = 2;
-            s.Prueffrist = 60;
-            s.Pruefer = QStringLiteral("TÜV; Süd");
-            s.Baujahr = QStringLiteral("1987");
-            s.AufstellungDat = QStringLiteral("05.03.1988");
-            s.Produkt = QStringLiteral("Heizöl EL");
-            s.WGK = QStringLiteral("2");
-            s.RohrWerkstoff = QStringLiteral("Stahl");
-            s.RohrleitungSchutz = QStringLiteral("3,7");
-            s.RohrleitungDE = -1;
-            s.RohrleitungO = 1;
-            s.MassnahmeA = 1;
-            s.Bemerkung = QStringLiteral("a; b\r\nc €");
-            s.WiedervorlageDat = QStringLiteral("01.07.2025");
-        });
-        rohr(QStringLiteral("00012345"), 17, 2, [](auto& s) {
-            s.Bezeichnung = QStringLiteral("Zweite");
-            s.AnhoerungDat = QStringLiteral("24.12.2026");
-        });
-    }};
+        auto s = voll("R", Rohrleitung::Beschreibung(), Rohrleitung::Satz_fuellen,
+                      {{"Bezeichnung", "Leitung; Nord"}, {"Hersteller", "Rohr\rbau"}, {"Prüfer", "TÜV; Süd"}, {"Bemerkung", "a; b\r\nc €"}});
+        ASSERT_TRUE(Rohrleitung::Satz_einfuegen(s));
+        anlage(QStringLiteral("00012345"), 17, 2, [](auto& z) { z.Bezeichnung = QStringLiteral("Zweite"); });
+    }
+};
 
 TEST_F(Rohrtext, DateiByteGenau)
 {
     fuellen();
-    Rohrleitung::Tabelle_exportieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
     // ";" and line breaks inside any text are written as codes, a lone CR too, so no field
     // moves and no character is lost; the last field keeps its width.
-    const QByteArray erwartet =
-        "00012345;17;R;1;Leitung%3B Nord;Rohr%0Dbau;2;;60;T\xdcV%3B S\xfc" "d;1987;05.03.1988;;;;Heiz\xf6l EL;2;Stahl;3,7;-1;1;0;0;0;0;0;1;"
-        "a%3B b%0D%0Ac \x80;01.07.2025;;;;          \r\n"
-        "00012345;17;R;2;Zweite;;0;;0;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;24.12.2026\r\n";
-    EXPECT_EQ(bytes(Rohre.datei), erwartet);
-    EXPECT_EQ(protokoll().last(), gelesen(Rohre, "exportiert", 2));
+    exportiert(Rohre, {QStringLiteral("00012345;17;R;1;Leitung%3B Nord;Rohr%0Dbau;2;08.01.2003;1;TÜV%3B Süd;Bauj;12.01.2003;13.01.2003;Genehmiger;"
+                                      "GenehmigerAZ;Produkt;WGK;RohrWerkstoff;RohrleitungSchutz;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;29.01.2003;"
+                                      "WiedervorlageTyp;Überwachung;01.02.2003;02.02.2003"),
+                       QStringLiteral("00012345;17;R;2;Zweite;;0;;0;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;          ")});
 }
 
 TEST_F(Rohrtext, RundreiseGibtDieTabelleZurueck)

@@ -14,13 +14,8 @@ const QString AZ = QStringLiteral("00001234");
 TEST_F(RohrTest, ErststartLegtDieTabelleMitEindeutigemSchluesselAn)
 {
     EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Tabelle Rohrleitungen erstellt")));
-    rohr(AZ, 1, 1);
     // The same installation key a second time is refused and reported by the insert.
-    auto s = satz(AZ, 1, 1);
-    EXPECT_FALSE(Rohrleitung::Satz_einfuegen(s));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle Rohrleitungen ! 1: ")));
-    EXPECT_TRUE(meldungen.empty());
+    doppelt_verweigert(Rohrleitung::Satz_einfuegen, satz(AZ, 1, 1), QStringLiteral("Rohrleitungen"));
     // A cleared record stores blanks and the empty date, never NULL.
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung, StillegungDat, AnhörungDat, Prüfpflichtig FROM Rohrleitungen")),
               QStringList({QStringLiteral("|1900-01-01|1900-01-01|0")}));
@@ -35,8 +30,8 @@ TEST_F(RohrTest, NaechsteNummerUndLeseJobs)
     EXPECT_EQ(s.MediumNr, 1);
     EXPECT_EQ(s.Anlageart.text(), QStringLiteral("R"));
     EXPECT_EQ(Schluessel::Vorgang_AZ, QStringLiteral("1234"));
-    rohr(AZ, 1, 3, [](auto& r) { r.StillegungDat = QStringLiteral("02.03.2004"); });
-    rohr(AZ, 2, 7);
+    anlage(AZ, 1, 3, [](auto& r) { r.StillegungDat = QStringLiteral("02.03.2004"); });
+    anlage(AZ, 2, 7);
     s = satz(QStringLiteral("01234"), 1, 0);
     ASSERT_TRUE(Rohrleitung::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 4);
@@ -45,14 +40,8 @@ TEST_F(RohrTest, NaechsteNummerUndLeseJobs)
     // and touches nothing else.
     s = satz(AZ, 1, 0);
     s.Bezeichnung = QStringLiteral("bleibt");
-    QStringList gelesen;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Rohrleitung::Anlagen_Nr_lesen(s);
-        if (Daten_Ende) break;
-        gelesen << QString::number(s.MediumNr) + QLatin1Char('/') + s.StillegungDat.getrimmt();
-    }
-    EXPECT_EQ(gelesen, QStringList({"1/", "3/02.03.2004", "4/"}));
+    const QStringList gelesen = nummern_lesen(Rohrleitung::Anlagen_Nr_lesen, s);
+    EXPECT_EQ(gelesen, QStringList({"1|", "3|02.03.2004", "4|"}));
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("bleibt"));
 
     // A missing pipeline gives a cleared record.
@@ -68,12 +57,12 @@ TEST_F(RohrTest, NaechsteNummerUndLeseJobs)
 
 TEST_F(RohrTest, AendernFolgefelderUndLoeschen)
 {
-    rohr(AZ, 1, 1, [](auto& r) {
+    anlage(AZ, 1, 1, [](auto& r) {
         r.WiedervorlageTyp = QStringLiteral("Alt");
         r.Bemerkung = QStringLiteral("alt");
     });
-    rohr(AZ, 1, 2);
-    rohr(AZ, 2, 1);
+    anlage(AZ, 1, 2);
+    anlage(AZ, 2, 1);
 
     // Without the case window the record's remark is saved, apostrophes replaced.
     auto s = satz(AZ, 1, 1);
@@ -98,12 +87,7 @@ TEST_F(RohrTest, AendernFolgefelderUndLoeschen)
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
 
     // A number of 0 or below never widens the delete to the whole case.
-    for (int16_t nr : {0, -1}) {
-        Module1::Fehler_Zaehler = 0;
-        EXPECT_EQ(Rohrleitung::Satz_loeschen(satz(AZ, 1, nr)), -1);
-        EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-        EXPECT_EQ(meldungen.back().text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    }
+    loeschen_verweigert(Rohrleitung::Satz_loeschen, satz(AZ, 1, 0), QStringLiteral("Rohrleitungen"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList({"3"}));
     EXPECT_EQ(Rohrleitung::Satz_loeschen(satz(AZ, 1, 2)), 1);
     EXPECT_EQ(Rohrleitung::Vorgang_loeschen(satz(AZ, 1, 0)), 1);
@@ -112,36 +96,18 @@ TEST_F(RohrTest, AendernFolgefelderUndLoeschen)
 
 TEST_F(RohrTest, TypeAheadNimmtPlatzhalterWoertlich)
 {
-    rohr(AZ, 1, 1, [](auto& r) { r.Produkt = QStringLiteral("50% Säure"); });
-    rohr(AZ, 1, 2, [](auto& r) { r.Produkt = QStringLiteral("500er Öl"); });
-    rohr(AZ, 1, 3, [](auto& r) { r.RohrWerkstoff = QStringLiteral("Stahl_V2A"); });
-    rohr(AZ, 1, 4, [](auto& r) { r.RohrWerkstoff = QStringLiteral("StahlXV4A"); });
-    rohr(AZ, 1, 5, [](auto& r) { r.Bezeichnung = QStringLiteral("Müller´s Leitung"); });
+    anlage(AZ, 1, 1, [](auto& r) { r.Produkt = QStringLiteral("50% Säure"); });
+    anlage(AZ, 1, 2, [](auto& r) { r.Produkt = QStringLiteral("500er Öl"); });
+    anlage(AZ, 1, 3, [](auto& r) { r.RohrWerkstoff = QStringLiteral("Stahl_V2A"); });
+    anlage(AZ, 1, 4, [](auto& r) { r.RohrWerkstoff = QStringLiteral("StahlXV4A"); });
+    anlage(AZ, 1, 5, [](auto& r) { r.Bezeichnung = QStringLiteral("Müller´s Leitung"); });
 
-    struct Fall {
-        QString eingabe;
-        QString erwartet;   // empty: nothing found
-    };
-    auto produkt = [](const QString& e) {
-        auto s = satz(AZ, 1, 1);
-        s.Produkt = e;
-        EXPECT_TRUE(Rohrleitung::Suchen_Produkt(s));
-        return Daten_Ende ? QString() : s.Produkt.getrimmt();
-    };
-    EXPECT_EQ(produkt(QStringLiteral("50%%")), QStringLiteral("50% Säure"));
-    EXPECT_EQ(produkt(QStringLiteral("500%")), QStringLiteral("500er Öl"));
-    EXPECT_EQ(produkt(QStringLiteral("5%")), QStringLiteral("50% Säure"));
-    EXPECT_EQ(produkt(QStringLiteral("50%e%")), QString());
-
-    auto s = satz(AZ, 1, 1);
-    s.RohrWerkstoff = QStringLiteral("stahlx%");
-    ASSERT_TRUE(Rohrleitung::Suchen_RohrWerkstoff(s));
-    EXPECT_EQ(s.RohrWerkstoff.getrimmt(), QStringLiteral("StahlXV4A"));
-    s.RohrWerkstoff = QStringLiteral("stahl_v%");
-    ASSERT_TRUE(Rohrleitung::Suchen_RohrWerkstoff(s));
-    EXPECT_EQ(s.RohrWerkstoff.getrimmt(), QStringLiteral("Stahl_V2A"));
-
+    vorausfuellen(AZ, Rohrleitung::Suchen_Produkt, &Satz_Rohrleitungen::Produkt,
+                  {{"50%%", "50% Säure"}, {"500%", "500er Öl"}, {"5%", "50% Säure"}, {"50%e%", ""}}, true);
+    vorausfuellen(AZ, Rohrleitung::Suchen_RohrWerkstoff, &Satz_Rohrleitungen::RohrWerkstoff,
+                  {{"stahlx%", "StahlXV4A"}, {"stahl_v%", "Stahl_V2A"}}, true);
     // An apostrophe is looked up as the accent stored in its place; umlauts fold.
+    auto s = satz(AZ, 1, 1);
     s.Bezeichnung = QStringLiteral("MÜLLER'S%");
     ASSERT_TRUE(Rohrleitung::Suchen_Bezeichnung(s));
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("Müller´s Leitung"));
@@ -157,9 +123,9 @@ TEST_F(RohrTest, TypeAheadNimmtPlatzhalterWoertlich)
 TEST_F(RohrTest, VorgangssprungNenntDenKleinstenFall)
 {
     vorgaenge_anlegen();
-    rohr(QStringLiteral("00000020"), 3, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
-    rohr(QStringLiteral("00000010"), 5, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
-    rohr(QStringLiteral("00000010"), 4, 1, [](auto& r) { r.Hersteller = QStringLiteral("O´Brien"); });
+    anlage(QStringLiteral("00000020"), 3, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
+    anlage(QStringLiteral("00000010"), 5, 1, [](auto& r) { r.WGK = QStringLiteral("2"); });
+    anlage(QStringLiteral("00000010"), 4, 1, [](auto& r) { r.Hersteller = QStringLiteral("O´Brien"); });
 
     auto s = satz(QString(), 0, 0);
     s.WGK = QStringLiteral("2");

@@ -16,7 +16,7 @@ class Abscheiderjobs : public AbscheiderTest {};
 
 TEST_F(Abscheiderjobs, EinfuegenUndLesenMitLeerenDatenNullUndHochkomma)
 {
-    abscheider(AZ, 1, 1, [](Satz_Abscheider& s) {
+    anlage(AZ, 1, 1, [](Satz_Abscheider& s) {
         s.Bezeichnung = QStringLiteral("O'Brien'); DROP TABLE Abscheider; --");
         s.Pruefpflichtig = 2;
         s.EignungDat = QStringLiteral("15.03.2005");
@@ -29,10 +29,7 @@ TEST_F(Abscheiderjobs, EinfuegenUndLesenMitLeerenDatenNullUndHochkomma)
     Datenbank::SQL_Text = QStringLiteral("UPDATE Abscheider SET Hersteller = NULL, NS = NULL, Bemerkung = NULL");
     ASSERT_TRUE(Datenbank::SQL_ausfuehren());
 
-    Satz_Abscheider s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
+    Satz_Abscheider s = schluessel<Satz_Abscheider>("S", AZ, 1, 1);
     ASSERT_TRUE(Abscheider::Satz_suchen(s));
     EXPECT_EQ(Daten_Ende, 0);
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("O'Brien'); DROP TABLE Abscheider; --"));
@@ -51,18 +48,14 @@ TEST_F(Abscheiderjobs, EinfuegenUndLesenMitLeerenDatenNullUndHochkomma)
 
 TEST_F(Abscheiderjobs, NaechsteNummerNormalisiertDasAktenzeichen)
 {
-    for (int16_t n : {1, 2, 5}) abscheider(AZ, 1, n);
-    abscheider(AZ, 2, 1);
-    Satz_Abscheider s;
-    s.AZ = QStringLiteral("5512");
-    s.Nr = 1;
+    for (int16_t n : {1, 2, 5}) anlage(AZ, 1, n);
+    anlage(AZ, 2, 1);
+    Satz_Abscheider s = schluessel<Satz_Abscheider>("S", QStringLiteral("5512"), 1, 0);
     ASSERT_TRUE(Abscheider::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 6);
     EXPECT_EQ(s.AZ.getrimmt(), AZ);
     EXPECT_EQ(Schluessel::Vorgang_AZ, QStringLiteral("5512"));
-    s = Satz_Abscheider();
-    s.AZ = AZ;
-    s.Nr = 3;
+    s = schluessel<Satz_Abscheider>("S", AZ, 3, 0);
     ASSERT_TRUE(Abscheider::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr, Anlageart, WiedervorlageDat FROM Abscheider WHERE MediumNr IN (1, 6) AND Nr <> 2 ORDER BY Nr, MediumNr")),
@@ -71,12 +64,9 @@ TEST_F(Abscheiderjobs, NaechsteNummerNormalisiertDasAktenzeichen)
 
 TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
 {
-    abscheider(AZ, 1, 1);
-    abscheider(AZ, 1, 2);
-    Satz_Abscheider s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 2;
+    anlage(AZ, 1, 1);
+    anlage(AZ, 1, 2);
+    Satz_Abscheider s = schluessel<Satz_Abscheider>("S", AZ, 1, 2);
     s.Bezeichnung = QStringLiteral("Neu");
     s.Bemerkung = QStringLiteral(" O'Neil ");
     s.Ueberwachung = QStringLiteral("TÜV");
@@ -84,11 +74,9 @@ TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Bezeichnung, Bemerkung, Überwachung FROM Abscheider WHERE MediumNr = 2")),
               QStringList({QStringLiteral("Neu|O´Neil|TÜV")}));
     // The follow-up change leaves the monitoring alone.
-    s.Ueberwachung = QStringLiteral("anders");
-    s.WiedervorlageDat = QStringLiteral("01.02.2030");
-    EXPECT_EQ(Abscheider::WVL_aendern(s), 1);
+    folgefelder_schreiben(Abscheider::WVL_aendern, Abscheider::WVL_lesen, s, QStringLiteral("TÜV"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT WiedervorlageDat, Überwachung FROM Abscheider WHERE MediumNr = 2")),
-              QStringList({QStringLiteral("2030-02-01|TÜV")}));
+              QStringList({QStringLiteral("2025-07-01|TÜV")}));
 
     // A change that meets no row is a failure, not a save.
     s.MediumNr = 9;
@@ -96,11 +84,7 @@ TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
 
     // Number 0 never widens to the whole case.
-    meldungen.clear();
-    s.MediumNr = 0;
-    EXPECT_EQ(Abscheider::Satz_loeschen(s), -1);
-    EXPECT_EQ(meldungen.size(), 1U);
-    EXPECT_EQ(meldungen.front().text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+    loeschen_verweigert(Abscheider::Satz_loeschen, s, QStringLiteral("Abscheider"));
     s.MediumNr = 1;
     EXPECT_EQ(Abscheider::Satz_loeschen(s), 1);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT MediumNr FROM Abscheider")), QStringList({QStringLiteral("2")}));
@@ -109,7 +93,7 @@ TEST_F(Abscheiderjobs, AendernLoeschenUndVerweigerteNummern)
 
 TEST_F(Abscheiderjobs, MediennummernUndLoeschen)
 {
-    abscheider(AZ, 1, 1);
+    anlage(AZ, 1, 1);
     Satz_Medien m;
     const auto neu = [&]() {
         m = Satz_Medien();
@@ -160,41 +144,15 @@ TEST_F(Abscheiderjobs, MediennummernUndLoeschen)
 
 TEST_F(Abscheiderjobs, TypeAheadNimmtGetippteJokerWoertlichUndLeertNurDasFeld)
 {
-    abscheider(AZ, 1, 1, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50%-Abscheider"); s.HerstellerNr = QStringLiteral("A_1"); });
-    abscheider(AZ, 1, 2, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("500er"); s.HerstellerNr = QStringLiteral("AB1"); });
-    abscheider(AZ, 1, 3, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("Müller´s"); });
-    abscheider(AZ, 1, 4, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50 Liter"); });
+    anlage(AZ, 1, 1, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50%-Abscheider"); s.HerstellerNr = QStringLiteral("A_1"); });
+    anlage(AZ, 1, 2, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("500er"); s.HerstellerNr = QStringLiteral("AB1"); });
+    anlage(AZ, 1, 3, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("Müller´s"); });
+    anlage(AZ, 1, 4, [](Satz_Abscheider& s) { s.Bezeichnung = QStringLiteral("50 Liter"); });
 
-    const struct {
-        const char* getippt;
-        bool (*suchen)(Satz_Abscheider&);
-        FixText<50> Satz_Abscheider::*feld;
-        const char* gefunden;   // nullptr: nothing
-    } faelle[] = {
-        {"50%%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "50%-Abscheider"},
-        {"500%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "500er"},
-        {"mül%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "Müller´s"},
-        {"Müller's%", Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung, "Müller´s"},
-        {"a_%", Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, "A_1"},
-        {"a!%", Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, nullptr},
-        {"x%", Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, nullptr},
-    };
-    for (const auto& f : faelle) {
-        Satz_Abscheider s;
-        s.AZ = AZ;
-        s.Nr = 1;
-        s.*f.feld = QString::fromUtf8(f.getippt);
-        ASSERT_TRUE(f.suchen(s)) << f.getippt;
-        if (f.gefunden) {
-            EXPECT_EQ(Daten_Ende, 0) << f.getippt;
-            EXPECT_EQ((s.*f.feld).getrimmt(), QString::fromUtf8(f.gefunden)) << f.getippt;
-        } else {
-            EXPECT_EQ(Daten_Ende, -1) << f.getippt;
-            EXPECT_TRUE((s.*f.feld).leer()) << f.getippt;
-        }
-        // The key stays whatever was found.
-        EXPECT_EQ(s.AZ.getrimmt(), AZ) << f.getippt;
-    }
+    // A miss loses the field alone; the key stays whatever was found.
+    vorausfuellen(AZ, Abscheider::Suchen_Bezeichnung, &Satz_Abscheider::Bezeichnung,
+                  {{"50%%", "50%-Abscheider"}, {"500%", "500er"}, {"mül%", "Müller´s"}, {"Müller's%", "Müller´s"}}, false);
+    vorausfuellen(AZ, Abscheider::Suchen_HerstellerNr, &Satz_Abscheider::HerstellerNr, {{"a_%", "A_1"}, {"a!%", ""}, {"x%", ""}}, false);
 
     medium(AZ, 1, 1, 1, QStringLiteral("Benzin_1"), QStringLiteral("2"));
     medium(AZ, 1, 1, 2, QStringLiteral("BenzinX1"));
@@ -220,20 +178,16 @@ TEST_F(Abscheiderjobs, HerstellernummernJeVorgangMitAktenzeichen)
         b.Name = QStringLiteral("Betreiber");
         ASSERT_TRUE(Betriebsdaten::Satz_einfuegen(b));
     }
-    abscheider(AZ, 1, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
-    abscheider(AZ, 1, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
-    abscheider(AZ, 2, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
-    abscheider(AZ, 2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("  "); });
+    anlage(AZ, 1, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
+    anlage(AZ, 1, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
+    anlage(AZ, 2, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-7"); });
+    anlage(AZ, 2, 2, [](auto& s) { s.HerstellerNr = QStringLiteral("  "); });
     // A separator of a case without operator row is not listed.
-    abscheider(AZ, 3, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-9"); });
-    QStringList l;
+    anlage(AZ, 3, 1, [](auto& s) { s.HerstellerNr = QStringLiteral("H-9"); });
     Satz_Abscheider s;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Abscheider::Liste_HerstellerNr(s);
-        if (Daten_Ende) break;
-        l << s.HerstellerNr.getrimmt() + QLatin1Char('|') + s.AZ.getrimmt() + QLatin1Char('|') + QString::number(s.Nr);
-    }
+    QStringList l = bis_zum_ende(Abscheider::Liste_HerstellerNr, s, [](const auto& r) {
+        return r.HerstellerNr.getrimmt() + QLatin1Char('|') + r.AZ.getrimmt() + QLatin1Char('|') + QString::number(r.Nr);
+    });
     l.sort();
     EXPECT_EQ(l, QStringList({QStringLiteral("H-7|00005512|1"), QStringLiteral("H-7|00005512|2")}));
 }

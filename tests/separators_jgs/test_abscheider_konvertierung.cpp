@@ -8,36 +8,33 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtAbscheider TEXT",
-    "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT", "intBaujahr INTEGER",
-    "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT", "txtGenehmigungAktenzeichen TEXT", "dtmEignungsfeststellungAm DATETIME",
-    "txtEignungsfeststellungDurch TEXT", "txtEignungsfeststellungAktenzeichen TEXT", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME",
-    "txtWiedervorlagetyp TEXT", "ysnKoaleszenzabscheider INTEGER", "txtNS TEXT", "ysnEmulsionspalteanlage INTEGER", "ysnSchlammfang INTEGER",
-    "txtSonstiges TEXT", "txtAbscheidermedium_1 TEXT", "txtAbscheidermedium_2 TEXT"};
-
 class Abscheiderkonvertierung : public AbscheiderTest {
 protected:
     // The earlier database with its Abscheider table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblAbscheider", Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen("tblAbscheider",
+                                 {"txtAbscheider", "ysnKoaleszenzabscheider", "txtNS", "ysnEmulsionspalteanlage", "ysnSchlammfang", "txtSonstiges",
+                                  "txtAbscheidermedium_1", "txtAbscheidermedium_2"},
+                                 zeilen);
+    }
 };
 
 TEST_F(Abscheiderkonvertierung, AbscheiderUndIhrErstesMedium)
 {
     alt_anlegen({
-        {{"txtAktenzeichen", "1234567"}, {"lngLfdNummer", 2}, {"txtIndex", "Sx"}, {"intZaehler", 1}, {"txtAbscheider", "Koa'lesz\r\n"},
-         {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60}, {"intBaujahr", 1987}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"},
-         {"dtmEignungsfeststellungAm", "1850-01-01 00:00:00"}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"ysnKoaleszenzabscheider", -1},
-         {"txtNS", "3"}, {"ysnEmulsionspalteanlage", 0}, {"ysnSchlammfang", -1}, {"txtSonstiges", "Rest"},
-         {"txtAbscheidermedium_1", "Benzin"}, {"txtAbscheidermedium_2", "wird nicht gelesen"}},
+        alt("1234567", 2, "Sx", 1, {{"txtAbscheider", "Koa'lesz\r\n"}, {"ysnPruefpflichtigeAnlage", -1}, {"intPrueffrist", 60},
+         {"intBaujahr", 1987}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"}, {"dtmEignungsfeststellungAm", "1850-01-01 00:00:00"},
+         {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"ysnKoaleszenzabscheider", -1}, {"txtNS", "3"}, {"ysnEmulsionspalteanlage", 0},
+         {"ysnSchlammfang", -1}, {"txtSonstiges", "Rest"}, {"txtAbscheidermedium_1", "Benzin"},
+         {"txtAbscheidermedium_2", "wird nicht gelesen"}}),
         // No medium, a remark of blanks only.
-        {{"txtAktenzeichen", "1234567"}, {"lngLfdNummer", 2}, {"txtIndex", "S"}, {"intZaehler", 2}, {"memBemerkungen", "   "},
-         {"txtAbscheidermedium_1", "   "}},
+        alt("1234567", 2, "S", 2, {{"memBemerkungen", "   "}, {"txtAbscheidermedium_1", "   "}}),
         // Without a full key: left out of both.
-        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "S"}, {"txtAbscheidermedium_1", "Diesel"}},
+        alt("5", 1, "S", {}, {{"txtAbscheidermedium_1", "Diesel"}}),
     });
     // Rows already there go: the conversion replaces the tables.
-    abscheider(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
     medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
 
     Abscheider::Tabelle_konvertieren();
@@ -59,7 +56,7 @@ TEST_F(Abscheiderkonvertierung, AbscheiderUndIhrErstesMedium)
 
 TEST_F(Abscheiderkonvertierung, FehlendeQuelleLaesstDieTabellen)
 {
-    abscheider(QStringLiteral("00000009"), 9, 9);
+    anlage(QStringLiteral("00000009"), 9, 9);
     medium(QStringLiteral("00000009"), 9, 9, 1, QStringLiteral("alt"));
     ohne_quelle({{"tblAbscheider", "Abscheider", Abscheider::Tabelle_konvertieren},
                  {"tblAbscheiderMedien", "AbscheiderMedien", AbscheiderMedien::Tabelle_konvertieren}});

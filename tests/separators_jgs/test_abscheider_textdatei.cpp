@@ -15,36 +15,12 @@ const AnlagenTest::Textdatei Medien{"AbscheiderMedien", "AbscheiderMedien", "SEL
 
 class Abscheidertext : public AbscheiderTest {
 protected:
-
-    static QByteArray ansi(const QStringList& zeilen)
-    {
-        QByteArray b;
-        for (const QString& z : zeilen) b += Ansi::kodieren(z) + "\r\n";
-        return b;
-    }
-
     void fuellen()
     {
-        abscheider(AZ, 17, 1, [](Satz_Abscheider& s) {
-            s.Bezeichnung = QStringLiteral("Abscheider; A");
-            s.HerstellerNr = QStringLiteral("HN-1");
-            s.Pruefpflichtig = 2;
-            s.Prueffrist = 60;
-            s.Baujahr = QStringLiteral("1987");
-            s.AufstellungDat = QStringLiteral("05.03.1988");
-            s.EignungDurch = QStringLiteral("TÜV");
-            s.Schlammfang = 1;
-            s.Koaleszenzabscheider = 1;
-            s.NS = QStringLiteral(" NS 3");
-            s.Sonstiges = QStringLiteral("x;y");
-            s.MassnahmeK = 1;
-            s.Bemerkung = QStringLiteral("a\r\nb €");
-            s.WiedervorlageDat = QStringLiteral("01.07.2025");
-        });
-        abscheider(AZ, 17, 2, [](Satz_Abscheider& s) {
-            s.Bezeichnung = QStringLiteral("Zweiter");
-            s.AnhoerungDat = QStringLiteral("24.12.2026");
-        });
+        Satz_Abscheider s = voll("S", Abscheider::Beschreibung(), Abscheider::Satz_fuellen,
+                                 {{"Bezeichnung", "Abscheider; A"}, {"NS", " NS 3"}, {"Sonstiges", "x;y"}, {"Bemerkung", "a\r\nb €"}});
+        ASSERT_TRUE(Abscheider::Satz_einfuegen(s));
+        anlage(AZ, 17, 2, [](Satz_Abscheider& z) { z.Bezeichnung = QStringLiteral("Zweiter"); });
         medium(AZ, 17, 1, 2, QStringLiteral(" Öl; leicht"), QStringLiteral("2"));
         medium(AZ, 17, 1, 1, QStringLiteral("Benzin"));
     }
@@ -53,18 +29,13 @@ protected:
 TEST_F(Abscheidertext, ExportSchreibtZeilenByteGenau)
 {
     fuellen();
-    Abscheider::Tabelle_exportieren();
-    AbscheiderMedien::Tabelle_exportieren();
-    EXPECT_EQ(bytes(QStringLiteral("Abscheider")),
-              ansi({QStringLiteral("00012345;17;S;1;Abscheider%3B A;;HN-1;2;;60;;1987;05.03.1988;;;;;TÜV;;1;0;1;0;0; NS 3;x%3By;1;0;0;"
-                                   "a%0D%0Ab €;01.07.2025;;;;          "),
-                    QStringLiteral("00012345;17;S;2;Zweiter;;;0;;0;;;;;;;;;;0;0;0;0;0;;;0;0;0;;;;;;24.12.2026")}));
+    exportiert(Anlagen, {QStringLiteral("00012345;17;S;1;Abscheider%3B A;Hersteller;HerstellerNr;2;09.01.2003;1;Prüfer;Bauj;13.01.2003;14.01.2003;"
+                                        "Genehmiger;GenehmigerAZ;17.01.2003;EignungDurch;EignungAZ;1;1;1;1;1; NS 3;x%3By;1;1;1;a%0D%0Ab €;31.01.2003;"
+                                        "WiedervorlageTyp;Überwachung;03.02.2003;04.02.2003"),
+                         QStringLiteral("00012345;17;S;2;Zweiter;;;0;;0;;;;;;;;;;0;0;0;0;0;;;0;0;0;;;;;;          ")});
     // Media by medium number alone; the class at its full width.
-    EXPECT_EQ(bytes(QStringLiteral("AbscheiderMedien")),
-              ansi({QStringLiteral("00012345;17;S;1;1;Benzin;") + QString(25, QLatin1Char(' ')),
-                    QStringLiteral("00012345;17;S;1;2; Öl%3B leicht;2") + QString(24, QLatin1Char(' '))}));
-    EXPECT_TRUE(protokoll().contains(gelesen(Anlagen, "exportiert", 2)));
-    EXPECT_TRUE(protokoll().contains(gelesen(Medien, "exportiert", 2)));
+    exportiert(Medien, {QStringLiteral("00012345;17;S;1;1;Benzin;") + QString(25, QLatin1Char(' ')),
+                        QStringLiteral("00012345;17;S;1;2; Öl%3B leicht;2") + QString(24, QLatin1Char(' '))});
 }
 
 TEST_F(Abscheidertext, RundreiseGibtZurueckWasExportiertWurde)
@@ -74,7 +45,7 @@ TEST_F(Abscheidertext, RundreiseGibtZurueckWasExportiertWurde)
     rundreise({Anlagen, Medien}, [] {
         ASSERT_TRUE(zeilen(QStringLiteral("SELECT COUNT(*) FROM Abscheider")) == QStringList({QStringLiteral("2")}));
         ausfuehren(QStringLiteral("DELETE FROM Abscheider"));
-        abscheider(AZ, 99, 9);
+        anlage(AZ, 99, 9);
     });
 }
 
@@ -116,7 +87,7 @@ TEST_F(Abscheidertext, ImportVerweigertDoppelteMedienUndFehlerhafteDateien)
     EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("steht mehrfach in der Datei")));
 
     // An empty separator number ends the import before the table is touched.
-    abscheider(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("bleibt"); });
+    anlage(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("bleibt"); });
     schreiben(QStringLiteral("Abscheider"), {QStringLiteral("00000042;3;S;;Ohne Nummer;;;0;;0;;;;;;;;;;0;0;0;0;0;;;0;0;0;;;;;;          ")});
     Abscheider::Tabelle_importieren();
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);

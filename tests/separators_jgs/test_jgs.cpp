@@ -56,15 +56,7 @@ TEST_F(JGSTest, DerErststartLegtBeideTabellenUndDieStoffeAn)
         EXPECT_TRUE(p.contains(QString::fromUtf8(z))) << z;
 
     // A second installation under the same key is refused and counted, nothing shown.
-    anlage(1, 1);
-    Satz_JGSAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.MediumNr = 1;
-    EXPECT_FALSE(JGS::Satz_einfuegen(s));
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    EXPECT_TRUE(meldungen.empty());
-    EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle JGSAnlagen ! 1: ")));
+    doppelt_verweigert(JGS::Satz_einfuegen, schluessel<Satz_JGSAnlagen>("J", AZ, 1, 1), QStringLiteral("JGSAnlagen"));
 }
 
 TEST_F(JGSTest, DasSchemaUpdateSchreibtDieStoffeNurInDieLeereTabelle)
@@ -82,9 +74,7 @@ TEST_F(JGSTest, DasSchemaUpdateSchreibtDieStoffeNurInDieLeereTabelle)
 
 TEST_F(JGSTest, NaechsteNummerNormalisiertDasAktenzeichen)
 {
-    Satz_JGSAnlagen s;
-    s.AZ = QStringLiteral("1234");
-    s.Nr = 1;
+    Satz_JGSAnlagen s = schluessel<Satz_JGSAnlagen>("J", QStringLiteral("1234"), 1, 0);
     s.Bezeichnung = QStringLiteral("bleibt nicht");
     ASSERT_TRUE(JGS::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
@@ -107,73 +97,31 @@ TEST_F(JGSTest, NaechsteNummerNormalisiertDasAktenzeichen)
 
 TEST_F(JGSTest, RundreiseAllerFelderUndFehlendeAnlage)
 {
-    anlage(1, 2, [](Satz_JGSAnlagen& s) {
-        s.Bezeichnung = QStringLiteral("Güllebehälter");
-        s.HerstellerNr = QStringLiteral("H-7");
-        s.Pruefpflichtig = 2;
-        s.StillegungDat = QStringLiteral("01.01.1900");
-        s.Prueffrist = 60;
-        s.Baujahr = QStringLiteral("1998");
-        s.AufstellungDat = QStringLiteral("03.04.1999");
-        s.Stoffe = QStringLiteral("Festmist / Silage (> 1000 cbm)");
-        s.StandortU = 1;
-        s.Rauminhalt = QStringLiteral("1.234,50");
-        s.RohrWerkstoff = QStringLiteral("PE-HD");
-        s.RohrleitungSchutz = QStringLiteral("3,7");
-        s.RohrleitungDE = -1;
-        s.RohrleitungIF = 1;
-        s.MassnahmeA = 1;
-        s.Bemerkung = QStringLiteral("Zeile 1\nZeile 2");
-        s.WiedervorlageTyp = QStringLiteral("Prüfung");
-        s.Ueberwachung = QStringLiteral("Selbst");
-    });
+    // Every column set; a decommissioning date of 01.01.1900 is the stored empty date, and the
+    // volume is stored as a number and read as the page shows it.
+    Satz_JGSAnlagen voller = voll("J", JGS::Beschreibung(), JGS::Satz_fuellen,
+                                  {{"StillegungDat", "01.01.1900"}, {"StandortO", "0"}, {"Rauminhalt", "1.234,50"}, {"Bemerkung", "Zeile 1\nZeile 2"}});
+    voller.AZ = AZ;
+    voller.Nr = 1;
+    voller.MediumNr = 2;
+    ASSERT_TRUE(JGS::Satz_einfuegen(voller));
     anlage(1, 1, [](Satz_JGSAnlagen& s) { s.StillegungDat = QStringLiteral("15.03.2004"); });
     anlage(2, 1);
 
-    Satz_JGSAnlagen s;
-    s.AZ = AZ;
-    s.Nr = 1;
-    s.Anlageart = QStringLiteral("J");
-    QStringList nummern;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        JGS::Anlagen_Nr_lesen(s);
-        if (Datenbank::Daten_Ende) break;
-        nummern << QString::number(s.MediumNr) + QLatin1Char(':') + s.StillegungDat.getrimmt();
-    }
-    EXPECT_EQ(nummern, QStringList({"1:15.03.2004", "2:"}));
+    Satz_JGSAnlagen s = schluessel<Satz_JGSAnlagen>("J", AZ, 1, 0);
+    const QStringList nummern = nummern_lesen(JGS::Anlagen_Nr_lesen, s);
+    EXPECT_EQ(nummern, QStringList({"1|15.03.2004", "2|"}));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Rauminhalt FROM JGSAnlagen WHERE MediumNr = 2")), QStringList({"1234.5"}));
 
     const Satz_JGSAnlagen g = gesucht(1, 2);
     EXPECT_FALSE(Datenbank::Daten_Ende);
-    EXPECT_EQ(g.Bezeichnung.getrimmt(), QStringLiteral("Güllebehälter"));
-    EXPECT_EQ(g.HerstellerNr.getrimmt(), QStringLiteral("H-7"));
-    EXPECT_EQ(g.Pruefpflichtig, 2);
-    EXPECT_EQ(g.StillegungDat.getrimmt(), QString());
-    EXPECT_EQ(g.Prueffrist, 60);
-    EXPECT_EQ(g.Baujahr.getrimmt(), QStringLiteral("1998"));
-    EXPECT_EQ(g.AufstellungDat.getrimmt(), QStringLiteral("03.04.1999"));
-    EXPECT_EQ(g.Stoffe.getrimmt(), QStringLiteral("Festmist / Silage (> 1000 cbm)"));
-    EXPECT_EQ(g.StandortO, 0);
-    EXPECT_EQ(g.StandortU, 1);
-    EXPECT_EQ(g.Rauminhalt, QStringLiteral("1234,5"));
-    EXPECT_EQ(g.RohrWerkstoff.getrimmt(), QStringLiteral("PE-HD"));
-    EXPECT_EQ(g.RohrleitungSchutz, QStringLiteral("3,7"));
-    EXPECT_EQ(g.RohrleitungDE, -1);
-    EXPECT_EQ(g.RohrleitungIF, 1);
-    EXPECT_EQ(g.MassnahmeA, 1);
+    voller.StillegungDat = QString();
+    voller.Rauminhalt = QStringLiteral("1234,5");
+    EXPECT_EQ(JGS::Felder(g), JGS::Felder(voller));
     EXPECT_EQ(g.Bemerkung, QStringLiteral("Zeile 1\nZeile 2"));
-    EXPECT_EQ(g.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
-    EXPECT_EQ(g.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
 
     // The print sheet's reader: every installation of the case in number order.
-    QStringList alle;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        JGS::Anlagen_lesen(s);
-        if (Datenbank::Daten_Ende) break;
-        alle << QString::number(s.MediumNr) + QLatin1Char(':') + s.Rauminhalt;
-    }
+    const QStringList alle = bis_zum_ende(JGS::Anlagen_lesen, s, [](const auto& r) { return QString::number(r.MediumNr) + QLatin1Char(':') + r.Rauminhalt; });
     EXPECT_EQ(alle, QStringList({"1:0", "2:1234,5"}));
 
     const Satz_JGSAnlagen fehlt = gesucht(1, 7);
@@ -240,29 +188,12 @@ TEST_F(JGSTest, AendernWiedervorlageUndLoeschen)
 
     // The inspection window's follow-up fields leave the kind of monitoring and the rest alone.
     s.MediumNr = 1;
-    s.WiedervorlageDat = QStringLiteral("01.07.2025");
-    s.WiedervorlageTyp = QStringLiteral("Mahnung");
-    s.Ueberwachung = QStringLiteral("anders");
     s.Hersteller = QStringLiteral("anders");
-    EXPECT_EQ(JGS::WVL_aendern(s), 1);
-    const Satz_JGSAnlagen w = folgefelder_lesen(JGS::WVL_lesen, s);
-    EXPECT_EQ(w.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
-    EXPECT_EQ(w.WiedervorlageTyp.getrimmt(), QStringLiteral("Mahnung"));
-    EXPECT_EQ(w.Ueberwachung.getrimmt(), QStringLiteral("Selbst"));
+    folgefelder_schreiben(JGS::WVL_aendern, JGS::WVL_lesen, s, QStringLiteral("Selbst"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT Hersteller FROM JGSAnlagen WHERE Nr = 1 AND MediumNr = 1")), QStringList({"O´Brien"}));
 
     // Number 0 would be every installation of the case: refused, nothing deleted.
-    meldungen.clear();
-    s.MediumNr = 0;
-    EXPECT_EQ(JGS::Satz_loeschen(s), -1);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM JGSAnlagen")), QStringList({"3"}));
-    s.MediumNr = 3;
-    EXPECT_EQ(JGS::Satz_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr, MediumNr FROM JGSAnlagen ORDER BY Nr, MediumNr")), QStringList({"1|1", "2|3"}));
-    EXPECT_EQ(JGS::Vorgang_loeschen(s), 1);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT Nr FROM JGSAnlagen")), QStringList({"2"}));
+    loeschen_je_anlage_und_vorgang(JGS::Satz_loeschen, JGS::Vorgang_loeschen, s, QStringLiteral("JGSAnlagen"));
 }
 
 TEST_F(JGSTest, TypeAheadVerliertBeimFehlgriffNurDasFeld)
@@ -273,28 +204,9 @@ TEST_F(JGSTest, TypeAheadVerliertBeimFehlgriffNurDasFeld)
         s.RohrWerkstoff = QStringLiteral("Stahl_verzinkt");
     });
     anlage(1, 2, [](Satz_JGSAnlagen& s) { s.Bezeichnung = QStringLiteral("O´Hara 100%"); });
-    struct Fall {
-        bool (*suchen)(Satz_JGSAnlagen&);
-        FixText<100> Satz_JGSAnlagen::*feld;
-        QString eingabe, gefunden;
-    };
-    const Fall faelle[] = {
-        {JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, "fest%", "Festmist / Silage (> 1000 cbm)"},
-        {JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, "stahl_%", "Stahl_verzinkt"},
-        {JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, "stahlx%", ""},
-        {JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, "%mist%", ""},
-    };
-    for (const Fall& f : faelle) {
-        Satz_JGSAnlagen s;
-        s.AZ = AZ;
-        s.MediumNr = 4;
-        s.*f.feld = f.eingabe;
-        ASSERT_TRUE(f.suchen(s)) << f.eingabe.toStdString();
-        EXPECT_EQ((s.*f.feld).getrimmt(), f.gefunden) << f.eingabe.toStdString();
-        EXPECT_EQ(Datenbank::Daten_Ende != 0, f.gefunden.isEmpty());
-        EXPECT_EQ(s.MediumNr, 4) << f.eingabe.toStdString();
-        EXPECT_EQ(s.AZ.getrimmt(), AZ);
-    }
+    // A miss loses the field alone.
+    vorausfuellen(AZ, JGS::Suchen_Stoffe, &Satz_JGSAnlagen::Stoffe, {{"fest%", "Festmist / Silage (> 1000 cbm)"}, {"%mist%", ""}}, false);
+    vorausfuellen(AZ, JGS::Suchen_RohrWerkstoff, &Satz_JGSAnlagen::RohrWerkstoff, {{"stahl_%", "Stahl_verzinkt"}, {"stahlx%", ""}}, false);
     // A typed apostrophe looks for the stored accent.
     Satz_JGSAnlagen s;
     s.Bezeichnung = QStringLiteral("o'hara 100%%");
@@ -309,13 +221,8 @@ TEST_F(JGSTest, StoffkatalogNummeriertUndLiest)
     ASSERT_TRUE(JGSStoffe::Satz_einfuegen(k));
     EXPECT_EQ(k.Nr, 4);
     ausfuehren(QStringLiteral("DELETE FROM JGSStoffe WHERE Nr = 2"));
-    QStringList gelesen;
-    Datenbank::Zeilen_Zaehler = 1;
-    for (;;) {
-        JGSStoffe::Tabelle_lesen(k);
-        if (Datenbank::Daten_Ende) break;
-        gelesen << QString::number(k.Nr) + QLatin1Char(':') + k.Text.getrimmt();
-    }
+    const QStringList gelesen =
+        bis_zum_ende(JGSStoffe::Tabelle_lesen, k, [](const auto& r) { return QString::number(r.Nr) + QLatin1Char(':') + r.Text.getrimmt(); });
     EXPECT_EQ(gelesen, QStringList({"4:Jauche's (> 10 cbm)", "1:Silagesickersaft (> 25 cbm)", "3:sonstige Anlagen (> 500 cbm)"}));
 }
 

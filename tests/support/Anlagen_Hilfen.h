@@ -3,10 +3,12 @@
 // and query rows as text, installations and their chambers or media stored through their
 // modules, and a stand-in for the case window with the fields the modules write.
 #include "database/Datenbank.h"
+#include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 #include "support/Umgebung.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +17,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -99,6 +101,28 @@ protected:
         });
     }
 
+    // What a reader (a module's list procedure over Recordset_Haupt) delivers from its first row
+    // until Daten_Ende, each row as zeile writes the record.
+    template <typename Satz, typename Leser, typename Zeile>
+    static QStringList bis_zum_ende(Leser leser, Satz& s, Zeile zeile)
+    {
+        QStringList l;
+        Datenbank::Zeilen_Zaehler = 1;
+        for (;;) {
+            leser(s);
+            if (Datenbank::Daten_Ende) break;
+            l << zeile(s);
+        }
+        return l;
+    }
+
+    // A number reader's rows: each installation's MediumNr and decommissioning date, "1|02.03.2004".
+    template <typename Satz, typename Leser>
+    static QStringList nummern_lesen(Leser leser, Satz& s)
+    {
+        return bis_zum_ende(leser, s, [](const Satz& r) { return QString::number(r.MediumNr) + QLatin1Char('|') + r.StillegungDat.getrimmt(); });
+    }
+
     // The follow-up fields of the installation of s, read by its module into a record of s's key alone.
     template <typename Satz, typename Lesen>
     static Satz folgefelder_lesen(Lesen lesen, const Satz& s)
@@ -109,6 +133,56 @@ protected:
         w.MediumNr = s.MediumNr;
         EXPECT_TRUE(lesen(w));
         return w;
+    }
+
+    // A record with every column of its table set, so that a column lost, cut or moved shows:
+    // a text is its column's name cut to the width, a number 1 (Prüfpflichtig 2, a double wall
+    // "…DE" -1), dates and floats differ by the column's place, a memo runs over two lines. The
+    // key is 00012345 / 17, the kind's letter, installation and medium 1; mehr sets columns by
+    // name, each value as the record holds it.
+    template <typename Satz>
+    static Satz voll(const char* art, const Datenbank::Tabellentext::Tabelle& t, void (*fuellen)(Satz&, const QStringList&),
+                     std::initializer_list<std::pair<const char*, const char*>> mehr = {})
+    {
+        using Datenbank::Tabellentext::Art;
+        QStringList f;
+        for (const auto& s : t.spalten) {
+            const int i = static_cast<int>(f.size());
+            if (s.name == QLatin1String("AZ")) f << QStringLiteral("00012345");
+            else if (s.name == QLatin1String("Nr")) f << QStringLiteral("17");
+            else if (s.name == QLatin1String("Anlageart")) f << QString::fromLatin1(art);
+            else if (s.art == Art::Zahl && s.name == QStringLiteral("Prüfpflichtig")) f << QStringLiteral("2");
+            else if (s.art == Art::Zahl) f << (s.name.endsWith(QLatin1String("DE")) ? QStringLiteral("-1") : QStringLiteral("1"));
+            else if (s.art == Art::Datum) f << QDate(2003, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
+            else if (s.art == Art::Gleitkomma) f << QString::number(i) + QStringLiteral(",5");
+            else if (s.art == Art::Memo) f << s.name + QStringLiteral(" 1\r\nZeile 2");
+            else f << s.name.left(s.breite);
+        }
+        for (const auto& [name, wert] : mehr) {
+            const QString n = QString::fromUtf8(name);
+            const auto it = std::find_if(t.spalten.begin(), t.spalten.end(), [&n](const auto& s) { return s.name == n; });
+            if (it == t.spalten.end()) ADD_FAILURE() << "no column " << name;
+            else f[it - t.spalten.begin()] = QString::fromUtf8(wert);
+        }
+        Satz satz;
+        fuellen(satz, f);
+        return satz;
+    }
+
+    // The follow-up fields written through the module (Überwachung set otherwise) and read back
+    // into a record of s's key alone: date, type and hearing as written, Überwachung as stored.
+    template <typename Satz, typename Aendern, typename Lesen>
+    static void folgefelder_schreiben(Aendern aendern, Lesen lesen, Satz s, const QString& ueberwachung)
+    {
+        s.WiedervorlageDat = QStringLiteral("01.07.2025");
+        s.WiedervorlageTyp = QStringLiteral("Prüfung");
+        s.AnhoerungDat = QStringLiteral("02.02.2028");
+        s.Ueberwachung = QStringLiteral("anders");
+        EXPECT_EQ(aendern(s), 1);
+        const Satz w = folgefelder_lesen(lesen, s);
+        const QStringList gelesen = {w.WiedervorlageDat.getrimmt(), w.WiedervorlageTyp.getrimmt(), w.AnhoerungDat.getrimmt(),
+                                     w.Ueberwachung.getrimmt()};
+        EXPECT_EQ(gelesen, QStringList({QStringLiteral("01.07.2025"), QStringLiteral("Prüfung"), QStringLiteral("02.02.2028"), ueberwachung}));
     }
 
     // The text file of a table in the export folder (which SetUp made).
@@ -140,10 +214,94 @@ public:
     };
 
 protected:
+    // Each text typed (ending in "%") into the field of a record of case az / 1, installation 4,
+    // and the look-up run: a find ("" for none) fills the field and keeps the key; a miss sets
+    // Daten_Ende and clears the field, with satz_leeren the whole record.
+    template <typename Satz, typename Feld>
+    static void vorausfuellen(const QString& az, bool (*suchen)(Satz&), Feld Satz::*feld,
+                              std::initializer_list<std::pair<const char*, const char*>> getippt_gefunden, bool satz_leeren)
+    {
+        for (const auto& [getippt, gefunden] : getippt_gefunden) {
+            SCOPED_TRACE(getippt);
+            Satz s = schluessel<Satz>("", az, 1, 4);
+            s.*feld = QString::fromUtf8(getippt);
+            ASSERT_TRUE(suchen(s));
+            EXPECT_EQ((s.*feld).getrimmt(), QString::fromUtf8(gefunden));
+            EXPECT_EQ(Datenbank::Daten_Ende, *gefunden == 0 ? -1 : 0);
+            const bool geleert = satz_leeren && *gefunden == 0;
+            EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(s.AZ.getrimmt()).arg(s.Nr).arg(s.MediumNr),
+                      geleert ? QStringLiteral("/0/0") : az + QStringLiteral("/1/4"));
+        }
+    }
+
+    // The record stored, then once more under its key: refused by the unique index, counted and
+    // protocolled with the table, nothing shown.
+    template <typename Satz, typename Einfuegen>
+    void doppelt_verweigert(Einfuegen einfuegen, Satz s, const QString& tabelle)
+    {
+        ASSERT_TRUE(einfuegen(s));
+        const int16_t fehler = Module1::Fehler_Zaehler;
+        meldungen.clear();
+        EXPECT_FALSE(einfuegen(s));
+        EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
+        EXPECT_TRUE(meldungen.empty());
+        EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("Fehler beim schreiben der Tabelle %1 ! %2: ").arg(tabelle).arg(fehler + 1)))
+            << protokoll().last().toStdString();
+    }
+
+    // A delete of installation number 0 or -1 (either would take the whole case): refused with
+    // the fixed message under the window's title, counted, and the table keeps its rows.
+    template <typename Satz, typename Loeschen>
+    void loeschen_verweigert(Loeschen loeschen, Satz s, const QString& tabelle)
+    {
+        const QString alle = QStringLiteral("SELECT AZ, Nr, MediumNr FROM ") + tabelle + QStringLiteral(" ORDER BY 1, 2, 3");
+        const QStringList vorher = zeilen(alle);
+        for (const int16_t nr : {0, -1}) {
+            SCOPED_TRACE(nr);
+            meldungen.clear();
+            const int16_t fehler = Module1::Fehler_Zaehler;
+            s.MediumNr = nr;
+            EXPECT_EQ(loeschen(s), -1);
+            EXPECT_EQ(Module1::Fehler_Zaehler, fehler + 1);
+            EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("DBAction "))) << protokoll().last().toStdString();
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+            EXPECT_EQ(meldungen[0].stil, 64);
+            EXPECT_EQ(meldungen[0].titel, Module1::Meldung_Titel);
+        }
+        EXPECT_EQ(zeilen(alle), vorher);
+    }
+
+    // The deletes on case Nr 1 of s's AZ, which holds installations 1 and 3 beside number 3 of case
+    // Nr 2: 0 and -1 refused, then number 3, then the rest of the case and nothing of the other.
+    template <typename Satz, typename Loeschen, typename Vorgang>
+    void loeschen_je_anlage_und_vorgang(Loeschen satz_loeschen, Vorgang vorgang_loeschen, Satz s, const QString& tabelle)
+    {
+        loeschen_verweigert(satz_loeschen, s, tabelle);
+        const QString nummern = QStringLiteral("SELECT Nr, MediumNr FROM ") + tabelle + QStringLiteral(" ORDER BY Nr, MediumNr");
+        EXPECT_EQ(zeilen(nummern), QStringList({"1|1", "1|3", "2|3"}));
+        s.MediumNr = 3;
+        EXPECT_EQ(satz_loeschen(s), 1);
+        EXPECT_EQ(zeilen(nummern), QStringList({"1|1", "2|3"}));
+        EXPECT_EQ(vorgang_loeschen(s), 1);
+        EXPECT_EQ(zeilen(nummern), QStringList({"2|3"}));
+    }
+
     // The log line of an export or import of n rows.
     static QString gelesen(const Textdatei& t, const char* was, qsizetype n)
     {
         return QStringLiteral("Tabelle %1 %2 (%3 Sätze geschrieben)").arg(t.titel, QString::fromLatin1(was)).arg(n);
+    }
+    // The table's export: the file holds the lines (Windows-1252, each ending CR LF) and the log
+    // counts them.
+    void exportiert(const Textdatei& t, const QStringList& zeilen)
+    {
+        QByteArray erwartet;
+        for (const QString& z : zeilen) erwartet += Ansi::kodieren(z) + "\r\n";
+        t.exportieren();
+        EXPECT_EQ(bytes(t.datei), erwartet) << t.datei.toStdString();
+        EXPECT_EQ(protokoll().last(), gelesen(t, "exportiert", zeilen.size()));
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0);
     }
     // Export, the tables changed, import: every row comes back as it was, and each import ends
     // by logging how many.
@@ -193,10 +351,37 @@ protected:
 
     // A row of the earlier database: its columns by name, the rest NULL.
     using Altzeile = std::vector<std::pair<const char*, QVariant>>;
-    // The earlier database (a SQLite copy) with one table of the columns ("name TYPE") and rows,
-    // set as the conversion's source.
-    void alt_anlegen(const char* tabelle, std::span<const char* const> spalten, const std::vector<Altzeile>& zeilen)
+    // A row under its key: file number, case number, kind and installation number ({} for
+    // NULL), then the further columns.
+    static Altzeile alt(const QVariant& az, const QVariant& nr, const QVariant& index, const QVariant& zaehler, const Altzeile& mehr)
     {
+        Altzeile z{{"txtAktenzeichen", az}, {"lngLfdNummer", nr}, {"txtIndex", index}, {"intZaehler", zaehler}};
+        z.insert(z.end(), mehr.begin(), mehr.end());
+        return z;
+    }
+    // The earlier database (a SQLite copy) with one table and its rows, set as the conversion's
+    // source. The table has the columns every earlier installation table had (key, inspection,
+    // approvals, pipes, measures, remark and follow-up) and the kind's own; a "dtm" column is a
+    // date, "txt" and "mem" texts, "ysn" and "lng" whole numbers, "int" numbers of either kind.
+    void alt_anlegen(const char* tabelle, std::initializer_list<const char*> eigene, const std::vector<Altzeile>& zeilen)
+    {
+        static const char* const gemeinsame[] = {
+            "txtAktenzeichen", "lngLfdNummer", "txtIndex", "intZaehler", "ysnPruefpflichtigeAnlage", "intPrueffrist", "txtPruefungDurch",
+            "intBaujahr", "dtmGenehmigungAm", "txtGenehmigungDurch", "txtGenehmigungAktenzeichen", "dtmEignungsfeststellungAm",
+            "txtEignungsfeststellungDurch", "txtEignungsfeststellungAktenzeichen", "ysnRohrleitungenKupfer", "ysnRohrleitungenStahl",
+            "ysnRohrleitungenKunststoff", "ysnRohrleitungenAluminium", "ysnRohrleitungenDoppelwandig", "ysnRohrleitungenOberirdisch",
+            "ysnRohrleitungenUnterirdisch", "ysnMassnahmenKontrollgaenge", "ysnMassnahmenStoermeldeeinrichtung", "ysnMassnahmenAlarm",
+            "memBemerkungen", "dtmWiedervorlagedatum", "txtWiedervorlagetyp", "ysnRohrleitungenKathodenschutz",
+            "ysnRohrleitungenGasrueckfuehrung", "ysnRohrleitungenSchutzrohr", "ysnRohrleitungenSaugleitung", "ysnRohrleitungenKanal"};
+        QStringList spalten;
+        for (const char* n : gemeinsame) spalten << QString::fromLatin1(n);
+        for (const char* n : eigene) spalten << QString::fromLatin1(n);
+        for (QString& n : spalten) {
+            const QString vor = n.left(3);
+            n += vor == QLatin1String("dtm") ? QStringLiteral(" DATETIME")
+                 : vor == QLatin1String("txt") || vor == QLatin1String("mem") ? QStringLiteral(" TEXT")
+                 : vor == QLatin1String("int") ? QString() : QStringLiteral(" INTEGER");
+        }
         const QString datei = ordner() + QStringLiteral("/alt.db");
         const QString t = QString::fromLatin1(tabelle);
         {
@@ -204,9 +389,7 @@ protected:
             db.setDatabaseName(datei);
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
-            QStringList namen;
-            for (const char* n : spalten) namen << QString::fromLatin1(n);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QLatin1Char(')')));
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')')));
             for (const Altzeile& z : zeilen) {
                 QStringList felder, fragen;
                 for (const auto& [n, w] : z) {
@@ -267,4 +450,24 @@ protected:
     }
 
     std::unique_ptr<QWidget> vorgaenge;
+};
+
+// The set-up of one installation kind (letter Art): its installations, and the chambers or media
+// of a kind that has them, stored through the modules' inserts.
+template <typename Anlage, auto Einfuegen, char Art, typename Kind = void, auto Kind_einfuegen = nullptr>
+class ArtTest : public AnlagenTest {
+protected:
+    static Anlage satz(const QString& az, int32_t nr, int16_t medium) { return schluessel<Anlage>(art, az, nr, medium); }
+    static void anlage(const QString& az, int32_t nr, int16_t medium, const std::function<void(Anlage&)>& mehr = {})
+    {
+        einfuegen<Anlage>(Einfuegen, art, az, nr, medium, mehr);
+    }
+    static void medium(const QString& az, int32_t nr, int16_t medium, int16_t mediennr, const QString& inhalt = QString(),
+                       const QString& wgk = QString())
+    {
+        kind_einfuegen<Kind>(Kind_einfuegen, art, az, nr, medium, mediennr, inhalt, wgk);
+    }
+
+private:
+    static constexpr char art[2] = {Art, 0};
 };

@@ -247,23 +247,14 @@ TEST_F(Lagerauswahl, TypeAheadUndSprungOhneTreffer)
     ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET BehWerkstoff = 'Stahl', RohrWerkstoff = 'Kupfer' WHERE MediumNr = 1"));
     kammer(QStringLiteral("00000010"), 5, 1, 1, QStringLiteral("Heizöl"), QStringLiteral("WGK 2"));
 
-    Satz_Lagerbehaelter s;
-    s.Bezeichnung = QStringLiteral("mü%");
-    s.Nr = 5;
-    ASSERT_TRUE(Lagerbehaelter::Suchen_Bezeichnung(s));
-    EXPECT_FALSE(Daten_Ende);
-    EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("Müller"));
-    EXPECT_EQ(s.Nr, 5);
     // A typed apostrophe is searched as the acute accent the windows store.
-    s.Bezeichnung = QStringLiteral("o'n%");
-    ASSERT_TRUE(Lagerbehaelter::Suchen_Bezeichnung(s));
-    EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("O´Neil"));
-    s.BehWerkstoff = QStringLiteral("STA%");
-    ASSERT_TRUE(Lagerbehaelter::Suchen_BehWerkstoff(s));
-    EXPECT_EQ(s.BehWerkstoff.getrimmt(), QStringLiteral("Stahl"));
-    s.RohrWerkstoff = QStringLiteral("ku%");
-    ASSERT_TRUE(Lagerbehaelter::Suchen_RohrWerkstoff(s));
-    EXPECT_EQ(s.RohrWerkstoff.getrimmt(), QStringLiteral("Kupfer"));
+    vorausfuellen(QStringLiteral("00000010"), Lagerbehaelter::Suchen_Bezeichnung, &Satz_Lagerbehaelter::Bezeichnung,
+                  {{"mü%", "Müller"}, {"o'n%", "O´Neil"}}, true);
+    vorausfuellen(QStringLiteral("00000010"), Lagerbehaelter::Suchen_BehWerkstoff, &Satz_Lagerbehaelter::BehWerkstoff,
+                  {{"STA%", "Stahl"}}, true);
+    vorausfuellen(QStringLiteral("00000010"), Lagerbehaelter::Suchen_RohrWerkstoff, &Satz_Lagerbehaelter::RohrWerkstoff,
+                  {{"ku%", "Kupfer"}}, true);
+    Satz_Lagerbehaelter s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000010"), 5, 1);
     // Nothing found: the whole record is cleared.
     s.RohrWerkstoff = QStringLiteral("Blei%");
     ASSERT_TRUE(Lagerbehaelter::Suchen_RohrWerkstoff(s));

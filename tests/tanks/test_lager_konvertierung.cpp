@@ -10,56 +10,46 @@ using namespace Datenbank;
 
 namespace {
 
-const char* const Tank_Spalten[] = {
-    "txtAktenzeichen TEXT", "lngLfdNummer INTEGER", "txtIndex TEXT", "intZaehler INTEGER", "txtHersteller TEXT",
-    "txtHerstellernummer TEXT", "ysnPruefpflichtigeAnlage INTEGER", "intPrueffrist INTEGER", "txtPruefungDurch TEXT",
-    "intBaujahr INTEGER", "dtmAufstellungsdatum DATETIME", "dtmGenehmigungAm DATETIME", "txtGenehmigungDurch TEXT",
-    "txtGenehmigungAktenzeichen TEXT", "dtmEignungsfeststellungAm DATETIME", "txtEignungsfeststellungDurch TEXT",
-    "txtEignungsfeststellungAktenzeichen TEXT", "txtWerkstoff TEXT", "ysnBehaelterwandDoppelwandig INTEGER",
-    "ysnStandortOberirdisch INTEGER", "ysnStandortUnterirdirsch INTEGER", "ysnAuffangraum INTEGER", "ysnAuffangraumImGebaeude INTEGER",
-    "ysnAuffangraumImFreien INTEGER", "intRueckhaltevolumen REAL", "ysnRohrleitungenKupfer INTEGER", "ysnRohrleitungenStahl INTEGER",
-    "ysnRohrleitungenKunststoff INTEGER", "ysnRohrleitungenAluminium INTEGER", "ysnRohrleitungenDoppelwandig INTEGER",
-    "ysnRohrleitungenOberirdisch INTEGER", "ysnRohrleitungenUnterirdisch INTEGER", "ysnMassnahmenKontrollgaenge INTEGER",
-    "ysnMassnahmenStoermeldeeinrichtung INTEGER", "ysnMassnahmenAlarm INTEGER", "memBemerkungen TEXT", "dtmWiedervorlagedatum DATETIME",
-    "txtWiedervorlagetyp TEXT", "ysnSchutzvorkehrungLeckanzeiger INTEGER", "ysnSchutzvorkehrungLeckschutzauskleidung INTEGER",
-    "ysnSchutzvorkehrungKathodenschutz INTEGER", "ysnSchutzvorkehrungKunstoffbeschichtung INTEGER",
-    "ysnSchutzvorkehrungUeberfuellsicherung INTEGER", "ysnRohrleitungenKathodenschutz INTEGER", "ysnRohrleitungenGasrueckfuehrung INTEGER",
-    "ysnRohrleitungenSchutzrohr INTEGER", "ysnRohrleitungenSaugleitung INTEGER", "ysnRohrleitungenKanal INTEGER",
-    "txtBehaelterinhalt_1 TEXT", "intRauminhalt_1 REAL", "intWassergefaehrdungsklasse_1 INTEGER", "txtBehaelterinhalt_2 TEXT",
-    "intRauminhalt_2 REAL", "intWassergefaehrdungsklasse_2 INTEGER", "txtBehaelterinhalt_3 TEXT", "intRauminhalt_3 REAL",
-    "intWassergefaehrdungsklasse_3 INTEGER"};
-
 class Lagerkonvertierung : public LagerTest {
 protected:
     // The earlier database with its Lagerbehaelter table.
-    void alt_anlegen(const std::vector<Altzeile>& zeilen) { AnlagenTest::alt_anlegen("tblLagerbehaelter", Tank_Spalten, zeilen); }
+    void alt_anlegen(const std::vector<Altzeile>& zeilen)
+    {
+        AnlagenTest::alt_anlegen(
+            "tblLagerbehaelter",
+            {"txtHersteller", "txtHerstellernummer", "dtmAufstellungsdatum", "txtWerkstoff", "ysnBehaelterwandDoppelwandig",
+             "ysnStandortOberirdisch", "ysnStandortUnterirdirsch", "ysnAuffangraum", "ysnAuffangraumImGebaeude", "ysnAuffangraumImFreien",
+             "intRueckhaltevolumen", "ysnSchutzvorkehrungLeckanzeiger", "ysnSchutzvorkehrungLeckschutzauskleidung",
+             "ysnSchutzvorkehrungKathodenschutz", "ysnSchutzvorkehrungKunstoffbeschichtung", "ysnSchutzvorkehrungUeberfuellsicherung",
+             "txtBehaelterinhalt_1", "intRauminhalt_1", "intWassergefaehrdungsklasse_1", "txtBehaelterinhalt_2", "intRauminhalt_2",
+             "intWassergefaehrdungsklasse_2", "txtBehaelterinhalt_3", "intRauminhalt_3", "intWassergefaehrdungsklasse_3"},
+            zeilen);
+    }
 };
 
 TEST_F(Lagerkonvertierung, TanksUndBisZuDreiKammernJeAlterZeile)
 {
     alt_anlegen({
         // Every flag no, the tank and pipe protection flags that are yes, a blank remark.
-        {{"txtAktenzeichen", "00004711"}, {"lngLfdNummer", 2}, {"txtIndex", "L"}, {"intZaehler", 1}, {"txtHersteller", "Zwei"},
-         {"ysnBehaelterwandDoppelwandig", 0}, {"ysnRohrleitungenKupfer", 0}, {"ysnSchutzvorkehrungLeckanzeiger", -1},
-         {"ysnSchutzvorkehrungLeckschutzauskleidung", -1}, {"ysnRohrleitungenSaugleitung", -1}, {"ysnRohrleitungenKanal", -1},
-         {"memBemerkungen", "   "}},
+        alt("00004711", 2, "L", 1, {{"txtHersteller", "Zwei"}, {"ysnBehaelterwandDoppelwandig", 0}, {"ysnRohrleitungenKupfer", 0},
+         {"ysnSchutzvorkehrungLeckanzeiger", -1}, {"ysnSchutzvorkehrungLeckschutzauskleidung", -1}, {"ysnRohrleitungenSaugleitung", -1},
+         {"ysnRohrleitungenKanal", -1}, {"memBemerkungen", "   "}}),
         // A short file number, dates before 1901, pipe materials, flags of 1 and -1, three chambers with a gap.
-        {{"txtAktenzeichen", "04711"}, {"lngLfdNummer", 1}, {"txtIndex", "Lx"}, {"intZaehler", 1}, {"txtHersteller", "Müller's"},
-         {"ysnPruefpflichtigeAnlage", -1}, {"intBaujahr", 1985}, {"dtmAufstellungsdatum", "1850-06-15 00:00:00"},
-         {"dtmGenehmigungAm", "2001-02-03 00:00:00"}, {"txtWerkstoff", " Stahl\r\n"}, {"ysnBehaelterwandDoppelwandig", -1},
-         {"ysnStandortOberirdisch", -1}, {"ysnStandortUnterirdirsch", 0}, {"ysnAuffangraum", 1}, {"intRueckhaltevolumen", 2.5},
-         {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", 0}, {"ysnRohrleitungenKunststoff", -1}, {"ysnRohrleitungenDoppelwandig", -1},
-         {"ysnMassnahmenAlarm", -1}, {"memBemerkungen", "Zeile1\r\nO'Neil"}, {"txtWiedervorlagetyp", "Prüfung"},
-         {"ysnSchutzvorkehrungLeckanzeiger", -1}, {"ysnSchutzvorkehrungLeckschutzauskleidung", 0},
+        alt("04711", 1, "Lx", 1, {{"txtHersteller", "Müller's"}, {"ysnPruefpflichtigeAnlage", -1}, {"intBaujahr", 1985},
+         {"dtmAufstellungsdatum", "1850-06-15 00:00:00"}, {"dtmGenehmigungAm", "2001-02-03 00:00:00"}, {"txtWerkstoff", " Stahl\r\n"},
+         {"ysnBehaelterwandDoppelwandig", -1}, {"ysnStandortOberirdisch", -1}, {"ysnStandortUnterirdirsch", 0}, {"ysnAuffangraum", 1},
+         {"intRueckhaltevolumen", 2.5}, {"ysnRohrleitungenKupfer", -1}, {"ysnRohrleitungenStahl", 0}, {"ysnRohrleitungenKunststoff", -1},
+         {"ysnRohrleitungenDoppelwandig", -1}, {"ysnMassnahmenAlarm", -1}, {"memBemerkungen", "Zeile1\r\nO'Neil"},
+         {"txtWiedervorlagetyp", "Prüfung"}, {"ysnSchutzvorkehrungLeckanzeiger", -1}, {"ysnSchutzvorkehrungLeckschutzauskleidung", 0},
          {"ysnSchutzvorkehrungKathodenschutz", -1}, {"ysnSchutzvorkehrungUeberfuellsicherung", -1}, {"ysnRohrleitungenKathodenschutz", 1},
          {"ysnRohrleitungenSchutzrohr", -1}, {"txtBehaelterinhalt_1", "Heizöl"}, {"intRauminhalt_1", 10.25},
          {"intWassergefaehrdungsklasse_1", 2}, {"intRauminhalt_2", 3}, {"txtBehaelterinhalt_3", "Diesel"},
-         {"intWassergefaehrdungsklasse_3", 3}},
+         {"intWassergefaehrdungsklasse_3", 3}}),
         // No full key: left out of both conversions.
-        {{"txtAktenzeichen", "5"}, {"lngLfdNummer", 1}, {"txtIndex", "L"}, {"txtHersteller", "ohne Nummer"}},
+        alt("5", 1, "L", {}, {{"txtHersteller", "ohne Nummer"}}),
         // The same tank key once more: refused by the unique index, its remark written nowhere.
-        {{"txtAktenzeichen", "4711"}, {"lngLfdNummer", 1}, {"txtIndex", "L"}, {"intZaehler", 1}, {"txtHersteller", "Doppelt"},
-         {"memBemerkungen", "überschreibt nichts"}, {"txtBehaelterinhalt_1", "Wasser"}},
+        alt("4711", 1, "L", 1, {{"txtHersteller", "Doppelt"}, {"memBemerkungen", "überschreibt nichts"},
+         {"txtBehaelterinhalt_1", "Wasser"}}),
     });
     // Rows already there go: the conversion replaces the table.
     tank(QStringLiteral("00000009"), 9, 9);

@@ -15,76 +15,33 @@ const AnlagenTest::Textdatei Kammern{"LagerBKammern", "LagerBKammern", "SELECT *
 
 class Lagertext : public LagerTest {
 protected:
-    void fuellen()
+    // A tank and a chamber with every column set, ";" and a line break in their texts, and a
+    // second of each with the last column blank.
+    static void fuellen()
     {
-        Satz_Lagerbehaelter s;
-        s.AZ = QStringLiteral("00012345");
-        s.Nr = 17;
-        s.Anlageart = QStringLiteral("L");
-        s.MediumNr = 1;
-        s.Bezeichnung = QStringLiteral("Tank; Typ A");
-        s.Pruefpflichtig = 2;
-        s.Prueffrist = 60;
-        s.Baujahr = QStringLiteral("1987");
-        s.AufstellungDat = QStringLiteral("05.03.1988");
-        s.BehWerkstoff = QStringLiteral("Stahl");
-        s.BehaelterSchutz = QStringLiteral("1,3");
-        s.BehaelterwandDE = -1;
-        s.StandortO = 1;
-        s.AuffangraumVol = QStringLiteral("2,5");
-        s.MassnahmeK = 1;
-        s.Bemerkung = QStringLiteral("a; b\r\nc €");
-        s.WiedervorlageDat = QStringLiteral("01.07.2025");
+        Satz_Lagerbehaelter s = voll("L", Lagerbehaelter::Beschreibung(), Lagerbehaelter::Satz_fuellen,
+                                     {{"Bezeichnung", "Tank; Typ A"}, {"Bemerkung", "a; b\r\nc €"}, {"AuffangraumVol", "2,5"}});
         ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
-        s.MediumNr = 2;
-        s.Bezeichnung = QStringLiteral("Zweiter");
-        s.Bemerkung.clear();
-        s.AuffangraumVol = QStringLiteral("0");
-        s.AnhoerungDat = QStringLiteral("24.12.2026");
-        ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
-
-        Satz_LagerBKammern k;
-        k.AZ = QStringLiteral("00012345");
-        k.Nr = 17;
-        k.Anlageart = QStringLiteral("L");
-        k.MediumNr = 1;
-        k.MedienNr = 1;
-        k.MedienInhalt = QStringLiteral("Heizöl; EL");
-        k.Rauminhalt = QStringLiteral("2,5");
-        k.WGK = QStringLiteral("2");
-        k.NennVolumen = QStringLiteral("2,50");
-        k.Stufe = QStringLiteral("B");
+        tank(s.AZ.getrimmt(), 17, 2, QStringLiteral("Zweiter"));
+        Satz_LagerBKammern k = voll("L", LagerBKammern::Beschreibung(), LagerBKammern::Satz_fuellen,
+                                    {{"MedienInhalt", "Heizöl; EL"}, {"Rauminhalt", "1.000,5"}, {"NennVolumen", "2,50"}});
         ASSERT_TRUE(LagerBKammern::Satz_einfuegen(k));
-        k.MediumNr = 2;
-        k.MedienInhalt = QStringLiteral("Diesel");
-        k.Rauminhalt = QStringLiteral("1.000");
-        k.Batterie = 1;
-        k.AnzVolumen = QStringLiteral("2");
-        k.Volumen = QStringLiteral("500");
-        k.GesVolumen = QStringLiteral("1000");
-        k.NennVolumen = QStringLiteral("1000");
-        k.Stufe = QString();
-        ASSERT_TRUE(LagerBKammern::Satz_einfuegen(k));
+        kammer(k.AZ.getrimmt(), 17, 2, 1, QStringLiteral("Diesel"));
     }
 };
 
 TEST_F(Lagertext, DateienByteGenau)
 {
     fuellen();
-    Lagerbehaelter::Tabelle_exportieren();
-    LagerBKammern::Tabelle_exportieren();
-    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
-    // The ";" and line breaks inside a text are written as codes, so the file keeps its fields.
-    const QByteArray tank =
-        "00012345;17;L;1;Tank%3B Typ A;;2;;60;;1987;05.03.1988;;;;;;;Stahl;1,3;-1;1;0;0;0;0;2,5;;;0;0;0;0;0;1;0;0;"
-        "a%3B b%0D%0Ac \x80;01.07.2025;;;;          \r\n"
-        "00012345;17;L;2;Zweiter;;2;;60;;1987;05.03.1988;;;;;;;Stahl;1,3;-1;1;0;0;0;0;0;;;0;0;0;0;0;1;0;0;;01.07.2025;;;;24.12.2026\r\n";
-    EXPECT_EQ(bytes(QStringLiteral("Lagerbehälter")), tank);
-    const QByteArray kammer = "00012345;17;L;1;1;Heiz\xf6l%3B EL;2,5;2;0;;;;2.5;B         \r\n"
-                              "00012345;17;L;2;1;Diesel;1000;2;1;2;500;1000;1000;          \r\n";
-    EXPECT_EQ(bytes(QStringLiteral("LagerBKammern")), kammer);
-    EXPECT_TRUE(protokoll().contains(gelesen(Tanks, "exportiert", 2)));
-    EXPECT_TRUE(protokoll().contains(gelesen(Kammern, "exportiert", 2)));
+    // The ";" and line breaks inside a text are written as codes, so the file keeps its fields;
+    // the last field keeps its width.
+    exportiert(Tanks, {QStringLiteral("00012345;17;L;1;Tank%3B Typ A;Hersteller;2;08.01.2003;1;Prüfer;Bauj;12.01.2003;13.01.2003;Genehmiger;"
+                                      "GenehmigerAZ;16.01.2003;EignungDurch;EignungAZ;BehWerkstoff;BehälterSchutz;-1;1;1;1;1;1;2,5;RohrWerkstoff;"
+                                      "RohrleitungSchutz;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;08.02.2003;WiedervorlageTyp;Überwachung;11.02.2003;12.02.2003"),
+                       QStringLiteral("00012345;17;L;2;Zweiter;;0;;0;;;;;;;;;;;;0;0;0;0;0;0;0;;;0;0;0;0;0;0;0;0;;;;;;          ")});
+    // The volume without its thousands separator, the nominal volume as the number it is stored as.
+    exportiert(Kammern, {QStringLiteral("00012345;17;L;1;1;Heizöl%3B EL;1000,5;WGK;1;AnzVolumen;Volumen;GesVolumen;2.5;Stufe     "),
+                         QStringLiteral("00012345;17;L;2;1;Diesel;0;;0;;;;0;          ")});
 }
 
 TEST_F(Lagertext, RundreiseGibtDieTabellenZurueck)

@@ -9,50 +9,17 @@ using Lagerbehaelter::Satz_Lagerbehaelter;
 
 namespace {
 
-class Lagertank : public LagerTest {};
-
-Satz_Lagerbehaelter voller_satz()
-{
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("00012345");
-    s.Nr = 17;
-    s.Anlageart = QStringLiteral("L");
-    s.MediumNr = 2;
-    s.Bezeichnung = QStringLiteral("Müller & Söhne");
-    s.Hersteller = QStringLiteral("H-4711");
-    s.Pruefpflichtig = 2;
-    s.StillegungDat = QStringLiteral("01.02.2020");
-    s.Prueffrist = 60;
-    s.Pruefer = QStringLiteral("TÜV Nord");
-    s.Baujahr = QStringLiteral("1987");
-    s.AufstellungDat = QStringLiteral("05.03.1988");
-    s.GenehmigungDat = QStringLiteral("15.06.1850");   // before 1901: stored as no date
-    s.Genehmiger = QStringLiteral("Kreis");
-    s.GenehmigerAZ = QStringLiteral("66.1-2");
-    s.EignungDat = QStringLiteral("31.12.1999");
-    s.EignungDurch = QStringLiteral("Amt");
-    s.EignungAZ = QStringLiteral("E-1");
-    s.BehWerkstoff = QStringLiteral("Stahl");
-    s.BehaelterSchutz = QStringLiteral("1,3,5");
-    s.BehaelterwandDE = -1;
-    s.StandortO = 1;
-    s.Auffangraum = 1;
-    s.AuffangraumIG = 1;
-    s.AuffangraumVol = QStringLiteral("1.500,00");
-    s.RohrWerkstoff = QStringLiteral("Kupfer");
-    s.RohrleitungSchutz = QStringLiteral("7");
-    s.RohrleitungDE = -1;
-    s.RohrleitungU = 1;
-    s.RohrleitungIF = 1;
-    s.MassnahmeK = 1;
-    s.MassnahmeA = 1;
-    s.Bemerkung = QStringLiteral("Zeile 1\r\nZeile 2");
-    s.WiedervorlageDat = QStringLiteral("01.07.2025");
-    s.WiedervorlageTyp = QStringLiteral("Prüfung");
-    s.Ueberwachung = QStringLiteral("Eigen");
-    s.BenachrichtigungDat = QStringLiteral("02.07.2025");
-    return s;
-}
+class Lagertank : public LagerTest {
+protected:
+    // A tank with every column set; an approval date before 1901 is stored as no date.
+    static Satz_Lagerbehaelter voller_satz()
+    {
+        Satz_Lagerbehaelter s = voll("L", Lagerbehaelter::Beschreibung(), Lagerbehaelter::Satz_fuellen,
+                                     {{"Bezeichnung", "Müller & Söhne"}, {"GenehmigungDat", "15.06.1850"}, {"AuffangraumVol", "1.500,00"}});
+        s.MediumNr = 2;
+        return s;
+    }
+};
 
 TEST_F(Lagertank, TabelleMitSpaltenArtenUndEindeutigemSchluessel)
 {
@@ -79,9 +46,7 @@ TEST_F(Lagertank, TabelleMitSpaltenArtenUndEindeutigemSchluessel)
 
 TEST_F(Lagertank, NaechsteNummerMitLueckenLeeremVorgangUndSiebenstelligemAZ)
 {
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("12345");
-    s.Nr = 7;
+    Satz_Lagerbehaelter s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("12345"), 7, 0);
     s.Bezeichnung = QStringLiteral("bleibt nicht");
     ASSERT_TRUE(Lagerbehaelter::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 1);
@@ -99,17 +64,13 @@ TEST_F(Lagertank, NaechsteNummerMitLueckenLeeremVorgangUndSiebenstelligemAZ)
     tank(QStringLiteral("00012345"), 7, 5);
     tank(QStringLiteral("00012345"), 8, 9);
     tank(QStringLiteral("00099999"), 7, 12);
-    s = Satz_Lagerbehaelter();
-    s.AZ = QStringLiteral("00012345");
-    s.Nr = 7;
+    s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00012345"), 7, 0);
     ASSERT_TRUE(Lagerbehaelter::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 6);
 
     // A seven-digit AZ is stored with eight digits and meets the tanks stored so.
     tank(QStringLiteral("01234567"), 3, 4);
-    s = Satz_Lagerbehaelter();
-    s.AZ = QStringLiteral("1234567");
-    s.Nr = 3;
+    s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("1234567"), 3, 0);
     ASSERT_TRUE(Lagerbehaelter::Naechste_Nr(s));
     EXPECT_EQ(s.MediumNr, 5);
     EXPECT_EQ(s.AZ.getrimmt(), QStringLiteral("01234567"));
@@ -127,10 +88,7 @@ TEST_F(Lagertank, EinfuegenUndSuchenGebenDenSatzZurueck)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT typeof(AuffangraumVol), AuffangraumVol, GenehmigungDat FROM Lagerbehälter")),
               QStringList({QStringLiteral("real|1500|1900-01-01")}));
 
-    Satz_Lagerbehaelter gelesen;
-    gelesen.AZ = QStringLiteral("00012345");
-    gelesen.Nr = 17;
-    gelesen.MediumNr = 2;
+    Satz_Lagerbehaelter gelesen = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00012345"), 17, 2);
     Zeilen_Zaehler = 5;
     ASSERT_TRUE(Lagerbehaelter::Satz_suchen(gelesen));
     EXPECT_FALSE(Daten_Ende);
@@ -230,26 +188,13 @@ TEST_F(Lagertank, LoeschenEinesTanksWirdNieAufDenVorgangAusgeweitet)
     tank(QStringLiteral("00000002"), 1, 1);
     const QString alle = QStringLiteral("SELECT AZ, Nr, MediumNr FROM Lagerbehälter ORDER BY 1, 2, 3");
 
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("00000001");
-    s.Nr = 1;
-    s.MediumNr = 2;
+    Satz_Lagerbehaelter s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 2);
     EXPECT_EQ(Lagerbehaelter::Satz_loeschen(s), 1);
     EXPECT_EQ(zeilen(alle).size(), 4);
 
     Module1::Meldung_Titel = QStringLiteral("Lagerbehälter löschen");
-    for (int16_t falsch : {0, -1}) {
-        SCOPED_TRACE(falsch);
-        meldungen.clear();
-        s.MediumNr = falsch;
-        EXPECT_EQ(Lagerbehaelter::Satz_loeschen(s), -1);
-        EXPECT_EQ(zeilen(alle).size(), 4);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-        EXPECT_EQ(meldungen[0].stil, 64);
-        EXPECT_EQ(meldungen[0].titel, QStringLiteral("Lagerbehälter löschen"));
-        EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("DBAction ")));
-    }
+    loeschen_verweigert(Lagerbehaelter::Satz_loeschen, s, QStringLiteral("Lagerbehälter"));
+    EXPECT_EQ(zeilen(alle).size(), 4);
     EXPECT_EQ(Module1::Fehler_Zaehler, 2);
 
     // Deleting the whole case takes every tank of that case and no other.
@@ -266,18 +211,11 @@ TEST_F(Lagertank, NullWerteLassenKeinenTankAusDerListeFallen)
                               "VALUES ('00000001', 1, 'L', 3, 'C', NULL, '1900-01-01')"));
     ausfuehren(QStringLiteral("INSERT INTO Lagerbehälter (AZ, Nr, Anlageart, MediumNr, Bezeichnung) VALUES ('00000001', 1, 'A', 4, 'D')"));
 
-    Satz_Lagerbehaelter s;
-    s.AZ = QStringLiteral("00000001");
-    s.Nr = 1;
-    s.Anlageart = QStringLiteral("L");
+    Satz_Lagerbehaelter s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 0);
     s.Bezeichnung = QStringLiteral("bleibt");
-    QStringList gelesen;
-    Zeilen_Zaehler = 1;
-    for (;;) {
-        Lagerbehaelter::Anlagen_Nr_lesen(s);
-        if (Daten_Ende) break;
-        gelesen << QStringLiteral("%1|%2|%3").arg(s.MediumNr).arg(s.Hersteller.getrimmt(), s.StillegungDat.getrimmt());
-    }
+    const QStringList gelesen = bis_zum_ende(Lagerbehaelter::Anlagen_Nr_lesen, s, [](const auto& r) {
+        return QStringLiteral("%1|%2|%3").arg(r.MediumNr).arg(r.Hersteller.getrimmt(), r.StillegungDat.getrimmt());
+    });
     EXPECT_EQ(gelesen, QStringList({QStringLiteral("1||"), QStringLiteral("2|H2|01.02.2020"), QStringLiteral("3||")}));
     EXPECT_EQ(Zeilen_Anzahl, 3);
     EXPECT_EQ(s.Bezeichnung.getrimmt(), QStringLiteral("bleibt"));
@@ -285,10 +223,7 @@ TEST_F(Lagertank, NullWerteLassenKeinenTankAusDerListeFallen)
     EXPECT_FALSE(Recordset_Haupt.offen());
 
     // NULL columns read as their cleared values.
-    s = Satz_Lagerbehaelter();
-    s.AZ = QStringLiteral("00000001");
-    s.Nr = 1;
-    s.MediumNr = 1;
+    s = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 1);
     ASSERT_TRUE(Lagerbehaelter::Satz_suchen(s));
     EXPECT_EQ(s.Prueffrist, 0);
     EXPECT_TRUE(s.Bemerkung.isEmpty());
@@ -306,10 +241,7 @@ TEST_F(Lagertank, TanksMitIhrenKammernInVerschachteltenLesern)
     kammer(QStringLiteral("00000001"), 1, 1, 1, QStringLiteral("Heizöl"));
     kammer(QStringLiteral("00000001"), 1, 3, 1, QStringLiteral("Benzin"));
 
-    Satz_Lagerbehaelter t;
-    t.AZ = QStringLiteral("00000001");
-    t.Nr = 1;
-    t.Anlageart = QStringLiteral("L");
+    Satz_Lagerbehaelter t = schluessel<Satz_Lagerbehaelter>("L", QStringLiteral("00000001"), 1, 0);
     QStringList blatt;
     Zeilen_Zaehler = 1;
     for (;;) {
@@ -344,32 +276,23 @@ TEST_F(Lagertank, WiedervorlageFelderLesenUndSchreiben)
 {
     Satz_Lagerbehaelter s = voller_satz();
     ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(s));
-    Satz_Lagerbehaelter w;
-    w.AZ = s.AZ;
-    w.Nr = s.Nr;
-    w.MediumNr = s.MediumNr;
-    w.WiedervorlageDat = QStringLiteral("24.12.2026");
-    w.WiedervorlageTyp = QStringLiteral("Anhörung");
-    w.Ueberwachung = QStringLiteral("wird nicht geschrieben");
-    w.AnhoerungDat = QStringLiteral("01.12.2026");
-    EXPECT_EQ(Lagerbehaelter::WVL_aendern(w), 1);
+    // Written from a record of the key alone: the blank notification date is written too.
+    folgefelder_schreiben(Lagerbehaelter::WVL_aendern, Lagerbehaelter::WVL_lesen,
+                          schluessel<Satz_Lagerbehaelter>("L", s.AZ.getrimmt(), s.Nr, s.MediumNr), QStringLiteral("Überwachung"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter")),
-              QStringList({QStringLiteral("2026-12-24|Anhörung|Eigen|1900-01-01|2026-12-01")}));
+              QStringList({QStringLiteral("2025-07-01|Prüfung|Überwachung|1900-01-01|2028-02-02")}));
 
     // Reading fills the five fields and leaves the rest of the record.
-    Satz_Lagerbehaelter r;
-    r.AZ = s.AZ;
-    r.Nr = s.Nr;
-    r.MediumNr = s.MediumNr;
+    Satz_Lagerbehaelter r = schluessel<Satz_Lagerbehaelter>("L", s.AZ.getrimmt(), s.Nr, s.MediumNr);
     r.Bezeichnung = QStringLiteral("von der Seite");
     r.BenachrichtigungDat = QStringLiteral("09.09.2009");
     ASSERT_TRUE(Lagerbehaelter::WVL_lesen(r));
     EXPECT_FALSE(Daten_Ende);
-    EXPECT_EQ(r.WiedervorlageDat.getrimmt(), QStringLiteral("24.12.2026"));
-    EXPECT_EQ(r.WiedervorlageTyp.getrimmt(), QStringLiteral("Anhörung"));
-    EXPECT_EQ(r.Ueberwachung.getrimmt(), QStringLiteral("Eigen"));
+    EXPECT_EQ(r.WiedervorlageDat.getrimmt(), QStringLiteral("01.07.2025"));
+    EXPECT_EQ(r.WiedervorlageTyp.getrimmt(), QStringLiteral("Prüfung"));
+    EXPECT_EQ(r.Ueberwachung.getrimmt(), QStringLiteral("Überwachung"));
     EXPECT_TRUE(r.BenachrichtigungDat.leer());
-    EXPECT_EQ(r.AnhoerungDat.getrimmt(), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(r.AnhoerungDat.getrimmt(), QStringLiteral("02.02.2028"));
     EXPECT_EQ(r.Bezeichnung.getrimmt(), QStringLiteral("von der Seite"));
 
     r.MediumNr = 8;

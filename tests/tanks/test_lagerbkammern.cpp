@@ -72,17 +72,11 @@ TEST_F(Tankkammer, NaechsteNummerJeTank)
 
 TEST_F(Tankkammer, VolumenAlsZahlenGespeichertUndWieAngezeigtGelesen)
 {
-    Satz_LagerBKammern s = schluessel(QStringLiteral("00000001"), 1, 1, 1);
-    s.Anlageart = QStringLiteral("L");
-    s.MedienInhalt = QStringLiteral("Heizöl EL, sehr lang und länger als fünfzig Zeichen sind erlaubt");
-    s.Rauminhalt = QStringLiteral("1.500,00");
-    s.WGK = QStringLiteral("2");
-    s.Batterie = 1;
-    s.AnzVolumen = QStringLiteral("3");
-    s.Volumen = QStringLiteral("500");
-    s.GesVolumen = QStringLiteral("1500");
-    s.NennVolumen = QStringLiteral("1.500,00");
-    s.Stufe = QStringLiteral("D");
+    Satz_LagerBKammern s = voll("L", LagerBKammern::Beschreibung(), LagerBKammern::Satz_fuellen,
+                                {{"MedienInhalt", "Heizöl EL, sehr lang und länger als fünfzig Zeichen sind erlaubt"},
+                                 {"Rauminhalt", "1.500,00"}, {"NennVolumen", "1.500,00"}, {"Stufe", "D"}});
+    s.AZ = QStringLiteral("00000001");
+    s.Nr = 1;
     ASSERT_TRUE(LagerBKammern::Satz_einfuegen(s));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT typeof(Rauminhalt), Rauminhalt, NennVolumen, LENGTH(MedienInhalt) FROM LagerBKammern")),
               QStringList({QStringLiteral("real|1500|1500|50")}));
