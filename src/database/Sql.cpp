@@ -210,6 +210,23 @@ bool punkt_ausfuehren(const QString& sql)
     return false;
 }
 
+// Commits the open transaction; false with the error remembered. On the embedded database the
+// COMMIT runs as a statement, as its BEGIN does: the driver's commit passes the engine's text on
+// without its error number, so a reader that held the file past the wait would not be told as
+// the lock it is.
+bool festschreiben(QSqlDatabase& db)
+{
+    if (!Eingebettet()) {
+        if (db.commit()) return true;
+        Module1::DB_Fehler_merken(db.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("COMMIT"))) return true;
+    Module1::DB_Fehler_merken(q.lastError());
+    return false;
+}
+
 // The protocol file stays open while the outermost guard lives: one open per action.
 std::optional<Module1::Protokoll_Sitzung>& protokoll_sitzung()
 {
@@ -273,8 +290,7 @@ bool Transaktion::bestaetigen()
     }
     QSqlDatabase db = Verbindung();
     transaktion_offen = false;
-    if (db.commit()) return true;
-    Module1::DB_Fehler_merken(db.lastError());
+    if (festschreiben(db)) return true;
     db.rollback();
     return false;
 }
