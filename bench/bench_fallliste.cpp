@@ -36,6 +36,18 @@ std::unique_ptr<QTemporaryDir>& ordner()
     return o;
 }
 
+// The folder of the databases: FALLLISTE_ORDNER keeps them between runs (the fill of 100,000
+// cases takes longer than a round), else a temporary folder.
+QString ordnerpfad()
+{
+    const QString fest = qEnvironmentVariable("FALLLISTE_ORDNER");
+    if (!fest.isEmpty()) {
+        QDir().mkpath(fest);
+        return fest;
+    }
+    return ordner()->path();
+}
+
 void verbinden(const QString& datei)
 {
     Module1::DB_Typ = 3;
@@ -49,10 +61,10 @@ QString faelle_datei(int n)
 {
     if (!ordner()) {
         ordner() = std::make_unique<QTemporaryDir>();
-        Module1::Pfad_Protokoll = ordner()->path() + QStringLiteral("/Protokoll.txt");
+        Module1::Pfad_Protokoll = ordnerpfad() + QStringLiteral("/Protokoll.txt");
         Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
     }
-    const QString datei = ordner()->path() + QStringLiteral("/faelle_%1.db").arg(n);
+    const QString datei = ordnerpfad() + QStringLiteral("/faelle_%1.db").arg(n);
     if (QFile::exists(datei)) return datei;
     verbinden(datei);
     if (!Verwaltung::Erststart_pruefen()) return QString();
@@ -174,6 +186,10 @@ int kind(const QString& art, const QString& datei, int ohne)
     if (art == QLatin1String("programm")) {
         verbinden(datei);
         kalt = programm_f5(zeilen);
+        // The closed list is deleted once the program is back in its main loop, before the clerk
+        // can press F5 again; this loop of processEvents() never deletes it, so it does what the
+        // main loop does, untimed, as the reference drops its view before its second round.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         warm = programm_f5(zeilen);
         Fenster4::Entladen();
         Datenbank::DB_trennen();

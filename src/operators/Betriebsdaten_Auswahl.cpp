@@ -107,22 +107,49 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
     f->Grid1()->spaltentyp_setzen(1, Plattform::Spaltentyp::Zahl);
     // The rows go from the result set straight into the list, each text cut to its field's
     // width and trimmed as the record would give it, without a record whose fixed-width
-    // fields pad every text only to trim it again.
+    // fields pad every text only to trim it again. The decoded text is cut and trimmed in
+    // place, so a cell costs one string, not a second trimmed copy.
     using S = Satz_Betriebsdaten;
-    const auto feld = [](int spalte, int breite) { return QStringView(Recordset_Haupt.text(spalte)).left(breite).trimmed().toString(); };
+    const auto feld = [](int spalte, int breite) {
+        QString t = Recordset_Haupt.text(spalte);
+        if (t.size() > breite) t.truncate(breite);
+        return std::move(t).trimmed();
+    };
     SQL_Text = Vorgaenge_Abfrage(aufrufer);
     SQL_protokollieren();
     Zeilen_Zaehler = 1;
     int zeilen = 0;
+    // The rows come ordered by AZ, so the cases of one town follow each other: their AZ is
+    // formatted once and its texts are shared by the rows.
+    QString az_roh, az_gezeigt, az_getrimmt;
+    bool az_da = false;
     while (Zeile_holen(Recordset_Haupt)) {
-        const decltype(S::AZ) az = Recordset_Haupt.text(1);
+        QString roh = Recordset_Haupt.text(1);
+        if (!az_da || roh != az_roh) {
+            const decltype(S::AZ) az = roh;
+            az_gezeigt = Schluessel::AZ_anzeigen(az);
+            az_getrimmt = az.getrimmt();
+            az_roh = std::move(roh);
+            az_da = true;
+        }
         f->FensterInhalt(1, QString::number(static_cast<int32_t>(Recordset_Haupt.zahl(0))));
-        f->FensterInhalt(2, Schluessel::AZ_anzeigen(az));
+        f->FensterInhalt(2, az_gezeigt);
         f->FensterInhalt(3, feld(2, decltype(S::Name)::laenge()));
         f->FensterInhalt(4, feld(3, decltype(S::LagerOrt)::laenge()));
-        f->FensterInhalt(5, feld(4, decltype(S::LagerStr)::laenge()) + QLatin1Char(' ') + feld(5, decltype(S::LagerHNr)::laenge()));
+        {
+            // Street and number joined in one string of its final size; a blank number leaves
+            // the street alone, as the list drops the trailing blank.
+            const QString str = Recordset_Haupt.text(4), hnr = Recordset_Haupt.text(5);
+            const QStringView a = QStringView(str).left(decltype(S::LagerStr)::laenge()).trimmed();
+            const QStringView b = QStringView(hnr).left(decltype(S::LagerHNr)::laenge()).trimmed();
+            QString z;
+            z.reserve(a.size() + 1 + b.size());
+            z.append(a);
+            if (!b.isEmpty()) z.append(QLatin1Char(' ')).append(b);
+            f->FensterInhalt(5, z);
+        }
         // The stored AZ, hidden: the pick takes it from here, not from the shown picture.
-        f->FensterInhalt(6, az.getrimmt());
+        f->FensterInhalt(6, az_getrimmt);
         f->PosPlus();
         ++zeilen;
         ++Zeilen_Zaehler;
