@@ -151,13 +151,20 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
     // with the largest sum is then measured as drawn (kerning makes that at most a little
     // narrower); a text with a character beyond Latin-1 is measured as drawn at once.
     std::array<int, 256> vorschub;
-    vorschub.fill(-1);
+    int vorschub_max = 0;
+    for (size_t u = 0; u < vorschub.size(); ++u) {
+        vorschub[u] = zellen.horizontalAdvance(QChar(static_cast<char16_t>(u)));
+        vorschub_max = std::max(vorschub_max, vorschub[u]);
+    }
     for (int s = 0; s < spalten(); ++s) {
         if (spaltenbreite(s) <= 0) continue;
         int pixel = koepfe.horizontalAdvance(modell_->kopf(s)) + zeichen;
         int breiteste = 0, breiteste_summe = -1;
         for (int z = 1; z <= zeilen(); ++z) {
             const QString& t = modell_->text(z, s);
+            // A Latin-1 text too short to pass the widest so far needs no sum.
+            const bool kurz = t.size() * vorschub_max <= breiteste_summe;
+            if (kurz && QtPrivate::isLatin1(QStringView(t))) continue;
             int summe = 0;
             bool latin1 = true;
             for (const QChar c : t) {
@@ -166,9 +173,7 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
                     latin1 = false;
                     break;
                 }
-                int& v = vorschub[u];
-                if (v < 0) v = zellen.horizontalAdvance(c);
-                summe += v;
+                summe += vorschub[u];
             }
             if (!latin1) pixel = std::max(pixel, zellen.horizontalAdvance(t));
             else if (summe > breiteste_summe) {
