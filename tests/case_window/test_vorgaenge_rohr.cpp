@@ -69,6 +69,24 @@ TEST_F(VorgaengeRohr, LadenZeigtDieLeitungUndWaehlenLaedtNeu)
     EXPECT_TRUE(meldungen.empty());
 }
 
+TEST_F(VorgaengeRohr, UnbekanntePruefpflichtUebernimmtNichtDenKnopfDerVorigenLeitung)
+{
+    rohr(1, [](auto& s) { s.Pruefpflichtig = 1; });
+    rohr(2, [](auto& s) {
+        s.Bezeichnung = QStringLiteral("Importiert");
+        s.Pruefpflichtig = 7;
+    });
+    laden();
+    EXPECT_TRUE(w->Option6(2)->isChecked());
+
+    // The duty of the pipeline shown before must not stick and be saved for this one.
+    w->Combo6(0)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Importiert"));
+    EXPECT_FALSE(w->Option6(2)->isChecked() || w->Option6(3)->isChecked() || w->Option6(4)->isChecked());
+    QTest::keyClick(w->Text6(1), Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Prüfpflichtig FROM Rohrleitungen ORDER BY 1")), QStringList({"1|1", "2|0"}));
+}
+
 TEST_F(VorgaengeRohr, BearbeitenUndSpeichernBehaeltDieFolgefelder)
 {
     rohr(1, [](auto& s) {
