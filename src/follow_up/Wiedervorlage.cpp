@@ -217,12 +217,7 @@ void Wiedervorlage::einrichten()
     connect(grid_, &Plattform::Tabelle::zelle_geklickt, this, &Wiedervorlage::Grid_Click);
     connect(grid_, &Plattform::Tabelle::zelle_doppelgeklickt, this, &Wiedervorlage::Grid_DblClick);
 
-    auto* kalender = new QCalendarWidget(this);
-    kalender->setObjectName(QStringLiteral("MonthView1"));
-    kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    kalender->resize(Plattform::Pixel(4200), Plattform::Pixel(2900));
-    kalender->hide();
+    auto* kalender = Plattform::Kalender(this);
     connect(kalender, &QCalendarWidget::clicked, this, &Wiedervorlage::MonthView1_DateClick);
     connect(kalender, &QCalendarWidget::activated, this, &Wiedervorlage::MonthView1_DateClick);
 }

@@ -157,12 +157,7 @@ void frmPruefung::einrichten()
     }
     for (int i : {5, 8}) TextBereich(i)->setTabChangesFocus(true);
 
-    auto* kalender = new QCalendarWidget(this);
-    kalender->setObjectName(QStringLiteral("MonthView1"));
-    kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    kalender->resize(Plattform::Pixel(4200), Plattform::Pixel(2900));
-    kalender->hide();
+    Plattform::Kalender(this);
 
     // Tab order: list, combo, next date, inspector, defects, class, recommendation, box,
     // follow-up type and dates; the decisive date, the correction box and the button last.

@@ -1,6 +1,7 @@
 #include "platform/Plattform.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QDesktopServices>
@@ -148,6 +149,17 @@ double pixel_je_twip()
 } // namespace
 
 int Pixel(int twips) { return qRound(twips * pixel_je_twip()); }
+
+QCalendarWidget* Kalender(QWidget* fenster)
+{
+    auto* k = new QCalendarWidget(fenster);
+    k->setObjectName(QStringLiteral("MonthView1"));
+    k->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    k->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    k->resize(Pixel(4200), Pixel(2900));
+    k->hide();
+    return k;
+}
 
 double Schriftgrad(double deklariert)
 {

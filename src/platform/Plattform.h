@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <functional>
 
+class QCalendarWidget;
+class QWidget;
+
 namespace Plattform {
 
 void Signalton();
@@ -55,6 +58,10 @@ private:
 // wider than the design font, so that captions in that font fit where the layout put them.
 // Fixed at the first use once the application runs.
 int Pixel(int twips);
+
+// The pop-up calendar "MonthView1" of a window's date fields: German names, no week numbers,
+// hidden until a date field asks for it.
+QCalendarWidget* Kalender(QWidget* fenster);
 
 // The point size at which to draw a font declared in a layout: the design's normal size becomes
 // the desktop's normal size, larger ones grow alike, and none is drawn smaller than the desktop's.

@@ -329,12 +329,7 @@ void Statistik_Fenster::einrichten()
     Command1()->installEventFilter(this);
     connect(Command1(), &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    auto* kalender = new QCalendarWidget(this);
-    kalender->setObjectName(QStringLiteral("MonthView1"));
-    kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    kalender->resize(Plattform::Pixel(4200), Plattform::Pixel(2900));
-    kalender->hide();
+    auto* kalender = Plattform::Kalender(this);
     connect(kalender, &QCalendarWidget::clicked, this, &Statistik_Fenster::MonthView1_DateClick);
     connect(kalender, &QCalendarWidget::activated, this, &Statistik_Fenster::MonthView1_DateClick);
     s_.Tabfolge_nach_Lage();
