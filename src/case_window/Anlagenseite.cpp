@@ -63,6 +63,20 @@ int16_t Zahl16(const QString& text, int16_t bisher)
     return static_cast<int16_t>(r);
 }
 
+bool Zahl_pruefen(const Pruefregel& r, const QString& text)
+{
+    if (text.trimmed().isEmpty()) return true;
+    const QString name = QString::fromUtf8(r.beschriftung);
+    if (!Module1::Ziffern_pruefen(text, name)) return false;
+    // Digits only: past its leading zeros, a longer number is the larger one.
+    QStringView z(text);
+    while (z.size() > 1 && z.front() == QLatin1Char('0')) z = z.mid(1);
+    const QString grenze = QString::number(r.hoechstens);
+    if (z.size() < grenze.size() || (z.size() == grenze.size() && z.compare(grenze) <= 0)) return true;
+    Module1::Meldung_anzeigen(QStringLiteral("Der Wert darf höchstens ") + grenze + QStringLiteral(" sein !"), 16, QStringLiteral("Eingabe ") + name, 0);
+    return false;
+}
+
 QString Schutz_Liste(const QComboBox* liste)
 {
     QString s;
@@ -258,6 +272,12 @@ void Seitenaufbau::feld(Feldform form, int index, Satzfelder::Feld f, const char
     if (!pruefung) return;
     const Pruefung art = form == Feldform::Datum ? Pruefung::Datum : form == Feldform::Volumen ? Pruefung::Volumen : Pruefung::Ziffern;
     e.pruefen.push_back({index, art, pruefung});
+}
+
+void Seitenaufbau::zahlfeld(int index, Satzfelder::Feld f, const char* pruefung, int hoechstens)
+{
+    feld(Feldform::Zahl, index, f);
+    d_.ereignisse.pruefen.push_back({index, Pruefung::Zahl, pruefung, hoechstens});
 }
 
 void Seitenaufbau::liste(int index, std::function<QString(Vorgaenge&)> oeffnen)

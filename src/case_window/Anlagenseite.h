@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,14 +41,20 @@ struct Auswahl {
     std::function<QString(Vorgaenge& v)> oeffnen;
 };
 
-enum class Pruefung { Datum, Ziffern, Volumen };
+// Zahl: digits, and no more than the largest value its column holds.
+enum class Pruefung { Datum, Ziffern, Volumen, Zahl };
 
-// A check on leaving a field; the caption names the field in the messages.
+// A check on leaving a field and before a save; the caption names the field in the messages.
 struct Pruefregel {
     int feld;
     Pruefung art;
     const char* beschriftung;
+    int hoechstens = 0;   // Zahl: its column's largest value
 };
+
+// A whole number's check: digits only, then at most its column's largest value, each refusal
+// with its message under the title "Eingabe " and the caption. True for a blank text.
+bool Zahl_pruefen(const Pruefregel& r, const QString& text);
 
 struct Feldereignisse {
     std::vector<Vervollstaendigung> vervollstaendigen;
@@ -205,7 +212,8 @@ QString bereinigt(const QWidget* feld);
 QString ohne_Hochkomma(const QWidget* feld);
 // A volume field read back: "0" when blank, else as typed with apostrophes replaced.
 QString Volumen_gelesen(const QWidget* feld);
-// A whole number read back; the previous value when the text is none.
+// A whole number read back; the previous value when the text is none (the page's checks have
+// refused a number out of its column's range before anything is read).
 int16_t Zahl16(const QString& text, int16_t bisher);
 // The stored protective-measure list from a list's item data: "3,7", "" for none.
 QString Schutz_Liste(const QComboBox* liste);
@@ -260,6 +268,8 @@ public:
 
     // A field; a caption checks it on leaving, by its form: a date, a volume, or else digits.
     void feld(Feldform form, int index, Satzfelder::Feld f, const char* pruefung = nullptr);
+    // A whole number, checked under its caption for digits and its column's largest value.
+    void zahlfeld(int index, Satzfelder::Feld f, const char* pruefung, int hoechstens);
     void liste(int index, std::function<QString(Vorgaenge&)> oeffnen);
     void liste(int index, Liste l);
     void vervollstaendigen(int index, std::function<std::optional<QString>(const QString&)> suchen);
@@ -302,7 +312,7 @@ public:
         feld(F::Datum, 0, Satzfelder::feld(&S::StillegungDat), "stillgelegt am:");
         text(1, &S::Bezeichnung, k.bezeichnung, k.suchen).text(2, &S::Hersteller, k.hersteller);
         if constexpr (n == 1) text(3, &S::HerstellerNr, k.nummer, k.suchen_nummer).ueberwachung(6);
-        feld(F::Zahl, 3 + n, Satzfelder::feld(&S::Prueffrist), "Prüffrist alle:");
+        zahl(3 + n, &S::Prueffrist, "Prüffrist alle:");
         pruefer(4 + n, k.pruefer);
         feld(F::Text, 5 + 2 * n, Satzfelder::feld(&S::Baujahr), "Baujahr:");
         feld(F::Datum, 6 + 2 * n, Satzfelder::feld(&S::AufstellungDat), "Aufstellung:");
@@ -327,6 +337,13 @@ public:
     Seitenliste& roh(int index, T S::*m)
     {
         feld(Feldform::Roh, index, Satzfelder::feld(m));
+        return *this;
+    }
+    // A whole number, checked on leaving and before a save against its column's range.
+    template <typename T>
+    Seitenliste& zahl(int index, T S::*m, const char* beschriftung)
+    {
+        zahlfeld(index, Satzfelder::feld(m), beschriftung, std::numeric_limits<T>::max());
         return *this;
     }
     // A volume, checked on leaving under its caption.

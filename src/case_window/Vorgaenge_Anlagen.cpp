@@ -265,6 +265,7 @@ bool Vorgaenge::Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bo
         return Ueberpruefung::Datum_lesen(datum).has_value();
     }
     case Anlagen::Pruefung::Ziffern: return Ziffern_pruefen(text, name);
+    case Anlagen::Pruefung::Zahl: return Anlagen::Zahl_pruefen(r, text);
     case Anlagen::Pruefung::Volumen: {
         const QString zahl = ohne_Tausender(text);
         if (!Zahl_pruefen(zahl, name)) return false;

@@ -96,10 +96,14 @@ QString Ohne_Auffuellung(const QString& s)
     return s.left(e);
 }
 
-std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen)
+std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen, int pruefpflicht)
 {
-    return [p = std::vector<int>(positionen)](std::vector<QVariant>& werte) {
+    return [p = std::vector<int>(positionen), pruefpflicht](std::vector<QVariant>& werte) {
         for (const int i : p) werte[static_cast<size_t>(i)] = static_cast<qlonglong>(werte[static_cast<size_t>(i)].toLongLong() != 0 ? 1 : 0);
+        if (pruefpflicht >= 0) {
+            QVariant& w = werte[static_cast<size_t>(pruefpflicht)];
+            w = Pruefpflicht(w.toLongLong());
+        }
         return true;
     };
 }

@@ -72,8 +72,9 @@ int Loeschen(const Tabelle& t, const QString& wort, const QString& az, int32_t n
 int Vorgang_loeschen(const Tabelle& t, const QString& az, int32_t nr);
 // A variable text as a record holds it: without the blanks a CHAR column pads it with.
 QString Ohne_Auffuellung(const QString& s);
-// The import hook reading the yes/no columns at these positions as flags (any number but 0 is 1).
-std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen);
+// The import hook reading the yes/no columns at these positions as flags (any number but 0 is 1)
+// and, where pruefpflicht gives its position, the inspection duty as Pruefpflicht reads it.
+std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> positionen, int pruefpflicht = -1);
 // The inspection duty as a file gives it: 2 (not recurring) stays 2, so that what was exported
 // comes back; any other positive number is a duty (1), the rest none (0).
 inline qlonglong Pruefpflicht(qlonglong p) { return p == 2 ? 2 : (p > 0 ? 1 : 0); }

@@ -34,8 +34,9 @@ const Anlagentabelle::Liste<Satz_Abfuellplaetze>& spaltenliste()
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
         l(Zahlspalte16("Abscheider", false, Lesart::Streng), &S::Abscheider);
-        // The yes/no columns read as flags (any number but 0 is yes).
-        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 25, 26, 27, 28, 29, 30, 31});
+        // The yes/no columns read as flags (any number but 0 is yes), the inspection duty (6) as
+        // every kind reads it.
+        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 25, 26, 27, 28, 29, 30, 31}, 6);
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return l;
     }();

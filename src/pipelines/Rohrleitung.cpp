@@ -19,17 +19,6 @@ const QString Name = QStringLiteral("Rohrleitungen");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_Pruefpflichtig = 6 };
 
-// Flags read as 0 or 1; the inspection duty keeps its three values (2 is "not recurring"),
-// only a negative one becomes 0.
-bool import_werte(std::vector<QVariant>& werte)
-{
-    static const auto flaggen = Anlagenjobs::Flaggen({20, 21, 22, 23, 24, 25, 26});
-    flaggen(werte);
-    QVariant& p = werte[P_Pruefpflichtig];
-    if (p.toLongLong() < 0) p = static_cast<qlonglong>(0);
-    return true;
-}
-
 // The table's declaration and the record's members beside its columns.
 const Anlagentabelle::Liste<Satz_Rohrleitungen>& spaltenliste()
 {
@@ -47,7 +36,8 @@ const Anlagentabelle::Liste<Satz_Rohrleitungen>& spaltenliste()
         l(Textspalte("Produkt", 100), &S::Produkt)(Textspalte("WGK", 25), &S::WGK);
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
-        b.vor_einfuegen = import_werte;
+        // Flags read as 0 or 1, the inspection duty as every kind reads it.
+        b.vor_einfuegen = Anlagenjobs::Flaggen({20, 21, 22, 23, 24, 25, 26}, P_Pruefpflichtig);
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return l;
     }();

@@ -11,6 +11,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -33,7 +34,41 @@ bool sync(QFile& f)
 #endif
 }
 
+// A temporary file's name beside the target's: "<name>." and the six letters or digits that
+// replace XXXXXX.
+bool temporaer_zu(const QString& eintrag, const QString& name)
+{
+    if (eintrag.size() != name.size() + 7 || !eintrag.startsWith(name) || eintrag.at(name.size()) != QLatin1Char('.')) return false;
+    for (qsizetype i = name.size() + 1; i < eintrag.size(); ++i) {
+        const char16_t c = eintrag.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int Ersatzdatei::Reste_entfernen(const QString& ziel)
+{
+    const QFileInfo info(ziel);
+    const QString name = info.fileName();
+    const QDir ordner = info.absoluteDir();
+    int entfernt = 0;
+    for (const QString& eintrag : ordner.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!temporaer_zu(eintrag, name)) continue;
+        const QString pfad = ordner.filePath(eintrag);
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+#ifdef Q_OS_WIN
+        // A file that a running write holds open cannot be removed.
+        f.close();
+#else
+        if (::flock(f.handle(), LOCK_EX | LOCK_NB) != 0) continue;   // a running write holds it
+#endif
+        if (QFile::remove(pfad)) ++entfernt;
+    }
+    return entfernt;
+}
 
 QString Ersatzdatei::grund(const QFileDevice& f)
 {
@@ -56,6 +91,7 @@ bool Ersatzdatei::oeffnen(bool nur_ich)
         fehler_ = QStringLiteral("Der Pfad ist ein Ordner");
         return false;
     }
+    Reste_entfernen(ziel_);
     datei_ = std::make_unique<QTemporaryFile>(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!datei_->open()) {
         fehler_ = datei_->errorString();
@@ -63,6 +99,11 @@ bool Ersatzdatei::oeffnen(bool nur_ich)
         return false;
     }
     temp_ = datei_->fileName();
+#ifndef Q_OS_WIN
+    // On a descriptor of its own, so that the lock outlives closing the file for a library.
+    sperre_ = ::dup(datei_->handle());
+    if (sperre_ >= 0) ::flock(sperre_, LOCK_EX | LOCK_NB);
+#endif
     const QFile::Permissions rechte = nur_ich ? Nur_ich : info.exists() ? info.permissions() : Neu;
     datei_->setPermissions(rechte);
     return true;
@@ -118,6 +159,7 @@ bool Ersatzdatei::uebernehmen()
     datei_->setAutoRemove(false);
     datei_.reset();
     temp_.clear();
+    entsperren();
     return true;
 }
 
@@ -129,6 +171,15 @@ void Ersatzdatei::verwerfen()
     QFile::remove(temp_);
     datei_.reset();
     temp_.clear();
+    entsperren();
+}
+
+void Ersatzdatei::entsperren()
+{
+#ifndef Q_OS_WIN
+    if (sperre_ >= 0) ::close(sperre_);
+#endif
+    sperre_ = -1;
 }
 
 } // namespace Plattform

@@ -1,7 +1,9 @@
 #pragma once
 // A file that replaces its target only when complete: it is written under a temporary name in
 // the target's folder and renamed over the target at the end, so a kill, a crash or a full disk
-// leaves the previous file whole. Every file the program writes goes through it.
+// leaves the previous file whole. Every file the program writes goes through it. While a write
+// runs, its temporary file is locked; opening a target first removes the temporary files of
+// that target which no running write holds: those a kill or a crash left behind.
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -36,12 +38,18 @@ public:
     // Why a write on f failed, in the system's words (the file's own text says "Unknown error"
     // for some failures, a full disk among them).
     static QString grund(const QFileDevice& f);
+    // Removes what earlier writes of ziel left: the files "<name>.XXXXXX" beside it that no
+    // running write (of this program or another) holds. The number removed.
+    static int Reste_entfernen(const QString& ziel);
 
 private:
+    void entsperren();
+
     QString ziel_;
     QString fehler_;
     std::unique_ptr<QTemporaryFile> datei_;
     QString temp_;
+    int sperre_ = -1;   // holds the temporary file's lock, also while a library writes it by name
     bool nur_ich_ = true;
 };
 

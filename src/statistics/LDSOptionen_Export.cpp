@@ -11,6 +11,7 @@
 #include "database/Verwaltung_Intern.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
+#include "platform/Ersatzdatei.h"
 #include "platform/Plattform.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <memory>
@@ -91,9 +91,9 @@ void LDSOptionen::LDS_Export()
 
     // The folder is made at start-up; one removed since is made again.
     QDir().mkpath(Pfad_Export);
-    QSaveFile datei(QDir::fromNativeSeparators(pfad));
-    if (!datei.open(QIODevice::WriteOnly)) {
-        fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht angelegt werden: ") + datei.errorString());
+    Plattform::Ersatzdatei datei(QDir::fromNativeSeparators(pfad));
+    if (!datei.oeffnen(true)) {
+        fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht angelegt werden: ") + datei.fehler());
     }
 
     QStringList ersetzt;
@@ -105,7 +105,7 @@ void LDSOptionen::LDS_Export()
 
     LDS::Satz_LDS_Export satz;
     for (const Exportart& art : Exportarten) {
-        if (!datei.isOpen()) break;
+        if (!datei.offen()) break;
         const Anlagearten::Art* a = Anlagearten::Art_zu(QChar(art.buchstabe));
         if (!a) continue;
         Datenbank::Zeilen_Zaehler = 1;
@@ -127,8 +127,9 @@ void LDSOptionen::LDS_Export()
                     fehler(QStringLiteral("Die Zeile zu ") + LDS::Bezug(satz).trimmed() + QStringLiteral(" hat nicht 90 Zeichen"));
                 } else {
                     bytes.append("\r\n", 2);
-                    if (datei.write(bytes) != bytes.size()) {
-                        fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + datei.errorString());
+                    if (datei.datei().write(bytes) != bytes.size()) {
+                        fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ")
+                               + Plattform::Ersatzdatei::grund(datei.datei()));
                         break;
                     }
                     ++laufende_nummer;
@@ -146,7 +147,7 @@ void LDSOptionen::LDS_Export()
             if (Abbruch) {
                 sanduhr.reset();
                 if (Abbruch_bestaetigt()) {
-                    datei.cancelWriting();
+                    datei.verwerfen();
                     protokoll(QString());
                     protokoll(QStringLiteral("it NRW Export abgebrochen ! Die Datei ") + pfad + QStringLiteral(" wurde nicht geschrieben."));
                     const QString titel = Meldung_Titel;
@@ -159,15 +160,12 @@ void LDSOptionen::LDS_Export()
     }
 
     bool geschrieben = false;
-    if (datei.isOpen()) {
+    if (datei.offen()) {
         if (Fehler_Zaehler == 0) {
-            geschrieben = datei.commit();
-            if (!geschrieben)
-                fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + datei.errorString());
-            else
-                QFile::setPermissions(datei.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            geschrieben = datei.uebernehmen();
+            if (!geschrieben) fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + datei.fehler());
         } else {
-            datei.cancelWriting();
+            datei.verwerfen();
         }
     }
     sanduhr.reset();

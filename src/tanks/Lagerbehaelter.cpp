@@ -48,8 +48,9 @@ const Anlagentabelle::Liste<Satz_Lagerbehaelter>& spaltenliste()
         l(Zahlspalte16("AuffangraumIF"), &S::AuffangraumIF)(Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0}, &S::AuffangraumVol);
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
-        // The yes/no columns read as flags (any number but 0 is yes).
-        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36});
+        // The yes/no columns read as flags (any number but 0 is yes), the inspection duty (6) as
+        // every kind reads it.
+        b.vor_einfuegen = Anlagenjobs::Flaggen({21, 22, 24, 25, 30, 31, 32, 33, 34, 35, 36}, 6);
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, true, Tabellenjobs::Schreibfehlerform::Zahl_Tabelle);
         return l;
     }();

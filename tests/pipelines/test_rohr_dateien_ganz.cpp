@@ -2,11 +2,10 @@
 // rows, an export that fails halfway leaves the previous file byte for byte, files with LF line
 // ends import every row, a line with too many fields is refused, and 16-bit columns hold.
 #include "pipelines/Rohr_Hilfen.h"
+#include "support/Dateigrenze.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Datenbank;
 
@@ -158,15 +157,11 @@ TEST_F(RohrDateienGanz, ExportDasHalbwegsScheitertLaesstDieVorigeDatei)
     }
     meldungen.clear();
 
-    struct rlimit alt {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto alter_signal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit eng = alt;
-    eng.rlim_cur = 20000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    Rohrleitung::Tabelle_exportieren();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alter_signal);
+    {
+        Dateigrenze grenze(20000);
+        ASSERT_TRUE(grenze.gesetzt());
+        Rohrleitung::Tabelle_exportieren();
+    }
 
     EXPECT_EQ(bytes(), vorige);
     EXPECT_EQ(uebrige(), QStringList());

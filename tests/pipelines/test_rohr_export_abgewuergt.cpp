@@ -1,0 +1,71 @@
+// An export killed part way leaves its temporary file in the export folder; the next export of
+// the table removes it, while an export still running in another program keeps its own.
+#include "pipelines/Rohr_Hilfen.h"
+#include "support/Abwuergen.h"
+
+namespace {
+
+constexpr const char* Kind_DB = "VELTRANA_ROHR_KIND_DB";
+constexpr const char* Kind_Export = "VELTRANA_ROHR_KIND_EXPORT";
+
+class RohrExportAbgewuergt : public RohrTest {
+protected:
+    // The temporary files beside the pipeline file.
+    static QStringList reste()
+    {
+        const QFileInfo ziel(textdatei(QStringLiteral("Rohrleitung")));
+        return ziel.absoluteDir().entryList({ziel.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    }
+};
+
+// Run only as the program that NaechsterExportEntferntDieResteDesAbgewuergten kills part way: it
+// exports, and at the cancel question after the first line says so and waits to be killed.
+TEST_F(RohrExportAbgewuergt, Kindprozess)
+{
+    const QString db = qEnvironmentVariable(Kind_DB);
+    if (db.isEmpty()) GTEST_SKIP() << "only as the child of NaechsterExportEntferntDieResteDesAbgewuergten";
+    Datenbank::DB_trennen();
+    Module1::DB_Name = db;
+    Datenbank::DB_verbinden(1);
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    Module1::Pfad_Export = qEnvironmentVariable(Kind_Export);
+    Abwuergen::Kind_vorbereiten();
+    Rohrleitung::Tabelle_exportieren();
+}
+
+TEST_F(RohrExportAbgewuergt, NaechsterExportEntferntDieResteDesAbgewuergten)
+{
+    for (int16_t m = 1; m <= 3; ++m) anlage(QStringLiteral("00012345"), 17, m);
+    const QString db = Module1::DB_Name;
+    Datenbank::DB_trennen();
+
+    QProcess kind;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Kind_DB), db);
+    env.insert(QString::fromLatin1(Kind_Export), Module1::Pfad_Export);
+    QByteArray ausgabe;
+    ASSERT_TRUE(Abwuergen::bis_mittendrin(kind, QStringLiteral("RohrExportAbgewuergt.Kindprozess"), env, &ausgabe)) << ausgabe.toStdString();
+    const QStringList laufend = reste();
+    ASSERT_EQ(laufend.size(), 1);
+
+    // An export here while the other program's still runs leaves that one's file alone.
+    Datenbank::DB_verbinden(1);
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    Rohrleitung::Tabelle_exportieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(reste(), laufend);
+
+    kind.kill();
+    ASSERT_TRUE(kind.waitForFinished(10000));
+    EXPECT_EQ(reste(), laufend);
+
+    // The next export removes what the killed one left, and writes the whole table.
+    Rohrleitung::Tabelle_exportieren();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(reste(), QStringList());
+    QFile f(textdatei(QStringLiteral("Rohrleitung")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 3);
+}
+
+} // namespace

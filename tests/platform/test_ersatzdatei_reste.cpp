@@ -1,0 +1,88 @@
+// What a killed write leaves: its temporary file "<name>.XXXXXX" beside the target goes with the
+// next write of that target; one a running write holds stays, also while a library writes it by
+// name, and so do files that only look alike.
+#include "platform/Ersatzdatei.h"
+#include "support/Umgebung.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ErsatzdateiReste : public Umgebung {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        ASSERT_TRUE(QDir().mkpath(export_ordner()));
+    }
+    QString export_ordner() const { return ordner() + QStringLiteral("/Export"); }
+    QString pfad(const QString& name) const { return export_ordner() + QLatin1Char('/') + name; }
+    void anlegen(const QString& name, const QByteArray& inhalt = "rest")
+    {
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QStringList dateien() const
+    {
+        QStringList l = QDir(export_ordner()).entryList(QDir::Files);
+        l.sort();
+        return l;
+    }
+    static QByteArray inhalt(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ErsatzdateiReste, NaechstesSchreibenEntferntNurVerwaisteReste)
+{
+    const QString ziel = pfad(QStringLiteral("Rohrleitung.txt"));
+    const QStringList bleiben = {"Andere.txt.Ab12Cd", "Rohrleitung.txt.backup1", "Rohrleitung.txt.bak", "Rohrleitung.txt.ab-cde", "Rohrleitung.txtAb12Cd"};
+    for (const QString& n : bleiben) anlegen(n);
+    anlegen(QStringLiteral("Rohrleitung.txt.Ab12Cd"));
+    anlegen(QStringLiteral("Rohrleitung.txt.zz9900"));
+    ASSERT_TRUE(QDir(export_ordner()).mkdir(QStringLiteral("Rohrleitung.txt.Ordner")));
+
+    // Two writes running: one writes its file itself, one has handed it to a library.
+    Plattform::Ersatzdatei selbst(ziel);
+    ASSERT_TRUE(selbst.oeffnen(false));
+    selbst.datei().write("selbst");
+    Plattform::Ersatzdatei fremd(ziel);
+    ASSERT_TRUE(fremd.oeffnen(false));
+    fremd.schliessen_fuer_fremde();
+    {
+        QFile f(fremd.temp_pfad());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremd");
+    }
+    // Opening the second write already removed the leftovers, not the first write's file.
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("Rohrleitung.txt.Ab12Cd"))));
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("Rohrleitung.txt.zz9900"))));
+    EXPECT_TRUE(QFile::exists(selbst.temp_pfad()));
+
+    // A third write removes neither running one's file and takes the target's place.
+    Plattform::Ersatzdatei dritte(ziel);
+    ASSERT_TRUE(dritte.oeffnen(false));
+    EXPECT_TRUE(QFile::exists(selbst.temp_pfad()));
+    EXPECT_TRUE(QFile::exists(fremd.temp_pfad()));
+    dritte.datei().write("dritte");
+    ASSERT_TRUE(dritte.uebernehmen()) << dritte.fehler().toStdString();
+    EXPECT_EQ(inhalt(ziel), "dritte");
+
+    // The running writes end as they would have.
+    ASSERT_TRUE(fremd.uebernehmen()) << fremd.fehler().toStdString();
+    EXPECT_EQ(inhalt(ziel), "fremd");
+    ASSERT_TRUE(selbst.uebernehmen()) << selbst.fehler().toStdString();
+    EXPECT_EQ(inhalt(ziel), "selbst");
+
+    QStringList erwartet = bleiben;
+    erwartet << QStringLiteral("Rohrleitung.txt");
+    erwartet.sort();
+    EXPECT_EQ(dateien(), erwartet);
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("Rohrleitung.txt.Ordner"))).isDir());
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// A stand-in for a full disk: while it lives, no file of this program grows past the given size;
+// a write beyond fails with "File too large" instead of ending the program.
+#include <csignal>
+#include <sys/resource.h>
+
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes)
+    {
+        gesetzt_ = getrlimit(RLIMIT_FSIZE, &alt_) == 0;
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit eng = alt_;
+        eng.rlim_cur = bytes;
+        gesetzt_ = gesetzt_ && setrlimit(RLIMIT_FSIZE, &eng) == 0;
+    }
+    ~Dateigrenze()
+    {
+        if (gesetzt_) setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+    bool gesetzt() const { return gesetzt_; }
+
+private:
+    struct rlimit alt_ {};
+    void (*signal_)(int) = SIG_DFL;
+    bool gesetzt_ = false;
+};
