@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -189,12 +190,6 @@ sqlite3* roh_oeffnen(const QString& datei)
 
 // ---- "alle" over 500 installations ----
 
-QList<QByteArray>& alle_anweisungen()
-{
-    static QList<QByteArray> a;
-    return a;
-}
-
 // The inspection window over 500 tanks, every one marked, a new inspection date typed; the
 // returned step is the clerk's F8.
 std::function<void()> alle_vorbereiten(std::unique_ptr<Vorgaenge>& w)
@@ -216,64 +211,99 @@ std::function<void()> alle_vorbereiten(std::unique_ptr<Vorgaenge>& w)
     return [l] { QTest::keyClick(l, Qt::Key_F8); };
 }
 
+int64_t zeilen_zaehlen(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    int64_t n = -1;
+    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM \"Überprüfung\"", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
+// One round of the program: F8 in the window until the save is done; its milliseconds and the
+// inspections written (-1 when the window did not open or the save failed). With a Mitschnitt
+// the statements are caught instead of timed.
+std::pair<double, int64_t> alle_programm(QList<QByteArray>* anweisungen)
+{
+    std::unique_ptr<Vorgaenge> w;
+    const auto f8 = alle_vorbereiten(w);
+    std::pair<double, int64_t> r{0.0, -1};
+    if (f8) {
+        Module1::Fehler_Zaehler = 0;
+        std::unique_ptr<Mitschnitt> m;
+        if (anweisungen) m = std::make_unique<Mitschnitt>();
+        QElapsedTimer uhr;
+        uhr.start();
+        f8();
+        r.first = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        if (m) *anweisungen = m->anweisungen();
+        m.reset();
+        if (Module1::Fehler_Zaehler == 0) r.second = zeilen_zaehlen(programm_handle());
+    }
+    fenster_schliessen();
+    w.reset();
+    Datenbank::DB_trennen();
+    return r;
+}
+
+// One round of the reference: the same statements run by the engine alone in one transaction.
+std::pair<double, int64_t> alle_referenz(const QList<QByteArray>& anweisungen)
+{
+    sqlite3* db = roh_oeffnen(kopie(vorlage(500, 1), QStringLiteral("alle_roh.db")));
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ok = Mitschnitt::in_einer_transaktion(db, anweisungen);
+    const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    const int64_t n = ok ? zeilen_zaehlen(db) : -1;
+    sqlite3_close(db);
+    return {ms, n};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// The program's "alle" and its reference in interleaved rounds (BENCH_RUNDEN, at least 5; 7 by
+// default) after one untimed round that catches the statements; the time is the program's
+// median, beside the reference's median, the rows each wrote and the median of the per-round
+// ratios.
 void BM_Alle_500(benchmark::State& state)
 {
     umgebung();
+    const int runden = std::max(5, qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : 7);
+    QList<QByteArray> anweisungen;
+    if (alle_programm(&anweisungen).second < 0 || anweisungen.isEmpty()) {
+        state.SkipWithError("inspection window not opened or save failed");
+        return;
+    }
+    std::vector<double> programm, referenz, verhaeltnis;
+    int64_t zeilen = 0, zeilen_referenz = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<Vorgaenge> w;
-        const auto f8 = alle_vorbereiten(w);
-        if (!f8) {
-            state.SkipWithError("inspection window not opened");
-            return;
+        for (int i = 0; i < runden; ++i) {
+            const auto p = alle_programm(nullptr);
+            const auto r = alle_referenz(anweisungen);
+            if (p.second < 0 || r.second < 0) {
+                state.SkipWithError(p.second < 0 ? "save failed" : "statement failed");
+                return;
+            }
+            zeilen = p.second;
+            zeilen_referenz = r.second;
+            programm.push_back(p.first);
+            referenz.push_back(r.first);
+            verhaeltnis.push_back(p.first / r.first);
         }
-        Module1::Fehler_Zaehler = 0;
-        std::unique_ptr<Mitschnitt> m;
-        if (alle_anweisungen().isEmpty()) m = std::make_unique<Mitschnitt>();
-        state.ResumeTiming();
-        f8();
-        state.PauseTiming();
-        if (m) alle_anweisungen() = m->anweisungen();
-        m.reset();
-        const bool gescheitert = Module1::Fehler_Zaehler != 0;
-        fenster_schliessen();
-        w.reset();
-        Datenbank::DB_trennen();
-        if (gescheitert) {
-            state.SkipWithError("save failed");
-            break;
-        }
-        state.ResumeTiming();
+        state.SetIterationTime(median(programm) / 1000.0);
     }
-    state.counters["Anweisungen"] = static_cast<double>(alle_anweisungen().size());
-}
-
-void BM_Alle_500_Anweisungen_in_einer_Transaktion(benchmark::State& state)
-{
-    umgebung();
-    if (alle_anweisungen().isEmpty()) {
-        // Caught once from the program's own run.
-        std::unique_ptr<Vorgaenge> w;
-        const auto f8 = alle_vorbereiten(w);
-        {
-            Mitschnitt m;
-            if (f8) f8();
-            alle_anweisungen() = m.anweisungen();
-        }
-        fenster_schliessen();
-        w.reset();
-        Datenbank::DB_trennen();
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3* db = roh_oeffnen(kopie(vorlage(500, 1), QStringLiteral("alle_roh.db")));
-        state.ResumeTiming();
-        if (!Mitschnitt::in_einer_transaktion(db, alle_anweisungen())) state.SkipWithError("statement failed");
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
-    state.counters["Anweisungen"] = static_cast<double>(alle_anweisungen().size());
+    state.counters["Zeilen"] = static_cast<double>(zeilen);
+    state.counters["Zeilen_Referenz"] = static_cast<double>(zeilen_referenz);
+    state.counters["Referenz_ms"] = median(referenz);
+    state.counters["Runden"] = static_cast<double>(programm.size());
+    state.counters["Anweisungen"] = static_cast<double>(anweisungen.size());
+    state.counters["ratio"] = median(verhaeltnis);
 }
 
 // ---- A case of 200 tanks with five chambers: loading it and saving one tank ----
@@ -506,8 +536,7 @@ void BM_Erststart_bis_gemalt(benchmark::State& state) { start(state, QStringLite
 void BM_Erststart_bis_Tabellen_da(benchmark::State& state) { start(state, QStringLiteral("programm"), true); }
 void BM_Leeres_Hauptfenster_bis_gemalt(benchmark::State& state) { start(state, QStringLiteral("leer")); }
 
-BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Alle_500_Anweisungen_in_einer_Transaktion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Fall_200_Tanks_laden_Anweisungen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Tank_speichern)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

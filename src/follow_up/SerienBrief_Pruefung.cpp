@@ -16,6 +16,7 @@ bool Pruefung_Serienbrief(const frmPruefung_Serienbrief::Brief& brief, const QSt
     Module1::Meldung_Titel = QStringLiteral("Serienbrief Prüfung laden");
     Module1::Abbruch = 0;
     Satz_Serienbrief satz;
+    bool geschrieben = false;
     {
         Plattform::Sanduhr sanduhr;
         const auto art = WVL::Art_zu(brief.art);
@@ -44,18 +45,20 @@ bool Pruefung_Serienbrief(const frmPruefung_Serienbrief::Brief& brief, const QSt
         satz.WVL_NachpruefungDat = brief.pruefung.NachpruefungDat.text();
         Aktenzeichen_setzen(satz, true);
 
-        // The table is replaced whole or not at all.
+        // The table ends with this letter's row or with none: a refused row never leaves the
+        // previous letter's row for the mail merge.
         Transaktion transaktion;
-        if (!Tabelle_erstellen_Pruefung() && !Tabelle_leeren(QStringLiteral("SB_Prüfung"))) return false;
-        const bool eingefuegt = Satz_einfuegen_Pruefung(satz, QStringLiteral("SB_Prüfung"));
-        if (!eingefuegt || !transaktion.bestaetigen()) {
-            if (eingefuegt) DB_Fehler_zaehlen(1);
-            return false;
+        const bool leer = Tabelle_erstellen_Pruefung() || Tabelle_leeren(QStringLiteral("SB_Prüfung"));
+        geschrieben = leer && Satz_einfuegen_Pruefung(satz, QStringLiteral("SB_Prüfung"));
+        if (!transaktion.bestaetigen()) {
+            DB_Fehler_zaehlen(1);
+            geschrieben = false;
         }
         Module1::Fehler_Zaehler = 0;
     }
+    // A failure was reported above; the letter document is offered all the same.
     Serienbrief_starten(titel);
-    return true;
+    return geschrieben;
 }
 
 } // namespace SerienBrief

@@ -1,6 +1,8 @@
 // Table Überprüfung: declaration, record jobs, readers, deletes, the inspector names and the text file.
 #include "inspections/Ueberpruefung.h"
 #include "database/Datenbank.h"
+#include "database/Einfuegeanweisung.h"
+#include "database/Ergebnismenge.h"
 #include "database/Tabellentext.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
@@ -256,6 +258,60 @@ bool Satz_einfuegen(const Satz_Ueberpruefung& satz)
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Felder(satz));
     if (SQL_ausfuehren()) return true;
     schreibfehler(satz.AZ, satz.Nr);
+    return false;
+}
+
+bool Gespeicherte_Anlagen(const Satz_Ueberpruefung& satz, QSet<int16_t>& medien)
+{
+    medien.clear();
+    Daten_Ende = 0;
+    if (const auto d = pruefdatum(satz.PruefungDat)) {
+        SQL_Text = QStringLiteral("SELECT MedienNr FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE AZ = ") + literal(P_AZ, satz.AZ)
+                   + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND Anlageart = ")
+                   + literal(P_Anlageart, satz.Anlageart) + QStringLiteral(" AND PrüfungDat = ") + *d;
+        Ergebnismenge rs;
+        const bool offen = rs.oeffnen();
+        bool ok = offen;
+        while (ok && !rs.ende()) {
+            medien.insert(static_cast<int16_t>(rs.zahl(0)));
+            ok = rs.weiter() || !rs.fehler().isValid();
+        }
+        if (ok) return true;
+        // A failed open has handed its error on already.
+        if (offen) Module1::DB_Fehler_merken(rs.fehler());
+    }
+    Daten_Ende = -1;
+    DB_Fehler_zaehlen(1);
+    return false;
+}
+
+Einfuegelauf::Einfuegelauf() = default;
+Einfuegelauf::~Einfuegelauf() = default;
+
+bool Einfuegelauf::einfuegen(const Satz_Ueberpruefung& satz)
+{
+    const Tabellentext::Tabelle& t = Beschreibung();
+    if (!vorbereitet_) {
+        vorbereitet_ = true;
+        QStringList namen, fragen;
+        for (const Tabellentext::Spalte& s : t.spalten) {
+            namen << s.name;
+            fragen << QStringLiteral("?");
+        }
+        anweisung_ = std::make_unique<Einfuegeanweisung>();
+        if (!anweisung_->vorbereiten(QStringLiteral("INSERT INTO ") + Name + QStringLiteral(" (") + namen.join(QLatin1Char(','))
+                                     + QStringLiteral(") VALUES (") + fragen.join(QLatin1Char(',')) + QLatin1Char(')')))
+            anweisung_.reset();
+    }
+    // Without a prepared statement each row goes as its own statement.
+    if (!anweisung_) return Satz_einfuegen(satz);
+    const QStringList felder = Felder(satz);
+    std::vector<QVariant> werte;
+    werte.reserve(t.spalten.size());
+    for (size_t i = 0; i < t.spalten.size(); ++i) werte.push_back(Tabellentext::Bindewert(t.spalten[i], felder.at(static_cast<qsizetype>(i))));
+    if (anweisung_->ausfuehren(werte)) return true;
+    Module1::DB_Fehler_merken(anweisung_->fehler());
+    t.fehlgeschlagen(werte);
     return false;
 }
 

@@ -6,14 +6,17 @@
 #include "platform/FixText.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace Datenbank {
+class Einfuegeanweisung;
 class Ergebnismenge;
 namespace Tabellentext { struct Tabelle; }
 }
@@ -72,6 +75,24 @@ bool Satz_suchen(Satz_Ueberpruefung& satz);
 bool Satz_vorhanden(const Satz_Ueberpruefung& satz);
 // False when nothing was stored (write failure protocolled with AZ/Nr, Fehler_Zaehler raised).
 bool Satz_einfuegen(const Satz_Ueberpruefung& satz);
+// The installations of the record's kind in its case (AZ, Nr, Anlageart) that hold an
+// inspection of its PruefungDat, read at once for a save over many installations. False when
+// the query failed or PruefungDat is no date (counted and shown as Satz_vorhanden does).
+bool Gespeicherte_Anlagen(const Satz_Ueberpruefung& satz, QSet<int16_t>& medien);
+// Whole inspections inserted one after another through one prepared statement, for a save over
+// many installations; a refused row is reported and counted as Satz_einfuegen does it.
+class Einfuegelauf {
+public:
+    Einfuegelauf();
+    ~Einfuegelauf();
+    Einfuegelauf(const Einfuegelauf&) = delete;
+    Einfuegelauf& operator=(const Einfuegelauf&) = delete;
+    bool einfuegen(const Satz_Ueberpruefung& satz);
+
+private:
+    std::unique_ptr<Datenbank::Einfuegeanweisung> anweisung_;
+    bool vorbereitet_ = false;
+};
 // Changes every column but the key of the inspection of the full key. The defect text and the
 // recommendation come from the caller (the inspection window's fields as they stand), apostrophes
 // replaced. The statement is protocolled on every call. Gives the rows changed; an inspection that

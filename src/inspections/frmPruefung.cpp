@@ -214,7 +214,7 @@ void frmPruefung::Feld_setzen(int i, const QString& text)
     else if (QLineEdit* e = TextPruef(i)) e->setText(text);
 }
 
-QString frmPruefung::az8() const { return Schluessel::AZ_formatieren(Schluessel::Vorgang_AZ); }
+QString frmPruefung::az8() const { return Schluessel::AZ_formatieren(vorgang_.az); }
 
 int16_t frmPruefung::list_nummer(int zeile) const
 {
@@ -251,16 +251,24 @@ void frmPruefung::Laden_Vorgang()
     Module1::Maske_fuellen = true;
     Liste_sperren_ = true;
 
-    LabelAZ()->setText(AZ_anzeigen(QString::number(static_cast<qlonglong>(Module1::Zahl_Anfang(Vorgang_AZ)))));
-    LabelNr()->setText(Nr_anzeigen(Vorgang_Nr));
-    Vorgang_Nr_Anzeige = Module1::Format_Nr.leer() ? QString::number(Vorgang_Nr) : Nr_anzeigen(Vorgang_Nr).trimmed();
+    // The shared values hold for this opening only; the window keeps its own copy.
+    vorgang_.az = QString::number(static_cast<qlonglong>(Module1::Zahl_Anfang(Vorgang_AZ)));
+    vorgang_.nr = Vorgang_Nr;
+    vorgang_.nr_anzeige = Module1::Format_Nr.leer() ? QString::number(Vorgang_Nr) : Nr_anzeigen(Vorgang_Nr).trimmed();
+    vorgang_.amt = Vorgang_Amt;
+    vorgang_.sb = Vorgang_SB;
+    vorgang_.art = Anlage_Art;
+    frist_ = Anlage_Prueffrist;
+    LabelAZ()->setText(AZ_anzeigen(vorgang_.az));
+    LabelNr()->setText(Nr_anzeigen(vorgang_.nr));
+    Vorgang_Nr_Anzeige = vorgang_.nr_anzeige;
 
     List1()->clear();
     int gewaehlt = -1;
-    if (const Anlagearten::Art* a = Anlagearten::Art_zu(Anlage_Art)) {
+    if (const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art)) {
         Label1()->setText(Label1()->text() + QStringLiteral("      ") + a->titel);
         LabelMedium()->setText(a->nummer_text);
-        for (const int16_t nr : Anlagearten::Nummern(*a, az8(), Vorgang_Nr)) {
+        for (const int16_t nr : Anlagearten::Nummern(*a, az8(), vorgang_.nr)) {
             List1()->addItem(QString::number(nr));
             if (nr == Anlage_Nr) gewaehlt = List1()->count() - 1;
         }
@@ -287,9 +295,9 @@ void frmPruefung::Laden_Prueftermine()
     Datenbank::Zeilen_Zaehler = 1;
     Ueberpruefung::Satz_leeren(Pruefung_Satz);
     Pruefung_Satz.AZ = az8();
-    Pruefung_Satz.Nr = Schluessel::Vorgang_Nr;
+    Pruefung_Satz.Nr = vorgang_.nr;
     Pruefung_Satz.MedienNr = aktuelle_nummer();
-    Pruefung_Satz.Anlageart = Schluessel::Anlage_Art;
+    Pruefung_Satz.Anlageart = vorgang_.art;
 
     // The reader fills the record row by row; the key is kept for what follows.
     Ueberpruefung::Satz_Ueberpruefung s = Pruefung_Satz;
@@ -321,7 +329,7 @@ void frmPruefung::ComboPruef_Click()
 {
     if (Liste_sperren_ || List1()->currentItem() == nullptr || List1()->currentItem()->text().trimmed() == QLatin1String("alle")) return;
     Pruefung_Satz.AZ = az8();
-    Pruefung_Satz.Nr = Schluessel::Vorgang_Nr;
+    Pruefung_Satz.Nr = vorgang_.nr;
     Pruefung_Satz.MedienNr = aktuelle_nummer();
     Pruefung_Satz.PruefungDat = ComboPruef()->currentText();
     Ueberpruefung::Satz_suchen(Pruefung_Satz);
@@ -340,23 +348,58 @@ void frmPruefung::List1_Click()
     const QListWidgetItem* it = List1()->currentItem();
     if (!it || it->text().trimmed() == QLatin1String("alle")) return;
     Pruefung_Satz.AZ = az8();
-    Pruefung_Satz.Nr = Schluessel::Vorgang_Nr;
+    Pruefung_Satz.Nr = vorgang_.nr;
     Pruefung_Satz.MedienNr = aktuelle_nummer();
     Laden_Prueftermine();
     Maske_schreiben();
 }
 
+void frmPruefung::List1_Wechsel(int zeile, int vorher)
+{
+    if (Liste_sperren_ || wechsel_offen_) return;
+    const auto installation = [this](int z) {
+        const QListWidgetItem* it = List1()->item(z);
+        return it && it->text().trimmed() != QLatin1String("alle");
+    };
+    // Loading another installation replaces the fields: a typed inspection is offered for
+    // saving first, once the click (which also marks the entry) is done.
+    if (Pruefung_geaendert && zeile != vorher && installation(zeile) && installation(vorher)) {
+        wechsel_offen_ = true;
+        QMetaObject::invokeMethod(this, [this, vorher] { wechsel_nachfragen(List1()->currentRow(), vorher); }, Qt::QueuedConnection);
+        return;
+    }
+    List1_Click();
+}
+
+void frmPruefung::wechsel_nachfragen(int zeile, int vorher)
+{
+    wechsel_offen_ = false;
+    if (zeile == vorher) return;
+    // The installation being left is shown while the question is asked.
+    Liste_sperren_ = true;
+    List1()->setCurrentRow(vorher, QItemSelectionModel::NoUpdate);
+    Liste_sperren_ = false;
+    // Stored or declined: on to the installation clicked; a save that stopped (a check, a
+    // question closed without an answer, a failure) stays with the typing kept.
+    if (Pruefung_geaendert && !Maske_speichern()) return;
+    Liste_sperren_ = true;
+    List1()->setCurrentRow(zeile, QItemSelectionModel::NoUpdate);
+    Liste_sperren_ = false;
+    List1_Click();
+}
+
 void frmPruefung::Laden_WVL()
 {
     Module1::Maske_fuellen = true;
-    if (const Anlagearten::Art* a = Anlagearten::Art_zu(Schluessel::Anlage_Art)) {
+    if (const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art)) {
         const Anlagearten::Anlage anlage = Anlagearten::Lesen(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr);
         if (a->hersteller_anzeigen) LabelHnr()->setText(anlage.hersteller_nr);
         Feld_setzen(3, anlage.wvl.typ);
         Feld_setzen(4, anlage.wvl.datum);
         Feld_setzen(9, anlage.wvl.benachrichtigung);
         Feld_setzen(10, anlage.wvl.anhoerung);
-        Schluessel::Anlage_Prueffrist = anlage.prueffrist;
+        frist_ = anlage.prueffrist;
+        Schluessel::Anlage_Prueffrist = frist_;
         wvl_medium_ = Pruefung_Satz.MedienNr;
     }
     Module1::Maske_fuellen = false;

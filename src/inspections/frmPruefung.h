@@ -1,7 +1,8 @@
 #pragma once
 // The inspection window: the inspections of one installation of a case, their next due date from
 // the installation's interval, and the installation's follow-up fields. One instance, not modal;
-// it reads the case and the installation from the shared values once, when it is made.
+// it takes the case and the installation from the shared values once, when it is made, and from
+// then on works with its own copy: the case window may load another case meanwhile.
 #include "inspections/Ueberpruefung.h"
 #include "platform/Formular.h"
 
@@ -81,6 +82,16 @@ protected:
     void showEvent(QShowEvent* e) override;
     void reject() override;
 
+    // The case the window shows, as it was handed over.
+    struct Vorgang {
+        QString az;           // the file number as handed over (its numeric value)
+        int32_t nr = 0;
+        QString nr_anzeige;   // the case number as print headers show it
+        QString amt, sb;      // office and clerk, for the print headers
+        QString art;          // the installation kind letter
+    };
+    const Vorgang& Eigener_Vorgang() const { return vorgang_; }
+
 private:
     void einrichten();
     void verbinden();
@@ -91,6 +102,11 @@ private:
 
     void ComboPruef_Click();
     void List1_Click();
+    // The list's current row moved from vorher to zeile (a click or a key).
+    void List1_Wechsel(int zeile, int vorher);
+    // Asked once the click is done: the typed inspection of the installation left is offered
+    // for saving before the installation clicked is loaded.
+    void wechsel_nachfragen(int zeile, int vorher);
     void ComboPruef_LostFocus();
     void TextPruef_Change(int i);
     void TextPruef_LostFocus(int i);
@@ -107,8 +123,6 @@ private:
     void naechste_berechnen(const QDate& basis, int32_t frist);
     bool datum_feld(int i) const;
     QString beschriftung(int i) const;
-    // Stores the record for one installation; its follow-up fields only when wvl.
-    void speichern_eine(bool wvl);
 
     Formular::Steuerelemente s_;
     bool Liste_sperren_ = false;   // the list and the combo are being refilled: their clicks do nothing
@@ -122,4 +136,9 @@ private:
     bool folge_geleert_ = false;
     // The installation whose follow-up fields the window shows.
     int16_t wvl_medium_ = 0;
+    Vorgang vorgang_;
+    // The shown installation's inspection interval in months.
+    int32_t frist_ = 0;
+    // A move in the list waits for the save question.
+    bool wechsel_offen_ = false;
 };

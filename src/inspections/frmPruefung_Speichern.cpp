@@ -4,8 +4,10 @@
 #include "inspections/frmPruefung.h"
 
 #include "database/Anlagearten.h"
+#include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
-#include "database/Schluessel.h"
+#include "database/Ergebnismenge.h"
+#include "database/Tabellenjobs.h"
 #include "frame/Module1.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <optional>
 
 namespace {
 
@@ -20,7 +23,26 @@ const QString Leerdatum = QStringLiteral("01.01.1900");
 
 QString oder_leer(const QString& t) { return t.trimmed().isEmpty() ? Leerdatum : t; }
 
-const Anlagearten::Art* art() { return Anlagearten::Art_zu(Schluessel::Anlage_Art); }
+// The inspection intervals of the kind's installations of the case by number, read at once for
+// a save over them (0 where none is stored); nullopt when the read failed (counted and shown).
+std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const QString& az, int32_t nr)
+{
+    using namespace Datenbank;
+    QHash<int16_t, int32_t> f;
+    Ergebnismenge rs;
+    const bool offen = rs.oeffnen(QStringLiteral("SELECT MediumNr, Prüffrist FROM ") + Tabellenjobs::Praefix(a.tabelle)
+                                  + QStringLiteral(" WHERE ") + Anlagenjobs::Vorgang(a.beschreibung(), az, nr)
+                                  + QStringLiteral(" AND Anlageart = ") + Literal_Text(QString(a.buchstabe)));
+    bool ok = offen;
+    while (ok && !rs.ende()) {
+        f.insert(static_cast<int16_t>(rs.zahl(0)), static_cast<int32_t>(rs.zahl(1)));
+        ok = rs.weiter() || !rs.fehler().isValid();
+    }
+    if (ok) return f;
+    if (offen) Module1::DB_Fehler_merken(rs.fehler());
+    DB_Fehler_zaehlen(1);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -41,9 +63,9 @@ bool frmPruefung::Maske_lesen()
     }
 
     Ueberpruefung::Satz_Ueberpruefung& s = Pruefung_Satz;
-    s.AZ = Schluessel::AZ_formatieren(Schluessel::Vorgang_AZ);
-    s.Nr = Schluessel::Vorgang_Nr;
-    s.Anlageart = Schluessel::Anlage_Art;
+    s.AZ = az8();
+    s.Nr = vorgang_.nr;
+    s.Anlageart = vorgang_.art;
     s.MedienNr = alle_markiert() ? 0 : aktuelle_nummer();
     s.PruefungDat = oder_leer(ComboPruef()->currentText());
     s.NaechstePruefungDat = oder_leer(Feld(1));
@@ -73,9 +95,9 @@ bool frmPruefung::Maske_lesen()
     CheckNachPruef()->setChecked(false);
     for (int i : {3, 4, 9, 10}) Feld_setzen(i, QString());
     folge_geleert_ = true;
-    if (s.Nachpruefung == 1 && Schluessel::Anlage_Prueffrist > 0)
+    if (s.Nachpruefung == 1 && frist_ > 0)
         if (const auto d = Ueberpruefung::Datum_lesen(s.NachpruefungDat.getrimmt())) {
-            naechste_berechnen(*d, Schluessel::Anlage_Prueffrist);
+            naechste_berechnen(*d, frist_);
             s.NaechstePruefungDat = Feld(1);
         }
     return true;
@@ -108,38 +130,64 @@ bool frmPruefung::Maske_speichern()
     }
     frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
     frage += QStringLiteral(" gespeichert werden ?");
-    if (Meldung_anzeigen(frage, 32, Meldung_Titel) != 6) return true;
+    const int16_t antwort = Meldung_anzeigen(frage, 32, Meldung_Titel);
+    // Closed without an answer: nothing stored and nothing thrown away.
+    if (Module1::Meldung_geschlossen) return false;
+    if (antwort != 6) return true;
     if (Datenbank::Nur_Lesezugriff()) return true;
 
     // Every marked installation, or the one shown, in one transaction; a statement that fails is
     // reported and counted, and the others are still stored.
     const bool alle = nr == 0;
     Datenbank::Aktion([&] {
+        // Which installations hold an inspection of this date already, read once; the new ones
+        // are inserted whole through one prepared statement.
+        QSet<int16_t> gespeichert;
+        if (!Ueberpruefung::Gespeicherte_Anlagen(Pruefung_Satz, gespeichert)) return true;
+        Ueberpruefung::Einfuegelauf einfuegen;
+        const auto speichern = [&](bool wvl) {
+            if (gespeichert.contains(Pruefung_Satz.MedienNr)) {
+                Ueberpruefung::Satz_aendern(Pruefung_Satz, Feld(5), Feld(8));
+            } else {
+                // The defect text and the recommendation as they stand, as a change takes them.
+                Ueberpruefung::Satz_Ueberpruefung neu = Pruefung_Satz;
+                neu.Maengeltext = Module1::Hochkomma_ersetzen(Feld(5));
+                neu.Empfehlung = Module1::Hochkomma_ersetzen(Feld(8));
+                if (einfuegen.einfuegen(neu)) gespeichert.insert(neu.MedienNr);
+            }
+            if (wvl) Speichern_WVL();
+        };
         if (!alle) {
-            speichern_eine(true);
+            speichern(true);
             return true;
         }
+        const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art);
+        // A derived next date is derived again from each installation's own interval.
+        std::optional<QHash<int16_t, int32_t>> frist;
+        if (basis_ && a && !(frist = fristen(*a, az8(), vorgang_.nr))) return true;
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
         for (int zeile = 0; zeile + 1 < List1()->count(); ++zeile) {
             if (!List1()->item(zeile)->isSelected()) continue;
             Pruefung_Satz = vorlage;
             Pruefung_Satz.MedienNr = list_nummer(zeile);
-            // A derived next date is derived again from this installation's own interval.
-            if (basis_ && art()) {
-                const int32_t frist = Anlagearten::Lesen(*art(), Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr).prueffrist;
-                Pruefung_Satz.NaechstePruefungDat = frist > 0 ? Ueberpruefung::Monate_addieren(*basis_, frist) : Leerdatum;
+            if (frist) {
+                const int32_t f = frist->value(Pruefung_Satz.MedienNr);
+                Pruefung_Satz.NaechstePruefungDat = f > 0 ? Ueberpruefung::Monate_addieren(*basis_, f) : Leerdatum;
             }
             // The follow-up fields shown are the shown installation's; the others keep their
             // own, unless a carried-out re-inspection or defect removal empties them all.
-            speichern_eine(folge_geleert_ || Pruefung_Satz.MedienNr == wvl_medium_);
+            speichern(folge_geleert_ || Pruefung_Satz.MedienNr == wvl_medium_);
         }
         return true;
     });
     QString ergebnis;
     if (alle) {
         if (List1()->count() > 1) {
-            if (List1()->currentRow() == 0) List1_Click();
-            else List1()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            // The first installation is loaded; no question, the save is done.
+            Liste_sperren_ = true;
+            List1()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            Liste_sperren_ = false;
+            List1_Click();
         }
         ergebnis = Meldung_Titel + QStringLiteral(" für alle markierten ") + medium + QStringLiteral(" durchgeführt !");
     } else {
@@ -156,18 +204,9 @@ bool frmPruefung::Maske_speichern()
     return true;
 }
 
-void frmPruefung::speichern_eine(bool wvl)
-{
-    if (Ueberpruefung::Satz_vorhanden(Pruefung_Satz)) {
-        if (Datenbank::Daten_Ende) Ueberpruefung::Satz_einfuegen(Pruefung_Satz);
-        Ueberpruefung::Satz_aendern(Pruefung_Satz, Feld(5), Feld(8));
-    }
-    if (wvl) Speichern_WVL();
-}
-
 void frmPruefung::Speichern_WVL()
 {
-    if (const Anlagearten::Art* a = art())
+    if (const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art))
         Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, {Feld(3), Feld(4), Feld(9), Feld(10)});
 }
 

@@ -24,7 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -64,7 +66,8 @@ void frmPruefung::verbinden()
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(List1(), &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List1()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& zeile, const QModelIndex& vorher) { List1_Wechsel(zeile.row(), vorher.row()); });
     List1()->installEventFilter(this);
     // Only a pick from the list loads a stored inspection; a typed date stays the box's text
     // until it is saved, and no completion picks for the user.
@@ -250,8 +253,8 @@ void frmPruefung::SB_Pruefung()
     }
     frmPruefung_Serienbrief::Brief brief;
     brief.az = az8();
-    brief.nr = Schluessel::Vorgang_Nr;
-    brief.art = Schluessel::Anlage_Art.isEmpty() ? QChar() : Schluessel::Anlage_Art.at(0);
+    brief.nr = vorgang_.nr;
+    brief.art = vorgang_.art.isEmpty() ? QChar() : vorgang_.art.at(0);
     brief.medium = aktuelle_nummer();
     brief.pruefung = Pruefung_Satz;
     frmPruefung_Serienbrief::Starten(brief, windowTitle());
@@ -259,8 +262,42 @@ void frmPruefung::SB_Pruefung()
 
 void frmPruefung::Pruefung_drucken()
 {
+    const QString titel = QStringLiteral("Prüfungen drucken");
+    if (!Fensterregister::Fabrik_zu(QStringLiteral("Druckvorschau"))) {
+        Fensterregister::Nicht_enthalten(titel);
+        return;
+    }
+    // A preview still open shows the case and sheet it was made for: it goes, and a new one is
+    // made for this window's own case, whatever the case window has loaded since.
+    QList<QPointer<QWidget>> offen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("frmPreview")) offen << w;
+        for (QWidget* v : w->findChildren<QWidget*>(QStringLiteral("frmPreview"))) offen << v;
+    }
+    for (const QPointer<QWidget>& v : offen) {
+        if (!v) continue;
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(v->parentWidget())) delete rahmen;
+        else delete v.data();
+    }
+    Schluessel::Vorgang_AZ = vorgang_.az;
+    Schluessel::Vorgang_Nr = vorgang_.nr;
+    Schluessel::Vorgang_Nr_Anzeige = vorgang_.nr_anzeige;
+    Schluessel::Vorgang_Amt = vorgang_.amt;
+    Schluessel::Vorgang_SB = vorgang_.sb;
     Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
-    Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Prüfungen drucken"));
+    QWidget* v = Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), titel);
+    if (!v) return;
+    // In front of this window, which stays above the main window's work area: the preview
+    // leaves that area for a window of its own beside this one.
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(v->parentWidget())) {
+        rahmen->setWidget(nullptr);
+        delete rahmen;
+        v->setParent(parentWidget(), Qt::Window);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    v->show();
+    v->raise();
+    v->activateWindow();
 }
 
 void frmPruefung::F4_FensterPruef_Click(int i)
@@ -331,7 +368,7 @@ void frmPruefung::ComboPruef_LostFocus()
     ComboPruef()->setEditText(t);
     if (const auto d = volles_datum(t)) {
         // Only a new inspection date gets a next date: a stored one keeps its own.
-        if (Schluessel::Anlage_Prueffrist >= 1 && ComboPruef()->findText(t) < 0) naechste_berechnen(*d, Schluessel::Anlage_Prueffrist);
+        if (frist_ >= 1 && ComboPruef()->findText(t) < 0) naechste_berechnen(*d, frist_);
     } else {
         ComboPruef()->setFocus();
     }
@@ -406,6 +443,6 @@ void frmPruefung::MonthView1_DateClick(const QDate& datum)
     // A new inspection: the fields cleared, the date in the combo, its next date computed.
     Maske_loeschen();
     ComboPruef()->setEditText(t);
-    if (Schluessel::Anlage_Prueffrist > 0 && ComboPruef()->findText(t) < 0) naechste_berechnen(datum, Schluessel::Anlage_Prueffrist);
+    if (frist_ > 0 && ComboPruef()->findText(t) < 0) naechste_berechnen(datum, frist_);
     ComboPruef()->setFocus();
 }

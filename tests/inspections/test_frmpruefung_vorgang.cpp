@@ -1,0 +1,299 @@
+// The inspection window works with the case it was opened for: its print preview (in front, on
+// its own inspections and number), its saves and its letter stay with that case while the case
+// window loads another; a typed inspection is offered for saving before another installation
+// is loaded.
+#include "frmPruefung_Test.h"
+#include "app/ZEL.h"
+#include "printing/frmPreview.h"
+#include "settings/test_optionen_hilfen.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString Monat = QStringLiteral("Monat aus massgeblichem Prüfdatum entspricht nicht dem Monat aus nächster Prüftermin !");
+
+class PruefungVorgangTest : public frmPruefungTest {
+protected:
+    inline static const QString AZ_B = QStringLiteral("00005678");
+
+    // Case A (1234/1) with tank 1 and one inspection, case B (5678/2) with tank 1 and another.
+    void zwei_faelle()
+    {
+        tank(1, 12);
+        pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"), [](auto& s) { s.Pruefer = QStringLiteral("Prüfer Anton"); });
+        stadt(AZ_B, QStringLiteral("Altdorf"));
+        betreiber(AZ_B, 2, QStringLiteral("Beta"));
+        Lagerbehaelter::Satz_Lagerbehaelter t;
+        Lagerbehaelter::Satz_leeren(t);
+        t.AZ = AZ_B;
+        t.Nr = 2;
+        t.Anlageart = QStringLiteral("L");
+        t.MediumNr = 1;
+        t.Prueffrist = 60;
+        ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(t));
+        Ueberpruefung::Satz_Ueberpruefung s;
+        s.AZ = AZ_B;
+        s.Nr = 2;
+        s.Anlageart = QStringLiteral("L");
+        s.MedienNr = 1;
+        s.PruefungDat = QStringLiteral("01.02.2021");
+        s.Pruefer = QStringLiteral("Prüfer Berta");
+        ASSERT_TRUE(Ueberpruefung::Satz_einfuegen(s));
+    }
+    // The case window loads case B, as the clerk does after opening the inspection window.
+    void fall_b_laden()
+    {
+        w->LabelAZ()->setText(QStringLiteral("5678"));
+        w->LabelNr()->setText(QStringLiteral("2"));
+        Module1::Maske_fuellen = true;
+        w->Laden_Vorgaenge();
+        QApplication::processEvents();
+    }
+    // The window made active as a clerk's click does; keys then go where the keyboard sends them.
+    static void aktivieren(QWidget* fenster)
+    {
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget()->window(), fenster);
+    }
+    static void druecken(Qt::Key k)
+    {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, k);
+        QApplication::processEvents();
+    }
+    static QString blatttext(const Datenblatt::Blatt& b)
+    {
+        QStringList t;
+        for (int z = 1; z <= b.zeilen(); ++z)
+            for (int s = 1; s <= b.spalten(); ++s) t << b.text(z, s);
+        return t.join(QLatin1Char('|'));
+    }
+    void TearDown() override
+    {
+        // The previews are the program's windows, not the fixture's: none outlives its test.
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (x->objectName() == QLatin1String("frmPreview")) delete x;
+        frmPruefungTest::TearDown();
+    }
+    static int vorschauen()
+    {
+        int n = 0;
+        for (QWidget* x : QApplication::allWidgets()) n += x->objectName() == QLatin1String("frmPreview");
+        return n;
+    }
+};
+
+struct Format {
+    const char* az;
+    const char* nr;
+    const char* nr_gezeigt;
+};
+
+class PruefungVorgangFormat : public PruefungVorgangTest, public ::testing::WithParamInterface<Format> {};
+
+// Opened for case A; the case window then loads case B and prints it. F10 in the inspection
+// window prints case A's inspections under case A's number, in front; F8 stores under case A.
+TEST_P(PruefungVorgangFormat, DruckUndSpeichernBleibenBeimEigenenVorgang)
+{
+    Module1::Format_AZ = QString::fromLatin1(GetParam().az);
+    Module1::Format_Nr = QString::fromLatin1(GetParam().nr);
+    zwei_faelle();
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    fall_b_laden();
+    QTest::mouseClick(w->Image0(2), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(frmPreview::Instanz(), nullptr);
+    ASSERT_EQ(frmPreview::Instanz()->Vorgang().Nr, 2);
+
+    aktivieren(p);
+    druecken(Qt::Key_F10);
+    frmPreview* v = frmPreview::Instanz();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(vorschauen(), 1);
+    EXPECT_EQ(Schluessel::AZ_formatieren(v->Vorgang().AZ), AZ);
+    EXPECT_EQ(v->Vorgang().Nr, 1);
+    EXPECT_EQ(v->Vorgang().Nr_Anzeige, QString::fromLatin1(GetParam().nr_gezeigt));
+    EXPECT_TRUE(v->Label1(1)->text().endsWith(QStringLiteral(" / ") + QString::fromLatin1(GetParam().nr_gezeigt))) << v->Label1(1)->text().toStdString();
+    EXPECT_EQ(v->Grid1().titel, QStringLiteral("Prüfungen"));
+    const QString blatt = blatttext(v->Grid1());
+    EXPECT_TRUE(blatt.contains(QStringLiteral("10.05.2024"))) << blatt.toStdString();
+    EXPECT_FALSE(blatt.contains(QStringLiteral("01.02.2021"))) << blatt.toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(v));
+    EXPECT_EQ(QApplication::activeWindow(), v->window());
+
+    // A new inspection typed and saved goes to case A, not to the case the other window shows.
+    aktivieren(p);
+    neues_datum(p, QStringLiteral("01.06.2025"));
+    tippen(p->TextPruef(2), QStringLiteral("Cäsar"));
+    meldungen.clear();
+    druecken(Qt::Key_F8);
+    // Reloaded, the new inspection without decisive date brings the month note.
+    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"), Monat,
+                                      QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !")}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT AZ, Nr, Prüfer FROM Überprüfung WHERE PrüfungDat = '2025-06-01'")),
+              QStringList{QStringLiteral("00001234|1|Cäsar")});
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Überprüfung WHERE AZ = '00005678'")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(p->LabelNr()->text(), QString::fromLatin1(GetParam().nr_gezeigt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formate, PruefungVorgangFormat,
+                         ::testing::Values(Format{"", "", "1"}, Format{"000-00000", "0000", "0001"}));
+
+// Under the program's main window the inspection window stands above the work area: its preview
+// opens as a window in front of it, active, and stays the one preview the main window knows.
+TEST_F(PruefungVorgangTest, VorschauVorDemPruefungsfensterUnterDemHauptfenster)
+{
+    zwei_faelle();
+    ZEL haupt{QString()};
+    haupt.show();
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->parentWidget(), &haupt);
+    aktivieren(p);
+    QTest::mouseClick(p->ImageWVL(3), Qt::LeftButton);
+    QApplication::processEvents();
+    frmPreview* v = frmPreview::Instanz();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isWindow());
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(v));
+    EXPECT_EQ(QApplication::activeWindow(), v);
+    EXPECT_TRUE(haupt.arbeitsbereich()->subWindowList().isEmpty());
+    EXPECT_EQ(v->Grid1().titel, QStringLiteral("Prüfungen"));
+
+    // The main window's own opening finds it and brings it to the front; F10 again makes it anew.
+    EXPECT_EQ(haupt.Fenster_zeigen(QStringLiteral("Druckvorschau")), v);
+    EXPECT_EQ(vorschauen(), 1);
+    QTest::mouseClick(p->ImageWVL(3), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(frmPreview::Instanz(), nullptr);
+    EXPECT_EQ(vorschauen(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frmPreview::Instanz()));
+    EXPECT_EQ(QApplication::activeWindow(), frmPreview::Instanz());
+    delete frmPreview::Instanz();
+    if (frmPruefung* q = frmPruefung::Instanz()) {
+        q->Pruefung_geaendert = false;
+        delete q;
+    }
+}
+
+struct Wechsel {
+    const char* fall;
+    std::vector<int> antworten;
+    bool folge_ohne_typ;      // a follow-up date without its type: the save stops on its check
+    QStringList meldungen;
+    QStringList gespeichert;  // tank 1's inspections afterwards
+    const char* gezeigt;      // the installation shown afterwards
+};
+
+class PruefungWechsel : public PruefungVorgangTest, public ::testing::WithParamInterface<Wechsel> {};
+
+// A typed inspection and a click on another installation: the save question for the
+// installation left; stored or declined, the other is loaded; a save that stops stays.
+TEST_P(PruefungWechsel, AndereAnlageFragtErst)
+{
+    const Wechsel& f = GetParam();
+    tank(1, 12);
+    tank(2, 12);
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    neues_datum(p, QStringLiteral("01.06.2024"));
+    tippen(p->TextPruef(2), QStringLiteral("Meier"));
+    if (f.folge_ohne_typ) tippen(p->TextPruef(4), QStringLiteral("01.09.2024"));
+    meldungen.clear();
+    antworten_.assign(f.antworten.begin(), f.antworten.end());
+    klicken(p->List1(), QStringLiteral("2"));
+    EXPECT_EQ(gezeigt(), f.meldungen);
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer")), f.gespeichert);
+    EXPECT_EQ(p->List1()->currentItem()->text(), QString::fromLatin1(f.gezeigt));
+    if (QString::fromLatin1(f.gezeigt) == QLatin1String("1")) {
+        // Nothing typed is lost.
+        EXPECT_EQ(p->ComboPruef()->currentText(), QStringLiteral("01.06.2024"));
+        EXPECT_EQ(p->Feld(2), QStringLiteral("Meier"));
+        EXPECT_TRUE(p->Pruefung_geaendert);
+    } else {
+        EXPECT_TRUE(p->Feld(2).isEmpty());
+        EXPECT_FALSE(p->Pruefung_geaendert);
+    }
+}
+
+const QString Frage = QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?");
+
+INSTANTIATE_TEST_SUITE_P(
+    Antworten, PruefungWechsel,
+    ::testing::Values(Wechsel{"gespeichert", {6, 6}, false, {Frage, Monat, QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !")},
+                              {QStringLiteral("2024-06-01|Meier")}, "2"},
+                      Wechsel{"abgelehnt", {7}, false, {Frage}, {}, "2"},
+                      Wechsel{"Pruefung_haelt_an", {}, true, {QStringLiteral("Bitte erst ein Wiedervorlage Typ eingeben !")}, {}, "1"}),
+    [](const ::testing::TestParamInfo<Wechsel>& i) { return std::string(i.param.fall); });
+
+// The same by the keyboard: Down in the list asks before it loads the next installation; an
+// unchanged window moves without a question, and so does a click on "alle" (marking only).
+TEST_F(PruefungVorgangTest, PfeiltasteInDerListeFragtAuchErst)
+{
+    tank(1, 12);
+    tank(2, 12);
+    tank(3, 12);
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    aktivieren(p);
+    ASSERT_EQ(QApplication::focusWidget(), p->List1());
+    druecken(Qt::Key_Down);
+    EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(gezeigt().isEmpty());
+
+    neues_datum(p, QStringLiteral("02.06.2024"));
+    tippen(p->TextPruef(2), QStringLiteral("Schulz"));
+    p->List1()->setFocus();
+    antworten({6, 6});
+    druecken(Qt::Key_Down);
+    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 2 gespeichert werden ?"), Monat,
+                                      QStringLiteral("Prüftermine speichern für Behälter Nr.: 2 durchgeführt !")}));
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("PrüfungDat, Prüfer")), QStringList{QStringLiteral("2024-06-02|Schulz")});
+    EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("3"));
+
+    tippen(p->TextPruef(2), QStringLiteral("Neu"));
+    klicken(p->List1(), QStringLiteral("alle"));
+    EXPECT_TRUE(gezeigt().isEmpty());
+    EXPECT_EQ(p->Feld(2), QStringLiteral("Neu"));
+}
+
+// F12 with a letter row the table refuses: the refusal is reported first, the letter document
+// is still offered, and the table holds no earlier letter's row for the mail merge.
+TEST_F(PruefungVorgangTest, AbgelehnteBriefzeileBietetDenBriefTrotzdemAn)
+{
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"));
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    aktivieren(p);
+    {
+        const auto abgebrochen = datei_waehlen(ordner(), QString());
+        druecken(Qt::Key_F12);
+        EXPECT_TRUE(*abgebrochen);
+    }
+    ASSERT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_Prüfung")), QStringList{QStringLiteral("1")});
+
+    // Another program reads the letter table (it cannot be dropped) and a rule refuses new rows.
+    sql(QStringLiteral("CREATE TRIGGER keine_briefe BEFORE INSERT ON SB_Prüfung BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    QSqlQuery leser(Datenbank::Verbindung());
+    ASSERT_TRUE(leser.exec(QStringLiteral("SELECT * FROM SB_Prüfung")));
+    ASSERT_TRUE(leser.next());
+    aktivieren(p);
+    meldungen.clear();
+    const auto angeboten = datei_waehlen(ordner(), QString());
+    druecken(Qt::Key_F12);
+    leser.finish();
+    EXPECT_TRUE(*angeboten);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("gesperrt"))) << meldungen[0].text.toStdString();
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_Prüfung")), QStringList{QStringLiteral("0")});
+}
+
+} // namespace
