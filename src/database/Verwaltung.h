@@ -68,6 +68,8 @@ private:
 // its tables are created at once by the create steps (protocol as create-all, no message).
 // True when it ran.
 bool Erststart_pruefen();
+// The columns the schema update adds, given to the new tables of a first start.
+void Spalten_nachtragen();
 
 } // namespace Verwaltung
 

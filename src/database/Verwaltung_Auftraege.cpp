@@ -288,6 +288,7 @@ bool Erststart_pruefen()
     // protocol keeps it.
     const bool still = std::exchange(Module1::Balken_still, true);
     tabellen_erstellen(true, false);
+    Verwaltung::Spalten_nachtragen();
     Module1::Balken_still = still;
     return true;
 }

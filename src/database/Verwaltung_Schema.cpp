@@ -347,3 +347,25 @@ void Datenbank_updaten()
 }
 
 } // namespace Datenbank
+
+namespace Verwaltung {
+
+// A new embedded database gets at once the columns later versions add through the schema
+// update (Städte.GemeindeNr among them), each with the defaults its update writes, in one
+// transaction: the new file has the complete schema.
+void Spalten_nachtragen()
+{
+    Lauf lauf;
+    Datenbank::Transaktion transaktion;
+    for (size_t i = 0; i < Schritte.size(); ++i) {
+        const auto& s = Schritte[i];
+        if (s.form != Form::Add || !schritt_vorhanden(static_cast<int>(i) + 1, s) || schon_erledigt(s)) continue;
+        schritt_ausfuehren(lauf, static_cast<int>(i) + 1, s);
+        for (size_t j = i + 1; j < Schritte.size() && Schritte[j].form == Form::Set && qstrcmp(Schritte[j].modul, s.modul) == 0; ++j)
+            schritt_ausfuehren(lauf, static_cast<int>(j) + 1, Schritte[j]);
+    }
+    if (lauf.fehler == 0) transaktion.bestaetigen();
+    Module1::Fehler_Zaehler += lauf.fehler;
+}
+
+} // namespace Verwaltung

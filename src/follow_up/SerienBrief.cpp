@@ -512,8 +512,11 @@ bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, co
         if (zeile_drucken) zeile_drucken(satz);
         Aktenzeichen_setzen(satz, true);
         satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
-        if (schreiber) schreiber->einfuegen(satz);
-        else Satz_einfuegen_STA(satz);
+        // A clerk who may only read lists without letter rows.
+        if (Module1::Nur_Lesen != 1) {
+            if (schreiber) schreiber->einfuegen(satz);
+            else Satz_einfuegen_STA(satz);
+        }
     }
     ++Zeilen_Zaehler;
     return gelistet;

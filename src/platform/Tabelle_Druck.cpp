@@ -1,6 +1,7 @@
-// Printing of the grid: the title and date on the first line and "Seite n" on the second line
-// of every page, then the rows and columns that hold data with a border. A list wider than
-// the page is scaled to the page width.
+// Printing of the grid: the title and date on the first line, the criteria (each wrapped
+// within the page) and "Seite n" below them on every page, then the rows and columns that hold
+// data with a border, each row as high as its text. A list wider than the page is scaled to
+// the page width.
 #include "platform/Tabelle.h"
 
 #include <QDate>
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <vector>
 
@@ -23,6 +26,32 @@ QFont schrift(const QString& familie, double punkte, bool fett)
     f.setPixelSize(std::max(1, qRound(punkte * 96.0 / 72.0)));
     f.setBold(fett);
     return f;
+}
+
+// Texts wrap at word boundaries, a word longer than its line anywhere; a line feed starts a line.
+QTextOption umbruch(Qt::Alignment ausrichtung)
+{
+    QTextOption o(ausrichtung);
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return o;
+}
+
+// The height the text takes in that width when it wraps as drawn (a little narrower, so that
+// the printer's own metrics never need a line more than was measured).
+double text_hoehe(const QFont& schrift, double breite, const QString& text)
+{
+    double h = 0;
+    for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(absatz, schrift);
+        layout.setTextOption(umbruch(Qt::AlignLeft));
+        layout.beginLayout();
+        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+            zeile.setLineWidth(std::max(1.0, breite - 2));
+            h += zeile.height();
+        }
+        layout.endLayout();
+    }
+    return h;
 }
 
 Druckereinrichtung& einrichtung()
@@ -89,11 +118,28 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
     const QFont f_kriterium = schrift(QStringLiteral("Arial"), 10, false);
     QFont f_kriterium_fett = f_kriterium;
     f_kriterium_fett.setBold(true);
+    const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // The title wraps in the room the date leaves it on the right.
     const double zeile1 = QFontMetricsF(f_titel).height();
+    const double titel_breite = std::max(breite96 / 2, breite96 - QFontMetricsF(f_datum).horizontalAdvance(datum) - 12);
+    const double titel_hoehe = std::max(zeile1, text_hoehe(f_titel, titel_breite, kopf.titel));
     const double zeile2 = QFontMetricsF(f_seite).height();
     const double zeile_kriterium = QFontMetricsF(f_kriterium_fett).height();
-    const double kriterien_hoehe = static_cast<double>(kopf.kriterien.size()) * zeile_kriterium;
-    const double kopfhoehe = zeile1 + kriterien_hoehe + zeile2 + 8;
+    // A criterion's value wraps within the page beside its label: each line as high as its text.
+    struct Kriterium {
+        QString links, wert;
+        double x, hoehe;
+    };
+    std::vector<Kriterium> kriterien;
+    double kriterien_hoehe = 0;
+    for (const auto& [bezeichnung, wert] : kopf.kriterien) {
+        Kriterium k{bezeichnung + QStringLiteral("  "), wert, 0, zeile_kriterium};
+        k.x = std::min(QFontMetricsF(f_kriterium_fett).horizontalAdvance(k.links), breite96 / 2);
+        k.hoehe = std::max(zeile_kriterium, text_hoehe(f_kriterium, breite96 - k.x, wert));
+        kriterien_hoehe += k.hoehe;
+        kriterien.push_back(std::move(k));
+    }
+    const double kopfhoehe = titel_hoehe + kriterien_hoehe + zeile2 + 8;
 
     // Column widths as on screen; the whole list is scaled down when it is wider than the page.
     std::vector<double> breiten;
@@ -104,11 +150,34 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
         gesamt += b;
     }
     const double passend = (gesamt > breite96 && gesamt > 0) ? breite96 / gesamt : 1.0;
-    const double zeilenhoehe = QFontMetricsF(f_zelle).height() + 6;
-    const double platz = (hoehe96 - kopfhoehe) / passend;
-    const int je_seite = std::max(1, static_cast<int>((platz - zeilenhoehe) / zeilenhoehe));
-    const int seiten = std::max(1, static_cast<int>((zeilen_liste.size() + je_seite - 1) / je_seite));
-    const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // Each row as high as its highest cell: a text wraps within its column, a line feed starts
+    // a new line, so no cell runs into the row below.
+    const double zeile_zelle = QFontMetricsF(f_zelle).height();
+    auto hoehe_von = [&](int z, bool kopfzeile) {
+        double h = zeile_zelle;
+        for (size_t i = 0; i < spalten_liste.size(); ++i) {
+            const QString t = text(kopfzeile ? 0 : z, spalten_liste[i]);
+            if (t.isEmpty() || (!kopfzeile && zellart(z, spalten_liste[i]) == Zellart::Haken)) continue;
+            h = std::max(h, text_hoehe(kopfzeile ? f_kopf : f_zelle, breiten[i] - 6, t));
+        }
+        return h + 6;
+    };
+    const double kopfzeilen_hoehe = hoehe_von(0, true);
+    std::vector<double> hoehen;
+    hoehen.reserve(zeilen_liste.size());
+    for (int z : zeilen_liste) hoehen.push_back(hoehe_von(z, false));
+    // Pages: as many rows as fit below the header row; a row taller than a page stands alone.
+    const double platz = (hoehe96 - kopfhoehe) / passend - kopfzeilen_hoehe;
+    std::vector<size_t> seitenanfang{0};
+    double belegt = 0;
+    for (size_t i = 0; i < hoehen.size(); ++i) {
+        if (belegt > 0 && belegt + hoehen[i] > platz) {
+            seitenanfang.push_back(i);
+            belegt = 0;
+        }
+        belegt += hoehen[i];
+    }
+    const int seiten = static_cast<int>(seitenanfang.size());
 
     const int erste = drucker.fromPage() > 0 ? std::max(1, drucker.fromPage()) : 1;
     const int letzte = drucker.toPage() > 0 ? std::min(seiten, drucker.toPage()) : seiten;
@@ -119,18 +188,16 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
         p.scale(massstab, massstab);
         p.setPen(Qt::black);
         p.setFont(f_titel);
-        p.drawText(QRectF(0, 0, breite96, zeile1), Qt::AlignLeft | Qt::AlignVCenter, kopf.titel);
+        p.drawText(QRectF(0, 0, titel_breite, titel_hoehe), kopf.titel, umbruch(Qt::AlignLeft | Qt::AlignTop));
         p.setFont(f_datum);
         p.drawText(QRectF(0, 0, breite96, zeile1), Qt::AlignRight | Qt::AlignVCenter, datum);
-        double ky = zeile1;
-        for (const auto& [bezeichnung, wert] : kopf.kriterien) {
+        double ky = titel_hoehe;
+        for (const Kriterium& k : kriterien) {
             p.setFont(f_kriterium_fett);
-            const QString links = bezeichnung + QStringLiteral("  ");
-            p.drawText(QRectF(0, ky, breite96, zeile_kriterium), Qt::AlignLeft | Qt::AlignVCenter, links);
-            const double x = QFontMetricsF(f_kriterium_fett).horizontalAdvance(links);
+            p.drawText(QRectF(0, ky, breite96, zeile_kriterium), Qt::AlignLeft | Qt::AlignVCenter, k.links);
             p.setFont(f_kriterium);
-            p.drawText(QRectF(x, ky, std::max(0.0, breite96 - x), zeile_kriterium), Qt::AlignLeft | Qt::AlignVCenter, wert);
-            ky += zeile_kriterium;
+            p.drawText(QRectF(k.x, ky, std::max(0.0, breite96 - k.x), k.hoehe), k.wert, umbruch(Qt::AlignLeft | Qt::AlignTop));
+            ky += k.hoehe;
         }
         p.setFont(f_seite);
         p.drawText(QRectF(0, ky, breite96, zeile2), Qt::AlignRight | Qt::AlignVCenter,
@@ -138,10 +205,10 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
 
         p.translate(0, kopfhoehe);
         p.scale(passend, passend);
-        const int von = (seite - 1) * je_seite;
-        const int bis = std::min(static_cast<int>(zeilen_liste.size()), von + je_seite);
+        const size_t von = seitenanfang[static_cast<size_t>(seite - 1)];
+        const size_t bis = seite < seiten ? seitenanfang[static_cast<size_t>(seite)] : zeilen_liste.size();
         double y = 0;
-        auto zeile_zeichnen = [&](int z, bool kopf) {
+        auto zeile_zeichnen = [&](int z, bool kopf, double zeilenhoehe) {
             double x = 0;
             for (size_t i = 0; i < spalten_liste.size(); ++i) {
                 const int s = spalten_liste[i];
@@ -150,9 +217,9 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
                 p.setPen(QColor(160, 160, 160));
                 p.drawRect(r);
                 p.setPen(Qt::black);
-                const QRectF innen = r.adjusted(3, 0, -3, 0);
+                const QRectF innen = r.adjusted(3, 3, -3, -3);
                 if (!kopf && zellart(z, s) == Zellart::Haken) {
-                    const double k = std::min(zeilenhoehe - 8, 10.0);
+                    const double k = std::min(zeile_zelle - 2, 10.0);
                     const QRectF box(innen.center().x() - k / 2, innen.center().y() - k / 2, k, k);
                     p.drawRect(box);
                     if (haken(z, s)) {
@@ -163,15 +230,14 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
                     p.setFont(kopf ? f_kopf : f_zelle);
                     const int a = kopf ? 2 : modell_->ausrichtung(z, s);
                     const Qt::Alignment h = a == 1 ? Qt::AlignRight : (a == 2 || (s == 0 && a < 0)) ? Qt::AlignHCenter : Qt::AlignLeft;
-                    const QString t = QFontMetricsF(p.font()).elidedText(text(kopf ? 0 : z, s), Qt::ElideRight, innen.width());
-                    p.drawText(innen, h | Qt::AlignVCenter, t);
+                    p.drawText(innen, text(kopf ? 0 : z, s), umbruch(h | Qt::AlignVCenter));
                 }
                 x += breiten[i];
             }
             y += zeilenhoehe;
         };
-        zeile_zeichnen(0, true);
-        for (int i = von; i < bis; ++i) zeile_zeichnen(zeilen_liste[static_cast<size_t>(i)], false);
+        zeile_zeichnen(0, true, kopfzeilen_hoehe);
+        for (size_t i = von; i < bis; ++i) zeile_zeichnen(zeilen_liste[i], false, hoehen[i]);
         // Border around the printed area.
         p.setPen(QPen(Qt::black, 1.5));
         p.setBrush(Qt::NoBrush);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -45,7 +46,25 @@ const std::array<Formular::Steuerelement, 4> Layout = {{
 
 const QString Gesamt = QStringLiteral("Gesamt");
 
+// The smallest step of 1, 2 or 5 times a power of ten that gives at most ten steps up to top.
+double ganzer_schritt(double top)
+{
+    for (double zehner = 1;; zehner *= 10)
+        for (double f : {1.0, 2.0, 5.0})
+            if (top / (f * zehner) <= 10) return f * zehner;
+}
+
 } // namespace
+
+bool frmChart::jahre_passen(int balken) const
+{
+    if (balken <= 1) return true;
+    // The bars share the plot's width; a label needs its two digits and some room beside them.
+    const int breite = std::max(ansicht_->width(), Plattform::Pixel(12000) - Plattform::Pixel(240));
+    const double je_balken = 0.85 * breite / balken;
+    const QFontMetrics m(chart_->font());
+    return je_balken >= m.horizontalAdvance(QStringLiteral("00")) * 2.0;
+}
 
 frmChart* frmChart::Instanz()
 {
@@ -135,6 +154,12 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
     if (art == 102 || art == 103 || art == 104) {
         const Plattform::Tabelle* grid = fenster->Grid();
         int punkt = 0;
+        // Year labels stand under every bar while they fit; where they would overlap, under
+        // the first bar and every second one after it.
+        int balken = 0;
+        for (int z = 1; z <= grid->zeilen(); ++z)
+            if (grid->text(z, 1).trimmed() != Gesamt && !(grid->text(z, 1).trimmed().isEmpty() && grid->text(z, 2).trimmed().isEmpty())) ++balken;
+        const bool jedes_zweite = art == 103 && !jahre_passen(balken);
         // Every data row is a bar, wherever a sort put it; the total row never is.
         for (int z = 1; z <= grid->zeilen(); ++z) {
             const QString text = grid->text(z, 1);
@@ -144,7 +169,8 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
             if (art == 102) {
                 beschriftung = text + QString(10, QLatin1Char(' '));
             } else if (art == 103) {
-                if (punkt % 2 == 0) beschriftung = QString::number(static_cast<qlonglong>(Module1::Zahl_Anfang(text.right(2))));
+                if (!jedes_zweite || punkt % 2 == 0)
+                    beschriftung = QString::number(static_cast<qlonglong>(Module1::Zahl_Anfang(text.right(2))));
             } else {
                 beschriftung = text.trimmed();
             }
@@ -190,9 +216,15 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
     x->append(kategorien);
     chart_->addAxis(x, Qt::AlignBottom);
     reihe->attachAxis(x);
+    // Counts are whole numbers: the ticks stand on whole numbers, so each label is its tick.
     auto* y = new QValueAxis;
-    y->setRange(0, achse_max_);
-    y->setLabelFormat(QStringLiteral("%d"));
+    achse_schritt_ = ganzer_schritt(achse_max_);
+    const double oben_wert = std::ceil(achse_max_ / achse_schritt_) * achse_schritt_;
+    y->setRange(0, oben_wert);
+    y->setTickType(QValueAxis::TicksFixed);
+    y->setTickCount(static_cast<int>(std::lround(oben_wert / achse_schritt_)) + 1);
+    y->setMinorTickCount(0);
+    y->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(y);
     unten_->setText(titel_unten_.trimmed());

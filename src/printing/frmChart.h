@@ -36,6 +36,8 @@ public:
     QStringList Beschriftungen() const { return beschriftungen_; }
     std::vector<double> Werte() const { return werte_; }
     double Achse_max() const { return achse_max_; }
+    // The value axis' step between two ticks: a whole number.
+    double Achse_Schritt() const { return achse_schritt_; }
     bool Bearbeiten_an() const { return bearbeiten_; }
 
     QPushButton* Command1(int index) const;
@@ -49,6 +51,8 @@ protected:
 private:
     frmChart();
     void Command1_Click(int index);
+    // Whether a two-digit year label fits under each of the bars.
+    bool jahre_passen(int balken) const;
 
     Formular::Steuerelemente s_;
     QWidget* zeichnung_ = nullptr;   // chart and bottom title, printed together
@@ -60,5 +64,6 @@ private:
     QStringList beschriftungen_;
     std::vector<double> werte_;
     double achse_max_ = 5;
+    double achse_schritt_ = 1;
     bool bearbeiten_ = false;
 };

@@ -163,9 +163,9 @@ QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
               : QStringLiteral("NULL, 0, '', '', ");
     // Whether a town row and (a tank) a chamber row were found, for the protocol.
     s += QStringLiteral("Städte.AZ, ") + (tank ? c + QStringLiteral(".Nr") : QStringLiteral("0"));
-    // An installation is written also when its town or chambers are missing: the outer joins
-    // then give NULL, which leaves the line's fields blank.
-    s += QStringLiteral(" FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" LEFT JOIN ") + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten"))
+    // Only installations of a case with its operator row; one is written also when its town or
+    // chambers are missing: the outer joins then give NULL, which leaves the line's fields blank.
+    s += QStringLiteral(" FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" JOIN ") + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten"))
          + QStringLiteral(" ON Betriebsdaten.Nr = ") + t + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + t + QStringLiteral(".AZ")
          + QStringLiteral(" LEFT JOIN ") + Tabellenjobs::Praefix(QStringLiteral("Städte")) + QStringLiteral(" ON Städte.AZ = ") + t
          + QStringLiteral(".AZ");
@@ -177,6 +177,33 @@ QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
          + Literal_Datum(QStringLiteral("01.01.1900"));
     s += tank ? QStringLiteral(" ORDER BY 1,2,6,12") : QStringLiteral(" ORDER BY 1,2,6");
     return s;
+}
+
+QString Ohne_Betreiber_Text(const Satz_LDS_Export& satz)
+{
+    const QString t = satz.Tabelle.trimmed();
+    return QStringLiteral("SELECT DISTINCT ") + t + QStringLiteral(".AZ, ") + t + QStringLiteral(".Nr, ") + t + QStringLiteral(".Anlageart, ") + t
+           + QStringLiteral(".MediumNr FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" WHERE ") + t + QStringLiteral(".Prüfpflichtig = 1 AND ")
+           + t + QStringLiteral(".StillegungDat = ") + Literal_Datum(QStringLiteral("01.01.1900")) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ")
+           + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten")) + QStringLiteral(" WHERE Betriebsdaten.Nr = ") + t
+           + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + t + QStringLiteral(".AZ) ORDER BY 1,2,4");
+}
+
+std::optional<QStringList> Ohne_Betreiber(const Satz_LDS_Export& satz)
+{
+    Ergebnismenge rs;
+    if (!rs.oeffnen(Ohne_Betreiber_Text(satz))) return std::nullopt;
+    QStringList bezuege;
+    Satz_LDS_Export anlage;
+    for (; !rs.ende(); rs.weiter()) {
+        anlage.AZ = rs.text(0).trimmed();
+        anlage.Nr = static_cast<int32_t>(rs.zahl(1));
+        anlage.Anlageart = rs.text(2).trimmed();
+        anlage.MediumNr = static_cast<int32_t>(rs.zahl(3));
+        bezuege << Bezug(anlage).trimmed();
+    }
+    if (rs.fehler().isValid()) return std::nullopt;
+    return bezuege;
 }
 
 bool Satz_lesen_Export(Satz_LDS_Export& satz, const Ergebnismenge& rs)

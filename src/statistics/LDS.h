@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace Anlagearten {
 struct Art;
@@ -88,12 +89,18 @@ void Art_setzen(Satz_LDS_Export& satz, const Anlagearten::Art& art);
 
 // The export reader: the caller sets the record's kind (Art_setzen) and Zeilen_Zaehler to 1, then
 // calls until Ende or Abfragefehler. The first call opens the query (every installation
-// subject to inspection and not decommissioned, joined with its case and town; a tank with its
+// subject to inspection and not decommissioned, joined with its case's operator row and town; a tank with its
 // chambers) on Recordset_Haupt and the progress window with its row count under Meldung_Titel.
 // staedte_mit_gemeinde: whether Städte has its municipality column (the schema update adds it).
 Exportlesen Tabelle_lesen_Export(Satz_LDS_Export& satz, bool staedte_mit_gemeinde);
 // The export statement for the record's tables.
 QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde);
+// The installations of the record's kind that the return would hold but whose case has no
+// operator row, so the export statement leaves them out: their references (positions 74-90,
+// trimmed), by file number, case number and installation. nullopt when the query failed (its
+// error waits in the collector).
+QString Ohne_Betreiber_Text(const Satz_LDS_Export& satz);
+std::optional<QStringList> Ohne_Betreiber(const Satz_LDS_Export& satz);
 bool Satz_lesen_Export(Satz_LDS_Export& satz, const Datenbank::Ergebnismenge& rs);
 void Satz_leeren_Export(Satz_LDS_Export& satz);
 

@@ -55,7 +55,8 @@ void fehler(const QString& text)
 // 2. Each kind in the file's order: its rows read one by one, each written as one line; after
 //    every line pending events run, so Esc (progress window) or the window's close box can ask
 //    to stop. A row without town or chamber is written with those fields blank and listed; a
-//    character the code page lacks is replaced and listed.
+//    character the code page lacks is replaced and listed; an installation whose case has no
+//    operator row is left out and listed.
 // 3. Only a run without failure gives the file its month's name, replacing an earlier one of
 //    the month; a cancel or a failure leaves any earlier file as it was.
 // 4. The closing message counts the lines written and this run's failures.
@@ -110,11 +111,13 @@ void LDSOptionen::LDS_Export()
         if (!a) continue;
         Datenbank::Zeilen_Zaehler = 1;
         LDS::Art_setzen(satz, *a);
+        bool gelesen_bis_ende = true;
         for (;;) {
             const LDS::Exportlesen gelesen = LDS::Tabelle_lesen_Export(satz, gemeinde);
             if (gelesen == LDS::Exportlesen::Ende) break;
             if (gelesen == LDS::Exportlesen::Abfragefehler) {
                 protokoll(QStringLiteral("- Tabelle ") + a->tabelle + QStringLiteral(" it NRW Export fehlgeschlagen"));
+                gelesen_bis_ende = false;
                 break;
             }
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
@@ -156,6 +159,15 @@ void LDSOptionen::LDS_Export()
                 }
                 sanduhr = std::make_unique<Plattform::Sanduhr>();
             }
+        }
+        // Installations whose case has no operator row are not in the file: each is named.
+        if (!datei.isOpen()) break;
+        if (!gelesen_bis_ende) continue;
+        if (const auto ohne = LDS::Ohne_Betreiber(satz)) {
+            for (const QString& bezug : *ohne)
+                protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Betriebsdaten zum Aktenzeichen, nicht exportiert"));
+        } else {
+            Datenbank::DB_Fehler_zaehlen(0, QStringLiteral(" (Tabelle ") + a->tabelle + QStringLiteral(": Anlagen ohne Betriebsdaten)"));
         }
     }
 

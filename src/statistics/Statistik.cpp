@@ -834,9 +834,8 @@ void Statistik_Fenster::Abfrage_Statistik()
     Module1::Meldung_Titel = QStringLiteral("Statistik laden");
     Module1::Abbruch = 0;
     repaint();
-    // A typed value that is no date, year or number stops the run before anything is written;
-    // so does read-only access for the list, which rebuilds the letter table with its rows.
-    if (!Maske_lesen() || (Statistik::Statistik_Anzeige == 1 && Datenbank::Nur_Lesezugriff())) {
+    // A typed value that is no date, year or number stops the run before anything is written.
+    if (!Maske_lesen()) {
         Info()->clear();
         return;
     }
@@ -845,8 +844,17 @@ void Statistik_Fenster::Abfrage_Statistik()
     {
         Plattform::Sanduhr sanduhr;
         Maske_bearbeiten(false);
+        // Each kind steps the bar once per row, its row count the maximum.
         PB()->setRange(0, 0);
         PB()->show();
+        Statistik::Fortschritt = [this](int32_t zeile, int32_t zeilen) {
+            if (zeile < 0) {
+                PB()->setRange(0, 0);
+                return;
+            }
+            if (PB()->maximum() != zeilen) PB()->setRange(0, zeilen);
+            PB()->setValue(zeile);
+        };
         if (Statistik::Statistik_Anzeige == 0) {
             Module1::Protokoll_schreiben(1, QStringLiteral("Statistik laden"));
             // A count leaves the letter table and its view empty, so that no letters of an earlier
@@ -861,10 +869,15 @@ void Statistik_Fenster::Abfrage_Statistik()
         } else {
             fertig = Statistik::Datensaetze(Auswahl, Arten);
         }
+        Statistik::Fortschritt = nullptr;
         PB()->hide();
         Maske_bearbeiten(true);
     }
     Module1::Fehler_Zaehler = 0;
-    Info()->setText(fertig ? QString() : Module1::Meldung_Titel + QStringLiteral(" abgebrochen !"));
+    QString info;
+    if (!fertig) info = Module1::Meldung_Titel + QStringLiteral(" abgebrochen !");
+    else if (Statistik::Statistik_Anzeige == 1 && Module1::Nur_Lesen == 1)
+        info = QStringLiteral("Nur lesender Zugriff: die Serienbrief-Zeilen (SB_STA) wurden nicht geschrieben.");
+    Info()->setText(info);
     laeuft_ = false;
 }

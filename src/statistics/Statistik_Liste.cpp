@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <algorithm>
+#include <optional>
 
 namespace Statistik {
 
@@ -190,8 +192,8 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
             return nicht_begonnen();
         }
     }
-    // The list rebuilds the letter table: a clerk who may only read is told so before anything.
-    if (Nur_Lesezugriff()) return nicht_begonnen();
+    // A clerk who may only read gets the list without its letter rows: nothing is written.
+    const bool schreiben = Module1::Nur_Lesen != 1;
     Statistik_Anzeige = 1;
     Statistik_Summe = 0;
     Module1::Ausgabe_Zeile = 1;
@@ -201,21 +203,27 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
 
     // The letter table is emptied and filled in one transaction: a cancel or a failure leaves it
     // as the last completed run left it.
-    Transaktion transaktion;
-    if (!transaktion.begonnen()) {
-        if (transaktion.fehler().isValid()) Module1::DB_Fehler_merken(transaktion.fehler());
-        DB_Fehler_zaehlen(1);
-        return false;
+    std::optional<Transaktion> transaktion;
+    if (schreiben) {
+        transaktion.emplace();
+        if (!transaktion->begonnen()) {
+            if (transaktion->fehler().isValid()) Module1::DB_Fehler_merken(transaktion->fehler());
+            DB_Fehler_zaehlen(1);
+            return false;
+        }
+        if (!SerienBrief::Tabelle_erstellen_STA() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_STA"))) {
+            transaktion->zuruecknehmen();
+            return false;
+        }
     }
-    if (!SerienBrief::Tabelle_erstellen_STA() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_STA"))) {
-        transaktion.zuruecknehmen();
-        return false;
-    }
+    const auto zuruecknehmen = [&transaktion] {
+        if (transaktion) transaktion->zuruecknehmen();
+    };
     if (Druckausgabe.liste_beginnen) Druckausgabe.liste_beginnen(QStringLiteral("Statistik Anlagen Vorgänge "), Listenspalten(satz));
     // On the embedded database the letter rows go in through one prepared insert (SB_STA is
     // named there without a prefix, as its single-row insert names it).
     SerienBrief::Zeilenschreiber schreiber;
-    if (Eingebettet()) schreiber.vorbereiten(QStringLiteral("SB_STA"));
+    if (schreiben && Eingebettet()) schreiber.vorbereiten(QStringLiteral("SB_STA"));
     SerienBrief::Zeilenschreiber* const sta = Eingebettet() ? &schreiber : nullptr;
     Satz_Serienbrief zeile;
     SerienBrief::Satz_leeren(zeile);
@@ -240,6 +248,10 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
         }
         Zeilen_Zaehler = 1;
         bool erste = true;
+        // The bar's maximum is the kind's row count, counted by a statement of its own.
+        const int32_t zeilen = rs.ende() ? 0 : Ergebnismenge::zaehlen(sql);
+        int32_t zeile_nr = 0;
+        if (Fortschritt) Fortschritt(0, zeilen);
         for (; !rs.ende(); rs.weiter()) {
             const int32_t vorher = Zeilen_Zaehler;
             const int32_t fehler_vorher = Module1::Fehler_Zaehler;
@@ -252,10 +264,11 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
                 // The letter table refused the row (shown): a list without all its letters is
                 // not kept.
                 rs.schliessen();
-                transaktion.zuruecknehmen();
+                zuruecknehmen();
                 return false;
             }
             erste = false;
+            if (Fortschritt) Fortschritt(std::min(++zeile_nr, zeilen), zeilen);
             if (uhr.elapsed() >= 100) {
                 // The report grows, and Esc reaches the statistics window.
                 uhr.restart();
@@ -266,17 +279,20 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
             }
             if (Module1::Abbruch && Module1::Abbruch_bestaetigt()) {
                 rs.schliessen();
-                transaktion.zuruecknehmen();
+                zuruecknehmen();
                 return false;
             }
         }
         if (rs.fehler().isValid()) DB_Fehler_zaehlen(1);
         rs.schliessen();
+        if (Fortschritt) Fortschritt(-1, 0);
     }
-    View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
-    if (!transaktion.bestaetigen()) {
-        DB_Fehler_zaehlen(1);
-        return false;
+    if (transaktion) {
+        View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
+        if (!transaktion->bestaetigen()) {
+            DB_Fehler_zaehlen(1);
+            return false;
+        }
     }
     Fuellen::an(false);
     info();

@@ -2,8 +2,10 @@
 
 #include "catalogues/Staedte.h"
 #include "database/Datenbank.h"
+#include "database/Schluessel.h"
 #include "frame/Module1.h"
 #include "statistics/Statistik_Werte.h"
+#include "tanks/Volumen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -68,19 +70,10 @@ public:
     }
     std::optional<double> zahl(const QString& typed, const QString& feld)
     {
-        // "2,5" and "2.5" are two and a half; with both signs the German form "1.234,5" is meant.
-        QString t = typed.trimmed();
-        bool ok = false;
-        double d = 0;
-        if (t.contains(QLatin1Char(',')) && t.contains(QLatin1Char('.'))) {
-            const auto z = Module1::Zahl_lesen(t);
-            ok = z.has_value();
-            d = z.value_or(0);
-        } else {
-            t.replace(QLatin1Char(','), QLatin1Char('.'));
-            d = QLocale::c().toDouble(t, &ok);
-        }
-        if (!ok || d < 0) {
+        // In the German form the clerk types ("2.000" is two thousand, "1.000,5" and "2,5" carry
+        // a decimal comma); a decimal point is read where the German form cannot be ("2.5").
+        const auto d = Volumen::Anzeige_lesen(typed);
+        if (!d || *d < 0) {
             fehler(QStringLiteral("Der Wert \"") + typed + QStringLiteral("\" (") + feld + QStringLiteral(") ist keine Zahl !"));
             return std::nullopt;
         }
@@ -173,14 +166,9 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
     if (!s.AZ.isEmpty()) c.und(bd + QStringLiteral("AZ = ") + Literal_Text(s.AZ));
     if (s.Nr > 0) c.und(bd + QStringLiteral("Nr = ") + Literal_Zahl(static_cast<int>(s.Nr)));
     if (!s.AZ.isEmpty() || s.Nr > 0) {
-        const QString fa = Module1::Format_AZ.getrimmt();
-        QString a = s.AZ;
-        if (!fa.isEmpty() && !s.AZ.isEmpty()) a = QString::number(s.AZ.toLongLong()).rightJustified(fa.size(), QLatin1Char('0'));
-        if (s.Nr > 0) {
-            const QString fn = Module1::Format_Nr.getrimmt();
-            a = a.trimmed() + QStringLiteral(" / ")
-                + (fn.isEmpty() ? QString::number(s.Nr) : QString::number(s.Nr).rightJustified(fn.size(), QLatin1Char('0')));
-        }
+        // As the case window shows the number: through the display pictures.
+        QString a = s.AZ.isEmpty() ? QString() : Schluessel::AZ_anzeigen(s.AZ);
+        if (s.Nr > 0) a = a.trimmed() + QStringLiteral(" / ") + Schluessel::Nr_anzeigen(s.Nr);
         c.zeile(QStringLiteral("Aktenzeichen:"), a);
     }
     auto text = [&](const QString& v, const QString& spalte, const QString& label) {
@@ -368,11 +356,13 @@ QString Anzahl_Text(const Satz_Statistik& satz, const Art& art, Bedingung& b)
         break;
     default: gruppe = t + QStringLiteral("Anlageart"); break;
     }
-    // One row per installation (or chamber or medium) in the inner statement, so that no join
-    // counts an installation twice; the outer statement counts the groups.
+    // One row per installation in the inner statement, so that no join counts an installation
+    // twice; the outer statement counts the groups. Counts by kind count installations also
+    // when the criteria select through the chambers or media; by town and year a chamber or
+    // medium counts on its own under media grouping.
     QString sql = QStringLiteral("SELECT X.G, COUNT(*) FROM (SELECT DISTINCT ") + gruppe + QStringLiteral(" G, ") + t + QStringLiteral("AZ, ") + t
                   + QStringLiteral("Nr, ") + t + QStringLiteral("Anlageart, ") + t + QStringLiteral("MediumNr");
-    if (medien) sql += QStringLiteral(", ") + art.kindtabelle + QStringLiteral(".MedienNr");
+    if (medien && Statistik_Gruppierung != 0) sql += QStringLiteral(", ") + art.kindtabelle + QStringLiteral(".MedienNr");
     sql += QStringLiteral(" FROM ") + P + art.tabelle;
     if (b.mit_betriebsdaten) sql += QStringLiteral(", ") + P + QStringLiteral("Betriebsdaten");
     if (b.mit_ueberpruefung) sql += QStringLiteral(", ") + P + QStringLiteral("Überprüfung");
@@ -460,8 +450,15 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
             Datenbank::DB_Fehler_zaehlen(1);
             continue;
         }
-        while (!rs.ende()) {
-            const QVariant g = rs.wert(0);
+        // The groups are few: read at once, so the bar knows the kind's row count.
+        std::vector<std::pair<QVariant, int32_t>> gruppen;
+        for (; !rs.ende(); rs.weiter()) gruppen.emplace_back(rs.wert(0), rs.wert(1).toInt());
+        if (rs.fehler().isValid()) Datenbank::DB_Fehler_zaehlen(1);
+        rs.schliessen();
+        const auto n = static_cast<int32_t>(gruppen.size());
+        if (Fortschritt && n > 0) Fortschritt(0, n);
+        int32_t i = 0;
+        for (const auto& [g, anzahl] : gruppen) {
             switch (Statistik_Gruppierung) {
             case 1: {
                 zeile.AZ = g.toString().trimmed();
@@ -476,17 +473,14 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
             case 2: zeile.Jahr = g.isNull() ? 0 : int16_t(g.toInt()); break;
             default: zeile.Anlage = kind_name(g.toString()); break;
             }
-            zeile.Anzahl = rs.wert(1).toInt();
+            zeile.Anzahl = anzahl;
             Anzahl_drucken(zeile);
             ++zeilen;
+            if (Fortschritt) Fortschritt(++i, n);
             QCoreApplication::processEvents();
-            if (Module1::Abbruch && Module1::Abbruch_bestaetigt()) {
-                rs.schliessen();
-                return false;
-            }
-            if (!rs.weiter()) break;
+            if (Module1::Abbruch && Module1::Abbruch_bestaetigt()) return false;
         }
-        rs.schliessen();
+        if (Fortschritt && n > 0) Fortschritt(-1, 0);
     }
     if (zeilen >= 2 && Druckausgabe.inhalt) {
         Druckausgabe.inhalt(1, 1, QStringLiteral("Gesamt"));

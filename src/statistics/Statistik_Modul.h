@@ -83,7 +83,8 @@ QString Jahr_Ausdruck(const QString& tabelle);
 // year or volume cannot be read.
 bool Bedingung_erstellen(const Satz_Statistik& satz, const Anlagearten::Art& art, Bedingung& b);
 // The count statement of the kind for Statistik_Gruppierung; empty with fehler set as above.
-// Each group counts distinct installations (per chamber or medium with media grouping).
+// Each group counts distinct installations; by town and year a chamber or medium counts on
+// its own under media grouping.
 QString Anzahl_Text(const Satz_Statistik& satz, const Anlagearten::Art& art, Bedingung& b);
 
 // The record list's statement of the kind: its 43 columns (operator, coordinates, installation;
@@ -116,6 +117,10 @@ struct Ausgabe {
 };
 inline Ausgabe Druckausgabe;
 
+// The statistics window's progress bar: (0, n) when a kind's n rows begin, (i, n) after its
+// i-th row, (-1, 0) when the kind is done.
+inline std::function<void(int32_t zeile, int32_t zeilen)> Fortschritt;
+
 // Writes one count row (column 1 the group, column 2 the count) and adds it to Statistik_Summe.
 void Anzahl_drucken(const Satz_Anzahl& satz);
 // Counts the kinds in order under the criteria into a new report: header lines (of the last
@@ -128,9 +133,10 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Anlagearten::Ar
 void Satz_drucken(const Satz_Statistik& satz, const SerienBrief::Satz_Serienbrief& zeile);
 // Lists the installations of the kinds in order under the criteria into a new report, one row
 // per installation (per chamber or medium with media grouping), and rebuilds the letter table
-// SB_STA with the same rows in one transaction. A clerk who may only read is told so and nothing
-// changes. False when the user cancelled or the letter table failed (the table is left as it
-// was, the report not shown), or a typed value is unreadable (shown, nothing listed).
+// SB_STA with the same rows in one transaction. A clerk who may only read gets the list and
+// nothing is written (SB_STA stays as it was). False when the user cancelled or the letter table
+// failed (the table is left as it was, the report not shown), or a typed value is unreadable
+// (shown, nothing listed).
 bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Anlagearten::Art*>& arten);
 
 } // namespace Statistik

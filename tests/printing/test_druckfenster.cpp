@@ -425,7 +425,7 @@ TEST_F(DruckTest, ChartDrawsEveryDataRowButNeverTheTotal)
     EXPECT_EQ(c->Titel_unten().count(QStringLiteral("Stadt:")), 1);
     EXPECT_EQ(c->Werte().size(), 3u);
 
-    // Years: every second bar labelled with the year's last two digits.
+    // Years: every bar that has room is labelled with the year's last two digits.
     f->Drucken_UeberSchrift(nullptr, QStringLiteral("Anlagen nach Baujahr"));
     for (const char* j : {"1998", "1999", "2000", "2001"}) {
         f->Drucken_Inhalt(1, 1, QString::fromLatin1(j));
@@ -433,7 +433,7 @@ TEST_F(DruckTest, ChartDrawsEveryDataRowButNeverTheTotal)
         ++Module1::Ausgabe_Zeile;
     }
     c->Grafikladen(f, 103);
-    EXPECT_EQ(c->Beschriftungen(), (QStringList{"98", "", "0", ""}));
+    EXPECT_EQ(c->Beschriftungen(), (QStringList{"98", "99", "0", "1"}));
 
     // No data rows: no bars, the axis up to 5.
     f->Drucken_UeberSchrift(nullptr, QStringLiteral("Leer"));
@@ -520,11 +520,10 @@ TEST_F(DruckTest, JahresdiagrammBehaeltJedeBeschriftung)
     ASSERT_EQ(reihe->barSets().size(), 1);
     EXPECT_EQ(reihe->barSets()[0]->count(), 5);
     ASSERT_EQ(kategorien.size(), 5);
-    EXPECT_EQ(kategorien[0], QStringLiteral("97"));
-    EXPECT_EQ(kategorien[2], QStringLiteral("99"));
-    EXPECT_EQ(kategorien[4], QStringLiteral("0"));
-    EXPECT_TRUE(kategorien[1].trimmed().isEmpty());
-    EXPECT_TRUE(kategorien[3].trimmed().isEmpty());
+    // Two labels "0" (2000 and "ohne Angabe") stay two categories.
+    QStringList beschriftet;
+    for (const QString& k : kategorien) beschriftet << k.trimmed();
+    EXPECT_EQ(beschriftet, QStringList({"97", "98", "99", "0", "0"}));
 }
 
 // The printer choice selects its number fields on entering only: "12" can be typed.

@@ -133,6 +133,29 @@ protected:
                                               {"MedienNr", QString::number(medium)}, {"PrüfungDat", datum},
                                               {"Prüfer", QString::fromUtf8(pruefer)}});
     }
+    // Two media of the filling station (case 1/1) and two of the separator (case 2/1); the HBV
+    // and JGS installations hold 1000,5 and 800 cbm, the HBV installation stores heating oil.
+    static void medien_und_volumen()
+    {
+        zeile(Anlagearten::Art_zu(QLatin1Char('A'))->kindbeschreibung(),
+              {{"AZ", "00000001"}, {"Nr", "1"}, {"Anlageart", "A"}, {"MediumNr", "1"}, {"MedienNr", "1"}, {"MedienInhalt", "Heizöl"}});
+        zeile(Anlagearten::Art_zu(QLatin1Char('A'))->kindbeschreibung(),
+              {{"AZ", "00000001"}, {"Nr", "1"}, {"Anlageart", "A"}, {"MediumNr", "1"}, {"MedienNr", "2"}, {"MedienInhalt", "Diesel"}});
+        for (const char* m : {"1", "2"})
+            zeile(Anlagearten::Art_zu(QLatin1Char('S'))->kindbeschreibung(),
+                  {{"AZ", "00000002"}, {"Nr", "1"}, {"Anlageart", "S"}, {"MediumNr", "1"}, {"MedienNr", m}, {"MedienInhalt", "Heizöl"}});
+        ausfuehren("UPDATE HBVAnlagen SET Rauminhalt = 1000.5, Stoffe = 'Heizöl'");
+        ausfuehren("UPDATE JGSAnlagen SET Rauminhalt = 800");
+    }
+    // Criteria of a volume range from von to bis as typed, with media grouping.
+    static Satz_Statistik volumen(const char* von, const char* bis)
+    {
+        Satz_Statistik s;
+        s.Gruppierung_Medien = 1;
+        s.Rauminhalt_von = QString::fromLatin1(von);
+        s.Rauminhalt_bis = QString::fromLatin1(bis);
+        return s;
+    }
     static std::vector<const Art*> alle_arten()
     {
         std::vector<const Art*> v;

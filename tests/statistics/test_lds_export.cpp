@@ -111,6 +111,27 @@ protected:
         hbv({"12345", 12, 2, "2001", 1, 0});
         rohrleitung({"99999", 1234567, 1, "abc"});
     }
+
+    // The file of the small register, line by line.
+    static QStringList kleines_register_zeilen()
+    {
+        const QString d = rechts("Düsseldorf", 30);
+        return {
+            // tank chamber: below ground wins, rounded volume, class 2, heating oil
+            zeile({"01234567", "0", "00001", "1", "2", "2", "05111", "026", d, "2", "1985", " ", rechts("1500", 11), "1", "345/000012L3M1   "}),
+            // second chamber: no volume, highest class digit, diesel with a capital
+            zeile({"01234567", "0", "00002", "1", "2", "3", "05111", "026", d, "2", "1985", " ", leer(11), "1", "345/000012L3M2   "}),
+            // tank without chamber: written with blanks where a chamber gives the values
+            zeile({"01234567", "0", "00003", "1", "2", " ", "05111", "026", d, "1", "0085", " ", leer(11), "2", "345/000012L4     "}),
+            // filling station: no year, empty zone, a town name with characters the file cannot hold
+            zeile({"01234567", "0", "00004", "2", "7", " ", "05111", "011", rechts("?ódz", 30), " ", "    ", "1", leer(11), "2",
+                   "321/000007A1     "}),
+            // HBV: its position, no volume
+            zeile({"01234567", "0", "00005", "4", "2", " ", "05111", "026", d, "1", "2001", " ", leer(11), "2", "345/000012H2     "}),
+            // pipeline of a case without town row, zone 5, a year that is no number
+            zeile({"01234567", "0", "00006", "5", "5", " ", "05111", "000", leer(30), " ", "    ", "1", leer(11), "2", "999/234567R1     "}),
+        };
+    }
 };
 
 TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
@@ -119,22 +140,7 @@ TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
     auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
     exportieren(*w);
 
-    const QString d = rechts("Düsseldorf", 30);
-    const QStringList erwartet = {
-        // tank chamber: below ground wins, rounded volume, class 2, heating oil
-        zeile({"01234567", "0", "00001", "1", "2", "2", "05111", "026", d, "2", "1985", " ", rechts("1500", 11), "1", "345/000012L3M1   "}),
-        // second chamber: no volume, highest class digit, diesel with a capital
-        zeile({"01234567", "0", "00002", "1", "2", "3", "05111", "026", d, "2", "1985", " ", leer(11), "1", "345/000012L3M2   "}),
-        // tank without chamber: written with blanks where a chamber gives the values
-        zeile({"01234567", "0", "00003", "1", "2", " ", "05111", "026", d, "1", "0085", " ", leer(11), "2", "345/000012L4     "}),
-        // filling station: no year, empty zone, a town name with characters the file cannot hold
-        zeile({"01234567", "0", "00004", "2", "7", " ", "05111", "011", rechts("?ódz", 30), " ", "    ", "1", leer(11), "2",
-               "321/000007A1     "}),
-        // HBV: its position, no volume
-        zeile({"01234567", "0", "00005", "4", "2", " ", "05111", "026", d, "1", "2001", " ", leer(11), "2", "345/000012H2     "}),
-        // pipeline of a case without town row, zone 5, a year that is no number
-        zeile({"01234567", "0", "00006", "5", "5", " ", "05111", "000", leer(30), " ", "    ", "1", leer(11), "2", "999/234567R1     "}),
-    };
+    const QStringList erwartet = kleines_register_zeilen();
     EXPECT_EQ(datei(), (erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
 
     ASSERT_EQ(meldungen.size(), 2u);
@@ -162,14 +168,51 @@ TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
     EXPECT_TRUE(w->Info()->text().isEmpty());
 }
 
+// Installations of a case without its operator row are not in the return: the file is the
+// same byte for byte, and the protocol names each left out installation once.
+TEST_F(LDSExport, AnlagenOhneBetriebsdatenFehlenUndStehenImProtokoll)
+{
+    kleines_register();
+    // A tank with two chambers and an HBV installation of case 12345/13, which has no operator row;
+    // a pipeline of it not subject to inspection is not in the return anyway.
+    tank({"12345", 13, 1, "1990"});
+    kammer("12345", 13, 1, 1, "Heizöl", "100", "2");
+    kammer("12345", 13, 1, 2, "Heizöl", "100", "2");
+    hbv({"12345", 13, 2, "2001"});
+    rohrleitung({"12345", 13, 3, "2001", 0, 0, 0});
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+    EXPECT_EQ(datei(), (kleines_register_zeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    const QStringList p = protokoll();
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(p.filter(QStringLiteral("keine Betriebsdaten")),
+              QStringList({"- 345/000013L1: keine Betriebsdaten zum Aktenzeichen, nicht exportiert",
+                           "- 345/000013H2: keine Betriebsdaten zum Aktenzeichen, nicht exportiert"}));
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("6 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 64);
+}
+
 TEST_F(LDSExport, NeueDatenbankOhneUpdateUndZweiterExportImMonatErsetztDenErsten)
 {
-    // Before the schema update the towns have no municipality number: "000", and the protocol says why.
+    // A first start gives the towns their municipality number: the number is written, and no
+    // protocol line asks for the schema update.
+    ASSERT_TRUE(Datenbank::Verbindung().record(QStringLiteral("Städte")).contains(QStringLiteral("GemeindeNr")));
     stadt("12345", "Essen");
+    ausfuehren(QStringLiteral("UPDATE \"Städte\" SET GemeindeNr = '05113026' WHERE AZ = '12345'"));
     fall("12345", 1, "Wasserschutzgebiet Zone I");
     rohrleitung({"12345", 1, 1, "2010"});
-    frueherer_export("eine viel längere Datei eines früheren Exports in diesem Monat\r\n");
     auto w = fenster_mit({"", "", "", "", "", "", ""});
+    exportieren(*w);
+    EXPECT_EQ(datei(), (zeile({"00000000", "0", "00001", "5", "1", " ", leer(5), "026", rechts("Essen", 30), " ", "2010", " ", leer(11), "2",
+                               "345/000001R1     "})
+                        + QStringLiteral("\r\n"))
+                           .toLatin1());
+    EXPECT_TRUE(protokoll().filter(QStringLiteral("GemeindeNr")).isEmpty());
+
+    // A database made before the municipality number (the column dropped): "000", and the
+    // protocol says why.
+    ausfuehren(QStringLiteral("ALTER TABLE \"Städte\" DROP COLUMN GemeindeNr"));
+    frueherer_export("eine viel längere Datei eines früheren Exports in diesem Monat\r\n");
     exportieren(*w);
     const QString ohne_optionen = zeile({"00000000", "0", "00001", "5", "1", " ", leer(5), "000", rechts("Essen", 30), " ", "2010", " ",
                                          leer(11), "2", "345/000001R1     "});

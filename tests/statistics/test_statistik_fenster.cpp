@@ -10,6 +10,7 @@
 #include "lists/Fenster4_Hilfen.h"
 #include "platform/Hilfefenster.h"
 #include "platform/Tabelle.h"
+#include "printing/Drucker.h"
 #include "printing/Druckfenster.h"
 #include "printing/frmChart.h"
 #include "statistics/Statistik.h"
@@ -22,6 +23,14 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QValueAxis>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,6 +98,33 @@ protected:
         return l;
     }
     static bool bericht_sichtbar() { return Druckfenster::geladen() && Druckfenster::Instanz()->isVisible(); }
+
+    // The value axis' labels of the chart as drawn, bottom to top; each must stand at the tick of
+    // its own value (within a tenth of a step), or the test fails.
+    static std::vector<int> achsenbeschriftungen(frmChart* c)
+    {
+        c->show();
+        QTest::qWait(50);
+        QChart* chart = c->Diagramm();
+        const QRectF flaeche = chart->plotArea();
+        const auto* y = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        std::vector<std::pair<double, int>> l;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!t || !t->isVisible() || t->toPlainText().isEmpty() || t->sceneBoundingRect().right() > flaeche.left() + 1) continue;
+            bool ok = false;
+            const int beschriftung = t->toPlainText().toInt(&ok);
+            EXPECT_TRUE(ok) << t->toPlainText().toStdString();
+            const double mitte = t->sceneBoundingRect().center().y();
+            const double wert = y->min() + (flaeche.bottom() - mitte) / flaeche.height() * (y->max() - y->min());
+            EXPECT_NEAR(wert, beschriftung, 0.1 * c->Achse_Schritt()) << t->toPlainText().toStdString();
+            l.emplace_back(wert, beschriftung);
+        }
+        std::sort(l.begin(), l.end());
+        std::vector<int> v;
+        for (const auto& [wert, b] : l) v.push_back(b);
+        return v;
+    }
 
     std::unique_ptr<Statistik_Fenster> st;
 };
@@ -384,10 +420,36 @@ TEST_F(StatistikFensterTest, JahreszaehlungMitDiagramm)
     ASSERT_EQ(achsen.size(), 1);
     const QStringList kategorien = static_cast<QBarCategoryAxis*>(achsen[0])->categories();
     ASSERT_EQ(kategorien.size(), 3);
-    // Every other year is labelled by its last two digits.
-    EXPECT_EQ(kategorien[0], QStringLiteral("0"));
-    EXPECT_TRUE(kategorien[1].trimmed().isEmpty());
-    EXPECT_EQ(kategorien[2], QStringLiteral("1"));
+    // Every year has room for its label, its last two digits.
+    EXPECT_EQ(kategorien, QStringList({"0", "95", "1"}));
+    // The value axis: whole-number ticks from 0 to at least 2 + 5, each label its own tick.
+    EXPECT_EQ(achsenbeschriftungen(frmChart::Instanz()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Many years leave no room under each bar: the first and every second one after it are labelled.
+// Larger counts step the value axis by a whole 2, 5, 10 ...; every label stands at its tick.
+TEST_F(StatistikFensterTest, DiagrammBeschriftetJahreMitPlatzUndGanzeZahlen)
+{
+    Statistik_Fenster* w = oeffnen();
+    int medium = 10;
+    for (int j = 1940; j < 2020; ++j)
+        for (int n = 0; n < (j == 1990 ? 23 : 1); ++n) {
+            anlage(QLatin1Char('H'), AZ, 1, ++medium, QString(), QString());
+            sql(QStringLiteral("UPDATE HBVAnlagen SET AufstellungDat = '%1-06-01' WHERE MediumNr = %2").arg(j).arg(medium));
+        }
+    klicken(w->Check1(3));
+    klicken(w->CheckGroup(2));
+    ok();
+    QTest::mouseClick(Druckfenster::Instanz()->Grafik(), Qt::LeftButton);
+    ASSERT_TRUE(frmChart::geladen());
+    frmChart* c = frmChart::Instanz();
+    const QStringList b = c->Beschriftungen();
+    ASSERT_EQ(b.size(), 81);   // "ohne Angabe" and 80 years
+    for (int i = 0; i < b.size(); ++i) EXPECT_EQ(b[i].isEmpty(), i % 2 == 1) << i;
+    EXPECT_EQ(b[2], QStringLiteral("41"));
+    // Up to 23 + 5: steps of 5 up to 30.
+    EXPECT_EQ(c->Achse_Schritt(), 5);
+    EXPECT_EQ(achsenbeschriftungen(c), (std::vector<int>{0, 5, 10, 15, 20, 25, 30}));
 }
 
 TEST_F(StatistikFensterTest, EscBrichtDenLaufAb)
@@ -438,12 +500,16 @@ TEST_F(StatistikFensterTest, DatensaetzeMitSpaltenUndBriefzeilen)
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_STA")), QStringList({"0"}));
 }
 
-// Read-only access counts without touching the letter table, but lists nothing.
+// Read-only access counts and lists without writing: the letter table, its view and the
+// installation tables keep their rows, and the window says the letter rows were not written.
 TEST_F(StatistikFensterTest, NurLesenderZugriff)
 {
     Statistik_Fenster* w = oeffnen();
     sql(QStringLiteral("CREATE TABLE IF NOT EXISTS SB_STA (WVL_AZ TEXT)"));
     sql(QStringLiteral("INSERT INTO SB_STA (WVL_AZ) VALUES ('alt')"));
+    const QString zaehlen = QStringLiteral("SELECT (SELECT COUNT(*) FROM Lagerbehälter) || '/' || (SELECT COUNT(*) FROM Rohrleitungen)"
+                                           " || '/' || (SELECT COUNT(*) FROM SB_STA)");
+    const QStringList vorher = werte(zaehlen);
     Module1::Nur_Lesen = 1;
     klicken(w->Check1(1));
     ok();
@@ -451,10 +517,124 @@ TEST_F(StatistikFensterTest, NurLesenderZugriff)
     EXPECT_EQ(bericht(), QStringList({"Lagerbehälter|4"}));
     Druckfenster::Instanz()->hide();
     anzeige(w, 1);
+    klicken(w->Check1(4));
     ok();
-    EXPECT_EQ(gezeigt(), QStringList({"Sie haben nur lesenden Zugriff !"}));
-    EXPECT_FALSE(bericht_sichtbar());
+    EXPECT_TRUE(gezeigt().isEmpty());
+    ASSERT_TRUE(bericht_sichtbar());
+    EXPECT_EQ(bericht().size(), 6);
+    EXPECT_EQ(w->Info()->text(), QStringLiteral("Nur lesender Zugriff: die Serienbrief-Zeilen (SB_STA) wurden nicht geschrieben."));
     EXPECT_EQ(werte(QStringLiteral("SELECT WVL_AZ FROM SB_STA")), QStringList({"alt"}));
+    EXPECT_EQ(werte(zaehlen), vorher);
+}
+
+// The bar steps once per row of each kind, its maximum the kind's row count, and reaches it.
+TEST_F(StatistikFensterTest, FortschrittJeArtBisZurZeilenzahl)
+{
+    Statistik_Fenster* w = oeffnen();
+    std::vector<std::pair<int, int>> schritte;   // value, maximum
+    QObject::connect(w->PB(), &QProgressBar::valueChanged, w, [&](int wert) { schritte.emplace_back(wert, w->PB()->maximum()); });
+    struct Fall {
+        int anzeige;
+        std::vector<std::pair<int, int>> erwartet;   // per kind: maximum, last value
+    };
+    // The list: four tanks, two pipelines; the count by kind: one row each.
+    const Fall faelle[] = {{1, {{4, 4}, {2, 2}}}, {0, {{1, 1}, {1, 1}}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.anzeige);
+        anzeige(w, f.anzeige);
+        if (!w->Check1(1)->isChecked()) klicken(w->Check1(1));
+        if (!w->Check1(4)->isChecked()) klicken(w->Check1(4));
+        schritte.clear();
+        ok();
+        ASSERT_TRUE(bericht_sichtbar());
+        // Runs of one maximum: each kind counts up to its row count, one step per row.
+        std::vector<std::pair<int, int>> je_art;
+        int schritte_der_art = 0;
+        for (const auto& [wert, maximum] : schritte) {
+            if (maximum == 0) continue;
+            if (je_art.empty() || wert == 0) {
+                je_art.emplace_back(maximum, wert);
+                schritte_der_art = 0;
+                continue;
+            }
+            EXPECT_EQ(je_art.back().first, maximum);
+            EXPECT_EQ(wert, je_art.back().second + 1);
+            je_art.back().second = wert;
+            ++schritte_der_art;
+        }
+        EXPECT_EQ(je_art, f.erwartet);
+        EXPECT_FALSE(w->PB()->isVisible());
+    }
+}
+
+// The printed list: rows as high as their text, so the two-line site cells overprint nothing,
+// and the criteria line wraps within the page instead of running off it (read back from the PDF
+// with each word's box).
+TEST_F(StatistikFensterTest, ListeDruckZeilenSoHochWieIhrText)
+{
+    sql(QStringLiteral("UPDATE Betriebsdaten SET LagerOrt = 'Industriegebiet Nord', LagerStr = 'Hafenstraße', LagerHNr = '12'"));
+    const QString pdf = ordner() + QStringLiteral("/liste.pdf");
+    Plattform::Druckereinrichtung_setzen([pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::A5));
+    });
+    Module1::Thema_Name = QStringLiteral("Standard");
+    Drucker::Druckdialog_setzen([](QPrinter&, int& kopien) {
+        kopien = 1;
+        return true;
+    });
+    Statistik_Fenster* w = oeffnen();
+    anzeige(w, 1);
+    for (int i = 1; i <= 6; ++i) klicken(w->Check1(i));
+    klicken(w->CheckGroup(3));
+    ok();
+    ASSERT_TRUE(bericht_sichtbar());
+    QTest::mouseClick(Druckfenster::Instanz()->Command1(1), Qt::LeftButton);
+    Plattform::Druckereinrichtung_setzen({});
+    Drucker::Werte_zuruecksetzen();
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression seite(QStringLiteral("<page width=\"([\\d.]+)\""));
+    const double breite = seite.match(html).captured(1).toDouble();
+    ASSERT_GT(breite, 0);
+    struct Wort {
+        QRectF r;
+        QString text;
+    };
+    std::vector<std::vector<Wort>> seiten;
+    const QRegularExpression wort(QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = wort.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            seiten.emplace_back();
+            continue;
+        }
+        seiten.back().push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                                 m.captured(5)});
+    }
+    ASSERT_FALSE(seiten.empty());
+    QStringList alle;
+    int nord = 0;
+    for (const auto& ws : seiten)
+        for (size_t i = 0; i < ws.size(); ++i) {
+            alle << ws[i].text;
+            nord += ws[i].text == QStringLiteral("Nord") ? 1 : 0;
+            EXPECT_LE(ws[i].r.right(), breite) << ws[i].text.toStdString();
+            for (size_t j = i + 1; j < ws.size(); ++j) {
+                const QRectF schnitt = ws[i].r.intersected(ws[j].r);
+                EXPECT_FALSE(schnitt.width() > 0.5 && schnitt.height() > 0.5)
+                    << ws[i].text.toStdString() << " / " << ws[j].text.toStdString();
+            }
+        }
+    // Every list row's site in full, and the whole criteria line.
+    EXPECT_EQ(nord, bericht().size());
+    for (const char* t : {"JGS-Anlagen", "(gruppiert", "Medien)"}) EXPECT_TRUE(alle.contains(QString::fromUtf8(t))) << t << " in " << alle.join(QLatin1Char(' ')).left(600).toStdString();
 }
 
 TEST_F(StatistikFensterTest, FallsucheLaedtDenKopf)

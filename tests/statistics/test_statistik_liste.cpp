@@ -5,6 +5,7 @@
 #include "statistics/Statistik_Hilfen.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -86,6 +87,54 @@ TEST_F(StatistikListeTest, ListetJedeAnlageAllerArtenUndFuelltSB_STA)
     EXPECT_EQ(q.value(0).toInt(), 9);
     // No total row in a list.
     EXPECT_FALSE(gedruckt.zellen.join(QLatin1Char(' ')).contains(QStringLiteral("Gesamt")));
+}
+
+// A volume range in the list, all kinds, media grouping: each kind's rows are those the
+// register's statement selects on the same file (tank chambers by their volume, HBV and JGS
+// installations by their own, the other kinds unfiltered, one row per chamber or medium).
+TEST_F(StatistikListeTest, RauminhaltBereichJeArtWieDieAnweisungDesRegisters)
+{
+    medien_und_volumen();
+    struct Fall {
+        const char *von, *bis;
+        double von_zahl, bis_zahl;
+        QStringList erwartet;   // column 4 of the rows, in list order
+    };
+    const Fall faelle[] = {
+        {"500", "2.000", 500, 2000, {"A1M1", "A1M2", "H1", "R1", "S1M1", "S1M2", "J1"}},
+        {"2,5", "8", 2.5, 8, {"L1M1", "L2M1", "A1M1", "A1M2", "R1", "S1M1", "S1M2"}},
+        {"1.000", "0", 1000, 0, {"A1M1", "A1M2", "H1", "R1", "S1M1", "S1M2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.von + std::string(" - ") + f.bis);
+        const Satz_Statistik s = volumen(f.von, f.bis);
+        gedruckt = {};
+        ASSERT_TRUE(Statistik::Datensaetze(s, alle_arten()));
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+        QStringList anlagen;
+        for (const QString& z : liste()) anlagen << z.section(QLatin1Char('|'), 3, 3);
+        QStringList register_zeilen;
+        for (const Art* a : alle_arten()) {
+            const QString t = a->tabelle, m = a->kindtabelle;
+            const QChar k = a->buchstabe;
+            QString sql = QStringLiteral("SELECT DISTINCT %1.Anlageart || %1.MediumNr || %2 FROM %1, Betriebsdaten%3 WHERE "
+                                         "Betriebsdaten.Nr = %1.Nr AND Betriebsdaten.AZ = %1.AZ")
+                              .arg(t, m.isEmpty() ? QStringLiteral("''") : QStringLiteral("'M' || %1.MedienNr").arg(m),
+                                   m.isEmpty() ? QString() : QStringLiteral(", ") + m);
+            if (!m.isEmpty()) sql += QStringLiteral(" AND %1.Nr = %2.Nr AND %1.AZ = %2.AZ AND %1.MediumNr = %2.MediumNr").arg(t, m);
+            const bool volumen = k == u'L' || k == u'H' || k == u'J';
+            const QString v = (k == u'L' ? m : t) + QStringLiteral(".Rauminhalt");
+            if (volumen && f.von_zahl > 0) sql += QStringLiteral(" AND %1 >= %2").arg(v).arg(f.von_zahl);
+            if (volumen && f.bis_zahl > 0) sql += QStringLiteral(" AND %1 <= %2").arg(v).arg(f.bis_zahl);
+            sql += m.isEmpty() ? QStringLiteral(" ORDER BY %1.AZ, %1.Nr, %1.MediumNr").arg(t)
+                               : QStringLiteral(" ORDER BY %1.AZ, %1.Nr, %1.MediumNr, %2.MedienNr").arg(t, m);
+            QSqlQuery q(Datenbank::Verbindung());
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+            while (q.next()) register_zeilen << q.value(0).toString();
+        }
+        EXPECT_EQ(anlagen, register_zeilen);
+        EXPECT_EQ(anlagen, f.erwartet);
+    }
 }
 
 TEST_F(StatistikListeTest, KriterienGebenSpaltenUndZellen)
@@ -188,20 +237,18 @@ TEST_F(StatistikListeTest, AbbruchNurLesenUndFehlerLassenSB_STAWieEsWar)
     nur_meier.AZ = QStringLiteral("00000001");
     nur_meier.Nr = 1;
 
-    // A clerk who may only read: told so, nothing listed, nothing changed.
+    // A clerk who may only read gets the list, and nothing is written: no letter rows.
     Module1::Nur_Lesen = 1;
     meldungen.clear();
     gedruckt = {};
     gezeigt = 0;
-    Statistik::Statistik_Anzeige = 0;
-    EXPECT_FALSE(Statistik::Datensaetze(nur_meier, lager));
-    EXPECT_EQ(Statistik::Statistik_Anzeige, 0);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
-    EXPECT_TRUE(gedruckt.zellen.isEmpty());
-    EXPECT_EQ(gezeigt, 0);
-    EXPECT_EQ(sb_sta(), vorher);
+    ASSERT_TRUE(Statistik::Datensaetze(nur_meier, lager));
+    EXPECT_EQ(Statistik::Statistik_Anzeige, 1);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(gedruckt.zellen.filter(QRegularExpression(QStringLiteral("^\\d+:4:"))).size(), 3);
+    EXPECT_EQ(gezeigt, 1);
     Module1::Nur_Lesen = 0;
+    gezeigt = 0;
 
     // Esc on the first row, confirmed: the run stops, the report is not shown, the letter
     // table keeps the last completed run.

@@ -91,35 +91,131 @@ TEST_F(StatistikTest, KriterienGebenBedingungKopfzeilenUndAnzahl)
         EXPECT_EQ(gedruckt.kopf, kopf);
     }
     (void)leer;
+
+    // The case in the header as the case window shows it, through the display pictures.
+    struct Bild {
+        const char *format_az, *format_nr, *erwartet;
+    };
+    for (const Bild& f : {Bild{"000-00000", "0000", "000-00001 / 0011"}, Bild{"", "", "00000001 / 11"}}) {
+        Module1::Format_AZ = QString::fromLatin1(f.format_az);
+        Module1::Format_Nr = QString::fromLatin1(f.format_nr);
+        Satz_Statistik s;
+        s.AZ = QStringLiteral("00000001");
+        s.Nr = 11;
+        Statistik::Bedingung b;
+        Statistik::Anzahl_Text(s, *lager, b);
+        ASSERT_EQ(b.kopf.size(), 2u);
+        EXPECT_EQ(b.kopf[1], (Kopfzeile{"Aktenzeichen:", QString::fromLatin1(f.erwartet)}));
+    }
 }
 
 TEST_F(StatistikTest, RauminhaltGiltJeKammerOderFuerDasEigeneVolumen)
 {
-    ausfuehren("UPDATE HBVAnlagen SET Rauminhalt = 12.5");
-    ausfuehren("UPDATE JGSAnlagen SET Rauminhalt = 3");
+    ausfuehren("UPDATE HBVAnlagen SET Rauminhalt = 1000.5");
+    ausfuehren("UPDATE JGSAnlagen SET Rauminhalt = 800");
     const std::vector<const Art*> arten{Anlagearten::Art_zu(QLatin1Char('L')), Anlagearten::Art_zu(QLatin1Char('H')),
                                         Anlagearten::Art_zu(QLatin1Char('J')), Anlagearten::Art_zu(QLatin1Char('R'))};
     struct Fall {
         const char *von, *bis;
         QStringList erwartet;
     };
-    // Counted per chamber for tanks (2,5, 10 and 7 cbm); a pipeline has no volume and is not filtered.
+    // Chambers of 2,5 and 10 cbm (tank 1) and 7 cbm (tank 2): a tank counts once when one of its
+    // chambers is in range. A pipeline has no volume and is not filtered. "2.000" is two thousand.
     const Fall faelle[] = {
-        {"2,5", "12,5", {"Lagerbehälter=3", "HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=6"}},
-        {"5", "0", {"Lagerbehälter=2", "HBV-Anlagen=1", "Rohrleitungen=1", "Gesamt=4"}},
-        {"0", "3", {"Lagerbehälter=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=3"}},
-        {"2.5", "1.000,5", {"Lagerbehälter=3", "HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=6"}},
+        {"2,5", "12,5", {"Lagerbehälter=2", "Rohrleitungen=1", "Gesamt=3"}},
+        {"500", "2.000", {"HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=3"}},
+        {"5", "0", {"Lagerbehälter=2", "HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=5"}},
+        {"0", "3", {"Lagerbehälter=1", "Rohrleitungen=1", "Gesamt=2"}},
+        {"2.5", "1.000,5", {"Lagerbehälter=2", "HBV-Anlagen=1", "JGS-Anlagen=1", "Rohrleitungen=1", "Gesamt=5"}},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.von);
-        Satz_Statistik s;
-        s.Gruppierung_Medien = 1;
-        s.Rauminhalt_von = QString::fromLatin1(f.von);
-        s.Rauminhalt_bis = QString::fromLatin1(f.bis);
+        SCOPED_TRACE(f.von + std::string(" - ") + f.bis);
+        const Satz_Statistik s = volumen(f.von, f.bis);
         gedruckt = {};
         ASSERT_TRUE(Statistik::Zaehlen(s, arten));
         EXPECT_EQ(zeilen(), f.erwartet);
         EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+    }
+}
+
+// Counts by kind against the count statement as the installation register defines it, run on
+// the same file: COUNT(DISTINCT file number, case number, installation) per kind over the kind's
+// table joined with Betriebsdaten and, under media grouping, with its chambers or media, whose
+// conditions select. Filling station and separator have two media each, tank 1 two chambers.
+TEST_F(StatistikTest, ZaehlungJeArtGleichDerAnweisungDesRegisters)
+{
+    medien_und_volumen();
+    ASSERT_EQ(Module1::Fehler_Zaehler, 0);
+
+    // The register's statement of a kind; the numbers joined padded, as a conversion to a
+    // fixed-width text joins them on the servers.
+    const auto anweisung = [](const Art& a, bool medien, double von, double bis, const QString& inhalt) {
+        const QString t = a.tabelle, m = a.kindtabelle;
+        const bool kinder = medien && !m.isEmpty();
+        QString sql = QStringLiteral("SELECT %1.Anlageart, COUNT(DISTINCT %1.AZ || printf('%10d', %1.Nr) || printf('%10d', %1.MediumNr)) FROM %1, Betriebsdaten").arg(t);
+        if (kinder) sql += QStringLiteral(", ") + m;
+        sql += QStringLiteral(" WHERE ");
+        if (kinder) sql += QStringLiteral("%1.Nr = %2.Nr AND %1.AZ = %2.AZ AND %1.MediumNr = %2.MediumNr AND ").arg(t, m);
+        sql += QStringLiteral("Betriebsdaten.Nr = %1.Nr AND Betriebsdaten.AZ = %1.AZ").arg(t);
+        const QChar k = a.buchstabe;
+        if (!inhalt.isEmpty() && kinder) sql += QStringLiteral(" AND %1.MedienInhalt = '%2'").arg(m, inhalt);
+        if (!inhalt.isEmpty() && (k == u'H' || k == u'J')) sql += QStringLiteral(" AND %1.Stoffe = '%2'").arg(t, inhalt);
+        const bool volumen = medien && (m == QStringLiteral("LagerBKammern") || k == u'H' || k == u'J');
+        const QString v = (m == QStringLiteral("LagerBKammern") ? m : t) + QStringLiteral(".Rauminhalt");
+        if (volumen && von > 0) sql += QStringLiteral(" AND %1 >= %2").arg(v).arg(von);
+        if (volumen && bis > 0) sql += QStringLiteral(" AND %1 <= %2").arg(v).arg(bis);
+        return sql + QStringLiteral(" GROUP BY %1.Anlageart").arg(t);
+    };
+    struct Fall {
+        const char* name;
+        bool medien;
+        const char *von, *bis;
+        double von_zahl, bis_zahl;
+        const char* inhalt;
+        QStringList erwartet;   // what the register's statements give, checked against them below
+    };
+    const Fall faelle[] = {
+        {"ohne Kriterium", false, "0", "0", 0, 0, "",
+         {"Lagerbehälter=4", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=9"}},
+        // Only installations with a chamber or medium remain; each counts once.
+        {"Gruppierung Medien", true, "0", "0", 0, 0, "", {"Lagerbehälter=2", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1",
+                                                          "Abscheider=1", "JGS-Anlagen=1", "Gesamt=7"}},
+        {"Rauminhalt ab 5 je Kammer", true, "5", "0", 5, 0, "", {"Lagerbehälter=2", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1",
+                                                                 "Abscheider=1", "JGS-Anlagen=1", "Gesamt=7"}},
+        {"Rauminhalt 2,5 bis 12,5", true, "2,5", "12,5", 2.5, 12.5, "",
+         {"Lagerbehälter=2", "Abfüllplätze=1", "Rohrleitungen=1", "Abscheider=1", "Gesamt=5"}},
+        {"Rauminhalt 500 bis 2.000", true, "500", "2.000", 500, 2000, "",
+         {"Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=5"}},
+        // Without media grouping a volume selects nothing: every installation counts.
+        {"Rauminhalt ohne Gruppierung", false, "5", "0", 5, 0, "",
+         {"Lagerbehälter=4", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=9"}},
+        {"Inhalt Heizöl je Kammer", true, "0", "0", 0, 0, "Heizöl",
+         {"Lagerbehälter=2", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "Gesamt=6"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Satz_Statistik s;
+        s.Gruppierung_Medien = f.medien ? 1 : 0;
+        s.Rauminhalt_von = QString::fromLatin1(f.von);
+        s.Rauminhalt_bis = QString::fromLatin1(f.bis);
+        s.MedienInhalt = QString::fromUtf8(f.inhalt);
+        gedruckt = {};
+        ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
+        EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+        QStringList register_zeilen;
+        int summe = 0;
+        for (const Art* a : alle_arten()) {
+            QSqlQuery q(Datenbank::Verbindung());
+            const QString sql = anweisung(*a, f.medien, f.von_zahl, f.bis_zahl, QString::fromUtf8(f.inhalt));
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+            while (q.next()) {
+                register_zeilen << a->titel + QLatin1Char('=') + q.value(1).toString();
+                summe += q.value(1).toInt();
+            }
+        }
+        if (register_zeilen.size() >= 2) register_zeilen << QStringLiteral("Gesamt=%1").arg(summe);
+        EXPECT_EQ(zeilen(), register_zeilen);
+        EXPECT_EQ(zeilen(), f.erwartet);
     }
 }
 
