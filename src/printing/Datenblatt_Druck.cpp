@@ -16,9 +16,13 @@ namespace {
 constexpr double Einheiten_je_Zoll = 720.0;
 constexpr double Einheiten_je_Twip = Einheiten_je_Zoll / 1440.0;
 constexpr double Rand = 20;            // inner cell margin left and right
-// Above and below a line of text: a row of 10-point type is as high as a spreadsheet's usual
-// row (12.75 points), so an installation's block of about 50 rows fits one A4 page.
-constexpr double Rand_senkrecht = 5;
+constexpr double Rand_senkrecht = 5;   // above and below the text of a multi-line cell
+// Heights do not follow the line spacing of whatever font stands in for Arial (between 1.15
+// and 1.37 of the size): a row is as high as a spreadsheet's usual row, 12.75 points at 10
+// points, and a header line 1.2 times its size. So the pages are the same on every machine,
+// and an installation's block of about 52 rows fits one A4 page.
+constexpr double Zeile_je_Groesse = 12.75;   // units of row height per point of font size
+constexpr double Kopfzeile_je_Pixel = 1.2;
 constexpr double Standard_Zeichen = 8.43;   // the grid's default column width
 const QString Schrift = QStringLiteral("Arial");
 
@@ -37,7 +41,7 @@ struct Masse {
           fm(normal), fm_fett(fett)
     {
         zeichen = fm.horizontalAdvance(QLatin1Char('0'));
-        standard = fm.lineSpacing() + 2 * Rand_senkrecht;
+        standard = Zeile_je_Groesse * b.einstellungen.schriftgroesse;
         for (int s = 1; s <= b.spalten(); ++s) {
             const double z = b.breite(s) > 0 ? b.breite(s) : Standard_Zeichen;
             // Character units as a spreadsheet counts them: the digit width and five pixels of margin.
@@ -55,7 +59,7 @@ struct Masse {
     double text_hoehe(const Zelle& c, double breite) const
     {
         const QFontMetricsF& m = c.fett ? fm_fett : fm;
-        if (!c.mehrzeilig || c.text.isEmpty()) return std::max(standard, m.lineSpacing() + 2 * Rand_senkrecht);
+        if (!c.mehrzeilig || c.text.isEmpty()) return standard;
         const QRectF r = m.boundingRect(QRectF(0, 0, std::max(1.0, breite - 2 * Rand), 1e7), Qt::TextWordWrap, c.text);
         return std::max(standard, std::max(m.lineSpacing(), r.height()) + 2 * Rand_senkrecht);
     }
@@ -85,12 +89,13 @@ std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse)
     bool fett = false, rechts = false;
     const auto abschliessen = [&] {
         Kopfzeile& z = zeilen.back();
-        const QFontMetricsF m(schrift(familie, groesse, fett));
-        z.hoehe = m.lineSpacing();
+        const QFont f = schrift(familie, groesse, fett);
+        const QFontMetricsF m(f);
+        z.hoehe = Kopfzeile_je_Pixel * f.pixelSize();
         z.oberlaenge = m.ascent();
         for (const Lauf& l : z.laeufe) {
             const QFontMetricsF lm(l.font);
-            z.hoehe = std::max(z.hoehe, lm.lineSpacing());
+            z.hoehe = std::max(z.hoehe, Kopfzeile_je_Pixel * l.font.pixelSize());
             z.oberlaenge = std::max(z.oberlaenge, lm.ascent());
         }
     };
@@ -280,7 +285,9 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                     p.setFont(f);
                     schrift = &f;
                 }
-                QRectF text(x + Rand, oben_z + Rand_senkrecht, w - 2 * Rand, h - 2 * Rand_senkrecht);
+                // A single line is centred in its row, however tall the font's own line is.
+                QRectF text = c.mehrzeilig ? QRectF(x + Rand, oben_z + Rand_senkrecht, w - 2 * Rand, h - 2 * Rand_senkrecht)
+                                           : QRectF(x + Rand, oben_z, w - 2 * Rand, h);
                 int flags = c.mehrzeilig ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
                 flags |= c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
                 const double noetig = c.mehrzeilig ? 0 : (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
@@ -305,7 +312,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 const bool schneiden = c.mehrzeilig || noetig > text.width();
                 if (schneiden) {
                     p.save();
-                    p.setClipRect(text.adjusted(-Rand, -Rand_senkrecht, Rand, Rand_senkrecht));
+                    p.setClipRect(QRectF(text.left() - Rand, oben_z, text.width() + 2 * Rand, h));
                 }
                 p.drawText(text, flags, c.text);
                 if (schneiden) p.restore();

@@ -651,8 +651,8 @@ TEST_F(Datenblaetter_Test, ABlockLongerThanAPageLeavesNoHeadingOrSingleRowAlone)
         const Datenblatt::Blatt b = bauen(QStringLiteral("Lagerbehälter"));
         Datenblatt::Drucker_einrichten(b, drucker);
         const auto seiten = Datenblatt::Seiten(b, drucker);
-        // A block of 50 rows (the last row is the empty break row) fits one page.
-        if (b.zeilen() - 1 <= 50) EXPECT_EQ(seiten.size(), 1u) << k << " chambers";
+        // A block of 52 rows (the last row is the empty break row) fits one page.
+        if (b.zeilen() - 1 <= 52) EXPECT_EQ(seiten.size(), 1u) << k << " chambers, " << b.zeilen() << " rows";
         for (size_t i = 0; i < seiten.size(); ++i) {
             int letzte = 0;
             EXPECT_GE(volle_zeilen(b, seiten[i].first, seiten[i].second, &letzte), 2) << k << " chambers, page " << i + 1;
