@@ -2,7 +2,8 @@
 # make test - install what is missing, build, run every test
 PACKAGES := cmake g++ ninja-build ccache pkg-config qt6-base-dev qt6-charts-dev libqt6sql6-sqlite \
             libqt6sql6-odbc unixodbc-dev libsqliteodbc libxlsxwriter-dev mdbtools-dev libsqlite3-dev \
-            libgtest-dev libbenchmark-dev xvfb xauth poppler-utils unzip
+            libgtest-dev libbenchmark-dev xvfb xauth poppler-utils unzip \
+            qt6-translations-l10n
 BUILD ?= build
 DATA_HOME := $(or $(XDG_DATA_HOME),$(HOME)/.local/share)
 DATA_DIR := $(DATA_HOME)/Veltrana

@@ -1,16 +1,19 @@
 // The tank sheet of a case with 200 tanks of 5 chambers each: the time from opening the print
-// preview to its first page shown, and the building of the sheet alone.
+// preview to its first page shown, and the building of the sheet alone, with the rows it
+// writes and the pages it prints on.
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
 #include "printing/Datenblaetter.h"
+#include "printing/Datenblatt_Druck.h"
 #include "printing/frmPreview.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -91,6 +94,10 @@ void BM_Tankblatt_bauen(benchmark::State& state)
     Datenblatt::Beschriftungen l;
     for (auto _ : state) Datenblaetter::Bauen(QStringLiteral("Lagerbehälter"), fall, blatt, l);
     state.counters["Zeilen"] = blatt.zeilen();
+    // The pages it prints on, beside its rows: one tank to a page.
+    QPrinter drucker(QPrinter::HighResolution);
+    Datenblatt::Drucker_einrichten(blatt, drucker);
+    state.counters["Seiten"] = static_cast<double>(Datenblatt::Seiten(blatt, drucker).size());
 }
 BENCHMARK(BM_Tankblatt_bauen)->Unit(benchmark::kMillisecond);
 

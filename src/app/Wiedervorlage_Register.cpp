@@ -40,6 +40,7 @@ const bool eingetragen = [] {
         drucken(grid, kopf, Drucker::Druck_Anzahl);
     };
     Wiedervorlage_Dienste::Arbeitsmappe_speichern = Arbeitsmappe::Tabelle_speichern;
+    Wiedervorlage_Dienste::Arbeitsmappe_fehler = Arbeitsmappe::Fehlermeldung;
     frmPruefung_Serienbrief::Starten = [](const frmPruefung_Serienbrief::Brief& b, const QString& titel) {
         SerienBrief::Pruefung_Serienbrief(b, titel);
     };

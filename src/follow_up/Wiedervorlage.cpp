@@ -813,7 +813,9 @@ void Wiedervorlage::Excel_Export()
         ok = Wiedervorlage_Dienste::Arbeitsmappe_speichern && Wiedervorlage_Dienste::Arbeitsmappe_speichern(*grid_, datei, QStringLiteral("Mappe1"));
     }
     if (!ok) {
-        Module1::Meldung_anzeigen(QStringLiteral("Excel Export fehlgeschlagen !"), 64, windowTitle());
+        Module1::Meldung_anzeigen(Wiedervorlage_Dienste::Arbeitsmappe_fehler ? Wiedervorlage_Dienste::Arbeitsmappe_fehler()
+                                                                             : QStringLiteral("Excel Export fehlgeschlagen !"),
+                                  64, windowTitle());
         return;
     }
     QString name = datei.chopped(5);

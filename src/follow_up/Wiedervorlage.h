@@ -28,6 +28,8 @@ namespace Wiedervorlage_Dienste {
 inline std::function<void(QWidget* fenster, const Plattform::Tabelle& grid, const Plattform::Druckkopf& kopf)> Drucken;
 // Writes the grid as a spreadsheet workbook with one sheet; false on a failure.
 inline std::function<bool(const Plattform::Tabelle& grid, const QString& datei, const QString& blatt)> Arbeitsmappe_speichern;
+// The message of the last failed workbook, naming the file and the reason.
+inline std::function<QString()> Arbeitsmappe_fehler;
 } // namespace Wiedervorlage_Dienste
 
 class Wiedervorlage : public QWidget {

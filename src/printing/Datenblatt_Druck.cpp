@@ -15,7 +15,14 @@ namespace {
 
 constexpr double Einheiten_je_Zoll = 720.0;
 constexpr double Einheiten_je_Twip = Einheiten_je_Zoll / 1440.0;
-constexpr double Rand = 20;            // inner cell margin
+constexpr double Rand = 20;            // inner cell margin left and right
+constexpr double Rand_senkrecht = 5;   // above and below the text of a multi-line cell
+// Heights do not follow the line spacing of whatever font stands in for Arial (between 1.15
+// and 1.37 of the size): a row is as high as a spreadsheet's usual row, 12.75 points at 10
+// points, and a header line 1.2 times its size. So the pages are the same on every machine,
+// and an installation's block of about 52 rows fits one A4 page.
+constexpr double Zeile_je_Groesse = 12.75;   // units of row height per point of font size
+constexpr double Kopfzeile_je_Pixel = 1.2;
 constexpr double Standard_Zeichen = 8.43;   // the grid's default column width
 const QString Schrift = QStringLiteral("Arial");
 
@@ -34,7 +41,7 @@ struct Masse {
           fm(normal), fm_fett(fett)
     {
         zeichen = fm.horizontalAdvance(QLatin1Char('0'));
-        standard = fm.lineSpacing() + 2 * Rand;
+        standard = Zeile_je_Groesse * b.einstellungen.schriftgroesse;
         for (int s = 1; s <= b.spalten(); ++s) {
             const double z = b.breite(s) > 0 ? b.breite(s) : Standard_Zeichen;
             // Character units as a spreadsheet counts them: the digit width and five pixels of margin.
@@ -52,9 +59,9 @@ struct Masse {
     double text_hoehe(const Zelle& c, double breite) const
     {
         const QFontMetricsF& m = c.fett ? fm_fett : fm;
-        if (!c.mehrzeilig || c.text.isEmpty()) return m.lineSpacing() + 2 * Rand;
+        if (!c.mehrzeilig || c.text.isEmpty()) return standard;
         const QRectF r = m.boundingRect(QRectF(0, 0, std::max(1.0, breite - 2 * Rand), 1e7), Qt::TextWordWrap, c.text);
-        return std::max(m.lineSpacing(), r.height()) + 2 * Rand;
+        return std::max(standard, std::max(m.lineSpacing(), r.height()) + 2 * Rand_senkrecht);
     }
 };
 
@@ -82,12 +89,13 @@ std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse)
     bool fett = false, rechts = false;
     const auto abschliessen = [&] {
         Kopfzeile& z = zeilen.back();
-        const QFontMetricsF m(schrift(familie, groesse, fett));
-        z.hoehe = m.lineSpacing();
+        const QFont f = schrift(familie, groesse, fett);
+        const QFontMetricsF m(f);
+        z.hoehe = Kopfzeile_je_Pixel * f.pixelSize();
         z.oberlaenge = m.ascent();
         for (const Lauf& l : z.laeufe) {
             const QFontMetricsF lm(l.font);
-            z.hoehe = std::max(z.hoehe, lm.lineSpacing());
+            z.hoehe = std::max(z.hoehe, Kopfzeile_je_Pixel * l.font.pixelSize());
             z.oberlaenge = std::max(z.oberlaenge, lm.ascent());
         }
     };
@@ -171,6 +179,42 @@ QRectF flaeche_in_einheiten(QPrinter& d)
     return QRectF(0, 0, r.width() / massstab, r.height() / massstab);
 }
 
+bool leer(const Blatt& b, int z)
+{
+    for (int s = 1; s <= b.spalten(); ++s)
+        if (!b.text(z, s).isEmpty()) return false;
+    return true;
+}
+
+// A heading stands in column 1 on silver and heads the rows under it.
+bool ueberschrift(const Blatt& b, int z) { return b.zelle(z, 1).silber && !b.text(z, 1).isEmpty(); }
+
+// The last row holding text in von..bis, or 0.
+int letzte_volle(const Blatt& b, int von, int bis)
+{
+    for (int z = bis; z >= von; --z)
+        if (!leer(b, z)) return z;
+    return 0;
+}
+
+// The row a page that has no more room before row z ends before, when the page begins with
+// erste: no heading is left as the page's last row, and no row of text is left alone on the
+// next page at the end of its block. A page that would keep nothing breaks at z after all.
+int umbruch_zusammenhalten(const Blatt& b, int erste, int z)
+{
+    int neu = z;
+    int blockende = z;
+    while (blockende < b.zeilen() && !b.umbruch(blockende + 1)) ++blockende;
+    const int rest_letzte = letzte_volle(b, z, blockende);
+    if (rest_letzte != 0 && letzte_volle(b, z, rest_letzte - 1) == 0) {
+        // Only one row of text would go over: the one before it goes with it.
+        const int davor = letzte_volle(b, erste, z - 1);
+        if (davor > erste) neu = davor;
+    }
+    for (int l = letzte_volle(b, erste, neu - 1); l > erste && ueberschrift(b, l); l = letzte_volle(b, erste, neu - 1)) neu = l;
+    return neu > erste ? neu : z;
+}
+
 Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
 {
     Aufteilung a;
@@ -183,13 +227,17 @@ Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
     for (int z = 1; z <= b.zeilen(); ++z) {
         const double h = m.hoehe(b, z);
         if (z > erste && (b.umbruch(z) || y + h > platz)) {
-            a.seiten.emplace_back(erste, z - 1);
-            erste = z;
+            const int neu = b.umbruch(z) ? z : umbruch_zusammenhalten(b, erste, z);
+            a.seiten.emplace_back(erste, neu - 1);
+            erste = neu;
             y = 0;
+            for (int r = neu; r < z; ++r) y += m.hoehe(b, r);
         }
         y += h;
     }
     a.seiten.emplace_back(erste, b.zeilen());
+    // A last page of empty rows (the break row that ends the last block) is not printed.
+    while (a.seiten.size() > 1 && letzte_volle(b, a.seiten.back().first, a.seiten.back().second) == 0) a.seiten.pop_back();
     return a;
 }
 
@@ -237,7 +285,9 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                     p.setFont(f);
                     schrift = &f;
                 }
-                QRectF text(x + Rand, oben_z + Rand, w - 2 * Rand, h - 2 * Rand);
+                // A single line is centred in its row, however tall the font's own line is.
+                QRectF text = c.mehrzeilig ? QRectF(x + Rand, oben_z + Rand_senkrecht, w - 2 * Rand, h - 2 * Rand_senkrecht)
+                                           : QRectF(x + Rand, oben_z, w - 2 * Rand, h);
                 int flags = c.mehrzeilig ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
                 flags |= c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
                 const double noetig = c.mehrzeilig ? 0 : (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
@@ -262,7 +312,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 const bool schneiden = c.mehrzeilig || noetig > text.width();
                 if (schneiden) {
                     p.save();
-                    p.setClipRect(text.adjusted(-Rand, -Rand, Rand, Rand));
+                    p.setClipRect(QRectF(text.left() - Rand, oben_z, text.width() + 2 * Rand, h));
                 }
                 p.drawText(text, flags, c.text);
                 if (schneiden) p.restore();

@@ -320,7 +320,7 @@ void Druckfenster::Excel_Export()
         ok = Arbeitsmappe::Tabelle_speichern(*grid_, name + QStringLiteral(".xlsx"), QStringLiteral("Mappe1"));
     }
     if (!ok) {
-        Module1::Meldung_anzeigen(QStringLiteral("Excel Export fehlgeschlagen !"), 64, windowTitle());
+        Module1::Meldung_anzeigen(Arbeitsmappe::Fehlermeldung(), 64, windowTitle());
         return;
     }
     const QString datei = name + QStringLiteral(".xlsx");

@@ -163,9 +163,10 @@ void frmPreview::bauen(const QString& name)
     }
     Label1(0)->setText(b.amt_sb);
     Label1(1)->setText(b.aktenzeichen);
-    vorschau_->setViewMode(Seitenzahl() > 1 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+    // The pages one under the other, as wide as the preview: readable without zooming.
+    vorschau_->setViewMode(QPrintPreviewWidget::SinglePageView);
     vorschau_->updatePreview();
-    vorschau_->fitInView();
+    vorschau_->fitToWidth();
 }
 
 void frmPreview::Druckbild_Betreiberdaten() { bauen(QStringLiteral("Betreiberdaten")); }
@@ -213,9 +214,18 @@ void frmPreview::Drucken()
     }
     int von = 1, bis = 0;
     if (Drucker::Druck_Seite_von + Drucker::Druck_Seite_bis > 0) {
-        if (Drucker::Druck_Seite_bis == 0) Drucker::Druck_Seite_bis = static_cast<int16_t>(std::min(Seitenzahl(), 32767));
+        const int seiten = Seitenzahl();
+        if (Drucker::Druck_Seite_bis == 0) Drucker::Druck_Seite_bis = static_cast<int16_t>(std::min(seiten, 32767));
         von = Drucker::Druck_Seite_von == 0 ? 1 : Drucker::Druck_Seite_von;
         bis = Drucker::Druck_Seite_bis;
+        // A range that holds no page of the sheet would print blank pages.
+        if (von > bis || von > seiten) {
+            frmDrucker::Entladen();
+            const QString vorhanden = seiten == 1 ? QStringLiteral("nur die Seite 1") : QStringLiteral("die Seiten 1 bis %1").arg(seiten);
+            Module1::Meldung_anzeigen(QStringLiteral("Der Seitenbereich %1 bis %2 ist ungültig: das Datenblatt hat %3 !").arg(von).arg(bis).arg(vorhanden),
+                                      64, windowTitle());
+            return;
+        }
     }
     bool ok = true;
     // Each copy is a print job of its own.
@@ -237,15 +247,23 @@ void frmPreview::Excel()
         Plattform::Sanduhr sanduhr;
         std::vector<double> breiten;
         for (int s = 1; s <= blatt_.spalten(); ++s) breiten.push_back(blatt_.breite(s));
+        // Rows fitted to their text keep their height (twips to points); the others keep the
+        // spreadsheet's own.
+        std::vector<double> hoehen;
+        for (int z = 1; z <= blatt_.zeilen(); ++z) hoehen.push_back(blatt_.hoehe(z) / 20.0);
         ok = Arbeitsmappe::Speichern(Exportdatei + QStringLiteral(".xlsx"), QStringLiteral("Mappe1"), blatt_.zeilen(), blatt_.spalten(),
                                      [this](int z, int s) {
                                          const Datenblatt::Zelle& c = blatt_.zelle(z + 1, s + 1);
-                                         return Arbeitsmappe::Zelle{c.text, false, c.fett, c.silber};
+                                         using A = Arbeitsmappe::Ausrichtung;
+                                         const A a = c.ausrichtung == Datenblatt::Ausrichtung::Rechts  ? A::Rechts
+                                                     : c.ausrichtung == Datenblatt::Ausrichtung::Mitte ? A::Mitte
+                                                                                                       : A::Standard;
+                                         return Arbeitsmappe::Zelle{c.text, false, c.fett, c.silber, a, c.mehrzeilig};
                                      },
-                                     breiten);
+                                     breiten, hoehen);
     }
     if (!ok) {
-        Module1::Meldung_anzeigen(QStringLiteral("Excel Export fehlgeschlagen !"), 64, windowTitle());
+        Module1::Meldung_anzeigen(Arbeitsmappe::Fehlermeldung(), 64, windowTitle());
         return;
     }
     QString datei = Exportdatei;

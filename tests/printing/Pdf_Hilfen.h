@@ -19,3 +19,13 @@ inline int pdf_seiten(const QString& pfad)
     if (!f.open(QIODevice::ReadOnly)) return -1;
     return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
+
+// The text of one page (from 1), as pdftotext lays it out.
+inline QString pdf_seite(const QString& pfad, int seite)
+{
+    QProcess p;
+    const QString n = QString::number(seite);
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pfad, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}

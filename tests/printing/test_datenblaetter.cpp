@@ -2,6 +2,8 @@
 // start: the rows each sheet writes, the pages it prints, the workbook it exports, and the
 // preview opened from the case window and the inspection window as a clerk opens it.
 #include "inspections/frmPruefung_Test.h"
+#include "printing/Datei_Hilfen.h"
+#include "printing/Mappe_Hilfen.h"
 #include "printing/Pdf_Hilfen.h"
 
 #include "catalogues/Schutz.h"
@@ -11,6 +13,7 @@
 #include "platform/Hilfefenster.h"
 #include "platform/Plattform.h"
 #include "platform/Tabelle.h"
+#include "printing/Arbeitsmappe.h"
 #include "printing/Datenblaetter.h"
 #include "printing/Datenblatt_Druck.h"
 #include "printing/Drucker.h"
@@ -23,10 +26,15 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -168,6 +176,74 @@ protected:
         });
     }
     QStringList jobs_;
+
+    // "Drucken" in the preview, confirmed in the printer choice with the page fields as given.
+    static void drucken(frmPreview* p, const QString& von = QString(), const QString& bis = QString())
+    {
+        QTimer::singleShot(0, [von, bis] {
+            frmDrucker* d = frmDrucker::Instanz();
+            d->Text2(1)->setText(von);
+            d->Text2(2)->setText(bis);
+            QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+        });
+        QTest::mouseClick(p->Command1(1), Qt::LeftButton);
+    }
+
+    // The headings of a sheet: the texts in column 1 on silver.
+    static QSet<QString> ueberschriften(const Datenblatt::Blatt& b)
+    {
+        QSet<QString> u;
+        for (int z = 1; z <= b.zeilen(); ++z)
+            if (b.zelle(z, 1).silber && !b.text(z, 1).trimmed().isEmpty()) u.insert(b.text(z, 1).trimmed());
+        return u;
+    }
+    // The rows of a printed page between the header's second rule and the page number, without
+    // blank lines; each row as its first column.
+    static QStringList rumpf(const QString& seite)
+    {
+        const QStringList zeilen = seite.split(QLatin1Char('\n'));
+        qsizetype anfang = 0, ende = zeilen.size(), regeln = 0;
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].contains(QStringLiteral("_____")) && ++regeln == 2) {
+                anfang = i + 1;
+                break;
+            }
+        for (qsizetype i = zeilen.size() - 1; i >= anfang; --i)
+            if (zeilen[i].trimmed().startsWith(QStringLiteral("Seite "))) {
+                ende = i;
+                break;
+            }
+        QStringList r;
+        for (qsizetype i = anfang; i < ende; ++i)
+            if (!zeilen[i].trimmed().isEmpty()) r << zeilen[i].trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}"))).first();
+        return r;
+    }
+    // Rows with text in von..bis, and the last of them (0 when none).
+    static int volle_zeilen(const Datenblatt::Blatt& b, int von, int bis, int* letzte = nullptr)
+    {
+        int n = 0;
+        for (int z = von; z <= bis; ++z) {
+            bool voll = false;
+            for (int s = 1; s <= b.spalten(); ++s) voll = voll || !b.text(z, s).isEmpty();
+            if (!voll) continue;
+            ++n;
+            if (letzte) *letzte = z;
+        }
+        return n;
+    }
+    // Every page of a printed sheet holds rows, at least two, and a page whose block goes on on
+    // the next page does not end with a heading. A block begins with its installation's number.
+    static void seiten_pruefen(const QString& pdf, const QSet<QString>& koepfe, const char* name)
+    {
+        const QRegularExpression blockanfang(QStringLiteral("-Nr\\. \\d+$"));
+        const int seiten = pdf_seiten(pdf);
+        for (int n = 1; n <= seiten; ++n) {
+            const QStringList r = rumpf(pdf_seite(pdf, n));
+            ASSERT_GE(r.size(), 2) << name << " page " << n << ": " << r.join(QLatin1Char('|')).toStdString();
+            if (n == seiten || blockanfang.match(rumpf(pdf_seite(pdf, n + 1)).value(0)).hasMatch()) continue;
+            EXPECT_FALSE(koepfe.contains(r.last())) << name << " page " << n << " ends with the heading " << r.last().toStdString();
+        }
+    }
 
     // A pick from the preview's list, as the clerk makes it in the open list.
     static void waehlen(frmPreview* p, const QString& name)
@@ -343,7 +419,7 @@ TEST_F(Datenblaetter_Test, HeaderFooterAndLabelsOfEverySheet)
     ASSERT_TRUE(Datenblaetter::Bauen(QStringLiteral(" Lagerbehälter "), fall_1234(QStringLiteral("Meier  ")), b, l));
     const QString regel(96, QLatin1Char('_'));
     EXPECT_EQ(b.kopf.Text(), QStringLiteral("/fn\"Arial\" /fz\"18\" /fb1 /lLagerbehälter/fz\"10\" /fb0 /r ")
-                                 + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("/n") + regel
+                                 + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("/n") + regel
                                  + QStringLiteral("/n/fz\"14\" /fb1 /lAmt: Umweltamt/nSachbearbeiter: Meier  /nAktenzeichen: 1234/1/n/fz\"12\" /fb0 /l")
                                  + regel + QStringLiteral("/n"));
     EXPECT_EQ(b.fuss.Text(), QStringLiteral("/n /fb0 /fz\"8\" /r Seite /p /n"));
@@ -352,6 +428,13 @@ TEST_F(Datenblaetter_Test, HeaderFooterAndLabelsOfEverySheet)
     EXPECT_EQ(b.einstellungen.rand_links, 1250);
     EXPECT_TRUE(b.einstellungen.gitter_drucken);
     EXPECT_FALSE(Datenblaetter::Bauen(QStringLiteral("lagerbehälter"), fall_1234(), b, l));
+
+    // The date is German whatever the locale: the machine's C locale, and as the default too.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale::c());
+    ASSERT_TRUE(Datenblaetter::Bauen(QStringLiteral("Abscheider"), fall_1234(), b, l));
+    QLocale::setDefault(vorher);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/r \\d\\d\\.\\d\\d\\.\\d{4}/n")).match(b.kopf.Text()).hasMatch()) << b.kopf.Text().toStdString();
 }
 
 TEST_F(Datenblaetter_Test, StoredMeasureListEntersTheStatementOnlyAsNumbers)
@@ -508,6 +591,128 @@ TEST_F(Datenblaetter_Test, PrintsCopiesAndPageRangeThroughThePrinterChoice)
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Druckvorschau "));
 }
 
+TEST_F(Datenblaetter_Test, EveryKindPrintsOneInstallationToAPage)
+{
+    fall();
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [](Ueberpruefung::Satz_Ueberpruefung& s) { s.Maengeltext = QStringLiteral("Leck\nRost"); });
+    frmPreview* p = f10_im_vorgang(0);
+    ASSERT_NE(p, nullptr);
+    // The pages open as wide as the preview, one under the other, not shrunk to fit whole.
+    p->show();
+    QApplication::processEvents();
+    auto* sicht = p->GridPreview()->findChild<QGraphicsView*>();
+    ASSERT_NE(sicht, nullptr);
+    const QRect seiten = sicht->mapFromScene(sicht->scene()->itemsBoundingRect()).boundingRect();
+    EXPECT_GT(seiten.width(), sicht->viewport()->width() * 9 / 10);
+    EXPECT_GT(seiten.height(), sicht->viewport()->height());
+    auf_pdf_umleiten();
+    // The case holds two tanks and one installation of every other kind; the tank with two
+    // chambers, a battery and measures, the station with two media.
+    const struct {
+        const char* name;
+        int seiten;
+        const char* erste_zeile;
+    } faelle[] = {{"Betreiberdaten", 1, "Betreiber"},   {"Lagerbehälter", 2, "Behälter-Nr. 1"}, {"Abfüllplätze", 1, "Abfüllplatz-Nr. 1"},
+                  {"HBV-Anlagen", 1, "HBV-Anlagen-Nr. 1"}, {"Rohrleitungen", 1, "Anlagen-Nr. 1"},   {"Abscheider", 1, "Abscheider-Nr. 1"},
+                  {"JGS-Anlagen", 1, "JGS-Anlagen-Nr. 1"}, {"Prüfungen", 1, "L1"}};
+    for (const auto& f : faelle) {
+        waehlen(p, QString::fromUtf8(f.name));
+        ASSERT_EQ(p->Grid1().titel, QString::fromUtf8(f.name));
+        EXPECT_EQ(p->Seitenzahl(), f.seiten) << f.name;
+        jobs_.clear();
+        drucken(p);
+        ASSERT_EQ(jobs_.size(), 1) << f.name;
+        ASSERT_EQ(pdf_seiten(jobs_[0]), f.seiten) << f.name;
+        EXPECT_EQ(rumpf(pdf_seite(jobs_[0], 1)).value(0), QString::fromUtf8(f.erste_zeile)) << f.name;
+        seiten_pruefen(jobs_[0], ueberschriften(p->Grid1()), f.name);
+        if (f.seiten < 2) continue;
+        // The second tank on a page of its own, its block whole.
+        const QStringList zweite = rumpf(pdf_seite(jobs_[0], 2));
+        EXPECT_EQ(zweite.value(0), QStringLiteral("Behälter-Nr. 2"));
+        EXPECT_EQ(zweite.value(zweite.size() - 1), QStringLiteral("Bemerkung"));
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Datenblaetter_Test, ABlockLongerThanAPageLeavesNoHeadingOrSingleRowAlone)
+{
+    massnahme(90, "Kathodenschutz");
+    massnahme(91, "Auffangwanne");
+    tank(1, 60, [](Lagerbehaelter::Satz_Lagerbehaelter& s) {
+        s.BehaelterSchutz = QStringLiteral("90,91");
+        s.RohrleitungSchutz = QStringLiteral("90,91");
+    });
+    // Each chamber more moves every row below the chamber table one row down, so the page's
+    // foot meets each of those rows once.
+    QPrinter drucker(QPrinter::HighResolution);
+    int umgebrochen = 0;
+    for (int16_t k = 1; k <= 45; ++k) {
+        kammer(1, k, "Heizöl", "1000");
+        const Datenblatt::Blatt b = bauen(QStringLiteral("Lagerbehälter"));
+        Datenblatt::Drucker_einrichten(b, drucker);
+        const auto seiten = Datenblatt::Seiten(b, drucker);
+        // A block of 52 rows (the last row is the empty break row) fits one page.
+        if (b.zeilen() - 1 <= 52) EXPECT_EQ(seiten.size(), 1u) << k << " chambers, " << b.zeilen() << " rows";
+        for (size_t i = 0; i < seiten.size(); ++i) {
+            int letzte = 0;
+            EXPECT_GE(volle_zeilen(b, seiten[i].first, seiten[i].second, &letzte), 2) << k << " chambers, page " << i + 1;
+            ASSERT_GT(letzte, 0);
+            EXPECT_FALSE(b.zelle(letzte, 1).silber) << k << " chambers, page " << i + 1 << " ends with " << b.text(letzte, 1).toStdString();
+        }
+        umgebrochen += seiten.size() > 1;
+    }
+    EXPECT_GT(umgebrochen, 20);
+
+    // Printed and read back page by page.
+    frmPreview* p = f10_im_vorgang(2);
+    ASSERT_NE(p, nullptr);
+    auf_pdf_umleiten();
+    drucken(p);
+    ASSERT_EQ(jobs_.size(), 1);
+    EXPECT_EQ(pdf_seiten(jobs_[0]), 2);
+    seiten_pruefen(jobs_[0], ueberschriften(p->Grid1()), "Lagerbehälter");
+}
+
+TEST_F(Datenblaetter_Test, APageRangeOutsideTheSheetSaysSoAndPrintsNothing)
+{
+    fall();
+    frmPreview* p = f10_im_vorgang(2);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Seitenzahl(), 2);
+    auf_pdf_umleiten();
+    const struct {
+        const char *von, *bis, *meldung;
+    } faelle[] = {
+        {"99", "", "Der Seitenbereich 99 bis 2 ist ungültig: das Datenblatt hat die Seiten 1 bis 2 !"},
+        {"5", "3", "Der Seitenbereich 5 bis 3 ist ungültig: das Datenblatt hat die Seiten 1 bis 2 !"},
+        {"3", "4", "Der Seitenbereich 3 bis 4 ist ungültig: das Datenblatt hat die Seiten 1 bis 2 !"},
+        {"2", "1", "Der Seitenbereich 2 bis 1 ist ungültig: das Datenblatt hat die Seiten 1 bis 2 !"},
+    };
+    for (const auto& f : faelle) {
+        meldungen.clear();
+        drucken(p, QString::fromLatin1(f.von), QString::fromLatin1(f.bis));
+        EXPECT_TRUE(jobs_.isEmpty()) << f.von << "-" << f.bis;
+        ASSERT_EQ(meldungen.size(), 1u) << f.von << "-" << f.bis;
+        EXPECT_EQ(meldungen[0].text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(meldungen[0].titel, QStringLiteral("Druckvorschau "));
+        EXPECT_FALSE(frmDrucker::geladen());
+    }
+    // A range that reaches beyond the last page prints the pages it holds.
+    meldungen.clear();
+    drucken(p, QStringLiteral("2"), QStringLiteral("9"));
+    ASSERT_EQ(jobs_.size(), 1);
+    EXPECT_EQ(pdf_seiten(jobs_[0]), 1);
+    EXPECT_TRUE(pdf_text(jobs_[0]).contains(QStringLiteral("Behälter-Nr. 2")));
+    EXPECT_TRUE(meldungen.empty());
+
+    // A sheet of one page says so.
+    waehlen(p, QStringLiteral("Abscheider"));
+    drucken(p, QStringLiteral("2"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Seitenbereich 2 bis 1 ist ungültig: das Datenblatt hat nur die Seite 1 !"));
+    EXPECT_EQ(jobs_.size(), 1);
+}
+
 TEST_F(Datenblaetter_Test, WorkbookOfTheSheetIsWrittenReadBackAndOpened)
 {
     fall();
@@ -531,13 +736,125 @@ TEST_F(Datenblaetter_Test, WorkbookOfTheSheetIsWrittenReadBackAndOpened)
     EXPECT_TRUE(meldungen.empty());
     // No temporary file stays beside it.
     EXPECT_EQ(QDir(Module1::Pfad_Auswertungen + QStringLiteral("/Excel")).entryList(QDir::Files).size(), 1);
+    // The cells keep their alignment: the chamber number centred, the volume right-aligned,
+    // the rest as the spreadsheet aligns them.
+    const Mappe tank(datei);
+    EXPECT_EQ(tank.text(QStringLiteral("A27")), QStringLiteral("1"));
+    EXPECT_EQ(tank.ausrichtung(QStringLiteral("A27")), QStringLiteral("center"));
+    EXPECT_EQ(tank.text(QStringLiteral("C28")), QStringLiteral("3.000,00 cbm"));
+    EXPECT_EQ(tank.ausrichtung(QStringLiteral("C28")), QStringLiteral("right"));
+    EXPECT_EQ(tank.ausrichtung(QStringLiteral("C29")), QStringLiteral("right"));
+    EXPECT_EQ(tank.ausrichtung(QStringLiteral("B27")), QString());
+    EXPECT_FALSE(tank.umbruch(QStringLiteral("B27")));
 
-    // A workbook that cannot be written is reported.
-    Module1::Pfad_Auswertungen = QStringLiteral("/proc/nicht-schreibbar");
+    // A long defect text wraps in its cell, and its row is as high as on paper.
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [](Ueberpruefung::Satz_Ueberpruefung& s) {
+        s.Maengeltext = QStringLiteral("Leck\nRost\nRiss");
+    });
+    waehlen(p, QStringLiteral("Prüfungen"));
+    ASSERT_EQ(p->Grid1().text(10, 2), QStringLiteral("Leck\nRost\nRiss"));
     QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    const Mappe pruefungen(Module1::Pfad_Auswertungen + QStringLiteral("/Excel/ZEL_Prüfungen.xlsx"));
+    EXPECT_EQ(pruefungen.text(QStringLiteral("B10")), QStringLiteral("Leck\nRost\nRiss"));
+    EXPECT_TRUE(pruefungen.umbruch(QStringLiteral("B10")));
+    EXPECT_FALSE(pruefungen.umbruch(QStringLiteral("B4")));
+    EXPECT_DOUBLE_EQ(pruefungen.hoehe(10), p->Grid1().hoehe(10) / 20.0);
+    EXPECT_GT(pruefungen.hoehe(10), 2 * pruefungen.hoehe(4));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Datenblaetter_Test, AnOperatorRemarkOverTheCellLimitIsCutAndTheCutReported)
+{
+    // 40,000 characters: a last one of two code units that the cut must not split.
+    QString lang(Arbeitsmappe::Max_Zeichen - 1, QLatin1Char('x'));
+    lang += QString::fromUtf8("\xF0\x9F\x98\x80") + QString(40000 - Arbeitsmappe::Max_Zeichen, QLatin1Char('y'));
+    sql(QStringLiteral("UPDATE Betriebsdaten SET Bemerkung = '%1' WHERE NR = 1").arg(lang));
+    start_gelingt = true;
+    frmPreview* p = f10_im_vorgang(0);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Grid1().text(33, 2).size(), lang.size());
+    QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    const QString datei = Module1::Pfad_Auswertungen + QStringLiteral("/Excel/ZEL_Betreiberdaten.xlsx");
+    ASSERT_TRUE(QFile::exists(datei));
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Excel Export fehlgeschlagen !"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Die Arbeitsmappe ") + QDir::toNativeSeparators(datei)
+                                     + QStringLiteral(" wurde geschrieben. Zellen mit mehr als 32.767 Zeichen wurden auf 32.767 Zeichen gekürzt: B33"));
     EXPECT_EQ(meldungen[0].stil, 64);
+    const Mappe m(datei);
+    EXPECT_EQ(m.text(QStringLiteral("B33")), lang.left(Arbeitsmappe::Max_Zeichen - 1));
+    EXPECT_EQ(m.text(QStringLiteral("A33")), QStringLiteral("Bemerkung"));
+    // And it is opened as any workbook.
+    EXPECT_EQ(urls.size(), 1);
+}
+
+TEST_F(Datenblaetter_Test, AWorkbookThatCannotBeWrittenNamesTheFileAndTheReason)
+{
+    fall();
+    start_gelingt = true;
+    frmPreview* p = f10_im_vorgang(2);
+    ASSERT_NE(p, nullptr);
+    const QString excel = ordner() + QStringLiteral("/Auswertungen/Excel");
+    const QString datei = excel + QStringLiteral("/ZEL_Lagerbehälter.xlsx");
+    const auto fehlgeschlagen = [&](const char* fall, const QString& grund) {
+        ASSERT_EQ(meldungen.size(), 1u) << fall;
+        const QString text = meldungen[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Excel Export fehlgeschlagen !\rDie Datei ") + QDir::toNativeSeparators(datei)
+                                    + QStringLiteral(" kann nicht geschrieben werden: ")))
+            << fall << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(grund)) << fall << ": " << text.toStdString();
+        EXPECT_EQ(meldungen[0].titel, QStringLiteral("Druckvorschau "));
+        EXPECT_TRUE(urls.isEmpty()) << fall;
+        meldungen.clear();
+    };
+
+    // A folder in the way of the workbook.
+    ASSERT_TRUE(QDir().mkpath(datei));
+    QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    fehlgeschlagen("Ordner", QStringLiteral("Der Pfad ist ein Ordner"));
+    ASSERT_TRUE(QDir().rmdir(datei));
+
+    // A file in the way of the reports folder.
+    {
+        QDir(ordner() + QStringLiteral("/Auswertungen")).removeRecursively();
+        QDir().mkpath(ordner() + QStringLiteral("/Auswertungen"));
+        QFile f(excel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    fehlgeschlagen("Datei statt Ordner", QStringLiteral("der Ordner ") + QDir::toNativeSeparators(excel) + QStringLiteral(" kann nicht angelegt werden"));
+    QFile::remove(excel);
+
+    // A full disk: the file system refuses every byte beyond the first few thousand, as a full
+    // one does (the limit of the file size stands in for it; the write then fails with EFBIG).
+    QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    ASSERT_TRUE(meldungen.empty());
+    ASSERT_TRUE(QFile::exists(datei));
+    QFile alt(datei);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    const QByteArray vorher = alt.readAll();
+    alt.close();
+    urls.clear();
+    {
+        Dateigroesse_begrenzt grenze(2048);
+        QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    }
+    fehlgeschlagen("voll", QString::fromLocal8Bit(std::strerror(EFBIG)));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), vorher);   // the workbook written before stays whole
+    alt.close();
+    EXPECT_EQ(QDir(excel).entryList(QDir::Files), QStringList{QStringLiteral("ZEL_Lagerbehälter.xlsx")});
+
+    // A read-only folder.
+    {
+        Schreibgeschuetzt schutz(excel);
+        if (!schutz.wirksam()) GTEST_SKIP() << "no way to make a folder read-only for this user";
+        QTest::mouseClick(p->Command1(2), Qt::LeftButton);
+    }
+    ASSERT_EQ(meldungen.size(), 1u);
+    const QString text = meldungen[0].text;
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(EACCES))) || text.contains(QString::fromLocal8Bit(std::strerror(EPERM))))
+        << text.toStdString();
+    fehlgeschlagen("schreibgeschützt", QString());
 }
 
 } // namespace

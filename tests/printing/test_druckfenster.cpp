@@ -381,7 +381,11 @@ TEST_F(DruckTest, SpreadsheetExportWritesARealWorkbookAndOpensIt)
     Module1::Pfad_Auswertungen = QStringLiteral("/proc/nicht-schreibbar");
     QTest::mouseClick(f->Command1(3), Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Excel Export fehlgeschlagen !"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Excel Export fehlgeschlagen !\rDie Datei ")
+                                     + QDir::toNativeSeparators(QStringLiteral("/proc/nicht-schreibbar/Excel/WVL.xlsx"))
+                                     + QStringLiteral(" kann nicht geschrieben werden: der Ordner ")
+                                     + QDir::toNativeSeparators(QStringLiteral("/proc/nicht-schreibbar/Excel"))
+                                     + QStringLiteral(" kann nicht angelegt werden"));
 }
 
 TEST_F(DruckTest, OfficeButtonsNeedTheirProgramsAndStartWithoutAShell)
