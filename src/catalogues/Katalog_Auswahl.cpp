@@ -3,6 +3,7 @@
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Katalog.h"
 #include "catalogues/Katalog.h"
+#include "catalogues/Satzkatalog.h"
 #include "lists/Fensterfelder.h"
 #include "database/Tabellenjobs.h"
 #include "lists/Listenjobs.h"
@@ -58,19 +59,41 @@ Katalog_Editor::Anbindung Anbindung(const Einzeltext& k)
     return a;
 }
 
-QString Auswahl(const Einzeltext& k, QWidget* aufrufer, QWidget* ziel, const QString& feld, int index)
+QString Auswahl_zeigen(int16_t katalogart, Katalog_Editor::Anbindung a, QWidget* aufrufer, int spalte,
+                       const std::function<void(Fenster4*, const QString&)>& nehmen)
 {
-    Katalog_Editor::Anbindung_setzen(k.katalogart, Anbindung(k));
+    Katalog_Editor::Anbindung_setzen(katalogart, std::move(a));
     QString ergebnis;
-    if (Katalog_Editor::Liste_zeigen(k.katalogart, aufrufer)) {
-        ergebnis = Fenster4::geladen()->CursorPos(1).trimmed();
-        if (!ergebnis.isEmpty() && ziel && !feld.isEmpty()) {
-            Fensterfelder::Text_setzen(ziel, feld, index, ergebnis);
-            Fensterfelder::Fokus(ziel, feld, index);
-        }
+    if (Katalog_Editor::Liste_zeigen(katalogart, aufrufer)) {
+        Fenster4* f = Fenster4::geladen();
+        ergebnis = f->CursorPos(spalte).trimmed();
+        if (!ergebnis.isEmpty() && nehmen) nehmen(f, ergebnis);
     }
     Katalog_Editor::Liste_beenden();
     return ergebnis;
+}
+
+QString Auswahl(const Einzeltext& k, QWidget* aufrufer, QWidget* ziel, const QString& feld, int index)
+{
+    return Auswahl_zeigen(k.katalogart, Anbindung(k), aufrufer, 1, [&](Fenster4*, const QString& text) {
+        if (!ziel || feld.isEmpty()) return;
+        Fensterfelder::Text_setzen(ziel, feld, index, text);
+        Fensterfelder::Fokus(ziel, feld, index);
+    });
+}
+
+Tabellentext::Tabelle Tabelle_beschreiben(const QString& name, const QString& ordnung, bool feldzahl_genau,
+                                          const Tabellentext::Tabelle& (*beschreibung)())
+{
+    Tabellentext::Tabelle b;
+    b.name = name;
+    b.datei = name;
+    b.ordnung = ordnung;
+    b.maskieren = true;
+    b.feldzahl_genau = feldzahl_genau;
+    b.vor_einfuegen = Tabellenjobs::Import_nummerieren(name);
+    b.fehlgeschlagen = Tabellenjobs::Importfehler(beschreibung, name, false);
+    return b;
 }
 
 } // namespace Katalog

@@ -1,5 +1,6 @@
 #include "catalogues/SB.h"
 #include "catalogues/Katalog.h"
+#include "catalogues/SB_Spalten.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -8,17 +9,11 @@
 namespace SB {
 
 using namespace Datenbank;
-using Tabellentext::Art;
 using Tabellenjobs::Zeilenergebnis;
 
 namespace {
 
 const QString Name = QStringLiteral("SB");
-
-QStringList felder(const Satz_SB& s)
-{
-    return {QString::number(s.Nr), s.Anrede, s.Name, s.Vorname, s.Amt, s.Zimmer, s.Telefon, s.Telefax, s.EMail};
-}
 
 bool nummer16(qlonglong n) { return n >= INT16_MIN && n <= INT16_MAX; }
 
@@ -37,23 +32,16 @@ Zeilenergebnis alte_zeile(const Ergebnismenge_Alt& rs, int32_t zaehler)
 
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
+const Katalog::Satzkatalog<Satz_SB>& Spalten()
 {
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = Name;
+    static const Katalog::Satzkatalog<Satz_SB> k = [] {
+        using namespace Tabellentext;
+        using S = Satz_SB;
+        Katalog::Satzkatalog<S> k;
+        Tabelle& b = k.liste.tabelle;
+        b = Katalog::Tabelle_beschreiben(Name, QStringLiteral("Nr"), true, Beschreibung);
         b.titel = QStringLiteral("Sachbearbeiter");
         b.importwort = b.titel;
-        b.ordnung = QStringLiteral("Nr");
-        // ";" and line breaks inside a text survive the file; a line of another field count is refused.
-        b.maskieren = true;
-        b.feldzahl_genau = true;
-        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true},       {QStringLiteral("Anrede"), Art::Text, 25, true},
-                     {QStringLiteral("Name"), Art::Text, 25, true},    {QStringLiteral("Vorname"), Art::Text, 25, true},
-                     {QStringLiteral("Amt"), Art::Text, 25, true},     {QStringLiteral("Zimmer"), Art::Text, 25, true},
-                     {QStringLiteral("Telefon"), Art::Text, 25, false}, {QStringLiteral("Telefax"), Art::Text, 25, false},
-                     {QStringLiteral("EMail"), Art::Text, 50, false}};
         // Clerk numbers are 16-bit: a line numbered beyond that is reported and left out.
         b.vor_einfuegen = [nummerieren = Tabellenjobs::Import_nummerieren(Name)](std::vector<QVariant>& werte) {
             if (!nummerieren(werte)) return false;
@@ -63,11 +51,22 @@ const Tabellentext::Tabelle& Beschreibung()
             Tabellenjobs::Schreibfehler(Name, false);
             return false;
         };
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
+        k.liste(Zahlspalte("Nr", true), &S::Nr)(Textspalte("Anrede", 25, true), &S::Anrede)(Textspalte("Name", 25, true), &S::Name);
+        k.liste(Textspalte("Vorname", 25, true), &S::Vorname)(Textspalte("Amt", 25, true), &S::Amt)(Textspalte("Zimmer", 25, true), &S::Zimmer);
+        k.liste(Textspalte("Telefon", 25), &S::Telefon)(Textspalte("Telefax", 25), &S::Telefax)(Textspalte("EMail", 50), &S::EMail);
+        const auto spalte = [](const char* name, const char* kopf, int breite) {
+            return Katalog::Listenspalte{QString::fromUtf8(name), QString::fromUtf8(kopf), breite, 25};
+        };
+        k.editor = {spalte("Anrede", "Anrede", 13), spalte("Name", "Name", 13),       spalte("Vorname", "Vorname", 13),
+                    spalte("Amt", "Amt", 9),        spalte("Zimmer", "Zimmer", 9),    spalte("Telefon", "Telefon", 10),
+                    spalte("Telefax", "Telefax", 10), spalte("EMail", "E-Mail", 20)};
+        k.editor.back().laenge = 50;
+        return k;
     }();
-    return t;
+    return k;
 }
+
+const Tabellentext::Tabelle& Beschreibung() { return Spalten().tabelle(); }
 
 void Tabelle_erstellen()
 {
@@ -152,20 +151,13 @@ bool Satz_einfuegen(Satz_SB& satz)
         nr = *n;
     }
     satz.Nr = static_cast<int16_t>(nr);
-    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder(satz));
+    SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), Spalten().felder(satz));
     if (SQL_ausfuehren()) return true;
     Tabellenjobs::Schreibfehler(Name, false);
     return false;
 }
 
-int Satz_aendern(const Satz_SB& satz)
-{
-    return Tabellenjobs::Aendern_nach_Nummer(Beschreibung(), felder(satz),
-                                             {QStringLiteral("Anrede"), QStringLiteral("Name"), QStringLiteral("Vorname"),
-                                              QStringLiteral("Amt"), QStringLiteral("Zimmer"), QStringLiteral("Telefon"),
-                                              QStringLiteral("Telefax"), QStringLiteral("EMail")},
-                                             satz.Nr);
-}
+int Satz_aendern(const Satz_SB& satz) { return Spalten().aendern(satz); }
 
 int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(nr)); }
 

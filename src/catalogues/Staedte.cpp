@@ -1,4 +1,5 @@
 #include "catalogues/Staedte.h"
+#include "catalogues/Satzkatalog.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 
@@ -15,14 +16,29 @@
 namespace Staedte {
 
 using namespace Datenbank;
-using Tabellentext::Art;
 using Tabellenjobs::Zeilenergebnis;
 
 namespace {
 
 const QString Name = QStringLiteral("Städte");
 
-QStringList felder(const Satz_Staedte& s) { return {QString::number(s.Nr), s.AZ, s.Stadt}; }
+using S = Satz_Staedte;
+
+// The list shows the code through the display picture and keeps the stored one hidden: it is
+// the module's own; the change sets the town and its code.
+const Katalog::Satzkatalog<S>& katalog()
+{
+    static const Katalog::Satzkatalog<S> k = [] {
+        using namespace Tabellentext;
+        Katalog::Satzkatalog<S> k;
+        k.liste.tabelle = Katalog::Tabelle_beschreiben(Name, QStringLiteral("Stadt"), false, Beschreibung);
+        k.liste(Zahlspalte("Nr", true), &S::Nr)(Textspalte("AZ", 8, true), &S::AZ)(Textspalte("Stadt", 25), &S::Stadt);
+        k.editor = {{QStringLiteral("Stadt"), QStringLiteral("Stadt"), 30, 25}, {QStringLiteral("AZ"), QStringLiteral("Aktenzeichen"), 30}};
+        k.getrimmt = {2};
+        return k;
+    }();
+    return k;
+}
 
 // The stored code of the town with this number; nullopt when there is none or the query failed.
 std::optional<QString> gespeichertes_AZ(int32_t nr)
@@ -81,21 +97,7 @@ Zeilenergebnis alte_zeile(const Ergebnismenge_Alt& rs, int32_t zaehler)
 
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = Name;
-        b.ordnung = QStringLiteral("Stadt");
-        b.maskieren = true;
-        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {QStringLiteral("AZ"), Art::Text, 8, true}, {QStringLiteral("Stadt"), Art::Text, 25}};
-        b.vor_einfuegen = Tabellenjobs::Import_nummerieren(Name);
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return katalog().tabelle(); }
 
 void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
 
@@ -125,22 +127,9 @@ void Tabelle_exportieren() { Tabellentext::Exportieren(Datei_Beschreibung()); }
 
 void Tabelle_importieren() { Tabellentext::Importieren(Datei_Beschreibung()); }
 
-void Tabelle_lesen(Satz_Staedte& satz)
-{
-    if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" ORDER BY Stadt");
-    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
-}
+void Tabelle_lesen(Satz_Staedte& satz) { Katalog::Lesen_geordnet(Name, QStringLiteral("Stadt"), satz, Satz_lesen); }
 
-bool Satz_lesen(Satz_Staedte& satz, const Ergebnismenge& rs)
-{
-    Satz_leeren(satz);
-    const auto f = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
-    if (!f) return false;
-    satz.Nr = f->at(0).toInt();
-    satz.AZ = f->at(1);
-    satz.Stadt = f->at(2).trimmed();
-    return true;
-}
+bool Satz_lesen(Satz_Staedte& satz, const Ergebnismenge& rs) { return katalog().kopieren(satz, rs); }
 
 void Satz_leeren(Satz_Staedte& satz) { satz = Satz_Staedte(); }
 
@@ -158,34 +147,15 @@ bool Suchen_Stadt(Satz_Staedte& satz)
     return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
-bool Satz_einfuegen(Satz_Staedte& satz)
-{
-    return Tabellenjobs::Einfuegen_nummeriert(Beschreibung(), satz.Nr, [&satz] { return felder(satz); });
-}
+bool Satz_einfuegen(Satz_Staedte& satz) { return katalog().einfuegen(satz); }
 
-int Satz_aendern(const Satz_Staedte& satz)
-{
-    SQL_Text = QStringLiteral("UPDATE ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), felder(satz), {QStringLiteral("Stadt"), QStringLiteral("AZ")})
-               + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
-    const int n = Tabellenjobs::Ausfuehren_zaehlen();
-    if (n < 0) Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
-    return n;
-}
+int Satz_aendern(const Satz_Staedte& satz) { return katalog().aendern(satz); }
 
 int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("Nr = ") + Literal_Zahl(nr)); }
 
 Katalog_Editor::Anbindung Anbindung()
 {
-    Katalog_Editor::Anbindung a;
-    a.einfuegen = [](const QStringList& werte, int32_t& nr) {
-        Satz_Staedte satz;
-        satz.Stadt = werte.value(0);
-        satz.AZ = werte.value(1);
-        const bool ok = Satz_einfuegen(satz);
-        nr = satz.Nr;
-        return ok;
-    };
+    Katalog_Editor::Anbindung a = katalog().anbindung(Satz_einfuegen, Satz_aendern, Satz_loeschen);
     a.aendern = [](int32_t nr, const QStringList& werte) {
         Satz_Staedte satz;
         satz.Nr = nr;
@@ -202,48 +172,39 @@ Katalog_Editor::Anbindung Anbindung()
         }
         return Satz_aendern(satz);
     };
-    a.loeschen = [](int32_t nr) { return Satz_loeschen(nr); };
     a.lesen = liste_fuellen;
     return a;
 }
 
 QString Auswahl_Staedte(QWidget* aufrufer, int16_t modus)
 {
-    Katalog_Editor::Anbindung_setzen(Katalogart, Anbindung());
-    QString ergebnis;
-    if (Katalog_Editor::Liste_zeigen(Katalogart, aufrufer)) {
-        Fenster4* f = Fenster4::geladen();
-        ergebnis = f->CursorPos(1).trimmed();
-        if (!ergebnis.isEmpty()) {
-            // A row saved in this editor session has no hidden code yet: read it by its number.
-            QString az = f->CursorPos(3).trimmed();
-            if (az.isEmpty()) az = gespeichertes_AZ(static_cast<int32_t>(Module1::Zahl_Anfang(f->CursorPos(0)))).value_or(QString());
-            const QString label = als_zahl(az);
-            QWidget* ziel = modus == 3 ? aufrufer : Fensterfelder::Vorgaenge_oder(aufrufer);
-            switch (modus) {
-            case 0:
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
-                Fensterfelder::Fokus(ziel, QStringLiteral("Text0"), 0);
-                break;
-            case 1:
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 6, ergebnis);
-                Fensterfelder::Fokus(ziel, QStringLiteral("Text1"), 6);
-                break;
-            case 2:
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 0, ergebnis);
-                Fensterfelder::Fokus(ziel, QStringLiteral("Text2"), 0);
-                break;
-            case 3:
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
-                break;
-            default: break;
-            }
+    return Katalog::Auswahl_zeigen(Katalogart, Anbindung(), aufrufer, 1, [aufrufer, modus](Fenster4* f, const QString& ergebnis) {
+        // A row saved in this editor session has no hidden code yet: read it by its number.
+        QString az = f->CursorPos(3).trimmed();
+        if (az.isEmpty()) az = gespeichertes_AZ(static_cast<int32_t>(Module1::Zahl_Anfang(f->CursorPos(0)))).value_or(QString());
+        const QString label = als_zahl(az);
+        QWidget* ziel = modus == 3 ? aufrufer : Fensterfelder::Vorgaenge_oder(aufrufer);
+        switch (modus) {
+        case 0:
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
+            Fensterfelder::Fokus(ziel, QStringLiteral("Text0"), 0);
+            break;
+        case 1:
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 6, ergebnis);
+            Fensterfelder::Fokus(ziel, QStringLiteral("Text1"), 6);
+            break;
+        case 2:
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 0, ergebnis);
+            Fensterfelder::Fokus(ziel, QStringLiteral("Text2"), 0);
+            break;
+        case 3:
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
+            break;
+        default: break;
         }
-    }
-    Katalog_Editor::Liste_beenden();
-    return ergebnis;
+    });
 }
 
 } // namespace Staedte

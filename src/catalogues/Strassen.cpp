@@ -1,4 +1,5 @@
 #include "catalogues/Strassen.h"
+#include "catalogues/Satzkatalog.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "lists/Fenster4.h"
@@ -11,43 +12,32 @@
 namespace Strassen {
 
 using namespace Datenbank;
-using Tabellentext::Art;
 using Tabellenjobs::Zeilenergebnis;
 
 namespace {
 
 const QString Name = QStringLiteral("Strassen");
 
-QStringList felder(const Satz_Strassen& s) { return {QString::number(s.Nr), s.GKZ, s.StrNr, s.StrName, s.PLZ, s.Ort, s.Ortsteil}; }
+using S = Satz_Strassen;
 
-bool liste_fuellen(QWidget* aufrufer, const QString& ort)
+const Katalog::Satzkatalog<S>& katalog()
 {
-    Tabellenjobs::Sanduhr sanduhr;
-    const QString titel = ort.trimmed().isEmpty() ? QStringLiteral("Straßen") : QStringLiteral("Straßen (") + ort.trimmed() + QLatin1Char(')');
-    Fenster4* f = Listenjobs::Auswahl_beginnen(aufrufer, titel,
-                                                 {{0, QStringLiteral("Nr"), 5},
-                                                  {1, QStringLiteral("Straße"), 42},
-                                                  {2, QStringLiteral("Straße-Nr"), 10},
-                                                  {3, QStringLiteral("PLZ"), 5},
-                                                  {4, QStringLiteral("Ort"), 12},
-                                                  {5, QStringLiteral("Ortteil"), 20},
-                                                  {6, QStringLiteral("GKZ"), 5}});
-    Satz_Strassen satz;
-    satz.Ort = ort;
-    for (;;) {
-        Tabelle_lesen(satz);
-        if (Daten_Ende) break;
-        f->FensterInhalt(0, QString::number(satz.Nr));
-        f->FensterInhalt(1, satz.StrName.getrimmt(), -1, -1, 50);
-        f->FensterInhalt(2, satz.StrNr.getrimmt(), -1, -1, 6);
-        f->FensterInhalt(3, satz.PLZ.getrimmt(), -1, -1, 5);
-        f->FensterInhalt(4, satz.Ort.getrimmt(), -1, -1, 25);
-        f->FensterInhalt(5, satz.Ortsteil.getrimmt(), -1, -1, 25);
-        f->FensterInhalt(6, satz.GKZ.getrimmt(), -1, -1, 3);
-        f->PosPlus();
-    }
-    f->Grid1()->aktive_zelle_setzen(0, 1);
-    return !Recordset_Neben.fehler().isValid();
+    static const Katalog::Satzkatalog<S> k = [] {
+        using namespace Tabellentext;
+        Katalog::Satzkatalog<S> k;
+        k.liste.tabelle = Katalog::Tabelle_beschreiben(Name, QStringLiteral("Ort,StrName"), false, Beschreibung);
+        // The street name at the 50 characters of the record, the width the schema update gives
+        // the column of older databases.
+        k.liste(Zahlspalte("Nr", true), &S::Nr)(Textspalte("GKZ", 3), &S::GKZ)(Textspalte("StrNr", 6), &S::StrNr);
+        k.liste(Textspalte("StrName", 50, true), &S::StrName)(Textspalte("PLZ", 5), &S::PLZ)(Textspalte("Ort", 25), &S::Ort);
+        k.liste(Textspalte("Ortsteil", 25), &S::Ortsteil);
+        k.editor = {{QStringLiteral("StrName"), QStringLiteral("Straße"), 42, 50}, {QStringLiteral("StrNr"), QStringLiteral("Straße-Nr"), 10, 6},
+                    {QStringLiteral("PLZ"), QStringLiteral("PLZ"), 5, 5},           {QStringLiteral("Ort"), QStringLiteral("Ort"), 12, 25},
+                    {QStringLiteral("Ortsteil"), QStringLiteral("Ortteil"), 20, 25}, {QStringLiteral("GKZ"), QStringLiteral("GKZ"), 5, 3}};
+        k.nr_breite = 5;
+        return k;
+    }();
+    return k;
 }
 
 Zeilenergebnis alte_zeile(const Ergebnismenge_Alt& rs, int32_t zaehler)
@@ -81,26 +71,7 @@ bool suchen(Satz_Strassen& satz, bool ganze_zeile)
 
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = Name;
-        b.ordnung = QStringLiteral("Ort,StrName");
-        b.maskieren = true;
-        // The street name at the 50 characters of the record, the width the schema update gives
-        // the column of older databases.
-        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true},       {QStringLiteral("GKZ"), Art::Text, 3},
-                     {QStringLiteral("StrNr"), Art::Text, 6},          {QStringLiteral("StrName"), Art::Text, 50, true},
-                     {QStringLiteral("PLZ"), Art::Text, 5},            {QStringLiteral("Ort"), Art::Text, 25},
-                     {QStringLiteral("Ortsteil"), Art::Text, 25}};
-        b.vor_einfuegen = Tabellenjobs::Import_nummerieren(Name);
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return katalog().tabelle(); }
 
 void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX STRI1 ON Strassen(NR) ")}); }
 
@@ -114,17 +85,12 @@ void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
 
 void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
 
-bool Satz_einfuegen(Satz_Strassen& satz)
-{
-    return Tabellenjobs::Einfuegen_nummeriert(Beschreibung(), satz.Nr, [&satz] { return felder(satz); });
-}
+bool Satz_einfuegen(Satz_Strassen& satz) { return katalog().einfuegen(satz); }
 
 int Satz_aendern(const Satz_Strassen& satz)
 {
     SQL_Text = QStringLiteral("UPDATE ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), felder(satz),
-                                        {QStringLiteral("StrName"), QStringLiteral("StrNr"), QStringLiteral("PLZ"), QStringLiteral("Ort"),
-                                         QStringLiteral("Ortsteil"), QStringLiteral("GKZ")})
+               + Tabellenjobs::Set_Text(Beschreibung(), katalog().felder(satz), katalog().geaendert())
                + QStringLiteral(" WHERE NR = ") + Literal_Zahl(satz.Nr);
     const int n = Tabellenjobs::Ausfuehren_zaehlen();
     if (n < 0) Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !"));
@@ -133,20 +99,7 @@ int Satz_aendern(const Satz_Strassen& satz)
 
 int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(nr)); }
 
-bool Satz_lesen(Satz_Strassen& satz, const Ergebnismenge& rs)
-{
-    Satz_leeren(satz);
-    const auto f = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
-    if (!f) return false;
-    satz.Nr = f->at(0).toInt();
-    satz.GKZ = f->at(1);
-    satz.StrNr = f->at(2);
-    satz.StrName = f->at(3);
-    satz.PLZ = f->at(4);
-    satz.Ort = f->at(5);
-    satz.Ortsteil = f->at(6);
-    return true;
-}
+bool Satz_lesen(Satz_Strassen& satz, const Ergebnismenge& rs) { return katalog().kopieren(satz, rs); }
 
 void Satz_leeren(Satz_Strassen& satz) { satz = Satz_Strassen(); }
 
@@ -184,32 +137,13 @@ bool Suchen_StrName(Satz_Strassen& satz)
 
 Katalog_Editor::Anbindung Anbindung(const QString& ort)
 {
-    Katalog_Editor::Anbindung a;
-    a.einfuegen = [](const QStringList& werte, int32_t& nr) {
-        Satz_Strassen satz;
-        satz.StrName = werte.value(0);
-        satz.StrNr = werte.value(1);
-        satz.PLZ = werte.value(2);
-        satz.Ort = werte.value(3);
-        satz.Ortsteil = werte.value(4);
-        satz.GKZ = werte.value(5);
-        const bool ok = Satz_einfuegen(satz);
-        nr = satz.Nr;
-        return ok;
+    Katalog_Editor::Anbindung a = katalog().anbindung(Satz_einfuegen, Satz_aendern, Satz_loeschen);
+    a.lesen = [ort](QWidget* aufrufer) {
+        const QString titel = ort.trimmed().isEmpty() ? QStringLiteral("Straßen") : QStringLiteral("Straßen (") + ort.trimmed() + QLatin1Char(')');
+        S satz;
+        satz.Ort = ort;
+        return katalog().liste_fuellen(aufrufer, titel, Tabelle_lesen, satz);
     };
-    a.aendern = [](int32_t nr, const QStringList& werte) {
-        Satz_Strassen satz;
-        satz.Nr = nr;
-        satz.StrName = werte.value(0);
-        satz.StrNr = werte.value(1);
-        satz.PLZ = werte.value(2);
-        satz.Ort = werte.value(3);
-        satz.Ortsteil = werte.value(4);
-        satz.GKZ = werte.value(5);
-        return Satz_aendern(satz);
-    };
-    a.loeschen = [](int32_t nr) { return Satz_loeschen(nr); };
-    a.lesen = [ort](QWidget* aufrufer) { return liste_fuellen(aufrufer, ort); };
     return a;
 }
 
@@ -220,27 +154,19 @@ QString Auswahl_Strassen(QWidget* aufrufer, int16_t modus)
     else if (modus == 2) ort = Fensterfelder::Text(aufrufer, QStringLiteral("Text2"), 0);
     ort = Module1::Hochkomma_ersetzen(ort.left(25));
 
-    Katalog_Editor::Anbindung_setzen(Katalogart, Anbindung(ort));
-    QString ergebnis;
-    if (Katalog_Editor::Liste_zeigen(Katalogart, aufrufer)) {
-        Fenster4* f = Fenster4::geladen();
-        ergebnis = f->CursorPos(1).trimmed();
-        if (!ergebnis.isEmpty()) {
-            QWidget* ziel = Fensterfelder::Vorgaenge_oder(aufrufer);
-            if (modus == 1) {
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 5, f->CursorPos(3).trimmed());
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 6, f->CursorPos(4).trimmed());
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 7, ergebnis);
-                Fensterfelder::Fokus(ziel, QStringLiteral("Text1"), 7);
-            } else if (modus == 2) {
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 0, f->CursorPos(4).trimmed());
-                Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 1, ergebnis);
-                Fensterfelder::Fokus(ziel, QStringLiteral("Text2"), 1);
-            }
+    return Katalog::Auswahl_zeigen(Katalogart, Anbindung(ort), aufrufer, 1, [aufrufer, modus](Fenster4* f, const QString& ergebnis) {
+        QWidget* ziel = Fensterfelder::Vorgaenge_oder(aufrufer);
+        if (modus == 1) {
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 5, f->CursorPos(3).trimmed());
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 6, f->CursorPos(4).trimmed());
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text1"), 7, ergebnis);
+            Fensterfelder::Fokus(ziel, QStringLiteral("Text1"), 7);
+        } else if (modus == 2) {
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 0, f->CursorPos(4).trimmed());
+            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 1, ergebnis);
+            Fensterfelder::Fokus(ziel, QStringLiteral("Text2"), 1);
         }
-    }
-    Katalog_Editor::Liste_beenden();
-    return ergebnis;
+    });
 }
 
 } // namespace Strassen

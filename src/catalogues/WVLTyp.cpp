@@ -1,5 +1,6 @@
 #include "catalogues/WVLTyp.h"
 #include "catalogues/Katalog.h"
+#include "catalogues/Satzkatalog.h"
 #include "database/Datenbank.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
@@ -12,56 +13,39 @@
 namespace WVLTyp {
 
 using namespace Datenbank;
-using Tabellentext::Art;
 
 namespace {
 
 const QString Name = QStringLiteral("WVLTyp");
 
-QStringList felder(const Satz_WVLTyp& s) { return {QString::number(s.Nr), QString::number(s.Stufe), s.WVLTyp}; }
+using S = Satz_WVLTyp;
 
 QString lesen_text() { return QStringLiteral("SELECT Nr, Stufe, WVLTyp FROM ") + Tabellenjobs::Praefix(Name); }
 
-bool liste_fuellen(QWidget* aufrufer)
+const Katalog::Satzkatalog<S>& katalog()
 {
-    Tabellenjobs::Sanduhr sanduhr;
-    Fenster4* f = Listenjobs::Auswahl_beginnen(
-        aufrufer, Name, {{0, QStringLiteral("Nr"), 4}, {1, QStringLiteral("Stufe"), 10}, {2, Name, 50}});
-    Satz_WVLTyp satz;
-    for (;;) {
-        Tabelle_lesen(satz);
-        if (Daten_Ende) break;
-        f->FensterInhalt(0, QString::number(satz.Nr));
-        f->FensterInhalt(1, QString::number(satz.Stufe));
-        f->FensterInhalt(2, satz.WVLTyp.getrimmt(), -1, -1, 100);
-        f->PosPlus();
-    }
-    f->Grid1()->aktive_zelle_setzen(0, 1);
-    // The list opens on its own read's result, whatever earlier jobs left in Fehler_Zaehler.
-    return !Recordset_Neben.fehler().isValid();
+    static const Katalog::Satzkatalog<S> k = [] {
+        using namespace Tabellentext;
+        Katalog::Satzkatalog<S> k;
+        k.liste.tabelle = Katalog::Tabelle_beschreiben(Name, QStringLiteral("Stufe,WVLTyp"), true, Beschreibung);
+        k.liste(Zahlspalte("Nr", true), &S::Nr)(Zahlspalte("Stufe"), &S::Stufe)(Textspalte("WVLTyp", 100, true), &S::WVLTyp);
+        k.editor = {{QStringLiteral("Stufe"), QStringLiteral("Stufe"), 10}, {Name, Name, 50, 100}};
+        return k;
+    }();
+    return k;
+}
+
+// A new type joins the escalation chain at once.
+bool einfuegen_und_laden(S& satz)
+{
+    const bool ok = Satz_einfuegen(satz);
+    if (ok) Stufen_laden();
+    return ok;
 }
 
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = Name;
-        b.ordnung = QStringLiteral("Stufe,WVLTyp");
-        // A ";" or a line break in a name survives the round trip through the file.
-        b.maskieren = true;
-        b.feldzahl_genau = true;
-        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true},
-                     {QStringLiteral("Stufe"), Art::Zahl, 0, false},
-                     {Name, Art::Text, 100, true}};
-        b.vor_einfuegen = Tabellenjobs::Import_nummerieren(Name);
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return katalog().tabelle(); }
 
 void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
 
@@ -93,16 +77,7 @@ void Tabelle_lesen(Satz_WVLTyp& satz)
 
 void Satz_leeren(Satz_WVLTyp& satz) { satz = Satz_WVLTyp(); }
 
-bool Satz_lesen(Satz_WVLTyp& satz, const Ergebnismenge& rs)
-{
-    Satz_leeren(satz);
-    const auto f = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
-    if (!f) return false;
-    satz.Nr = f->at(0).toInt();
-    satz.Stufe = f->at(1).toInt();
-    satz.WVLTyp = f->at(2);
-    return true;
-}
+bool Satz_lesen(Satz_WVLTyp& satz, const Ergebnismenge& rs) { return katalog().kopieren(satz, rs); }
 
 bool Suchen_WVLTyp(Satz_WVLTyp& satz)
 {
@@ -116,14 +91,11 @@ bool Satz_suchen(Satz_WVLTyp& satz)
     return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
-bool Satz_einfuegen(Satz_WVLTyp& satz)
-{
-    return Tabellenjobs::Einfuegen_nummeriert(Beschreibung(), satz.Nr, [&satz] { return felder(satz); });
-}
+bool Satz_einfuegen(Satz_WVLTyp& satz) { return katalog().einfuegen(satz); }
 
 int Satz_aendern(const Satz_WVLTyp& satz)
 {
-    const int n = Tabellenjobs::Aendern_nach_Nummer(Beschreibung(), felder(satz), {QStringLiteral("Stufe"), Name}, satz.Nr);
+    const int n = katalog().aendern(satz);
     if (n > 0) Stufen_laden();
     return n;
 }
@@ -176,41 +148,17 @@ std::optional<Stufe> Naechste_Stufe(int32_t stufe)
 
 Katalog_Editor::Anbindung Anbindung()
 {
-    Katalog_Editor::Anbindung a;
-    a.einfuegen = [](const QStringList& werte, int32_t& nr) {
-        Satz_WVLTyp satz;
-        satz.Stufe = werte.value(0).toInt();
-        satz.WVLTyp = werte.value(1);
-        const bool ok = Satz_einfuegen(satz);
-        nr = satz.Nr;
-        if (ok) Stufen_laden();
-        return ok;
-    };
-    a.aendern = [](int32_t nr, const QStringList& werte) {
-        Satz_WVLTyp satz;
-        satz.Nr = nr;
-        satz.Stufe = werte.value(0).toInt();
-        satz.WVLTyp = werte.value(1);
-        return Satz_aendern(satz);
-    };
-    a.loeschen = [](int32_t nr) { return Satz_loeschen(nr); };
-    a.lesen = liste_fuellen;
+    Katalog_Editor::Anbindung a = katalog().anbindung(einfuegen_und_laden, Satz_aendern, Satz_loeschen);
+    a.lesen = [](QWidget* aufrufer) { return katalog().liste_fuellen(aufrufer, Name, Tabelle_lesen); };
     return a;
 }
 
 QString Auswahl_WVLTyp(QWidget* aufrufer, int16_t index)
 {
-    Katalog_Editor::Anbindung_setzen(Katalogart, Anbindung());
-    QString ergebnis;
-    if (Katalog_Editor::Liste_zeigen(Katalogart, aufrufer)) {
-        ergebnis = Fenster4::geladen()->CursorPos(2).trimmed();
-        if (!ergebnis.isEmpty()) {
-            Fensterfelder::Text_setzen(aufrufer, QStringLiteral("TextPrüf"), index, ergebnis);
-            Fensterfelder::Fokus(aufrufer, QStringLiteral("TextPrüf"), index);
-        }
-    }
-    Katalog_Editor::Liste_beenden();
-    return ergebnis;
+    return Katalog::Auswahl_zeigen(Katalogart, Anbindung(), aufrufer, 2, [aufrufer, index](Fenster4*, const QString& typ) {
+        Fensterfelder::Text_setzen(aufrufer, QStringLiteral("TextPrüf"), index, typ);
+        Fensterfelder::Fokus(aufrufer, QStringLiteral("TextPrüf"), index);
+    });
 }
 
 } // namespace WVLTyp

@@ -1,5 +1,6 @@
 #include "catalogues/WZ.h"
 #include "catalogues/Katalog.h"
+#include "catalogues/Satzkatalog.h"
 #include "database/Datenbank.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
@@ -11,63 +12,40 @@
 namespace WZ {
 
 using namespace Datenbank;
-using Tabellentext::Art;
 using Tabellenjobs::Zeilenergebnis;
 
 namespace {
 
 const QString Name = QStringLiteral("Wirtschaftszweig");
 
-QStringList felder(const Satz_Wirtschaftszweig& s) { return {QString::number(s.Nr), s.WZ, s.Erlaeuterung}; }
+using S = Satz_Wirtschaftszweig;
+
+const Katalog::Satzkatalog<S>& katalog()
+{
+    static const Katalog::Satzkatalog<S> k = [] {
+        using namespace Tabellentext;
+        Katalog::Satzkatalog<S> k;
+        k.liste.tabelle = Katalog::Tabelle_beschreiben(Name, QStringLiteral("WZ"), true, Beschreibung);
+        k.liste(Zahlspalte("Nr", true), &S::Nr)(Textspalte("WZ", 50, true), &S::WZ)(Textspalte("Erläuterung", 50), &S::Erlaeuterung);
+        k.editor = {{QStringLiteral("WZ"), Name, 32, 50}, {QStringLiteral("Erläuterung"), QStringLiteral("Erläuterung"), 32, 50}};
+        k.getrimmt = {2};
+        return k;
+    }();
+    return k;
+}
 
 Zeilenergebnis alte_zeile(const Ergebnismenge_Alt& rs, int32_t zaehler)
 {
-    Satz_Wirtschaftszweig satz;
+    S satz;
     satz.Nr = zaehler;
     if (const auto t = Tabellenjobs::Alt_Text(rs, 0)) satz.WZ = *t;
     if (const auto t = Tabellenjobs::Alt_Text(rs, 1)) satz.Erlaeuterung = *t;
     return Satz_einfuegen(satz) ? Zeilenergebnis::Geschrieben : Zeilenergebnis::Nicht_geschrieben;
 }
 
-bool liste_fuellen(QWidget* aufrufer)
-{
-    Tabellenjobs::Sanduhr sanduhr;
-    Fenster4* f = Listenjobs::Auswahl_beginnen(
-        aufrufer, Name, {{0, QStringLiteral("Nr"), 4}, {1, Name, 32}, {2, QStringLiteral("Erläuterung"), 32}});
-    Satz_Wirtschaftszweig satz;
-    for (;;) {
-        Tabelle_lesen(satz);
-        if (Daten_Ende) break;
-        f->FensterInhalt(0, QString::number(satz.Nr));
-        f->FensterInhalt(1, satz.WZ.getrimmt(), -1, -1, 50);
-        f->FensterInhalt(2, satz.Erlaeuterung.getrimmt(), -1, -1, 50);
-        f->PosPlus();
-    }
-    f->Grid1()->aktive_zelle_setzen(0, 1);
-    // The list opens on its own read's result, whatever earlier jobs left in Fehler_Zaehler.
-    return !Recordset_Neben.fehler().isValid();
-}
-
 } // namespace
 
-const Tabellentext::Tabelle& Beschreibung()
-{
-    static const Tabellentext::Tabelle t = [] {
-        Tabellentext::Tabelle b;
-        b.name = Name;
-        b.datei = Name;
-        b.ordnung = QStringLiteral("WZ");
-        b.maskieren = true;
-        b.feldzahl_genau = true;
-        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true},
-                     {QStringLiteral("WZ"), Art::Text, 50, true},
-                     {QStringLiteral("Erläuterung"), Art::Text, 50, false}};
-        b.vor_einfuegen = Tabellenjobs::Import_nummerieren(Name);
-        b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
-        return b;
-    }();
-    return t;
-}
+const Tabellentext::Tabelle& Beschreibung() { return katalog().tabelle(); }
 
 void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), {}); }
 
@@ -81,74 +59,32 @@ void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
 
 void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
 
-void Tabelle_lesen(Satz_Wirtschaftszweig& satz)
-{
-    if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" ORDER BY WZ");
-    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
-}
+void Tabelle_lesen(S& satz) { Katalog::Lesen_geordnet(Name, QStringLiteral("WZ"), satz, Satz_lesen); }
 
-void Satz_leeren(Satz_Wirtschaftszweig& satz) { satz = Satz_Wirtschaftszweig(); }
+void Satz_leeren(S& satz) { satz = S(); }
 
-bool Satz_lesen(Satz_Wirtschaftszweig& satz, const Ergebnismenge& rs)
-{
-    Satz_leeren(satz);
-    const auto f = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
-    if (!f) return false;
-    satz.Nr = f->at(0).toInt();
-    satz.WZ = f->at(1);
-    satz.Erlaeuterung = f->at(2).trimmed();
-    return true;
-}
+bool Satz_lesen(S& satz, const Ergebnismenge& rs) { return katalog().kopieren(satz, rs); }
 
-bool Suchen_WZ(Satz_Wirtschaftszweig& satz)
+bool Suchen_WZ(S& satz)
 {
     SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(WZ) LIKE ")
                + Katalog::Suchmuster(satz.WZ);
     return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
-bool Satz_einfuegen(Satz_Wirtschaftszweig& satz)
-{
-    return Tabellenjobs::Einfuegen_nummeriert(Beschreibung(), satz.Nr, [&satz] { return felder(satz); });
-}
+bool Satz_einfuegen(S& satz) { return katalog().einfuegen(satz); }
 
-int Satz_aendern(const Satz_Wirtschaftszweig& satz)
-{
-    return Tabellenjobs::Aendern_nach_Nummer(Beschreibung(), felder(satz), {QStringLiteral("WZ"), QStringLiteral("Erläuterung")}, satz.Nr);
-}
+int Satz_aendern(const S& satz) { return katalog().aendern(satz); }
 
 int Satz_loeschen(int32_t nr) { return Tabellenjobs::Loeschen(Name, QStringLiteral("NR = ") + Literal_Zahl(nr)); }
 
 Katalog_Editor::Anbindung Anbindung()
 {
-    Katalog_Editor::Anbindung a;
-    a.einfuegen = [](const QStringList& werte, int32_t& nr) {
-        Satz_Wirtschaftszweig satz;
-        satz.WZ = werte.value(0);
-        satz.Erlaeuterung = werte.value(1);
-        const bool ok = Satz_einfuegen(satz);
-        nr = satz.Nr;
-        return ok;
-    };
-    a.aendern = [](int32_t nr, const QStringList& werte) {
-        Satz_Wirtschaftszweig satz;
-        satz.Nr = nr;
-        satz.WZ = werte.value(0);
-        satz.Erlaeuterung = werte.value(1);
-        return Satz_aendern(satz);
-    };
-    a.loeschen = [](int32_t nr) { return Satz_loeschen(nr); };
-    a.lesen = liste_fuellen;
+    Katalog_Editor::Anbindung a = katalog().anbindung(Satz_einfuegen, Satz_aendern, Satz_loeschen);
+    a.lesen = [](QWidget* aufrufer) { return katalog().liste_fuellen(aufrufer, Name, Tabelle_lesen); };
     return a;
 }
 
-QString Auswahl_WZ(QWidget* aufrufer)
-{
-    Katalog_Editor::Anbindung_setzen(Katalogart, Anbindung());
-    QString ergebnis;
-    if (Katalog_Editor::Liste_zeigen(Katalogart, aufrufer)) ergebnis = Fenster4::geladen()->CursorPos(1).trimmed();
-    Katalog_Editor::Liste_beenden();
-    return ergebnis;
-}
+QString Auswahl_WZ(QWidget* aufrufer) { return Katalog::Auswahl_zeigen(Katalogart, Anbindung(), aufrufer, 1); }
 
 } // namespace WZ

@@ -34,6 +34,8 @@ protected:
         Fenster4::Entladen();
         Druckfenster::Entladen();
         frmDrucker::Entladen();
+        frmAbout::Entladen();
+        frmFileList::Entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Umgebung::TearDown();
     }

@@ -27,10 +27,9 @@ TEST_F(WVLRegister, AlleTextdateiplaetzeUndDasUpdateZaehlen)
     meldungen.clear();
     Datenbank::Datenbank_updaten();
     ASSERT_EQ(meldungen.size(), 1u);
-    // Every counted step of the update has its module in the program; the statistics office's
-    // options table comes with its own module.
-    const int gezaehlt = Verwaltung::Modul_vorhanden(QStringLiteral("LDS")) ? 21 : 20;
-    EXPECT_EQ(meldungen[0].text, QString::number(gezaehlt) + QStringLiteral(" DB Tabellen upgedatet ! \r"));
+    // Every counted step of the update has its module in the program, the statistics office's
+    // options table among them.
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("21 DB Tabellen upgedatet ! \r"));
     // On the embedded database a letter table that is not there counts as dropped, quietly.
     EXPECT_FALSE(protokoll().contains(QStringLiteral("- Tabelle SB_WVL löschen")));
 }

@@ -1,5 +1,6 @@
 // The one-text catalogues of the operator and site fields on a database the first start made:
 // their jobs through one table of cases, their text files, conversion, lists and editor.
+#include "catalogues/Altdatenbank.h"
 #include "catalogues/Einzelkataloge.h"
 #include "lists/Fenster4_Katalog.h"
 #include "operators/Betrieb.h"
@@ -41,17 +42,6 @@ protected:
         s.Text = text;
         EXPECT_TRUE(Katalog::Satz_einfuegen(k, s));
         return s.Nr;
-    }
-    QByteArray bytes(const QString& name) const
-    {
-        QFile f(Module1::Pfad_Export + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-    }
-    void schreiben(const QString& name, const QByteArray& inhalt) const
-    {
-        QFile f(Module1::Pfad_Export + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
     }
 };
 
@@ -192,19 +182,8 @@ TEST_F(Einzelkataloge, TextdateiHinUndZurueck)
 
 TEST_F(Einzelkataloge, KonvertierungAusDerAltenTabelle)
 {
-    const QString datei = ordner() + QStringLiteral("/alt.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
-        db.setDatabaseName(datei);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblAnrede (txtAnrede TEXT, lngNr INT)")));
-        for (const char* s : {"('Frau', 9)", "(NULL, 4)", "('Herrn O''Neil\r\n', 1)"})
-            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO tblAnrede VALUES ") + QString::fromUtf8(s)));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("alt"));
-    Module1::DB2_Datei = datei;
+    Altdatenbank::anlegen(ordner(), QStringLiteral("tblAnrede"), QStringLiteral("txtAnrede TEXT, lngNr INT"),
+                          {QStringLiteral("('Frau', 9)"), QStringLiteral("(NULL, 4)"), QStringLiteral("('Herrn O''Neil\r\n', 1)")});
     eintragen(Anrede::Beschreibung(), QStringLiteral("wird ersetzt"));
     Anrede::Tabelle_konvertieren();
     EXPECT_EQ(inhalt(Anrede::Beschreibung()), QStringList({"1|Frau", "2|", "3|Herrn O´Neil"}));

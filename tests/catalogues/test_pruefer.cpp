@@ -1,5 +1,6 @@
 // The inspector catalogue, and with it the jobs every one-text catalogue shares: create,
 // numbering, type-ahead, change and delete, the text file and the conversion.
+#include "catalogues/Altdatenbank.h"
 #include "catalogues/Kataloge_Hilfen.h"
 
 #include <QSqlDatabase>
@@ -18,19 +19,7 @@ protected:
     // The earlier database with its inspector table (first column the name).
     void alt_anlegen(const QStringList& einfuegen)
     {
-        const QString datei = ordner() + QStringLiteral("/alt.db");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
-            db.setDatabaseName(datei);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblPruefsachverstaendige (txtName TEXT, txtOrt TEXT)")));
-            for (const QString& s : einfuegen)
-                ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO tblPruefsachverstaendige VALUES ") + s)) << q.lastError().text().toStdString();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
-        Module1::DB2_Datei = datei;
+        Altdatenbank::anlegen(ordner(), QStringLiteral("tblPruefsachverstaendige"), QStringLiteral("txtName TEXT, txtOrt TEXT"), einfuegen);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "catalogues/SB.h"
 #include "catalogues/WZ.h"
 #include "operators/Betrieb.h"
+#include "catalogues/Altdatenbank.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -18,17 +19,6 @@ protected:
         erststart();
         QDir().mkpath(Module1::Pfad_Export);
     }
-    QByteArray bytes(const QString& name) const
-    {
-        QFile f(Module1::Pfad_Export + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-    }
-    void schreiben(const QString& name, const QByteArray& inhalt) const
-    {
-        QFile f(Module1::Pfad_Export + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
     static SB::Satz_SB sb(int16_t nr, const QString& name, const QString& amt = {})
     {
         SB::Satz_SB s;
@@ -39,18 +29,7 @@ protected:
     }
     void alt_anlegen(const QString& tabelle, const QString& spalten, const QStringList& zeilen)
     {
-        const QString datei = ordner() + QStringLiteral("/alt.db");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
-            db.setDatabaseName(datei);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ") + tabelle + QStringLiteral(" (") + spalten + QStringLiteral(")")));
-            for (const QString& z : zeilen) ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" VALUES ") + z));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("alt"));
-        Module1::DB2_Datei = datei;
+        Altdatenbank::anlegen(ordner(), tabelle, spalten, zeilen);
     }
 };
 

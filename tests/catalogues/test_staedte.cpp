@@ -1,6 +1,7 @@
 // The town catalogue: numbering, look-ups, the town list in its four modes and as the
 // catalogue editor, the text file and the conversion.
 #include "operators/Betrieb.h"
+#include "catalogues/Altdatenbank.h"
 #include "catalogues/Staedte.h"
 #include "database/Verwaltung.h"
 
@@ -245,20 +246,9 @@ TEST_F(StaedteTest, GemeindeNrUebersteht)
 
 TEST_F(StaedteTest, KonvertierungAusDerAltenDatenbank)
 {
-    const QString alt = ordner() + QStringLiteral("/alt.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
-        db.setDatabaseName(alt);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblStaedte (Aktenzeichen TEXT, Stadt TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO tblStaedte VALUES ('1234567', 'Altdorf'), (NULL, 'Ohne Code'), "
-                                          "('  98 ', 'O''Hagen\r\nOst'), ('Alt', NULL)")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("alt"));
+    Altdatenbank::anlegen(ordner(), QStringLiteral("tblStaedte"), QStringLiteral("Aktenzeichen TEXT, Stadt TEXT"),
+                          {QStringLiteral("('1234567', 'Altdorf'), (NULL, 'Ohne Code'), ('  98 ', 'O''Hagen\r\nOst'), ('Alt', NULL)")});
     stadt(9, "09999999", "wird ersetzt");
-    Module1::DB2_Datei = alt;
     Tabelle_konvertieren();
     EXPECT_EQ(alles(), QStringList({"1|01234567|Altdorf", "2||Ohne Code", "3|00000098|O´Hagen  Ost", "4|Alt|"}));
     EXPECT_EQ(protokoll().last(), QStringLiteral("+ Tabelle tblStaedte in Tabelle Städte konvertiert  (4 Sätze)"));

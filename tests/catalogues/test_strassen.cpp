@@ -1,6 +1,7 @@
 // The street catalogue: numbering, the reader by town, the type-ahead look-ups, the street
 // list into the case window, the text file and the conversion.
 #include "operators/Betrieb.h"
+#include "catalogues/Altdatenbank.h"
 #include "database/Tabellentext.h"
 #include "catalogues/Strassen.h"
 
@@ -239,20 +240,10 @@ TEST_F(StrassenTest, TextdateiUndRueckweg)
 
 TEST_F(StrassenTest, KonvertierungNachSpaltenposition)
 {
-    const QString alt = ordner() + QStringLiteral("/alt.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alt"));
-        db.setDatabaseName(alt);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tblStrassentabelle (a TEXT, b TEXT, c TEXT, d TEXT, e TEXT, f TEXT, g TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO tblStrassentabelle VALUES ('0011', '123', 'O''Brien-Weg', '12345', 'Neustadt', NULL, 'x'), "
-                                          "(NULL, NULL, 'Zweite\r\nStraße', NULL, 'Neustadt', 'Süd', NULL)")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("alt"));
+    Altdatenbank::anlegen(ordner(), QStringLiteral("tblStrassentabelle"), QStringLiteral("a TEXT, b TEXT, c TEXT, d TEXT, e TEXT, f TEXT, g TEXT"),
+                          {QStringLiteral("('0011', '123', 'O''Brien-Weg', '12345', 'Neustadt', NULL, 'x'), "
+                                          "(NULL, NULL, 'Zweite\r\nStraße', NULL, 'Neustadt', 'Süd', NULL)")});
     bestand();
-    Module1::DB2_Datei = alt;
     Tabelle_konvertieren();
     EXPECT_EQ(alles(), QStringList({"1|001|123|O´Brien-Weg|12345|Neustadt|", "2|||Zweite  Straße||Neustadt|Süd"}));
     EXPECT_EQ(protokoll().last(), QStringLiteral("+ Tabelle tblStrassentabelle in Tabelle Strassen konvertiert  (2 Sätze)"));

@@ -56,6 +56,8 @@ struct Aktion {
     std::function<void(EineTransaktion&)> pruefen;
 };
 
+void PrintTo(const Aktion& a, std::ostream* os) { *os << a.name; }
+
 // Friend-free access to the fixture's protected helpers for the table below.
 class Aktionen : public EineTransaktion, public ::testing::WithParamInterface<Aktion> {
 public:

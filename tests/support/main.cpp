@@ -1,3 +1,5 @@
+#include "support/Aufraeumen.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrana"));
     ::testing::InitGoogleTest(&argc, argv);
+    Aufraeumen::Eintragen();
     return RUN_ALL_TESTS();
 }
