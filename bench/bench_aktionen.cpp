@@ -12,6 +12,7 @@
 #include "inspections/frmPruefung.h"
 #include "lists/Fenster4.h"
 #include "mitschnitt.h"
+#include "runden.h"
 #include "operators/Betriebsdaten.h"
 #include "platform/Registerkarte.h"
 #include "catalogues/Staedte.h"
@@ -422,7 +423,8 @@ void BM_Tank_speichern_Anweisungen_in_einem_Commit(benchmark::State& state)
 // window with the same menus (titles, entries, separators, sub-menu) and work area at the same
 // size, nothing behind them. Both start cold: the bare window's menus are read from a file that
 // another child wrote from the program's window, so neither process made a window before. The
-// program is also timed until its new database has every table.
+// program is also timed until its new database has every table. Program and bare window take
+// turns for the rounds of runden.h; both moments are set beside the bare window's paint.
 
 QString& programmpfad()
 {
@@ -492,8 +494,9 @@ int start_kind(const QString& art, const QString& daten, const QString& menuedat
         // The tables come right after the first paint: also timed until they are there.
         if (!QTest::qWaitFor([&] { return !z.Start_offen(); }, 10000)) return 1;
         const double bereit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        if (!Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten"))) return 1;
-        std::printf("%f %f %dx%d\n", ms, bereit, z.width(), z.height());
+        const QStringList tabellen = Datenbank::Verbindung().tables();
+        if (!tabellen.contains(QStringLiteral("Betriebsdaten"))) return 1;
+        std::printf("%f %f %lld %dx%d\n", ms, bereit, static_cast<long long>(tabellen.size()), z.width(), z.height());
     } else {
         QMainWindow f;
         f.setWindowTitle(QStringLiteral("Veltrana"));
@@ -502,39 +505,78 @@ int start_kind(const QString& art, const QString& daten, const QString& menuedat
         // The size the program gives its window where a maximise request does nothing.
         if (QScreen* bildschirm = f.screen()) f.setGeometry(bildschirm->availableGeometry());
         gemalt = bis_gemalt(&f, [&] { f.showMaximized(); });
-        std::printf("%f %dx%d\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6, f.width(), f.height());
+        // One window painted: what this side gives.
+        std::printf("%f %d %dx%d\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6, gemalt ? 1 : 0, f.width(), f.height());
     }
     return gemalt ? 0 : 1;
 }
 
-void start(benchmark::State& state, const QString& art, bool bereit = false)
+// One start in a fresh process on a new data folder: its printed figures, empty when it failed.
+QStringList start_runde(const QString& art, const QString& menuedatei, int lauf)
 {
+    const QString daten = pfad(QStringLiteral("start_%1_%2").arg(art).arg(lauf));
+    QDir(daten).removeRecursively();
+    QDir().mkpath(daten);
+    QProcess p;
+    p.start(programmpfad(), {QStringLiteral("--start"), art, daten, menuedatei});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The cold rounds of the first start, the program and the bare window in turn, taken once for
+// the three benchmarks: the program until painted and until its tables are there (with the
+// tables it made), the bare window until painted.
+struct Startrunden {
+    bool gemessen = false;
+    QString fehler;
+    Seite gemalt, tabellen_da, leer;
+};
+
+const Startrunden& starts_messen()
+{
+    static Startrunden r;
+    if (r.gemessen) return r;
+    r.gemessen = true;
     umgebung();
     const QString menuedatei = pfad(QStringLiteral("menues.txt"));
     if (!QFile::exists(menuedatei) && QProcess::execute(programmpfad(), {QStringLiteral("--menues"), menuedatei}) != 0) {
-        state.SkipWithError("menus not written");
-        return;
+        r.fehler = QStringLiteral("menus not written");
+        return r;
     }
-    int lauf = 0;
+    for (int i = 1; i <= runden_zahl(); ++i) {
+        // The program prints: painted, tables there (ms), tables made, size.
+        const QStringList p = start_runde(QStringLiteral("programm"), menuedatei, i);
+        // The bare window prints: painted (ms), windows painted, size.
+        const QStringList l = start_runde(QStringLiteral("leer"), menuedatei, i);
+        if (p.size() < 3 || l.size() < 2) {
+            r.fehler = p.size() < 3 ? QStringLiteral("program start failed") : QStringLiteral("bare window failed");
+            return r;
+        }
+        r.gemalt.aufnehmen({p[0].toDouble(), p[2].toDouble()});
+        r.tabellen_da.aufnehmen({p[1].toDouble(), p[2].toDouble()});
+        r.leer.aufnehmen({l[0].toDouble(), l[1].toDouble()});
+    }
+    return r;
+}
+
+// moment: the program's figure to report; against the bare window's paint.
+void start(benchmark::State& state, Seite Startrunden::*moment)
+{
     for (auto _ : state) {
-        const QString daten = pfad(QStringLiteral("start_%1_%2").arg(art).arg(++lauf));
-        QDir(daten).removeRecursively();
-        QDir().mkpath(daten);
-        QProcess p;
-        p.start(programmpfad(), {QStringLiteral("--start"), art, daten, menuedatei});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            state.SkipWithError("child failed");
+        const Startrunden& r = starts_messen();
+        if (!r.fehler.isEmpty()) {
+            state.SkipWithError(qPrintable(r.fehler));
             return;
         }
-        // The program's child prints the time until painted, then until its tables are there.
-        const QStringList zeiten = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        state.SetIterationTime(zeiten.value(bereit && zeiten.size() > 2 ? 1 : 0).trimmed().toDouble() / 1000.0);
+        berichten(state, r.*moment, r.leer, "Tabellen");
+        // The bare window makes no table; the figure beside it counts its painted windows.
+        state.counters.erase("Referenz_Tabellen");
+        state.counters["Referenz_Fenster"] = r.leer.menge;
     }
 }
 
-void BM_Erststart_bis_gemalt(benchmark::State& state) { start(state, QStringLiteral("programm")); }
-void BM_Erststart_bis_Tabellen_da(benchmark::State& state) { start(state, QStringLiteral("programm"), true); }
-void BM_Leeres_Hauptfenster_bis_gemalt(benchmark::State& state) { start(state, QStringLiteral("leer")); }
+void BM_Erststart_bis_gemalt(benchmark::State& state) { start(state, &Startrunden::gemalt); }
+void BM_Erststart_bis_Tabellen_da(benchmark::State& state) { start(state, &Startrunden::tabellen_da); }
 
 BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -542,7 +584,6 @@ BENCHMARK(BM_Fall_200_Tanks_laden_Anweisungen)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_Tank_speichern)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_Tank_speichern_Anweisungen_in_einem_Commit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_Erststart_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_Leeres_Hauptfenster_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Erststart_bis_Tabellen_da)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace

@@ -1,9 +1,8 @@
 // The operator table's text file with 100,000 rows (export, import) against the sqlite3
 // shell's own .output and .import of the same table and file, the shell given the program's
-// connection settings. The shell's statements:
-//   import:   CREATE TABLE as the program declares it, its two indexes, ".import" of the file;
-//   replace:  on a copy of the same database, BEGIN IMMEDIATE; DELETE FROM Betriebsdaten;
-//             ".import" of the file; COMMIT;
+// connection settings, program and shell in turn for the rounds of runden.h. The shell's work:
+//   import:   on a copy of the same database, BEGIN IMMEDIATE; DELETE FROM Betriebsdaten;
+//             ".import" of the program's file; COMMIT;
 //   export:   SELECT * in the export's order, ".output" to a ";"-separated file.
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
@@ -13,6 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -20,8 +21,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include "betriebsdaten_fuellen.h"
+#include "runden.h"
 #include "sqlite3_shell.h"
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -51,90 +54,127 @@ void vorbereiten()
     fuellen(Zeilen);
 }
 
+// The rows of an export file: its lines that begin with a case number and ";". The shell
+// writes a text's line break as it stands, so a line end alone does not tell a row.
+double zeilen_der_datei(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    double n = 0;
+    while (!f.atEnd()) {
+        const QByteArray z = f.readLine();
+        qsizetype i = 0;
+        while (i < z.size() && z[i] >= '0' && z[i] <= '9') ++i;
+        if (i > 0 && i < z.size() && z[i] == ';') ++n;
+    }
+    return n;
+}
+
+// Times lauf, which returns what it gave; the processor time counts a child it waited for.
+Messung uhr_um(const std::function<double()>& lauf)
+{
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    const double menge = lauf();
+    return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, menge, prozessorzeit_ms() - cpu};
+}
+
+// The program's export; the rows it wrote.
+Messung programm_export()
+{
+    return uhr_um([] {
+        Datenbank::Zeilen_Zaehler = 0;
+        Betriebsdaten::Tabelle_exportieren();
+        return static_cast<double>(Datenbank::Zeilen_Zaehler);
+    });
+}
+
+// The sqlite3 shell writing the same table, in the export's order, as ";"-separated lines.
+Messung shell_export(benchmark::State& state)
+{
+    const QString db = ordner()->path() + QStringLiteral("/betrieb.db");
+    const QString datei = ordner()->path() + QStringLiteral("/shell_export.txt");
+    QFile::remove(datei);
+    Messung m = uhr_um([&] {
+        return sqlite3_shell(state, db,
+                             QStringLiteral(".mode list\n.separator \";\" \"\\r\\n\"\n.output '") + datei
+                                 + QStringLiteral("'\nSELECT * FROM Betriebsdaten ORDER BY ") + Betriebsdaten::Beschreibung().ordnung
+                                 + QStringLiteral(";\n"))
+                   ? 1.0
+                   : 0.0;
+    });
+    m.menge = m.menge > 0 ? zeilen_der_datei(datei) : 0;
+    return m;
+}
+
 void BM_Export_100000(benchmark::State& state)
 {
     vorbereiten();
     verbinden(QStringLiteral("betrieb.db"));
     for (auto _ : state) {
-        Betriebsdaten::Tabelle_exportieren();
-        if (Datenbank::Zeilen_Zaehler != Zeilen) state.SkipWithError("wrong row count");
+        Seite p, r;
+        if (!vergleichen(state, programm_export, [&] { return shell_export(state); }, p, r)) break;
+        berichten(state, p, r);
+        state.counters["Datei_Bytes"] = static_cast<double>(QFileInfo(Datenbank::Tabellentext::Pfad(Betriebsdaten::Beschreibung())).size());
+        state.counters["Referenz_Datei_Bytes"] = static_cast<double>(QFileInfo(ordner()->path() + QStringLiteral("/shell_export.txt")).size());
     }
-    state.SetItemsProcessed(state.iterations() * Zeilen);
+}
+
+// The program's import of its own file: the rows it inserted.
+Messung programm_import()
+{
+    return uhr_um([] {
+        Module1::Fehler_Zaehler = 0;
+        Betriebsdaten::Tabelle_importieren();
+        return Module1::Fehler_Zaehler == 0 ? static_cast<double>(Module1::Import_Satz_Nr) : 0.0;
+    });
+}
+
+// The shell doing what the import does, on a copy of the same database (made outside the
+// timing): the old rows deleted and the file read in, in one transaction. The shell takes
+// one-character row separators only, so each row's last field keeps its CR.
+Messung shell_ersetzen(benchmark::State& state, const QString& datei)
+{
+    const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
+    QFile::remove(db);
+    if (!QFile::copy(ordner()->path() + QStringLiteral("/betrieb.db"), db)) return {};
+    Messung m = uhr_um([&] {
+        return sqlite3_shell(state, db,
+                             QStringLiteral(".mode list\n.separator \";\" \"\\n\"\nBEGIN IMMEDIATE;\nDELETE FROM Betriebsdaten;\n.import '") + datei
+                                 + QStringLiteral("' Betriebsdaten\nCOMMIT;\n"))
+                   ? 1.0
+                   : 0.0;
+    });
+    // The rows the table holds afterwards, counted outside the timing.
+    if (m.menge > 0) {
+        sqlite3* h = nullptr;
+        sqlite3_stmt* st = nullptr;
+        m.menge = 0;
+        if (sqlite3_open(QFile::encodeName(db).constData(), &h) == SQLITE_OK
+            && sqlite3_prepare_v2(h, "SELECT COUNT(*) FROM Betriebsdaten", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            m.menge = static_cast<double>(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+    }
+    return m;
 }
 
 void BM_Import_100000(benchmark::State& state)
 {
     vorbereiten();
     verbinden(QStringLiteral("betrieb.db"));
-    if (!QFile::exists(Datenbank::Tabellentext::Pfad(Betriebsdaten::Beschreibung()))) Betriebsdaten::Tabelle_exportieren();
-    for (auto _ : state) {
-        Module1::Fehler_Zaehler = 0;
-        Betriebsdaten::Tabelle_importieren();
-        if (Module1::Import_Satz_Nr != Zeilen || Module1::Fehler_Zaehler != 0) state.SkipWithError("import failed");
-    }
-    state.SetItemsProcessed(state.iterations() * Zeilen);
-}
-
-// The sqlite3 shell reading the same file into a new file with a table of the same 34 columns.
-void BM_sqlite3_import_100000(benchmark::State& state)
-{
-    vorbereiten();
-    verbinden(QStringLiteral("betrieb.db"));
     const QString datei = Datenbank::Tabellentext::Pfad(Betriebsdaten::Beschreibung());
     if (!QFile::exists(datei)) Betriebsdaten::Tabelle_exportieren();
-    const QString create = Datenbank::Tabellentext::Create_Text(Betriebsdaten::Beschreibung(), false);
     for (auto _ : state) {
-        // The same indexes as the table's; the shell takes one-character row separators
-        // only, so each row's last field keeps its CR.
-        if (!sqlite3_shell_frisch(state, ordner()->path() + QStringLiteral("/shell.db"),
-                   create + QStringLiteral(";\nCREATE UNIQUE INDEX BetriebsdatenI1 ON Betriebsdaten(AZ,NR);\n"
-                                           "CREATE INDEX BetriebsdatenI2 ON Betriebsdaten(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr);\n"
-                                           ".mode list\n.separator \";\" \"\\n\"\n.import '")
-                       + datei + QStringLiteral("' Betriebsdaten\n")))
-            return;
+        Seite p, r;
+        if (!vergleichen(state, programm_import, [&] { return shell_ersetzen(state, datei); }, p, r)) break;
+        berichten(state, p, r);
     }
-    state.SetItemsProcessed(state.iterations() * Zeilen);
 }
 
-// The shell doing what the import does, on a copy of the same database: the old rows deleted and
-// the file read in, in one transaction.
-void BM_sqlite3_ersetzen_100000(benchmark::State& state)
-{
-    vorbereiten();
-    verbinden(QStringLiteral("betrieb.db"));
-    const QString datei = Datenbank::Tabellentext::Pfad(Betriebsdaten::Beschreibung());
-    if (!QFile::exists(datei)) Betriebsdaten::Tabelle_exportieren();
-    const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
-    for (auto _ : state) {
-        if (!sqlite3_shell_frisch(state, db,
-                                  QStringLiteral(".mode list\n.separator \";\" \"\\n\"\nBEGIN IMMEDIATE;\nDELETE FROM Betriebsdaten;\n.import '") + datei
-                                      + QStringLiteral("' Betriebsdaten\nCOMMIT;\n"),
-                                  ordner()->path() + QStringLiteral("/betrieb.db")))
-            return;
-    }
-    state.SetItemsProcessed(state.iterations() * Zeilen);
-}
-
-// The sqlite3 shell writing the same table, in the export's order, as ";"-separated lines.
-void BM_sqlite3_export_100000(benchmark::State& state)
-{
-    vorbereiten();
-    const QString db = ordner()->path() + QStringLiteral("/betrieb.db");
-    const QString datei = ordner()->path() + QStringLiteral("/shell_export.txt");
-    for (auto _ : state) {
-        if (!sqlite3_shell(state, db,
-                   QStringLiteral(".mode list\n.separator \";\" \"\\r\\n\"\n.output '") + datei
-                       + QStringLiteral("'\nSELECT * FROM Betriebsdaten ORDER BY ") + Betriebsdaten::Beschreibung().ordnung + QStringLiteral(";\n")))
-            return;
-    }
-    state.SetItemsProcessed(state.iterations() * Zeilen);
-}
-
-BENCHMARK(BM_Export_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
-BENCHMARK(BM_sqlite3_export_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
-BENCHMARK(BM_Import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
-BENCHMARK(BM_sqlite3_import_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
-BENCHMARK(BM_sqlite3_ersetzen_100000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_Export_100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_Import_100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // The case list (F5 in the case window) over 10,000 and 100,000 cases, timed until its rows are
 // painted: cold (the first F5 in a freshly started program) and warm (the next F5), beside the
-// same rows read through SQLite's C API into a plain QTableView, in a fresh process as well.
-// Each round runs in a child process of this program, so that every cold figure is a first one.
+// same rows read through SQLite's C API (UTF-8, as the program reads them) into a plain
+// QTableView, in a fresh process as well. Each round runs in a child process of this program, so
+// that every cold figure is a first one; program and reference take turns for the rounds of
+// runden.h. The 100,000 lines also give the growth from 10,000 cases on each side.
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
@@ -23,7 +25,10 @@
 #include <benchmark/benchmark.h>
 
 #include "betriebsdaten_fuellen.h"
+#include "runden.h"
 #include <cstdio>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -83,18 +88,34 @@ QString faelle_datei(int n)
 
 // ---- The child side ----
 
-// Calls f, which shows a window and fills it, and returns the milliseconds until a view's
-// viewport (within the window) had its first paint.
-double bis_gemalt(const std::function<void()>& f, const std::function<void()>& danach)
+// The processor time of this process in ms.
+double prozess_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// What a call of bis_gemalt took: milliseconds waited and processor milliseconds.
+struct Dauer {
+    double ms = -1;
+    double cpu_ms = -1;
+};
+
+// Calls f, which shows a window and fills it, and returns the time until a view's viewport
+// (within the window) had its first paint.
+Dauer bis_gemalt(const std::function<void()>& f, const std::function<void()>& danach)
 {
     struct Wache : QObject {
         QElapsedTimer uhr;
-        double ms = -1;
+        double cpu_anfang = 0;
+        Dauer d;
         std::function<void()> danach;
         bool eventFilter(QObject* o, QEvent* e) override
         {
-            if (ms < 0 && e->type() == QEvent::Paint && o->parent() && qobject_cast<QAbstractItemView*>(o->parent())) {
-                ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+            if (d.ms < 0 && e->type() == QEvent::Paint && o->parent() && qobject_cast<QAbstractItemView*>(o->parent())) {
+                d.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+                d.cpu_ms = prozess_ms() - cpu_anfang;
                 QTimer::singleShot(0, danach);
             }
             return false;
@@ -102,16 +123,17 @@ double bis_gemalt(const std::function<void()>& f, const std::function<void()>& d
     } wache;
     wache.danach = danach;
     qApp->installEventFilter(&wache);
+    wache.cpu_anfang = prozess_ms();
     wache.uhr.start();
     f();
-    while (wache.ms < 0 && wache.uhr.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (wache.d.ms < 0 && wache.uhr.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 5);
     qApp->removeEventFilter(&wache);
-    return wache.ms;
+    return wache.d;
 }
 
 // The program: F5's selection list of cases, shown (modal) until painted, then closed; zeilen
 // gets the rows it listed.
-double programm_f5(int& zeilen)
+Dauer programm_f5(int& zeilen)
 {
     QWidget aufrufer;
     return bis_gemalt([&] { Betriebsdaten::Auswahl_Vorgaenge(&aufrufer); },
@@ -137,7 +159,7 @@ public:
     }
 };
 
-double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>& view, int& zeilen)
+Dauer c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>& view, int& zeilen)
 {
     return bis_gemalt(
         [&] {
@@ -148,8 +170,8 @@ double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>&
             m->spalten.resize(static_cast<size_t>(n));
             while (sqlite3_step(st) == SQLITE_ROW)
                 for (int k = 0; k < n; ++k) {
-                    const auto* t = static_cast<const QChar*>(sqlite3_column_text16(st, k));
-                    m->spalten[static_cast<size_t>(k)].emplace_back(t, sqlite3_column_bytes16(st, k) / 2);
+                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+                    m->spalten[static_cast<size_t>(k)].push_back(QString::fromUtf8(t, sqlite3_column_bytes(st, k)));
                 }
             sqlite3_finalize(st);
             zeilen = m->rowCount();
@@ -162,14 +184,14 @@ double c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>&
         [] {});
 }
 
-// argv: --kind <program|c_api> <db> <without decommissioned 0/1>; prints "cold warm" in ms and
-// the rows listed.
+// argv: --kind <program|c_api> <db> <without decommissioned 0/1>; prints "cold warm" in ms, the
+// rows listed, and "cold warm" in processor ms.
 int kind(const QString& art, const QString& datei, int ohne)
 {
     Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
     Module1::Suche_Seite = 0;
     Module1::Pfad_Protokoll = QFileInfo(datei).path() + QStringLiteral("/Protokoll_kind.txt");
-    double kalt = -1, warm = -1;
+    Dauer kalt, warm;
     int zeilen = 0;
     // The clerk presses F5 in a window that is already painted: the toolkit's own first-time
     // work (style, fonts) is done before either side is timed.
@@ -210,9 +232,9 @@ int kind(const QString& art, const QString& datei, int ohne)
         view.reset();
         sqlite3_close(db);
     }
-    std::printf("%f %f %d\n", kalt, warm, zeilen);
+    std::printf("%f %f %d %f %f\n", kalt.ms, warm.ms, zeilen, kalt.cpu_ms, warm.cpu_ms);
     // An empty list is no measurement.
-    return kalt < 0 || warm < 0 || zeilen == 0 ? 1 : 0;
+    return kalt.ms < 0 || warm.ms < 0 || zeilen == 0 ? 1 : 0;
 }
 
 // ---- The parent side ----
@@ -223,38 +245,73 @@ QString& programmpfad()
     return p;
 }
 
-// One round in a fresh process: {cold, warm} ms and the rows listed, or empty on failure.
-std::vector<double> runde(const QString& art, int faelle, int ohne)
+// One round in a fresh process: cold and warm, each with the rows listed; failed when the child failed.
+std::pair<Messung, Messung> runde(const QString& art, int faelle, int ohne)
 {
     const QString datei = faelle_datei(faelle);
     QProcess p;
     p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne)});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
     const QStringList t = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (t.size() != 3) return {};
-    return {t[0].toDouble(), t[1].toDouble(), t[2].toDouble()};
+    if (t.size() != 5) return {};
+    return {{t[0].toDouble(), t[2].toDouble(), t[3].toDouble()}, {t[1].toDouble(), t[2].toDouble(), t[4].toDouble()}};
+}
+
+// The rounds of one configuration, program and reference in turn; each round gives the cold and
+// the warm figure, so both benchmarks of a configuration read the same rounds.
+struct Runden {
+    bool gemessen = false;
+    QString fehler;
+    Seite programm[2], referenz[2];   // [0] cold, [1] warm
+};
+
+const Runden& messen(int faelle, int ohne)
+{
+    static std::map<std::pair<int, int>, Runden> alle;
+    Runden& r = alle[{faelle, ohne}];
+    if (r.gemessen) return r;
+    r.gemessen = true;
+    for (int i = 0; i < runden_zahl() && r.fehler.isEmpty(); ++i) {
+        for (const bool programm : {true, false}) {
+            const auto [kalt, warm] = runde(programm ? QStringLiteral("programm") : QStringLiteral("c_api"), faelle, ohne);
+            if (kalt.ms < 0 || warm.ms < 0 || kalt.menge <= 0) {
+                r.fehler = programm ? QStringLiteral("program round failed or listed nothing") : QStringLiteral("reference round failed");
+                break;
+            }
+            Seite* s = programm ? r.programm : r.referenz;
+            s[0].aufnehmen(kalt);
+            s[1].aufnehmen(warm);
+        }
+    }
+    return r;
 }
 
 // range(0): cases; range(1): 1 without decommissioned installations; range(2): 0 cold, 1 warm.
-void fallliste(benchmark::State& state, const QString& art)
+void BM_Fallliste_bis_gemalt(benchmark::State& state)
 {
+    const int faelle = static_cast<int>(state.range(0)), ohne = static_cast<int>(state.range(1));
+    const size_t warm = state.range(2) ? 1 : 0;
     for (auto _ : state) {
-        const std::vector<double> r = runde(art, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-        if (r.empty()) {
-            state.SkipWithError("child failed");
+        const Runden& r = messen(faelle, ohne);
+        if (!r.fehler.isEmpty()) {
+            state.SkipWithError(qPrintable(r.fehler));
             return;
         }
-        state.SetIterationTime(r[static_cast<size_t>(state.range(2))] / 1000.0);
-        state.counters["Zeilen"] = r[2];
+        berichten(state, r.programm[warm], r.referenz[warm]);
+        if (faelle >= 100000) {
+            const Runden& klein = messen(faelle / 10, ohne);
+            if (klein.fehler.isEmpty() && klein.programm[warm].median_ms() > 0 && klein.referenz[warm].median_ms() > 0) {
+                state.counters["Wachstum_10x"] = r.programm[warm].median_ms() / klein.programm[warm].median_ms();
+                state.counters["Referenz_Wachstum_10x"] = r.referenz[warm].median_ms() / klein.referenz[warm].median_ms();
+                const auto cpu = [&](const Seite& gross, const Seite& k) { return median(gross.cpu_ms) / std::max(1e-9, median(k.cpu_ms)); };
+                state.counters["CPU_Wachstum_10x"] = cpu(r.programm[warm], klein.programm[warm]);
+                state.counters["Referenz_CPU_Wachstum_10x"] = cpu(r.referenz[warm], klein.referenz[warm]);
+            }
+        }
     }
 }
 
-void BM_Fallliste_bis_gemalt(benchmark::State& state) { fallliste(state, QStringLiteral("programm")); }
-void BM_C_API_in_QTableView_bis_gemalt(benchmark::State& state) { fallliste(state, QStringLiteral("c_api")); }
-
 BENCHMARK(BM_Fallliste_bis_gemalt)->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})->ArgNames({"faelle", "ohne_stillgelegte", "warm"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_C_API_in_QTableView_bis_gemalt)->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})->ArgNames({"faelle", "ohne_stillgelegte", "warm"})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

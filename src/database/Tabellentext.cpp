@@ -473,28 +473,32 @@ public:
     bool weiter() { return a_.weiter(); }
     const QSqlError& fehler() const { return a_.fehler(); }
 
-    // The current row's file line; false when a number column holds no number.
+    // The current row's file line, built in place in z, which keeps its room from row to row;
+    // false when a number column holds no number.
     bool zeile(const Tabelle& t, const std::vector<int>& folge, QString& z)
     {
+        if (z.capacity() == 0) z.reserve(zeilenplatz(t));
         z.resize(0);
         const size_t n = folge.size();
         for (size_t k = 0; k < n; ++k) {
             const int pos = folge[k];
-            feld_.resize(0);
-            if (!feld(t.spalten[static_cast<size_t>(pos)], pos, feld_)) return false;
-            // As Zeile_bauen: each field but the last without trailing blanks, the first also
-            // without leading ones. The codes of the masking hold no blank, so it may come after.
-            QStringView f = feld_;
             const bool letztes = k + 1 == n;
+            const qsizetype anfang = z.size();
+            // As Zeile_bauen: each field but the last without trailing blanks, the first also
+            // without leading ones. Their padding would only be cut again, so they get none.
+            if (!feld(t.spalten[static_cast<size_t>(pos)], pos, z, letztes)) return false;
             if (!letztes) {
-                qsizetype a = 0, e = f.size();
-                if (k == 0)
-                    while (a < e && f.at(a) == QLatin1Char(' ')) ++a;
-                while (e > a && f.at(e - 1) == QLatin1Char(' ')) --e;
-                f = f.mid(a, e - a);
+                qsizetype e = z.size();
+                while (e > anfang && z.at(e - 1) == QLatin1Char(' ')) --e;
+                z.resize(e);
+                if (k == 0) {
+                    qsizetype a = anfang;
+                    while (a < e && z.at(a) == QLatin1Char(' ')) ++a;
+                    z.remove(anfang, a - anfang);
+                }
             }
-            if (t.maskieren) maskiert_anhaengen(z, f);
-            else z += f;
+            // The codes of the masking hold no blank, so it may come after the trimming.
+            if (t.maskieren) maskieren_ab(z, anfang);
             if (!letztes) z += QLatin1Char(';');
         }
         if (t.zeilenumbruch_ersetzen) umbrueche_ersetzen(z);
@@ -502,16 +506,25 @@ public:
     }
 
 private:
-    static void maskiert_anhaengen(QString& z, QStringView f)
+    // Room for a line of t without growing: every text at its width, a number at its most digits.
+    static qsizetype zeilenplatz(const Tabelle& t)
     {
-        for (qsizetype i = 0; i < f.size(); ++i) {
-            const QChar c = f.at(i);
-            if (c == QLatin1Char(';')) z += QLatin1String("%3B");
-            else if (c == QLatin1Char('\r')) z += QLatin1String("%0D");
-            else if (c == QLatin1Char('\n')) z += QLatin1String("%0A");
-            else if (c == QLatin1Char('%') && code_bei(f, i) >= 0) z += QLatin1String("%25");
-            else z += c;
-        }
+        qsizetype n = 0;
+        for (const Spalte& s : t.spalten) n += (s.art == Art::Text ? s.breite : 24) + 1;
+        return n;
+    }
+
+    // The field that begins at z[anfang] masked in place; most hold nothing to mask and stay.
+    static void maskieren_ab(QString& z, qsizetype anfang)
+    {
+        const auto besonders = [](QChar c) {
+            return c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('%');
+        };
+        const QStringView feld = QStringView(z).sliced(anfang);
+        if (std::none_of(feld.begin(), feld.end(), besonders)) return;
+        const QString maskiert = Feld_maskieren(feld.toString());
+        z.resize(anfang);
+        z += maskiert;
     }
 
     static void blanks(QString& f, qsizetype n)
@@ -519,8 +532,8 @@ private:
         if (n > 0) f.resize(f.size() + n, QLatin1Char(' '));
     }
 
-    // The field as Felder_lesen gives it, appended to f.
-    bool feld(const Spalte& s, int spalte, QString& f) const
+    // The field as Felder_lesen gives it, appended to f; a text unpadded unless auffuellen.
+    bool feld(const Spalte& s, int spalte, QString& f, bool auffuellen) const
     {
         const int typ = a_.typ(spalte);
         switch (s.art) {
@@ -540,13 +553,13 @@ private:
             break;
         case Art::Text:
             if (typ == SQLITE_NULL) {
-                blanks(f, s.breite);
+                if (auffuellen) blanks(f, s.breite);
                 return true;
             }
             if (typ == SQLITE_TEXT) {
                 const qsizetype alt = f.size();
                 a_.text_anhaengen(spalte, f, s.breite);
-                blanks(f, s.breite - Zeichen::Anzahl(QStringView(f).mid(alt)));
+                if (auffuellen) blanks(f, s.breite - Zeichen::Anzahl(QStringView(f).mid(alt)));
                 return true;
             }
             break;
@@ -573,7 +586,6 @@ private:
     }
 
     Sqliteanweisung a_;
-    QString feld_;
 };
 
 } // namespace

@@ -179,7 +179,11 @@ bool Balken::Animation_laeuft() const { return film_ && film_->state() == QMovie
 
 void Balken::schritt(const QString& name)
 {
-    setWindowTitle(QStringLiteral("Tabelle ") + name);
+    // A job steps under one name: the title is made anew only when it changes.
+    static const QLatin1StringView vor("Tabelle ");
+    const QString titel = windowTitle();
+    if (titel.size() != vor.size() + name.size() || !titel.startsWith(vor) || QStringView(titel).sliced(vor.size()) != name)
+        setWindowTitle(vor + name);
     if (!ausstehend_) {
         // Shown and maybe set from outside since: the bar is where the steps go on from.
         const QProgressBar* bar = s_.als<QProgressBar>(QStringLiteral("Gauge1"));

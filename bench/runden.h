@@ -1,0 +1,101 @@
+#pragma once
+// The program and its reference measured in turn, round after round, so that both meet the same
+// load of the machine. A comparison reports the program's median as its time, and beside it the
+// rows (or pages) each side gave, the reference's median and, as `ratio`, the median of the
+// per-round ratios program / reference. Benchmarks that use it run one iteration with manual time.
+#include <QtGlobal>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+// The rounds of a comparison: BENCH_RUNDEN when set, at least 5.
+inline int runden_zahl() { return std::max(5, qEnvironmentVariableIntValue("BENCH_RUNDEN")); }
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// The processor time (user and system) of this process and its finished children, in ms: on a
+// machine that others load as well it varies far less than the time waited.
+inline double prozessorzeit_ms()
+{
+    double ms = 0;
+    for (const int wer : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage r{};
+        getrusage(wer, &r);
+        ms += static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    }
+    return ms;
+}
+
+// One measured run: milliseconds waited, what it gave (rows, pages), and where known the
+// processor time it took; ms < 0 when it failed.
+struct Messung {
+    double ms = -1;
+    double menge = 0;
+    double cpu_ms = -1;
+};
+
+// The rounds of one side.
+struct Seite {
+    std::vector<double> ms, cpu_ms;
+    double menge = -1;   // the least any round gave
+    void aufnehmen(const Messung& m)
+    {
+        ms.push_back(m.ms);
+        if (m.cpu_ms >= 0) cpu_ms.push_back(m.cpu_ms);
+        menge = menge < 0 ? m.menge : std::min(menge, m.menge);
+    }
+    double median_ms() const { return median(ms); }
+};
+
+// The median of the per-round ratios a[i] / b[i].
+inline double verhaeltnis(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> v;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (b[i] > 0) v.push_back(a[i] / b[i]);
+    return median(v);
+}
+inline double verhaeltnis(const Seite& a, const Seite& b) { return verhaeltnis(a.ms, b.ms); }
+
+// Runs programm and referenz in turn for the rounds; false (and the benchmark skipped) when a
+// round failed or gave nothing, which would be no measurement.
+inline bool vergleichen(benchmark::State& state, const std::function<Messung()>& programm, const std::function<Messung()>& referenz,
+                        Seite& p, Seite& r)
+{
+    for (int i = 0; i < runden_zahl(); ++i) {
+        for (auto [seite, lauf, name] : {std::tuple{&p, &programm, "program"}, std::tuple{&r, &referenz, "reference"}}) {
+            const Messung m = (*lauf)();
+            if (m.ms < 0 || m.menge <= 0) {
+                state.SkipWithError((std::string(name) + " round failed or gave nothing").c_str());
+                return false;
+            }
+            seite->aufnehmen(m);
+        }
+    }
+    return true;
+}
+
+// The program's median as the iteration's time, and the counters beside it.
+inline void berichten(benchmark::State& state, const Seite& p, const Seite& r, const std::string& einheit = "Zeilen")
+{
+    state.SetIterationTime(p.median_ms() / 1000.0);
+    state.counters[einheit] = p.menge;
+    state.counters["Referenz_" + einheit] = r.menge;
+    state.counters["Referenz_ms"] = r.median_ms();
+    state.counters["ratio"] = verhaeltnis(p, r);
+    state.counters["Runden"] = static_cast<double>(p.ms.size());
+    if (!p.cpu_ms.empty() && p.cpu_ms.size() == r.cpu_ms.size()) {
+        state.counters["CPU_ms"] = median(p.cpu_ms);
+        state.counters["Referenz_CPU_ms"] = median(r.cpu_ms);
+        state.counters["CPU_ratio"] = verhaeltnis(p.cpu_ms, r.cpu_ms);
+    }
+}
