@@ -161,7 +161,7 @@ void LDSOptionen::LDS_Export()
             }
         }
         // Installations whose case has no operator row are not in the file: each is named.
-        if (!datei.isOpen()) break;
+        if (!datei.offen()) break;
         if (!gelesen_bis_ende) continue;
         if (const auto ohne = LDS::Ohne_Betreiber(satz)) {
             for (const QString& bezug : *ohne)
