@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <array>
 
@@ -167,6 +168,7 @@ void frmPreview::bauen(const QString& name)
     vorschau_->setViewMode(QPrintPreviewWidget::SinglePageView);
     vorschau_->updatePreview();
     vorschau_->fitToWidth();
+    oben_zeigen();
 }
 
 void frmPreview::Druckbild_Betreiberdaten() { bauen(QStringLiteral("Betreiberdaten")); }
@@ -285,10 +287,20 @@ void frmPreview::keyPressEvent(QKeyEvent* e)
 void frmPreview::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (gezeigt_ || !oeffner_) return;
+    if (gezeigt_) return;
     gezeigt_ = true;
-    // Once the work area has given the frame its size.
-    QTimer::singleShot(0, this, [this] { zentrieren(); });
+    // Once the work area has given the frame its size; the pages, laid out anew for the
+    // preview's width, are shown from the top of the first.
+    QTimer::singleShot(0, this, [this] {
+        zentrieren();
+        oben_zeigen();
+    });
+}
+
+void frmPreview::oben_zeigen()
+{
+    // Fitting to a new width keeps the view's centre; the clerk starts reading at the top.
+    if (auto* sicht = vorschau_->findChild<QGraphicsView*>()) sicht->verticalScrollBar()->setValue(sicht->verticalScrollBar()->minimum());
 }
 
 void frmPreview::zentrieren()

@@ -63,6 +63,7 @@ private:
     void Excel();
     void bauen(const QString& name);
     void zentrieren();
+    void oben_zeigen();
 
     Formular::Steuerelemente s_;
     QPrintPreviewWidget* vorschau_ = nullptr;
