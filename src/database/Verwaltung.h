@@ -68,7 +68,8 @@ private:
 // its tables are created at once by the create steps (protocol as create-all, no message).
 // True when it ran.
 bool Erststart_pruefen();
-// The columns the schema update adds, given to the new tables of a first start.
+// The columns the schema update adds, given to the tables of a new embedded database inside
+// the transaction that creates them.
 void Spalten_nachtragen();
 
 } // namespace Verwaltung

@@ -188,6 +188,7 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
             Module1::Abbruch = 0;
             p.schritt();
         }
+        if (angelegt) Verwaltung::Spalten_nachtragen();
         Datenbank::Tabellen_Zaehler = tabellen + Verwaltung::Neue_Tabellen;
         if (transaktion && !transaktion->bestaetigen()) {
             Datenbank::DB_Fehler_zaehlen(0);
@@ -288,7 +289,6 @@ bool Erststart_pruefen()
     // protocol keeps it.
     const bool still = std::exchange(Module1::Balken_still, true);
     tabellen_erstellen(true, false);
-    Verwaltung::Spalten_nachtragen();
     Module1::Balken_still = still;
     return true;
 }

@@ -351,12 +351,12 @@ void Datenbank_updaten()
 namespace Verwaltung {
 
 // A new embedded database gets at once the columns later versions add through the schema
-// update (Städte.GemeindeNr among them), each with the defaults its update writes, in one
-// transaction: the new file has the complete schema.
+// update (Städte.GemeindeNr among them), each with the defaults its update writes, in the
+// transaction of its create steps: the new file has the complete schema.
 void Spalten_nachtragen()
 {
+    if (!Datenbank::Eingebettet()) return;
     Lauf lauf;
-    Datenbank::Transaktion transaktion;
     for (size_t i = 0; i < Schritte.size(); ++i) {
         const auto& s = Schritte[i];
         if (s.form != Form::Add || !schritt_vorhanden(static_cast<int>(i) + 1, s) || schon_erledigt(s)) continue;
@@ -364,7 +364,6 @@ void Spalten_nachtragen()
         for (size_t j = i + 1; j < Schritte.size() && Schritte[j].form == Form::Set && qstrcmp(Schritte[j].modul, s.modul) == 0; ++j)
             schritt_ausfuehren(lauf, static_cast<int>(j) + 1, Schritte[j]);
     }
-    if (lauf.fehler == 0) transaktion.bestaetigen();
     Module1::Fehler_Zaehler += lauf.fehler;
 }
 

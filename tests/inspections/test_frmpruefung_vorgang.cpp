@@ -142,8 +142,8 @@ TEST_P(PruefungVorgangFormat, DruckUndSpeichernBleibenBeimEigenenVorgang)
     EXPECT_EQ(p->LabelNr()->text(), QString::fromLatin1(GetParam().nr_gezeigt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formate, PruefungVorgangFormat,
-                         ::testing::Values(Format{"", "", "1"}, Format{"000-00000", "0000", "0001"}));
+INSTANTIATE_TEST_SUITE_P(Formate, PruefungVorgangFormat, ::testing::Values(Format{"", "", "1"}, Format{"000-00000", "0000", "0001"}),
+                         [](const ::testing::TestParamInfo<Format>& i) { return std::string(*i.param.az ? "mit_Format" : "ohne_Format"); });
 
 // Under the program's main window the inspection window stands above the work area: its preview
 // opens as a window in front of it, active, and stays the one preview the main window knows.
