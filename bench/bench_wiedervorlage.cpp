@@ -1,49 +1,79 @@
-// A follow-up run over 100,000 installations of all six kinds (10,000 cases, a first chamber or
-// medium where the kind has one, an inspection for every fourth installation), listed in the
-// window, written to the letter table and its view, against the same six selection statements
-// run bare in the sqlite3 shell on the same file. BM_Wiedervorlage_Verhaeltnis runs both in turn
-// and gives their medians and ratio.
+// The follow-up run a clerk starts: every kind ticked, "Mahnung" up to 31.12.2026 with a deadline
+// of four weeks, so that every installation found is raised to "Anhörung" and written to the
+// letter table; timed from the click on "Ok" (the question answered) until the window has painted
+// its list. The reference does the same work in the sqlite3 shell on the same file in one
+// transaction: the same six selections with the clerk and the latest inspection joined, the
+// letter rows written to a file and read into SB_WVL with .import, each kind's raise, the view.
+// Sizes: 12,000 and 120,000 installations (ten per case, a first chamber or medium where the kind
+// has one, an inspection for every fourth). Before each timed run the installations are put back
+// to "Mahnung" (not timed). Program and shell take turns, round after round; the medians, the rows
+// each wrote and their ratio (counter "ratio") are reported, and every round is printed.
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
-#include "database/Verwaltung.h"
 #include "follow_up/WVL.h"
 #include "follow_up/Wiedervorlage.h"
 #include "frame/Module1.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include "erststart.h"
 #include "sqlite3_shell.h"
 #include <algorithm>
-#include <memory>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int Anlagen = 100000;
-constexpr int Vorgaenge = 10000;
+constexpr int Runden = 5;
 
 void ausfuehren(QSqlQuery& q)
 {
     if (!q.exec()) qFatal("%s", qPrintable(q.lastError().text()));
 }
 
-void vorbereiten()
+void ausfuehren(const QString& sql)
 {
-    if (!erststart_anlegen([] {
-            Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
-        }))
-        return;
+    QSqlQuery q(Datenbank::Verbindung());
+    if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
 
+int zahl(const QString& sql)
+{
+    QSqlQuery q(Datenbank::Verbindung());
+    if (!q.exec(sql) || !q.next()) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return q.value(0).toInt();
+}
+
+std::vector<WVL::Auswahlart> arten()
+{
+    std::vector<WVL::Auswahlart> a;
+    for (int k = 0; k < 6; ++k) a.push_back(*WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k])));
+    return a;
+}
+
+// The first-start database with n installations; made anew when the size changes.
+void vorbereiten(int anlagen)
+{
+    static int groesse = 0;
+    erststart_anlegen([] { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); });
+    if (groesse == anlagen) return;
+    groesse = anlagen;
+    const int vorgaenge = anlagen / 10;
     Datenbank::Transaktion t;
+    for (const char* tabelle : {"SB", "Betriebsdaten", "Überprüfung"}) ausfuehren(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tabelle));
+    for (const WVL::Auswahlart& art : arten()) {
+        ausfuehren(QStringLiteral("DELETE FROM ") + art.tabelle);
+        if (!art.medien_tabelle.isEmpty()) ausfuehren(QStringLiteral("DELETE FROM ") + art.medien_tabelle);
+    }
     QSqlQuery q(Datenbank::Verbindung());
     q.prepare(QStringLiteral("INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (?, 'Herr', ?, 'Jan', 'Umweltamt', '101')"));
     for (int i = 1; i <= 20; ++i) {
@@ -55,17 +85,16 @@ void vorbereiten()
                              "LagerStr, LagerHNr, Wasserschutzgebiet, Schutzzone, Titel, Zusatz) VALUES (?, ?, ?, 'Sachbearbeiter', 'Umweltamt', "
                              "?, 'Jürgen', 'Herr', 'Hauptstraße', '12', '53111', 'Neustadt', 'Frau Schulz', 'Neustadt', 'Am Mühlbach', '3', "
                              "'Talsperre', 'III A', '', '')"));
-    for (int i = 0; i < Vorgaenge; ++i) {
+    for (int i = 0; i < vorgaenge; ++i) {
         q.bindValue(0, QStringLiteral("%1").arg(5315000 + i / 10, 8, 10, QLatin1Char('0')));
         q.bindValue(1, 1 + i % 10);
         q.bindValue(2, 1 + i % 20);
         q.bindValue(3, QStringLiteral("Müller & Söhne GmbH %1").arg(i));
         ausfuehren(q);
     }
-    std::vector<WVL::Auswahlart> arten;
-    for (int k = 0; k < 6; ++k) arten.push_back(*WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k])));
-    for (size_t k = 0; k < arten.size(); ++k) {
-        const WVL::Auswahlart& art = arten[k];
+    const std::vector<WVL::Auswahlart> alle = arten();
+    for (size_t k = 0; k < alle.size(); ++k) {
+        const WVL::Auswahlart& art = alle[k];
         QSqlQuery a(Datenbank::Verbindung());
         a.prepare(QStringLiteral("INSERT INTO ") + art.tabelle
                   + QStringLiteral(" (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, StillegungDat, Prüffrist, Baujahr, "
@@ -83,11 +112,11 @@ void vorbereiten()
         p.prepare(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat, NächstePrüfungDat, Prüfer, Nachprüfung, "
                                  "NachprüfungDat, Mängelzuordnung, Mängeltext, Empfehlung, MPrüfungDat) VALUES (?, ?, ?, ?, '2024-05-02', "
                                  "'2029-05-02', 'TÜV', 0, '1900-01-01', 'keine Mängel', '', '', '1900-01-01')"));
-        const int je_art = Anlagen / static_cast<int>(arten.size()) + (k < Anlagen % arten.size() ? 1 : 0);
+        const int je_art = anlagen / static_cast<int>(alle.size()) + (static_cast<int>(k) < anlagen % static_cast<int>(alle.size()) ? 1 : 0);
         for (int i = 0; i < je_art; ++i) {
-            const int fall = i % Vorgaenge;
+            const int fall = i % vorgaenge;
             const QVariant werte[4] = {QStringLiteral("%1").arg(5315000 + fall / 10, 8, 10, QLatin1Char('0')), 1 + fall % 10, QString(art.buchstabe),
-                                       1 + i / Vorgaenge};
+                                       1 + i / vorgaenge};
             for (int s = 0; s < 4; ++s) a.bindValue(s, werte[s]);
             ausfuehren(a);
             if (!art.medien_tabelle.isEmpty()) {
@@ -101,8 +130,18 @@ void vorbereiten()
         }
     }
     t.bestaetigen();
-    QSqlQuery(Datenbank::Verbindung()).exec(QStringLiteral("ANALYZE"));
+    ausfuehren(QStringLiteral("ANALYZE"));
     WVLTyp::Stufen_laden();
+}
+
+// Every installation due again as "Mahnung", no notice date: the state before a run.
+void zuruecksetzen()
+{
+    Datenbank::Transaktion t;
+    for (const WVL::Auswahlart& art : arten())
+        ausfuehren(QStringLiteral("UPDATE ") + art.tabelle
+                   + QStringLiteral(" SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = '2026-11-30', BenachrichtigungDat = '1900-01-01'"));
+    t.bestaetigen();
 }
 
 WVL::Satz_WVL auswahl()
@@ -114,79 +153,139 @@ WVL::Satz_WVL auswahl()
     return a;
 }
 
-// The window with the criteria of auswahl(): every kind, "Mahnung" up to 31.12.2026.
+// The window as the clerk fills it: every kind, "Mahnung" up to 31.12.2026, four weeks.
 void einrichten(Wiedervorlage& w)
 {
-    w.Heute = QDate(2026, 12, 14);
+    w.Uhr = [] { return QDate(2026, 12, 14); };
     for (int i = 1; i <= 6; ++i) w.Check1(i)->setChecked(true);
     w.TextPruef(4)->setText(QStringLiteral("Mahnung"));
     w.TextPruef(5)->setText(QStringLiteral("31.12.2026"));
+    w.TextPruef(6)->setText(QStringLiteral("4"));
     w.CheckWvlPruef()->setChecked(true);
+    w.resize(1000, 700);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) qWarning("window not exposed");
 }
 
-// The six selection statements for the shell.
-QString skript()
+// Counts the paints of the list.
+struct Malzaehler : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+
+// The clerk's run: the click on "Ok" until the list is painted. Milliseconds.
+double programmlauf(Wiedervorlage& w, Malzaehler& maler)
 {
-    QString s = QStringLiteral(".output /dev/null\n");
-    WVL::Satz_WVL a = auswahl();
-    for (int k = 0; k < 6; ++k) s += WVL::Abfrage(a, *WVL::Art_zu(QLatin1Char(WVL::Buchstaben[k]))) + QStringLiteral(";\n");
-    return s;
+    QElapsedTimer uhr;
+    uhr.start();
+    QTest::mouseClick(w.Command1(0), Qt::LeftButton);
+    const int gemalt = maler.n;
+    w.Grid()->viewport()->update();
+    while (maler.n == gemalt && uhr.elapsed() < 600000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
 }
 
-void BM_Wiedervorlage_Lauf(benchmark::State& state)
+// The same work in the shell: the letter rows of each kind, with the clerk and the latest
+// inspection joined, go to a file and back into SB_WVL with .import; each kind's installations
+// are raised; one transaction.
+QString skript(const QString& anlegen, const QString& sicht)
 {
-    vorbereiten();
+    const QString datei = ordner()->filePath(QStringLiteral("zeilen.csv"));
+    QString s = QStringLiteral("BEGIN;\nDROP VIEW IF EXISTS View_SB_WVL;\nDROP TABLE IF EXISTS SB_WVL;\n") + anlegen + QStringLiteral(";\n.mode csv\n");
+    const WVL::Satz_WVL a = auswahl();
+    for (const WVL::Auswahlart& art : arten()) {
+        const QString t = art.tabelle;
+        const QStringList sp = WVL::Spalten(art, false, true, false);
+        const QString datum = QStringLiteral("strftime('%d.%m.%Y', %1)");
+        const QStringList brief = {sp[0], sp[0], sp[1], sp[1], QStringLiteral("SB.Anrede"), QStringLiteral("SB.Name"), QStringLiteral("SB.Vorname"),
+                                   QStringLiteral("SB.Amt"), QStringLiteral("SB.Zimmer"), QStringLiteral("SB.Telefon"), QStringLiteral("SB.Telefax"),
+                                   QStringLiteral("SB.EMail"), sp[2], sp[3], sp[4], sp[5], sp[6], sp[7], sp[8], sp[9], sp[10], sp[11], sp[12], sp[13],
+                                   sp[14], sp[15], sp[16], QStringLiteral("'11.01.2027'"), QStringLiteral("'Anhörung'"),
+                                   QStringLiteral("CASE WHEN %1 > '1900-01-01' THEN %2 ELSE '14.12.2026' END").arg(sp[39], datum.arg(sp[39])),
+                                   datum.arg(sp[40]), QStringLiteral("P.Datum"), sp[27], sp[28], sp[29], sp[30], sp[31], datum.arg(sp[32]), sp[33],
+                                   sp[34], datum.arg(sp[35]), datum.arg(sp[36]), sp[26], sp[24], sp[20], sp[21], sp[22], sp[23], sp[18], sp[19]};
+        const QString abfrage = WVL::Abfrage(a, art);
+        const qsizetype von = abfrage.indexOf(QStringLiteral(" FROM ")), wo = abfrage.indexOf(QStringLiteral(" WHERE ")),
+                        ordnung = abfrage.indexOf(QStringLiteral(" ORDER BY "));
+        const QString bedingung = abfrage.mid(wo, ordnung - wo);
+        s += QStringLiteral(".once '") + datei + QStringLiteral("'\nSELECT ") + brief.join(QLatin1Char(',')) + abfrage.mid(von, wo - von)
+             + QStringLiteral(" LEFT JOIN SB ON SB.Nr = Betriebsdaten.SBNr LEFT JOIN (SELECT AZ, NR, Anlageart, MedienNr, MAX(PrüfungDat) AS Datum "
+                              "FROM Überprüfung GROUP BY AZ, NR, Anlageart, MedienNr) P ON P.AZ = ")
+             + t + QStringLiteral(".AZ AND P.NR = ") + t + QStringLiteral(".Nr AND P.Anlageart = ") + t + QStringLiteral(".Anlageart AND P.MedienNr = ")
+             + t + QStringLiteral(".MediumNr") + bedingung + QStringLiteral(" ORDER BY 1,3,34;\n.import '") + datei + QStringLiteral("' SB_WVL\n");
+        s += QStringLiteral("UPDATE ") + t
+             + QStringLiteral(" SET WiedervorlageTyp = 'Anhörung', WiedervorlageDat = '2027-01-11', BenachrichtigungDat = CASE WHEN "
+                              "BenachrichtigungDat > '1900-01-01' THEN BenachrichtigungDat ELSE '2026-12-14' END WHERE rowid IN (SELECT ")
+             + t + QStringLiteral(".rowid") + abfrage.mid(von, ordnung - von) + QStringLiteral(");\n");
+    }
+    return s + sicht + QStringLiteral(";\nCOMMIT;\n");
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
+{
+    const int anlagen = static_cast<int>(state.range(0));
+    vorbereiten(anlagen);
     Wiedervorlage w;
     einrichten(w);
-    for (auto _ : state) {
-        w.Laden_WVL();
-        if (w.Grid()->zeilen() != Anlagen) state.SkipWithError(qPrintable(QStringLiteral("rows: ") + w.Satzzahl()->text()));
-    }
-    state.counters["Zeilen"] = w.Grid()->zeilen();
-}
-
-void BM_sqlite3_Auswahl(benchmark::State& state)
-{
-    vorbereiten();
-    const QString s = skript();
+    Malzaehler maler;
+    w.Grid()->viewport()->installEventFilter(&maler);
     const QString db = Module1::DB_Name;
-    for (auto _ : state)
-        if (!sqlite3_shell(state, db, s)) break;
-}
-
-// Run and bare statements in turn, round after round, so that both meet the same load of the
-// machine; the medians and their ratio are reported.
-void BM_Wiedervorlage_Verhaeltnis(benchmark::State& state)
-{
-    vorbereiten();
-    Wiedervorlage w;
-    einrichten(w);
-    const QString s = skript();
-    const QString db = Module1::DB_Name;
-    std::vector<double> lauf, bar;
-    for (auto _ : state) {
-        QElapsedTimer uhr;
-        uhr.start();
-        w.Laden_WVL();
-        lauf.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
-        if (w.Grid()->zeilen() != Anlagen) state.SkipWithError(qPrintable(QStringLiteral("rows: ") + w.Satzzahl()->text()));
-        uhr.restart();
-        if (!sqlite3_shell(state, db, s)) break;
-        bar.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
-    }
-    const auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    // A first run of each, not timed: the program makes the letter table and view whose
+    // statements the shell then uses.
+    zuruecksetzen();
+    programmlauf(w, maler);
+    const auto anweisung = [](const char* name) {
+        QSqlQuery q(Datenbank::Verbindung());
+        q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(QString::fromUtf8(name)));
+        return q.next() ? q.value(0).toString() : QString();
     };
-    state.counters["Lauf_ms"] = median(lauf);
+    const QString s = skript(anweisung("SB_WVL"), anweisung("View_SB_WVL"));
+    zuruecksetzen();
+    if (!sqlite3_shell(state, db, s)) return;
+    std::vector<double> lauf, bar, verhaeltnis;
+    int zeilen_lauf = 0, zeilen_bar = 0, angehoben = 0;
+    for (auto _ : state) {
+        for (int r = 0; r < Runden; ++r) {
+            zuruecksetzen();
+            lauf.push_back(programmlauf(w, maler));
+            zeilen_lauf = w.Grid()->zeilen();
+            angehoben = zahl(QStringLiteral("SELECT COUNT(*) FROM Abscheider WHERE WiedervorlageTyp = 'Anhörung'"));
+            const int briefe = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL"));
+            if (zeilen_lauf != anlagen || briefe != anlagen)
+                state.SkipWithError(qPrintable(QStringLiteral("program rows: ") + w.Satzzahl()->text() + QStringLiteral(", letter rows: ")
+                                               + QString::number(briefe)));
+            zuruecksetzen();
+            QElapsedTimer uhr;
+            uhr.start();
+            if (!sqlite3_shell(state, db, s)) return;
+            bar.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            zeilen_bar = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL"));
+            if (zeilen_bar != anlagen) state.SkipWithError(qPrintable(QStringLiteral("shell rows: ") + QString::number(zeilen_bar)));
+            verhaeltnis.push_back(lauf.back() / bar.back());
+            std::fprintf(stderr, "%d installations, round %d: program %d rows %.0f ms, sqlite3 %d rows %.0f ms, ratio %.2f\n", anlagen, r + 1,
+                         zeilen_lauf, lauf.back(), zeilen_bar, bar.back(), verhaeltnis.back());
+        }
+    }
+    state.counters["rows_program"] = zeilen_lauf;
+    state.counters["rows_sqlite3"] = zeilen_bar;
+    state.counters["raised_separators"] = angehoben;
+    state.counters["program_ms"] = median(lauf);
     state.counters["sqlite3_ms"] = median(bar);
-    state.counters["Verhaeltnis"] = median(bar) > 0 ? median(lauf) / median(bar) : 0;
+    state.counters["ratio"] = median(verhaeltnis);
 }
 
-BENCHMARK(BM_Wiedervorlage_Verhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_Wiedervorlage_Lauf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_sqlite3_Auswahl)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Wiedervorlage_Lauf_gegen_sqlite3)->Arg(12000)->Arg(120000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

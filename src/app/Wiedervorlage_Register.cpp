@@ -8,27 +8,49 @@
 #include "printing/Drucker.h"
 #include "printing/frmDrucker.h"
 
+#include <QApplication>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <algorithm>
 
 namespace {
 
-void drucken(const Plattform::Tabelle& grid, const Plattform::Druckkopf& kopf, int kopien)
+// Prints the list on the printer given, each copy a print job of its own. While it prints, the
+// question "Ausgabe Abbrechen ?" lets the clerk stop it; a printer that does not start is
+// reported.
+void drucken(QWidget* fenster, const Plattform::Tabelle& grid, Plattform::Druckkopf kopf, QPrinter& drucker, int kopien)
 {
-    // Each copy is a print job of its own.
-    for (int i = 0; i < kopien; ++i) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setDocName(QStringLiteral("Veltrana"));
-        Drucker::Einrichten(drucker);
-        grid.drucken(drucker, kopf);
+    drucker.setDocName(QStringLiteral("Veltrana"));
+    QProgressDialog frage(QStringLiteral("Ausgabe Abbrechen ?"), QStringLiteral("Abbrechen"), 0, 1, fenster);
+    frage.setObjectName(QStringLiteral("Ausgabe_Abbrechen"));
+    frage.setWindowTitle(QStringLiteral("Veltrana"));
+    frage.setWindowModality(Qt::WindowModal);
+    frage.setMinimumDuration(0);
+    frage.setAutoReset(false);
+    frage.setAutoClose(false);
+    kopf.weiter = [&frage](int seite, int letzte) {
+        frage.setMaximum(std::max(1, letzte));
+        frage.setValue(seite - 1);
+        QApplication::processEvents();
+        return !frage.wasCanceled();
+    };
+    for (int i = 0; i < kopien && !frage.wasCanceled(); ++i) {
+        if (grid.drucken(drucker, kopf) > 0 || frage.wasCanceled()) continue;
+        frage.close();
+        Module1::Meldung_anzeigen(QStringLiteral("Drucken fehlgeschlagen !"), 64, fenster ? fenster->windowTitle() : QString());
+        return;
     }
 }
 
 const bool eingetragen = [] {
-    Wiedervorlage_Dienste::Drucken = [](QWidget*, const Plattform::Tabelle& grid, const Plattform::Druckkopf& kopf) {
+    Wiedervorlage_Dienste::Drucken = [](QWidget* fenster, const Plattform::Tabelle& grid, const Plattform::Druckkopf& kopf) {
         if (Module1::Thema_Name != QLatin1String("Standard")) {
             frmDrucker::Instanz()->Anzeigen();
-            if (Drucker::Druck_bestaetigt) drucken(grid, kopf, std::max<int>(1, Drucker::Druck_Anzahl));
+            if (Drucker::Druck_bestaetigt) {
+                QPrinter drucker(QPrinter::HighResolution);
+                Drucker::Einrichten(drucker);
+                drucken(fenster, grid, kopf, drucker, std::max<int>(1, Drucker::Druck_Anzahl));
+            }
             frmDrucker::Entladen();
             return;
         }
@@ -37,7 +59,10 @@ const bool eingetragen = [] {
         int kopien = 1;
         if (!Drucker::Druckdialog_zeigen(drucker, kopien)) return;
         Drucker::Druck_Anzahl = static_cast<int16_t>(kopien <= 0 ? 1 : std::min(kopien, 99));
-        drucken(grid, kopf, Drucker::Druck_Anzahl);
+        // The printer, file, paper and pages chosen in the dialog are those printed on; the copies
+        // are printed one by one.
+        drucker.setCopyCount(1);
+        drucken(fenster, grid, kopf, drucker, Drucker::Druck_Anzahl);
     };
     Wiedervorlage_Dienste::Arbeitsmappe_speichern = Arbeitsmappe::Tabelle_speichern;
     Wiedervorlage_Dienste::Arbeitsmappe_fehler = Arbeitsmappe::Fehlermeldung;

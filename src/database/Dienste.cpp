@@ -64,10 +64,15 @@ void View_erstellen(const QString& view, const QString& tabelle)
             << QStringLiteral("Überprüfung.Mängeltext Mängeltext") << QStringLiteral("Überprüfung.Empfehlung Empfehlung")
             << QStringLiteral("Überprüfung.Prüfungdat") << QStringLiteral("Überprüfung.NächstePrüfungDat");
 
+    // SB_STA keeps the inspection date as dd.mm.yyyy text; the embedded database compares it
+    // with the stored date in that form.
+    const QString pruefdatum = tabelle == QLatin1String("SB_STA") && Module1::DB_Typ == 3
+                                   ? QStringLiteral("strftime('%d.%m.%Y', Überprüfung.Prüfungdat)")
+                                   : QStringLiteral("Überprüfung.Prüfungdat");
     SQL_Text = QStringLiteral("CREATE VIEW ") + view + QStringLiteral(" AS SELECT ") + spalten.join(QLatin1Char(','))
                + QStringLiteral(" FROM ") + DB_Praefix.trimmed() + tabelle + QStringLiteral(" LEFT OUTER JOIN Überprüfung ON (")
                + QStringLiteral("WVL_AZ = Überprüfung.AZ AND WVL_Nr = Überprüfung.NR AND WVL_Anlageart = Überprüfung.Anlageart")
-               + QStringLiteral(" AND WVL_MediumNr = Überprüfung.MedienNr AND Prüf_Datum = Überprüfung.Prüfungdat)");
+               + QStringLiteral(" AND WVL_MediumNr = Überprüfung.MedienNr AND Prüf_Datum = ") + pruefdatum + QLatin1Char(')');
     if (SQL_ausfuehren()) return;
     // The message keeps its own text; the protocol line also carries the driver's error.
     Module1::DB_Fehler_melden(0);

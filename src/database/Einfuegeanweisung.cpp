@@ -88,7 +88,10 @@ bool Einfuegeanweisung::ausfuehren(const std::vector<QVariant>& werte)
 bool Einfuegeanweisung::ueber_abfrage(const std::vector<QVariant>& werte)
 {
     for (int i = 0; i < static_cast<int>(werte.size()); ++i) abfrage_.bindValue(i, werte[static_cast<size_t>(i)]);
-    if (abfrage_.exec()) return true;
+    if (abfrage_.exec()) {
+        betroffen_ = abfrage_.numRowsAffected();
+        return true;
+    }
     fehler_ = abfrage_.lastError();
     return false;
 }
@@ -138,7 +141,9 @@ bool Einfuegeanweisung::direkt(const std::vector<QVariant>& werte)
     const int rc = sqlite3_step(stmt_);
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) return false;
+    betroffen_ = sqlite3_changes(sqlite3_db_handle(stmt_));
+    return true;
 }
 
 } // namespace Datenbank

@@ -26,6 +26,8 @@ public:
     // Inserts one row of values in the order of the statement's parameters.
     bool ausfuehren(const std::vector<QVariant>& werte);
     QSqlError fehler() const { return fehler_; }
+    // The rows the last statement that ran changed (an UPDATE may meet none).
+    int betroffen() const { return betroffen_; }
 
 private:
     bool ueber_abfrage(const std::vector<QVariant>& werte);
@@ -35,6 +37,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     QSqlError fehler_;
     QByteArray puffer_;
+    int betroffen_ = 0;
 };
 
 } // namespace Datenbank

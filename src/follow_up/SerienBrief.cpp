@@ -8,6 +8,7 @@
 #include "lists/frmFileList.h"
 #include "platform/Plattform.h"
 
+#include <QDate>
 #include <QDir>
 #include <QHash>
 #include <QLabel>
@@ -81,17 +82,24 @@ Angaben angaben(Tabelle t)
 
 // A column's type in one table: the follow-up date is a date in SB_Prüfung only, the inspection
 // date plain text in SB_STA only.
-QString spaltentyp(Tabelle t, int i)
+Typ typ_in(Tabelle t, int i, int* breite = nullptr)
 {
     const Spalte& s = Spalten[static_cast<size_t>(i)];
     Typ typ = s.typ;
-    int breite = s.breite;
+    int b = s.breite;
     if (i == Pos_WVL_Datum && t == Tabelle::Pruefung) typ = Typ::Datum;
     if (i == Pos_Pruef_Datum && t == Tabelle::STA) {
         typ = Typ::Text;
-        breite = 10;
+        b = 10;
     }
-    switch (typ) {
+    if (breite) *breite = b;
+    return typ;
+}
+
+QString spaltentyp(Tabelle t, int i)
+{
+    int breite = 0;
+    switch (typ_in(t, i, &breite)) {
     case Typ::Zahl: return QStringLiteral("int");
     case Typ::Text: return Typ_Text(breite);
     case Typ::Datum: return SQL_Typ_Datum.getrimmt();
@@ -133,7 +141,18 @@ bool erstellen(Tabelle t)
 
 QString text(const QString& wert) { return Literal_Text(Module1::Leerzeichen_trimmen(wert)); }
 QString zahl(int wert) { return Literal_Zahl(wert); }
-QString datum(const QString& wert) { return Literal_Datum(wert.trimmed()); }
+
+// A date value of a letter row: dd.mm.yyyy in a text column, which the mail merge prints as it
+// stands, on every database; the database's own date form in a date column. No date, or one
+// before 1901, is the first of January 1900 in both.
+QString datum_wert(Tabelle t, int spalte, QStringView wert)
+{
+    if (typ_in(t, spalte) == Typ::Datum) return Ueberpruefung::Datum_SQL(wert.trimmed().toString());
+    QDate d = Ueberpruefung::Datum_lesen(wert.trimmed().toString()).value_or(QDate(1900, 1, 1));
+    if (d.year() < 1901) d = QDate(1900, 1, 1);
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+QString datum(Tabelle t, int spalte, const QString& wert) { return Literal_Text(datum_wert(t, spalte, wert)); }
 
 // A volume as the record holds it ("12,5", or "12.5" from a server) as a number; 0 when it is none.
 QString gleitkomma(const QString& wert)
@@ -146,28 +165,28 @@ QString gleitkomma(const QString& wert)
 }
 
 // The values of the 57 columns in table order.
-std::array<QString, 57> werte(const Satz_Serienbrief& s)
+std::array<QString, 57> werte(const Satz_Serienbrief& s, Tabelle t)
 {
     return {text(s.WVL_AZ), text(s.WVL_AZFormat), zahl(s.WVL_Nr), text(s.WVL_NrFormat), text(s.SB_Anrede), text(s.SB_Name),
             text(s.SB_Vorname), text(s.SB_Amt), text(s.SB_Zimmer), text(s.SB_Telefon), text(s.SB_Telefax), text(s.SB_EMail),
             text(s.WVL_Name), text(s.WVL_Vorname), text(s.WVL_Anrede), text(s.WVL_Titel), text(s.WVL_Zusatz), text(s.WVL_Strasse),
             text(s.WVL_HNr), text(s.WVL_PLZ), text(s.WVL_Stadt), text(s.WVL_Ansprechpartner), text(s.WVL_LagerOrt),
-            text(s.WVL_LagerStr), text(s.WVL_LagerHNr), text(s.WVL_Wasserschutzgebiet), text(s.WVL_Schutzzone), datum(s.WVL_Datum),
-            text(s.WVL_Typ), datum(s.WVL_BenachrichtigungDat), datum(s.WVL_AnhoerungDat), datum(s.Pruef_Datum),
+            text(s.WVL_LagerStr), text(s.WVL_LagerHNr), text(s.WVL_Wasserschutzgebiet), text(s.WVL_Schutzzone), datum(t, 27, s.WVL_Datum),
+            text(s.WVL_Typ), datum(t, 29, s.WVL_BenachrichtigungDat), datum(t, 30, s.WVL_AnhoerungDat), datum(t, 31, s.Pruef_Datum),
             text(s.WVL_Anlageart), zahl(s.WVL_MediumNr), text(s.WVL_Bezeichnung), text(s.WVL_Hersteller), text(s.WVL_HerstellerNr),
-            datum(s.WVL_StillegungDat), zahl(s.WVL_Prueffrist), text(s.WVL_Baujahr), datum(s.WVL_AufstellungDat),
-            datum(s.WVL_GenehmigungDat), text(s.WVL_MediumInhalt), gleitkomma(s.WVL_Rauminhalt), zahl(s.WVL_Batterie),
+            datum(t, 37, s.WVL_StillegungDat), zahl(s.WVL_Prueffrist), text(s.WVL_Baujahr), datum(t, 40, s.WVL_AufstellungDat),
+            datum(t, 41, s.WVL_GenehmigungDat), text(s.WVL_MediumInhalt), gleitkomma(s.WVL_Rauminhalt), zahl(s.WVL_Batterie),
             text(s.WVL_AnzVolumen), text(s.WVL_Volumen), text(s.WVL_GesVolumen), Literal_Text(QString::number(s.StandortO)),
-            Literal_Text(QString::number(s.StandortU)), text(s.WVL_Pruefer), zahl(s.WVL_Nachpruefung), datum(s.WVL_NachpruefungDat),
-            datum(s.WVL_NaechstePruefungDat), text(s.WVL_Maengelzuordnung), text(s.WVL_Maengeltext), text(s.WVL_Empfehlung)};
+            Literal_Text(QString::number(s.StandortU)), text(s.WVL_Pruefer), zahl(s.WVL_Nachpruefung), datum(t, 52, s.WVL_NachpruefungDat),
+            datum(t, 53, s.WVL_NaechstePruefungDat), text(s.WVL_Maengelzuordnung), text(s.WVL_Maengeltext), text(s.WVL_Empfehlung)};
 }
 
 // The columns a row fills: an older table that could not be dropped lacks the manufacturer's number.
 bool geschrieben(int i) { return i != Pos_HerstellerNr || SB_Version == 2; }
 
-QString einfuegen_text(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
+QString einfuegen_text(const Satz_Serienbrief& satz, Tabelle t, const QString& tabelle, int anzahl)
 {
-    const auto w = werte(satz);
+    const auto w = werte(satz, t);
     QStringList namen, liste;
     for (int i = 0; i < anzahl; ++i) {
         if (!geschrieben(i)) continue;
@@ -178,9 +197,9 @@ QString einfuegen_text(const Satz_Serienbrief& satz, const QString& tabelle, int
            + liste.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-bool zeile_einfuegen(const Satz_Serienbrief& satz, const QString& tabelle, int anzahl)
+bool zeile_einfuegen(const Satz_Serienbrief& satz, Tabelle t, const QString& tabelle, int anzahl)
 {
-    SQL_Text = einfuegen_text(satz, tabelle, anzahl);
+    SQL_Text = einfuegen_text(satz, t, tabelle, anzahl);
     if (SQL_ausfuehren()) return true;
     DB_Fehler_zaehlen(1);
     SQL_protokollieren();
@@ -215,25 +234,21 @@ double gleitkomma_zahl(const QString& wert)
     return std::isfinite(v) ? v : 0.0;
 }
 
-// The values of the first 50 columns in table order, as werte() writes them; leerdatum: the
-// stored form of no date.
-void werte_binden(const Satz_Serienbrief& s, std::vector<QVariant>& w, const QString& leerdatum)
+// The values of the first 50 columns in table order, as werte() writes them into the table.
+void werte_binden(const Satz_Serienbrief& s, Tabelle tabelle, std::vector<QVariant>& w)
 {
     w.clear();
     const auto t = [&w](const QString& wert) { w.emplace_back(text_wert(wert)); };
     const auto z = [&w](int wert) { w.emplace_back(wert); };
-    const auto d = [&w, &leerdatum](const QString& wert) {
-        const QStringView x = QStringView(wert).trimmed();
-        w.emplace_back(x.isEmpty() ? leerdatum : Ueberpruefung::Datum_SQL(x.toString()));
-    };
+    const auto d = [&w, tabelle](int spalte, const QString& wert) { w.emplace_back(datum_wert(tabelle, spalte, wert)); };
     t(s.WVL_AZ), t(s.WVL_AZFormat), z(s.WVL_Nr), t(s.WVL_NrFormat), t(s.SB_Anrede), t(s.SB_Name), t(s.SB_Vorname), t(s.SB_Amt);
     t(s.SB_Zimmer), t(s.SB_Telefon), t(s.SB_Telefax), t(s.SB_EMail), t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel);
     t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr), t(s.WVL_PLZ), t(s.WVL_Stadt), t(s.WVL_Ansprechpartner), t(s.WVL_LagerOrt);
-    t(s.WVL_LagerStr), t(s.WVL_LagerHNr), t(s.WVL_Wasserschutzgebiet), t(s.WVL_Schutzzone), d(s.WVL_Datum), t(s.WVL_Typ);
-    d(s.WVL_BenachrichtigungDat), d(s.WVL_AnhoerungDat), d(s.Pruef_Datum), t(s.WVL_Anlageart), z(s.WVL_MediumNr);
+    t(s.WVL_LagerStr), t(s.WVL_LagerHNr), t(s.WVL_Wasserschutzgebiet), t(s.WVL_Schutzzone), d(27, s.WVL_Datum), t(s.WVL_Typ);
+    d(29, s.WVL_BenachrichtigungDat), d(30, s.WVL_AnhoerungDat), d(31, s.Pruef_Datum), t(s.WVL_Anlageart), z(s.WVL_MediumNr);
     t(s.WVL_Bezeichnung), t(s.WVL_Hersteller);
     if (geschrieben(Pos_HerstellerNr)) t(s.WVL_HerstellerNr);
-    d(s.WVL_StillegungDat), z(s.WVL_Prueffrist), t(s.WVL_Baujahr), d(s.WVL_AufstellungDat), d(s.WVL_GenehmigungDat);
+    d(37, s.WVL_StillegungDat), z(s.WVL_Prueffrist), t(s.WVL_Baujahr), d(40, s.WVL_AufstellungDat), d(41, s.WVL_GenehmigungDat);
     t(s.WVL_MediumInhalt);
     w.emplace_back(gleitkomma_zahl(s.WVL_Rauminhalt));
     z(s.WVL_Batterie), t(s.WVL_AnzVolumen), t(s.WVL_Volumen), t(s.WVL_GesVolumen);
@@ -286,12 +301,12 @@ void Satz_leeren(Satz_Serienbrief& satz)
 
 bool Satz_einfuegen_WVL(const Satz_Serienbrief& satz, const QString& tabelle)
 {
-    return zeile_einfuegen(satz, DB_Praefix.trimmed() + tabelle, 50);
+    return zeile_einfuegen(satz, Tabelle::WVL, DB_Praefix.trimmed() + tabelle, 50);
 }
 
 struct Zeilenschreiber::Anweisung {
     QString tabelle;
-    QString leerdatum;
+    Tabelle art = Tabelle::WVL;
     Einfuegeanweisung einfuegen;
     bool bereit = false;
     std::vector<QVariant> werte;
@@ -304,7 +319,7 @@ void Zeilenschreiber::vorbereiten(const QString& tabelle)
 {
     a_ = std::make_unique<Anweisung>();
     a_->tabelle = DB_Praefix.trimmed() + tabelle;
-    a_->leerdatum = Ueberpruefung::Datum_SQL(QString());
+    a_->art = tabelle == QLatin1String("SB_STA") ? Tabelle::STA : Tabelle::WVL;
     QStringList namen, fragen;
     for (int i = 0; i < 50; ++i) {
         if (!geschrieben(i)) continue;
@@ -319,25 +334,25 @@ void Zeilenschreiber::vorbereiten(const QString& tabelle)
 bool Zeilenschreiber::einfuegen(const Satz_Serienbrief& satz)
 {
     if (!a_) vorbereiten(QStringLiteral("SB_WVL"));
-    if (!a_->bereit) return zeile_einfuegen(satz, a_->tabelle, 50);
-    werte_binden(satz, a_->werte, a_->leerdatum);
+    if (!a_->bereit) return zeile_einfuegen(satz, a_->art, a_->tabelle, 50);
+    werte_binden(satz, a_->art, a_->werte);
     const bool ok = a_->einfuegen.ausfuehren(a_->werte);
     // The values look into the record: none is kept past the row.
     a_->werte.clear();
     if (ok) return true;
     Module1::DB_Fehler_merken(a_->einfuegen.fehler());
     // The failed row as a statement, for the debug protocol.
-    SQL_Text = einfuegen_text(satz, a_->tabelle, 50);
+    SQL_Text = einfuegen_text(satz, a_->art, a_->tabelle, 50);
     DB_Fehler_zaehlen(1);
     SQL_protokollieren();
     return false;
 }
 
-bool Satz_einfuegen_STA(const Satz_Serienbrief& satz) { return zeile_einfuegen(satz, QStringLiteral("SB_STA"), 50); }
+bool Satz_einfuegen_STA(const Satz_Serienbrief& satz) { return zeile_einfuegen(satz, Tabelle::STA, QStringLiteral("SB_STA"), 50); }
 
 bool Satz_einfuegen_Pruefung(const Satz_Serienbrief& satz, const QString& tabelle)
 {
-    return zeile_einfuegen(satz, DB_Praefix.trimmed() + tabelle, 57);
+    return zeile_einfuegen(satz, Tabelle::Pruefung, DB_Praefix.trimmed() + tabelle, 57);
 }
 
 void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix)

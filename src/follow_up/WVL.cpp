@@ -2,8 +2,10 @@
 
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
+#include "database/Einfuegeanweisung.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
 #include "frame/Module1.h"
 
 #include <QStringList>
@@ -163,6 +165,64 @@ int WVL_aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
 
 namespace {
 
+const QStringList& folgespalten()
+{
+    static const QStringList namen = {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"), QStringLiteral("BenachrichtigungDat"),
+                                      QStringLiteral("AnhörungDat")};
+    return namen;
+}
+
+} // namespace
+
+struct Anheber::Anweisung {
+    const Anlagearten::Art* art = nullptr;
+    Einfuegeanweisung update;
+    bool bereit = false;
+    // The follow-up columns the table has, in the statement's order (0 to 3 of folgespalten),
+    // with their descriptions, and the key column AZ.
+    std::vector<std::pair<int, const Tabellenjobs::Spalte*>> spalten;
+    const Tabellenjobs::Spalte* az = nullptr;
+    std::vector<QVariant> werte;
+};
+
+Anheber::Anheber() = default;
+Anheber::~Anheber() = default;
+
+int Anheber::aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
+{
+    const Anlagearten::Art* art = Anlagearten::Art_zu(s.WVL_Anlageart.getrimmt());
+    if (!art || art->tabelle != auswahl.Tabelle.getrimmt()) return WVL_aendern(auswahl, s);
+    if (!a_ || a_->art != art) {
+        a_ = std::make_unique<Anweisung>();
+        a_->art = art;
+        const Tabellenjobs::Tabelle& t = art->beschreibung();
+        QStringList setzen;
+        for (int k = 0; k < folgespalten().size(); ++k) {
+            const int i = Tabellenjobs::Spaltennummer(t, folgespalten()[k]);
+            if (i < 0) continue;
+            a_->spalten.emplace_back(k, &t.spalten[static_cast<size_t>(i)]);
+            setzen << t.spalten[static_cast<size_t>(i)].name + QStringLiteral(" = ?");
+        }
+        a_->az = &t.spalten[0];
+        a_->bereit = a_->update.vorbereiten(QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ") + setzen.join(QLatin1Char(','))
+                                            + QStringLiteral(" WHERE AZ = ? AND NR = ? AND MediumNr = ?"));
+    }
+    if (!a_->bereit) return WVL_aendern(auswahl, s);
+    const QString felder[] = {s.WVL_Datum.getrimmt(), s.WVL_Typ.getrimmt(), s.WVL_BenachrichtigungDat.getrimmt(), s.WVL_AnhoerungDat.getrimmt()};
+    std::vector<QVariant>& w = a_->werte;
+    w.clear();
+    for (const auto& [k, spalte] : a_->spalten) w.push_back(Tabellentext::Bindewert(*spalte, Module1::Hochkomma_ersetzen(felder[k])));
+    w.push_back(Tabellentext::Bindewert(*a_->az, s.WVL_AZ.getrimmt()));
+    w.push_back(static_cast<qlonglong>(s.WVL_Nr));
+    w.push_back(static_cast<qlonglong>(s.WVL_MediumNr));
+    if (a_->update.ausfuehren(w) && a_->update.betroffen() > 0) return a_->update.betroffen();
+    // Refused, or no row met: the statement as text says why, as the single raise does.
+    Module1::DB_Fehler_verwerfen();
+    return WVL_aendern(auswahl, s);
+}
+
+namespace {
+
 // A stored date as text that sorts and compares as the database compares the column: the
 // embedded database keeps ISO text, a server hands a date.
 QString vergleichbar(const QVariant& v)
@@ -241,8 +301,8 @@ const Pruefungen::Befund* Pruefungen::befund(const Letzte& l, const QString& typ
 }
 
 Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Ergebnismenge& rs, const QDate& heute,
-                     const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber& schreiber,
-                     const std::function<void(const Satz_Serienbrief&)>& ausgeben)
+                     const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber* schreiber,
+                     const std::function<void(const Satz_Serienbrief&)>& ausgeben, Anheber* anheber)
 {
     if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return Zeile::Fehler;
     satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
@@ -277,13 +337,13 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
         const QString heute_text = heute.toString(QStringLiteral("dd.MM.yyyy"));
         if (satz.WVL_BenachrichtigungDat.leer() || Module1::WVL_Datum_aktualisieren == 1) satz.WVL_BenachrichtigungDat = heute_text;
         // A raise that did not reach the installation is neither listed nor written to a letter.
-        if (WVL_aendern(auswahl, satz) <= 0) return Zeile::Fehler;
+        if ((anheber ? anheber->aendern(auswahl, satz) : WVL_aendern(auswahl, satz)) <= 0) return Zeile::Abgelehnt;
     }
 
     SerienBrief::Aktenzeichen_setzen(satz, false);
     if (ausgeben) ausgeben(satz);
     SerienBrief::Aktenzeichen_setzen(satz, true);
-    schreiber.einfuegen(satz);
+    if (schreiber) schreiber->einfuegen(satz);
     return Zeile::Gelistet;
 }
 

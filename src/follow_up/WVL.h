@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,22 @@ std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute);
 // -1 when the statement failed (reported, counted, protocolled).
 int WVL_aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& satz);
 
+// The raises of one run: one prepared UPDATE per installation table, each row binding its
+// values, which are those WVL_aendern writes. A row the prepared statement did not change goes
+// through WVL_aendern, which reports it as always.
+class Anheber {
+public:
+    Anheber();
+    ~Anheber();
+    Anheber(const Anheber&) = delete;
+    Anheber& operator=(const Anheber&) = delete;
+    int aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& satz);
+
+private:
+    struct Anweisung;
+    std::unique_ptr<Anweisung> a_;
+};
+
 // The inspections of one installation kind, read in one pass before the kind's rows: for each
 // installation its latest inspection date and the inspections on that date, in the table's
 // order. A row then finds them without a query of its own.
@@ -117,15 +134,16 @@ private:
     QHash<Anlage, Letzte> liste_;
 };
 
-// The outcome of one row.
-enum class Zeile { Gelistet, Ausgelassen, Fehler };
+// The outcome of one row. Abgelehnt: the database refused the row's raise; that row alone is
+// neither listed nor written, and the run goes on with the next one.
+enum class Zeile { Gelistet, Ausgelassen, Fehler, Abgelehnt };
 // One row of the selection query: the record filled, the clerk and the latest inspection added,
 // the row decided on, raised and written back when asked for. A listed row goes to ausgeben (the
-// grid line) and into SB_WVL. A raise whose UPDATE failed is neither listed nor inserted (Fehler).
+// grid line) and, with a schreiber, into SB_WVL (a read-only clerk lists without one).
 // pruefungen: the kind's inspections, read before its first row. schreiber: the letter table's
-// prepared insert.
+// prepared insert, or nullptr. anheber: the run's prepared raise (nullptr: WVL_aendern).
 Zeile Satz_lesen_WVL(SerienBrief::Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Datenbank::Ergebnismenge& rs,
-                     const QDate& heute, const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber& schreiber,
-                     const std::function<void(const SerienBrief::Satz_Serienbrief&)>& ausgeben);
+                     const QDate& heute, const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber* schreiber,
+                     const std::function<void(const SerienBrief::Satz_Serienbrief&)>& ausgeben, Anheber* anheber = nullptr);
 
 } // namespace WVL

@@ -23,6 +23,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -152,7 +155,9 @@ void Wiedervorlage::einrichten()
     setObjectName(QStringLiteral("Wiedervorlage"));
     s_.aufbauen(this, Layout);
     resize(Plattform::Pixel(Breite), Plattform::Pixel(Hoehe));
-    setMinimumSize(size());
+    // The list grows and shrinks with the window; a screen too low for the whole window still
+    // shows the criteria and a few rows.
+    setMinimumSize(Plattform::Pixel(Breite), Plattform::Pixel(Grid_oben + 1200 + Hoehe - Grid_oben - Grid_hoehe));
     for (const char* r : {"Frame1", "Frame2"}) {
         auto* g = s_.als<QGroupBox>(QString::fromUtf8(r));
         QFont f = g->font();
@@ -256,7 +261,7 @@ void Wiedervorlage::Maske_loeschen()
     for (int i = 0; i <= 3; ++i) Text0(i)->clear();
     for (int i = 4; i <= 6; ++i) TextPruef(i)->clear();
     TextPruef(4)->setText(WVLTyp::Alle_Wiedervorlagen);
-    TextPruef(5)->setText(heute_text(Heute));
+    TextPruef(5)->setText(heute_text(Heute()));
     for (int i = 1; i <= 6; ++i) Check1(i)->setChecked(false);
     CheckWvlPruef()->setChecked(true);
     Maske_schreiben();
@@ -282,7 +287,7 @@ void Wiedervorlage::Maske_schreiben()
                            : leer                                     ? QStringLiteral("Prüfdatum leer")
                                                                       : QStringLiteral("WVL-Datum"));
     if (leer) TextPruef(5)->clear();
-    else if (TextPruef(5)->text().trimmed().isEmpty()) TextPruef(5)->setText(heute_text(Heute));
+    else if (TextPruef(5)->text().trimmed().isEmpty()) TextPruef(5)->setText(heute_text(Heute()));
     TextPruef(5)->setEnabled(!leer);
     F4_Fenster0(5)->setEnabled(!leer);
 }
@@ -363,7 +368,7 @@ void Wiedervorlage::Maske_Datum(int index)
     kalender_feld_ = index;
     k->move(Plattform::Pixel(5760), Plattform::Pixel(3120));
     const auto d = Ueberpruefung::Datum_lesen(TextPruef(index)->text().trimmed());
-    k->setSelectedDate(d ? *d : Heute);
+    k->setSelectedDate(d ? *d : Heute());
     k->raise();
     k->show();
     k->setFocus();
@@ -443,6 +448,39 @@ bool Wiedervorlage::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
+void Wiedervorlage::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The grid takes the height left above the bar and the row count.
+    const int unten = Plattform::Pixel(Hoehe - Grid_oben - Grid_hoehe);
+    const int hoehe = std::max(Plattform::Pixel(600), height() - Plattform::Pixel(Grid_oben) - unten);
+    grid_->setGeometry(grid_->x(), Plattform::Pixel(Grid_oben), grid_->width(), hoehe);
+    const int leiste = grid_->geometry().bottom() + 1 + Plattform::Pixel(120);
+    PB()->move(PB()->x(), leiste);
+    Satzzahl()->move(Satzzahl()->x(), leiste);
+}
+
+void Wiedervorlage::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (eingepasst_) return;
+    eingepasst_ = true;
+    // Once the main window has placed and sized the frame, it is fitted into the work area.
+    QTimer::singleShot(0, this, [this] {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (!rahmen || !rahmen->mdiArea()) return;
+        const QSize platz = rahmen->mdiArea()->viewport()->size();
+        QRect r = rahmen->geometry();
+        if (r.height() > platz.height()) r.setHeight(std::max(platz.height(), rahmen->minimumSizeHint().height()));
+        if (r.bottom() >= platz.height()) r.moveTop(std::max(0, platz.height() - r.height()));
+        if (r.right() >= platz.width()) r.moveLeft(platz.width() - r.width());
+        // A work area narrower than the window keeps its left edge, with the criteria, in view.
+        if (r.left() < 0) r.moveLeft(0);
+        if (r.top() < 0) r.moveTop(0);
+        rahmen->setGeometry(r);
+    });
+}
+
 void Wiedervorlage::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && ohne_zusatz(e->modifiers())) {
@@ -461,7 +499,7 @@ void Wiedervorlage::keyPressEvent(QKeyEvent* e)
 void Wiedervorlage::Image0_Click(int i)
 {
     switch (i) {
-    case 0: close(); break;
+    case 0: Fensterregister::Schliessen(this); break;
     case 1:
         Module1::Hilfe_Kontext = 22;
         Module1::Hilfe_anzeigen(this);
@@ -545,9 +583,10 @@ bool Wiedervorlage::Maske_Pruef()
             32, windowTitle().trimmed());
         if (Module1::Meldung_Antwort != 6) return false;
     }
-    // Every run rebuilds the letter table, and a deadline changes installations: both need the
-    // right to write.
-    return !Datenbank::Nur_Lesezugriff();
+    // A deadline changes installations and needs the right to write; without one a read-only
+    // clerk may list the due follow-ups (the run then writes no letter rows).
+    if (frist.toInt() > 0 && Auswahl.Stufe > 0) return !Datenbank::Nur_Lesezugriff();
+    return true;
 }
 
 void Wiedervorlage::Maske_lesen()
@@ -575,6 +614,10 @@ void Wiedervorlage::Laden_WVL()
 {
     using namespace Datenbank;
     using Module1::Protokoll_schreiben;
+    // "Today" of this run: a window left open overnight raises from the day the run starts.
+    const QDate heute = Heute();
+    // A clerk with read access only lists the due follow-ups; nothing is written then.
+    const bool schreiben = Module1::Nur_Lesen != 1;
     grid_->zeilen_setzen(0);
     Module1::Ausgabe_Zeile = 1;
     Module1::Ausgabe_Zeile_max = 0;
@@ -583,6 +626,7 @@ void Wiedervorlage::Laden_WVL()
     Module1::Abbruch = 0;
     repaint();
     Maske_lesen();
+    if (!schreiben) Auswahl.Frist_Wochen = 0;
     Maske_bearbeiten(false);
     laeuft_ = true;
     const auto beenden = [this](const QString& text) {
@@ -596,8 +640,8 @@ void Wiedervorlage::Laden_WVL()
     Protokoll_schreiben(2, QStringLiteral("Wiedervorlagen laden ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
 
     Plattform::Sanduhr sanduhr;
-    // The letter table and every raise are one transaction: a cancel or a failure leaves the
-    // installations and the letter table as they were.
+    // The letter table and every raise are one transaction: a cancel leaves the installations
+    // and the letter table as they were.
     Transaktion transaktion;
     if (!transaktion.begonnen()) {
         if (transaktion.fehler().isValid()) Module1::DB_Fehler_merken(transaktion.fehler());
@@ -605,13 +649,14 @@ void Wiedervorlage::Laden_WVL()
         beenden(QStringLiteral("Wiedervorlagen laden abgebrochen !"));
         return;
     }
-    if (!SerienBrief::Tabelle_erstellen_WVL() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_WVL"))) {
+    if (schreiben && !SerienBrief::Tabelle_erstellen_WVL() && !SerienBrief::Tabelle_leeren(QStringLiteral("SB_WVL"))) {
         transaktion.zuruecknehmen();
         beenden(QStringLiteral("Wiedervorlagen laden abgebrochen !"));
         return;
     }
     SerienBrief::Zeilenschreiber schreiber;
-    schreiber.vorbereiten(QStringLiteral("SB_WVL"));
+    if (schreiben) schreiber.vorbereiten(QStringLiteral("SB_WVL"));
+    WVL::Anheber anheber;
     SerienBrief::Satz_leeren(satz_);
     SerienBrief::Zeilen_beginnen();
     const auto ausgeben = [this](const SerienBrief::Satz_Serienbrief& s) { Zeile_ausgeben(s); };
@@ -639,20 +684,27 @@ void Wiedervorlage::Laden_WVL()
             DB_Fehler_zaehlen(1);
             continue;
         }
-        PB()->setRange(0, 0);
-        PB()->show();
+        // The bar steps through the kind's rows, counted by the same statement.
+        const int zeilen = rs.ende() ? 0 : rs.anzahl();
+        PB()->setRange(0, std::max(zeilen, 1));
+        PB()->setValue(0);
+        if (zeilen > 0) PB()->show();
         Module1::Abbruch = 0;
+        int gelesen = 0;
         bool erste = true;
         for (; !rs.ende(); rs.weiter()) {
-            const WVL::Zeile z = WVL::Satz_lesen_WVL(satz_, Auswahl, rs, Heute, pruefungen, schreiber, ausgeben);
-            // A first row that fails ends its kind: the query is not read again from the start.
+            const WVL::Zeile z = WVL::Satz_lesen_WVL(satz_, Auswahl, rs, heute, pruefungen, schreiben ? &schreiber : nullptr, ausgeben, &anheber);
+            // A first row that cannot be read ends its kind: the query is not read again from
+            // the start. A refused raise is that row's alone.
             if (z == WVL::Zeile::Fehler && erste) break;
             erste = false;
             ++Zeilen_Zaehler;
+            ++gelesen;
             if (uhr.elapsed() >= 100) {
-                // The list grows on the screen, and Esc reaches the window.
+                // The list grows on the screen, the bar moves, and Esc reaches the window.
                 uhr.restart();
                 grid_->fuellen_beenden();
+                PB()->setValue(std::min(gelesen, PB()->maximum()));
                 Satzzahl()->setText(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
                 QApplication::processEvents();
                 grid_->fuellen_beginnen();
@@ -667,9 +719,10 @@ void Wiedervorlage::Laden_WVL()
                 return;
             }
         }
+        PB()->setValue(std::min(gelesen, PB()->maximum()));
         if (rs.fehler().isValid()) DB_Fehler_zaehlen(1);
         rs.schliessen();
-        View_erstellen(QStringLiteral("View_SB_WVL"), QStringLiteral("SB_WVL"));
+        if (schreiben) View_erstellen(QStringLiteral("View_SB_WVL"), QStringLiteral("SB_WVL"));
     }
     grid_->fuellen_beenden();
     if (!transaktion.bestaetigen()) {
@@ -680,7 +733,8 @@ void Wiedervorlage::Laden_WVL()
         return;
     }
     Module1::Fehler_Zaehler = 0;
-    beenden(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
+    const QString saetze = QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze");
+    beenden(schreiben ? saetze : saetze + QStringLiteral(" (nur lesender Zugriff: keine Serienbriefdaten geschrieben)"));
 }
 
 // ---- The result list ----

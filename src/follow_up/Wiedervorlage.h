@@ -77,11 +77,15 @@ public:
 
     // The selection of the last run.
     WVL::Satz_WVL Auswahl;
-    // "Today" of the runs; tests fix it.
-    QDate Heute = QDate::currentDate();
+    // The clock "today" is read from: when a run starts, the date field is filled and the
+    // calendar opens. Tests set it.
+    std::function<QDate()> Uhr = [] { return QDate::currentDate(); };
+    QDate Heute() const { return Uhr ? Uhr() : QDate::currentDate(); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -108,6 +112,7 @@ private:
     int kalender_feld_ = 5;
     bool im_verlassen_ = false;
     bool laeuft_ = false;
+    bool eingepasst_ = false;
     // The window writes its own fields: their change events do nothing meanwhile.
     bool fuellen_ = false;
 };

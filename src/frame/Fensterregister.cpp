@@ -2,6 +2,7 @@
 #include "frame/Module1.h"
 
 #include <QHash>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
@@ -25,6 +26,12 @@ QWidget* Fenster_zeigen(const QString& name) { return Hauptfenster && Zeigen ? Z
 void Nicht_enthalten(const QString& titel)
 {
     Module1::Meldung_anzeigen(QStringLiteral("Dieses Fenster ist in dieser Version noch nicht enthalten."), 64, titel, 0);
+}
+
+bool Schliessen(QWidget* fenster)
+{
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget())) return rahmen->close();
+    return fenster->close();
 }
 
 QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel)

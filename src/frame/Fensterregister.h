@@ -29,6 +29,10 @@ void Nicht_enthalten(const QString& titel);
 // The named window, or the note above when this version has none.
 QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel);
 
+// Closes a window with its frame in the main window's work area, if it has one; false when the
+// window refused.
+bool Schliessen(QWidget* fenster);
+
 // The program's icon, drawn once.
 QIcon Programmsymbol();
 

@@ -22,6 +22,8 @@ struct Druckkopf {
     std::vector<std::pair<QString, QString>> kriterien;
     // Margins in twips.
     double rand_oben = 1440, rand_unten = 1440, rand_links = 1250, rand_rechts = 720;
+    // Asked before each page with its number and the last page's; false stops the print there.
+    std::function<bool(int seite, int letzte)> weiter;
 };
 
 // Set-up of the printer for prints that start at once, without a printer dialog (the default

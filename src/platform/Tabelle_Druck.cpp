@@ -183,6 +183,7 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
     const int letzte = drucker.toPage() > 0 ? std::min(seiten, drucker.toPage()) : seiten;
     int gedruckt = 0;
     for (int seite = erste; seite <= letzte; ++seite) {
+        if (kopf.weiter && !kopf.weiter(seite, letzte)) break;
         if (gedruckt++ > 0) drucker.newPage();
         p.save();
         p.scale(massstab, massstab);

@@ -704,7 +704,7 @@ void Statistik_Fenster::keyPressEvent(QKeyEvent* e)
 void Statistik_Fenster::Image0_Click(int i)
 {
     switch (i) {
-    case 0: close(); break;
+    case 0: Fensterregister::Schliessen(this); break;
     case 1:
         Module1::Hilfe_Kontext = Hilfe;
         Module1::Hilfe_anzeigen(this);

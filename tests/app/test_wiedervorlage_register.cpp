@@ -1,7 +1,15 @@
 // The follow-up types at their places in the program's administration jobs: every text-file
 // place is filled, and the summaries count them.
+#include "app/ZEL.h"
 #include "case_window/Vorgaenge_Test.h"
 #include "database/Verwaltung.h"
+#include "follow_up/Wiedervorlage.h"
+#include "statistics/Statistik.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -32,6 +40,52 @@ TEST_F(WVLRegister, AlleTextdateiplaetzeUndDasUpdateZaehlen)
     EXPECT_EQ(meldungen[0].text, QStringLiteral("21 DB Tabellen upgedatet ! \r"));
     // On the embedded database a letter table that is not there counts as dropped, quietly.
     EXPECT_FALSE(protokoll().contains(QStringLiteral("- Tabelle SB_WVL löschen")));
+}
+
+// The follow-up and statistics windows, opened from the main window's menu on a first-start
+// database, close with their own "Beenden" button and take their frame with them: no empty frame
+// stays in the work area, and opening again gives one window, not a second frame. The follow-up
+// window opens within the screen.
+class WVLFenster : public Umgebung {};
+
+TEST_F(WVLFenster, BeendenSchliesstDenRahmen)
+{
+    start_gelingt = true;
+    {
+        ZEL z(QStringLiteral("DBSQL=3;DB=") + ordner() + QStringLiteral("/Register.db;"));
+        z.starten();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !z.Start_offen(); }, 5000));
+        QMdiArea* bereich = z.arbeitsbereich();
+        for (const int menue : {1, 2, 1}) {
+            SCOPED_TRACE(menue);
+            z.Menue11_Click(static_cast<int16_t>(menue));
+            ASSERT_EQ(bereich->subWindowList().size(), 1);
+            QMdiSubWindow* rahmen = bereich->subWindowList().first();
+            QPushButton* beenden = nullptr;
+            if (auto* w = dynamic_cast<Wiedervorlage*>(rahmen->widget())) {
+                beenden = w->Image0(0);
+                // Within the work area, which the main window fits to the available screen, once the
+                // main window has placed it: its top and left edges and its lower edge in view, and
+                // its right edge too where the area is as wide as the window.
+                const auto innen = [&] {
+                    const QRect r = rahmen->geometry(), platz = bereich->viewport()->rect();
+                    return r.left() >= 0 && r.top() >= 0 && r.bottom() <= platz.bottom()
+                           && (r.right() <= platz.right() || r.width() <= rahmen->minimumSizeHint().width() + 2 || r.left() == 0);
+                };
+                EXPECT_TRUE(QTest::qWaitFor(innen, 2000)) << rahmen->geometry().x() << "," << rahmen->geometry().y() << " "
+                                                          << rahmen->geometry().width() << "x" << rahmen->geometry().height() << " in "
+                                                          << bereich->viewport()->width() << "x" << bereich->viewport()->height();
+                EXPECT_GT(rahmen->geometry().height(), 0);
+                EXPECT_TRUE(w->Grid()->isVisible());
+            } else if (auto* s = dynamic_cast<Statistik_Fenster*>(rahmen->widget())) {
+                beenden = s->Image0(0);
+            }
+            ASSERT_NE(beenden, nullptr);
+            const QPointer<QWidget> fenster = rahmen->widget();
+            QTest::mouseClick(beenden, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bereich->subWindowList().isEmpty() && !fenster; }, 2000));
+        }
+    }
 }
 
 } // namespace

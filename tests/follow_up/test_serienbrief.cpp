@@ -50,7 +50,7 @@ TEST_F(SerienBriefTest, TabellenNeuMitVersion)
     s.WVL_Rauminhalt = QStringLiteral("12,5");
     ASSERT_TRUE(SerienBrief::Satz_einfuegen_STA(s));
     EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Name, WVL_HerstellerNr, WVL_Datum, StandortO, WVL_Rauminhalt FROM SB_STA")),
-              QStringList({"O'Brien & Söhne|HN-1|1900-01-01|1|12.5"}));
+              QStringList({"O'Brien & Söhne|HN-1|01.01.1900|1|12.5"}));
     {
         QSqlQuery offen(Datenbank::Verbindung());
         ASSERT_TRUE(offen.exec(QStringLiteral("SELECT * FROM SB_STA")));
@@ -71,6 +71,68 @@ TEST_F(SerienBriefTest, TabellenNeuMitVersion)
     EXPECT_FALSE(SerienBrief::Tabelle_leeren(QStringLiteral("SB_Fehlt")));
     EXPECT_EQ(Module1::Fehler_Zaehler, 1);
     EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("DBAction 1: Die Datensätze der Tabelle SB_Fehlt konnten nicht gelöscht werden !")));
+}
+
+// The dates of the letter rows as the mail merge reads them: dd.mm.yyyy in every text column of
+// the three tables, by the single-row inserts and the prepared one alike; no date, a date before
+// 1901 and a text that is none are 01.01.1900. The date columns keep the database's own form,
+// and the statistics view still finds the inspection by the text date.
+TEST_F(SerienBriefTest, BriefdatenAlsTagMonatJahr)
+{
+    SerienBrief::Satz_Serienbrief s;
+    s.WVL_AZ = AZ;
+    s.WVL_Nr = 1;
+    s.WVL_Anlageart = QStringLiteral("L");
+    s.WVL_MediumNr = 1;
+    s.WVL_Datum = QStringLiteral("11.01.2027");
+    s.WVL_BenachrichtigungDat = QStringLiteral("2026-12-14");
+    s.WVL_AnhoerungDat = QStringLiteral("");
+    s.WVL_StillegungDat = QStringLiteral("31.12.1899");
+    s.WVL_AufstellungDat = QStringLiteral("17.05.1998");
+    s.WVL_GenehmigungDat = QStringLiteral("kein Datum");
+    s.Pruef_Datum = QStringLiteral("01.06.2025");
+    s.WVL_NachpruefungDat = QStringLiteral("02.02.2026");
+    s.WVL_NaechstePruefungDat = QStringLiteral("01.06.2027");
+    const QString text_spalten = QStringLiteral("WVL_Datum, WVL_BenachrichtigungDat, WVL_AnhörungDat, WVL_StillegungDat, WVL_AufstellungDat, "
+                                                "WVL_GenehmigungDat");
+    const QString texte = QStringLiteral("11.01.2027|14.12.2026|01.01.1900|01.01.1900|17.05.1998|01.01.1900");
+
+    struct Fall {
+        const char* tabelle;
+        std::function<bool()> einfuegen;
+        QString abfrage;
+        QString erwartet;
+    };
+    SerienBrief::Zeilenschreiber wvl, sta;
+    const std::vector<Fall> faelle = {
+        {"SB_WVL", [&] { return SerienBrief::Satz_einfuegen_WVL(s, QStringLiteral("SB_WVL")); },
+         QStringLiteral("SELECT %1, Prüf_Datum FROM SB_WVL").arg(text_spalten), texte + QStringLiteral("|2025-06-01")},
+        {"SB_WVL", [&] { return wvl.einfuegen(s); }, QStringLiteral("SELECT %1, Prüf_Datum FROM SB_WVL").arg(text_spalten),
+         texte + QStringLiteral("|2025-06-01")},
+        {"SB_STA", [&] { return SerienBrief::Satz_einfuegen_STA(s); }, QStringLiteral("SELECT %1, Prüf_Datum FROM SB_STA").arg(text_spalten),
+         texte + QStringLiteral("|01.06.2025")},
+        {"SB_STA", [&] { return sta.einfuegen(s); }, QStringLiteral("SELECT %1, Prüf_Datum FROM SB_STA").arg(text_spalten),
+         texte + QStringLiteral("|01.06.2025")},
+        {"SB_Prüfung", [&] { return SerienBrief::Satz_einfuegen_Pruefung(s, QStringLiteral("SB_Prüfung")); },
+         QStringLiteral("SELECT WVL_BenachrichtigungDat, WVL_AnhörungDat, WVL_StillegungDat, WVL_AufstellungDat, WVL_GenehmigungDat, "
+                        "WVL_NachprüfungDat, WVL_Datum, Prüf_Datum, WVL_NächstePrüfungDat FROM SB_Prüfung"),
+         QStringLiteral("14.12.2026|01.01.1900|01.01.1900|17.05.1998|01.01.1900|02.02.2026|2027-01-11|2025-06-01|2027-06-01")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tabelle);
+        const QString name = QString::fromUtf8(f.tabelle);
+        if (name == QLatin1String("SB_WVL")) SerienBrief::Tabelle_erstellen_WVL();
+        else if (name == QLatin1String("SB_STA")) SerienBrief::Tabelle_erstellen_STA();
+        else SerienBrief::Tabelle_erstellen_Pruefung();
+        wvl.vorbereiten(QStringLiteral("SB_WVL"));
+        sta.vorbereiten(QStringLiteral("SB_STA"));
+        ASSERT_TRUE(f.einfuegen());
+        EXPECT_EQ(werte(f.abfrage), QStringList({f.erwartet}));
+    }
+
+    pruefung(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2027"));
+    Datenbank::View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Datum, Prüfer FROM View_SB_STA")), QStringList({"11.01.2027|TÜV Süd"}));
 }
 
 TEST_F(SerienBriefTest, PruefungsabfragenDerBriefe)
@@ -169,7 +231,7 @@ TEST_F(SerienBriefTest, StatistikzeilenInSB_STA)
     EXPECT_EQ(lauf(mit), QStringList({"00001234 L1 Regelmäßige Überprüfung 01.06.2026 Meier 3500000",
                                       "00001234 L2 Mahnung 01.12.2026 Meier 3500000"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT WVL_AZ, Prüf_Datum FROM SB_STA ORDER BY WVL_MediumNr")),
-              QStringList({"00001234|2025-06-01", "00001234|1900-01-01"}));
+              QStringList({"00001234|01.06.2025", "00001234|01.01.1900"}));
 }
 
 } // namespace

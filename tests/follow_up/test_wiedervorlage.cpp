@@ -19,6 +19,10 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QCalendarWidget>
+#include <QApplication>
 
 namespace {
 
@@ -59,7 +63,7 @@ protected:
     Wiedervorlage* oeffnen_wv()
     {
         wv = std::make_unique<Wiedervorlage>();
-        wv->Heute = QDate(2026, 12, 14);
+        wv->Uhr = [] { return QDate(2026, 12, 14); };
         wv->Maske_loeschen();
         wv->show();
         wv->activateWindow();
@@ -191,9 +195,9 @@ TEST_F(WiedervorlageTest, LaufHebtAnListetUndSchreibtBriefzeilen)
     EXPECT_EQ(folge(QLatin1Char('H'), AZ, 1, 3), QStringLiteral("Anhörung|02.12.2026|"));
     EXPECT_EQ(folge(QLatin1Char('S'), AZ, 1, 1), QStringLiteral("Mahnung|02.12.2026|"));
 
-    EXPECT_EQ(briefzeilen(), QStringList({"00001234|00001234|H2|Anhörung|2027-01-11|Meier|Alpha",
-                                          "00001234|00001234|L1|Anhörung|2027-01-11|Meier|Alpha",
-                                          "00005678|00005678|A1|Anhörung|2027-01-11|Kühn|Beta"}));
+    EXPECT_EQ(briefzeilen(), QStringList({"00001234|00001234|H2|Anhörung|11.01.2027|Meier|Alpha",
+                                          "00001234|00001234|L1|Anhörung|11.01.2027|Meier|Alpha",
+                                          "00005678|00005678|A1|Anhörung|11.01.2027|Kühn|Beta"}));
     // The view adds the inspection that the letter row refers to.
     EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Anlageart, Prüfer, Mängelzuordnung FROM View_SB_WVL WHERE Prüfer IS NOT NULL")),
               QStringList({"L|TÜV Süd|geringe Mängel"}));
@@ -275,6 +279,201 @@ TEST_F(WiedervorlageTest, AbbruchUndNurLesenLassenAllesWieEsWar)
     EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 1), QStringLiteral("Mahnung|01.12.2026|"));
     EXPECT_EQ(briefzeilen(), brief);
     Module1::Antworter_setzen({});
+}
+
+// A raise the database refuses is that row's alone, wherever the row stands in its kind: the
+// message and the protocol line, the row neither listed nor written to a letter, and every other
+// row raised, listed and written.
+TEST_F(WiedervorlageTest, AbgelehnteAnhebungBetrifftNurIhreZeile)
+{
+    for (int nr = 1; nr <= 3; ++nr) anlage(QLatin1Char('L'), AZ, 1, nr, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    anlage(QLatin1Char('H'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1, 3}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    const struct {
+        const char* stelle;
+        int gesperrt;
+    } faelle[] = {{"erste", 1}, {"mittlere", 2}, {"letzte", 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stelle);
+        sql(QStringLiteral("DROP TRIGGER IF EXISTS sperre"));
+        sql(QStringLiteral("UPDATE Lagerbehälter SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = '2026-12-01', BenachrichtigungDat = '1900-01-01'"));
+        sql(QStringLiteral("UPDATE HBVAnlagen SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = '2026-12-01', BenachrichtigungDat = '1900-01-01'"));
+        sql(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Lagerbehälter WHEN OLD.MediumNr = %1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
+                .arg(f.gesperrt));
+        Module1::Fehler_Zaehler = 0;
+        meldungen.clear();
+        const int protokollzeilen = static_cast<int>(protokoll().size());
+        ok();
+        ASSERT_EQ(meldungen.size(), 2u) << gezeigt().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral("gesperrt"))) << meldungen[1].text.toStdString();
+        QStringList gelistet, geschrieben;
+        for (int nr = 1; nr <= 3; ++nr) {
+            const QString anlage_nr = QStringLiteral("L%1").arg(nr);
+            if (nr == f.gesperrt) {
+                EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, nr), QStringLiteral("Mahnung|01.12.2026|"));
+                continue;
+            }
+            EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, nr), QStringLiteral("Anhörung|11.01.2027|14.12.2026")) << nr;
+            gelistet << QStringLiteral("00001234 / 1|Alpha|Neustadt\nHafenstraße 7|%1|Anhörung|11.01.2027").arg(anlage_nr);
+            geschrieben << QStringLiteral("00001234|00001234|%1|Anhörung|11.01.2027|Meier|Alpha").arg(anlage_nr);
+        }
+        gelistet << QStringLiteral("00001234 / 1|Alpha|Neustadt\nHafenstraße 7|H1|Anhörung|11.01.2027");
+        geschrieben.prepend(QStringLiteral("00001234|00001234|H1|Anhörung|11.01.2027|Meier|Alpha"));
+        EXPECT_EQ(folge(QLatin1Char('H'), AZ, 1, 1), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+        EXPECT_EQ(liste(), gelistet);
+        EXPECT_EQ(briefzeilen(), geschrieben);
+        EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("3 Sätze"));
+        const QStringList p = protokoll().mid(protokollzeilen);
+        EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const QString& z) { return z.startsWith(QStringLiteral("- DBAction 1: ")); }))
+            << p.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// "Today" is the day the run starts: a window built yesterday raises from today and dates the
+// notice today; clearing the date field and opening the calendar take today too.
+TEST_F(WiedervorlageTest, HeuteIstDerTagDesLaufs)
+{
+    anlage(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    EXPECT_EQ(w->TextPruef(5)->text(), QStringLiteral("14.12.2026"));
+    w->Uhr = [] { return QDate(2026, 12, 15); };
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    ok();
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 1), QStringLiteral("Anhörung|12.01.2027|15.12.2026"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Datum, WVL_BenachrichtigungDat FROM SB_WVL")), QStringList({"12.01.2027|15.12.2026"}));
+
+    w->Uhr = [] { return QDate(2026, 12, 16); };
+    tippen(w->TextPruef(5), QString());
+    tippen(w->TextPruef(4), QStringLiteral("Anh"));
+    EXPECT_EQ(w->TextPruef(5)->text(), QStringLiteral("16.12.2026"));
+    tippen(w->TextPruef(5), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    ASSERT_TRUE(w->MonthView1()->isVisible());
+    EXPECT_EQ(w->MonthView1()->selectedDate(), QDate(2026, 12, 16));
+}
+
+// A clerk with read access only lists the due follow-ups without a deadline: the list, its print
+// and workbook as usual, and nothing written; with a deadline the run is refused.
+TEST_F(WiedervorlageTest, NurLesenListetUndSchreibtNichts)
+{
+    anlage(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    anlage(QLatin1Char('A'), AZ2, 2, 1, QStringLiteral("Mahnung"), QStringLiteral("30.11.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1, 2}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    ASSERT_EQ(briefzeilen().size(), 2);
+    sql(QStringLiteral("DELETE FROM SB_WVL WHERE WVL_Anlageart = 'A'"));
+    const auto bestand = [] {
+        return werte(QStringLiteral("SELECT (SELECT COUNT(*) FROM Lagerbehälter), (SELECT COUNT(*) FROM Abfüllplätze), "
+                                    "(SELECT group_concat(WiedervorlageTyp || WiedervorlageDat || BenachrichtigungDat) FROM Lagerbehälter), "
+                                    "(SELECT COUNT(*) FROM SB_WVL), (SELECT group_concat(WVL_Anlageart || WVL_MediumNr) FROM SB_WVL), "
+                                    "(SELECT COUNT(*) FROM sqlite_master WHERE name IN ('SB_STA', 'View_SB_WVL'))"));
+    };
+    const QStringList vorher = bestand();
+
+    Module1::Nur_Lesen = 1;
+    meldungen.clear();
+    ok();
+    EXPECT_TRUE(meldungen.empty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(liste().size(), 2);
+    EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("2 Sätze (nur lesender Zugriff: keine Serienbriefdaten geschrieben)"));
+    EXPECT_EQ(bestand(), vorher);
+    // The workbook is written as for any clerk.
+    start_gelingt = true;
+    QTest::mouseClick(w->Command1(2), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(Module1::Pfad_Auswertungen + QStringLiteral("/Excel/WVL.xlsx")));
+
+    tippen(w->TextPruef(6), QStringLiteral("4"));
+    meldungen.clear();
+    ok();
+    EXPECT_EQ(gezeigt().last(), QStringLiteral("Sie haben nur lesenden Zugriff !"));
+    EXPECT_EQ(bestand(), vorher);
+}
+
+// The bar steps through each kind's rows: its maximum is the kind's row count, and it reaches it.
+TEST_F(WiedervorlageTest, FortschrittJeArtBisZuIhrerZeilenzahl)
+{
+    for (int nr = 1; nr <= 3; ++nr) anlage(QLatin1Char('L'), AZ, 1, nr, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    for (int nr = 1; nr <= 2; ++nr) anlage(QLatin1Char('H'), AZ2, 2, nr, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1, 3}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QString());
+    std::vector<std::pair<int, int>> stand;
+    QObject::connect(w->PB(), &QProgressBar::valueChanged, w, [&stand, w](int v) { stand.emplace_back(w->PB()->maximum(), v); });
+    ok();
+    std::vector<std::pair<int, int>> erreicht;
+    for (const auto& [max, wert] : stand)
+        if (wert == max) erreicht.emplace_back(max, wert);
+    EXPECT_EQ(erreicht, (std::vector<std::pair<int, int>>{{3, 3}, {2, 2}}));
+    for (const auto& [max, wert] : stand) EXPECT_TRUE(max == 3 || max == 2) << max;
+    EXPECT_EQ(liste().size(), 5);
+}
+
+// The list printed to the file the print dialog chose, in two copies; a printer that does not
+// start is reported; the question "Ausgabe Abbrechen ?" stops a print after its first page.
+TEST_F(WiedervorlageTest, DruckAufDenImDialogGewaehltenDrucker)
+{
+    for (int nr = 1; nr <= 90; ++nr) anlage(QLatin1Char('L'), AZ, 1, nr, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    ASSERT_EQ(liste().size(), 90);
+    Module1::Thema_Name = QStringLiteral("Standard");
+    QString ziel = ordner() + QStringLiteral("/gewaehlt.pdf");
+    int gefragt = 0;
+    Drucker::Druckdialog_setzen([&ziel, &gefragt](QPrinter& d, int& kopien) {
+        // As the dialog does when the clerk chooses "print to file".
+        ++gefragt;
+        d.setOutputFormat(QPrinter::PdfFormat);
+        d.setOutputFileName(ziel);
+        kopien = 2;
+        return true;
+    });
+    const auto seiten = [](const QString& datei) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {datei});
+        p.waitForFinished(20000);
+        for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (z.startsWith(QStringLiteral("Pages:"))) return z.mid(6).trimmed().toInt();
+        return 0;
+    };
+    meldungen.clear();
+    QTest::mouseClick(w->Image0(2), Qt::LeftButton);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(meldungen.empty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(QFile::exists(ziel));
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ziel, QStringLiteral("-")});
+    pdf.waitForFinished(20000);
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    for (const char* teil : {"Wiedervorlagen", "Wiedervorlagetyp:", "Mahnung", "Hafenstraße", "L90", "Seite 2"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << "\n" << text.toStdString();
+    const int alle = seiten(ziel);
+    EXPECT_GE(alle, 2);
+
+    // Stopped at the question while the second page is asked for: one page.
+    ziel = ordner() + QStringLiteral("/abgebrochen.pdf");
+    QString frage;
+    QTimer klicker;
+    QObject::connect(&klicker, &QTimer::timeout, w, [w, &frage] {
+        auto* d = w->findChild<QProgressDialog*>(QStringLiteral("Ausgabe_Abbrechen"));
+        if (!d || d->value() < 1) return;
+        frage = d->labelText();
+        if (auto* knopf = d->findChild<QPushButton*>()) knopf->click();
+    });
+    klicker.start(0);
+    meldungen.clear();
+    QTest::mouseClick(w->Image0(2), Qt::LeftButton);
+    klicker.stop();
+    EXPECT_EQ(frage, QStringLiteral("Ausgabe Abbrechen ?"));
+    EXPECT_TRUE(meldungen.empty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(seiten(ziel), 1);
+
+    // A file that cannot be written: the print does not start, and the clerk is told.
+    ziel = ordner() + QStringLiteral("/fehlt/liste.pdf");
+    meldungen.clear();
+    QTest::mouseClick(w->Image0(2), Qt::LeftButton);
+    EXPECT_EQ(gezeigt(), QStringList({"Drucken fehlgeschlagen !"}));
 }
 
 TEST_F(WiedervorlageTest, ListeSortierenPruefungDruckenTabelle)

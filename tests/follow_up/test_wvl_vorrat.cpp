@@ -159,7 +159,7 @@ TEST_F(WVLVorratTest, BriefzeilenWieEinzelnGeschriebenUndIhrFehler)
         EXPECT_EQ(z[1], z[0]);
         EXPECT_TRUE(z[0].contains(QStringLiteral("'O''Brien & Söhne GmbH'|'Jürgen '|"))) << z[0].toStdString();
         EXPECT_TRUE(z[0].contains(QStringLiteral("|'Straße 𝄞'|"))) << z[0].toStdString();
-        EXPECT_TRUE(z[0].contains(QStringLiteral("|'1900-01-01'|''|'2026-12-14'|"))) << z[0].toStdString();
+        EXPECT_TRUE(z[0].contains(QStringLiteral("|'01.01.1900'|''|'14.12.2026'|"))) << z[0].toStdString();
         EXPECT_TRUE(z[0].contains(QStringLiteral("|1234.5|2|"))) << z[0].toStdString();
         EXPECT_EQ(z[0].contains(QStringLiteral("'HN-1'")), version == 2);
     }
