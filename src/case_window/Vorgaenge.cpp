@@ -420,7 +420,7 @@ void Vorgaenge::Fokus_halten()
             return;
         if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv->isVisible() && aktiv != window()) return;
         QWidget* f = window()->focusWidget();
-        if (f && f->isVisible() && f->isEnabled() && (f == this || isAncestorOf(f))) return;
+        if (f && f->isEnabled() && (f == this || isAncestorOf(f))) return;
         setFocus(Qt::OtherFocusReason);
     });
 }
