@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -310,11 +312,18 @@ void ZEL::Menue13_Click(int16_t index)
         Hilfe_Kontext = 1;
         Hilfe_anzeigen(this);
         break;
-    case 1:
-        Pfad_Word = Pfad_Office + Plattform::Textverarbeitung_Programmname();
-        if (!Programm_starten(Pfad_Word, Pfad_Protokoll))
-            Meldung_anzeigen(QStringLiteral("Kein Texteditor gefunden !"), 64, windowTitle(), 0);
+    case 1: {
+        // Without an office folder the desktop's editor for text files opens the protocol.
+        bool geoeffnet = false;
+        if (Pfad_Office.trimmed().isEmpty()) {
+            geoeffnet = Plattform::Url_oeffnen(QUrl::fromLocalFile(Pfad_Protokoll).toString());
+        } else {
+            Pfad_Word = Pfad_Office + Plattform::Textverarbeitung_Programmname();
+            geoeffnet = Programm_starten(Pfad_Word, Pfad_Protokoll);
+        }
+        if (!geoeffnet) Meldung_anzeigen(QStringLiteral("Kein Texteditor gefunden !"), 64, windowTitle(), 0);
         break;
+    }
     case 5: {
         frmAbout* info = frmAbout::Instanz();
         info->show();
@@ -342,6 +351,20 @@ void ZEL::Menue131_Click(int16_t)
         return;
     }
     Programm_Task = static_cast<int32_t>(pid);
+}
+
+void ZEL::keyPressEvent(QKeyEvent* e)
+{
+    // F1 on the main window itself opens the overview; a window of the workspace that passes a
+    // key on keeps its own help or none.
+    QWidget* fokus = QApplication::focusWidget();
+    const bool im_fenster = fokus && fokus != this && mdi_->isAncestorOf(fokus) && fokus != mdi_->viewport() && fokus != mdi_;
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier && !im_fenster) {
+        Module1::Hilfe_Kontext = 1;
+        Module1::Hilfe_anzeigen(this);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void ZEL::closeEvent(QCloseEvent* e)

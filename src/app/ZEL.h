@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 
+class QKeyEvent;
 class QMdiArea;
 class QMenu;
 class QAction;
@@ -47,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void menues_anlegen();

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -110,6 +112,11 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     seiten_[5] = Anlagen::Seite_JGS(*this);
     einrichten();
     verbinden();
+    // A field that held the focus and is locked or hidden (read mode, a tab click) leaves the
+    // window without one: the window then holds it itself, so that its keys still arrive.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget*) {
+        if (alt && (alt == this || isAncestorOf(alt))) Fokus_halten();
+    });
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };
     Form_Load();
 }
@@ -402,6 +409,21 @@ QGroupBox* Vorgaenge::FrameED(int i) const { return s_.als<QGroupBox>(QStringLit
 bool Vorgaenge::Bearbeiten() const { return Frame1(0)->isEnabled(); }
 
 // ---- Events ----
+
+void Vorgaenge::Fokus_halten()
+{
+    // Once the running focus change (or the step that locked the field) has ended.
+    QTimer::singleShot(0, this, [this] {
+        if (abbau_ || !isVisible()) return;
+        // Another window of the workspace, or another window on the desktop, has the clerk now.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+            return;
+        if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv->isVisible() && aktiv != window()) return;
+        QWidget* f = window()->focusWidget();
+        if (f && f->isEnabled() && (f == this || isAncestorOf(f))) return;
+        setFocus(Qt::OtherFocusReason);
+    });
+}
 
 void Vorgaenge::closeEvent(QCloseEvent* e)
 {

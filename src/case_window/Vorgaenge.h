@@ -279,6 +279,9 @@ private:
     void Anlagen_Listen_fuellen();
     // Selects and so loads the first entry of a number list.
     void erste_waehlen(int seite, int i);
+    // Gives the window itself the focus, once the running step has ended, when no field of it
+    // can hold the focus any more and the window is still the clerk's.
+    void Fokus_halten();
     // Moves the focus once the running focus change has ended.
     void Fokus_spaeter(QWidget* feld, int markieren_ab = -1);
     bool Rechtswert_pruefen();

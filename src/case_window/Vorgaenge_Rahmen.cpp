@@ -175,6 +175,8 @@ void Vorgaenge::Maske_bearbeiten(int16_t an)
         Medium2_neu(k)->setVisible(ein);
         Medium2_del(k)->setVisible(ein);
     }
+    // Read mode may lock the field that had the focus, also while a list is shown over the window.
+    if (!ein) Fokus_halten();
 }
 
 void Vorgaenge::SSTab1_Click(int PreviousTab)

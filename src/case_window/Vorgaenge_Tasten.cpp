@@ -36,7 +36,9 @@ int32_t Vorgaenge::Schluessel_Nr() const { return ganzzahl(Module1::Zahl_Anfang(
 
 void Vorgaenge::Vorgang_uebergeben()
 {
-    Vorgang_AZ = az_wert_.trimmed();
+    // The file number as the header shows it, for the preview's header; the preview reads the
+    // case's rows by the key it gives back.
+    Vorgang_AZ = LabelAZ()->text().trimmed();
     Vorgang_Nr = Schluessel_Nr();
     Vorgang_Nr_Anzeige = Module1::Format_Nr.leer() ? QString::number(Vorgang_Nr) : Schluessel::Nr_anzeigen(Vorgang_Nr).trimmed();
     Vorgang_Amt = Textfeld::Text(Text0(2));

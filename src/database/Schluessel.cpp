@@ -20,11 +20,24 @@ std::optional<QString> ziffern(const QString& text)
     return z.mid(i);
 }
 
+// The digits of a text as a display picture shows a number: only when the picture gives back
+// exactly this text from them, so a separator of the picture is never taken for another text's.
+std::optional<QString> aus_bild(const QString& text, const QString& bild)
+{
+    if (bild.trimmed().isEmpty()) return std::nullopt;
+    QString z;
+    for (const QChar c : text)
+        if (c.isDigit() && c.unicode() < 128) z += c;
+    if (z.isEmpty() || Bild_anwenden(z, bild) != text.trimmed()) return std::nullopt;
+    return ziffern(z);
+}
+
 } // namespace
 
 QString AZ_formatieren(const QString& text)
 {
-    const auto z = ziffern(text);
+    auto z = ziffern(text);
+    if (!z) z = aus_bild(text, Module1::Format_AZ.text());
     if (!z) return text.trimmed();
     return z->rightJustified(8, QLatin1Char('0'));
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 using Formular::Art;
@@ -121,6 +122,7 @@ Fenster4::Fenster4() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::W
     Label2()->setFont(f);
     Picture1()->setAutoFillBackground(true);
     setTabOrder(Text1(), grid_);
+    Text1()->installEventFilter(this);
 
     connect(Command1(), &QPushButton::clicked, this, &Fenster4::Command1_Click);
     connect(Command2(), &QPushButton::clicked, this, &Fenster4::Command2_Click);
@@ -249,6 +251,9 @@ void Fenster4::Anzeigen()
 {
     grid_->fuellen_beenden();
     grid_->spalten_an_text_anpassen();
+    // A list's "current row 0" is the grid's row pointer, no choice: before the user moves the
+    // cursor it stands on the first row, which Enter at once takes.
+    if (grid_->aktive_zeile() < 1) grid_->aktive_zelle_setzen(1, Suchspalte > 0 ? Suchspalte : 1);
     exec();
 }
 
@@ -266,6 +271,18 @@ bool Fenster4::eventFilter(QObject* o, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) | (k->modifiers() & Qt::ControlModifier ? 2 : 0)
                           | (k->modifiers() & Qt::AltModifier ? 4 : 0);
+        if (o == Text1()) {
+            // The arrows in the search box move the cursor through the list, so that a row is
+            // taken by keyboard alone; F1 there does nothing.
+            const int schritt = k->key() == Qt::Key_Down ? 1 : k->key() == Qt::Key_Up ? -1 : 0;
+            if (schritt != 0 && shift == 0) {
+                const int zeile = std::clamp(grid_->aktive_zeile() + schritt, 1, std::max(1, grid_->zeilen()));
+                Zeile = zeile;
+                Zeile_markieren(zeile, Suchspalte >= 0 ? Suchspalte : grid_->aktive_spalte());
+                return true;
+            }
+            return QDialog::eventFilter(o, e);
+        }
         if (k->key() == Qt::Key_F1) {
             F_Tasten(112, shift);
             return true;

@@ -14,6 +14,13 @@
 
 namespace Kopffelder {
 
+namespace {
+
+// The labels show the numbers through the display pictures; the key is read back from them.
+void az_zeigen(const Kopf& k, qlonglong az) { k.az->setText(Schluessel::AZ_anzeigen(QString::number(az))); }
+
+} // namespace
+
 void Ergaenzen(const Kopf& k, int i, bool& fuellen)
 {
     if (fuellen || i < 0 || i > 3) return;
@@ -34,7 +41,7 @@ void Ergaenzen(const Kopf& k, int i, bool& fuellen)
         s.Stadt = muster;
         if (Staedte::Suchen_Stadt(s) && !Datenbank::Daten_Ende) {
             e->setText(s.Stadt.getrimmt());
-            k.az->setText(QString::number(s.AZ.getrimmt().toLongLong()));
+            az_zeigen(k, s.AZ.getrimmt().toLongLong());
         } else {
             k.az->clear();
         }
@@ -98,8 +105,8 @@ void Vorgang_suchen(QWidget* fenster, const Kopf& k, bool& fuellen, const std::f
     const auto v = Schluessel::Aktenzeichen_lesen(Betriebsdaten::Auswahl_Vorgaenge(fenster));
     if (!v) return;
     leeren();
-    k.az->setText(QString::number(v->AZ.toLongLong()));
-    k.nr->setText(QString::number(v->NR));
+    az_zeigen(k, v->AZ.toLongLong());
+    k.nr->setText(Schluessel::Nr_anzeigen(v->NR));
     if (!Laden(k, fuellen)) leeren();
 }
 

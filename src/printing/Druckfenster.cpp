@@ -2,6 +2,7 @@
 
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
+#include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
 #include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
@@ -145,7 +146,8 @@ void Druckfenster::Form_Optionen()
     grid0_->farben_setzen(Plattform::Farbe(Module1::Farbe_Maske), Plattform::Farbe(Module1::Farbe_Maske));
     grid_->farben_setzen(Plattform::Farbe(Module1::Farbe_Combo), Plattform::Farbe(Module1::Farbe_Maske));
     Command1(2)->setEnabled(!office_programm(Plattform::Textverarbeitung_Programmname()).isEmpty());
-    Command1(3)->setEnabled(!office_programm(Plattform::Tabellenkalkulation_Programmname()).isEmpty());
+    // The workbook is written here and opened by the desktop where no spreadsheet program is set.
+    Command1(3)->setEnabled(true);
     Command1(4)->setEnabled(!office_programm(Plattform::Datenbank_Programmname()).isEmpty());
 }
 
@@ -177,7 +179,8 @@ void Druckfenster::Drucken_UeberSchrift(QWidget* fenster, const QString& titel)
 
 void Druckfenster::Drucken_Inhalt(int16_t spalte, int16_t zellart, const QString& text)
 {
-    if (spalte < 1) return;
+    // Column 0 is hidden: a run keeps each row's case key there, which moves with its row.
+    if (spalte < 0) return;
     if (Module1::Ausgabe_Zeile > Module1::Ausgabe_Zeile_max) Module1::Ausgabe_Zeile_max = Module1::Ausgabe_Zeile;
     if (grid_->zeilen() < Module1::Ausgabe_Zeile_max) grid_->zeilen_setzen(Module1::Ausgabe_Zeile_max);
     if (grid_->spalten() < spalte) grid_->spalten_setzen(spalte);
@@ -364,12 +367,13 @@ void Druckfenster::Grid_Click(int zeile, int spalte)
 void Druckfenster::Grid_DblClick(int zeile, int spalte)
 {
     if (zeile >= 1 && Statistik::Statistik_Anzeige == 1) {
-        const QString schluessel = grid_->text(zeile, 1);
-        const qsizetype strich = schluessel.indexOf(QLatin1Char('/'));
-        if (strich < 0) return;
+        // The case is opened by the key the run stored in the hidden first column, never read
+        // back from the file number as the list shows it.
+        const auto schluessel = Schluessel::Aktenzeichen_lesen(grid_->text(zeile, 0));
+        if (!schluessel) return;
         grid_->aktive_zelle_setzen(zeile, spalte);
-        const auto az = static_cast<qlonglong>(Module1::Zahl_Anfang(schluessel.left(strich).trimmed()));
-        const auto nr = static_cast<qlonglong>(Module1::Zahl_Anfang(schluessel.mid(strich + 1, 10).trimmed()));
+        const qlonglong az = schluessel->AZ.toLongLong();
+        const qlonglong nr = schluessel->NR;
         Vorgaenge* v = qobject_cast<Vorgaenge*>(Fensterregister::Fenster_zeigen(QStringLiteral("Vorgaenge")));
         if (!v) v = Vorgaenge::Instanz();
         if (!v) {

@@ -3,6 +3,7 @@
 #include "statistics/Statistik_Modul.h"
 
 #include "database/Datenbank.h"
+#include "database/Schluessel.h"
 #include "follow_up/SerienBrief.h"
 #include "follow_up/WVL.h"
 #include "frame/Module1.h"
@@ -162,6 +163,8 @@ void Satz_drucken(const Satz_Statistik& satz, const Satz_Serienbrief& s)
 {
     if (Druckausgabe.inhalt) {
         const auto& inhalt = Druckausgabe.inhalt;
+        // The hidden key, which a double click opens, and the number as the clerk reads it.
+        inhalt(0, 1, Schluessel::Aktenzeichen(s.WVL_AZ.getrimmt(), s.WVL_Nr));
         inhalt(1, 1, s.WVL_AZFormat.getrimmt() + QStringLiteral(" / ") + s.WVL_NrFormat.getrimmt());
         inhalt(2, 1, s.WVL_Name.getrimmt());
         inhalt(3, 1, s.WVL_LagerOrt.getrimmt() + QLatin1Char('\n') + s.WVL_LagerStr.getrimmt() + QLatin1Char(' ') + s.WVL_LagerHNr.getrimmt());

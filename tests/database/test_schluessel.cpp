@@ -34,6 +34,17 @@ TEST_F(SchluesselTest, AnzeigebildGibtBeimFormatierenDasAzZurueck)
         // The windows rebuild the key from the shown caption.
         if (wert != QLatin1String("Altbau") && wert != QLatin1String("0")) EXPECT_EQ(AZ_formatieren(aus), AZ_formatieren(wert));
     }
+    // A caption with the separators of the display picture reads back as its key; the same
+    // text under another picture, or a picture's text with a changed separator, stays a text.
+    const std::tuple<QString, QString, QString> gezeigt[] = {
+        {"000-00000", "000-12345", "00012345"}, {"000-00000", "123-45678", "12345678"}, {"000-00000", "000-00000", "00000000"},
+        {"000-00000", "000/12345", "000/12345"}, {"", "000-12345", "000-12345"},      {"00/00/0000", "00/12/3456", "00123456"},
+    };
+    for (const auto& [bild, text, az] : gezeigt) {
+        Module1::Format_AZ = bild;
+        EXPECT_EQ(AZ_formatieren(text), az) << bild.toStdString() << " " << text.toStdString();
+    }
+
     Module1::Format_AZ = QStringLiteral("0000 0000");
     Module1::Format_Nr = QStringLiteral("000");
     EXPECT_EQ(AZ_anzeigen(QStringLiteral("01234567")), QStringLiteral("0123 4567"));

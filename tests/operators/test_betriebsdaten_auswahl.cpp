@@ -143,7 +143,8 @@ TEST_F(BetriebsdatenAuswahl, FallauswahlGibtDasGespeicherteAktenzeichen)
     Im_Fenster lauf([&](Fenster4* f) {
         zeilen = liste(f, {1, 2, 3, 4, 5});
         for (int s = 1; s <= 5; ++s) koepfe << f->Grid1()->modell()->kopf(s);
-        EXPECT_EQ(f->Grid1()->aktive_zeile(), 0);
+        // Before the clerk moves it the cursor stands on the first row.
+        EXPECT_EQ(f->Grid1()->aktive_zeile(), 1);
         EXPECT_EQ(f->Grid1()->spaltenbreite(6), 0);
         zeile_nehmen(f, 3, QStringLiteral("Delta"));
     });

@@ -393,7 +393,9 @@ TEST_F(DruckTest, OfficeButtonsNeedTheirProgramsAndStartWithoutAShell)
     Module1::Pfad_Office = ordner() + QStringLiteral("/leer/");
     Druckfenster* f = zaehlbericht();
     f->Form_Optionen();
-    for (int i = 2; i <= 4; ++i) EXPECT_FALSE(f->Command1(i)->isEnabled()) << i;
+    for (int i : {2, 4}) EXPECT_FALSE(f->Command1(i)->isEnabled()) << i;
+    // The workbook is written by the window itself and opened by the desktop: no program needed.
+    EXPECT_TRUE(f->Command1(3)->isEnabled());
 
     QDir().mkpath(Module1::Pfad_Office);
     QFile p(Module1::Pfad_Office + Plattform::Datenbank_Programmname());

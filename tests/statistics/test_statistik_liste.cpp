@@ -29,11 +29,14 @@ protected:
         Module1::Bezugssystem = 0;
         StatistikTest::TearDown();
     }
+    // Column 0 holds the row's hidden case key, which the list does not show.
+    static bool gezeigte_spalte(const QString& c) { return c.section(QLatin1Char(':'), 1, 1) != QLatin1String("0"); }
     // The list rows, each as its cells "text" joined by "|" (line feeds as "¶").
     QStringList liste() const
     {
         QMap<int, QStringList> z;
-        for (const QString& c : gedruckt.zellen) z[c.section(QLatin1Char(':'), 0, 0).toInt()] << c.section(QLatin1Char(':'), 3).replace(QLatin1Char('\n'), u'¶');
+        for (const QString& c : gedruckt.zellen)
+            if (gezeigte_spalte(c)) z[c.section(QLatin1Char(':'), 0, 0).toInt()] << c.section(QLatin1Char(':'), 3).replace(QLatin1Char('\n'), u'¶');
         QStringList l;
         for (const auto& r : z) l << r.join(QLatin1Char('|'));
         return l;
@@ -43,7 +46,7 @@ protected:
     {
         QString t;
         for (const QString& c : gedruckt.zellen)
-            if (c.startsWith(QStringLiteral("1:"))) t += c.section(QLatin1Char(':'), 2, 2);
+            if (c.startsWith(QStringLiteral("1:")) && gezeigte_spalte(c)) t += c.section(QLatin1Char(':'), 2, 2);
         return t;
     }
     static QStringList sb_sta()
