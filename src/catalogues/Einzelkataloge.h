@@ -2,18 +2,10 @@
 // The one-text catalogues of the operator and site fields: salutations (Anrede, kind 1), titles
 // (Titel, kind 13), water-protection areas (WSG, kind 7), protection zones (WSZ, kind 12, with
 // nine built-in zones) and responsible units (Zustaendig, kind 14), each on the shared jobs.
+#include "catalogues/Katalog_Vorwaerts.h"
 #include "catalogues/Katalog.h"
-#include "platform/FixText.h"
 
-#include <QString>
 #include <QStringList>
-#include <cstdint>
-
-class QWidget;
-
-namespace Katalog_Editor {
-struct Anbindung;
-}
 
 // The record of salutations and titles: a number and a text of 50 characters.
 struct Satz_Anrede_Titel {

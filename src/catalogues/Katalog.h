@@ -2,20 +2,9 @@
 // The jobs every one-text catalogue shares: a catalogue module declares its table once
 // (Katalog::Einzeltext) and runs create, text file, conversion, reader, type-ahead, numbering,
 // change, delete and its selection window (which is also its editor) through these jobs.
+#include "catalogues/Katalog_Vorwaerts.h"
 #include "database/Tabellentext.h"
 #include "catalogues/Satz_Katalog.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-}
-namespace Katalog_Editor {
-struct Anbindung;
-}
 
 namespace Katalog {
 

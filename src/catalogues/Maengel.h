@@ -1,22 +1,8 @@
 #pragma once
 // Table Mängel, the defect-class catalogue (catalogue kind 10): a one-text catalogue whose
 // editor adds rows only, with a text file and four default classes in place of a conversion.
+#include "catalogues/Katalog_Vorwaerts.h"
 #include "catalogues/Satz_Katalog.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-}
-namespace Katalog {
-struct Einzeltext;
-}
-namespace Katalog_Editor {
-struct Anbindung;
-}
 
 namespace Maengel {
 

@@ -1,18 +1,7 @@
 #pragma once
 // Table Prüfer, the inspector catalogue (catalogue kind 2), on the one-text catalogue jobs.
+#include "catalogues/Katalog_Vorwaerts.h"
 #include "catalogues/Katalog.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-}
-namespace Katalog_Editor {
-struct Anbindung;
-}
 
 namespace Pruefer {
 

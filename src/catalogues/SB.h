@@ -2,20 +2,7 @@
 // Table SB, the clerks' catalogue (catalogue kind 3): the clerks' contact data, found by number
 // for the letters, by name for the case header, completed while a name is typed; its selection
 // window is also its editor.
-#include "platform/FixText.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-namespace Tabellentext { struct Tabelle; }
-}
-namespace Katalog_Editor {
-struct Anbindung;
-}
+#include "catalogues/Katalog_Vorwaerts.h"
 
 namespace SB {
 

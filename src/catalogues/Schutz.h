@@ -3,19 +3,9 @@
 // number lists ("3,6,7") stored in their own text columns. Record jobs, text file, the list
 // reader, the multi-select window that rebuilds a page's measures combo, the statistics window's
 // single choice, and the selection window's editor for catalogue kind 4.
-#include "platform/FixText.h"
 
-#include <QString>
-#include <cstdint>
+#include "catalogues/Katalog_Vorwaerts.h"
 #include <optional>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-namespace Tabellentext { struct Tabelle; }
-}
-namespace Katalog_Editor { struct Anbindung; }
 
 namespace Schutz {
 

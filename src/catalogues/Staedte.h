@@ -1,18 +1,7 @@
 #pragma once
 // Table Städte, the town catalogue: each town with its eight-digit code AZ, the first part of
 // every file number. Catalogue kind 5 of the selection window's editor.
-#include "platform/FixText.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-namespace Tabellentext { struct Tabelle; }
-}
-namespace Katalog_Editor { struct Anbindung; }
+#include "catalogues/Katalog_Vorwaerts.h"
 
 namespace Staedte {
 

@@ -1,18 +1,7 @@
 #pragma once
 // Table Strassen, the street catalogue: street, postcode, town and district with two codes.
 // Catalogue kind 6 of the selection window's editor.
-#include "platform/FixText.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-namespace Tabellentext { struct Tabelle; }
-}
-namespace Katalog_Editor { struct Anbindung; }
+#include "catalogues/Katalog_Vorwaerts.h"
 
 namespace Strassen {
 

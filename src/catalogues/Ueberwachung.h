@@ -1,22 +1,8 @@
 #pragma once
 // Table Überwachung, the catalogue of kinds of monitoring (catalogue kind 11): a one-text
 // catalogue whose editor adds rows only; no text file and no conversion.
+#include "catalogues/Katalog_Vorwaerts.h"
 #include "catalogues/Satz_Katalog.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-}
-namespace Katalog {
-struct Einzeltext;
-}
-namespace Katalog_Editor {
-struct Anbindung;
-}
 
 namespace Ueberwachung {
 

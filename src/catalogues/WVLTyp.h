@@ -3,22 +3,10 @@
 // The types with a level above 0, in the order of their levels, form the escalation chain along
 // which the follow-up run raises an installation's follow-up. Its selection window is also its
 // editor.
-#include "platform/FixText.h"
 
-#include <QString>
-#include <cstdint>
+#include "catalogues/Katalog_Vorwaerts.h"
 #include <optional>
 #include <vector>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-namespace Tabellentext { struct Tabelle; }
-}
-namespace Katalog_Editor {
-struct Anbindung;
-}
 
 namespace WVLTyp {
 

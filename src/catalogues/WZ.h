@@ -1,20 +1,7 @@
 #pragma once
 // Table Wirtschaftszweig, the economic sectors (catalogue kind 8): a number, the sector's text
 // and an explanation; its selection window is also its editor.
-#include "platform/FixText.h"
-
-#include <QString>
-#include <cstdint>
-
-class QWidget;
-
-namespace Datenbank {
-class Ergebnismenge;
-namespace Tabellentext { struct Tabelle; }
-}
-namespace Katalog_Editor {
-struct Anbindung;
-}
+#include "catalogues/Katalog_Vorwaerts.h"
 
 namespace WZ {
 

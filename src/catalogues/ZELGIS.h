@@ -1,16 +1,8 @@
 #pragma once
 // Table ZELGIS: the web-map systems the case window's map link can open.
-#include "platform/FixText.h"
-
-#include <QString>
-#include <cstdint>
+#include "catalogues/Katalog_Vorwaerts.h"
 
 class QComboBox;
-
-namespace Datenbank {
-class Ergebnismenge;
-namespace Tabellentext { struct Tabelle; }
-}
 
 namespace ZELGIS {
 
