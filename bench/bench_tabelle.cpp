@@ -189,8 +189,8 @@ void BM_Tabelle_sortieren(benchmark::State& state)
         berichten(state, p, r);
     }
 }
-// The stock model sorts 50,000 rows of whole numbers in minutes, not seconds: it is compared at
-// 5,000 rows, where it finishes; the grid is also timed alone at the full size.
+// At 50,000 rows the five rounds of whole numbers did not finish within 10 minutes, the stock
+// model spinning in one loop of its own: the two are compared at 5,000 rows, where it finishes.
 BENCHMARK(BM_Tabelle_sortieren)->Args({2, 5000})->Args({3, 5000})->Args({4, 5000})->ArgNames({"spalte", "zeilen"})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 

@@ -137,14 +137,11 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
         f->FensterInhalt(3, feld(2, decltype(S::Name)::laenge()));
         f->FensterInhalt(4, feld(3, decltype(S::LagerOrt)::laenge()));
         {
-            // Street and number joined in one string of its final size; a blank number leaves
-            // the street alone, as the list drops the trailing blank.
-            const QString str = Recordset_Haupt.text(4), hnr = Recordset_Haupt.text(5);
-            const QStringView a = QStringView(str).left(decltype(S::LagerStr)::laenge()).trimmed();
+            // Street and number joined in the street's own string; a blank number leaves the
+            // street alone, as the list drops the trailing blank.
+            QString z = feld(4, decltype(S::LagerStr)::laenge());
+            const QString hnr = Recordset_Haupt.text(5);
             const QStringView b = QStringView(hnr).left(decltype(S::LagerHNr)::laenge()).trimmed();
-            QString z;
-            z.reserve(a.size() + 1 + b.size());
-            z.append(a);
             if (!b.isEmpty()) z.append(QLatin1Char(' ')).append(b);
             f->FensterInhalt(5, z);
         }

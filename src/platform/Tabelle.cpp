@@ -160,8 +160,12 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
         if (spaltenbreite(s) <= 0) continue;
         int pixel = koepfe.horizontalAdvance(modell_->kopf(s)) + zeichen;
         int breiteste = 0, breiteste_summe = -1;
+        const QChar* vorige = nullptr;
         for (int z = 1; z <= zeilen(); ++z) {
             const QString& t = modell_->text(z, s);
+            // A text shared with the row before (a list's run of one town) was weighed there.
+            if (t.constData() == vorige) continue;
+            vorige = t.constData();
             // A Latin-1 text too short to pass the widest so far needs no sum.
             const bool kurz = t.size() * vorschub_max <= breiteste_summe;
             if (kurz && QtPrivate::isLatin1(QStringView(t))) continue;

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -125,6 +126,11 @@ bool TabellenModell::gueltig(int zeile, int spalte) const
 // kept empty and default.
 void TabellenModell::zeilen_intern(int n)
 {
+    // A list filled row by row: its next row lies in the room the columns hold already.
+    if (n >= zeilen_ && n <= platz_) {
+        zeilen_ = n;
+        return;
+    }
     const int alt = zeilen_;
     zeilen_ = std::max(0, n);
     const auto z = static_cast<size_t>(zeilen_);
@@ -144,6 +150,9 @@ void TabellenModell::zeilen_intern(int n)
         if (!s.ausrichtungen.empty()) s.ausrichtungen.resize(platz, -1);
         if (!s.laengen.empty()) s.laengen.resize(platz, 0);
     }
+    platz_ = INT_MAX;
+    for (const Spalte& s : spalten_) platz_ = static_cast<int>(std::min<qsizetype>(platz_, s.texte.size()));
+    if (spalten_.empty()) platz_ = 0;
 }
 
 void TabellenModell::veroeffentlichen()
@@ -174,6 +183,7 @@ void TabellenModell::spalten_setzen(int n)
     const size_t alt = spalten_.size();
     spalten_.resize(static_cast<size_t>(std::max(0, n)) + 1);
     for (size_t i = alt; i < spalten_.size(); ++i) spalten_[i].texte.resize(static_cast<size_t>(zeilen_));
+    if (spalten_.size() > alt) platz_ = std::min(platz_, zeilen_);
     veroeffentlichen();
 }
 
@@ -183,6 +193,7 @@ void TabellenModell::leeren()
     if (!war_fuellen) beginResetModel();
     spalten_.clear();
     spalten_.resize(2);
+    platz_ = 0;
     zeilen_intern(1);
     mark_zeile_ = mark_spalte_ = -1;
     if (!war_fuellen) {
@@ -387,6 +398,8 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
     }
 
     if (!fuellen_) beginResetModel();
+    // The columns come back holding the rows alone.
+    platz_ = std::min(platz_, zeilen_);
     for (Spalte& s : spalten_) {
         umordnen(s.texte, perm);
         umordnen(s.arten, perm);
@@ -408,6 +421,7 @@ void TabellenModell::zeile_entfernen(int zeile)
         if (!s.laengen.empty()) s.laengen.erase(s.laengen.begin() + pos);
     }
     --zeilen_;
+    platz_ = std::min(platz_, zeilen_);
     if (mark_zeile_ == zeile) mark_zeile_ = mark_spalte_ = -1;
     else if (mark_zeile_ > zeile) --mark_zeile_;
     if (!fuellen_) {

@@ -93,6 +93,9 @@ private:
 
     std::vector<Spalte> spalten_;
     int zeilen_ = 0;
+    // Rows every column holds cells for (at least zeilen_): rows added within it need no
+    // column touched.
+    int platz_ = 0;
     int gezeigt_zeilen_ = 0;
     int gezeigt_spalten_ = 0;
     bool fuellen_ = false;

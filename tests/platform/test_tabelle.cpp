@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using Plattform::Tabelle;
 using Plattform::Zellart;
@@ -155,6 +156,8 @@ TEST_F(TabelleTest, ColumnsFitTheirWidestTextOrHeaderUpToTheLimit)
         {"jenseits Latin-1", QStringLiteral("K"), {QStringLiteral("abc"), QStringLiteral("ΩΩΩΩΩΩΩΩΩΩΩΩ"), QStringLiteral("Müller")}},
         {"Kopf", QStringLiteral("Eine sehr lange Überschrift"), {QStringLiteral("x"), QString()}},
         {"Grenze", QStringLiteral("K"), {QString(200, QLatin1Char('M'))}},
+        // A run of rows sharing one text, then a wider one.
+        {"geteilter Text", QStringLiteral("K"), QStringList(3, QStringLiteral("WWW")) << QStringLiteral("WWWWWWWW")},
     };
     const QFontMetrics fm = tabelle->fontMetrics();
     const int zeichen = std::max({1, fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0'))});
@@ -291,6 +294,35 @@ TEST_F(TabelleTest, RemovingARowShiftsTheRowsBelow)
     EXPECT_EQ(tabelle->zeilen(), 2);
     EXPECT_EQ(spalte(1), (QStringList{"a", "c"}));
     EXPECT_EQ(tabelle->modell()->rowCount(), 2);
+}
+
+// A list filled row by row into a grid that held more rows before: its rows show only what it
+// wrote, whichever way the grid lost the old rows.
+TEST_F(TabelleTest, RowsWrittenAgainShowNothingOfTheRowsBefore)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Tabelle&)> kuerzen;
+    };
+    const Fall faelle[] = {
+        {"fewer rows", [](Tabelle& t) { t.zeilen_setzen(1); }},
+        {"rows removed", [](Tabelle& t) { while (t.zeilen() > 1) t.zeile_entfernen(t.zeilen()); }},
+        {"sorted, then fewer rows", [](Tabelle& t) { t.sortieren(1, false); t.zeilen_setzen(1); }},
+        {"emptied", [](Tabelle& t) { t.leeren(); }},
+    };
+    for (const Fall& f : faelle) {
+        fuellen({{"1", "a", "x"}, {"2", "b", "y"}, {"3", "c", "z"}, {"4", "d", "w"}});
+        f.kuerzen(*tabelle);
+        tabelle->fuellen_beginnen();
+        for (int z = 1; z <= 6; ++z) tabelle->text_setzen(z, 1, QStringLiteral("neu"));
+        tabelle->fuellen_beenden();
+        EXPECT_EQ(tabelle->zeilen(), 6) << f.name;
+        EXPECT_EQ(spalte(1), QStringList(6, QStringLiteral("neu"))) << f.name;
+        for (int z = 2; z <= 6; ++z) {
+            EXPECT_EQ(tabelle->text(z, 0), QString()) << f.name << " row " << z;
+            EXPECT_EQ(tabelle->text(z, 2), QString()) << f.name << " row " << z;
+        }
+    }
 }
 
 TEST_F(TabelleTest, PrintsToPdfWithOnePageForAShortListAndMoreForALongOne)
