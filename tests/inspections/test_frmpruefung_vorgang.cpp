@@ -94,6 +94,8 @@ struct Format {
     const char* nr_gezeigt;
 };
 
+void PrintTo(const Format& f, std::ostream* os) { *os << (*f.az ? f.az : "ohne Format"); }
+
 class PruefungVorgangFormat : public PruefungVorgangTest, public ::testing::WithParamInterface<Format> {};
 
 // Opened for case A; the case window then loads case B and prints it. F10 in the inspection
@@ -191,6 +193,8 @@ struct Wechsel {
     QStringList gespeichert;  // tank 1's inspections afterwards
     const char* gezeigt;      // the installation shown afterwards
 };
+
+void PrintTo(const Wechsel& w, std::ostream* os) { *os << w.fall; }
 
 class PruefungWechsel : public PruefungVorgangTest, public ::testing::WithParamInterface<Wechsel> {};
 
