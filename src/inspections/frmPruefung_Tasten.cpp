@@ -279,7 +279,9 @@ void frmPruefung::Pruefung_drucken()
         if (auto* rahmen = qobject_cast<QMdiSubWindow*>(v->parentWidget())) delete rahmen;
         else delete v.data();
     }
-    Schluessel::Vorgang_AZ = vorgang_.az;
+    // The number as this window shows it, for the header; the preview reads the rows by the key
+    // it gives back.
+    Schluessel::Vorgang_AZ = Schluessel::AZ_anzeigen(vorgang_.az);
     Schluessel::Vorgang_Nr = vorgang_.nr;
     Schluessel::Vorgang_Nr_Anzeige = vorgang_.nr_anzeige;
     Schluessel::Vorgang_Amt = vorgang_.amt;

@@ -92,6 +92,7 @@ struct Format {
     const char* az;
     const char* nr;
     const char* nr_gezeigt;
+    const char* az_gezeigt;
 };
 
 void PrintTo(const Format& f, std::ostream* os) { *os << (*f.az ? f.az : "ohne Format"); }
@@ -121,7 +122,8 @@ TEST_P(PruefungVorgangFormat, DruckUndSpeichernBleibenBeimEigenenVorgang)
     EXPECT_EQ(Schluessel::AZ_formatieren(v->Vorgang().AZ), AZ);
     EXPECT_EQ(v->Vorgang().Nr, 1);
     EXPECT_EQ(v->Vorgang().Nr_Anzeige, QString::fromLatin1(GetParam().nr_gezeigt));
-    EXPECT_TRUE(v->Label1(1)->text().endsWith(QStringLiteral(" / ") + QString::fromLatin1(GetParam().nr_gezeigt))) << v->Label1(1)->text().toStdString();
+    EXPECT_TRUE(v->Label1(1)->text().endsWith(QString::fromLatin1(GetParam().az_gezeigt) + QStringLiteral(" / ") + QString::fromLatin1(GetParam().nr_gezeigt)))
+        << v->Label1(1)->text().toStdString();
     EXPECT_EQ(v->Grid1().titel, QStringLiteral("Prüfungen"));
     const QString blatt = blatttext(v->Grid1());
     EXPECT_TRUE(blatt.contains(QStringLiteral("10.05.2024"))) << blatt.toStdString();
@@ -144,7 +146,7 @@ TEST_P(PruefungVorgangFormat, DruckUndSpeichernBleibenBeimEigenenVorgang)
     EXPECT_EQ(p->LabelNr()->text(), QString::fromLatin1(GetParam().nr_gezeigt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formate, PruefungVorgangFormat, ::testing::Values(Format{"", "", "1"}, Format{"000-00000", "0000", "0001"}),
+INSTANTIATE_TEST_SUITE_P(Formate, PruefungVorgangFormat, ::testing::Values(Format{"", "", "1", "1234"}, Format{"000-00000", "0000", "0001", "000-01234"}),
                          [](const ::testing::TestParamInfo<Format>& i) { return std::string(*i.param.az ? "mit_Format" : "ohne_Format"); });
 
 // Under the program's main window the inspection window stands above the work area: its preview
