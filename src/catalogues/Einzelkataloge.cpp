@@ -78,18 +78,15 @@ const Katalog::Einzeltext& Beschreibung()
     static const Katalog::Einzeltext k = anlegen("Anrede", "Anrede", 50, "Anrede", Katalogart, 25, false, false, "");
     return k;
 }
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
 void Tabelle_konvertieren() { Katalog::Tabelle_konvertieren(Beschreibung(), QStringLiteral("tblAnrede")); }
-void Tabelle_exportieren() { Katalog::Tabelle_exportieren(Beschreibung()); }
-void Tabelle_importieren() { Katalog::Tabelle_importieren(Beschreibung()); }
+EINZELTEXT_DATEI_DEFINIEREN
 void Tabelle_lesen(Satz_Anrede_Titel& satz) { lesen50(Beschreibung(), satz); }
 void Satz_leeren(Satz_Anrede_Titel& satz) { satz = Satz_Anrede_Titel(); }
 bool Suchen_Anrede(Satz_Anrede_Titel& satz) { return suchen50(Beschreibung(), satz); }
 bool Satz_einfuegen(Satz_Anrede_Titel& satz) { return einfuegen50(Beschreibung(), satz); }
-int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); }
-int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
+EINZELTEXT_AENDERN_DEFINIEREN
 QString Auswahl_Anrede(QWidget* aufrufer) { return auswahl_betreiber(Beschreibung(), aufrufer, 1); }
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace Anrede
 
@@ -100,14 +97,12 @@ const Katalog::Einzeltext& Beschreibung()
     static const Katalog::Einzeltext k = anlegen("Titel", "Titel", 50, "", Katalogart, 25, false, false, "");
     return k;
 }
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
 void Tabelle_lesen(Satz_Anrede_Titel& satz) { lesen50(Beschreibung(), satz); }
 bool Suchen_Titel(Satz_Anrede_Titel& satz) { return suchen50(Beschreibung(), satz); }
 bool Satz_einfuegen(Satz_Anrede_Titel& satz) { return einfuegen50(Beschreibung(), satz); }
-int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); }
-int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
+EINZELTEXT_AENDERN_DEFINIEREN
 QString Auswahl_Titel(QWidget* aufrufer) { return auswahl_betreiber(Beschreibung(), aufrufer, 2); }
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace Titel
 
@@ -119,17 +114,13 @@ const Katalog::Einzeltext& Beschreibung()
         anlegen("Wasserschutzgebiet", "WSG", 100, "Wasserschutzgebiet", Katalogart, 100, true, false, "WSG", "WSG");
     return k;
 }
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
 void Tabelle_konvertieren() { Katalog::Tabelle_konvertieren(Beschreibung(), QStringLiteral("tblWasserschutzgebiet")); }
-void Tabelle_exportieren() { Katalog::Tabelle_exportieren(Beschreibung()); }
-void Tabelle_importieren() { Katalog::Tabelle_importieren(Beschreibung()); }
-void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
+EINZELTEXT_DATEI_DEFINIEREN
+EINZELTEXT_SATZJOBS_DEFINIEREN
 bool Suchen_WSG(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
-int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); }
-int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
+EINZELTEXT_AENDERN_DEFINIEREN
 QString Auswahl_WSG(QWidget* aufrufer) { return Katalog::Auswahl(Beschreibung(), aufrufer, nullptr, QString(), -1); }
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace WSG
 
@@ -140,7 +131,7 @@ const Katalog::Einzeltext& Beschreibung()
     static const Katalog::Einzeltext k = anlegen("Wasserschutzzone", "WSZ", 100, "", Katalogart, 100, true, true, "", "WSZ");
     return k;
 }
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
 const QStringList& Standardzonen()
 {
     static const QStringList zonen = {
@@ -157,13 +148,10 @@ void Standardsaetze_erstellen()
                                       QStringLiteral("- Tabelle Wasserschutzzonen erstellen"),
                                       QStringLiteral("+ Tabelle Wasserschutzzonen erstellt"));
 }
-void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
+EINZELTEXT_SATZJOBS_DEFINIEREN
 bool Suchen_WSZ(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
-int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); }
-int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
+EINZELTEXT_AENDERN_DEFINIEREN
 QString Auswahl_WSZ(QWidget* aufrufer) { return Katalog::Auswahl(Beschreibung(), aufrufer, nullptr, QString(), -1); }
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace WSZ
 
@@ -174,13 +162,10 @@ const Katalog::Einzeltext& Beschreibung()
     static const Katalog::Einzeltext k = anlegen("Zuständig", "Zuständig", 100, "", Katalogart, 100, true, false, "");
     return k;
 }
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
-void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
+EINZELTEXT_SATZJOBS_DEFINIEREN
 bool Suchen_Zustaendig(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
-int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); }
-int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
+EINZELTEXT_AENDERN_DEFINIEREN
 QString Auswahl_Zustaendig(QWidget* aufrufer) { return Katalog::Auswahl(Beschreibung(), aufrufer, nullptr, QString(), -1); }
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace Zustaendig

@@ -2,7 +2,7 @@
 // The one-text catalogues of the operator and site fields: salutations (Anrede, kind 1), titles
 // (Titel, kind 13), water-protection areas (WSG, kind 7), protection zones (WSZ, kind 12, with
 // nine built-in zones) and responsible units (Zustaendig, kind 14), each on the shared jobs.
-#include "catalogues/Katalog_Vorwaerts.h"
+#include "catalogues/Katalog_Jobs.h"
 #include "catalogues/Katalog.h"
 
 #include <QStringList>
@@ -19,36 +19,25 @@ struct Satz_Anrede_Titel {
 // its selection window, which returns the text taken or "".
 namespace Anrede {
 constexpr int16_t Katalogart = 1;
-const Katalog::Einzeltext& Beschreibung();
-void Tabelle_erstellen();
+EINZELTEXT_JOBS(Satz_Anrede_Titel);
+EINZELTEXT_AENDERN_JOBS;
+// "Anrede.txt" in the export folder.
+KATALOG_DATEI_JOBS;
 // From the earlier system's tblAnrede.
 void Tabelle_konvertieren();
-// "Anrede.txt" in the export folder.
-void Tabelle_exportieren();
-void Tabelle_importieren();
-void Tabelle_lesen(Satz_Anrede_Titel& satz);
 void Satz_leeren(Satz_Anrede_Titel& satz);
 bool Suchen_Anrede(Satz_Anrede_Titel& satz);
-bool Satz_einfuegen(Satz_Anrede_Titel& satz);
-int Satz_aendern(int32_t nr, const QString& text);
-int Satz_loeschen(int32_t nr);
 // A taken salutation goes, trimmed, into the case window's Text1(1), which gets the focus.
 QString Auswahl_Anrede(QWidget* aufrufer);
-Katalog_Editor::Anbindung Anbindung();
 } // namespace Anrede
 
 namespace Titel {
 constexpr int16_t Katalogart = 13;
-const Katalog::Einzeltext& Beschreibung();
-void Tabelle_erstellen();
-void Tabelle_lesen(Satz_Anrede_Titel& satz);
+EINZELTEXT_JOBS(Satz_Anrede_Titel);
+EINZELTEXT_AENDERN_JOBS;
 bool Suchen_Titel(Satz_Anrede_Titel& satz);
-bool Satz_einfuegen(Satz_Anrede_Titel& satz);
-int Satz_aendern(int32_t nr, const QString& text);
-int Satz_loeschen(int32_t nr);
 // A taken title goes, trimmed, into the case window's Text1(2), which gets the focus.
 QString Auswahl_Titel(QWidget* aufrufer);
-Katalog_Editor::Anbindung Anbindung();
 } // namespace Titel
 
 // The three catalogues of the site page and the statistics filters: their lists start with
@@ -56,49 +45,33 @@ Katalog_Editor::Anbindung Anbindung();
 // no field; the caller does.
 namespace WSG {
 constexpr int16_t Katalogart = 7;
-const Katalog::Einzeltext& Beschreibung();
-void Tabelle_erstellen();
+EINZELTEXT_JOBS(Katalog::Satz_Katalog);
+EINZELTEXT_AENDERN_JOBS;
+// "Wasserschutzgebiet.txt" in the export folder.
+KATALOG_DATEI_JOBS;
 // From the earlier system's tblWasserschutzgebiet.
 void Tabelle_konvertieren();
-// "Wasserschutzgebiet.txt" in the export folder.
-void Tabelle_exportieren();
-void Tabelle_importieren();
-void Tabelle_lesen(Katalog::Satz_Katalog& satz);
 bool Suchen_WSG(Katalog::Satz_Katalog& satz);
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz);
-int Satz_aendern(int32_t nr, const QString& text);
-int Satz_loeschen(int32_t nr);
 QString Auswahl_WSG(QWidget* aufrufer);
-Katalog_Editor::Anbindung Anbindung();
 } // namespace WSG
 
+// Listed in the order of the numbers.
 namespace WSZ {
 constexpr int16_t Katalogart = 12;
-const Katalog::Einzeltext& Beschreibung();
-void Tabelle_erstellen();
+EINZELTEXT_JOBS(Katalog::Satz_Katalog);
+EINZELTEXT_AENDERN_JOBS;
 // Replaces every row by the nine zones, numbered 1 to 9.
 void Standardsaetze_erstellen();
 // The nine built-in zones in their order (rows 1 to 9).
 const QStringList& Standardzonen();
-// Listed in the order of the numbers.
-void Tabelle_lesen(Katalog::Satz_Katalog& satz);
 bool Suchen_WSZ(Katalog::Satz_Katalog& satz);
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz);
-int Satz_aendern(int32_t nr, const QString& text);
-int Satz_loeschen(int32_t nr);
 QString Auswahl_WSZ(QWidget* aufrufer);
-Katalog_Editor::Anbindung Anbindung();
 } // namespace WSZ
 
 namespace Zustaendig {
 constexpr int16_t Katalogart = 14;
-const Katalog::Einzeltext& Beschreibung();
-void Tabelle_erstellen();
-void Tabelle_lesen(Katalog::Satz_Katalog& satz);
+EINZELTEXT_JOBS(Katalog::Satz_Katalog);
+EINZELTEXT_AENDERN_JOBS;
 bool Suchen_Zustaendig(Katalog::Satz_Katalog& satz);
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz);
-int Satz_aendern(int32_t nr, const QString& text);
-int Satz_loeschen(int32_t nr);
 QString Auswahl_Zustaendig(QWidget* aufrufer);
-Katalog_Editor::Anbindung Anbindung();
 } // namespace Zustaendig

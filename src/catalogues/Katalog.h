@@ -90,3 +90,22 @@ Katalog_Editor::Anbindung Anbindung(const Einzeltext& k);
 QString Auswahl(const Einzeltext& k, QWidget* aufrufer, QWidget* ziel, const QString& feld, int index);
 
 } // namespace Katalog
+
+// The forwarders of a one-text module to the shared jobs over its Beschreibung(), defined in the
+// module's namespace: the table and the editor's binding (EINZELTEXT_JOBS), the reader and the
+// insert on the 100-character record, the change and delete (EINZELTEXT_AENDERN_JOBS), the text
+// file (KATALOG_DATEI_JOBS) and the row copy.
+#define EINZELTEXT_GRUNDJOBS_DEFINIEREN                                                                   \
+    void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }                              \
+    Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
+#define EINZELTEXT_SATZJOBS_DEFINIEREN                                                                    \
+    void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }     \
+    bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
+#define EINZELTEXT_AENDERN_DEFINIEREN                                                                     \
+    int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); } \
+    int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
+#define EINZELTEXT_DATEI_DEFINIEREN                                                                       \
+    void Tabelle_exportieren() { Katalog::Tabelle_exportieren(Beschreibung()); }                          \
+    void Tabelle_importieren() { Katalog::Tabelle_importieren(Beschreibung()); }
+#define EINZELTEXT_SATZ_LESEN_DEFINIEREN                                                                  \
+    bool Satz_lesen(Katalog::Satz_Katalog& satz, const Datenbank::Ergebnismenge& rs) { return Katalog::Satz_lesen(satz, rs); }

@@ -1,5 +1,6 @@
 // Table Mängel on the one-text catalogue jobs, and its four default classes.
 #include "catalogues/Maengel.h"
+#include "catalogues/Katalog.h"
 #include "database/Datenbank.h"
 #include "lists/Fenster4_Katalog.h"
 #include "frame/Module1.h"
@@ -15,7 +16,7 @@ const Katalog::Einzeltext& Beschreibung()
     return k;
 }
 
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
 
 void Standardsaetze_erstellen()
 {
@@ -31,13 +32,11 @@ void Standardsaetze_erstellen()
         QStringLiteral("- Tabelle Mängel konvertieren"), QStringLiteral("+ Tabelle Mängel konvertiert"));
 }
 
-void Tabelle_exportieren() { Katalog::Tabelle_exportieren(Beschreibung()); }
+EINZELTEXT_DATEI_DEFINIEREN
 
-void Tabelle_importieren() { Katalog::Tabelle_importieren(Beschreibung()); }
+EINZELTEXT_SATZJOBS_DEFINIEREN
 
-void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
-
-bool Satz_lesen(Katalog::Satz_Katalog& satz, const Datenbank::Ergebnismenge& rs) { return Katalog::Satz_lesen(satz, rs); }
+EINZELTEXT_SATZ_LESEN_DEFINIEREN
 
 bool Suchen_Maengel(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
 
@@ -45,9 +44,5 @@ QString Auswahl_Maengel(QWidget* aufrufer, int16_t feld)
 {
     return Katalog::Auswahl(Beschreibung(), aufrufer, aufrufer, QStringLiteral("TextPrüf"), feld);
 }
-
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
-
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace Maengel

@@ -15,30 +15,21 @@ const Katalog::Einzeltext& Beschreibung()
     return k;
 }
 
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
 
 void Tabelle_konvertieren() { Katalog::Tabelle_konvertieren(Beschreibung(), QStringLiteral("tblPruefsachverstaendige")); }
 
-void Tabelle_exportieren() { Katalog::Tabelle_exportieren(Beschreibung()); }
+EINZELTEXT_DATEI_DEFINIEREN
 
-void Tabelle_importieren() { Katalog::Tabelle_importieren(Beschreibung()); }
+EINZELTEXT_SATZJOBS_DEFINIEREN
 
-void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
-
-bool Satz_lesen(Katalog::Satz_Katalog& satz, const Datenbank::Ergebnismenge& rs) { return Katalog::Satz_lesen(satz, rs); }
+EINZELTEXT_SATZ_LESEN_DEFINIEREN
 
 void Satz_leeren(Katalog::Satz_Katalog& satz) { satz = Katalog::Satz_Katalog(); }
 
 bool Suchen_Pruefer(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
 
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
-
-int Satz_aendern(int32_t nr, const QString& text) { return Katalog::Satz_aendern(Beschreibung(), nr, text); }
-
-int Satz_loeschen(int32_t nr) { return Katalog::Satz_loeschen(Beschreibung(), nr); }
-
-
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
+EINZELTEXT_AENDERN_DEFINIEREN
 
 QString Auswahl_Pruefer(QWidget* aufrufer, int16_t ziel)
 {

@@ -4,7 +4,7 @@
 // reader, the multi-select window that rebuilds a page's measures combo, the statistics window's
 // single choice, and the selection window's editor for catalogue kind 4.
 
-#include "catalogues/Katalog_Vorwaerts.h"
+#include "catalogues/Katalog_Jobs.h"
 #include <optional>
 
 namespace Schutz {
@@ -17,22 +17,15 @@ struct Satz_Schutz_Stoffe {
     FixText<100> Text;
 };
 
-// The table's two columns, its file and order.
+// The table's two columns, its file and order; the administration jobs, and the reader over all
+// entries ordered by text with the row copy of a "SELECT *".
 const Datenbank::Tabellentext::Tabelle& Beschreibung();
-
-// ---- Administration jobs ----
-void Tabelle_erstellen();
+KATALOG_DATEI_JOBS;
+KATALOG_ZEILEN_JOBS(Satz_Schutz_Stoffe);
 // Empties the table and writes the ten built-in measures with the numbers 1 to 10.
 void Standardsaetze_erstellen();
-void Tabelle_exportieren();
-void Tabelle_importieren();
 
 // ---- Record jobs ----
-void Satz_leeren(Satz_Schutz_Stoffe& satz);
-// Row copy of the current row of a "SELECT *"; false when it could not be read (shown, not counted).
-bool Satz_lesen(Satz_Schutz_Stoffe& satz, const Datenbank::Ergebnismenge& rs);
-// Reader over all entries ordered by text (Recordset_Neben).
-void Tabelle_lesen(Satz_Schutz_Stoffe& satz);
 // Reader (Recordset_Neben) over the entries whose Nr is in the stored list, ordered by text.
 // A list that is not numbers joined by "," (an empty one included) is a failed read: shown,
 // counted and protocolled, Daten_Ende true, nothing delivered.

@@ -1,7 +1,7 @@
 #pragma once
 // Table Strassen, the street catalogue: street, postcode, town and district with two codes.
 // Catalogue kind 6 of the selection window's editor.
-#include "catalogues/Katalog_Vorwaerts.h"
+#include "catalogues/Katalog_Jobs.h"
 
 namespace Strassen {
 
@@ -17,24 +17,10 @@ struct Satz_Strassen {
     FixText<25> Ortsteil;
 };
 
-const Datenbank::Tabellentext::Tabelle& Beschreibung();
-
-void Tabelle_erstellen();
+// The reader goes over the streets of the record's town (all towns when it is blank), ordered
+// by town and street.
+SATZKATALOG_JOBS(Satz_Strassen, int32_t);
 void Tabelle_konvertieren();
-void Tabelle_exportieren();
-void Tabelle_importieren();
-
-// Nr 0 takes MAX + 1, which the record then holds. False when nothing was stored.
-bool Satz_einfuegen(Satz_Strassen& satz);
-// Rows changed; -1 when it failed ("Der Datensatz konnte nicht geändert werden !" shown).
-int Satz_aendern(const Satz_Strassen& satz);
-// Rows deleted; -1 when it failed ("Der Datensatz konnte nicht gelöscht werden !" shown).
-int Satz_loeschen(int32_t nr);
-bool Satz_lesen(Satz_Strassen& satz, const Datenbank::Ergebnismenge& rs);
-void Satz_leeren(Satz_Strassen& satz);
-// Reader over the streets of the record's town (all towns when it is blank), ordered by town
-// and street, on Recordset_Neben.
-void Tabelle_lesen(Satz_Strassen& satz);
 // Type-ahead (the searched field holds the typed text and "%"). Daten_Ende true and the record
 // cleared when nothing begins so. False when the query failed (passed on).
 bool Suchen_PLZ(Satz_Strassen& satz);

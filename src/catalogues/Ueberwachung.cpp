@@ -1,5 +1,6 @@
 // Table Überwachung on the one-text catalogue jobs.
 #include "catalogues/Ueberwachung.h"
+#include "catalogues/Katalog.h"
 #include "lists/Fenster4_Katalog.h"
 #include "catalogues/Pruefer.h"
 #include "lists/Fensterfelder.h"
@@ -13,11 +14,11 @@ const Katalog::Einzeltext& Beschreibung()
     return k;
 }
 
-void Tabelle_erstellen() { Katalog::Tabelle_erstellen(Beschreibung()); }
+EINZELTEXT_GRUNDJOBS_DEFINIEREN
 
-void Tabelle_lesen(Katalog::Satz_Katalog& satz) { Katalog::Tabelle_lesen(Beschreibung(), satz); }
+EINZELTEXT_SATZJOBS_DEFINIEREN
 
-bool Satz_lesen(Katalog::Satz_Katalog& satz, const Datenbank::Ergebnismenge& rs) { return Katalog::Satz_lesen(satz, rs); }
+EINZELTEXT_SATZ_LESEN_DEFINIEREN
 
 bool Suchen_Ueberwachung(Katalog::Satz_Katalog& satz) { return Katalog::Suchen(Beschreibung(), satz); }
 
@@ -32,9 +33,5 @@ QString Auswahl_Ueberwachung(QWidget* aufrufer, int16_t ziel)
     const auto& f = felder[ziel - 1];
     return Katalog::Auswahl(Beschreibung(), aufrufer, Fensterfelder::Vorgaenge_oder(aufrufer), QString::fromLatin1(f.feld), f.index);
 }
-
-bool Satz_einfuegen(Katalog::Satz_Katalog& satz) { return Katalog::Satz_einfuegen(Beschreibung(), satz); }
-
-Katalog_Editor::Anbindung Anbindung() { return Katalog::Anbindung(Beschreibung()); }
 
 } // namespace Ueberwachung

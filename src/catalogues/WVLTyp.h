@@ -4,7 +4,7 @@
 // which the follow-up run raises an installation's follow-up. Its selection window is also its
 // editor.
 
-#include "catalogues/Katalog_Vorwaerts.h"
+#include "catalogues/Katalog_Jobs.h"
 #include <optional>
 #include <vector>
 
@@ -33,30 +33,17 @@ struct Stufe {
 inline std::vector<Stufe> WVL_Stufen;
 inline int16_t WVL_Stufen_Anzahl = 0;
 
-const Datenbank::Tabellentext::Tabelle& Beschreibung();
-
-void Tabelle_erstellen();
+// "WVLTyp.txt" in the export folder, by level, then name; the reader in the same order. The
+// chain is reloaded after a change or delete that met its row.
+SATZKATALOG_JOBS(Satz_WVLTyp, int32_t);
 // Replaces every row by the nine default types (numbers 1 to 9; levels 1 to 5 for the first
 // five, 0 for the rest), in one transaction.
 void Standardsaetze_erstellen();
-// "WVLTyp.txt" in the export folder, by level, then name.
-void Tabelle_exportieren();
-void Tabelle_importieren();
-
-// Reader by level, then name (row-counter protocol, Recordset_Neben).
-void Tabelle_lesen(Satz_WVLTyp& satz);
-void Satz_leeren(Satz_WVLTyp& satz);
-bool Satz_lesen(Satz_WVLTyp& satz, const Datenbank::Ergebnismenge& rs);
 // Type-ahead: WVLTyp holds the typed text followed by "%"; the first type whose name begins so,
 // blind to case. Daten_Ende true and the record cleared when none does; false when the query failed.
 bool Suchen_WVLTyp(Satz_WVLTyp& satz);
 // The type whose name equals the record's WVLTyp (trailing blanks aside); as Suchen_WVLTyp.
 bool Satz_suchen(Satz_WVLTyp& satz);
-bool Satz_einfuegen(Satz_WVLTyp& satz);
-// The rows changed or deleted, -1 when the statement failed (message and protocol line); the
-// chain is reloaded after a change or delete that met its row.
-int Satz_aendern(const Satz_WVLTyp& satz);
-int Satz_loeschen(int32_t nr);
 
 // The number of types with a level above 0 into WVL_Stufen_Anzahl.
 void Anzahl_Stufen();

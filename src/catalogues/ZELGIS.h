@@ -1,6 +1,6 @@
 #pragma once
 // Table ZELGIS: the web-map systems the case window's map link can open.
-#include "catalogues/Katalog_Vorwaerts.h"
+#include "catalogues/Katalog_Jobs.h"
 
 class QComboBox;
 
@@ -20,23 +20,17 @@ struct Satz_ZELGIS {
 // The list entry at position 0, which stands for no map system.
 inline const QString Kein_System = QStringLiteral("-kein GIS System-");
 
-// The table's columns and file.
+// The table's columns and file; the reader under the row-reader protocol; the row copy adds 1 to
+// Zeilen_Zaehler and is false when a column cannot be read. The export carries no password: the
+// file field PWD stays empty; on import a row whose PWD is empty keeps the password stored for
+// its Nr.
 const Datenbank::Tabellentext::Tabelle& Beschreibung();
-
-void Tabelle_erstellen();
+KATALOG_DATEI_JOBS;
+KATALOG_ZEILEN_JOBS(Satz_ZELGIS);
 // The layout check: adds the columns an older table lacks; never drops the table.
 void Tabelle_pruefen();
 // Replaces the rows by the four default map systems.
 void Tabelle_konvertieren();
-// The text file carries no password: the field PWD stays empty.
-void Tabelle_exportieren();
-// A row whose file field PWD is empty keeps the password stored for its Nr.
-void Tabelle_importieren();
-// Row reader under the row-reader protocol.
-void Tabelle_lesen(Satz_ZELGIS& satz);
-// Copies the current row and adds 1 to Zeilen_Zaehler; false when a column cannot be read.
-bool Satz_lesen(Satz_ZELGIS& satz, const Datenbank::Ergebnismenge& rs);
-void Satz_leeren(Satz_ZELGIS& satz);
 void Satz_suchen(Satz_ZELGIS& satz);
 // The map system chosen in a list that ComboGIS_laden filled into satz: the row listed at the
 // chosen entry. When that row cannot be read, or is gone, satz is cleared and "GIS System
