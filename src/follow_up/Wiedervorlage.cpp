@@ -1,7 +1,5 @@
 #include "follow_up/Wiedervorlage.h"
 
-#include "catalogues/SB.h"
-#include "catalogues/Staedte.h"
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
@@ -13,7 +11,6 @@
 #include "platform/Plattform.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,7 +28,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QDateTime>
-#include <QFocusEvent>
 #include <QStyle>
 #include <algorithm>
 #include <array>
@@ -114,10 +110,6 @@ constexpr std::array<QStyle::StandardPixmap, 9> Bilder = {
     QStyle::SP_DialogResetButton,
 };
 
-QString heute_text(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
-
-bool ohne_zusatz(Qt::KeyboardModifiers m) { return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0; }
-
 // A program of the office folder, or empty when it is not there.
 QString office_programm(const QString& name)
 {
@@ -130,7 +122,7 @@ QString office_programm(const QString& name)
 
 Wiedervorlage* Wiedervorlage::Instanz() { return instanz(); }
 
-Wiedervorlage::Wiedervorlage(QWidget* eltern) : QWidget(eltern)
+Wiedervorlage::Wiedervorlage(QWidget* eltern) : Kopffenster(eltern, 22, 4, 6, {5})
 {
     instanz() = this;
     einrichten();
@@ -138,11 +130,7 @@ Wiedervorlage::Wiedervorlage(QWidget* eltern) : QWidget(eltern)
     Form_Optionen();
     Grid_Load();
     Maske_loeschen();
-    const QString sb = Module1::SB_Vorgabe.getrimmt();
-    if (!sb.isEmpty()) {
-        Text0(1)->setText(sb);
-        Text0_Change(1);
-    }
+    SB_vorgeben();
 }
 
 Wiedervorlage::~Wiedervorlage()
@@ -158,44 +146,12 @@ void Wiedervorlage::einrichten()
     // The list grows and shrinks with the window; a screen too low for the whole window still
     // shows the criteria and a few rows.
     setMinimumSize(Plattform::Pixel(Breite), Plattform::Pixel(Grid_oben + 1200 + Hoehe - Grid_oben - Grid_hoehe));
-    for (const char* r : {"Frame1", "Frame2"}) {
-        auto* g = s_.als<QGroupBox>(QString::fromUtf8(r));
-        QFont f = g->font();
-        f.setBold(true);
-        g->setFont(f);
-        // The controls inside keep the normal font.
-        for (QWidget* k : g->findChildren<QWidget*>()) {
-            QFont n = k->font();
-            n.setBold(false);
-            k->setFont(n);
-        }
-    }
-    QFont az(QStringLiteral("Arial"));
-    az.setPointSizeF(Plattform::Schriftgrad(12));
-    az.setBold(true);
-    for (QLabel* l : {LabelAZ(), s_.als<QLabel>(QStringLiteral("Label9")), LabelNr()}) {
-        l->setFont(az);
-        l->setStyleSheet(QStringLiteral("color: #008080;"));
-    }
-    LabelAZ()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const char* r : {"Frame1", "Frame2"}) Rahmen_fett(s_.als<QGroupBox>(QString::fromUtf8(r)));
     TextPruef(6)->setAlignment(Qt::AlignRight);
     Satzzahl()->setAlignment(Qt::AlignCenter);
     Satzzahl()->setStyleSheet(QStringLiteral("color: #0000FF;"));
     PB()->hide();
-    for (int i : s_.indizes(QStringLiteral("Image0"))) {
-        Image0(i)->setFocusPolicy(Qt::NoFocus);
-        Image0(i)->setIcon(style()->standardIcon(Bilder[static_cast<size_t>(i)]));
-        Image0(i)->setIconSize(QSize(Plattform::Pixel(300), Plattform::Pixel(300)));
-        connect(Image0(i), &QPushButton::clicked, this, [this, i] { Image0_Click(i); });
-    }
-    // The kind boxes carry the captions of the kinds' descriptions; a kind the program does not
-    // hold cannot be ticked.
-    for (int i = 1; i <= 6; ++i) {
-        const Anlagearten::Art* art = Anlagearten::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
-        if (art) Check1(i)->setText(art->titel);
-        Check1(i)->setEnabled(art != nullptr);
-    }
-    for (int i = 0; i <= 5; ++i) {
+    for (int i = 4; i <= 5; ++i) {
         F4_Fenster0(i)->setFocusPolicy(Qt::NoFocus);
         connect(F4_Fenster0(i), &QPushButton::clicked, this, [this, i] { F4_Fenster0_Click(i); });
     }
@@ -203,12 +159,6 @@ void Wiedervorlage::einrichten()
         Command1(i)->setAutoDefault(false);
         Command1(i)->installEventFilter(this);
         connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        connect(Text0(i), &QLineEdit::textEdited, this, [this, i] { Text0_Change(i); });
-        Text0(i)->installEventFilter(this);
-    }
-    for (int i = 4; i <= 6; ++i) {
-        connect(TextPruef(i), &QLineEdit::textEdited, this, [this, i] { TextPruef_Change(i); });
-        TextPruef(i)->installEventFilter(this);
     }
 
     grid_ = new Plattform::Tabelle(this);
@@ -221,27 +171,16 @@ void Wiedervorlage::einrichten()
     grid_->installEventFilter(this);
     connect(grid_, &Plattform::Tabelle::zelle_geklickt, this, &Wiedervorlage::Grid_Click);
     connect(grid_, &Plattform::Tabelle::zelle_doppelgeklickt, this, &Wiedervorlage::Grid_DblClick);
-
-    auto* kalender = Plattform::Kalender(this);
-    connect(kalender, &QCalendarWidget::clicked, this, &Wiedervorlage::MonthView1_DateClick);
-    connect(kalender, &QCalendarWidget::activated, this, &Wiedervorlage::MonthView1_DateClick);
+    // The calendar is made after the list, above it.
+    Kopf_einrichten(Bilder, WVL::Buchstaben);
 }
 
 // ---- Controls ----
 
-QLineEdit* Wiedervorlage::Text0(int i) const { return s_.als<QLineEdit>(QStringLiteral("Text0"), i); }
-QLineEdit* Wiedervorlage::TextPruef(int i) const { return s_.als<QLineEdit>(QStringLiteral("TextPrüf"), i); }
 QLabel* Wiedervorlage::LabelPruef(int i) const { return s_.als<QLabel>(QStringLiteral("LabelPrüf"), i); }
-QLabel* Wiedervorlage::LabelAZ() const { return s_.als<QLabel>(QStringLiteral("LabelAZ")); }
-QLabel* Wiedervorlage::LabelNr() const { return s_.als<QLabel>(QStringLiteral("LabelNr")); }
-QCheckBox* Wiedervorlage::Check1(int i) const { return s_.als<QCheckBox>(QStringLiteral("Check1"), i); }
 QCheckBox* Wiedervorlage::CheckWvlPruef() const { return s_.als<QCheckBox>(QStringLiteral("CheckWvlPrüf")); }
 QPushButton* Wiedervorlage::Command1(int i) const { return s_.als<QPushButton>(QStringLiteral("Command1"), i); }
-QPushButton* Wiedervorlage::F4_Fenster0(int i) const { return s_.als<QPushButton>(QStringLiteral("F4_Fenster0"), i); }
-QPushButton* Wiedervorlage::Image0(int i) const { return s_.als<QPushButton>(QStringLiteral("Image0"), i); }
 QLabel* Wiedervorlage::Satzzahl() const { return s_.als<QLabel>(QStringLiteral("Satzzahl")); }
-QProgressBar* Wiedervorlage::PB() const { return s_.als<QProgressBar>(QStringLiteral("PB")); }
-QCalendarWidget* Wiedervorlage::MonthView1() const { return findChild<QCalendarWidget*>(QStringLiteral("MonthView1")); }
 
 // ---- Look, clearing, enabling ----
 
@@ -261,7 +200,7 @@ void Wiedervorlage::Maske_loeschen()
     for (int i = 0; i <= 3; ++i) Text0(i)->clear();
     for (int i = 4; i <= 6; ++i) TextPruef(i)->clear();
     TextPruef(4)->setText(WVLTyp::Alle_Wiedervorlagen);
-    TextPruef(5)->setText(heute_text(Heute()));
+    TextPruef(5)->setText(Datum_text(Heute()));
     for (int i = 1; i <= 6; ++i) Check1(i)->setChecked(false);
     CheckWvlPruef()->setChecked(true);
     Maske_schreiben();
@@ -287,19 +226,12 @@ void Wiedervorlage::Maske_schreiben()
                            : leer                                     ? QStringLiteral("Prüfdatum leer")
                                                                       : QStringLiteral("WVL-Datum"));
     if (leer) TextPruef(5)->clear();
-    else if (TextPruef(5)->text().trimmed().isEmpty()) TextPruef(5)->setText(heute_text(Heute()));
+    else if (TextPruef(5)->text().trimmed().isEmpty()) TextPruef(5)->setText(Datum_text(Heute()));
     TextPruef(5)->setEnabled(!leer);
     F4_Fenster0(5)->setEnabled(!leer);
 }
 
 // ---- Type-ahead ----
-
-Kopffelder::Kopf Wiedervorlage::kopf() const
-{
-    return {{Text0(0), Text0(1), Text0(2), Text0(3)}, LabelAZ(), LabelNr()};
-}
-
-void Wiedervorlage::Text0_Change(int i) { Kopffelder::Ergaenzen(kopf(), i, fuellen_); }
 
 void Wiedervorlage::TextPruef_Change(int i)
 {
@@ -325,18 +257,9 @@ void Wiedervorlage::TextPruef_Change(int i)
     Module1::Text_markieren(e, laenge);
 }
 
-void Wiedervorlage::TextPruef_LostFocus(int i)
+void Wiedervorlage::Feld_verlassen(int i)
 {
-    if (im_verlassen_ || TextPruef(i)->text().trimmed().isEmpty()) return;
-    im_verlassen_ = true;
-    if (i == 5) {
-        const QString t = Module1::Datum_pruefen(TextPruef(5)->text().trimmed(), QStringLiteral("Datum Feld"));
-        TextPruef(5)->setText(t);
-        if (t.size() != 10 || !Ueberpruefung::Datum_lesen(t)) TextPruef(5)->setFocus();
-    } else if (i == 6) {
-        if (!Module1::Ziffern_pruefen(TextPruef(6)->text().trimmed(), LabelPruef(6)->text())) TextPruef(6)->setFocus();
-    }
-    im_verlassen_ = false;
+    if (i == 6 && !Module1::Ziffern_pruefen(TextPruef(6)->text().trimmed(), LabelPruef(6)->text())) TextPruef(6)->setFocus();
 }
 
 // ---- Lists, calendar, case search ----
@@ -345,107 +268,38 @@ void Wiedervorlage::F4_Fenster0_Click(int i)
 {
     Module1::Fehler_Zaehler = 0;
     switch (i) {
-    case 0: Staedte::Auswahl_Staedte(this, 3); break;
-    case 1: SB::Auswahl_SB(this); break;
-    case 2: Betriebsdaten::Auswahl_Lagerorte(this, 2); break;
-    case 3: Betriebsdaten::Auswahl_Lagerorte(this, 3); break;
     case 4:
         WVLTyp::Auswahl_WVLTyp(this, 4);
         Maske_schreiben();
         break;
     case 5: Maske_Datum(5); break;
-    default: break;
+    default: Kopffenster::F4_Fenster0_Click(i); break;
     }
 }
 
-void Wiedervorlage::Maske_Datum(int index)
-{
-    QCalendarWidget* k = MonthView1();
-    if (k->isVisible()) {
-        k->hide();
-        return;
-    }
-    kalender_feld_ = index;
-    k->move(Plattform::Pixel(5760), Plattform::Pixel(3120));
-    const auto d = Ueberpruefung::Datum_lesen(TextPruef(index)->text().trimmed());
-    k->setSelectedDate(d ? *d : Heute());
-    k->raise();
-    k->show();
-    k->setFocus();
-}
-
-void Wiedervorlage::MonthView1_DateClick(const QDate& datum)
-{
-    TextPruef(kalender_feld_)->setText(heute_text(datum));
-    TextPruef(kalender_feld_)->setFocus();
-    MonthView1()->hide();
-}
-
-void Wiedervorlage::Vorgang_suchen()
-{
-    Kopffelder::Vorgang_suchen(this, kopf(), fuellen_, [this] { Maske_loeschen(); });
-}
-
-void Wiedervorlage::Laden_Vorgaenge()
-{
-    if (!Kopffelder::Laden(kopf(), fuellen_)) Maske_loeschen();
-}
+// The calendar opens at one place, beside the criteria.
+QPoint Wiedervorlage::Kalender_ort(QLineEdit*) const { return {Plattform::Pixel(5760), Plattform::Pixel(3120)}; }
 
 // ---- Keys ----
 
-bool Wiedervorlage::Feld_KeyDown(bool kopf, int i, int taste, Qt::KeyboardModifiers shift)
+void Wiedervorlage::F4_Feld(int i)
 {
-    if (!ohne_zusatz(shift)) return false;
-    switch (taste) {
-    case Qt::Key_Escape:
-        if (kopf) Module1::Abbruch = -1;
-        MonthView1()->hide();
-        return true;
-    case Qt::Key_F1:
-        Module1::Hilfe_Kontext = 22;
-        Module1::Hilfe_anzeigen(this);
-        return true;
-    case Qt::Key_F4:
-        if (kopf) F4_Fenster0_Click(i);
-        else if (i == 4) F4_Fenster0_Click(4);
-        else if (i == 5) Maske_Datum(5);
-        return true;
-    case Qt::Key_F5: Vorgang_suchen(); return true;
-    case Qt::Key_F11: Maske_loeschen(); return true;
-    default: return false;
-    }
+    if (i == 4) F4_Fenster0_Click(4);
+    else if (i == 5) Maske_Datum(5);
 }
 
-bool Wiedervorlage::eventFilter(QObject* o, QEvent* e)
+bool Wiedervorlage::Taste_sonst(QObject* o, int taste, Qt::KeyboardModifiers shift)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        for (int i = 0; i <= 3; ++i)
-            if (o == Text0(i)) return Feld_KeyDown(true, i, k->key(), k->modifiers());
-        for (int i = 4; i <= 6; ++i)
-            if (o == TextPruef(i)) return Feld_KeyDown(false, i, k->key(), k->modifiers());
-        if ((o == grid_ || qobject_cast<QPushButton*>(o)) && ohne_zusatz(k->modifiers())) {
-            if (k->key() == Qt::Key_Escape) {
-                Module1::Abbruch = -1;
-                return true;
-            }
-            if (k->key() == Qt::Key_F1) {
-                Image0_Click(1);
-                return true;
-            }
-        }
-    } else if (e->type() == QEvent::FocusIn) {
-        if (auto* f = qobject_cast<QLineEdit*>(o)) Module1::Text_markieren(f);
-    } else if (e->type() == QEvent::FocusOut) {
-        const auto* f = static_cast<QFocusEvent*>(e);
-        if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::ActiveWindowFocusReason)
-            for (int i = 5; i <= 6; ++i)
-                if (o == TextPruef(i)) TextPruef_LostFocus(i);
-    } else if (e->type() == QEvent::MouseButtonDblClick && o == TextPruef(5)) {
-        Maske_Datum(5);
+    if (!(o == grid_ || qobject_cast<QPushButton*>(o)) || !ohne_zusatz(shift)) return false;
+    if (taste == Qt::Key_Escape) {
+        Module1::Abbruch = -1;
         return true;
     }
-    return QWidget::eventFilter(o, e);
+    if (taste == Qt::Key_F1) {
+        Image0_Click(1);
+        return true;
+    }
+    return false;
 }
 
 void Wiedervorlage::resizeEvent(QResizeEvent* e)
@@ -483,32 +337,19 @@ void Wiedervorlage::showEvent(QShowEvent* e)
 
 void Wiedervorlage::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && ohne_zusatz(e->modifiers())) {
-        Module1::Abbruch = -1;
-        return;
-    }
     if (e->key() == Qt::Key_F1 && ohne_zusatz(e->modifiers())) {
         Image0_Click(1);
         return;
     }
-    QWidget::keyPressEvent(e);
+    Kopffenster::keyPressEvent(e);
 }
 
 // ---- Toolbar and buttons ----
 
 void Wiedervorlage::Image0_Click(int i)
 {
-    switch (i) {
-    case 0: Fensterregister::Schliessen(this); break;
-    case 1:
-        Module1::Hilfe_Kontext = 22;
-        Module1::Hilfe_anzeigen(this);
-        break;
-    case 2: Drucken_WVL(); break;
-    case 7: Vorgang_suchen(); break;
-    case 8: Maske_loeschen(); break;
-    default: break;
-    }
+    if (i == 2) Drucken_WVL();
+    else Kopffenster::Image0_Click(i);
 }
 
 void Wiedervorlage::Command1_Click(int i)
@@ -619,12 +460,7 @@ void Wiedervorlage::Laden_WVL()
     // A clerk with read access only lists the due follow-ups; nothing is written then.
     const bool schreiben = Module1::Nur_Lesen != 1;
     grid_->zeilen_setzen(0);
-    Module1::Ausgabe_Zeile = 1;
-    Module1::Ausgabe_Zeile_max = 0;
-    Satzzahl()->setText(QStringLiteral("Datenbank Abfrage wird ausgeführt !"));
-    Module1::Meldung_Titel = QStringLiteral("Wiedervorlagen laden");
-    Module1::Abbruch = 0;
-    repaint();
+    Lauf_beginnen(Satzzahl(), QStringLiteral("Wiedervorlagen laden"));
     Maske_lesen();
     if (!schreiben) Auswahl.Frist_Wochen = 0;
     Maske_bearbeiten(false);

@@ -6,19 +6,16 @@
 // table SB_WVL, printed with the criteria in the page header and handed to the spreadsheet.
 #include "follow_up/SerienBrief.h"
 #include "follow_up/WVL.h"
-#include "operators/Kopffelder.h"
-#include "platform/Formular.h"
+#include "operators/Kopffenster.h"
 #include "platform/Tabelle.h"
 
 #include <QDate>
 #include <QWidget>
 #include <functional>
 
-class QCalendarWidget;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 // What the window takes from the windows above it, filled in by the program's composition.
@@ -32,7 +29,7 @@ inline std::function<bool(const Plattform::Tabelle& grid, const QString& datei, 
 inline std::function<QString()> Arbeitsmappe_fehler;
 } // namespace Wiedervorlage_Dienste
 
-class Wiedervorlage : public QWidget {
+class Wiedervorlage : public Kopffenster {
 public:
     explicit Wiedervorlage(QWidget* eltern = nullptr);
     ~Wiedervorlage() override;
@@ -46,11 +43,8 @@ public:
     void Grid_Load();
     void Form_Optionen();
     void Laden_WVL();
-    void Vorgang_suchen();
-    void Laden_Vorgaenge();
-    void Maske_loeschen();
+    void Maske_loeschen() override;
     void Maske_lesen();
-    void Maske_Datum(int index);
     void Maske_bearbeiten(bool an);
     bool Maske_Pruef();
     void Maske_schreiben();
@@ -60,19 +54,11 @@ public:
     void Excel_Export();
 
     // ---- Controls ----
-    QLineEdit* Text0(int i) const;       // 0 town, 1 clerk, 2 site, 3 street
-    QLineEdit* TextPruef(int i) const;   // 4 type, 5 date, 6 deadline in weeks
+    // The criteria fields TextPruef: 4 type, 5 date, 6 deadline in weeks.
     QLabel* LabelPruef(int i) const;
-    QLabel* LabelAZ() const;
-    QLabel* LabelNr() const;
-    QCheckBox* Check1(int i) const;      // the kinds 1-6
     QCheckBox* CheckWvlPruef() const;
     QPushButton* Command1(int i) const;  // 0 Ok, 1 Winword, 2 Excel, 3 Access
-    QPushButton* F4_Fenster0(int i) const;
-    QPushButton* Image0(int i) const;
     QLabel* Satzzahl() const;
-    QProgressBar* PB() const;
-    QCalendarWidget* MonthView1() const;
     Plattform::Tabelle* Grid() const { return grid_; }
 
     // The selection of the last run.
@@ -83,36 +69,31 @@ public:
     QDate Heute() const { return Uhr ? Uhr() : QDate::currentDate(); }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QDate Kalender_heute() const override { return Heute(); }
+    QPoint Kalender_ort(QLineEdit* feld) const override;
+    void F4_Feld(int i) override;
+    void Feld_verlassen(int i) override;
+    // Esc and F1 on the grid and the buttons.
+    bool Taste_sonst(QObject* o, int taste, Qt::KeyboardModifiers shift) override;
+    void TextPruef_Change(int i) override;
+    // The head lists, the follow-up types and the date's calendar.
+    void F4_Fenster0_Click(int i) override;
+    void Image0_Click(int i) override;
+
     void einrichten();
-    Kopffelder::Kopf kopf() const;
-    void Text0_Change(int i);
-    void TextPruef_Change(int i);
-    void TextPruef_LostFocus(int i);
-    // Keys of the header (kopf) and criteria fields; true when the key was used.
-    bool Feld_KeyDown(bool kopf, int i, int taste, Qt::KeyboardModifiers shift);
-    void F4_Fenster0_Click(int i);
-    void Image0_Click(int i);
     void Command1_Click(int i);
     void Grid_Click(int zeile, int spalte);
     void Grid_DblClick(int zeile, int spalte);
-    void MonthView1_DateClick(const QDate& datum);
     void Zeile_ausgeben(const SerienBrief::Satz_Serienbrief& satz);
     // Lets pending events run during a run; true when the user confirmed the cancel.
     bool abbrechen_gewuenscht();
 
-    Formular::Steuerelemente s_;
     Plattform::Tabelle* grid_ = nullptr;
     SerienBrief::Satz_Serienbrief satz_;
-    int kalender_feld_ = 5;
-    bool im_verlassen_ = false;
-    bool laeuft_ = false;
     bool eingepasst_ = false;
-    // The window writes its own fields: their change events do nothing meanwhile.
-    bool fuellen_ = false;
 };

@@ -3,9 +3,7 @@
 #include "catalogues/Einzelkataloge.h"
 #include "catalogues/Maengel.h"
 #include "catalogues/Pruefer.h"
-#include "catalogues/SB.h"
 #include "catalogues/Schutz.h"
-#include "catalogues/Staedte.h"
 #include "catalogues/Ueberwachung.h"
 #include "catalogues/WVLTyp.h"
 #include "catalogues/WZ.h"
@@ -16,8 +14,6 @@
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
 #include "inspections/Ueberpruefung.h"
-#include "operators/Betriebsdaten.h"
-#include "lists/Fenster4.h"
 #include "operators/Kopffelder.h"
 #include "platform/Plattform.h"
 #include "statistics/Statistik_Werte.h"
@@ -27,9 +23,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -62,7 +56,6 @@ constexpr int Hilfe = 24;
 constexpr std::array<int, 11> Listenfelder = {1, 2, 3, 4, 9, 10, 11, 19, 20, 23, 24};
 constexpr std::array<int, 10> Datumsfelder = {5, 6, 7, 8, 12, 13, 14, 15, 21, 22};
 
-bool ist_datumsfeld(int i) { return std::find(Datumsfelder.begin(), Datumsfelder.end(), i) != Datumsfelder.end(); }
 bool hat_liste(int i) { return std::find(Listenfelder.begin(), Listenfelder.end(), i) != Listenfelder.end(); }
 
 // clang-format off
@@ -226,10 +219,6 @@ constexpr std::array<QStyle::StandardPixmap, 9> Bilder = {
     QStyle::SP_DialogResetButton,
 };
 
-bool ohne_zusatz(Qt::KeyboardModifiers m) { return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0; }
-
-QString datum_text(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
-
 // A typed text as the criteria record takes it: apostrophes replaced, trimmed.
 QString gereinigt(const QLineEdit* e) { return Module1::Hochkomma_ersetzen(e->text().trimmed()); }
 
@@ -237,18 +226,14 @@ QString gereinigt(const QLineEdit* e) { return Module1::Hochkomma_ersetzen(e->te
 
 Statistik_Fenster* Statistik_Fenster::Instanz() { return instanz(); }
 
-Statistik_Fenster::Statistik_Fenster(QWidget* eltern) : QWidget(eltern)
+Statistik_Fenster::Statistik_Fenster(QWidget* eltern)
+    : Kopffenster(eltern, Hilfe, 0, 24, std::vector<int>(Datumsfelder.begin(), Datumsfelder.end()))
 {
     instanz() = this;
     einrichten();
     Form_Optionen();
     Maske_loeschen();
-    // The default clerk, completed from the catalogue (the clerk field now holds text).
-    const QString sb = Module1::SB_Vorgabe.getrimmt();
-    if (!sb.isEmpty()) {
-        Text0(1)->setText(sb);
-        Text0_Change(1);
-    }
+    SB_vorgeben();
 }
 
 Statistik_Fenster::~Statistik_Fenster()
@@ -262,30 +247,13 @@ void Statistik_Fenster::einrichten()
     s_.aufbauen(this, Layout);
     resize(Plattform::Pixel(Breite), Plattform::Pixel(Hoehe));
     setMinimumSize(size());
-    for (int i = 0; i <= 7; ++i) {
-        QGroupBox* g = Frame(i);
-        QFont f = g->font();
-        f.setBold(true);
-        g->setFont(f);
-        for (QWidget* k : g->findChildren<QWidget*>()) {
-            QFont n = k->font();
-            n.setBold(false);
-            k->setFont(n);
-        }
-    }
+    for (int i = 0; i <= 7; ++i) Rahmen_fett(Frame(i));
     QFont kopf(QStringLiteral("Arial"));
     kopf.setPointSizeF(Plattform::Schriftgrad(8.25));
     kopf.setBold(true);
     for (int i = 0; i <= 4; ++i)
         if (auto* l = s_.als<QLabel>(QStringLiteral("Label0"), i)) l->setFont(kopf);
-    QFont az(QStringLiteral("Arial"));
-    az.setPointSizeF(Plattform::Schriftgrad(12));
-    az.setBold(true);
-    for (QLabel* l : {LabelAZ(), s_.als<QLabel>(QStringLiteral("Label9")), LabelNr()}) {
-        l->setFont(az);
-        l->setStyleSheet(QStringLiteral("color: #008080;"));
-    }
-    LabelAZ()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Kopf_einrichten(Bilder, WVL::Buchstaben);
     Info()->setAlignment(Qt::AlignCenter);
     Info()->setStyleSheet(QStringLiteral("color: #808080;"));
     PB()->hide();
@@ -294,55 +262,24 @@ void Statistik_Fenster::einrichten()
     Combo()->setEditable(false);
     CheckGroup(4)->hide();
 
-    for (int i : s_.indizes(QStringLiteral("Image0"))) {
-        Image0(i)->setFocusPolicy(Qt::NoFocus);
-        Image0(i)->setIcon(style()->standardIcon(Bilder[static_cast<size_t>(i)]));
-        Image0(i)->setIconSize(QSize(Plattform::Pixel(300), Plattform::Pixel(300)));
-        connect(Image0(i), &QPushButton::clicked, this, [this, i] { Image0_Click(i); });
-    }
-    // The kind boxes carry the captions of the kinds' descriptions; a kind the program does not
-    // hold cannot be ticked.
-    for (int i = 1; i <= 6; ++i) {
-        const Anlagearten::Art* art = Anlagearten::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
-        if (art) Check1(i)->setText(art->titel);
-        Check1(i)->setEnabled(art != nullptr);
-        connect(Check1(i), &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    }
+    for (int i = 1; i <= 6; ++i) connect(Check1(i), &QCheckBox::clicked, this, [this] { Check1_Click(); });
     for (int i = 0; i <= 10; ++i) connect(Check2(i), &QCheckBox::clicked, this, [this] { Check2_Click(); });
     for (int i = 1; i <= 4; ++i) connect(CheckGroup(i), &QCheckBox::clicked, this, [this, i] { CheckGroup_Click(i); });
     connect(Combo(), &QComboBox::activated, this, [this] { Combo_Click(); });
-    for (int i = 0; i <= 3; ++i) {
-        F4_Fenster0(i)->setFocusPolicy(Qt::NoFocus);
-        connect(F4_Fenster0(i), &QPushButton::clicked, this, [this, i] { F4_Fenster0_Click(i); });
-        connect(Text0(i), &QLineEdit::textEdited, this, [this, i] { Text0_Change(i); });
-        Text0(i)->installEventFilter(this);
-    }
-    for (int i = 0; i <= 24; ++i) {
-        connect(TextPruef(i), &QLineEdit::textEdited, this, [this, i] { TextPruef_Change(i); });
-        TextPruef(i)->installEventFilter(this);
+    for (int i = 0; i <= 24; ++i)
         if (QPushButton* b = F4_Fenster(i)) {
             b->setFocusPolicy(Qt::NoFocus);
             connect(b, &QPushButton::clicked, this, [this, i] { F4_Fenster_Click(i); });
         }
-    }
     Command1()->setAutoDefault(false);
     Command1()->installEventFilter(this);
     connect(Command1(), &QPushButton::clicked, this, [this] { Command1_Click(); });
-
-    auto* kalender = Plattform::Kalender(this);
-    connect(kalender, &QCalendarWidget::clicked, this, &Statistik_Fenster::MonthView1_DateClick);
-    connect(kalender, &QCalendarWidget::activated, this, &Statistik_Fenster::MonthView1_DateClick);
     s_.Tabfolge_nach_Lage();
 }
 
 // ---- Controls ----
 
 QGroupBox* Statistik_Fenster::Frame(int i) const { return s_.als<QGroupBox>(QStringLiteral("Frame") + QString::number(i)); }
-QLineEdit* Statistik_Fenster::Text0(int i) const { return s_.als<QLineEdit>(QStringLiteral("Text0"), i); }
-QLineEdit* Statistik_Fenster::TextPruef(int i) const { return s_.als<QLineEdit>(QStringLiteral("TextPrüf"), i); }
-QLabel* Statistik_Fenster::LabelAZ() const { return s_.als<QLabel>(QStringLiteral("LabelAZ")); }
-QLabel* Statistik_Fenster::LabelNr() const { return s_.als<QLabel>(QStringLiteral("LabelNr")); }
-QCheckBox* Statistik_Fenster::Check1(int i) const { return s_.als<QCheckBox>(QStringLiteral("Check1"), i); }
 QCheckBox* Statistik_Fenster::Check2(int i) const { return s_.als<QCheckBox>(QStringLiteral("Check2"), i); }
 QCheckBox* Statistik_Fenster::CheckGroup(int i) const { return s_.als<QCheckBox>(QStringLiteral("CheckGroup"), i); }
 QCheckBox* Statistik_Fenster::CheckRH() const { return s_.als<QCheckBox>(QStringLiteral("CheckRH")); }
@@ -351,11 +288,7 @@ QRadioButton* Statistik_Fenster::Option1(int i) const { return s_.als<QRadioButt
 QRadioButton* Statistik_Fenster::Option2(int i) const { return s_.als<QRadioButton>(QStringLiteral("Option2"), i); }
 QPushButton* Statistik_Fenster::Command1() const { return s_.als<QPushButton>(QStringLiteral("Command1"), 0); }
 QPushButton* Statistik_Fenster::F4_Fenster(int i) const { return s_.als<QPushButton>(QStringLiteral("F4_Fenster"), i); }
-QPushButton* Statistik_Fenster::F4_Fenster0(int i) const { return s_.als<QPushButton>(QStringLiteral("F4_Fenster0"), i); }
-QPushButton* Statistik_Fenster::Image0(int i) const { return s_.als<QPushButton>(QStringLiteral("Image0"), i); }
 QLabel* Statistik_Fenster::Info() const { return s_.als<QLabel>(QStringLiteral("Info")); }
-QProgressBar* Statistik_Fenster::PB() const { return s_.als<QProgressBar>(QStringLiteral("PB")); }
-QCalendarWidget* Statistik_Fenster::MonthView1() const { return findChild<QCalendarWidget*>(QStringLiteral("MonthView1")); }
 
 // ---- Look, clearing, enabling ----
 
@@ -454,13 +387,6 @@ void Statistik_Fenster::Check2_Click()
 
 // ---- Type-ahead ----
 
-Kopffelder::Kopf Statistik_Fenster::kopf() const
-{
-    return {{Text0(0), Text0(1), Text0(2), Text0(3)}, LabelAZ(), LabelNr()};
-}
-
-void Statistik_Fenster::Text0_Change(int i) { Kopffelder::Ergaenzen(kopf(), i, fuellen_); }
-
 namespace {
 
 // The first catalogue entry that begins with the pattern, or empty.
@@ -526,22 +452,13 @@ void Statistik_Fenster::TextPruef_Change(int i)
     Module1::Text_markieren(e, laenge);
 }
 
-void Statistik_Fenster::TextPruef_LostFocus(int i)
+void Statistik_Fenster::Feld_verlassen(int i)
 {
     QLineEdit* e = TextPruef(i);
-    if (im_verlassen_ || e->text().trimmed().isEmpty()) return;
-    im_verlassen_ = true;
-    if (i == 0) {
-        if (Module1::Zahl_Anfang(e->text()) < 1900) {
-            Module1::Meldung_anzeigen(QStringLiteral("Kein gültiges Jahr !"), 64, windowTitle());
-            e->setFocus();
-        }
-    } else if (ist_datumsfeld(i)) {
-        const QString t = Module1::Datum_pruefen(e->text().trimmed(), QStringLiteral("Datum Feld"));
-        e->setText(t);
-        if (t.size() != 10 || !Ueberpruefung::Datum_lesen(t)) e->setFocus();
+    if (i == 0 && Module1::Zahl_Anfang(e->text()) < 1900) {
+        Module1::Meldung_anzeigen(QStringLiteral("Kein gültiges Jahr !"), 64, windowTitle());
+        e->setFocus();
     }
-    im_verlassen_ = false;
 }
 
 // ---- Lists and calendar ----
@@ -587,133 +504,25 @@ void Statistik_Fenster::F4_Fenster_Click(int i, bool taste)
     TextPruef(i)->setFocus();
 }
 
-void Statistik_Fenster::F4_Fenster0_Click(int i)
+QPoint Statistik_Fenster::Kalender_ort(QLineEdit* f) const
 {
-    Module1::Fehler_Zaehler = 0;
-    switch (i) {
-    // The lists write a pick into the head fields themselves.
-    case 0: Staedte::Auswahl_Staedte(this, 3); break;
-    case 1: SB::Auswahl_SB(this); break;
-    case 2: Betriebsdaten::Auswahl_Lagerorte(this, 2); break;
-    case 3: Betriebsdaten::Auswahl_Lagerorte(this, 3); break;
-    default: break;
-    }
-}
-
-void Statistik_Fenster::Maske_Datum(int index)
-{
-    QCalendarWidget* k = MonthView1();
-    if (k->isVisible()) {
-        k->hide();
-        return;
-    }
-    kalender_feld_ = index;
-    // Below the field, kept inside the window.
-    QLineEdit* f = TextPruef(index);
+    const QCalendarWidget* k = MonthView1();
     QPoint p = f->mapTo(this, QPoint(0, f->height()));
     p.setX(std::min(p.x(), width() - k->width()));
     if (p.y() + k->height() > height()) p.setY(f->mapTo(this, QPoint(0, 0)).y() - k->height());
-    k->move(p);
-    const auto d = Ueberpruefung::Datum_lesen(f->text().trimmed());
-    k->setSelectedDate(d && d->isValid() ? *d : Heute);
-    k->raise();
-    k->show();
-    k->setFocus();
-}
-
-void Statistik_Fenster::MonthView1_DateClick(const QDate& datum)
-{
-    TextPruef(kalender_feld_)->setText(datum_text(datum));
-    TextPruef(kalender_feld_)->setFocus();
-    MonthView1()->hide();
-}
-
-// ---- Case search ----
-
-void Statistik_Fenster::Vorgang_suchen()
-{
-    Kopffelder::Vorgang_suchen(this, kopf(), fuellen_, [this] { Maske_loeschen(); });
-}
-
-void Statistik_Fenster::Laden_Vorgaenge()
-{
-    if (!Kopffelder::Laden(kopf(), fuellen_)) Maske_loeschen();
+    return p;
 }
 
 // ---- Keys ----
 
-bool Statistik_Fenster::Feld_KeyDown(bool im_kopf, int i, int taste, Qt::KeyboardModifiers shift)
+bool Statistik_Fenster::Taste_sonst(QObject* o, int taste, Qt::KeyboardModifiers shift)
 {
-    if (!ohne_zusatz(shift)) return false;
-    switch (taste) {
-    case Qt::Key_Escape:
-        if (im_kopf) Module1::Abbruch = -1;
-        MonthView1()->hide();
-        return true;
-    case Qt::Key_F1: Image0_Click(1); return true;
-    case Qt::Key_F4:
-        if (im_kopf) F4_Fenster0_Click(i);
-        else F4_Fenster_Click(i, true);
-        return true;
-    case Qt::Key_F5: Vorgang_suchen(); return true;
-    case Qt::Key_F11: Maske_loeschen(); return true;
-    default: return false;
-    }
-}
-
-bool Statistik_Fenster::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        for (int i = 0; i <= 3; ++i)
-            if (o == Text0(i)) return Feld_KeyDown(true, i, k->key(), k->modifiers()) || QWidget::eventFilter(o, e);
-        for (int i = 0; i <= 24; ++i)
-            if (o == TextPruef(i)) return Feld_KeyDown(false, i, k->key(), k->modifiers()) || QWidget::eventFilter(o, e);
-        if (o == Command1() && k->key() == Qt::Key_Escape && ohne_zusatz(k->modifiers())) {
-            Module1::Abbruch = -1;
-            return true;
-        }
-    } else if (e->type() == QEvent::FocusIn) {
-        if (auto* f = qobject_cast<QLineEdit*>(o)) Module1::Text_markieren(f);
-    } else if (e->type() == QEvent::FocusOut) {
-        const auto* f = static_cast<QFocusEvent*>(e);
-        if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::ActiveWindowFocusReason)
-            for (int i = 0; i <= 24; ++i)
-                if (o == TextPruef(i) && (i == 0 || ist_datumsfeld(i))) TextPruef_LostFocus(i);
-    } else if (e->type() == QEvent::MouseButtonDblClick) {
-        for (int i : Datumsfelder)
-            if (o == TextPruef(i)) {
-                Maske_Datum(i);
-                return true;
-            }
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-void Statistik_Fenster::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && ohne_zusatz(e->modifiers())) {
-        Module1::Abbruch = -1;
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (o != Command1() || taste != Qt::Key_Escape || !ohne_zusatz(shift)) return false;
+    Module1::Abbruch = -1;
+    return true;
 }
 
 // ---- Toolbar and the run ----
-
-void Statistik_Fenster::Image0_Click(int i)
-{
-    switch (i) {
-    case 0: Fensterregister::Schliessen(this); break;
-    case 1:
-        Module1::Hilfe_Kontext = Hilfe;
-        Module1::Hilfe_anzeigen(this);
-        break;
-    case 7: Vorgang_suchen(); break;
-    case 8: Maske_loeschen(); break;
-    default: break;
-    }
-}
 
 void Statistik_Fenster::Command1_Click()
 {
@@ -827,13 +636,8 @@ bool Statistik_Fenster::Maske_lesen()
 
 void Statistik_Fenster::Abfrage_Statistik()
 {
-    Module1::Ausgabe_Zeile = 1;
-    Module1::Ausgabe_Zeile_max = 0;
     Statistik::Statistik_Summe = 0;
-    Info()->setText(QStringLiteral("Datenbank Abfrage wird ausgeführt !"));
-    Module1::Meldung_Titel = QStringLiteral("Statistik laden");
-    Module1::Abbruch = 0;
-    repaint();
+    Lauf_beginnen(Info(), QStringLiteral("Statistik laden"));
     // A typed value that is no date, year or number stops the run before anything is written.
     if (!Maske_lesen()) {
         Info()->clear();

@@ -2,24 +2,21 @@
 // The statistics window: a clerk ticks installation kinds, chooses counts or a list and a
 // grouping, narrows the selection to a case, town, clerk, site and some forty criteria, and runs
 // it. The result opens in the report window; the window stays open for the next run.
-#include "operators/Kopffelder.h"
-#include "platform/Formular.h"
+#include "operators/Kopffenster.h"
 #include "statistics/Statistik_Modul.h"
 
 #include <QDate>
 #include <QWidget>
 
-class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-class Statistik_Fenster : public QWidget {
+class Statistik_Fenster : public Kopffenster {
 public:
     explicit Statistik_Fenster(QWidget* eltern = nullptr);
     ~Statistik_Fenster() override;
@@ -29,11 +26,7 @@ public:
 
     // ---- The window's interface ----
     void Form_Optionen();
-    void Maske_loeschen();
-    void Vorgang_suchen();
-    void Laden_Vorgaenge();
-    // Shows the calendar for a date field, or hides it when it is showing.
-    void Maske_Datum(int index);
+    void Maske_loeschen() override;
     // True when a kind is ticked; builds the first header line of the kinds.
     bool Maske_Pruef();
     // Reads the window into Auswahl and the run's grouping and display mode. False (with the
@@ -46,11 +39,7 @@ public:
     // ---- Controls ----
     QGroupBox* Frame(int i) const;          // 0 head, 1 kinds, 2 display, 3 period, 4 operator,
                                             // 5 follow-up, 6 inspections, 7 installations
-    QLineEdit* Text0(int i) const;          // 0 town, 1 clerk, 2 site, 3 street
-    QLineEdit* TextPruef(int i) const;      // the 25 criteria fields
-    QLabel* LabelAZ() const;
-    QLabel* LabelNr() const;
-    QCheckBox* Check1(int i) const;         // the kinds 1-6
+    // The criteria fields TextPruef: 0-24.
     QCheckBox* Check2(int i) const;         // 0-10
     QCheckBox* CheckGroup(int i) const;     // 1 towns, 2 year, 3 media, 4 separator present
     QCheckBox* CheckRH() const;
@@ -59,11 +48,7 @@ public:
     QRadioButton* Option2(int i) const;     // 0 single, 1 double wall; 2 ja, 3 nein, 4 alle decommissioned
     QPushButton* Command1() const;          // "Ok"
     QPushButton* F4_Fenster(int i) const;
-    QPushButton* F4_Fenster0(int i) const;
-    QPushButton* Image0(int i) const;       // 0 close, 1 help, 7 case search, 8 clear
     QLabel* Info() const;
-    QProgressBar* PB() const;
-    QCalendarWidget* MonthView1() const;
 
     // The criteria of the last run.
     Statistik::Satz_Statistik Auswahl;
@@ -72,34 +57,27 @@ public:
     // "Today" of the calendar; tests fix it.
     QDate Heute = QDate::currentDate();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
+    QDate Kalender_heute() const override { return Heute; }
+    // The calendar opens below its field, kept inside the window.
+    QPoint Kalender_ort(QLineEdit* feld) const override;
+    void F4_Feld(int i) override { F4_Fenster_Click(i, true); }
+    // The year's check.
+    void Feld_verlassen(int i) override;
+    // Esc on the Ok button.
+    bool Taste_sonst(QObject* o, int taste, Qt::KeyboardModifiers shift) override;
+    void TextPruef_Change(int i) override;
+
     void einrichten();
-    Kopffelder::Kopf kopf() const;
-    void Text0_Change(int i);
-    void TextPruef_Change(int i);
-    void TextPruef_LostFocus(int i);
-    bool Feld_KeyDown(bool im_kopf, int i, int taste, Qt::KeyboardModifiers shift);
     void F4_Fenster_Click(int i, bool taste = false);
-    void F4_Fenster0_Click(int i);
-    void Image0_Click(int i);
     void Check1_Click();
     void Check2_Click();
     void CheckGroup_Click(int i);
     void Combo_Click();
     void Command1_Click();
-    void MonthView1_DateClick(const QDate& datum);
     // Writes a list's result into a criteria field as typing would (its change rule runs).
     void Feld_schreiben(int i, const QString& text);
 
-    Formular::Steuerelemente s_;
     int arten_anzahl_ = 0;
-    int kalender_feld_ = 5;
     bool waechter_ = false;
-    bool fuellen_ = false;
-    bool im_verlassen_ = false;
-    bool laeuft_ = false;
 };
