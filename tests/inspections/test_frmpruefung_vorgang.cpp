@@ -9,6 +9,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 
@@ -76,8 +77,11 @@ protected:
     void TearDown() override
     {
         // The previews are the program's windows, not the fixture's: none outlives its test.
-        for (QWidget* x : QApplication::topLevelWidgets())
-            if (x->objectName() == QLatin1String("frmPreview")) delete x;
+        // Deleting one window may take others with it: each is checked again before it is touched.
+        QList<QPointer<QWidget>> offen;
+        for (QWidget* x : QApplication::topLevelWidgets()) offen << x;
+        for (const QPointer<QWidget>& x : offen)
+            if (x && x->objectName() == QLatin1String("frmPreview")) delete x.data();
         frmPruefungTest::TearDown();
     }
     static int vorschauen()
