@@ -156,31 +156,54 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
         vorschub[u] = zellen.horizontalAdvance(QChar(static_cast<char16_t>(u)));
         vorschub_max = std::max(vorschub_max, vorschub[u]);
     }
+    // The sum of a Latin-1 text's advances; -1 for a text beyond Latin-1.
+    const auto summe_von = [&vorschub](const QString& t) {
+        int summe = 0;
+        for (const QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u >= vorschub.size()) return -1;
+            summe += vorschub[u];
+        }
+        return summe;
+    };
     for (int s = 0; s < spalten(); ++s) {
         if (spaltenbreite(s) <= 0) continue;
         int pixel = koepfe.horizontalAdvance(modell_->kopf(s)) + zeichen;
         int breiteste = 0, breiteste_summe = -1;
+        // The text of most characters is weighed first: its sum lets most others pass as too
+        // short by their length alone. Of equal sums the first row's text stays the one measured.
+        int vorlauf = 0;
+        qsizetype laengste = 0;
+        for (int z = 1; z <= zeilen(); ++z)
+            if (modell_->text(z, s).size() > laengste) {
+                laengste = modell_->text(z, s).size();
+                vorlauf = z;
+            }
+        if (vorlauf > 0) {
+            const int summe = summe_von(modell_->text(vorlauf, s));
+            if (summe >= 0) {
+                breiteste = vorlauf;
+                breiteste_summe = summe;
+            } else {
+                vorlauf = 0;
+            }
+        }
         const QChar* vorige = nullptr;
         for (int z = 1; z <= zeilen(); ++z) {
+            if (z == vorlauf) continue;
             const QString& t = modell_->text(z, s);
             // A text shared with the row before (a list's run of one town) was weighed there.
             if (t.constData() == vorige) continue;
             vorige = t.constData();
+            // Before the widest row an equal sum wins, after it only a greater one.
+            const bool frueher = z < breiteste;
             // A Latin-1 text too short to pass the widest so far needs no sum.
-            const bool kurz = t.size() * vorschub_max <= breiteste_summe;
+            const qsizetype grenze = t.size() * vorschub_max;
+            const bool kurz = frueher ? grenze < breiteste_summe : grenze <= breiteste_summe;
             if (kurz && QtPrivate::isLatin1(QStringView(t))) continue;
-            int summe = 0;
-            bool latin1 = true;
-            for (const QChar c : t) {
-                const char16_t u = c.unicode();
-                if (u >= vorschub.size()) {
-                    latin1 = false;
-                    break;
-                }
-                summe += vorschub[u];
-            }
-            if (!latin1) pixel = std::max(pixel, zellen.horizontalAdvance(t));
-            else if (summe > breiteste_summe) {
+            const int summe = summe_von(t);
+            if (summe < 0) pixel = std::max(pixel, zellen.horizontalAdvance(t));
+            else if (summe > breiteste_summe || (frueher && summe == breiteste_summe)) {
                 breiteste_summe = summe;
                 breiteste = z;
             }

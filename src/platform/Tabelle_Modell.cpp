@@ -121,9 +121,11 @@ bool TabellenModell::gueltig(int zeile, int spalte) const
     return zeile >= 1 && zeile <= zeilen_ && spalte >= 0 && spalte < static_cast<int>(spalten_.size());
 }
 
-// The column vectors may hold more cells than there are rows: a list filled row by row grows
-// them by half their size at a time, not every column at every row. Cells past the rows are
-// kept empty and default.
+// A column's texts end at its last filled cell: the rows after it read as empty, so a row added
+// to a list touches only the columns it fills, and a column no row fills (the row-header column
+// of most lists) holds no cells at all. The attribute vectors a column uses may hold more cells
+// than there are rows: a list filled row by row grows them by half their size at a time. Cells
+// past the rows are kept empty and default.
 void TabellenModell::zeilen_intern(int n)
 {
     // A list filled row by row: its next row lies in the room the columns hold already.
@@ -134,25 +136,39 @@ void TabellenModell::zeilen_intern(int n)
     const int alt = zeilen_;
     zeilen_ = std::max(0, n);
     const auto z = static_cast<size_t>(zeilen_);
+    platz_ = INT_MAX;
     for (Spalte& s : spalten_) {
         if (zeilen_ < alt) {
             // Cells of rows that go are emptied, so that rows that come back start blank.
-            for (size_t i = z; i < std::min(static_cast<size_t>(s.texte.size()), static_cast<size_t>(alt)); ++i) s.texte[static_cast<qsizetype>(i)] = QString();
+            if (static_cast<size_t>(s.texte.size()) > z) s.texte.resize(static_cast<qsizetype>(z));
             for (size_t i = z; i < std::min(s.arten.size(), static_cast<size_t>(alt)); ++i) s.arten[i] = static_cast<uint8_t>(Zellart::Text);
             for (size_t i = z; i < std::min(s.ausrichtungen.size(), static_cast<size_t>(alt)); ++i) s.ausrichtungen[i] = -1;
             for (size_t i = z; i < std::min(s.laengen.size(), static_cast<size_t>(alt)); ++i) s.laengen[i] = 0;
         }
-        const auto da = static_cast<size_t>(s.texte.size());
-        if (da >= z) continue;
-        const size_t platz = std::max(z, da + da / 2 + 16);
-        s.texte.resize(static_cast<qsizetype>(platz));
-        if (!s.arten.empty()) s.arten.resize(platz, static_cast<uint8_t>(Zellart::Text));
-        if (!s.ausrichtungen.empty()) s.ausrichtungen.resize(platz, -1);
-        if (!s.laengen.empty()) s.laengen.resize(platz, 0);
+        const auto wachsen = [z](auto& v, auto wert) {
+            if (v.empty()) return;
+            if (v.size() < z) v.resize(std::max(z, v.size() + v.size() / 2 + 16), wert);
+        };
+        wachsen(s.arten, static_cast<uint8_t>(Zellart::Text));
+        wachsen(s.ausrichtungen, static_cast<int8_t>(-1));
+        wachsen(s.laengen, static_cast<int16_t>(0));
+        for (const size_t m : {s.arten.size(), s.ausrichtungen.size(), s.laengen.size()})
+            if (m > 0) platz_ = static_cast<int>(std::min<size_t>(static_cast<size_t>(platz_), m));
     }
-    platz_ = INT_MAX;
-    for (const Spalte& s : spalten_) platz_ = static_cast<int>(std::min<qsizetype>(platz_, s.texte.size()));
-    if (spalten_.empty()) platz_ = 0;
+}
+
+// Every column holding a cell for each row, for the work that moves or drops whole rows.
+void TabellenModell::auffuellen()
+{
+    for (Spalte& s : spalten_)
+        if (s.texte.size() < zeilen_) s.texte.resize(zeilen_);
+}
+
+// A new attribute vector of a column, holding a cell for each row.
+size_t TabellenModell::attributplatz()
+{
+    platz_ = std::min(platz_, zeilen_);
+    return static_cast<size_t>(zeilen_);
 }
 
 void TabellenModell::veroeffentlichen()
@@ -180,10 +196,8 @@ void TabellenModell::zeilen_setzen(int n)
 
 void TabellenModell::spalten_setzen(int n)
 {
-    const size_t alt = spalten_.size();
+    // New columns hold no cells until one is filled.
     spalten_.resize(static_cast<size_t>(std::max(0, n)) + 1);
-    for (size_t i = alt; i < spalten_.size(); ++i) spalten_[i].texte.resize(static_cast<size_t>(zeilen_));
-    if (spalten_.size() > alt) platz_ = std::min(platz_, zeilen_);
     veroeffentlichen();
 }
 
@@ -207,7 +221,8 @@ const QString& TabellenModell::text(int zeile, int spalte) const
 {
     if (zeile == 0 && spalte >= 0 && spalte < static_cast<int>(spalten_.size())) return spalten_[static_cast<size_t>(spalte)].kopf;
     if (!gueltig(zeile, spalte)) return leer();
-    return spalten_[static_cast<size_t>(spalte)].texte[static_cast<size_t>(zeile - 1)];
+    const auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
+    return zeile - 1 < texte.size() ? texte[zeile - 1] : leer();
 }
 
 void TabellenModell::text_setzen(int zeile, int spalte, const QString& wert)
@@ -226,7 +241,13 @@ void TabellenModell::text_setzen(int zeile, int spalte, const QString& wert)
         zeilen_intern(zeile);
         gewachsen = true;
     }
-    spalten_[static_cast<size_t>(spalte)].texte[static_cast<size_t>(zeile - 1)] = wert;
+    auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
+    // A list fills its rows in order: the column grows by appending, in steps of its own.
+    if (zeile - 1 == texte.size()) texte.append(wert);
+    else {
+        if (zeile > texte.size()) texte.resize(zeile);
+        texte[zeile - 1] = wert;
+    }
     if (gewachsen) veroeffentlichen();
     else zelle_gemeldet(zeile, spalte);
 }
@@ -258,7 +279,7 @@ void TabellenModell::zellart_setzen(int zeile, int spalte, Zellart art)
     Spalte& s = spalten_[static_cast<size_t>(spalte)];
     if (s.arten.empty()) {
         if (art == Zellart::Text) return;
-        s.arten.assign(s.texte.size(), static_cast<uint8_t>(Zellart::Text));
+        s.arten.assign(attributplatz(), static_cast<uint8_t>(Zellart::Text));
     }
     s.arten[static_cast<size_t>(zeile - 1)] = static_cast<uint8_t>(art);
     zelle_gemeldet(zeile, spalte);
@@ -275,7 +296,7 @@ void TabellenModell::ausrichtung_setzen(int zeile, int spalte, int art)
 {
     if (!gueltig(zeile, spalte)) return;
     Spalte& s = spalten_[static_cast<size_t>(spalte)];
-    if (s.ausrichtungen.empty()) s.ausrichtungen.assign(s.texte.size(), -1);
+    if (s.ausrichtungen.empty()) s.ausrichtungen.assign(attributplatz(), -1);
     s.ausrichtungen[static_cast<size_t>(zeile - 1)] = static_cast<int8_t>(std::clamp(art, -1, 2));
     zelle_gemeldet(zeile, spalte);
 }
@@ -291,7 +312,7 @@ void TabellenModell::max_laenge_setzen(int zeile, int spalte, int laenge)
 {
     if (!gueltig(zeile, spalte)) return;
     Spalte& s = spalten_[static_cast<size_t>(spalte)];
-    if (s.laengen.empty()) s.laengen.assign(s.texte.size(), 0);
+    if (s.laengen.empty()) s.laengen.assign(attributplatz(), 0);
     s.laengen[static_cast<size_t>(zeile - 1)] = static_cast<int16_t>(std::clamp(laenge, 0, 32767));
 }
 
@@ -331,6 +352,7 @@ Spaltentyp TabellenModell::sortiertyp(int spalte) const
 void TabellenModell::sortieren(int spalte, bool aufsteigend)
 {
     if (spalte < 0 || spalte >= static_cast<int>(spalten_.size()) || zeilen_ < 2) return;
+    auffuellen();
     const auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
     const auto n = static_cast<size_t>(zeilen_);
     std::vector<int> perm(n);
@@ -415,7 +437,7 @@ void TabellenModell::zeile_entfernen(int zeile)
     if (!fuellen_) beginResetModel();
     const auto pos = static_cast<std::ptrdiff_t>(zeile - 1);
     for (Spalte& s : spalten_) {
-        s.texte.erase(s.texte.begin() + pos);
+        if (pos < s.texte.size()) s.texte.erase(s.texte.begin() + pos);
         if (!s.arten.empty()) s.arten.erase(s.arten.begin() + pos);
         if (!s.ausrichtungen.empty()) s.ausrichtungen.erase(s.ausrichtungen.begin() + pos);
         if (!s.laengen.empty()) s.laengen.erase(s.laengen.begin() + pos);

@@ -88,13 +88,15 @@ private:
     };
     bool gueltig(int zeile, int spalte) const;
     void zeilen_intern(int n);
+    void auffuellen();
+    size_t attributplatz();
     void veroeffentlichen();
     void zelle_gemeldet(int zeile, int spalte);
 
     std::vector<Spalte> spalten_;
     int zeilen_ = 0;
-    // Rows every column holds cells for (at least zeilen_): rows added within it need no
-    // column touched.
+    // Rows every attribute vector in use holds cells for (at least zeilen_): rows added within
+    // it need no column touched.
     int platz_ = 0;
     int gezeigt_zeilen_ = 0;
     int gezeigt_spalten_ = 0;

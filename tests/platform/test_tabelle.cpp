@@ -325,6 +325,49 @@ TEST_F(TabelleTest, RowsWrittenAgainShowNothingOfTheRowsBefore)
     }
 }
 
+// Columns filled for only some rows (a list leaves the last rows of a column blank, or never
+// writes the row-header column): the blank cells read empty, move with their rows, and take a
+// cell type or a removal like any other.
+TEST_F(TabelleTest, ColumnsFilledOnlyInTheirFirstRowsBehaveAsBlankBelow)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Tabelle&)> tun;
+        QStringList spalte1, spalte2;
+    };
+    const Fall faelle[] = {
+        {"as filled", [](Tabelle&) {}, {"a", "b", "c", "d"}, {"x", "y", "", ""}},
+        {"sorted descending", [](Tabelle& t) { t.sortieren(1, false); }, {"d", "c", "b", "a"}, {"", "", "y", "x"}},
+        {"sorted by the short column", [](Tabelle& t) { t.sortieren(2, false); }, {"b", "a", "c", "d"}, {"y", "x", "", ""}},
+        {"last row removed", [](Tabelle& t) { t.zeile_entfernen(4); }, {"a", "b", "c"}, {"x", "y", ""}},
+        {"first row removed", [](Tabelle& t) { t.zeile_entfernen(1); }, {"b", "c", "d"}, {"y", "", ""}},
+        {"check cell below the filled rows",
+         [](Tabelle& t) {
+             t.zellart_setzen(4, 2, Zellart::Haken);
+             t.sortieren(1, false);
+         },
+         {"d", "c", "b", "a"}, {"", "", "y", "x"}},
+    };
+    for (const Fall& f : faelle) {
+        tabelle->leeren();
+        tabelle->fuellen_beginnen();
+        for (int z = 1; z <= 4; ++z) tabelle->text_setzen(z, 1, QString(QLatin1Char(static_cast<char>('a' + z - 1))));
+        tabelle->text_setzen(1, 2, QStringLiteral("x"));
+        tabelle->text_setzen(2, 2, QStringLiteral("y"));
+        tabelle->fuellen_beenden();
+        f.tun(*tabelle);
+        EXPECT_EQ(spalte(1), f.spalte1) << f.name;
+        EXPECT_EQ(spalte(2), f.spalte2) << f.name;
+        EXPECT_EQ(tabelle->modell()->rowCount(), f.spalte1.size()) << f.name;
+        // The row-header column no row wrote shows the grid's own numbers.
+        for (int z = 1; z <= tabelle->zeilen(); ++z)
+            EXPECT_EQ(tabelle->modell()->index(z - 1, 0).data().toString(), QString::number(z)) << f.name;
+    }
+    // The check cell set below the filled rows went with its row, now the first.
+    EXPECT_EQ(tabelle->zellart(1, 2), Zellart::Haken);
+    EXPECT_EQ(tabelle->zellart(4, 2), Zellart::Text);
+}
+
 TEST_F(TabelleTest, PrintsToPdfWithOnePageForAShortListAndMoreForALongOne)
 {
     QTemporaryDir dir;
