@@ -22,13 +22,8 @@ protected:
 // exports, and at the cancel question after the first line says so and waits to be killed.
 TEST_F(RohrExportAbgewuergt, Kindprozess)
 {
-    const QString db = qEnvironmentVariable(Kind_DB);
-    if (db.isEmpty()) GTEST_SKIP() << "only as the child of NaechsterExportEntferntDieResteDesAbgewuergten";
-    Datenbank::DB_trennen();
-    Module1::DB_Name = db;
-    Datenbank::DB_verbinden(1);
-    ASSERT_TRUE(Datenbank::DB_verbunden);
-    Module1::Pfad_Export = qEnvironmentVariable(Kind_Export);
+    if (qEnvironmentVariable(Kind_DB).isEmpty()) GTEST_SKIP() << "only as the child of NaechsterExportEntferntDieResteDesAbgewuergten";
+    ASSERT_TRUE(Abwuergen::Kind_verbinden(Kind_DB, Kind_Export));
     Abwuergen::Kind_vorbereiten();
     Rohrleitung::Tabelle_exportieren();
 }

@@ -5,6 +5,7 @@
 #include "statistics/LDS.h"
 #include "statistics/LDS_Zeile.h"
 #include "statistics/LDS_Hilfen.h"
+#include "support/Abwuergen.h"
 
 #include <QDate>
 #include <QDir>
@@ -12,9 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
-#include <iostream>
 
 namespace {
 
@@ -323,22 +322,10 @@ TEST_F(LDSExport, AbbruchMitEscLaesstDieFruehereDateiGanz)
 // and, at the cancel question after the first line, says so and waits to be killed.
 TEST_F(LDSExport, Kindprozess)
 {
-    const QString db = qEnvironmentVariable(Kind_DB);
-    if (db.isEmpty()) GTEST_SKIP() << "only as the child of AbgewuergtLaesstDieFruehereDateiGanz";
-    Datenbank::DB_trennen();
-    Module1::DB_Name = db;
-    Datenbank::DB_verbinden(1);
-    ASSERT_TRUE(Datenbank::DB_verbunden);
-    Module1::Pfad_Export = qEnvironmentVariable(Kind_Export);
+    if (qEnvironmentVariable(Kind_DB).isEmpty()) GTEST_SKIP() << "only as the child of AbgewuergtLaesstDieFruehereDateiGanz";
+    ASSERT_TRUE(Abwuergen::Kind_verbinden(Kind_DB, Kind_Export));
     auto w = fenster_mit({"1"});
-    esc_im_fortschritt();
-    Module1::Antworter_setzen([](const QString& text, int16_t, const QString&, QString&) -> int16_t {
-        if (text.endsWith(QStringLiteral("abbrechen ?"))) {
-            std::cout << "mittendrin" << std::endl;
-            QThread::sleep(100);
-        }
-        return 6;
-    });
+    Abwuergen::Kind_vorbereiten();
     QTest::mouseClick(w->Command1(4), Qt::LeftButton);
 }
 
@@ -354,13 +341,8 @@ TEST_F(LDSExport, AbgewuergtLaesstDieFruehereDateiGanz)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(Kind_DB), db);
     env.insert(QString::fromLatin1(Kind_Export), Module1::Pfad_Export);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    kind.setProcessEnvironment(env);
-    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LDSExport.Kindprozess")});
-    ASSERT_TRUE(kind.waitForStarted());
     QByteArray ausgabe;
-    while (!ausgabe.contains("mittendrin") && kind.waitForReadyRead(60000)) ausgabe += kind.readAllStandardOutput();
-    ASSERT_TRUE(ausgabe.contains("mittendrin")) << ausgabe.toStdString();
+    ASSERT_TRUE(Abwuergen::bis_mittendrin(kind, QStringLiteral("LDSExport.Kindprozess"), env, &ausgabe)) << ausgabe.toStdString();
     kind.kill();
     ASSERT_TRUE(kind.waitForFinished(10000));
 

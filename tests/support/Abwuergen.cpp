@@ -1,5 +1,6 @@
 #include "support/Abwuergen.h"
 
+#include "database/Datenbank.h"
 #include "frame/Balken.h"
 #include "frame/Module1.h"
 
@@ -12,6 +13,15 @@
 #include <memory>
 
 namespace Abwuergen {
+
+bool Kind_verbinden(const char* db_variable, const char* export_variable)
+{
+    Datenbank::DB_trennen();
+    Module1::DB_Name = qEnvironmentVariable(db_variable);
+    Datenbank::DB_verbinden(1);
+    Module1::Pfad_Export = qEnvironmentVariable(export_variable);
+    return Datenbank::DB_verbunden;
+}
 
 void Kind_vorbereiten()
 {

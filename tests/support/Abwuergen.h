@@ -6,6 +6,10 @@
 
 namespace Abwuergen {
 
+// The child's side, first: connects to the database and takes the export folder the parent
+// named in the two environment variables. False when the connection fails.
+bool Kind_verbinden(const char* db_variable, const char* export_variable);
+
 // The child's side, before it starts the job: Esc in the progress window as soon as the job
 // opens it, and at the cancel question "mittendrin" on the output, then a long wait.
 void Kind_vorbereiten();
