@@ -26,14 +26,13 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include "erststart.h"
+#include "runden.h"
 #include "sqlite3_shell.h"
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-constexpr int Runden = 5;
 
 void ausfuehren(QSqlQuery& q)
 {
@@ -225,13 +224,6 @@ QString skript(const QString& anlegen, const QString& sicht)
     return s + sicht + QStringLiteral(";\nCOMMIT;\n");
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
 {
     const int anlagen = static_cast<int>(state.range(0));
@@ -253,12 +245,14 @@ void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
     const QString s = skript(anweisung("SB_WVL"), anweisung("View_SB_WVL"));
     zuruecksetzen();
     if (!sqlite3_shell(state, db, s)) return;
-    std::vector<double> lauf, bar, verhaeltnis;
+    std::vector<double> lauf, bar, quoten, cpu_lauf, cpu_bar;
     int zeilen_lauf = 0, zeilen_bar = 0, angehoben = 0;
     for (auto _ : state) {
-        for (int r = 0; r < Runden; ++r) {
+        for (int r = 0; r < runden_zahl(); ++r) {
             zuruecksetzen();
+            double cpu = prozessorzeit_ms();
             lauf.push_back(programmlauf(w, maler));
+            cpu_lauf.push_back(prozessorzeit_ms() - cpu);
             zeilen_lauf = w.Grid()->zeilen();
             angehoben = zahl(QStringLiteral("SELECT COUNT(*) FROM Abscheider WHERE WiedervorlageTyp = 'Anhörung'"));
             const int briefe = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL"));
@@ -268,13 +262,15 @@ void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
             zuruecksetzen();
             QElapsedTimer uhr;
             uhr.start();
+            cpu = prozessorzeit_ms();
             if (!sqlite3_shell(state, db, s)) return;
             bar.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            cpu_bar.push_back(prozessorzeit_ms() - cpu);
             zeilen_bar = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL"));
             if (zeilen_bar != anlagen) state.SkipWithError(qPrintable(QStringLiteral("shell rows: ") + QString::number(zeilen_bar)));
-            verhaeltnis.push_back(lauf.back() / bar.back());
-            std::fprintf(stderr, "%d installations, round %d: program %d rows %.0f ms, sqlite3 %d rows %.0f ms, ratio %.2f\n", anlagen, r + 1,
-                         zeilen_lauf, lauf.back(), zeilen_bar, bar.back(), verhaeltnis.back());
+            quoten.push_back(lauf.back() / bar.back());
+            std::fprintf(stderr, "%d installations, round %d: program %d rows %.0f ms (CPU %.0f), sqlite3 %d rows %.0f ms (CPU %.0f), ratio %.2f\n",
+                         anlagen, r + 1, zeilen_lauf, lauf.back(), cpu_lauf.back(), zeilen_bar, bar.back(), cpu_bar.back(), quoten.back());
         }
     }
     state.counters["rows_program"] = zeilen_lauf;
@@ -282,7 +278,8 @@ void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
     state.counters["raised_separators"] = angehoben;
     state.counters["program_ms"] = median(lauf);
     state.counters["sqlite3_ms"] = median(bar);
-    state.counters["ratio"] = median(verhaeltnis);
+    state.counters["ratio"] = median(quoten);
+    state.counters["CPU_ratio"] = verhaeltnis(cpu_lauf, cpu_bar);
 }
 
 BENCHMARK(BM_Wiedervorlage_Lauf_gegen_sqlite3)->Arg(12000)->Arg(120000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

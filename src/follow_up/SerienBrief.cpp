@@ -150,7 +150,7 @@ QString datum_wert(Tabelle t, int spalte, QStringView wert)
     if (typ_in(t, spalte) == Typ::Datum) return Ueberpruefung::Datum_SQL(wert.trimmed().toString());
     QDate d = Ueberpruefung::Datum_lesen(wert.trimmed().toString()).value_or(QDate(1900, 1, 1));
     if (d.year() < 1901) d = QDate(1900, 1, 1);
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
+    return Ueberpruefung::Datum_Text(d);
 }
 QString datum(Tabelle t, int spalte, const QString& wert) { return Literal_Text(datum_wert(t, spalte, wert)); }
 
@@ -400,18 +400,14 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
 {
     Satz_leeren(s);
     int i = 0;
-    const auto t = [&](auto& feld) {
-        const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = gepolstert<std::remove_reference_t<decltype(feld)>::laenge()>(v.toString());
-    };
+    // Texts and dates through the set's direct readers: NULL reads as "", which pads to the
+    // same blank field.
+    const auto t = [&](auto& feld) { feld = gepolstert<std::remove_reference_t<decltype(feld)>::laenge()>(rs.text(i++)); };
     const auto n = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
         if (!v.isNull()) feld = static_cast<std::remove_reference_t<decltype(feld)>>(v.toLongLong());
     };
-    const auto d = [&](FixText<10>& feld) {
-        const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = gepolstert<10>(Ergebnismenge::datum(v));
-    };
+    const auto d = [&](FixText<10>& feld) { feld = gepolstert<10>(rs.datum(i++)); };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
     t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel), t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr);

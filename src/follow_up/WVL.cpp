@@ -93,14 +93,13 @@ QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool b
 
 namespace {
 
-QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t medium)
+QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t medium, bool zaehlen = false)
 {
     const QString t = art.tabelle;
     const QString m = art.medien_tabelle;
     const QString p = DB_Praefix.trimmed();
-    const QStringList spalten = Spalten(art, false, true, brief);
-    QString sql = QStringLiteral("SELECT DISTINCT ") + spalten.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + p
-                  + QStringLiteral("Betriebsdaten,") + p + t;
+    QString sql = (zaehlen ? QStringLiteral("SELECT COUNT(*)") : QStringLiteral("SELECT DISTINCT ") + Spalten(art, false, true, brief).join(QLatin1Char(',')))
+                  + QStringLiteral(" FROM ") + p + QStringLiteral("Betriebsdaten,") + p + t;
     QString und = QStringLiteral(" WHERE ");
     if (!m.isEmpty() && brief) {
         // A letter names its installation also when the first chamber or medium is missing.
@@ -133,12 +132,14 @@ QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t me
     if (typ == WVLTyp::Alle_Wiedervorlagen) sql += spalte + QStringLiteral(" <> ' '") + datum;
     else if (typ == WVLTyp::Regelmaessige_Ueberpruefungen) sql += spalte + QStringLiteral(" = ' '");
     else if (typ != WVLTyp::Pruefdatum_leer) sql += spalte + QStringLiteral(" = ") + Literal_Text(typ) + datum;
-    return sql + QStringLiteral(" ORDER BY 1,2,29");
+    return zaehlen ? sql : sql + QStringLiteral(" ORDER BY 1,2,29");
 }
 
 } // namespace
 
 QString Abfrage(const Satz_WVL& auswahl, const Auswahlart& art) { return abfrage(auswahl, art, false, 0); }
+
+QString Zaehlabfrage(const Satz_WVL& auswahl, const Auswahlart& art) { return abfrage(auswahl, art, false, 0, true); }
 
 QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium) { return abfrage(auswahl, art, true, medium); }
 
@@ -147,7 +148,7 @@ std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute)
     if (auswahl.Stufe <= 0 || auswahl.Frist_Wochen <= 0) return std::nullopt;
     const auto naechste = WVLTyp::Naechste_Stufe(auswahl.Stufe);
     if (!naechste) return std::nullopt;
-    return Anhebung{naechste->name.trimmed(), heute.addDays(7LL * auswahl.Frist_Wochen).toString(QStringLiteral("dd.MM.yyyy"))};
+    return Anhebung{naechste->name.trimmed(), Ueberpruefung::Datum_Text(heute.addDays(7LL * auswahl.Frist_Wochen))};
 }
 
 int WVL_aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
@@ -334,7 +335,7 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
     if (const auto anhebung = Eskalation(auswahl, heute)) {
         satz.WVL_Typ = anhebung->typ;
         satz.WVL_Datum = anhebung->datum;
-        const QString heute_text = heute.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString heute_text = Ueberpruefung::Datum_Text(heute);
         if (satz.WVL_BenachrichtigungDat.leer() || Module1::WVL_Datum_aktualisieren == 1) satz.WVL_BenachrichtigungDat = heute_text;
         // A raise that did not reach the installation is neither listed nor written to a letter.
         if ((anheber ? anheber->aendern(auswahl, satz) : WVL_aendern(auswahl, satz)) <= 0) return Zeile::Abgelehnt;

@@ -62,6 +62,9 @@ std::optional<Auswahlart> Art_zu(QChar buchstabe);
 // installation number. Every criterion enters as a literal; in the street, "*" is the wildcard
 // and a typed "%" or "_" stands for itself.
 QString Abfrage(const Satz_WVL& auswahl, const Auswahlart& art);
+// The rows Abfrage finds, for the progress bar: the same tables and criteria counted without
+// sorting out repeated rows (which the keys already keep apart), so no more than one pass.
+QString Zaehlabfrage(const Satz_WVL& auswahl, const Auswahlart& art);
 // The select list of a letter row: the operator's 18 columns (with koordinaten Rechtswert and
 // Hochwert after SBNr), then the installation's 23. The chamber or medium columns come from the
 // child table only with kinder (constants otherwise); a letter (brief) of a kind with a volume of

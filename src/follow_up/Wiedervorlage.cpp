@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QDateTime>
 #include <QStyle>
 #include <algorithm>
@@ -451,6 +452,15 @@ bool Wiedervorlage::abbrechen_gewuenscht()
     return Module1::Abbruch_bestaetigt();
 }
 
+void Wiedervorlage::balken_setzen(int wert, int maximum)
+{
+    QProgressBar* b = PB();
+    b->setUpdatesEnabled(false);
+    if (maximum > 0) b->setRange(0, maximum);
+    b->setValue(std::min(wert, b->maximum()));
+    b->setUpdatesEnabled(true);
+}
+
 void Wiedervorlage::Laden_WVL()
 {
     using namespace Datenbank;
@@ -520,10 +530,15 @@ void Wiedervorlage::Laden_WVL()
             DB_Fehler_zaehlen(1);
             continue;
         }
-        // The bar steps through the kind's rows, counted by the same statement.
-        const int zeilen = rs.ende() ? 0 : rs.anzahl();
-        PB()->setRange(0, std::max(zeilen, 1));
-        PB()->setValue(0);
+        // The bar steps through the kind's rows, counted by the same selection.
+        int zeilen = 0;
+        if (!rs.ende()) {
+            // A count that fails only leaves the bar standing; it is no error of the run.
+            QSqlQuery zahl(Verbindung());
+            zahl.setForwardOnly(true);
+            if (zahl.exec(WVL::Zaehlabfrage(Auswahl, art)) && zahl.next()) zeilen = zahl.value(0).toInt();
+        }
+        balken_setzen(0, std::max(zeilen, 1));
         if (zeilen > 0) PB()->show();
         Module1::Abbruch = 0;
         int gelesen = 0;
@@ -540,7 +555,7 @@ void Wiedervorlage::Laden_WVL()
                 // The list grows on the screen, the bar moves, and Esc reaches the window.
                 uhr.restart();
                 grid_->fuellen_beenden();
-                PB()->setValue(std::min(gelesen, PB()->maximum()));
+                balken_setzen(gelesen);
                 Satzzahl()->setText(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
                 QApplication::processEvents();
                 grid_->fuellen_beginnen();
@@ -555,7 +570,7 @@ void Wiedervorlage::Laden_WVL()
                 return;
             }
         }
-        PB()->setValue(std::min(gelesen, PB()->maximum()));
+        balken_setzen(gelesen);
         if (rs.fehler().isValid()) DB_Fehler_zaehlen(1);
         rs.schliessen();
         if (schreiben) View_erstellen(QStringLiteral("View_SB_WVL"), QStringLiteral("SB_WVL"));

@@ -92,6 +92,9 @@ private:
     void Zeile_ausgeben(const SerienBrief::Satz_Serienbrief& satz);
     // Lets pending events run during a run; true when the user confirmed the cancel.
     bool abbrechen_gewuenscht();
+    // The bar's value (and with maximum > 0 its range), painted with the window's next paint
+    // rather than at once: the run lets the window paint every 100 ms anyway.
+    void balken_setzen(int wert, int maximum = 0);
 
     Plattform::Tabelle* grid_ = nullptr;
     SerienBrief::Satz_Serienbrief satz_;

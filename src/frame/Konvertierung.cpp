@@ -186,6 +186,8 @@ QString Datum_anzeigen(const QString& wert)
     return datum_schreiben(*d, false);
 }
 
+QString Datum_Text(const QDate& datum) { return datum_schreiben(datum, false); }
+
 QString Datum_SQL(const QString& text)
 {
     QDate d = Datum_lesen(text).value_or(QDate(1900, 1, 1));

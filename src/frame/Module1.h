@@ -195,6 +195,8 @@ bool Alle_Fenster_entladen(QWidget* ausser = nullptr);
 namespace Ueberpruefung {
 QString Text_bereinigen(const QString& text);
 QString Datum_anzeigen(const QString& wert);
+// A date as dd.mm.yyyy, the year with four digits.
+QString Datum_Text(const QDate& datum);
 // A date for a statement, in the form of the connected database type (ISO for the
 // embedded database, dd.mm.yyyy otherwise); "01.01.1900" stands for no date.
 QString Datum_SQL(const QString& text);

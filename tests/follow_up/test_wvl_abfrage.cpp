@@ -1,5 +1,6 @@
 // The follow-up selection: its statement as the servers get it, and the rows it selects on the
-// embedded database by kind, case, clerk, site, street pattern, inspection duty, type and date.
+// embedded database by kind, case, clerk, site, street pattern, inspection duty, type and date,
+// and the count of those rows.
 #include "follow_up/WVL_Test.h"
 
 namespace {
@@ -121,6 +122,10 @@ TEST_F(WVLAbfrageTest, ZeilenNachArtUndKriterien)
         WVL::Satz_WVL a = kriterien(QString());
         f.setzen(a);
         EXPECT_EQ(auswahl(f.art, a), f.erwartet) << f.name;
+        // The progress bar's count takes the same criteria.
+        QSqlQuery z(Datenbank::Verbindung());
+        ASSERT_TRUE(z.exec(WVL::Zaehlabfrage(a, *WVL::Art_zu(f.art))) && z.next()) << f.name << z.lastError().text().toStdString();
+        EXPECT_EQ(z.value(0).toInt(), f.erwartet.size()) << f.name;
     }
 }
 
