@@ -162,7 +162,7 @@ std::unique_ptr<Vorgaenge> fall_laden()
     Fensterregister::Hauptfenster = w.get();
     w->show();
     w->activateWindow();
-    QTest::qWaitForWindowActive(w.get());
+    if (!QTest::qWaitForWindowActive(w.get())) qWarning("case window not active");
     w->SSTab1()->Tab_setzen(2);
     w->LabelAZ()->setText(QStringLiteral("1234"));
     w->LabelNr()->setText(QStringLiteral("1"));

@@ -9,6 +9,7 @@
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
 #include "operators/Betriebsdaten.h"
+#include "platform/Plattform.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -206,6 +207,8 @@ int kind(const QString& art, const QString& datei, int ohne)
     while (warten.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
     Q_UNUSED(feld);
     if (art == QLatin1String("programm")) {
+        // The program's main sets up its memory first.
+        Plattform::Speicher_einrichten();
         verbinden(datei);
         kalt = programm_f5(zeilen);
         // The closed list is deleted once the program is back in its main loop, before the clerk

@@ -13,6 +13,7 @@
 #include "follow_up/WVL.h"
 #include "follow_up/Wiedervorlage.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,6 +289,8 @@ BENCHMARK(BM_Wiedervorlage_Lauf_gegen_sqlite3)->Arg(12000)->Arg(120000)->Unit(be
 
 int main(int argc, char** argv)
 {
+    // As the program's main does first; the shell runs in a process of its own.
+    Plattform::Speicher_einrichten();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,10 +1,12 @@
 #include "app/Sprache.h"
 #include "app/ZEL.h"
+#include "platform/Plattform.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrana"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(VELTRANA_VERSION_MAJOR).arg(VELTRANA_VERSION_MINOR).arg(VELTRANA_VERSION_PATCH));

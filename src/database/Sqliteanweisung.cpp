@@ -109,8 +109,12 @@ QString Sqliteanweisung::text(int spalte) const
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
     const int n = sqlite3_column_bytes(stmt_, spalte);
     if (n == 0) return QString(QLatin1String(""));
+    QString t = QString::fromUtf8(p, n);
+    // Bytes that are no UTF-8 come out as U+FFFD: only a text holding one is read again strictly,
+    // to tell them from a stored U+FFFD.
+    if (!t.contains(QChar::ReplacementCharacter)) return t;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString t = utf8.decode(QByteArrayView(p, n));
+    t = utf8.decode(QByteArrayView(p, n));
     return utf8.hasError() ? text16(spalte).toString() : t;
 }
 

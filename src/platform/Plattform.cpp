@@ -14,6 +14,9 @@
 #include <QStorageInfo>
 #include <QUrl>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -21,6 +24,16 @@
 #endif
 
 namespace Plattform {
+
+void Speicher_einrichten()
+{
+#if defined(__GLIBC__)
+    // Fixed thresholds: blocks up to 32 MB (the most allowed; a list column takes a few) come
+    // from the heap and are reused, and the heap keeps up to 512 MB free before it shrinks.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
+}
 
 namespace {
 Starter& starter() { static Starter s; return s; }

@@ -11,6 +11,11 @@ class QWidget;
 
 namespace Plattform {
 
+// Called first in main: freed memory stays with the program for the next list instead of going
+// back to the system, since a list of 100,000 rows filled again on fresh pages waits mostly for
+// the system to hand them out.
+void Speicher_einrichten();
+
 void Signalton();
 
 // The operating-system account that runs the program.

@@ -21,9 +21,10 @@ TEST_F(Ergebnis, LiestJedenGespeichertenWertWieDerTreiber)
     QSqlQuery q(Datenbank::Verbindung());
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Werte (k INT PRIMARY KEY, w)")));
     // NULL, integers up to the 64-bit ends, floats, empty and blank-padded texts, umlauts, a text of
-    // bytes that are no valid UTF-8, four-byte characters, a NUL inside, blobs, stored dates.
+    // bytes that are no valid UTF-8, a stored replacement character, four-byte characters, a NUL
+    // inside, blobs, stored dates.
     const char* werte[] = {"NULL", "0", "-5", "9007199254740993", "9223372036854775807", "-9223372036854775808", "1.5", "-0.0",
-                           "1e300", "''", "'  Heizöl  '", "'Müller & Söhne'", "CAST(x'4DC328FF' AS TEXT)", "CAST(x'41C080EDA08042E282' AS TEXT)", "'a😀z'",
+                           "1e300", "''", "'  Heizöl  '", "'Müller & Söhne'", "CAST(x'4DC328FF' AS TEXT)", "CAST(x'41C080EDA08042E282' AS TEXT)", "'a😀z'", "'x\xEF\xBF\xBDy'",
                            "CAST(x'780079' AS TEXT)", "x'00FF'", "x''", "'2001-02-03'", "'1900-01-01'", "'03.02.2001'", "'12,5'",
                            "' 42 '", "'zwölf'"};
     int k = 0;
