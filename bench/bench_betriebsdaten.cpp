@@ -8,6 +8,7 @@
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
+#include "platform/Plattform.h"
 #include "database/Tabellenjobs.h"
 
 #include <QApplication>
@@ -180,6 +181,8 @@ BENCHMARK(BM_Import_100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseMa
 
 int main(int argc, char** argv)
 {
+    // As the program's main does first; the shell runs in a process of its own.
+    Plattform::Speicher_einrichten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

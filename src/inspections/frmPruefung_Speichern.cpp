@@ -14,8 +14,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -166,8 +168,12 @@ bool frmPruefung::Maske_speichern()
         std::optional<QHash<int16_t, int32_t>> frist;
         if (basis_ && a && !(frist = fristen(*a, az8(), vorgang_.nr))) return true;
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
+        // The marked rows read once: asking each item walks every marked range again.
+        std::vector<char> markiert(static_cast<size_t>(List1()->count()), 0);
+        for (const QModelIndex& i : List1()->selectionModel()->selectedIndexes())
+            if (i.row() >= 0 && i.row() < List1()->count()) markiert[static_cast<size_t>(i.row())] = 1;
         for (int zeile = 0; zeile + 1 < List1()->count(); ++zeile) {
-            if (!List1()->item(zeile)->isSelected()) continue;
+            if (!markiert[static_cast<size_t>(zeile)]) continue;
             Pruefung_Satz = vorlage;
             Pruefung_Satz.MedienNr = list_nummer(zeile);
             if (frist) {
