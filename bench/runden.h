@@ -5,6 +5,7 @@
 // per-round ratios program / reference. Benchmarks that use it run one iteration with manual time.
 #include <QtGlobal>
 #include <algorithm>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
@@ -72,6 +73,8 @@ inline bool vergleichen(benchmark::State& state, const std::function<Messung()>&
                         Seite& p, Seite& r)
 {
     for (int i = 0; i < runden_zahl(); ++i) {
+        Messung runde[2];
+        int k = 0;
         for (auto [seite, lauf, name] : {std::tuple{&p, &programm, "program"}, std::tuple{&r, &referenz, "reference"}}) {
             const Messung m = (*lauf)();
             if (m.ms < 0 || m.menge <= 0) {
@@ -79,7 +82,11 @@ inline bool vergleichen(benchmark::State& state, const std::function<Messung()>&
                 return false;
             }
             seite->aufnehmen(m);
+            runde[k++] = m;
         }
+        // Every round on its own line, so that an outlier shows.
+        std::fprintf(stderr, "round %d: program %.1f ms (%.0f), reference %.1f ms (%.0f), ratio %.2f\n", i + 1, runde[0].ms, runde[0].menge,
+                     runde[1].ms, runde[1].menge, runde[0].ms / runde[1].ms);
     }
     return true;
 }
