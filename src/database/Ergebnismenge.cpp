@@ -200,6 +200,19 @@ QString Ergebnismenge::text(int spalte) const
     return v.isNull() ? QString() : v.toString();
 }
 
+void Ergebnismenge::text_anhaengen(int spalte, QString& f) const
+{
+    int typ = 0;
+    if (direkt(spalte, typ)) {
+        if (typ == SQLITE_NULL) return;
+        if (typ == SQLITE_TEXT) {
+            a_->text_anhaengen(spalte, f);
+            return;
+        }
+    }
+    f += text(spalte);
+}
+
 double Ergebnismenge::zahl(int spalte) const
 {
     int typ = 0;

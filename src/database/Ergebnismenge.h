@@ -49,6 +49,8 @@ public:
     bool ist_null(int spalte) const { return wert(spalte).isNull(); }
     // Convenience readers: NULL gives "" or 0.
     QString text(int spalte) const;
+    // The same appended to f, which spares a string of its own where f has room.
+    void text_anhaengen(int spalte, QString& f) const;
     double zahl(int spalte) const;
     // A stored date as dd.mm.yyyy, "" for no date (NULL, the empty-date sentinel, years before 1901).
     QString datum(int spalte) const;

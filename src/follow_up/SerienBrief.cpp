@@ -394,6 +394,19 @@ QString gepolstert(const QString& v)
     return p;
 }
 
+// A column's text read straight into a string of the field's width, padded there.
+template <int N>
+QString gepolstert_gelesen(const Ergebnismenge& rs, int spalte)
+{
+    QString p;
+    p.reserve(N);
+    rs.text_anhaengen(spalte, p);
+    if (p.isEmpty()) return gepolstert<N>(p);
+    static const QString blanks(N, QLatin1Char(' '));
+    if (p.size() < N) p.append(QStringView(blanks).left(N - p.size()));
+    return p;
+}
+
 } // namespace
 
 bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten)
@@ -402,7 +415,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     int i = 0;
     // Texts and dates through the set's direct readers: NULL reads as "", which pads to the
     // same blank field.
-    const auto t = [&](auto& feld) { feld = gepolstert<std::remove_reference_t<decltype(feld)>::laenge()>(rs.text(i++)); };
+    const auto t = [&](auto& feld) { feld = gepolstert_gelesen<std::remove_reference_t<decltype(feld)>::laenge()>(rs, i++); };
     const auto n = [&](auto& feld) {
         const QVariant v = rs.wert(i++);
         if (!v.isNull()) feld = static_cast<std::remove_reference_t<decltype(feld)>>(v.toLongLong());
