@@ -285,8 +285,15 @@ void BM_Alle_500(benchmark::State& state)
     int64_t zeilen = 0, zeilen_referenz = 0;
     for (auto _ : state) {
         for (int i = 0; i < runden; ++i) {
-            const auto p = alle_programm(nullptr);
-            const auto r = alle_referenz(anweisungen);
+            // Every other round the reference goes first, as runden.h does.
+            std::pair<double, int64_t> p, r;
+            if (i % 2 == 0) {
+                p = alle_programm(nullptr);
+                r = alle_referenz(anweisungen);
+            } else {
+                r = alle_referenz(anweisungen);
+                p = alle_programm(nullptr);
+            }
             if (p.second < 0 || r.second < 0) {
                 state.SkipWithError(p.second < 0 ? "save failed" : "statement failed");
                 return;

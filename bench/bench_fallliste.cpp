@@ -275,7 +275,9 @@ const Runden& messen(int faelle, int ohne)
     if (r.gemessen) return r;
     r.gemessen = true;
     for (int i = 0; i < runden_zahl() && r.fehler.isEmpty(); ++i) {
-        for (const bool programm : {true, false}) {
+        // Every other round the reference goes first, as runden.h does.
+        for (const bool zuerst : {true, false}) {
+            const bool programm = zuerst == (i % 2 == 0);
             const auto [kalt, warm] = runde(programm ? QStringLiteral("programm") : QStringLiteral("c_api"), faelle, ohne);
             if (kalt.ms < 0 || warm.ms < 0 || kalt.menge <= 0) {
                 r.fehler = programm ? QStringLiteral("program round failed or listed nothing") : QStringLiteral("reference round failed");

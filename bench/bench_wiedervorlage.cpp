@@ -249,9 +249,10 @@ void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
     std::vector<double> lauf, bar, quoten, cpu_lauf, cpu_bar;
     int zeilen_lauf = 0, zeilen_bar = 0, angehoben = 0;
     for (auto _ : state) {
-        for (int r = 0; r < runden_zahl(); ++r) {
+        // Each side starts from the installations put back to "Mahnung" (not timed).
+        const auto programm_seite = [&] {
             zuruecksetzen();
-            double cpu = prozessorzeit_ms();
+            const double cpu = prozessorzeit_ms();
             lauf.push_back(programmlauf(w, maler));
             cpu_lauf.push_back(prozessorzeit_ms() - cpu);
             zeilen_lauf = w.Grid()->zeilen();
@@ -260,15 +261,23 @@ void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
             if (zeilen_lauf != anlagen || briefe != anlagen)
                 state.SkipWithError(qPrintable(QStringLiteral("program rows: ") + w.Satzzahl()->text() + QStringLiteral(", letter rows: ")
                                                + QString::number(briefe)));
+            return true;
+        };
+        const auto shell_seite = [&] {
             zuruecksetzen();
             QElapsedTimer uhr;
             uhr.start();
-            cpu = prozessorzeit_ms();
-            if (!sqlite3_shell(state, db, s)) return;
+            const double cpu = prozessorzeit_ms();
+            if (!sqlite3_shell(state, db, s)) return false;
             bar.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
             cpu_bar.push_back(prozessorzeit_ms() - cpu);
             zeilen_bar = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL"));
             if (zeilen_bar != anlagen) state.SkipWithError(qPrintable(QStringLiteral("shell rows: ") + QString::number(zeilen_bar)));
+            return true;
+        };
+        for (int r = 0; r < runden_zahl(); ++r) {
+            // Every other round the shell goes first, as runden.h does.
+            if (r % 2 == 0 ? !(programm_seite() && shell_seite()) : !(shell_seite() && programm_seite())) return;
             quoten.push_back(lauf.back() / bar.back());
             std::fprintf(stderr, "%d installations, round %d: program %d rows %.0f ms (CPU %.0f), sqlite3 %d rows %.0f ms (CPU %.0f), ratio %.2f\n",
                          anlagen, r + 1, zeilen_lauf, lauf.back(), cpu_lauf.back(), zeilen_bar, bar.back(), cpu_bar.back(), quoten.back());

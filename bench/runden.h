@@ -73,16 +73,18 @@ inline bool vergleichen(benchmark::State& state, const std::function<Messung()>&
                         Seite& p, Seite& r)
 {
     for (int i = 0; i < runden_zahl(); ++i) {
+        // Every other round the reference goes first, so that a machine speeding up or slowing
+        // down over the rounds does not favour the side that always runs second.
         Messung runde[2];
-        int k = 0;
-        for (auto [seite, lauf, name] : {std::tuple{&p, &programm, "program"}, std::tuple{&r, &referenz, "reference"}}) {
-            const Messung m = (*lauf)();
+        for (int k = 0; k < 2; ++k) {
+            const bool prog = (k == 0) == (i % 2 == 0);
+            const Messung m = prog ? programm() : referenz();
             if (m.ms < 0 || m.menge <= 0) {
-                state.SkipWithError((std::string(name) + " round failed or gave nothing").c_str());
+                state.SkipWithError(prog ? "program round failed or gave nothing" : "reference round failed or gave nothing");
                 return false;
             }
-            seite->aufnehmen(m);
-            runde[k++] = m;
+            (prog ? p : r).aufnehmen(m);
+            runde[prog ? 0 : 1] = m;
         }
         // Every round on its own line, so that an outlier shows.
         std::fprintf(stderr, "round %d: program %.1f ms (%.0f), reference %.1f ms (%.0f), ratio %.2f\n", i + 1, runde[0].ms, runde[0].menge,
