@@ -2,22 +2,12 @@
 // cannot hold is refused on leaving the field and again by F8, with the field's message, the
 // focus kept in it and nothing written; the largest value the column holds is saved. The keys go
 // where a keyboard sends them, to the focused field.
-#include "Vorgaenge_Test.h"
+#include "Anlagenseite_Test.h"
 
 namespace {
 
-const QString AZ = QStringLiteral("00001234");
-
-class VorgaengeZahlbereich : public VorgaengeTest {
+class VorgaengeZahlbereich : public AnlagenseiteTest {
 protected:
-    void SetUp() override
-    {
-        VorgaengeTest::SetUp();
-        stadt(AZ, QStringLiteral("Neustadt"));
-        sachbearbeiter(3, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
-        meldungen.clear();
-    }
-
     // A key to the focused widget, which must be the field the clerk is in.
     void taste(QWidget* feld, Qt::Key k, const std::string& fall)
     {
@@ -30,7 +20,6 @@ protected:
 
 TEST_F(VorgaengeZahlbereich, ZuGrosseZahlenWerdenBeimVerlassenUndSpeichernAbgewiesen)
 {
-    betreiber(AZ, 1, QStringLiteral("Alpha"));
     fall_bearbeiten();
     meldungen.clear();
 
