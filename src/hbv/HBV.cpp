@@ -29,17 +29,6 @@ bool volumen_pruefen(const Satz_HBVAnlagen& satz)
            && Volumen::Pruefen(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen);
 }
 
-bool import_flaggen(std::vector<QVariant>& werte)
-{
-    // The yes/no columns: any number but 0 is yes.
-    static const auto flaggen = Anlagenjobs::Flaggen({26, 27, 28, 29, 30, 31, 32, 39, 40});
-    flaggen(werte);
-    // Any other positive number is a duty; 2 (not recurring) stays 2, so that what was
-    // exported comes back.
-    werte[P_Pruefpflichtig] = Anlagenjobs::Pruefpflicht(werte[P_Pruefpflichtig].toLongLong());
-    return true;
-}
-
 // The table's declaration and the record's members beside its columns.
 const Anlagentabelle::Liste<Satz_HBVAnlagen>& spaltenliste()
 {
@@ -64,7 +53,9 @@ const Anlagentabelle::Liste<Satz_HBVAnlagen>& spaltenliste()
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
         l(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
-        b.vor_einfuegen = import_flaggen;
+        // The yes/no columns: any number but 0 is yes. Any other positive number is a duty; 2 (not
+        // recurring) stays 2, so that what was exported comes back.
+        b.vor_einfuegen = Anlagenjobs::Flaggen({26, 27, 28, 29, 30, 31, 32, 39, 40}, P_Pruefpflichtig);
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return l;
     }();

@@ -42,12 +42,7 @@ const Anlagentabelle::Liste<Satz_Abscheider>& spaltenliste()
         l(Spalte{QStringLiteral("Sonstiges"), Art::Text, 254, false, Lesart::Hochkomma}, &S::Sonstiges);
         Satzfelder::Anlagenmassnahmen(l);
         Satzfelder::Anlagenfolge(l);
-        b.vor_einfuegen = [](std::vector<QVariant>& werte) {
-            static const auto flaggen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28});
-            flaggen(werte);
-            werte[P_Pruefpflichtig] = Anlagenjobs::Pruefpflicht(werte[P_Pruefpflichtig].toLongLong());
-            return true;
-        };
+        b.vor_einfuegen = Anlagenjobs::Flaggen({19, 20, 21, 22, 23, 26, 27, 28}, P_Pruefpflichtig);
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return l;
     }();

@@ -1,12 +1,11 @@
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
+#include "support/Dateigrenze.h"
 #include "support/Umgebung.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Module1;
 
@@ -128,15 +127,12 @@ TEST_F(Einstellungen, VolleFestplatteLaesstDieVorigeDateiGanz)
     ASSERT_GT(vorher.size(), 100);
 
     DB_Name = QStringLiteral("/d/") + QString(300, QLatin1Char('n')) + QStringLiteral(".db");
-    struct rlimit alt {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto alter_signal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit eng = alt;
-    eng.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool ok = INI_schreiben();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alter_signal);
+    bool ok = true;
+    {
+        Dateigrenze grenze(100);
+        ASSERT_TRUE(grenze.gesetzt());
+        ok = INI_schreiben();
+    }
 
     EXPECT_FALSE(ok);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,38 +1,13 @@
 #pragma once
 // Stand-ins for a disk that refuses a write: a limit on the size of every file the process
-// writes (as a full disk, writes beyond it fail), and a folder no file can be made in.
+// writes (support/Dateigrenze.h), and a folder no file can be made in.
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QProcess>
 #include <QString>
-#include <csignal>
-#include <sys/resource.h>
 
-// While it lives, no file grows beyond bytes: the write fails with EFBIG instead of the
-// process being stopped.
-class Dateigroesse_begrenzt {
-public:
-    explicit Dateigroesse_begrenzt(rlim_t bytes)
-    {
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &vorher_);
-        rlimit neu = vorher_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigroesse_begrenzt()
-    {
-        setrlimit(RLIMIT_FSIZE, &vorher_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    Dateigroesse_begrenzt(const Dateigroesse_begrenzt&) = delete;
-    Dateigroesse_begrenzt& operator=(const Dateigroesse_begrenzt&) = delete;
-
-private:
-    rlimit vorher_{};
-    void (*signal_)(int) = SIG_DFL;
-};
+#include "support/Dateigrenze.h"
 
 // While it lives, nothing can be created in the folder: its write permission is taken away,
 // and where that does not bind the user (the superuser), the folder is made immutable.

@@ -12,6 +12,7 @@
 #include "printing/Arbeitsmappe.h"
 #include "printing/Druckfenster.h"
 
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -103,8 +104,11 @@ TEST_F(Bericht_Arbeitsmappe_Test, AFailedWorkbookNamesTheFileAndTheReason)
         fall.vorbereiten();
         meldungen.clear();
         {
-            std::unique_ptr<Dateigroesse_begrenzt> grenze;
-            if (QLatin1String(fall.fall) == QLatin1String("voll")) grenze = std::make_unique<Dateigroesse_begrenzt>(2048);
+            std::optional<Dateigrenze> grenze;
+            if (QLatin1String(fall.fall) == QLatin1String("voll")) {
+                grenze.emplace(2048);
+                ASSERT_TRUE(grenze->gesetzt());
+            }
             QTest::mouseClick(f->Command1(3), Qt::LeftButton);
         }
         ASSERT_EQ(meldungen.size(), 1u) << fall.fall;

@@ -835,7 +835,8 @@ TEST_F(Datenblaetter_Test, AWorkbookThatCannotBeWrittenNamesTheFileAndTheReason)
     alt.close();
     urls.clear();
     {
-        Dateigroesse_begrenzt grenze(2048);
+        Dateigrenze grenze(2048);
+        ASSERT_TRUE(grenze.gesetzt());
         QTest::mouseClick(p->Command1(2), Qt::LeftButton);
     }
     fehlgeschlagen("voll", QString::fromLocal8Bit(std::strerror(EFBIG)));
