@@ -1,6 +1,9 @@
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Schluessel {
 
 namespace {
@@ -72,6 +75,14 @@ QString Bild_anwenden(const QString& wert, const QString& bild)
 QString AZ_anzeigen(const QString& az) { return Bild_anwenden(az, Module1::Format_AZ); }
 
 QString Nr_anzeigen(int32_t nr) { return Bild_anwenden(QString::number(nr), Module1::Format_Nr); }
+
+int32_t Nr_lesen(const QString& text)
+{
+    auto z = ziffern(text);
+    if (!z) z = aus_bild(text, Module1::Format_Nr.text());
+    const double n = z ? z->toDouble() : Module1::Zahl_Anfang(text);
+    return static_cast<int32_t>(std::lround(std::clamp(n, 0.0, 2147483647.0)));
+}
 
 QString Aktenzeichen(const QString& az, int32_t nr)
 {

@@ -33,6 +33,9 @@ QString Bild_anwenden(const QString& wert, const QString& bild);
 QString AZ_anzeigen(const QString& az);
 // The case number as labels show it: through Format_Nr when that is not blank.
 QString Nr_anzeigen(int32_t nr);
+// The case number back from a label that shows it through Format_Nr (or plain); a text that is
+// neither reads as the number it begins with, 0 for none.
+int32_t Nr_lesen(const QString& text);
 
 // The case selection's result: AZ formatted "00000000", " / ", NR with at least six digits.
 QString Aktenzeichen(const QString& az, int32_t nr);

@@ -436,7 +436,7 @@ void Wiedervorlage::Maske_lesen()
     const QString az = LabelAZ()->text().trimmed();
     if (!az.isEmpty()) Auswahl.AZ = Schluessel::AZ_formatieren(az);
     const QString nr = LabelNr()->text().trimmed();
-    if (!nr.isEmpty()) Auswahl.Nr = static_cast<int32_t>(Module1::Zahl_Anfang(nr));
+    if (!nr.isEmpty()) Auswahl.Nr = Schluessel::Nr_lesen(nr);
     Auswahl.SB = Module1::Hochkomma_ersetzen(Text0(1)->text().trimmed());
     Auswahl.LagerOrt = Module1::Hochkomma_ersetzen(Text0(2)->text().trimmed());
     Auswahl.LagerStr = Module1::Hochkomma_ersetzen(Text0(3)->text().trimmed());

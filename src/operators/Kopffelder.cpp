@@ -78,7 +78,7 @@ bool Laden(const Kopf& k, bool& fuellen)
 {
     Betriebsdaten::Satz_Betriebsdaten b;
     Betriebsdaten::Satz_leeren(b);
-    b.NR = static_cast<int32_t>(std::lround(Module1::Zahl_Anfang(k.nr->text())));
+    b.NR = Schluessel::Nr_lesen(k.nr->text());
     b.AZ = Schluessel::AZ_formatieren(k.az->text().trimmed());
     if (!Betriebsdaten::Satz_suchen(b) || Datenbank::Daten_Ende) {
         Module1::DB_Fehler_verwerfen();

@@ -554,7 +554,7 @@ bool Statistik_Fenster::Maske_lesen()
     Statistik::Satz_leeren(s);
     const QString az = LabelAZ()->text().trimmed();
     if (!az.isEmpty()) s.AZ = Schluessel::AZ_formatieren(az);
-    s.Nr = static_cast<int32_t>(std::lround(Module1::Zahl_Anfang(LabelNr()->text())));
+    s.Nr = Schluessel::Nr_lesen(LabelNr()->text());
     s.Stadt = gereinigt(Text0(0));
     s.SB = gereinigt(Text0(1));
     s.LagerOrt = gereinigt(Text0(2));

@@ -51,6 +51,15 @@ TEST_F(SchluesselTest, AnzeigebildGibtBeimFormatierenDasAzZurueck)
     EXPECT_EQ(Nr_anzeigen(7), QStringLiteral("007"));
     Module1::Format_Nr = QString();
     EXPECT_EQ(Nr_anzeigen(7), QStringLiteral("7"));
+
+    // A label's case number reads back as the number it shows, whatever the picture.
+    for (const char* bild : {"", "000", "00/00", "#0-0", "Nr. 0000"}) {
+        Module1::Format_Nr = QString::fromLatin1(bild);
+        for (const int32_t nr : {1, 7, 11, 1203, 98765}) EXPECT_EQ(Nr_lesen(Nr_anzeigen(nr)), nr) << bild << " " << nr;
+    }
+    Module1::Format_Nr = QString();
+    EXPECT_EQ(Nr_lesen(QStringLiteral("12 a")), 12);
+    EXPECT_EQ(Nr_lesen(QString()), 0);
 }
 
 TEST_F(SchluesselTest, AktenzeichenDerFallauswahl)
