@@ -11,7 +11,6 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <cmath>
 
@@ -61,8 +60,7 @@ void Vorgaenge::Image0_Click(int index)
     switch (index) {
     case 0:
         // Closing the window closes its frame in the main window's work area.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-        else close();
+        Fensterregister::Schliessen(this);
         break;
     case 1:
         Module1::Hilfe_Kontext = 21;

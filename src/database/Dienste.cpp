@@ -66,7 +66,7 @@ void View_erstellen(const QString& view, const QString& tabelle)
 
     // SB_STA keeps the inspection date as dd.mm.yyyy text; the embedded database compares it
     // with the stored date in that form.
-    const QString pruefdatum = tabelle == QLatin1String("SB_STA") && Module1::DB_Typ == 3
+    const QString pruefdatum = tabelle == QLatin1String("SB_STA") && Eingebettet()
                                    ? QStringLiteral("strftime('%d.%m.%Y', Überprüfung.Prüfungdat)")
                                    : QStringLiteral("Überprüfung.Prüfungdat");
     SQL_Text = QStringLiteral("CREATE VIEW ") + view + QStringLiteral(" AS SELECT ") + spalten.join(QLatin1Char(','))

@@ -6,7 +6,6 @@
 #include <QSqlDriver>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace Datenbank {
@@ -120,23 +119,6 @@ QString Sqliteanweisung::text(int spalte) const
     return utf8.hasError() ? text16(spalte).toString() : t;
 }
 
-namespace {
-
-bool nur_ascii(const char* p, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        if (w & 0x8080808080808080ULL) return false;
-    }
-    for (; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-    return true;
-}
-
-} // namespace
-
 // SQLite keeps texts in UTF-8 here: decoded straight into f (its UTF-16 form costs a conversion
 // and an allocation per value). Bytes that are no valid UTF-8 take SQLite's form, as the driver
 // reads them.
@@ -145,7 +127,7 @@ void Sqliteanweisung::text_anhaengen(int spalte, QString& f, qsizetype hoechsten
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
     const int n = sqlite3_column_bytes(stmt_, spalte);
     // Plain ASCII, most of a register's texts, is widened as it stands: one character a byte.
-    if (nur_ascii(p, n)) {
+    if (QtPrivate::isAscii(QLatin1String(p, n))) {
         f.append(QLatin1String(p, hoechstens >= 0 ? std::min<qsizetype>(n, hoechstens) : n));
         return;
     }

@@ -379,18 +379,21 @@ namespace {
 // A text already padded to a field's width, which the field then takes as it is instead of
 // padding it once more.
 template <int N>
+const QString& blanks()
+{
+    static const QString b(N, QLatin1Char(' '));
+    return b;
+}
+
+template <int N>
 QString gepolstert(const QString& v)
 {
-    if (v.isEmpty()) {
-        static const QString leer(N, QLatin1Char(' '));
-        return leer;
-    }
+    if (v.isEmpty()) return blanks<N>();
     if (v.size() >= N) return v;
-    static const QString blanks(N, QLatin1Char(' '));
     QString p;
     p.reserve(N);
     p.append(v);
-    p.append(QStringView(blanks).left(N - v.size()));
+    p.append(QStringView(blanks<N>()).left(N - v.size()));
     return p;
 }
 
@@ -401,9 +404,8 @@ QString gepolstert_gelesen(const Ergebnismenge& rs, int spalte)
     QString p;
     p.reserve(N);
     rs.text_anhaengen(spalte, p);
-    if (p.isEmpty()) return gepolstert<N>(p);
-    static const QString blanks(N, QLatin1Char(' '));
-    if (p.size() < N) p.append(QStringView(blanks).left(N - p.size()));
+    if (p.isEmpty()) return blanks<N>();
+    if (p.size() < N) p.append(QStringView(blanks<N>()).left(N - p.size()));
     return p;
 }
 

@@ -122,7 +122,7 @@ Beschriftungen Einrichten(Blatt& blatt, const QString& titel, int spalten, const
     Kopftext& k = blatt.kopf;
     k.codes(QStringLiteral("/fn\"Arial\" /fz\"18\" /fb1 /l")).text(titel);
     // The date in the German form every other printout shows, whatever the system's locale.
-    k.codes(QStringLiteral("/fz\"10\" /fb0 /r ")).text(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    k.codes(QStringLiteral("/fz\"10\" /fb0 /r ")).text(Ueberpruefung::Datum_Text(QDate::currentDate()));
     k.codes(QStringLiteral("/n")).text(Regel).codes(QStringLiteral("/n"));
     k.codes(QStringLiteral("/fz\"14\" /fb1 /l")).text(QStringLiteral("Amt: ") + fall.Amt.trimmed()).codes(QStringLiteral("/n"));
     k.text(QStringLiteral("Sachbearbeiter: ") + fall.SB).codes(QStringLiteral("/n"));

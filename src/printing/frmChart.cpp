@@ -144,7 +144,7 @@ void frmChart::Form_Optionen()
 
 void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
 {
-    const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString datum = Ueberpruefung::Datum_Text(QDate::currentDate());
     titel_oben_ = fenster->Label1()->text() + QString(50, QLatin1Char(' ')) + datum + QStringLiteral("\r\n\r\n");
     titel_unten_.clear();
     beschriftungen_.clear();

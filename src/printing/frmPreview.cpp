@@ -198,8 +198,7 @@ void frmPreview::Command1_Click(int index)
     switch (index) {
     case 0:
         // Closing the window closes its frame in the main window's work area.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-        else close();
+        Fensterregister::Schliessen(this);
         return;
     case 1: Drucken(); return;
     case 2: Excel(); return;

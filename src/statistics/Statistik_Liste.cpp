@@ -251,8 +251,9 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
         }
         Zeilen_Zaehler = 1;
         bool erste = true;
-        // The bar's maximum is the kind's row count, counted by a statement of its own.
-        const int32_t zeilen = rs.ende() ? 0 : Ergebnismenge::zaehlen(sql);
+        // The bar's maximum is the kind's row count: the driver's where it knows it, else counted
+        // by a statement of its own.
+        const int32_t zeilen = rs.ende() ? 0 : rs.anzahl();
         int32_t zeile_nr = 0;
         if (Fortschritt) Fortschritt(0, zeilen);
         for (; !rs.ende(); rs.weiter()) {
