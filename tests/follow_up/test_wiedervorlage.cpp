@@ -8,6 +8,7 @@
 #include "lists/Fenster4_Hilfen.h"
 #include "platform/Plattform.h"
 #include "printing/Drucker.h"
+#include "printing/Pdf_Hilfen.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -429,26 +430,15 @@ TEST_F(WiedervorlageTest, DruckAufDenImDialogGewaehltenDrucker)
         kopien = 2;
         return true;
     });
-    const auto seiten = [](const QString& datei) {
-        QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {datei});
-        p.waitForFinished(20000);
-        for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-            if (z.startsWith(QStringLiteral("Pages:"))) return z.mid(6).trimmed().toInt();
-        return 0;
-    };
     meldungen.clear();
     QTest::mouseClick(w->Image0(2), Qt::LeftButton);
     EXPECT_EQ(gefragt, 1);
     EXPECT_TRUE(meldungen.empty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(QFile::exists(ziel));
-    QProcess pdf;
-    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ziel, QStringLiteral("-")});
-    pdf.waitForFinished(20000);
-    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    const QString text = pdf_text(ziel);
     for (const char* teil : {"Wiedervorlagen", "Wiedervorlagetyp:", "Mahnung", "Hafenstraße", "L90", "Seite 2"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << "\n" << text.toStdString();
-    const int alle = seiten(ziel);
+    const int alle = pdf_seiten(ziel);
     EXPECT_GE(alle, 2);
 
     // Stopped at the question while the second page is asked for: one page.
@@ -467,7 +457,7 @@ TEST_F(WiedervorlageTest, DruckAufDenImDialogGewaehltenDrucker)
     klicker.stop();
     EXPECT_EQ(frage, QStringLiteral("Ausgabe Abbrechen ?"));
     EXPECT_TRUE(meldungen.empty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(seiten(ziel), 1);
+    EXPECT_EQ(pdf_seiten(ziel), 1);
 
     // A file that cannot be written: the print does not start, and the clerk is told.
     ziel = ordner() + QStringLiteral("/fehlt/liste.pdf");
@@ -529,10 +519,7 @@ TEST_F(WiedervorlageTest, ListeSortierenPruefungDruckenTabelle)
     });
     QTest::mouseClick(w->Image0(2), Qt::LeftButton);
     ASSERT_FALSE(jobs.isEmpty());
-    QProcess pdf;
-    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), jobs.last(), QStringLiteral("-")});
-    pdf.waitForFinished(20000);
-    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    const QString text = pdf_text(jobs.last());
     for (const char* teil : {"Wiedervorlagen", "Neustadt", "Prüfpflichtig", "Wiedervorlagetyp:", "Mahnung", "Prüfungs-Datum", "31.12.2026",
                              "Seite 1", "Hafenstraße", "03.12.2026", "Aktenzeichen"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << "\n" << text.toStdString();

@@ -4,11 +4,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
-inline QString pdf_text(const QString& pfad)
+// The text as pdftotext lays it out: the whole file, or with seite (from 1) that page only.
+inline QString pdf_text(const QString& pfad, int seite = 0)
 {
+    QStringList argumente{QStringLiteral("-layout")};
+    if (seite > 0) argumente << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), argumente << pfad << QStringLiteral("-"));
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -18,14 +22,4 @@ inline int pdf_seiten(const QString& pfad)
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return -1;
     return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
-
-// The text of one page (from 1), as pdftotext lays it out.
-inline QString pdf_seite(const QString& pfad, int seite)
-{
-    QProcess p;
-    const QString n = QString::number(seite);
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pfad, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -238,9 +238,9 @@ protected:
         const QRegularExpression blockanfang(QStringLiteral("-Nr\\. \\d+$"));
         const int seiten = pdf_seiten(pdf);
         for (int n = 1; n <= seiten; ++n) {
-            const QStringList r = rumpf(pdf_seite(pdf, n));
+            const QStringList r = rumpf(pdf_text(pdf, n));
             ASSERT_GE(r.size(), 2) << name << " page " << n << ": " << r.join(QLatin1Char('|')).toStdString();
-            if (n == seiten || blockanfang.match(rumpf(pdf_seite(pdf, n + 1)).value(0)).hasMatch()) continue;
+            if (n == seiten || blockanfang.match(rumpf(pdf_text(pdf, n + 1)).value(0)).hasMatch()) continue;
             EXPECT_FALSE(koepfe.contains(r.last())) << name << " page " << n << " ends with the heading " << r.last().toStdString();
         }
     }
@@ -623,11 +623,11 @@ TEST_F(Datenblaetter_Test, EveryKindPrintsOneInstallationToAPage)
         drucken(p);
         ASSERT_EQ(jobs_.size(), 1) << f.name;
         ASSERT_EQ(pdf_seiten(jobs_[0]), f.seiten) << f.name;
-        EXPECT_EQ(rumpf(pdf_seite(jobs_[0], 1)).value(0), QString::fromUtf8(f.erste_zeile)) << f.name;
+        EXPECT_EQ(rumpf(pdf_text(jobs_[0], 1)).value(0), QString::fromUtf8(f.erste_zeile)) << f.name;
         seiten_pruefen(jobs_[0], ueberschriften(p->Grid1()), f.name);
         if (f.seiten < 2) continue;
         // The second tank on a page of its own, its block whole.
-        const QStringList zweite = rumpf(pdf_seite(jobs_[0], 2));
+        const QStringList zweite = rumpf(pdf_text(jobs_[0], 2));
         EXPECT_EQ(zweite.value(0), QStringLiteral("Behälter-Nr. 2"));
         EXPECT_EQ(zweite.value(zweite.size() - 1), QStringLiteral("Bemerkung"));
     }
