@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* Kind_DB = "VELTRANA_ROHR_KIND_DB";
-constexpr const char* Kind_Export = "VELTRANA_ROHR_KIND_EXPORT";
 
 class RohrExportAbgewuergt : public RohrTest {
 protected:
@@ -22,8 +20,8 @@ protected:
 // exports, and at the cancel question after the first line says so and waits to be killed.
 TEST_F(RohrExportAbgewuergt, Kindprozess)
 {
-    if (qEnvironmentVariable(Kind_DB).isEmpty()) GTEST_SKIP() << "only as the child of NaechsterExportEntferntDieResteDesAbgewuergten";
-    ASSERT_TRUE(Abwuergen::Kind_verbinden(Kind_DB, Kind_Export));
+    if (!Abwuergen::Ist_Kind()) GTEST_SKIP() << "only as the child of NaechsterExportEntferntDieResteDesAbgewuergten";
+    ASSERT_TRUE(Abwuergen::Kind_verbinden());
     Abwuergen::Kind_vorbereiten();
     Rohrleitung::Tabelle_exportieren();
 }
@@ -31,15 +29,9 @@ TEST_F(RohrExportAbgewuergt, Kindprozess)
 TEST_F(RohrExportAbgewuergt, NaechsterExportEntferntDieResteDesAbgewuergten)
 {
     for (int16_t m = 1; m <= 3; ++m) anlage(QStringLiteral("00012345"), 17, m);
-    const QString db = Module1::DB_Name;
-    Datenbank::DB_trennen();
-
     QProcess kind;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(Kind_DB), db);
-    env.insert(QString::fromLatin1(Kind_Export), Module1::Pfad_Export);
     QByteArray ausgabe;
-    ASSERT_TRUE(Abwuergen::bis_mittendrin(kind, QStringLiteral("RohrExportAbgewuergt.Kindprozess"), env, &ausgabe)) << ausgabe.toStdString();
+    ASSERT_TRUE(Abwuergen::bis_mittendrin(kind, QStringLiteral("RohrExportAbgewuergt.Kindprozess"), &ausgabe)) << ausgabe.toStdString();
     const QStringList laufend = reste();
     ASSERT_EQ(laufend.size(), 1);
 

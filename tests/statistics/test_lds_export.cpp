@@ -1,7 +1,6 @@
 // The statistics-office return as a clerk makes it: options typed, "Export" clicked, the
 // month's file of 90-character lines read back byte for byte.
 #include "database/Verwaltung.h"
-#include "frame/Balken.h"
 #include "statistics/LDS.h"
 #include "statistics/LDS_Zeile.h"
 #include "statistics/LDS_Hilfen.h"
@@ -13,13 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QProcess>
-#include <QTimer>
 
 namespace {
 
 const QString Strich31(31, QLatin1Char('-'));
-constexpr const char* Kind_DB = "VELTRANA_LDS_KIND_DB";
-constexpr const char* Kind_Export = "VELTRANA_LDS_KIND_EXPORT";
 
 // A line from its fields; each line of the file has 90 characters.
 QString zeile(std::initializer_list<QString> felder)
@@ -51,19 +47,6 @@ protected:
         QFile f(monatsdatei());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
-    }
-    // Esc in the progress window as soon as the run has opened it.
-    static void esc_im_fortschritt()
-    {
-        auto versuch = std::make_shared<std::function<void(int)>>();
-        *versuch = [versuch](int rest) {
-            if (Balken* b = Balken::offen()) {
-                QTest::keyClick(b, Qt::Key_Escape);
-                return;
-            }
-            if (rest > 0) QTimer::singleShot(0, [versuch, rest] { (*versuch)(rest - 1); });
-        };
-        QTimer::singleShot(0, [versuch] { (*versuch)(1000); });
     }
     QStringList exportordner() const { return QDir(Module1::Pfad_Export).entryList(QDir::Files); }
 
@@ -291,7 +274,7 @@ TEST_F(LDSExport, AbbruchMitEscLaesstDieFruehereDateiGanz)
         SCOPED_TRACE(antwort);
         meldungen.clear();
         QByteArray mittendrin;
-        esc_im_fortschritt();
+        Abwuergen::Esc_im_Fortschritt();
         Module1::Antworter_setzen([&](const QString& text, int16_t stil, const QString& titel, QString&) -> int16_t {
             meldungen.push_back({text, titel, stil});
             if (!text.endsWith(QStringLiteral("abbrechen ?"))) return 6;
@@ -322,8 +305,8 @@ TEST_F(LDSExport, AbbruchMitEscLaesstDieFruehereDateiGanz)
 // and, at the cancel question after the first line, says so and waits to be killed.
 TEST_F(LDSExport, Kindprozess)
 {
-    if (qEnvironmentVariable(Kind_DB).isEmpty()) GTEST_SKIP() << "only as the child of AbgewuergtLaesstDieFruehereDateiGanz";
-    ASSERT_TRUE(Abwuergen::Kind_verbinden(Kind_DB, Kind_Export));
+    if (!Abwuergen::Ist_Kind()) GTEST_SKIP() << "only as the child of AbgewuergtLaesstDieFruehereDateiGanz";
+    ASSERT_TRUE(Abwuergen::Kind_verbinden());
     auto w = fenster_mit({"1"});
     Abwuergen::Kind_vorbereiten();
     QTest::mouseClick(w->Command1(4), Qt::LeftButton);
@@ -334,15 +317,9 @@ TEST_F(LDSExport, AbgewuergtLaesstDieFruehereDateiGanz)
     tank_mit_zwei_kammern();
     const QByteArray frueher = "frueher\r\n";
     frueherer_export(frueher);
-    const QString db = Module1::DB_Name;
-    Datenbank::DB_trennen();
-
     QProcess kind;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(Kind_DB), db);
-    env.insert(QString::fromLatin1(Kind_Export), Module1::Pfad_Export);
     QByteArray ausgabe;
-    ASSERT_TRUE(Abwuergen::bis_mittendrin(kind, QStringLiteral("LDSExport.Kindprozess"), env, &ausgabe)) << ausgabe.toStdString();
+    ASSERT_TRUE(Abwuergen::bis_mittendrin(kind, QStringLiteral("LDSExport.Kindprozess"), &ausgabe)) << ausgabe.toStdString();
     kind.kill();
     ASSERT_TRUE(kind.waitForFinished(10000));
 

@@ -14,16 +14,23 @@
 
 namespace Abwuergen {
 
-bool Kind_verbinden(const char* db_variable, const char* export_variable)
+namespace {
+const char* const Kind_DB = "VELTRANA_KIND_DB";
+const char* const Kind_Export = "VELTRANA_KIND_EXPORT";
+} // namespace
+
+bool Ist_Kind() { return !qEnvironmentVariable(Kind_DB).isEmpty(); }
+
+bool Kind_verbinden()
 {
     Datenbank::DB_trennen();
-    Module1::DB_Name = qEnvironmentVariable(db_variable);
+    Module1::DB_Name = qEnvironmentVariable(Kind_DB);
     Datenbank::DB_verbinden(1);
-    Module1::Pfad_Export = qEnvironmentVariable(export_variable);
+    Module1::Pfad_Export = qEnvironmentVariable(Kind_Export);
     return Datenbank::DB_verbunden;
 }
 
-void Kind_vorbereiten()
+void Esc_im_Fortschritt()
 {
     auto versuch = std::make_shared<std::function<void(int)>>();
     *versuch = [versuch](int rest) {
@@ -34,6 +41,11 @@ void Kind_vorbereiten()
         if (rest > 0) QTimer::singleShot(0, [versuch, rest] { (*versuch)(rest - 1); });
     };
     QTimer::singleShot(0, [versuch] { (*versuch)(1000); });
+}
+
+void Kind_vorbereiten()
+{
+    Esc_im_Fortschritt();
     Module1::Antworter_setzen([](const QString& text, int16_t, const QString&, QString&) -> int16_t {
         if (text.endsWith(QStringLiteral("abbrechen ?"))) {
             std::cout << "mittendrin" << std::endl;
@@ -43,9 +55,13 @@ void Kind_vorbereiten()
     });
 }
 
-bool bis_mittendrin(QProcess& kind, const QString& filter, const QProcessEnvironment& env, QByteArray* ausgabe)
+bool bis_mittendrin(QProcess& kind, const QString& filter, QByteArray* ausgabe)
 {
-    QProcessEnvironment e = env;
+    const QString db = Module1::DB_Name;
+    Datenbank::DB_trennen();
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QString::fromLatin1(Kind_DB), db);
+    e.insert(QString::fromLatin1(Kind_Export), Module1::Pfad_Export);
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     kind.setProcessEnvironment(e);
     kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});

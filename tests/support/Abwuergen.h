@@ -6,15 +6,20 @@
 
 namespace Abwuergen {
 
-// The child's side, first: connects to the database and takes the export folder the parent
-// named in the two environment variables. False when the connection fails.
-bool Kind_verbinden(const char* db_variable, const char* export_variable);
+// The child's side: true in the child the parent started (its test runs only there).
+bool Ist_Kind();
+// The child's side, first: connects to the parent's database and takes its export folder.
+// False when the connection fails.
+bool Kind_verbinden();
 
-// The child's side, before it starts the job: Esc in the progress window as soon as the job
-// opens it, and at the cancel question "mittendrin" on the output, then a long wait.
+// Esc in the progress window as soon as the job opens it.
+void Esc_im_Fortschritt();
+// The child's side, before it starts the job: Esc in the progress window, and at the cancel
+// question "mittendrin" on the output, then a long wait.
 void Kind_vorbereiten();
-// Starts this program running the test filter with the environment, and waits until the child
-// stands at its cancel question. False (with the child's output) when it never got there.
-bool bis_mittendrin(QProcess& kind, const QString& filter, const QProcessEnvironment& env, QByteArray* ausgabe = nullptr);
+// The parent's side: closes this program's connection, starts this program running the test
+// filter on the same database and export folder, and waits until the child stands at its cancel
+// question. False (with the child's output) when it never got there.
+bool bis_mittendrin(QProcess& kind, const QString& filter, QByteArray* ausgabe = nullptr);
 
 } // namespace Abwuergen
