@@ -31,9 +31,16 @@ protected:
         return [speichern, art] { Einfuegen<Satz>{speichern, art}(1); };
     }
     QCalendarWidget* kalender() const { return w->MonthView1(); }
+    // A key where the keyboard sends it: the open calendar holds the focus.
+    void taste(Qt::Key k)
+    {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f && (f == kalender() || kalender()->isAncestorOf(f)));
+        QTest::keyClick(f, k);
+    }
     void schliessen()
     {
-        if (kalender()->isVisible()) QTest::keyClick(kalender(), Qt::Key_Escape);
+        if (kalender()->isVisible()) taste(Qt::Key_Escape);
         ASSERT_FALSE(kalender()->isVisible());
     }
 };
@@ -90,7 +97,7 @@ TEST_F(KalenderSeiten, JedeSeiteOeffnetDenKalenderAnIhrenDatumsfeldern)
             const QDate d(2004, 3, tag++);
             kalender()->setSelectedDate(d);
             Vorgaenge::Daten_geaendert = false;
-            emit kalender()->activated(d);
+            taste(Qt::Key_Return);
             EXPECT_FALSE(kalender()->isVisible());
             EXPECT_EQ(text(f), d.toString(QStringLiteral("dd.MM.yyyy"))) << "Knopf " << knopf;
             EXPECT_TRUE(Vorgaenge::Daten_geaendert) << "Knopf " << knopf;

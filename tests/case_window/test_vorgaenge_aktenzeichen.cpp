@@ -28,6 +28,8 @@ struct Format {
 const Format Formate[] = {
     {"MitFormat", "000-00000", "0000", QStringLiteral("000-05678"), QStringLiteral("0002")},
     {"OhneFormat", "", "", QStringLiteral("5678"), QStringLiteral("2")},
+    // A case-number picture with a separator: the heads read the number back through it.
+    {"MitTrenner", "000-00000", "00/00", QStringLiteral("000-05678"), QStringLiteral("00/02")},
 };
 
 void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
@@ -96,8 +98,15 @@ TEST_P(Aktenzeichen, JedesFensterZeigtDieNummerFormatiertUndArbeitetMitDemGewaeh
     EXPECT_EQ(st->LabelAZ()->text(), f.az);
     EXPECT_EQ(st->LabelNr()->text(), f.nr);
     EXPECT_EQ(st->Text0(2)->text(), QStringLiteral("Altdorf"));
-    st->Combo()->setCurrentIndex(1);
-    emit st->Combo()->activated(1);
+    // The second way of counting, picked with the keyboard in the focused box.
+    ASSERT_EQ(st->Combo()->currentIndex(), 0);
+    haupt->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haupt.get()));
+    st->Combo()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), st->Combo());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(st->Combo()->currentIndex(), 1);
     QTest::mouseClick(st->Check1(1), Qt::LeftButton, {}, QPoint(6, st->Check1(1)->height() / 2));
     ASSERT_TRUE(st->Check1(1)->isChecked());
     QTest::mouseClick(st->Command1(), Qt::LeftButton);
