@@ -153,11 +153,20 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
     // Each row as high as its highest cell: a text wraps within its column, a line feed starts
     // a new line, so no cell runs into the row below.
     const double zeile_zelle = QFontMetricsF(f_zelle).height();
+    // A Latin-1 cell without a line feed that is short enough to fit even in the font's widest
+    // character takes one line: only the others are laid out.
+    const double eine_zeile = text_hoehe(f_zelle, 1000, QStringLiteral("X"));
+    const double breitestes_zeichen = QFontMetricsF(f_zelle).maxWidth();
     auto hoehe_von = [&](int z, bool kopfzeile) {
         double h = zeile_zelle;
         for (size_t i = 0; i < spalten_liste.size(); ++i) {
-            const QString t = text(kopfzeile ? 0 : z, spalten_liste[i]);
+            const QString& t = text(kopfzeile ? 0 : z, spalten_liste[i]);
             if (t.isEmpty() || (!kopfzeile && zellart(z, spalten_liste[i]) == Zellart::Haken)) continue;
+            if (!kopfzeile && static_cast<double>(t.size()) * breitestes_zeichen <= breiten[i] - 6 - 2 && !t.contains(QLatin1Char('\n'))
+                && QtPrivate::isLatin1(QStringView(t))) {
+                h = std::max(h, eine_zeile);
+                continue;
+            }
             h = std::max(h, text_hoehe(kopfzeile ? f_kopf : f_zelle, breiten[i] - 6, t));
         }
         return h + 6;
