@@ -157,11 +157,12 @@ void TabellenModell::zeilen_intern(int n)
     }
 }
 
-// Every column holding a cell for each row, for the work that moves or drops whole rows.
+// Every column that holds cells holding one for each row, for the work that moves whole rows;
+// a column no row fills stays without cells.
 void TabellenModell::auffuellen()
 {
     for (Spalte& s : spalten_)
-        if (s.texte.size() < zeilen_) s.texte.resize(zeilen_);
+        if (!s.texte.isEmpty() && s.texte.size() < zeilen_) s.texte.resize(zeilen_);
 }
 
 // A new attribute vector of a column, holding a cell for each row.
@@ -353,7 +354,9 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
 {
     if (spalte < 0 || spalte >= static_cast<int>(spalten_.size()) || zeilen_ < 2) return;
     auffuellen();
-    const auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
+    // The key column is read for every row, also where no row fills it.
+    auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
+    if (texte.size() < zeilen_) texte.resize(zeilen_);
     const auto n = static_cast<size_t>(zeilen_);
     std::vector<int> perm(n);
     std::iota(perm.begin(), perm.end(), 0);
