@@ -2,6 +2,7 @@
 // overview, which links every help page, while a window of the workspace keeps its own page;
 // the protocol opens in the office word processor, or, with no office folder set, with the
 // desktop's application for text files.
+#include "support/Tastatur.h"
 #include "app/ZEL.h"
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
@@ -37,15 +38,7 @@ protected:
         QApplication::processEvents();
         Umgebung::TearDown();
     }
-    // F1 where the keyboard sends it: the focus widget, else the active window.
-    static void f1()
-    {
-        QWidget* ziel = QApplication::focusWidget();
-        if (!ziel) ziel = QApplication::activeWindow();
-        ASSERT_NE(ziel, nullptr);
-        QTest::keyClick(ziel, Qt::Key_F1);
-        QApplication::processEvents();
-    }
+    static void f1() { ASSERT_TRUE(Tastatur::Taste(Qt::Key_F1)); }
     static QString hilfe()
     {
         Hilfefenster* h = Hilfefenster::instanz();

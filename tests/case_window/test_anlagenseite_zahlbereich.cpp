@@ -2,6 +2,7 @@
 // cannot hold is refused on leaving the field and again by F8, with the field's message, the
 // focus kept in it and nothing written; the largest value the column holds is saved. The keys go
 // where a keyboard sends them, to the focused field.
+#include "support/Tastatur.h"
 #include "Anlagenseite_Test.h"
 
 namespace {
@@ -12,8 +13,7 @@ protected:
     void taste(QWidget* feld, Qt::Key k, const std::string& fall)
     {
         ASSERT_EQ(QApplication::focusWidget(), feld) << fall;
-        QTest::keyClick(QApplication::focusWidget(), k);
-        QApplication::processEvents();
+        ASSERT_TRUE(Tastatur::Taste(k));
     }
     QStringList zeilen(const char* tabelle) { return werte(QStringLiteral("SELECT * FROM ") + QString::fromUtf8(tabelle)); }
 };

@@ -2,6 +2,7 @@
 // case opened by F5 and Enter alone, then F7, F5 and F10 right after loading and after a tab
 // click in read mode. Every key goes where a keyboard sends it: to the widget holding the
 // focus, or to the active window when none does.
+#include "support/Tastatur.h"
 #include "app/ZEL.h"
 #include "case_window/Vorgaenge.h"
 #include "catalogues/Staedte.h"
@@ -61,19 +62,8 @@ protected:
         Umgebung::TearDown();
     }
 
-    // Where a key goes: the focus widget, else the active window.
-    static QWidget* ziel()
-    {
-        QWidget* f = QApplication::focusWidget();
-        return f ? f : QApplication::activeWindow();
-    }
-    static void taste(Qt::Key k)
-    {
-        QWidget* w = ziel();
-        ASSERT_NE(w, nullptr);
-        QTest::keyClick(w, k);
-        QApplication::processEvents();
-    }
+    static QWidget* ziel() { return Tastatur::Ziel(); }
+    static void taste(Qt::Key k) { ASSERT_TRUE(Tastatur::Taste(k)); }
 
     // Datei -> Vorgänge, then F5 and Enter: the first (only) case of the list is loaded.
     Vorgaenge* fall_per_tastatur()

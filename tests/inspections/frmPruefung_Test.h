@@ -2,6 +2,7 @@
 // Fixture of the inspection-window tests: a first-start database with case 1234/1, the case
 // window loaded on it, and the window register showing windows one instance each, as the main
 // window does.
+#include "support/Tastatur.h"
 #include "case_window/Vorgaenge_Test.h"
 #include "filling_stations/Abfuellplatz.h"
 #include "frame/Fensterregister.h"
@@ -154,11 +155,18 @@ protected:
         QTest::keyClick(e, Qt::Key_Tab);
         QApplication::processEvents();
     }
+    // The clerk goes into f (back into its window first, as a click does) and presses k: the
+    // key goes where the keyboard sends it.
     static void taste(QWidget* f, Qt::Key k)
     {
+        if (QApplication::activeWindow() != f->window()) {
+            f->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
+        }
         f->setFocus();
-        QTest::keyClick(f, k);
         QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        ASSERT_TRUE(Tastatur::Taste(k));
     }
 
     std::map<QString, QPointer<QWidget>> offen_;

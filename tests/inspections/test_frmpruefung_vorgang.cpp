@@ -2,6 +2,7 @@
 // its own inspections and number), its saves and its letter stay with that case while the case
 // window loads another; a typed inspection is offered for saving before another installation
 // is loaded.
+#include "support/Tastatur.h"
 #include "frmPruefung_Test.h"
 #include "app/ZEL.h"
 #include "printing/frmPreview.h"
@@ -62,10 +63,8 @@ protected:
     }
     static void druecken(Qt::Key k)
     {
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
-        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(Tastatur::Taste(k));
     }
     static QString blatttext(const Datenblatt::Blatt& b)
     {

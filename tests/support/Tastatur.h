@@ -1,0 +1,25 @@
+#pragma once
+// Keys where a keyboard sends them: to the focus widget, else to the active window.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace Tastatur {
+
+inline QWidget* Ziel()
+{
+    QWidget* f = QApplication::focusWidget();
+    return f ? f : QApplication::activeWindow();
+}
+
+// A key to Ziel(), then the events it caused; false when no window has the keyboard.
+inline bool Taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QWidget* w = Ziel();
+    if (!w) return false;
+    QTest::keyClick(w, k, m);
+    QApplication::processEvents();
+    return true;
+}
+
+} // namespace Tastatur
