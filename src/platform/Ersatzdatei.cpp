@@ -53,8 +53,15 @@ int Ersatzdatei::Reste_entfernen(const QString& ziel)
     const QFileInfo info(ziel);
     const QString name = info.fileName();
     const QDir ordner = info.absoluteDir();
+    // Only the names of this target's temporaries are listed, not the whole folder: every write
+    // comes here. Wildcard characters of the name stand for themselves.
+    QString muster;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[')) muster += QLatin1Char('[') + c + QLatin1Char(']');
+        else muster += c;
+    }
     int entfernt = 0;
-    for (const QString& eintrag : ordner.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& eintrag : ordner.entryList({muster + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
         if (!temporaer_zu(eintrag, name)) continue;
         const QString pfad = ordner.filePath(eintrag);
         QFile f(pfad);

@@ -85,4 +85,15 @@ TEST_F(ErsatzdateiReste, NaechstesSchreibenEntferntNurVerwaisteReste)
     EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("Rohrleitung.txt.Ordner"))).isDir());
 }
 
+// A target whose name holds wildcard characters finds its own leftovers, and only those.
+TEST_F(ErsatzdateiReste, NamenMitPlatzhalterzeichen)
+{
+    const QString name = QStringLiteral("Liste [2]*?.txt");
+    anlegen(name + QStringLiteral(".Ab12Cd"));
+    anlegen(QStringLiteral("Liste 2xy.txt.Ab12Cd"));
+    anlegen(QStringLiteral("Liste [2]ab.txt.Ab12Cd"));
+    EXPECT_EQ(Plattform::Ersatzdatei::Reste_entfernen(pfad(name)), 1);
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("Liste 2xy.txt.Ab12Cd"), QStringLiteral("Liste [2]ab.txt.Ab12Cd")}));
+}
+
 } // namespace
