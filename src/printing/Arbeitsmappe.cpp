@@ -18,12 +18,12 @@ namespace Arbeitsmappe {
 
 namespace {
 
-// The spreadsheet's name of a cell: column letters and row number from 1 ("B12").
+// The spreadsheet's name of a cell ("B12"), zero-based row and column as the library counts.
 QString zellname(int zeile, int spalte)
 {
-    QString buchstaben;
-    for (int s = spalte + 1; s > 0; s = (s - 1) / 26) buchstaben.prepend(QChar(u'A' + (s - 1) % 26));
-    return buchstaben + QString::number(zeile + 1);
+    char name[LXW_MAX_CELL_NAME_LENGTH];
+    lxw_rowcol_to_cell(name, static_cast<lxw_row_t>(zeile), static_cast<lxw_col_t>(spalte));
+    return QString::fromLatin1(name);
 }
 
 // Cut to the cell's limit, never inside a surrogate pair.
@@ -76,11 +76,12 @@ private:
     std::map<std::tuple<bool, bool, Ausrichtung, bool>, lxw_format*> formate_;
 };
 
-void gekuerzt_melden(const QString& datei)
+// The cells cut to Max_Zeichen, as the spreadsheet names them ("B12"), told after the write.
+void gekuerzt_melden(const QString& datei, const QStringList& gekuerzt)
 {
     constexpr int Genannt = 10;
-    QString zellen = QStringList(Gekuerzt.mid(0, Genannt)).join(QStringLiteral(", "));
-    if (Gekuerzt.size() > Genannt) zellen += QStringLiteral(" und %1 weitere").arg(Gekuerzt.size() - Genannt);
+    QString zellen = QStringList(gekuerzt.mid(0, Genannt)).join(QStringLiteral(", "));
+    if (gekuerzt.size() > Genannt) zellen += QStringLiteral(" und %1 weitere").arg(gekuerzt.size() - Genannt);
     // Shown while the caller's hourglass is up: the clerk gets the normal pointer to answer.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     Module1::Meldung_anzeigen(QStringLiteral("Die Arbeitsmappe ") + QDir::toNativeSeparators(datei)
@@ -98,7 +99,7 @@ bool Speichern(const QString& datei, const QString& blatt, int zeilen, int spalt
                const std::vector<double>& breiten, const std::vector<double>& hoehen)
 {
     Fehler.clear();
-    Gekuerzt.clear();
+    QStringList gekuerzt;
     const auto scheitern = [&datei](const QString& warum) {
         Fehler = QStringLiteral("Die Datei ") + QDir::toNativeSeparators(datei) + QStringLiteral(" kann nicht geschrieben werden: ") + warum;
         return false;
@@ -146,7 +147,7 @@ bool Speichern(const QString& datei, const QString& blatt, int zeilen, int spalt
             }
             if (c.text.size() > Max_Zeichen) {
                 c.text = kuerzen(c.text);
-                Gekuerzt << zellname(z, s);
+                gekuerzt << zellname(z, s);
             }
             const QByteArray b = c.text.toUtf8();
             fehler = worksheet_write_string(tabelle, zeile, spalte, b.constData(), format);
@@ -159,7 +160,7 @@ bool Speichern(const QString& datei, const QString& blatt, int zeilen, int spalt
     if (fehler) return scheitern(grund(fehler, 0));
     if (ende) return scheitern(grund(ende, systemfehler));
     if (!ersatz.uebernehmen()) return scheitern(ersatz.fehler());
-    if (!Gekuerzt.isEmpty()) gekuerzt_melden(datei);
+    if (!gekuerzt.isEmpty()) gekuerzt_melden(datei, gekuerzt);
     return true;
 }
 

@@ -27,8 +27,6 @@ constexpr int Max_Zeichen = 32767;
 
 // Why the last workbook could not be written, naming the file; empty after a success.
 inline QString Fehler;
-// The cells the last workbook had to cut to Max_Zeichen, as the spreadsheet names them ("B12").
-inline QStringList Gekuerzt;
 
 // "Excel Export fehlgeschlagen !" and, on the next line, why (Fehler).
 QString Fehlermeldung();
