@@ -25,6 +25,9 @@ namespace Datenbank::Tabellentext {
 
 namespace {
 
+// The characters a field of a text file carries masked: the separator, line ends and the escape.
+bool zu_maskieren(QChar c) { return c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('%'); }
+
 QString fest(const QString& s, int breite)
 {
     QString f = Zeichen::Links(s, breite);
@@ -517,11 +520,8 @@ private:
     // The field that begins at z[anfang] masked in place; most hold nothing to mask and stay.
     static void maskieren_ab(QString& z, qsizetype anfang)
     {
-        const auto besonders = [](QChar c) {
-            return c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('%');
-        };
         const QStringView feld = QStringView(z).sliced(anfang);
-        if (std::none_of(feld.begin(), feld.end(), besonders)) return;
+        if (std::none_of(feld.begin(), feld.end(), zu_maskieren)) return;
         const QString maskiert = Feld_maskieren(feld.toString());
         z.resize(anfang);
         z += maskiert;
@@ -619,10 +619,7 @@ QVariant Bindewert(const Spalte& s, const QString& feld)
 
 QString Feld_maskieren(const QString& feld)
 {
-    const auto besonders = [](QChar c) {
-        return c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('%');
-    };
-    if (std::none_of(feld.begin(), feld.end(), besonders)) return feld;
+    if (std::none_of(feld.begin(), feld.end(), zu_maskieren)) return feld;
     QString z;
     z.reserve(feld.size());
     for (qsizetype i = 0; i < feld.size(); ++i) {
