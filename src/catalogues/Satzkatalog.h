@@ -115,14 +115,19 @@ struct Satzkatalog {
     {
         Tabellenjobs::Sanduhr sanduhr;
         Fenster4* f = Listenjobs::Auswahl_beginnen(aufrufer, titel, {{0, QStringLiteral("Nr"), nr_breite}});
-        for (size_t j = 0; j < editor.size(); ++j) f->FensterBeschriftung(static_cast<int>(j) + 1, editor[j].kopf, editor[j].breite);
+        // Each column's field is looked up once, not for every row.
+        std::vector<const Satzfelder::Feld*> felder;
+        for (size_t j = 0; j < editor.size(); ++j) {
+            f->FensterBeschriftung(static_cast<int>(j) + 1, editor[j].kopf, editor[j].breite);
+            felder.push_back(&feld(editor[j]));
+        }
         for (;;) {
             lesen(satz);
             if (Datenbank::Daten_Ende) break;
             f->FensterInhalt(0, QString::number(satz.Nr));
             for (size_t j = 0; j < editor.size(); ++j) {
-                const Satzfelder::Feld& e = feld(editor[j]);
-                f->FensterInhalt(static_cast<int>(j) + 1, e.lesen(ort(satz, editor[j])).trimmed(), -1, -1, editor[j].laenge);
+                const Satzfelder::Feld& e = *felder[j];
+                f->FensterInhalt(static_cast<int>(j) + 1, e.lesen(reinterpret_cast<const char*>(&satz) + e.versatz).trimmed(), -1, -1, editor[j].laenge);
             }
             f->PosPlus();
         }
