@@ -12,10 +12,31 @@
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 class LDSTest : public AnlagenTest {
 protected:
+    // The month's file in the export folder, its bytes, and an earlier export of the month.
+    static QString monatsdatei()
+    {
+        return Module1::Pfad_Export + QLatin1Char('/') + QStringLiteral("ZELLDS") + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
+               + QStringLiteral(".txt");
+    }
+    static QByteArray datei()
+    {
+        QFile f(monatsdatei());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void frueherer_export(const QByteArray& inhalt)
+    {
+        QDir().mkpath(Module1::Pfad_Export);
+        QFile f(monatsdatei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
     static void stadt(const char* az, const char* name)
     {
         Staedte::Satz_Staedte s;

@@ -31,23 +31,6 @@ QString leer(int breite) { return QString(breite, QLatin1Char(' ')); }
 
 class LDSExport : public LDSTest {
 protected:
-    QString monatsdatei() const
-    {
-        return Module1::Pfad_Export + QLatin1Char('/') + QStringLiteral("ZELLDS") + QDate::currentDate().toString(QStringLiteral("yyyyMM"))
-               + QStringLiteral(".txt");
-    }
-    QByteArray datei() const
-    {
-        QFile f(monatsdatei());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void frueherer_export(const QByteArray& inhalt)
-    {
-        QDir().mkpath(Module1::Pfad_Export);
-        QFile f(monatsdatei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
     QStringList exportordner() const { return QDir(Module1::Pfad_Export).entryList(QDir::Files); }
 
     // "Export" clicked and its question answered with OK.

@@ -20,14 +20,8 @@ TEST_F(LDSPlatteVoll, ProtokollNenntDateiUndGrund)
     fall("12345", 1, "");
     // About 9 KB of lines, far more than the protocol holds.
     for (int16_t m = 1; m <= 100; ++m) rohrleitung({"12345", 1, m, "1990"});
-    const QString pfad = QDir::toNativeSeparators(Module1::Pfad_Export + QLatin1Char('/') + QStringLiteral("ZELLDS")
-                                                  + QDate::currentDate().toString(QStringLiteral("yyyyMM")) + QStringLiteral(".txt"));
-    QDir().mkpath(Module1::Pfad_Export);
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("frueher\r\n");
-    }
+    const QString pfad = QDir::toNativeSeparators(monatsdatei());
+    frueherer_export("frueher\r\n");
     auto w = fenster_mit({"1"});
     antworten({6});
 
@@ -37,9 +31,7 @@ TEST_F(LDSPlatteVoll, ProtokollNenntDateiUndGrund)
         QTest::mouseClick(w->Command1(4), Qt::LeftButton);
     }
 
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "frueher\r\n");
+    EXPECT_EQ(datei(), "frueher\r\n");
     EXPECT_EQ(QDir(Module1::Pfad_Export).entryList(QDir::Files), QStringList{QFileInfo(pfad).fileName()});
     ASSERT_FALSE(meldungen.empty());
     EXPECT_TRUE(meldungen.back().text.startsWith(QStringLiteral("0 it NRW Datensätze exportiert !\r1 Fehler aufgetreten"))) << meldungen.back().text.toStdString();
