@@ -16,7 +16,7 @@ constexpr Formular::Steuerelement Tabelle[] = {
     {A::Schaltflaeche, "F4_Fenster0", 1, "Frame0(0)", 5880, 240, 350, 300, nullptr, "F4-Fenster Filterkriterien", 0},
     {A::Beschriftung, "Label0", 2, "Frame0(0)", 3720, 600, 735, 255, "Amt:", nullptr, 0},
     {A::Textfeld, "Text0", 2, "Frame0(0)", 4320, 600, 1500, 285, nullptr, nullptr, 25},
-    {A::Beschriftung, "Label0", 3, "Frame0(0)", 720, 600, 255, 255, "AZ:", nullptr, 0},
+    {A::Beschriftung, "Label0", 3, "Frame0(0)", 720, 600, 360, 255, "AZ:", nullptr, 0},
     {A::Textfeld, "LabelAZ", -1, "Frame0(0)", 1080, 600, 1095, 255, nullptr, nullptr, 0},
     {A::Beschriftung, "Label9", -1, "Frame0(0)", 2160, 600, 255, 255, " /", nullptr, 0},
     {A::Textfeld, "LabelNr", -1, "Frame0(0)", 2400, 600, 1335, 255, nullptr, nullptr, 0},

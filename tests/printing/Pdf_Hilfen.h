@@ -14,7 +14,14 @@ inline QString pdf_text(const QString& pfad, int seite = 0)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), argumente << pfad << QStringLiteral("-"));
     p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // A font with ligatures prints "fl" as one glyph, which pdftotext hands back as U+FB02:
+    // the clerk reads the letters, so do the tests.
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0xFB00 && c <= 0xFB06) text.replace(i, 1, text.mid(i, 1).normalized(QString::NormalizationForm_KC));
+    }
+    return text;
 }
 
 inline int pdf_seiten(const QString& pfad)
