@@ -249,6 +249,29 @@ TEST_F(WiedervorlageTest, JedeArtMitUndOhneErstesMedium)
                            "L1|Anhörung|Heizöl|1|0", "R1|Anhörung||0|0", "R2|Anhörung||0|0", "S1|Anhörung||0|0", "S2|Anhörung||0|0"}));
 }
 
+// "Regelmäßige Überprüfungen" lists an installation without follow-up type whose next
+// inspection is due by the date, and also one without such an inspection that has a follow-up
+// date of its own.
+TEST_F(WiedervorlageTest, RegelmaessigeUeberpruefungenMitEigenemWiedervorlagedatum)
+{
+    const QString leer;
+    anlage(QLatin1Char('H'), AZ, 1, 1, leer, QStringLiteral("05.05.2027"));   // no inspection, own date
+    anlage(QLatin1Char('H'), AZ, 1, 2, leer, leer);                            // no inspection, no date
+    anlage(QLatin1Char('H'), AZ, 1, 3, leer, leer);                            // next inspection due
+    pruefung(QLatin1Char('H'), AZ, 1, 3, QStringLiteral("01.06.2024"), QStringLiteral("01.06.2026"));
+    anlage(QLatin1Char('H'), AZ, 1, 4, leer, QStringLiteral("05.05.2027"));   // next inspection later, own date
+    pruefung(QLatin1Char('H'), AZ, 1, 4, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2027"));
+    anlage(QLatin1Char('H'), AZ, 1, 5, leer, leer);                            // next inspection later, no date
+    pruefung(QLatin1Char('H'), AZ, 1, 5, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2027"));
+    anlage(QLatin1Char('H'), AZ, 1, 6, QStringLiteral("Mahnung"), QStringLiteral("05.05.2026"));   // a type of its own
+    oeffnen_wv();
+    kriterien({3}, QStringLiteral("Regelmäßige Überprüfungen"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    QStringList gelistet;
+    for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 4);
+    EXPECT_EQ(gelistet, QStringList({"H1|Regelmäßige Überprüfung", "H3|Regelmäßige Überprüfung", "H4|Regelmäßige Überprüfung"}));
+}
+
 TEST_F(WiedervorlageTest, FehlgeschlageneAnhebungUndLeererSachbearbeiter)
 {
     betreiber(AZ, 5, QStringLiteral("Delta"), [](Betriebsdaten::Satz_Betriebsdaten& s) { s.SBNr = 0; });
