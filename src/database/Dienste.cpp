@@ -59,16 +59,22 @@ void View_erstellen(const QString& view, const QString& tabelle)
             << QStringLiteral("WVL_Rauminhalt") << QStringLiteral("WVL_Batterie") << QStringLiteral("WVL_AnzVolumen")
             << QStringLiteral("WVL_Volumen") << QStringLiteral("WVL_GesVolumen") << QStringLiteral("StandortO")
             << QStringLiteral("StandortU") << QStringLiteral("Überprüfung.Prüfer Prüfer")
-            << QStringLiteral("Überprüfung.Nachprüfung Nachprüfung") << QStringLiteral("Überprüfung.NachprüfungDat NachprüfungDat")
-            << QStringLiteral("Überprüfung.Mängelzuordnung Mängelzuordnung")
+            << QStringLiteral("Überprüfung.Nachprüfung Nachprüfung");
+    // The embedded database keeps dates as ISO text; the letter prints what the view gives, so
+    // there the view gives the inspection's dates as dd.mm.yyyy, like every other date of the row.
+    const auto deutsch = [](const QString& spalte) { return QStringLiteral("strftime('%d.%m.%Y', Überprüfung.") + spalte + QLatin1Char(')'); };
+    const auto datum = [&](const char* spalte) {
+        const QString s = QString::fromUtf8(spalte);
+        return (Eingebettet() ? deutsch(s) : QStringLiteral("Überprüfung.") + s) + QLatin1Char(' ') + s;
+    };
+    spalten << datum("NachprüfungDat") << QStringLiteral("Überprüfung.Mängelzuordnung Mängelzuordnung")
             << QStringLiteral("Überprüfung.Mängeltext Mängeltext") << QStringLiteral("Überprüfung.Empfehlung Empfehlung")
-            << QStringLiteral("Überprüfung.Prüfungdat") << QStringLiteral("Überprüfung.NächstePrüfungDat");
+            << datum("Prüfungdat") << datum("NächstePrüfungDat");
 
     // SB_STA keeps the inspection date as dd.mm.yyyy text; the embedded database compares it
     // with the stored date in that form.
-    const QString pruefdatum = tabelle == QLatin1String("SB_STA") && Eingebettet()
-                                   ? QStringLiteral("strftime('%d.%m.%Y', Überprüfung.Prüfungdat)")
-                                   : QStringLiteral("Überprüfung.Prüfungdat");
+    const QString pruefdatum = tabelle == QLatin1String("SB_STA") && Eingebettet() ? deutsch(QStringLiteral("Prüfungdat"))
+                                                                                  : QStringLiteral("Überprüfung.Prüfungdat");
     SQL_Text = QStringLiteral("CREATE VIEW ") + view + QStringLiteral(" AS SELECT ") + spalten.join(QLatin1Char(','))
                + QStringLiteral(" FROM ") + DB_Praefix.trimmed() + tabelle + QStringLiteral(" LEFT OUTER JOIN Überprüfung ON (")
                + QStringLiteral("WVL_AZ = Überprüfung.AZ AND WVL_Nr = Überprüfung.NR AND WVL_Anlageart = Überprüfung.Anlageart")

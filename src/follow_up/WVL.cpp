@@ -38,8 +38,11 @@ std::optional<Auswahlart> Art_zu(QChar buchstabe)
     w.buchstabe = a->buchstabe;
     w.beschriftung = a->titel;
     w.tabelle = a->tabelle;
-    w.medien_tabelle = a->kindtabelle;
+    const bool tank = w.buchstabe == QLatin1Char('L');
+    if (tank || w.buchstabe == QLatin1Char('A')) w.medien_tabelle = a->kindtabelle;
+    w.kindtabelle = a->kindtabelle;
     w.standort = a->hat_spalte(QStringLiteral("StandortO"));
+    w.brief_standort = tank && w.standort;
     w.herstellernr = a->hat_spalte(QStringLiteral("HerstellerNr"));
     w.rauminhalt = a->hat_spalte(QStringLiteral("Rauminhalt"));
     if (a->kindbeschreibung)
@@ -68,14 +71,14 @@ QString strassenmuster(const QString& text)
 QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool brief)
 {
     const QString t = art.tabelle;
-    const QString m = kinder ? art.medien_tabelle : QString();
+    const QString m = kinder ? art.kindtabelle : QString();
     QStringList spalten;
     for (const char* s : {"AZ", "Nr", "Name", "Vorname", "Anrede", "Titel", "Zusatz", "Strasse", "Hnr", "PLZ", "Stadt", "AP", "LagerOrt",
                           "LagerStr", "LagerHNr", "Wasserschutzgebiet", "Schutzzone", "SBNr"})
         spalten << QStringLiteral("Betriebsdaten.") + QString::fromUtf8(s);
     if (koordinaten) spalten << QStringLiteral("Betriebsdaten.Rechtswert") << QStringLiteral("Betriebsdaten.Hochwert");
     const auto von = [](const QString& tabelle, const char* spalte) { return tabelle + QLatin1Char('.') + QString::fromUtf8(spalte); };
-    if (art.standort) spalten << von(t, "StandortO") << von(t, "StandortU");
+    if (brief ? art.brief_standort : art.standort) spalten << von(t, "StandortO") << von(t, "StandortU");
     else spalten << QStringLiteral("0") << QStringLiteral("0");
     if (art.kammer && kinder) spalten << von(m, "Batterie") << von(m, "AnzVolumen") << von(m, "Volumen") << von(m, "GesVolumen") << von(m, "Rauminhalt");
     else if (brief && art.rauminhalt)
@@ -96,9 +99,12 @@ namespace {
 QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t medium, bool zaehlen = false)
 {
     const QString t = art.tabelle;
-    const QString m = art.medien_tabelle;
+    // A letter takes the first chamber or medium of every kind that has them, the run only
+    // that of tanks and filling stations.
+    const QString m = brief ? art.kindtabelle : art.medien_tabelle;
     const QString p = DB_Praefix.trimmed();
-    QString sql = (zaehlen ? QStringLiteral("SELECT COUNT(*)") : QStringLiteral("SELECT DISTINCT ") + Spalten(art, false, true, brief).join(QLatin1Char(',')))
+    QString sql = (zaehlen ? QStringLiteral("SELECT COUNT(*)")
+                           : QStringLiteral("SELECT DISTINCT ") + Spalten(art, false, !m.isEmpty(), brief).join(QLatin1Char(',')))
                   + QStringLiteral(" FROM ") + p + QStringLiteral("Betriebsdaten,") + p + t;
     QString und = QStringLiteral(" WHERE ");
     if (!m.isEmpty() && brief) {

@@ -47,8 +47,12 @@ struct Auswahlart {
     QChar buchstabe;
     QString beschriftung;      // the kind box's caption
     QString tabelle;
-    QString medien_tabelle;    // first chamber or medium joined; empty: none
+    // The run joins the first chamber or medium of tanks and filling stations only, and leaves
+    // out an installation without it; empty: none.
+    QString medien_tabelle;
+    QString kindtabelle;       // chambers or media of the kind, for letters and lists; empty: none
     bool standort = false;     // the table has StandortO and StandortU
+    bool brief_standort = false;   // a letter carries the site flags (tanks only)
     bool kammer = false;       // the joined table holds the chamber volumes (Batterie ... Rauminhalt)
     bool herstellernr = false; // the table has a manufacturer's-number column HerstellerNr
     bool rauminhalt = false;   // the table holds a volume of its own (Rauminhalt)
@@ -68,7 +72,7 @@ QString Zaehlabfrage(const Satz_WVL& auswahl, const Auswahlart& art);
 // The select list of a letter row: the operator's 18 columns (with koordinaten Rechtswert and
 // Hochwert after SBNr), then the installation's 23. The chamber or medium columns come from the
 // child table only with kinder (constants otherwise); a letter (brief) of a kind with a volume of
-// its own takes that volume.
+// its own takes that volume, and only a tank's letter takes the site flags.
 QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool brief);
 // The same columns for the letter of one installation (medium: its number): the first chamber or
 // medium joined where there is one, the installation's own volume where it has one.

@@ -163,8 +163,8 @@ QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
               : QStringLiteral("NULL, 0, '', '', ");
     // Whether a town row and (a tank) a chamber row were found, for the protocol.
     s += QStringLiteral("Städte.AZ, ") + (tank ? c + QStringLiteral(".Nr") : QStringLiteral("0"));
-    // Only installations of a case with its operator row; one is written also when its town or
-    // chambers are missing: the outer joins then give NULL, which leaves the line's fields blank.
+    // Only installations of a case with its operator row. The town and the chambers are outer
+    // joins, so that a row lacking either comes to the caller, which leaves it out and names it.
     s += QStringLiteral(" FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" JOIN ") + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten"))
          + QStringLiteral(" ON Betriebsdaten.Nr = ") + t + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + t + QStringLiteral(".AZ")
          + QStringLiteral(" LEFT JOIN ") + Tabellenjobs::Praefix(QStringLiteral("Städte")) + QStringLiteral(" ON Städte.AZ = ") + t

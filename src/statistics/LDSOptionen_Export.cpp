@@ -54,7 +54,7 @@ void fehler(const QString& text)
 // 1. Status text, protocol header, the temporary file; the fields and buttons locked.
 // 2. Each kind in the file's order: its rows read one by one, each written as one line; after
 //    every line pending events run, so Esc (progress window) or the window's close box can ask
-//    to stop. A row without town or chamber is written with those fields blank and listed; a
+//    to stop. A row without town row or (a tank) without chamber is left out and listed; a
 //    character the code page lacks is replaced and listed; an installation whose case has no
 //    operator row is left out and listed.
 // 3. Only a run without failure gives the file its month's name, replacing an earlier one of
@@ -123,6 +123,13 @@ void LDSOptionen::LDS_Export()
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
                 fehler(QStringLiteral("Tabelle ") + a->tabelle + QStringLiteral(", Zeile ") + QString::number(Datenbank::Zeilen_Zaehler - 1)
                        + QStringLiteral(": ein Zahlenfeld enthält keine Zahl, die Zeile wurde nicht geschrieben"));
+            } else if (satz.ohne_Stadt || satz.ohne_Kammer) {
+                // The return names a town and (a tank) a chamber on every line: a row without
+                // either is left out and named.
+                const QString bezug = LDS::Bezug(satz).trimmed();
+                if (satz.ohne_Stadt) protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Stadt zum Aktenzeichen, nicht exportiert"));
+                if (satz.ohne_Kammer)
+                    protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": ") + a->wort + QStringLiteral(" ohne Kammer, nicht exportiert"));
             } else {
                 const QString zeile = LDS::Zeile(optionen, laufende_nummer + 1, art.code, satz);
                 QByteArray bytes = Ansi::kodieren(zeile);
@@ -136,14 +143,9 @@ void LDSOptionen::LDS_Export()
                         break;
                     }
                     ++laufende_nummer;
-                    const QString bezug = LDS::Bezug(satz).trimmed();
-                    if (satz.ohne_Stadt)
-                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Stadt zum Aktenzeichen, Stadt leer und Gemeinde-Nr. 000 geschrieben"));
-                    if (satz.ohne_Kammer)
-                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": ") + a->wort
-                                  + QStringLiteral(" ohne Kammer, Rauminhalt und Inhalt leer geschrieben"));
                     if (!satz.Ersetzungen.isEmpty())
-                        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": Zeichen ersetzt: ") + satz.Ersetzungen.join(QStringLiteral(", ")));
+                        protokoll(QStringLiteral("- ") + LDS::Bezug(satz).trimmed() + QStringLiteral(": Zeichen ersetzt: ")
+                                  + satz.Ersetzungen.join(QStringLiteral(", ")));
                 }
             }
             QCoreApplication::processEvents();

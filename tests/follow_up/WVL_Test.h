@@ -55,7 +55,7 @@ protected:
                 .arg(medium)
                 .arg(pruefpflichtig)
                 .arg(Literal_Datum(datum), Literal_Text(typ), Literal_Datum(QString()), Literal_Datum(QStringLiteral("03.03.2026"))));
-        const QString medien = WVL::Art_zu(art)->medien_tabelle;
+        const QString medien = WVL::Art_zu(art)->kindtabelle;
         if (medien.isEmpty() || ohne_medium) return;
         if (art == QLatin1Char('L'))
             sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "

@@ -81,4 +81,54 @@ TEST_F(PruefungBriefTest, SerienbriefSchreibtDieEineZeile)
     EXPECT_EQ(gestartet.size(), 1);
 }
 
+// F12 of each kind: the letter row carries the site flags of a tank only (HBV and JGS
+// installations have flags of their own, which the letter leaves at 0), and the contents of the
+// first chamber or medium of tanks, filling stations and separators.
+TEST_F(PruefungBriefTest, SerienbriefJeArtMitStandortUndMedium)
+{
+    struct Fall {
+        int tab;
+        char art;
+        const char* tabelle;
+        const char* medien;   // the table of the first chamber or medium; nullptr: none
+        bool standort;        // the table has StandortO and StandortU
+        const char* erwartet; // kind|StandortO|StandortU|WVL_MediumInhalt
+    };
+    const Fall faelle[] = {
+        {2, 'L', "Lagerbehälter", "LagerBKammern", true, "L|1|1|Inhalt L"},
+        {3, 'A', "Abfüllplätze", "AbfüllplätzeMedien", false, "A|0|0|Inhalt A"},
+        {4, 'H', "HBVAnlagen", nullptr, true, "H|0|0|"},
+        {5, 'R', "Rohrleitungen", nullptr, false, "R|0|0|"},
+        {6, 'S', "Abscheider", "AbscheiderMedien", false, "S|0|0|Inhalt S"},
+        {7, 'J', "JGSAnlagen", nullptr, true, "J|0|0|"},
+    };
+    for (const Fall& f : faelle) {
+        const QString art(QLatin1Char(f.art));
+        sql(QStringLiteral("INSERT INTO %1 (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Prüfpflichtig, Prüffrist) "
+                           "VALUES ('00001234', 1, '%2', 1, 'Anlage', 1, 24)")
+                .arg(QString::fromUtf8(f.tabelle), art));
+        if (f.standort) sql(QStringLiteral("UPDATE %1 SET StandortO = 1, StandortU = 1").arg(QString::fromUtf8(f.tabelle)));
+        if (f.medien)
+            sql(QStringLiteral("INSERT INTO %1 (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt%3) VALUES ('00001234', 1, '%2', 1, 1, "
+                               "'Inhalt %2'%4)")
+                    .arg(QString::fromUtf8(f.medien), art, f.art == 'L' ? QStringLiteral(", Rauminhalt, Batterie") : QString(),
+                         f.art == 'L' ? QStringLiteral(", 12.5, 0") : QString()));
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        if (frmPruefung* offen = frmPruefung::Instanz()) {
+            offen->Pruefung_geaendert = false;
+            delete offen;
+        }
+        if (w) w->SSTab1()->Tab_setzen(f.tab);
+        frmPruefung* p = oeffnen_von(f.tab, 1);
+        ASSERT_NE(p, nullptr);
+        const auto abgebrochen = datei_waehlen(ordner(), QString());
+        taste(p->List1(), Qt::Key_F12);
+        EXPECT_TRUE(*abgebrochen);
+        EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Anlageart, StandortO, StandortU, WVL_MediumInhalt FROM SB_Prüfung")),
+                  QStringList({QString::fromUtf8(f.erwartet)}));
+    }
+}
+
 } // namespace

@@ -133,6 +133,17 @@ TEST_F(SerienBriefTest, BriefdatenAlsTagMonatJahr)
     pruefung(QLatin1Char('L'), AZ, 1, 1, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2027"));
     Datenbank::View_erstellen(QStringLiteral("View_SB_STA"), QStringLiteral("SB_STA"));
     EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Datum, Prüfer FROM View_SB_STA")), QStringList({"11.01.2027|TÜV Süd"}));
+
+    // The views the mail merge reads give every date as dd.mm.yyyy, the inspection's included
+    // (its re-inspection date is the empty one), though SB_WVL keeps its inspection date in the
+    // database's own form.
+    Datenbank::View_erstellen(QStringLiteral("View_SB_WVL"), QStringLiteral("SB_WVL"));
+    for (const char* view : {"View_SB_WVL", "View_SB_STA"}) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(werte(QStringLiteral("SELECT %1, NachprüfungDat, Prüfungdat, NächstePrüfungDat FROM %2").arg(text_spalten, QString::fromUtf8(view))),
+                  QStringList({texte + QStringLiteral("|01.01.1900|01.06.2025|01.06.2027")}));
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT Prüf_Datum FROM SB_WVL")), QStringList({"2025-06-01"}));
 }
 
 TEST_F(SerienBriefTest, PruefungsabfragenDerBriefe)

@@ -216,6 +216,62 @@ TEST_F(WiedervorlageTest, LaufHebtAnListetUndSchreibtBriefzeilen)
     EXPECT_EQ(briefzeilen().size(), 4);
 }
 
+// Every kind, installation 1 with its first chamber or medium where the kind has them and
+// installation 2 without: only a tank and a filling station without it are left out. The run's
+// letter rows carry the site flags of tanks, HBV and JGS installations, and the contents of the
+// first chamber or medium of tanks and filling stations only.
+TEST_F(WiedervorlageTest, JedeArtMitUndOhneErstesMedium)
+{
+    for (const char art : {'L', 'A', 'H', 'R', 'S', 'J'}) {
+        anlage(QLatin1Char(art), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        anlage(QLatin1Char(art), AZ, 1, 2, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"), 1, true);
+    }
+    for (const char* t : {"Lagerbehälter", "HBVAnlagen", "JGSAnlagen"})
+        sql(QStringLiteral("UPDATE %1 SET StandortO = 1, StandortU = MediumNr - 1").arg(QString::fromUtf8(t)));
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1, 2, 3, 4, 5, 6}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    ok();
+
+    QStringList gelistet;
+    for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(gelistet, QStringList({"L1", "A1", "H1", "H2", "R1", "R2", "S1", "S2", "J1", "J2"}));
+    EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("10 Sätze"));
+    for (const char art : {'L', 'A', 'H', 'R', 'S', 'J'}) {
+        SCOPED_TRACE(art);
+        const bool ohne_medium_aus = art == 'L' || art == 'A';
+        EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 1), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+        EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 2),
+                  ohne_medium_aus ? QStringLiteral("Mahnung|01.12.2026|") : QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Anlageart || WVL_MediumNr, WVL_Typ, WVL_MediumInhalt, StandortO, StandortU FROM SB_WVL "
+                                   "ORDER BY WVL_Anlageart, WVL_MediumNr")),
+              QStringList({"A1|Anhörung|Heizöl|0|0", "H1|Anhörung||1|0", "H2|Anhörung||1|1", "J1|Anhörung||1|0", "J2|Anhörung||1|1",
+                           "L1|Anhörung|Heizöl|1|0", "R1|Anhörung||0|0", "R2|Anhörung||0|0", "S1|Anhörung||0|0", "S2|Anhörung||0|0"}));
+}
+
+// "Regelmäßige Überprüfungen" lists an installation without follow-up type whose next
+// inspection is due by the date, and also one without such an inspection that has a follow-up
+// date of its own.
+TEST_F(WiedervorlageTest, RegelmaessigeUeberpruefungenMitEigenemWiedervorlagedatum)
+{
+    const QString leer;
+    anlage(QLatin1Char('H'), AZ, 1, 1, leer, QStringLiteral("05.05.2027"));   // no inspection, own date
+    anlage(QLatin1Char('H'), AZ, 1, 2, leer, leer);                            // no inspection, no date
+    anlage(QLatin1Char('H'), AZ, 1, 3, leer, leer);                            // next inspection due
+    pruefung(QLatin1Char('H'), AZ, 1, 3, QStringLiteral("01.06.2024"), QStringLiteral("01.06.2026"));
+    anlage(QLatin1Char('H'), AZ, 1, 4, leer, QStringLiteral("05.05.2027"));   // next inspection later, own date
+    pruefung(QLatin1Char('H'), AZ, 1, 4, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2027"));
+    anlage(QLatin1Char('H'), AZ, 1, 5, leer, leer);                            // next inspection later, no date
+    pruefung(QLatin1Char('H'), AZ, 1, 5, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2027"));
+    anlage(QLatin1Char('H'), AZ, 1, 6, QStringLiteral("Mahnung"), QStringLiteral("05.05.2026"));   // a type of its own
+    oeffnen_wv();
+    kriterien({3}, QStringLiteral("Regelmäßige Überprüfungen"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    QStringList gelistet;
+    for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 4);
+    EXPECT_EQ(gelistet, QStringList({"H1|Regelmäßige Überprüfung", "H3|Regelmäßige Überprüfung", "H4|Regelmäßige Überprüfung"}));
+}
+
 TEST_F(WiedervorlageTest, FehlgeschlageneAnhebungUndLeererSachbearbeiter)
 {
     betreiber(AZ, 5, QStringLiteral("Delta"), [](Betriebsdaten::Satz_Betriebsdaten& s) { s.SBNr = 0; });

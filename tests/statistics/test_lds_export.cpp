@@ -49,15 +49,17 @@ protected:
         kammer("12345", 1, 1, 2, "Benzin", "10", "2");
     }
 
-    // A small register: three cases, one without a town row; tanks with two chambers, without
-    // chamber, not subject to inspection and decommissioned; one installation of each other kind.
-    void kleines_register()
+    // A small register: three cases; tanks with two chambers, not subject to inspection and
+    // decommissioned; one installation of each other kind. mit_luecken adds what the return
+    // leaves out: a tank without chamber and a case without town row with its pipeline.
+    void kleines_register(bool mit_luecken = true)
     {
         // The municipality numbers come with the schema update.
         Datenbank::Datenbank_updaten();
         meldungen.clear();
         stadt("12345", "Düsseldorf");
         stadt("54321", "Łódź");
+        stadt("99999", "Bonn");
         ausfuehren(QStringLiteral("UPDATE \"Städte\" SET GemeindeNr = '05158026' WHERE AZ = '12345'"));
         ausfuehren(QStringLiteral("UPDATE \"Städte\" SET GemeindeNr = '3261011' WHERE AZ = '54321'"));
         fall("12345", 12, "Wasserschutzgebiet Zone II");
@@ -67,7 +69,11 @@ protected:
         kammer("12345", 12, 3, 1, "Heizöl EL", "1500,4", "WGK 2");
         kammer("12345", 12, 3, 2, "Dieselkraftstoff", "0", "1-3");
         ausfuehren(QStringLiteral("UPDATE LagerBKammern SET Rauminhalt = NULL WHERE MedienNr = 2"));
-        tank({"12345", 12, 4, "85", 1, 0});
+        if (mit_luecken) {
+            tank({"12345", 12, 4, "85", 1, 0});
+            fall("77777", 3, "");
+            rohrleitung({"77777", 3, 1, "1999"});
+        }
         tank({"12345", 12, 5, "1990", 0, 0, 0});
         kammer("12345", 12, 5, 1, "Heizöl", "100", "2");
         tank({"12345", 12, 6, "1990", 0, 0, 1, "01.02.2020"});
@@ -77,7 +83,7 @@ protected:
         rohrleitung({"99999", 1234567, 1, "abc"});
     }
 
-    // The file of the small register, line by line.
+    // The file of the small register, line by line (the same with and without its gaps).
     static QStringList kleines_register_zeilen()
     {
         const QString d = rechts("Düsseldorf", 30);
@@ -86,15 +92,14 @@ protected:
             zeile({"01234567", "0", "00001", "1", "2", "2", "05111", "026", d, "2", "1985", " ", rechts("1500", 11), "1", "345/000012L3M1   "}),
             // second chamber: no volume, highest class digit, diesel with a capital
             zeile({"01234567", "0", "00002", "1", "2", "3", "05111", "026", d, "2", "1985", " ", leer(11), "1", "345/000012L3M2   "}),
-            // tank without chamber: written with blanks where a chamber gives the values
-            zeile({"01234567", "0", "00003", "1", "2", " ", "05111", "026", d, "1", "0085", " ", leer(11), "2", "345/000012L4     "}),
             // filling station: no year, empty zone, a town name with characters the file cannot hold
-            zeile({"01234567", "0", "00004", "2", "7", " ", "05111", "011", rechts("?ódz", 30), " ", "    ", "1", leer(11), "2",
+            zeile({"01234567", "0", "00003", "2", "7", " ", "05111", "011", rechts("?ódz", 30), " ", "    ", "1", leer(11), "2",
                    "321/000007A1     "}),
             // HBV: its position, no volume
-            zeile({"01234567", "0", "00005", "4", "2", " ", "05111", "026", d, "1", "2001", " ", leer(11), "2", "345/000012H2     "}),
-            // pipeline of a case without town row, zone 5, a year that is no number
-            zeile({"01234567", "0", "00006", "5", "5", " ", "05111", "000", leer(30), " ", "    ", "1", leer(11), "2", "999/234567R1     "}),
+            zeile({"01234567", "0", "00004", "4", "2", " ", "05111", "026", d, "1", "2001", " ", leer(11), "2", "345/000012H2     "}),
+            // pipeline: zone 5, a year that is no number, a town without municipality number
+            zeile({"01234567", "0", "00005", "5", "5", " ", "05111", "000", rechts("Bonn", 30), " ", "    ", "1", leer(11), "2",
+                   "999/234567R1     "}),
         };
     }
 };
@@ -111,7 +116,7 @@ TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("it NRW Export ausführen ?"));
     EXPECT_EQ(meldungen[0].stil, 32);
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("6 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("5 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
     EXPECT_EQ(meldungen[1].titel, QStringLiteral("it NRW Daten exportieren"));
     EXPECT_EQ(meldungen[1].stil, 64);
 
@@ -123,11 +128,12 @@ TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
     EXPECT_EQ(p[2], QStringLiteral("Veltrana Datenbank it NRW Export"));
     EXPECT_EQ(p.mid(4, 8), QStringList({QString(74, QLatin1Char('*')), "", QString(44, QLatin1Char('-')), "it NRW Export prüfpflichtiger Veltrana",
                                         QString(44, QLatin1Char('-')), "", QStringLiteral("Export-Verzeichnis: ") + QDir::toNativeSeparators(monatsdatei()), ""}));
-    // What the file could not say as it stands is listed.
-    EXPECT_TRUE(p.contains(QStringLiteral("- 345/000012L4: Lagerbehälter ohne Kammer, Rauminhalt und Inhalt leer geschrieben")));
-    EXPECT_TRUE(p.contains(QStringLiteral("- 999/234567R1: keine Stadt zum Aktenzeichen, Stadt leer und Gemeinde-Nr. 000 geschrieben")));
+    // What the file leaves out or could not say as it stands is listed.
+    EXPECT_EQ(p.filter(QStringLiteral("nicht exportiert")),
+              QStringList({"- 345/000012L4: Lagerbehälter ohne Kammer, nicht exportiert",
+                           "- 777/000003R1: keine Stadt zum Aktenzeichen, nicht exportiert"}));
     EXPECT_TRUE(p.contains(QStringLiteral("- 321/000007A1: Zeichen ersetzt: Ł → ?, ź → z")));
-    EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", Strich31, "6 it NRW Datensätze exportiert !", Strich31}));
+    EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", Strich31, "5 it NRW Datensätze exportiert !", Strich31}));
     EXPECT_EQ(exportordner(), QStringList({QFileInfo(monatsdatei()).fileName()}));
     EXPECT_TRUE(w->Text1(0)->isEnabled());
     EXPECT_TRUE(w->Info()->text().isEmpty());
@@ -153,7 +159,37 @@ TEST_F(LDSExport, AnlagenOhneBetriebsdatenFehlenUndStehenImProtokoll)
     EXPECT_EQ(p.filter(QStringLiteral("keine Betriebsdaten")),
               QStringList({"- 345/000013L1: keine Betriebsdaten zum Aktenzeichen, nicht exportiert",
                            "- 345/000013H2: keine Betriebsdaten zum Aktenzeichen, nicht exportiert"}));
-    EXPECT_EQ(meldungen.back().text, QStringLiteral("6 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 64);
+}
+
+// A case without town row and a tank without chambers give no line: the file is the one of the
+// register without them, byte for byte, and the protocol names each once.
+TEST_F(LDSExport, OhneStadtUndTankOhneKammerFehlenUndStehenImProtokoll)
+{
+    kleines_register(false);
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+    const QByteArray ohne_luecken = datei();
+    EXPECT_EQ(ohne_luecken, (kleines_register_zeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_TRUE(protokoll().filter(QStringLiteral("nicht exportiert")).isEmpty());
+
+    // Between the tank's chambers and the other kinds: a tank without chamber, and a case
+    // without town row with a tank (chamber and all) and an HBV installation.
+    tank({"12345", 12, 4, "85", 1, 0});
+    fall("77777", 3, "");
+    tank({"77777", 3, 1, "1990"});
+    kammer("77777", 3, 1, 1, "Heizöl", "100", "2");
+    hbv({"77777", 3, 2, "2001", 1, 0});
+    exportieren(*w);
+    EXPECT_EQ(datei(), ohne_luecken);
+    const QStringList p = protokoll();
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(p.filter(QStringLiteral("nicht exportiert")),
+              QStringList({"- 345/000012L4: Lagerbehälter ohne Kammer, nicht exportiert",
+                           "- 777/000003L1M1: keine Stadt zum Aktenzeichen, nicht exportiert",
+                           "- 777/000003H2: keine Stadt zum Aktenzeichen, nicht exportiert"}));
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
     EXPECT_EQ(meldungen.back().stil, 64);
 }
 
