@@ -10,6 +10,11 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
+namespace Plattform {
+class Tabelle;
+struct Druckkopf;
+}
 
 namespace Drucker {
 
@@ -56,6 +61,16 @@ void Einrichten(QPrinter& drucker);
 using Druckdialog = std::function<bool(QPrinter& drucker, int& kopien)>;
 void Druckdialog_setzen(Druckdialog dialog);
 bool Druckdialog_zeigen(QPrinter& drucker, int& kopien);
+
+// Gives a print job's own printer what the user chose in the system's print dialog. Where the
+// printer set-up already gives each job a file of its own, that file stays.
+void Wahl_uebernehmen(QPrinter& ziel, const QPrinter& wahl);
+
+// Prints a list kopien times, each copy a job of its own on a printer that einrichten prepares.
+// While it prints, the question "Ausgabe Abbrechen ?" over fenster lets the clerk stop it after
+// the page in hand; a job that does not start is reported and ends the print (false).
+bool Liste_drucken(QWidget* fenster, const Plattform::Tabelle& grid, Plattform::Druckkopf kopf, int kopien,
+                   const std::function<void(QPrinter&)>& einrichten);
 
 void Werte_zuruecksetzen();
 

@@ -227,26 +227,6 @@ void Kopfzeile_setzen(int16_t zeile, int16_t spalte, int16_t ausrichtung, const 
 
 // ---- Printing ----
 
-namespace {
-
-// What the user chose in the system's print dialog, for a printer of its own.
-void uebernehmen(QPrinter& ziel, const QPrinter& wahl)
-{
-    // Where the printer set-up already gives each job a file of its own, that file stays.
-    if (ziel.outputFileName().isEmpty()) {
-        ziel.setOutputFormat(wahl.outputFormat());
-        ziel.setOutputFileName(wahl.outputFileName());
-        if (wahl.outputFormat() == QPrinter::NativeFormat) ziel.setPrinterName(wahl.printerName());
-    }
-    ziel.setPageLayout(wahl.pageLayout());
-    ziel.setColorMode(wahl.colorMode());
-    ziel.setDuplex(wahl.duplex());
-    ziel.setPrintRange(wahl.printRange());
-    ziel.setFromTo(wahl.fromPage(), wahl.toPage());
-}
-
-} // namespace
-
 bool Druckfenster::drucken_auf(int kopien, const QPrinter* wahl)
 {
     Plattform::Druckkopf kopf;
@@ -257,14 +237,10 @@ bool Druckfenster::drucken_auf(int kopien, const QPrinter* wahl)
     kopf.rand_unten = 720;
     kopf.rand_links = 1250;
     kopf.rand_rechts = 720;
-    bool alle = true;
-    // Each copy is a print job of its own.
-    for (int i = 0; i < kopien; ++i) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setDocName(QStringLiteral("Veltrana"));
+    return Drucker::Liste_drucken(this, *grid_, kopf, kopien, [wahl](QPrinter& drucker) {
         Drucker::Einrichten(drucker);
         if (wahl) {
-            uebernehmen(drucker, *wahl);
+            Drucker::Wahl_uebernehmen(drucker, *wahl);
         } else if (Drucker::Druck_Seite_von > 0 || Drucker::Druck_Seite_bis > 0) {
             // The pages chosen in the printer choice; an open end prints to the last page.
             const int von = std::max<int>(1, Drucker::Druck_Seite_von);
@@ -272,9 +248,7 @@ bool Druckfenster::drucken_auf(int kopien, const QPrinter* wahl)
             drucker.setPrintRange(QPrinter::PageRange);
             drucker.setFromTo(von, bis);
         }
-        if (grid_->drucken(drucker, kopf) == 0) alle = false;
-    }
-    return alle;
+    });
 }
 
 void Druckfenster::Drucken() { drucken_auf(std::max<int>(1, Drucker::Druck_Anzahl)); }
