@@ -341,25 +341,37 @@ void Druckfenster::Grid_Click(int zeile, int spalte)
 void Druckfenster::Grid_DblClick(int zeile, int spalte)
 {
     if (zeile >= 1 && Statistik::Statistik_Anzeige == 1) {
-        // The case is opened by the key the run stored in the hidden first column, never read
-        // back from the file number as the list shows it.
-        const auto schluessel = Schluessel::Aktenzeichen_lesen(grid_->text(zeile, 0));
-        if (!schluessel) return;
-        grid_->aktive_zelle_setzen(zeile, spalte);
-        const qlonglong az = schluessel->AZ.toLongLong();
-        const qlonglong nr = schluessel->NR;
-        Vorgaenge* v = qobject_cast<Vorgaenge*>(Fensterregister::Fenster_zeigen(QStringLiteral("Vorgaenge")));
-        if (!v) v = Vorgaenge::Instanz();
-        if (!v) {
-            v = new Vorgaenge;
-            v->setAttribute(Qt::WA_DeleteOnClose);
+        qlonglong az = 0;
+        qlonglong nr = 0;
+        // The case is opened by the key a run stored in the hidden first column, never read back
+        // from the file number as the list shows it; a list without that key is read from its
+        // first column, file number "/" case number.
+        if (const auto schluessel = Schluessel::Aktenzeichen_lesen(grid_->text(zeile, 0))) {
+            az = schluessel->AZ.toLongLong();
+            nr = schluessel->NR;
+        } else {
+            const QString text = grid_->text(zeile, 1);
+            const qsizetype trenner = text.indexOf(QLatin1Char('/'));
+            if (trenner >= 0) {
+                az = static_cast<qlonglong>(Module1::Zahl_Anfang(text.left(trenner)));
+                nr = static_cast<qlonglong>(Module1::Zahl_Anfang(text.mid(trenner + 1, 10)));
+            }
         }
-        v->LabelNr()->setText(QString::number(nr));
-        v->LabelAZ()->setText(QString::number(az));
-        v->Laden_Vorgaenge();
-        v->show();
-        v->raise();
-        return;
+        if (az > 0) {
+            grid_->aktive_zelle_setzen(zeile, spalte);
+            Vorgaenge* v = qobject_cast<Vorgaenge*>(Fensterregister::Fenster_zeigen(QStringLiteral("Vorgaenge")));
+            if (!v) v = Vorgaenge::Instanz();
+            if (!v) {
+                v = new Vorgaenge;
+                v->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            v->LabelNr()->setText(QString::number(nr));
+            v->LabelAZ()->setText(QString::number(az));
+            v->Laden_Vorgaenge();
+            v->show();
+            v->raise();
+            return;
+        }
     }
     Sortieren(spalte, false);
 }
