@@ -135,7 +135,12 @@ bool Standard_setzen(const QString& name, int& fehlercode)
 void Einrichten(QPrinter& drucker)
 {
     const QString name = Aktueller_Drucker();
-    if (!name.isEmpty()) drucker.setPrinterName(name);
+    if (!Druck_Datei.isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(Druck_Datei);
+    } else if (!name.isEmpty()) {
+        drucker.setPrinterName(name);
+    }
     Plattform::Drucker_einrichten(drucker);
 }
 
@@ -200,6 +205,7 @@ void Werte_zuruecksetzen()
     Druck_Seite_von = 0;
     Druck_Seite_bis = 0;
     Standard_Drucker_Name.clear();
+    Druck_Datei.clear();
     zustand() = {};
     liste() = {};
     dialog() = {};

@@ -24,6 +24,8 @@ inline int16_t Druck_Anzahl = 1;
 inline int16_t Druck_Seite_von = 0;
 inline int16_t Druck_Seite_bis = 0;
 inline QString Standard_Drucker_Name;
+// The file a print goes to when the printer choice took its file entry; empty for a printer.
+inline QString Druck_Datei;
 
 // ---- The printers ----
 // An installed printer: its device name and the driver and port the default value carries.
@@ -53,7 +55,8 @@ void Drucker_waehlen(const QString& name);
 // printer has that name (fehlercode then holds the reason's number).
 bool Standard_setzen(const QString& name, int& fehlercode);
 
-// Prepares a printer for a print to the current printer (tests redirect it to a file).
+// Prepares a printer for a print to the current printer, or to Druck_Datei as a PDF file when
+// that is set (tests redirect it to a file).
 void Einrichten(QPrinter& drucker);
 
 // The print dialog of the theme "Standard": true when the user confirmed; kopien takes the

@@ -176,7 +176,9 @@ TEST_F(DruckTest, PrinterChoicePrintsOnThePickedPrinterAndGivesTheDefaultBack)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Druck-Menü Veltrana"));
     EXPECT_EQ(d->Text1()->text(), QStringLiteral("Buero"));
     EXPECT_FALSE(d->Text1()->isEnabled());
-    ASSERT_EQ(d->List1()->count(), 3);
+    // The installed printers in their order, then the file entry.
+    ASSERT_EQ(d->List1()->count(), 4);
+    EXPECT_EQ(d->List1()->item(3)->text(), QStringLiteral("PDF-Datei"));
 
     // Copies: 0 and an empty field both become 1; pages as typed.
     d->Text2(0)->setFocus();
