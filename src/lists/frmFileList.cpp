@@ -106,6 +106,8 @@ frmFileList::frmFileList()
     connect(File1(), &QListWidget::itemDoubleClicked, this, &frmFileList::File1_DblClick);
     for (int i = 0; i < 3; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 
+    // The drive shown lists its folders at once, also when the caller names none that exists.
+    if (Drive1()->count() > 0) Drive1_Change();
     Form_Optionen();
 }
 

@@ -1,10 +1,14 @@
 #include "printing/Drucker.h"
 
+#include "frame/Module1.h"
 #include "platform/Tabelle.h"
 
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <algorithm>
 
 namespace Drucker {
 
@@ -131,7 +135,12 @@ bool Standard_setzen(const QString& name, int& fehlercode)
 void Einrichten(QPrinter& drucker)
 {
     const QString name = Aktueller_Drucker();
-    if (!name.isEmpty()) drucker.setPrinterName(name);
+    if (!Druck_Datei.isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(Druck_Datei);
+    } else if (!name.isEmpty()) {
+        drucker.setPrinterName(name);
+    }
     Plattform::Drucker_einrichten(drucker);
 }
 
@@ -147,6 +156,48 @@ bool Druckdialog_zeigen(QPrinter& drucker, int& kopien)
     return true;
 }
 
+void Wahl_uebernehmen(QPrinter& ziel, const QPrinter& wahl)
+{
+    if (ziel.outputFileName().isEmpty()) {
+        ziel.setOutputFormat(wahl.outputFormat());
+        ziel.setOutputFileName(wahl.outputFileName());
+        if (wahl.outputFormat() == QPrinter::NativeFormat) ziel.setPrinterName(wahl.printerName());
+    }
+    ziel.setPageLayout(wahl.pageLayout());
+    ziel.setColorMode(wahl.colorMode());
+    ziel.setDuplex(wahl.duplex());
+    ziel.setPrintRange(wahl.printRange());
+    ziel.setFromTo(wahl.fromPage(), wahl.toPage());
+}
+
+bool Liste_drucken(QWidget* fenster, const Plattform::Tabelle& grid, Plattform::Druckkopf kopf, int kopien,
+                   const std::function<void(QPrinter&)>& einrichten)
+{
+    QProgressDialog frage(QStringLiteral("Ausgabe Abbrechen ?"), QStringLiteral("Abbrechen"), 0, 1, fenster);
+    frage.setObjectName(QStringLiteral("Ausgabe_Abbrechen"));
+    frage.setWindowTitle(QStringLiteral("Veltrana"));
+    frage.setWindowModality(Qt::WindowModal);
+    frage.setMinimumDuration(0);
+    frage.setAutoReset(false);
+    frage.setAutoClose(false);
+    kopf.weiter = [&frage](int seite, int letzte) {
+        frage.setMaximum(std::max(1, letzte));
+        frage.setValue(seite - 1);
+        QApplication::processEvents();
+        return !frage.wasCanceled();
+    };
+    for (int i = 0; i < kopien && !frage.wasCanceled(); ++i) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(QStringLiteral("Veltrana"));
+        einrichten(drucker);
+        if (grid.drucken(drucker, kopf) > 0 || frage.wasCanceled()) continue;
+        frage.close();
+        Module1::Meldung_anzeigen(QStringLiteral("Drucken fehlgeschlagen !"), 64, fenster ? fenster->windowTitle() : QString());
+        return false;
+    }
+    return true;
+}
+
 void Werte_zuruecksetzen()
 {
     Druck_bestaetigt = false;
@@ -154,6 +205,7 @@ void Werte_zuruecksetzen()
     Druck_Seite_von = 0;
     Druck_Seite_bis = 0;
     Standard_Drucker_Name.clear();
+    Druck_Datei.clear();
     zustand() = {};
     liste() = {};
     dialog() = {};

@@ -10,6 +10,11 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
+namespace Plattform {
+class Tabelle;
+struct Druckkopf;
+}
 
 namespace Drucker {
 
@@ -19,6 +24,8 @@ inline int16_t Druck_Anzahl = 1;
 inline int16_t Druck_Seite_von = 0;
 inline int16_t Druck_Seite_bis = 0;
 inline QString Standard_Drucker_Name;
+// The file a print goes to when the printer choice took its file entry; empty for a printer.
+inline QString Druck_Datei;
 
 // ---- The printers ----
 // An installed printer: its device name and the driver and port the default value carries.
@@ -48,7 +55,8 @@ void Drucker_waehlen(const QString& name);
 // printer has that name (fehlercode then holds the reason's number).
 bool Standard_setzen(const QString& name, int& fehlercode);
 
-// Prepares a printer for a print to the current printer (tests redirect it to a file).
+// Prepares a printer for a print to the current printer, or to Druck_Datei as a PDF file when
+// that is set (tests redirect it to a file).
 void Einrichten(QPrinter& drucker);
 
 // The print dialog of the theme "Standard": true when the user confirmed; kopien takes the
@@ -56,6 +64,16 @@ void Einrichten(QPrinter& drucker);
 using Druckdialog = std::function<bool(QPrinter& drucker, int& kopien)>;
 void Druckdialog_setzen(Druckdialog dialog);
 bool Druckdialog_zeigen(QPrinter& drucker, int& kopien);
+
+// Gives a print job's own printer what the user chose in the system's print dialog. Where the
+// printer set-up already gives each job a file of its own, that file stays.
+void Wahl_uebernehmen(QPrinter& ziel, const QPrinter& wahl);
+
+// Prints a list kopien times, each copy a job of its own on a printer that einrichten prepares.
+// While it prints, the question "Ausgabe Abbrechen ?" over fenster lets the clerk stop it after
+// the page in hand; a job that does not start is reported and ends the print (false).
+bool Liste_drucken(QWidget* fenster, const Plattform::Tabelle& grid, Plattform::Druckkopf kopf, int kopien,
+                   const std::function<void(QPrinter&)>& einrichten);
 
 void Werte_zuruecksetzen();
 

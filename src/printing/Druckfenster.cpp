@@ -227,26 +227,6 @@ void Kopfzeile_setzen(int16_t zeile, int16_t spalte, int16_t ausrichtung, const 
 
 // ---- Printing ----
 
-namespace {
-
-// What the user chose in the system's print dialog, for a printer of its own.
-void uebernehmen(QPrinter& ziel, const QPrinter& wahl)
-{
-    // Where the printer set-up already gives each job a file of its own, that file stays.
-    if (ziel.outputFileName().isEmpty()) {
-        ziel.setOutputFormat(wahl.outputFormat());
-        ziel.setOutputFileName(wahl.outputFileName());
-        if (wahl.outputFormat() == QPrinter::NativeFormat) ziel.setPrinterName(wahl.printerName());
-    }
-    ziel.setPageLayout(wahl.pageLayout());
-    ziel.setColorMode(wahl.colorMode());
-    ziel.setDuplex(wahl.duplex());
-    ziel.setPrintRange(wahl.printRange());
-    ziel.setFromTo(wahl.fromPage(), wahl.toPage());
-}
-
-} // namespace
-
 bool Druckfenster::drucken_auf(int kopien, const QPrinter* wahl)
 {
     Plattform::Druckkopf kopf;
@@ -257,14 +237,10 @@ bool Druckfenster::drucken_auf(int kopien, const QPrinter* wahl)
     kopf.rand_unten = 720;
     kopf.rand_links = 1250;
     kopf.rand_rechts = 720;
-    bool alle = true;
-    // Each copy is a print job of its own.
-    for (int i = 0; i < kopien; ++i) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setDocName(QStringLiteral("Veltrana"));
+    return Drucker::Liste_drucken(this, *grid_, kopf, kopien, [wahl](QPrinter& drucker) {
         Drucker::Einrichten(drucker);
         if (wahl) {
-            uebernehmen(drucker, *wahl);
+            Drucker::Wahl_uebernehmen(drucker, *wahl);
         } else if (Drucker::Druck_Seite_von > 0 || Drucker::Druck_Seite_bis > 0) {
             // The pages chosen in the printer choice; an open end prints to the last page.
             const int von = std::max<int>(1, Drucker::Druck_Seite_von);
@@ -272,9 +248,7 @@ bool Druckfenster::drucken_auf(int kopien, const QPrinter* wahl)
             drucker.setPrintRange(QPrinter::PageRange);
             drucker.setFromTo(von, bis);
         }
-        if (grid_->drucken(drucker, kopf) == 0) alle = false;
-    }
-    return alle;
+    });
 }
 
 void Druckfenster::Drucken() { drucken_auf(std::max<int>(1, Drucker::Druck_Anzahl)); }
@@ -367,25 +341,37 @@ void Druckfenster::Grid_Click(int zeile, int spalte)
 void Druckfenster::Grid_DblClick(int zeile, int spalte)
 {
     if (zeile >= 1 && Statistik::Statistik_Anzeige == 1) {
-        // The case is opened by the key the run stored in the hidden first column, never read
-        // back from the file number as the list shows it.
-        const auto schluessel = Schluessel::Aktenzeichen_lesen(grid_->text(zeile, 0));
-        if (!schluessel) return;
-        grid_->aktive_zelle_setzen(zeile, spalte);
-        const qlonglong az = schluessel->AZ.toLongLong();
-        const qlonglong nr = schluessel->NR;
-        Vorgaenge* v = qobject_cast<Vorgaenge*>(Fensterregister::Fenster_zeigen(QStringLiteral("Vorgaenge")));
-        if (!v) v = Vorgaenge::Instanz();
-        if (!v) {
-            v = new Vorgaenge;
-            v->setAttribute(Qt::WA_DeleteOnClose);
+        qlonglong az = 0;
+        qlonglong nr = 0;
+        // The case is opened by the key a run stored in the hidden first column, never read back
+        // from the file number as the list shows it; a list without that key is read from its
+        // first column, file number "/" case number.
+        if (const auto schluessel = Schluessel::Aktenzeichen_lesen(grid_->text(zeile, 0))) {
+            az = schluessel->AZ.toLongLong();
+            nr = schluessel->NR;
+        } else {
+            const QString text = grid_->text(zeile, 1);
+            const qsizetype trenner = text.indexOf(QLatin1Char('/'));
+            if (trenner >= 0) {
+                az = static_cast<qlonglong>(Module1::Zahl_Anfang(text.left(trenner)));
+                nr = static_cast<qlonglong>(Module1::Zahl_Anfang(text.mid(trenner + 1, 10)));
+            }
         }
-        v->LabelNr()->setText(QString::number(nr));
-        v->LabelAZ()->setText(QString::number(az));
-        v->Laden_Vorgaenge();
-        v->show();
-        v->raise();
-        return;
+        if (az > 0) {
+            grid_->aktive_zelle_setzen(zeile, spalte);
+            Vorgaenge* v = qobject_cast<Vorgaenge*>(Fensterregister::Fenster_zeigen(QStringLiteral("Vorgaenge")));
+            if (!v) v = Vorgaenge::Instanz();
+            if (!v) {
+                v = new Vorgaenge;
+                v->setAttribute(Qt::WA_DeleteOnClose);
+            }
+            v->LabelNr()->setText(QString::number(nr));
+            v->LabelAZ()->setText(QString::number(az));
+            v->Laden_Vorgaenge();
+            v->show();
+            v->raise();
+            return;
+        }
     }
     Sortieren(spalte, false);
 }

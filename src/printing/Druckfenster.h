@@ -60,8 +60,8 @@ private:
     void Grafik_Click();
     void Excel_Export();
     void Serienbrief();
-    // Prints the list kopien times, each copy a job of its own; with wahl, on the printer and page
-    // set-up chosen in the system's print dialog.
+    // Prints the list kopien times, each copy a job of its own, which the clerk may stop; with
+    // wahl, on the printer and page set-up chosen in the system's print dialog.
     bool drucken_auf(int kopien, const QPrinter* wahl = nullptr);
 
     Formular::Steuerelemente s_;

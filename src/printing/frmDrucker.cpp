@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +125,8 @@ frmDrucker::frmDrucker()
     Text1()->setText(name);
     for (const Drucker::Geraet& g : Drucker::Installierte_Drucker())
         if (!g.name.trimmed().isEmpty()) List1()->addItem(g.name);
+    // Printing to a file needs no installed printer.
+    List1()->addItem(Dateieintrag);
 }
 
 frmDrucker::~frmDrucker()
@@ -181,7 +184,15 @@ void frmDrucker::Command1_Click(int index)
             Module1::Meldung_anzeigen(QStringLiteral("Kein Standard Drucker eingerichtet !"), 64, windowTitle());
             return;
         }
-        if (Text1()->text().trimmed() != Drucker::Standard_Drucker_Name.trimmed()) Standard_Drucker();
+        if (Text1()->text() == Dateieintrag) {
+            // No file named: the window stays open.
+            const QString datei = Druckdatei_waehlen();
+            if (datei.isEmpty()) return;
+            Drucker::Druck_Datei = datei;
+        } else {
+            Drucker::Druck_Datei.clear();
+            if (Text1()->text().trimmed() != Drucker::Standard_Drucker_Name.trimmed()) Standard_Drucker();
+        }
         if (!Text1()->text().isEmpty()) {
             Drucker::Druck_bestaetigt = true;
             Drucker::Druck_Anzahl = std::max<int16_t>(1, feldwert(Text2(0)));
@@ -210,11 +221,24 @@ void frmDrucker::Command1_Click(int index)
     }
 }
 
+QString frmDrucker::Druckdatei_waehlen()
+{
+    QFileDialog d(this, QStringLiteral("In PDF-Datei drucken"), Module1::Pfad_Auswertungen);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilter(QStringLiteral("PDF-Dateien (*.pdf)"));
+    d.setDefaultSuffix(QStringLiteral("pdf"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().constFirst();
+}
+
 void frmDrucker::Form_Unload()
 {
     if (entladen_) return;
     entladen_ = true;
-    if (Text1()->text().trimmed() != Drucker::Standard_Drucker_Name.trimmed()) {
+    // The next print goes to a printer again; the file entry never changed the default.
+    Drucker::Druck_Datei.clear();
+    if (Text1()->text() != Dateieintrag && Text1()->text().trimmed() != Drucker::Standard_Drucker_Name.trimmed()) {
         Text1()->setText(Drucker::Standard_Drucker_Name);
         Standard_Drucker();
     }

@@ -16,6 +16,9 @@ class QScrollBar;
 class frmDrucker : public QDialog {
     Q_OBJECT
 public:
+    // The list's last entry: the print goes to a PDF file the user names.
+    static inline const QString Dateieintrag = QStringLiteral("PDF-Datei");
+
     static frmDrucker* Instanz();   // the first call loads the window
     static bool geladen();
     // Unloads the window: the saved default printer becomes the default again.
@@ -48,6 +51,7 @@ private:
     void Command1_Click(int index);
     void Text2_pruefen(int index);
     void Form_Unload();
+    QString Druckdatei_waehlen();
 
     Formular::Steuerelemente s_;
     QScrollBar* scroll_[3] = {};

@@ -127,23 +127,27 @@ void frmLogin::cmdOK_Click()
             Protokoll_schreiben(2, Protokoll_Zeile);
             accept();
             return;
-        case ZELPWRT::Pruefung::Falsch: melden(QStringLiteral("Falsches Kennwort !")); break;
+        case ZELPWRT::Pruefung::Falsch:
+            melden(QStringLiteral("Falsches Kennwort !"));
+            // Retyping starts afresh instead of adding to the refused entry.
+            txtPassword1()->clear();
+            break;
         case ZELPWRT::Pruefung::Fehler: Datenbank::DB_Fehler_zaehlen(1); break;
         }
-        txtPassword1()->setFocus();
+        neu_eingeben();
         return;
     }
 
     const QString erstes = txtPassword1()->text();
     if (erstes.trimmed() != txtPassword2()->text().trimmed()) {
         melden(QStringLiteral("Kennwörter stimmen nicht überein !"));
-        txtPassword1()->setFocus();
+        neu_eingeben();
         return;
     }
     if (erstes.trimmed().isEmpty()) {
         // An empty password would open the locked settings to anyone.
         melden(QStringLiteral("Bitte geben Sie ein Kennwort ein !"));
-        txtPassword1()->setFocus();
+        neu_eingeben();
         return;
     }
     bool gespeichert = false;
@@ -154,12 +158,20 @@ void frmLogin::cmdOK_Click()
     if (!gespeichert) {
         // The stored password and the lock stay as they were.
         Datenbank::DB_Fehler_zaehlen(1);
-        txtPassword1()->setFocus();
+        neu_eingeben();
         return;
     }
     ZELPWRT::Kennwort_frei = true;
     accept();
     melden(QStringLiteral("Neues Kennwort gespeichert !"));
+}
+
+// After a refused answer the first box has the focus with its text selected, so that typing
+// replaces it.
+void frmLogin::neu_eingeben()
+{
+    txtPassword1()->setFocus();
+    txtPassword1()->selectAll();
 }
 
 void frmLogin::cmdCancel_Click() { reject(); }
@@ -174,6 +186,12 @@ bool frmLogin::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && (o == txtPassword1() || o == txtPassword2())) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // Enter in either box is "OK", the default button, whatever else would take the key.
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
+            cmdOK()->click();
+            return true;
+        }
         if (k->key() == Qt::Key_F1 && (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
             Module1::Hilfe_Kontext = 13;
             Module1::Hilfe_anzeigen(this);

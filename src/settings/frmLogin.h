@@ -39,6 +39,7 @@ protected:
 private:
     void modus_bestimmen();
     void melden(const QString& text);
+    void neu_eingeben();
 
     Formular::Steuerelemente s_;
     bool setzen_ = false;

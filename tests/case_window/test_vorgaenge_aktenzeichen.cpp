@@ -54,6 +54,7 @@ protected:
     {
         haupt.reset();
         if (Druckfenster::geladen()) Druckfenster::Entladen();
+        Statistik::Statistik_Anzeige = 0;
         WVLTest::TearDown();
     }
 
@@ -69,6 +70,24 @@ protected:
         QTest::mouseClick(suche, Qt::LeftButton);
         EXPECT_TRUE(liste.gezeigt);
         QApplication::processEvents();
+    }
+
+    // A double click on a report row; the case window then shows the second case, its number as
+    // the format shows it.
+    Vorgaenge* zweiten_fall_oeffnen(Plattform::Tabelle* g, int zeile)
+    {
+        const QPoint p = g->viewport()->mapFrom(g, g->zellen_rechteck(zeile, 2).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        EXPECT_TRUE(gezeigt().isEmpty());
+        Vorgaenge* v = Vorgaenge::Instanz();
+        if (v) {
+            EXPECT_EQ(v->LabelAZ()->text(), GetParam().az);
+            EXPECT_EQ(v->LabelNr()->text(), GetParam().nr);
+            EXPECT_EQ(text(v->Text1(3)), QStringLiteral("Beta"));
+        }
+        return v;
     }
 
     std::unique_ptr<ZEL> haupt;
@@ -122,16 +141,8 @@ TEST_P(Aktenzeichen, JedesFensterZeigtDieNummerFormatiertUndArbeitetMitDemGewaeh
     EXPECT_TRUE(g->isColumnHidden(0));
 
     // The report window opens the case listed by a double click.
-    const QModelIndex zelle = g->modell()->index(0, 2);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(zelle).center());
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(zelle).center());
-    QApplication::processEvents();
-    EXPECT_TRUE(gezeigt().isEmpty());
-    Vorgaenge* v = Vorgaenge::Instanz();
+    Vorgaenge* v = zweiten_fall_oeffnen(g, 1);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->LabelAZ()->text(), f.az);
-    EXPECT_EQ(v->LabelNr()->text(), f.nr);
-    EXPECT_EQ(text(v->Text1(3)), QStringLiteral("Beta"));
 
     // The print preview prints the number as shown and the rows of that case.
     bericht->hide();
@@ -148,6 +159,33 @@ TEST_P(Aktenzeichen, JedesFensterZeigtDieNummerFormatiertUndArbeitetMitDemGewaeh
         for (int s = 1; s <= p->Grid1().spalten(); ++s) zellen << p->Grid1().text(z, s).trimmed();
     EXPECT_TRUE(zellen.contains(QStringLiteral("Beta"))) << zellen.join(QLatin1Char('|')).left(400).toStdString();
     EXPECT_FALSE(zellen.contains(QStringLiteral("Alpha")));
+}
+
+// A list report without the hidden key column: a double click opens the case its first column
+// names as file number "/" case number, leading zeros and blanks as written; a row without "/"
+// opens nothing and sorts.
+TEST_P(Aktenzeichen, BerichtOhneSchluesselOeffnetDenFallAusSpalteEins)
+{
+    Statistik::Statistik_Anzeige = 1;
+    Druckfenster* bericht = Druckfenster::Instanz();
+    bericht->Drucken_UeberSchrift(nullptr, QStringLiteral("Liste"));
+    bericht->Drucken_Beschriftung(1, QStringLiteral("Aktenzeichen"), 14);
+    bericht->Drucken_Beschriftung(2, QStringLiteral("Name/Firma"), 23);
+    for (const auto& [fall, name] : std::vector<std::pair<QString, QString>>{{QStringLiteral("00001234 / 1"), QStringLiteral("Alpha")},
+                                                                            {QStringLiteral("ohne Trenner"), QStringLiteral("Zeta")},
+                                                                            {QStringLiteral("00005678/2"), QStringLiteral("Beta")}}) {
+        bericht->Drucken_Inhalt(1, 1, fall);
+        bericht->Drucken_Inhalt(2, 1, name);
+        ++Module1::Ausgabe_Zeile;
+    }
+    bericht->show();
+    Plattform::Tabelle* g = bericht->Grid();
+    ASSERT_EQ(g->zeilen(), 3);
+    ASSERT_TRUE(g->text(3, 0).isEmpty());
+    EXPECT_EQ(zweiten_fall_oeffnen(g, 2), nullptr);
+    EXPECT_EQ(g->text(1, 2), QStringLiteral("Zeta"));   // sorted descending by the column
+
+    EXPECT_NE(zweiten_fall_oeffnen(g, g->text(2, 2) == QStringLiteral("Beta") ? 2 : 3), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formate, Aktenzeichen, ::testing::ValuesIn(Formate), [](const auto& info) { return std::string(info.param.name); });

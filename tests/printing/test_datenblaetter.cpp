@@ -25,6 +25,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -589,6 +591,54 @@ TEST_F(Datenblaetter_Test, PrintsCopiesAndPageRangeThroughThePrinterChoice)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Drucken fehlgeschlagen !"));
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Druckvorschau "));
+}
+
+// On a machine without printers the printer choice says so, and its file entry prints the
+// sheet to the PDF file named in the file dialog; the next print goes to a printer again.
+TEST_F(Datenblaetter_Test, WithoutAPrinterThePreviewPrintsToAPdfFile)
+{
+    Drucker::Werte_zuruecksetzen();
+    Drucker::Druckerliste_setzen([] { return std::vector<Drucker::Geraet>{}; });
+    Drucker::Standardwert_setzen(QString());
+    fall();
+    frmPreview* p = f10_im_vorgang(2);
+    ASSERT_NE(p, nullptr);
+    const int seiten = p->Seitenzahl();
+    const QString ziel = ordner() + QStringLiteral("/Datenblatt");
+    QStringList eintraege;
+    bool datei_gefragt = false;
+    QTimer::singleShot(0, [&] {
+        frmDrucker* d = frmDrucker::Instanz();
+        for (int i = 0; i < d->List1()->count(); ++i) eintraege << d->List1()->item(i)->text();
+        QTest::mouseClick(d->Command1(0), Qt::LeftButton);   // no printer: said so, stays open
+        const auto treffer = d->List1()->findItems(QStringLiteral("PDF-Datei"), Qt::MatchExactly);
+        if (treffer.size() != 1) return QTest::mouseClick(d->Command1(1), Qt::LeftButton);
+        QTest::mouseClick(d->List1()->viewport(), Qt::LeftButton, {}, d->List1()->visualItemRect(treffer[0]).center());
+        // The file dialog is modal over the printer choice: named and confirmed once it shows.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            datei_gefragt = true;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return dialog->reject();
+            dialog->selectFile(ziel);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+        if (frmDrucker::geladen() && frmDrucker::Instanz()->isVisible()) QTest::mouseClick(frmDrucker::Instanz()->Command1(1), Qt::LeftButton);
+    });
+    QTest::mouseClick(p->Command1(1), Qt::LeftButton);
+    EXPECT_EQ(eintraege, QStringList({"PDF-Datei"}));
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Kein Standard Drucker eingerichtet !"));
+    EXPECT_EQ(meldungen.size(), 1u) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(datei_gefragt);
+    const QString pdf = ziel + QStringLiteral(".pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdf_seiten(pdf), seiten);
+    EXPECT_TRUE(pdf_text(pdf).contains(QStringLiteral("Aktenzeichen: 1234/1")));
+    EXPECT_FALSE(frmDrucker::geladen());
+    EXPECT_TRUE(Drucker::Druck_Datei.isEmpty());
 }
 
 TEST_F(Datenblaetter_Test, EveryKindPrintsOneInstallationToAPage)

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,6 +85,24 @@ protected:
         Drucker::Kopfzeile_setzen(1, 1, 0, QStringLiteral("Ülzen"), 4000);
         f->show();
         return f;
+    }
+
+    // More rows than one page holds: "Ort 0", "Ort 1", ... in column 1.
+    static void orte(Druckfenster* f, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            f->Drucken_Inhalt(1, 1, QStringLiteral("Ort %1").arg(i));
+            ++Module1::Ausgabe_Zeile;
+        }
+    }
+    // Theme "Standard": the system's print dialog, confirmed with the copies given.
+    static void standard_dialog(int kopien)
+    {
+        Module1::Thema_Name = QStringLiteral("Standard");
+        Drucker::Druckdialog_setzen([kopien](QPrinter&, int& k) {
+            k = kopien;
+            return true;
+        });
     }
 
     static QStringList spalte(const Plattform::Tabelle* g, int s)
@@ -157,7 +176,9 @@ TEST_F(DruckTest, PrinterChoicePrintsOnThePickedPrinterAndGivesTheDefaultBack)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Druck-Menü Veltrana"));
     EXPECT_EQ(d->Text1()->text(), QStringLiteral("Buero"));
     EXPECT_FALSE(d->Text1()->isEnabled());
-    ASSERT_EQ(d->List1()->count(), 3);
+    // The installed printers in their order, then the file entry.
+    ASSERT_EQ(d->List1()->count(), 4);
+    EXPECT_EQ(d->List1()->item(3)->text(), QStringLiteral("PDF-Datei"));
 
     // Copies: 0 and an empty field both become 1; pages as typed.
     d->Text2(0)->setFocus();
@@ -298,11 +319,7 @@ TEST_F(DruckTest, PrintingPutsTheCriteriaInEveryPageHeaderOneJobPerCopy)
         ++Module1::Ausgabe_Zeile;
     }
     auf_pdf_umleiten();
-    Module1::Thema_Name = QStringLiteral("Standard");
-    Drucker::Druckdialog_setzen([](QPrinter&, int& kopien) {
-        kopien = 3;
-        return true;
-    });
+    standard_dialog(3);
     QTest::mouseClick(f->Command1(1), Qt::LeftButton);
     const QStringList drei = gedruckt();
     ASSERT_EQ(drei.size(), 3);
@@ -324,13 +341,43 @@ TEST_F(DruckTest, PrintingPutsTheCriteriaInEveryPageHeaderOneJobPerCopy)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// While the report prints, the question "Ausgabe Abbrechen ?" stops it after the page in hand,
+// and no further copy starts.
+TEST_F(DruckTest, PrintStopsAtTheQuestionAfterTheCurrentPage)
+{
+    Druckfenster* f = zaehlbericht();
+    orte(f, 200);
+    auf_pdf_umleiten();
+    standard_dialog(2);
+    // Without an answer the whole report prints, in two copies.
+    QTest::mouseClick(f->Command1(1), Qt::LeftButton);
+    ASSERT_EQ(gedruckt().size(), 2);
+    const int alle = pdf_seiten(gedruckt()[0]);
+    ASSERT_GE(alle, 3);
+
+    // The clerk answers the question while the second page is asked for.
+    jobs_.clear();
+    QString frage;
+    QTimer klicker;
+    QObject::connect(&klicker, &QTimer::timeout, f, [f, &frage] {
+        auto* d = f->findChild<QProgressDialog*>(QStringLiteral("Ausgabe_Abbrechen"));
+        if (!d || !d->isVisible() || d->value() < 1) return;
+        frage = d->labelText();
+        if (auto* knopf = d->findChild<QPushButton*>()) QTest::mouseClick(knopf, Qt::LeftButton);
+    });
+    klicker.start(0);
+    QTest::mouseClick(f->Command1(1), Qt::LeftButton);
+    klicker.stop();
+    EXPECT_EQ(frage, QStringLiteral("Ausgabe Abbrechen ?"));
+    ASSERT_EQ(gedruckt().size(), 1);
+    EXPECT_EQ(pdf_seiten(gedruckt()[0]), 1);
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(DruckTest, OtherThemesPrintThroughThePrinterChoiceWithItsPageRange)
 {
     Druckfenster* f = zaehlbericht();
-    for (int i = 0; i < 200; ++i) {
-        f->Drucken_Inhalt(1, 1, QStringLiteral("Ort %1").arg(i));
-        ++Module1::Ausgabe_Zeile;
-    }
+    orte(f, 200);
     Module1::Thema_Name = QStringLiteral("Blau");
     auf_pdf_umleiten(2, 2);
     // The printer choice is modal: it is answered once it shows.
@@ -478,10 +525,7 @@ QSizeF pdf_format(const QString& pfad)
 TEST_F(DruckTest, SystemDialogWahlErreichtDenDruck)
 {
     Druckfenster* f = zaehlbericht();
-    for (int i = 0; i < 200; ++i) {
-        f->Drucken_Inhalt(1, 1, QStringLiteral("Ort %1").arg(i));
-        ++Module1::Ausgabe_Zeile;
-    }
+    orte(f, 200);
     auf_pdf_umleiten();
     Module1::Thema_Name = QStringLiteral("Standard");
     // The clerk turns the page to landscape, takes A5 and prints page 2 only.

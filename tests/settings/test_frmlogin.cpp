@@ -4,6 +4,7 @@
 #include "settings/frmLogin.h"
 #include "frame/Module1.h"
 #include "platform/Hilfefenster.h"
+#include "support/Tastatur.h"
 #include "support/Umgebung.h"
 
 #include <QApplication>
@@ -120,7 +121,8 @@ TEST_F(LoginTest, PruefenFalschDannRichtigDannSetzen)
         ASSERT_FALSE(meldungen.empty());
         EXPECT_EQ(meldungen.back().text, QStringLiteral("Falsches Kennwort !"));
         EXPECT_EQ(meldungen.back().stil, 64);
-        EXPECT_EQ(f->txtPassword1()->text(), QString::fromUtf8(falsch));
+        // Emptied for retyping.
+        EXPECT_EQ(f->txtPassword1()->text(), QString());
     }
     tippen(f->txtPassword1(), QStringLiteral("Bodensee"));
     QTest::mouseClick(f->cmdOK(), Qt::LeftButton);
@@ -210,6 +212,64 @@ TEST_F(LoginTest, AbfragenModalWieEinAufrufer)
     EXPECT_TRUE(frmLogin::Kennwort_abfragen(fenster.get()));
     EXPECT_EQ(Module1::Hilfe_Kontext, 13);
     EXPECT_EQ(neue_zeilen(), QStringList({"Kennwort OK !"}));
+}
+
+// The dialog as a caller opens it, answered at the keyboard: Enter in "Kennwort" checks, a
+// refused entry is emptied and keeps the focus, so that retyping replaces it; in set mode Enter
+// in "bestätigen" stores, and a mismatch leaves the first entry selected.
+// The dialog as a caller opens it, answered at the keyboard: Enter in "Kennwort" checks, a
+// refused entry is emptied and keeps the focus, so that retyping replaces it; in set mode Enter
+// in "bestätigen" stores, and a mismatch leaves the first entry selected.
+TEST_F(LoginTest, EnterIstOkUndAbgelehnteEingabeWirdNeuGetippt)
+{
+    // Answers the modal dialog once it has the keyboard; a dialog left open is cancelled.
+    const auto antworten = [](std::function<void(frmLogin*)> schritte) {
+        QTimer::singleShot(0, [schritte] {
+            auto* f = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            if (QTest::qWaitForWindowActive(f) && QApplication::focusWidget() == f->txtPassword1()) schritte(f);
+            else ADD_FAILURE() << "no keyboard in the dialog";
+            if (f->isVisible()) f->reject();
+        });
+    };
+    const auto fokus_in = [](QWidget* feld) { return QApplication::focusWidget() == feld ? QStringLiteral("|fokus") : QString(); };
+
+    ASSERT_TRUE(Kennwort_setzen(QStringLiteral("Donau")));
+    QStringList schritte;
+    antworten([&](frmLogin* f) {
+        QTest::keyClicks(Tastatur::Ziel(), QStringLiteral("Donua"));
+        Tastatur::Taste(Qt::Key_Return);
+        schritte << QStringLiteral("falsch:") + f->txtPassword1()->text() + fokus_in(f->txtPassword1());
+        QTest::keyClicks(Tastatur::Ziel(), QStringLiteral("Donau"));
+        schritte << f->txtPassword1()->text();
+        Tastatur::Taste(Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_TRUE(frmLogin::Kennwort_abfragen(fenster.get()));
+    EXPECT_EQ(schritte, QStringList({"falsch:|fokus", "Donau"}));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Falsches Kennwort !"));
+
+    // Accepted in this run: the next opening sets a new password.
+    meldungen.clear();
+    schritte.clear();
+    antworten([&](frmLogin* f) {
+        EXPECT_TRUE(f->Setzmodus());
+        QTest::keyClicks(Tastatur::Ziel(), QStringLiteral("Elbe"));
+        Tastatur::Taste(Qt::Key_Tab);
+        QTest::keyClicks(Tastatur::Ziel(), QStringLiteral("Elbx"));
+        Tastatur::Taste(Qt::Key_Return);
+        schritte << f->txtPassword1()->selectedText() + fokus_in(f->txtPassword1());
+        QTest::keyClicks(Tastatur::Ziel(), QStringLiteral("Rhein"));
+        Tastatur::Taste(Qt::Key_Tab);
+        QTest::keyClicks(Tastatur::Ziel(), QStringLiteral("Rhein"));
+        Tastatur::Taste(Qt::Key_Return);
+    });
+    EXPECT_TRUE(frmLogin::Kennwort_abfragen(fenster.get()));
+    EXPECT_EQ(schritte, QStringList({"Elbe|fokus"}));
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Kennwörter stimmen nicht überein !"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Neues Kennwort gespeichert !"));
+    EXPECT_EQ(Kennwort_pruefen(QStringLiteral("Rhein")), Pruefung::Richtig);
 }
 
 } // namespace

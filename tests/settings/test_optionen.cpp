@@ -5,6 +5,7 @@
 #include "catalogues/SB.h"
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Hilfen.h"
+#include "lists/frmFileList.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -232,6 +234,33 @@ TEST_F(Optionenfenster, GewaehlterOfficeOrdnerGiltSofortAbbrechenSchreibtNichts)
     QTest::mouseClick(o2->Command2(0), Qt::LeftButton);
     ASSERT_TRUE(*abbruch);
     EXPECT_EQ(Pfad_Office, erwartet);
+}
+
+// "…" beside "Pfad" without an Office folder that exists (and the drive setting of another
+// system): the picker opens on the drive it shows, listing that drive's folders.
+TEST_F(Optionenfenster, DateiauswahlZeigtSofortDieOrdnerDesLaufwerks)
+{
+    frmFileList::Entladen();
+    QApplication::processEvents();
+    Pfad_Office = ordner() + QStringLiteral("/fehlt/");
+    auto o = oeffnen();
+    QString laufwerk, verzeichnis;
+    QStringList ordner_liste;
+    const auto gekommen = bei_modal<frmFileList>([&](frmFileList* f) {
+        laufwerk = f->Drive1()->currentText();
+        verzeichnis = f->Verzeichnis();
+        for (int i = 0; i < f->Dir1()->count(); ++i) ordner_liste << f->Dir1()->item(i)->text().trimmed();
+        QTest::mouseClick(f->Command1(1), Qt::LeftButton);
+    });
+    QTest::mouseClick(o->Command2(0), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    ASSERT_FALSE(laufwerk.isEmpty());
+    EXPECT_EQ(verzeichnis, laufwerk);
+    ASSERT_FALSE(ordner_liste.isEmpty());
+    EXPECT_EQ(ordner_liste.first(), laufwerk);
+    const QStringList unter = QDir(laufwerk).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    EXPECT_EQ(ordner_liste.mid(1), unter);
+    EXPECT_FALSE(unter.isEmpty());
 }
 
 TEST_F(Optionenfenster, FarbeWaehlenSpeichertDasThemaUndFaerbtDasFensterNeu)
