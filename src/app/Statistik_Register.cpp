@@ -33,7 +33,8 @@ const bool registriert = [] {
     Statistik::Druckausgabe.info = [](const QString& text) { Druckfenster::Instanz()->Info()->setText(text); };
     Statistik::Druckausgabe.zeigen = [] {
         Druckfenster* f = Druckfenster::Instanz();
-        f->show();
+        // The report takes the whole screen.
+        f->showMaximized();
         f->raise();
     };
     return true;

@@ -1,4 +1,5 @@
 #include "app/ZEL.h"
+#include "platform/Bildschirm.h"
 
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
@@ -116,6 +117,9 @@ ZEL::ZEL(const QString& befehlszeile, QWidget* parent)
     setCentralWidget(mdi_);
     setWindowIcon(Fensterregister::Programmsymbol());
     mdi_->setBackground(Plattform::Farbe(Plattform::Farbe_Arbeitsbereich));
+    // A window that closes hands the keyboard back to the one used before it (the case window
+    // under its preview), not to the oldest window of the work area.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     menues_anlegen();
 }
 
@@ -259,6 +263,7 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->show();
             sub->resize(inhalt + (sub->size() - w->size()));
+            im_arbeitsbereich(sub);
         }
     }
     if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
@@ -269,6 +274,18 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
     w->raise();
     w->activateWindow();
     return w;
+}
+
+void ZEL::im_arbeitsbereich(QMdiSubWindow* sub) const
+{
+    // The work area places a new frame beside the others, if need be below its lower edge: the
+    // frame is moved up and left, and shrunk, until all of it can be seen.
+    const QRect platz = mdi_->viewport()->rect();
+    if (platz.isEmpty()) return;
+    const QSize groesse = sub->size().boundedTo(platz.size()).expandedTo(sub->minimumSize());
+    if (groesse != sub->size()) sub->resize(groesse);
+    const QRect r = Plattform::Im_Platz(sub->geometry(), platz);
+    if (r.topLeft() != sub->pos()) sub->move(r.topLeft());
 }
 
 void ZEL::Menue11_Click(int16_t index)

@@ -11,6 +11,7 @@
 
 class QKeyEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QAction;
 
@@ -54,6 +55,8 @@ private:
     void menues_anlegen();
     void bild_setzen(const QString& pfad);
     void einstellungen_lesen();
+    // Moves (and if need be shrinks) a new frame of the work area until all of it is inside.
+    void im_arbeitsbereich(QMdiSubWindow* sub) const;
     QList<QAction*> eintraege(QMenu* menue, const QStringList& beschriftungen, void (ZEL::*handler)(int16_t));
 
     QString befehlszeile_;

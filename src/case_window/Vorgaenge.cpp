@@ -113,9 +113,11 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     einrichten();
     verbinden();
     // A field that held the focus and is locked or hidden (read mode, a tab click) leaves the
-    // window without one: the window then holds it itself, so that its keys still arrive.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget*) {
-        if (alt && (alt == this || isAncestorOf(alt))) Fokus_halten();
+    // window without one; a window over it that closes, or a click on its frame, leaves the
+    // focus with no control or with the frame. The window then takes the focus back, so that
+    // its keys still arrive.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* jetzt) {
+        if ((alt && (alt == this || isAncestorOf(alt))) || ohne_feld(jetzt)) Fokus_halten();
     });
     Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };
     Form_Load();
@@ -410,6 +412,15 @@ bool Vorgaenge::Bearbeiten() const { return Frame1(0)->isEnabled(); }
 
 // ---- Events ----
 
+bool Vorgaenge::ohne_feld(QWidget* w) const
+{
+    if (!w || w == window()) return true;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return false;
+    QMdiArea* bereich = sub->mdiArea();
+    return w == sub || (bereich && (w == bereich || w == bereich->viewport()));
+}
+
 void Vorgaenge::Fokus_halten()
 {
     // Once the running focus change (or the step that locked the field) has ended.
@@ -421,8 +432,33 @@ void Vorgaenge::Fokus_halten()
         if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv->isVisible() && aktiv != window()) return;
         QWidget* f = window()->focusWidget();
         if (f && f->isEnabled() && (f == this || isAncestorOf(f))) return;
-        setFocus(Qt::OtherFocusReason);
+        // The control the clerk left, where it can still take the keys; else the window itself.
+        QWidget* zuletzt = focusWidget();
+        if (zuletzt && zuletzt != this && zuletzt->isEnabled() && zuletzt->isVisible() && (zuletzt->focusPolicy() & Qt::TabFocus))
+            zuletzt->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
     });
+}
+
+void Vorgaenge::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The work area makes its frame active again when a window over it closes or its title bar
+    // is clicked: the keys come back with it.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub != rahmen_) {
+        rahmen_ = sub;
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates alt, Qt::WindowStates neu) {
+            if ((neu & Qt::WindowActive) && !(alt & Qt::WindowActive)) Fokus_halten();
+        });
+    }
+}
+
+void Vorgaenge::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The main window is the clerk's again, after a list, a report or a dialog over it.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Fokus_halten();
 }
 
 void Vorgaenge::closeEvent(QCloseEvent* e)

@@ -12,6 +12,7 @@
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QCalendarWidget;
+class QMdiSubWindow;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -208,6 +210,10 @@ public:
     void Maske_Datum(int16_t Index);
     void MonthView1_DateDblClick();
     void MonthView1_KeyDown(int KeyCode, int Shift);
+    // The date field the calendar was opened for, if its page still holds it.
+    QWidget* Kalender_feld() const;
+    // Hides the calendar and gives its field the focus.
+    void Kalender_schliessen();
 
     // ---- New and delete ----
     void Medium1_neu_Click(int k);
@@ -227,6 +233,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QLabel* beschriftung(const char* name, int i) const;
@@ -282,6 +290,9 @@ private:
     // Gives the window itself the focus, once the running step has ended, when no field of it
     // can hold the focus any more and the window is still the clerk's.
     void Fokus_halten();
+    // True for a focus that no control of the window's workspace holds: none, the main window,
+    // the work area, or this window's frame.
+    bool ohne_feld(QWidget* w) const;
     // Moves the focus once the running focus change has ended.
     void Fokus_spaeter(QWidget* feld, int markieren_ab = -1);
     bool Rechtswert_pruefen();
@@ -314,6 +325,8 @@ private:
     // change in the same event is not run twice.
     QComboBox* liste_gewechselt_ = nullptr;
     bool schliessen_laeuft_ = false;
+    // The work-area frame whose activation is watched.
+    QPointer<QMdiSubWindow> rahmen_;
     // Set while the window closes: its fields then lose the focus without being left.
     bool abbau_ = false;
     // The file number as it was put into LabelAZ, before the display format.

@@ -40,22 +40,31 @@ void Vorgaenge::Maske_Datum(int16_t Index)
     kalender_->setFocus();
 }
 
+QWidget* Vorgaenge::Kalender_feld() const
+{
+    return kalender_seite_ >= 3 && kalender_seite_ <= 8 ? feld(kalender_seite_, Kalender_Feld) : nullptr;
+}
+
+void Vorgaenge::Kalender_schliessen()
+{
+    // The field first: hiding the calendar while it holds the focus would pass the focus on to
+    // the next field, which would then count as left.
+    if (QWidget* f = Kalender_feld(); f && f->isEnabled() && f->isVisible()) f->setFocus();
+    kalender_->hide();
+}
+
 void Vorgaenge::MonthView1_DateDblClick()
 {
-    QWidget* f = kalender_seite_ >= 3 && kalender_seite_ <= 8 ? feld(kalender_seite_, Kalender_Feld) : nullptr;
-    if (f) {
-        // Written like a typed date: the field's change handling marks the case changed.
-        Textfeld::Text_setzen(f, kalender_->selectedDate().toString(QStringLiteral("dd.MM.yyyy")));
-        if (f->isEnabled() && f->isVisible()) f->setFocus();
-    }
-    kalender_->hide();
+    // Written like a typed date: the field's change handling marks the case changed.
+    if (QWidget* f = Kalender_feld()) Textfeld::Text_setzen(f, kalender_->selectedDate().toString(QStringLiteral("dd.MM.yyyy")));
+    Kalender_schliessen();
 }
 
 void Vorgaenge::MonthView1_KeyDown(int KeyCode, int Shift)
 {
     if (Shift != 0) return;
     if (KeyCode == 27) {
-        kalender_->hide();
+        Kalender_schliessen();
     } else if (KeyCode == 112) {
         Module1::Hilfe_Kontext = 21;
         Module1::Hilfe_anzeigen(this);

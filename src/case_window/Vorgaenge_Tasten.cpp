@@ -51,7 +51,7 @@ void Vorgaenge::Vorgang_drucken()
                                            "HBV-Anlagen",    "Rohrleitungen",  "Abscheider",    "JGS-Anlagen"};
     const int tab = sstab_->Tab();
     if (tab >= 0 && tab < 8) Schluessel::Druckbild_Name = QString::fromUtf8(Blaetter[tab]);
-    Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Drucken"));
+    Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), QStringLiteral("Drucken"), this);
 }
 
 void Vorgaenge::Image0_Click(int index)

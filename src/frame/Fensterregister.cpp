@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <utility>
 
 namespace Fensterregister {
 
@@ -21,7 +22,14 @@ void Fenster_registrieren(const QString& name, Fabrik fabrik) { fabriken().inser
 
 Fabrik Fabrik_zu(const QString& name) { return fabriken().value(name); }
 
-QWidget* Fenster_zeigen(const QString& name) { return Hauptfenster && Zeigen ? Zeigen(name) : nullptr; }
+QWidget* Fenster_zeigen(const QString& name, QWidget* oeffner)
+{
+    if (!Hauptfenster || !Zeigen) return nullptr;
+    const QPointer<QWidget> vorher = std::exchange(Oeffner, QPointer<QWidget>(oeffner));
+    QWidget* w = Zeigen(name);
+    Oeffner = vorher;
+    return w;
+}
 
 void Nicht_enthalten(const QString& titel)
 {
@@ -34,13 +42,13 @@ bool Schliessen(QWidget* fenster)
     return fenster->close();
 }
 
-QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel)
+QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel, QWidget* oeffner)
 {
     if (!Fabrik_zu(name)) {
         Nicht_enthalten(titel);
         return nullptr;
     }
-    return Fenster_zeigen(name);
+    return Fenster_zeigen(name, oeffner);
 }
 
 QIcon Programmsymbol()

@@ -21,13 +21,18 @@ inline std::function<QWidget*(const QString& name)> Zeigen;
 // The main window while it lives, else nullptr.
 inline QPointer<QWidget> Hauptfenster;
 
-// Shows the named window through the main window; nullptr without one.
-QWidget* Fenster_zeigen(const QString& name);
+// The window that asked for the window being made, while its factory runs (nullptr when none
+// was named): a window that opens over another one places itself by it.
+inline QPointer<QWidget> Oeffner;
+
+// Shows the named window through the main window; nullptr without one. oeffner: the window it
+// is opened from.
+QWidget* Fenster_zeigen(const QString& name, QWidget* oeffner = nullptr);
 
 // Tells the user that this version holds no such window yet (the menu items say the same).
 void Nicht_enthalten(const QString& titel);
 // The named window, or the note above when this version has none.
-QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel);
+QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel, QWidget* oeffner = nullptr);
 
 // Closes a window with its frame in the main window's work area, if it has one; false when the
 // window refused.

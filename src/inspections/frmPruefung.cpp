@@ -1,5 +1,6 @@
 // The inspection window: its controls, its opening and everything that fills it.
 #include "inspections/frmPruefung.h"
+#include "platform/Bildschirm.h"
 
 #include "database/Anlagearten.h"
 #include "database/Datenbank.h"
@@ -10,6 +11,7 @@
 #include "platform/Plattform.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,10 +176,11 @@ void frmPruefung::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (zentriert_) return;
     zentriert_ = true;
-    // Centred on its owner.
+    // Centred on its owner, on the screen.
     if (QWidget* p = parentWidget()) {
-        const QRect r = p->frameGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
+        QRect r(QPoint(), frameGeometry().size());
+        r.moveCenter(p->frameGeometry().center());
+        move(Plattform::Im_Platz(r, screen() ? screen()->availableGeometry() : QRect()).topLeft());
     }
 }
 

@@ -287,7 +287,7 @@ void frmPruefung::Pruefung_drucken()
     Schluessel::Vorgang_Amt = vorgang_.amt;
     Schluessel::Vorgang_SB = vorgang_.sb;
     Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
-    QWidget* v = Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), titel);
+    QWidget* v = Fensterregister::Fenster_oder_Hinweis(QStringLiteral("Druckvorschau"), titel, this);
     if (!v) return;
     // In front of this window, which stays above the main window's work area: the preview
     // leaves that area for a window of its own beside this one.

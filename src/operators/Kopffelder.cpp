@@ -21,6 +21,13 @@ void az_zeigen(const Kopf& k, qlonglong az) { k.az->setText(Schluessel::AZ_anzei
 
 } // namespace
 
+void Stadt_auswaehlen(QWidget* fenster, const Kopf& k)
+{
+    // The list writes the picked town's code as a plain number; the head shows it as typing does.
+    if (Staedte::Auswahl_Staedte(fenster, 3).isEmpty()) return;
+    if (const QString az = k.az->text().trimmed(); !az.isEmpty()) az_zeigen(k, az.toLongLong());
+}
+
 void Ergaenzen(const Kopf& k, int i, bool& fuellen)
 {
     if (fuellen || i < 0 || i > 3) return;

@@ -23,7 +23,9 @@ struct Kopf {
 // while it is set does nothing.
 void Ergaenzen(const Kopf& k, int i, bool& fuellen);
 
-
+// The town list of the head (F4 in the town field or its button): a pick fills the town and its
+// file number, shown through the display picture.
+void Stadt_auswaehlen(QWidget* fenster, const Kopf& k);
 // Loads the case named by the labels into the head: clerk, site, street and the case's town.
 // False (message shown) when its operator row cannot be read; the caller then clears its window.
 bool Laden(const Kopf& k, bool& fuellen);

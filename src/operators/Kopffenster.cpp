@@ -1,7 +1,6 @@
 #include "operators/Kopffenster.h"
 
 #include "catalogues/SB.h"
-#include "catalogues/Staedte.h"
 #include "database/Anlagearten.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
@@ -35,7 +34,7 @@ QCheckBox* Kopffenster::Check1(int i) const { return s_.als<QCheckBox>(QStringLi
 QPushButton* Kopffenster::F4_Fenster0(int i) const { return s_.als<QPushButton>(QStringLiteral("F4_Fenster0"), i); }
 QPushButton* Kopffenster::Image0(int i) const { return s_.als<QPushButton>(QStringLiteral("Image0"), i); }
 QProgressBar* Kopffenster::PB() const { return s_.als<QProgressBar>(QStringLiteral("PB")); }
-QCalendarWidget* Kopffenster::MonthView1() const { return findChild<QCalendarWidget*>(QStringLiteral("MonthView1")); }
+QCalendarWidget* Kopffenster::MonthView1() const { return kalender_; }
 
 bool Kopffenster::ohne_zusatz(Qt::KeyboardModifiers m) { return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0; }
 
@@ -90,9 +89,13 @@ void Kopffenster::Kopf_einrichten(const std::array<QStyle::StandardPixmap, 9>& b
         connect(TextPruef(i), &QLineEdit::textEdited, this, [this, i] { TextPruef_Change(i); });
         TextPruef(i)->installEventFilter(this);
     }
-    auto* kalender = Plattform::Kalender(this);
+    kalender_ = Plattform::Kalender(this);
+    auto* kalender = kalender_;
     connect(kalender, &QCalendarWidget::clicked, this, &Kopffenster::MonthView1_DateClick);
     connect(kalender, &QCalendarWidget::activated, this, &Kopffenster::MonthView1_DateClick);
+    // Esc in the calendar (its day grid or year box) closes it, not the window's run.
+    kalender->installEventFilter(this);
+    for (QWidget* k : kalender->findChildren<QWidget*>()) k->installEventFilter(this);
 }
 
 void Kopffenster::SB_vorgeben()
@@ -137,7 +140,7 @@ void Kopffenster::F4_Fenster0_Click(int i)
 {
     Module1::Fehler_Zaehler = 0;
     switch (i) {
-    case 0: Staedte::Auswahl_Staedte(this, 3); break;
+    case 0: Kopffelder::Stadt_auswaehlen(this, kopf()); break;
     case 1: SB::Auswahl_SB(this); break;
     case 2: Betriebsdaten::Auswahl_Lagerorte(this, 2); break;
     case 3: Betriebsdaten::Auswahl_Lagerorte(this, 3); break;
@@ -199,6 +202,13 @@ void Kopffenster::Maske_Datum(int index)
 void Kopffenster::MonthView1_DateClick(const QDate& datum)
 {
     TextPruef(kalender_feld_)->setText(Datum_text(datum));
+    Kalender_schliessen();
+}
+
+void Kopffenster::Kalender_schliessen()
+{
+    // The field first: hiding the calendar while it holds the focus would pass the focus on to
+    // the next field, which would then count as left.
     TextPruef(kalender_feld_)->setFocus();
     MonthView1()->hide();
 }
@@ -226,6 +236,13 @@ bool Kopffenster::Feld_KeyDown(bool im_kopf, int i, int taste, Qt::KeyboardModif
 
 bool Kopffenster::eventFilter(QObject* o, QEvent* e)
 {
+    if (QCalendarWidget* k = kalender_; k && (o == k || k->isAncestorOf(qobject_cast<QWidget*>(o)))) {
+        if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+        const auto* t = static_cast<QKeyEvent*>(e);
+        if (t->key() != Qt::Key_Escape || !ohne_zusatz(t->modifiers())) return QWidget::eventFilter(o, e);
+        Kalender_schliessen();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         for (int i = 0; i <= 3; ++i)

@@ -96,8 +96,11 @@ private:
     // Keys of the head (im_kopf) and criteria fields; true when the key was used.
     bool Feld_KeyDown(bool im_kopf, int i, int taste, Qt::KeyboardModifiers shift);
     void MonthView1_DateClick(const QDate& datum);
+    // Hides the calendar and gives its field the focus.
+    void Kalender_schliessen();
 
     const int hilfe_;
     const int erstes_, letztes_;
     const std::vector<int> datumsfelder_;
+    QCalendarWidget* kalender_ = nullptr;
 };

@@ -380,7 +380,8 @@ void Druckfenster::Grafik_Click()
 {
     frmChart* c = frmChart::Instanz();
     c->Grafikladen(this, Statistik::Grafik_Art);
-    c->show();
+    // The chart takes the whole screen, as the report it shows.
+    c->showMaximized();
     c->raise();
 }
 

@@ -1,4 +1,5 @@
 #include "printing/frmPreview.h"
+#include "platform/Bildschirm.h"
 
 #include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
@@ -75,8 +76,8 @@ frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_un
 {
     instanz() = this;
     setObjectName(QStringLiteral("frmPreview"));
-    // The opener: the work-area frame of the focused window, or that window itself.
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    // The opener: the work-area frame of the window that opened the preview, or that window itself.
+    for (QWidget* w = Fensterregister::Oeffner; w; w = w->parentWidget())
         if (qobject_cast<QMdiSubWindow*>(w) || w->isWindow()) {
             oeffner_ = w;
             break;
@@ -307,18 +308,14 @@ void frmPreview::zentrieren()
     if (!oeffner_) return;
     // Centred on the opener, kept inside the work area (or the screen).
     QWidget* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : window();
-    QWidget* bereich = rahmen->parentWidget();
+    // A window of its own is placed on the screen, whatever window it belongs to.
+    QWidget* bereich = rahmen->isWindow() ? nullptr : rahmen->parentWidget();
     const QRect platz = bereich ? bereich->rect() : (screen() ? screen()->availableGeometry() : QRect());
-    const QPoint mitte = bereich ? bereich->mapFromGlobal(oeffner_->mapToGlobal(oeffner_->rect().center())) : oeffner_->geometry().center();
+    const QPoint global = oeffner_->mapToGlobal(oeffner_->rect().center());
+    const QPoint mitte = bereich ? bereich->mapFromGlobal(global) : global;
     QRect r(QPoint(), rahmen->frameGeometry().size());
     r.moveCenter(mitte);
-    if (!platz.isEmpty()) {
-        r.moveRight(std::min(r.right(), platz.right()));
-        r.moveBottom(std::min(r.bottom(), platz.bottom()));
-        r.moveLeft(std::max(r.left(), platz.left()));
-        r.moveTop(std::max(r.top(), platz.top()));
-    }
-    rahmen->move(r.topLeft());
+    rahmen->move(Plattform::Im_Platz(r, platz).topLeft());
 }
 
 void frmPreview::resizeEvent(QResizeEvent* e)

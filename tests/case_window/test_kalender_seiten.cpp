@@ -1,5 +1,6 @@
 // The month calendar on every installation page: which fields open it on a double click, with
-// F4 and from which selection button, and that a picked day lands in the field it was opened for.
+// F4 and from which selection button, that a picked day lands in the field it was opened for, and
+// that Esc closes it back into that field.
 #include "Anlagenseite_Test.h"
 
 #include "filling_stations/Abfuellplatz.h"
@@ -38,10 +39,13 @@ protected:
         ASSERT_TRUE(f && (f == kalender() || kalender()->isAncestorOf(f)));
         QTest::keyClick(f, k);
     }
-    void schliessen()
+    // Esc closes the open calendar and gives the focus back to the field it was opened for.
+    void schliessen(QWidget* feld)
     {
-        if (kalender()->isVisible()) taste(Qt::Key_Escape);
+        const bool offen = kalender()->isVisible();
+        if (offen) taste(Qt::Key_Escape);
         ASSERT_FALSE(kalender()->isVisible());
+        if (offen) EXPECT_EQ(QApplication::focusWidget(), feld) << feld->objectName().toStdString();
     }
 };
 
@@ -70,7 +74,7 @@ TEST_F(KalenderSeiten, JedeSeiteOeffnetDenKalenderAnIhrenDatumsfeldern)
             QTest::mouseDClick(f, Qt::LeftButton);
             EXPECT_EQ(kalender()->isVisible(), datumsfelder.count(i) == 1) << "Doppelklick Feld " << i;
             if (kalender()->isVisible()) EXPECT_EQ(Vorgaenge::Kalender_Feld, i);
-            schliessen();
+            schliessen(f);
         }
         for (const int i : datumsfelder) ASSERT_NE(w->feld(s.seite, i), nullptr) << i;
 
@@ -88,7 +92,7 @@ TEST_F(KalenderSeiten, JedeSeiteOeffnetDenKalenderAnIhrenDatumsfeldern)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
             EXPECT_TRUE(kalender()->isVisible()) << "F4 Feld " << feld;
             EXPECT_EQ(Vorgaenge::Kalender_Feld, feld);
-            schliessen();
+            schliessen(f);
 
             ASSERT_NE(w->F4_Fenster(s.seite, knopf), nullptr) << knopf;
             w->F4_Fenster(s.seite, knopf)->click();

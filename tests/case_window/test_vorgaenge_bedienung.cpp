@@ -97,6 +97,36 @@ TEST_F(VorgaengeBedienung, ReiterKlickLaesstDenFokusAufDerSeiteUndNieImKopf)
     EXPECT_EQ(text(w->Text0(0)), stadt_vorher);
 }
 
+// In edit mode a tab click puts the cursor at the end of the page's first field, nothing
+// selected: what the clerk types next is added to the text, it replaces nothing.
+TEST_F(VorgaengeBedienung, ReiterKlickUndTippenErsetztNichtsImErstenFeld)
+{
+    fall_laden(QStringLiteral("Aachen"));
+    QTest::mouseClick(w->Image0(5), Qt::LeftButton);   // F7: edit
+    ASSERT_TRUE(w->Bearbeiten());
+    struct Fall {
+        int reiter;
+        QWidget* feld;
+        QString vorher;
+    };
+    const Fall faelle[] = {
+        {1, w->Text2(0), QStringLiteral("Aachen")},
+        {0, w->Text1(0), QString()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.reiter);
+        ASSERT_EQ(text(f.feld), f.vorher);
+        reiter_klicken(f.reiter);
+        ASSERT_EQ(QApplication::focusWidget(), f.feld) << name(QApplication::focusWidget()).toStdString();
+        auto* e = qobject_cast<QLineEdit*>(f.feld);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->selectedText().isEmpty()) << e->selectedText().toStdString();
+        EXPECT_EQ(e->cursorPosition(), f.vorher.size());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+        EXPECT_EQ(text(f.feld), f.vorher + QStringLiteral("xyz"));
+    }
+}
+
 TEST_F(VorgaengeBedienung, TabFolgtDerLageJederSeiteOhneListenknoepfe)
 {
     fall_laden();
