@@ -75,7 +75,11 @@ void frmPruefung::verbinden()
     ComboPruef()->setCompleter(nullptr);
     connect(ComboPruef(), &QComboBox::activated, this, [this] { ComboPruef_Click(); });
     ComboPruef()->installEventFilter(this);
-    if (ComboPruef()->lineEdit()) ComboPruef()->lineEdit()->installEventFilter(this);
+    if (QLineEdit* e = ComboPruef()->lineEdit()) {
+        e->installEventFilter(this);
+        // A typed inspection date is typing, also where no next date follows from it.
+        connect(e, &QLineEdit::textEdited, this, [this] { Pruefung_geaendert = true; });
+    }
 
     for (int i : Zeilenfelder) {
         QLineEdit* e = TextPruef(i);
@@ -445,6 +449,7 @@ void frmPruefung::MonthView1_DateClick(const QDate& datum)
     // A new inspection: the fields cleared, the date in the combo, its next date computed.
     Maske_loeschen();
     ComboPruef()->setEditText(t);
+    Pruefung_geaendert = true;
     if (frist_ > 0 && ComboPruef()->findText(t) < 0) naechste_berechnen(datum, frist_);
     ComboPruef()->setFocus();
 }
