@@ -673,30 +673,6 @@ TEST_F(Datenblaetter_Test, ABlockLongerThanAPageLeavesNoHeadingOrSingleRowAlone)
     seiten_pruefen(jobs_[0], ueberschriften(p->Grid1()), "Lagerbehälter");
 }
 
-// The words of a printed page with their boxes in points from the page's top, and the page's height.
-struct Wort {
-    QString text;
-    double oben, unten;
-};
-static std::vector<Wort> pdf_woerter(const QString& pfad, int seite, double* hoehe)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
-                                          QString::number(seite), pfad, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const auto seitenkopf = QRegularExpression(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\"")).match(html);
-    *hoehe = seitenkopf.hasMatch() ? seitenkopf.captured(1).toDouble() : 0;
-    std::vector<Wort> w;
-    static const QRegularExpression wort(
-        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = wort.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        w.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return w;
-}
-
 // A defect text of 90 lines makes a row taller than a page: it goes on over the pages, every
 // line printed once, in order, between the header and the page number, inside the margins; the
 // preview counts the same pages.
