@@ -343,6 +343,27 @@ void frmPruefung::ComboPruef_Click()
                                   QStringLiteral("Prüfdatum nächster überprüfen"));
 }
 
+void frmPruefung::ComboPruef_Wahl(int index)
+{
+    const QListWidgetItem* anlage = List1()->currentItem();
+    if (Pruefung_geaendert && !Liste_sperren_ && anlage && anlage->text().trimmed() != QLatin1String("alle")) {
+        // The typed date back in the box while the question is asked; stored or declined, the
+        // date picked is loaded, and a save that stopped keeps the typing.
+        const QString gewaehlt = ComboPruef()->itemText(index);
+        Liste_sperren_ = true;
+        ComboPruef()->setEditText(kombi_vorher_);
+        Liste_sperren_ = false;
+        if (!Maske_speichern()) return;
+        const int i = ComboPruef()->findText(gewaehlt);
+        if (i < 0) return;
+        Liste_sperren_ = true;
+        ComboPruef()->setCurrentIndex(i);
+        ComboPruef()->setEditText(gewaehlt);
+        Liste_sperren_ = false;
+    }
+    ComboPruef_Click();
+}
+
 void frmPruefung::List1_Click()
 {
     if (Liste_sperren_) return;

@@ -73,7 +73,7 @@ void frmPruefung::verbinden()
     // until it is saved, and no completion picks for the user.
     ComboPruef()->setInsertPolicy(QComboBox::NoInsert);
     ComboPruef()->setCompleter(nullptr);
-    connect(ComboPruef(), &QComboBox::activated, this, [this] { ComboPruef_Click(); });
+    connect(ComboPruef(), &QComboBox::activated, this, [this](int i) { ComboPruef_Wahl(i); });
     ComboPruef()->installEventFilter(this);
     if (QLineEdit* e = ComboPruef()->lineEdit()) {
         e->installEventFilter(this);
@@ -113,6 +113,8 @@ bool frmPruefung::eventFilter(QObject* o, QEvent* e)
         const QString n = w->property("steuerelement_name").toString();
         if (n == QStringLiteral("TextPrüf")) feld = w->property("steuerelement_index").toInt();
     }
+    if (combo && (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel))
+        kombi_vorher_ = ComboPruef()->currentText();
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);

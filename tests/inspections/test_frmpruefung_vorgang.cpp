@@ -353,6 +353,47 @@ TEST_F(PruefungVorgangTest, LeerenIstKeinTippen)
     }
 }
 
+// A typed inspection and a stored date picked in the date box with Down: the typing is offered
+// for saving before the stored inspection replaces the fields; stored or declined, the date
+// picked is shown.
+TEST_F(PruefungVorgangTest, GespeichertesDatumWaehlenFragtErst)
+{
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"), [](auto& s) { s.Pruefer = QStringLiteral("Prüfer Anton"); });
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.03.2023"), [](auto& s) { s.Pruefer = QStringLiteral("Prüfer Berta"); });
+    for (const int antwort : {7, 6}) {
+        SCOPED_TRACE(antwort);
+        frmPruefung* p = oeffnen_von(2, 1);
+        ASSERT_NE(p, nullptr);
+        aktivieren(p);
+        ASSERT_EQ(p->ComboPruef()->currentText(), QStringLiteral("10.05.2024"));
+        QTest::mouseClick(p->ComboPruef()->lineEdit(), Qt::LeftButton);
+        p->ComboPruef()->lineEdit()->selectAll();
+        schreiben(QStringLiteral("01062024"));
+        druecken(Qt::Key_Tab);
+        druecken(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(2));
+        schreiben(QStringLiteral("Meier"));
+        QTest::mouseClick(p->ComboPruef()->lineEdit(), Qt::LeftButton);
+        meldungen.clear();
+        antworten({antwort});
+        druecken(Qt::Key_Down);
+        EXPECT_EQ(gezeigt().value(0), QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"));
+        EXPECT_EQ(p->ComboPruef()->currentText(), QStringLiteral("01.03.2023"));
+        EXPECT_EQ(p->Feld(2), QStringLiteral("Prüfer Berta"));
+        EXPECT_FALSE(p->Pruefung_geaendert);
+        const QStringList gespeicherte = gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer"));
+        if (antwort == 6)
+            EXPECT_EQ(gespeicherte, (QStringList{QStringLiteral("2023-03-01|Prüfer Berta"), QStringLiteral("2024-05-10|Prüfer Anton"),
+                                                 QStringLiteral("2024-06-01|Meier")}));
+        else
+            EXPECT_EQ(gespeicherte, (QStringList{QStringLiteral("2023-03-01|Prüfer Berta"), QStringLiteral("2024-05-10|Prüfer Anton")}));
+        QTest::mouseClick(p->ImageWVL(0), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(frmPruefung::Instanz(), nullptr);
+    }
+}
+
 struct VonAlle {
     const char* fall;
     const char* geklickt;   // the installation clicked after the refused "alle"
