@@ -325,6 +325,8 @@ void frmPruefung::Laden_Prueftermine()
         Liste_sperren_ = false;
         ComboPruef_Click();
     }
+    // The fields show what is stored: nothing typed to offer for saving.
+    Pruefung_geaendert = false;
     List1()->setFocus();
 }
 
@@ -342,6 +344,27 @@ void frmPruefung::ComboPruef_Click()
     if (monat(Feld(1)) != monat(Feld(11)))
         Module1::Meldung_anzeigen(QStringLiteral("Monat aus massgeblichem Prüfdatum entspricht nicht dem Monat aus nächster Prüftermin !"), 64,
                                   QStringLiteral("Prüfdatum nächster überprüfen"));
+}
+
+void frmPruefung::ComboPruef_Wahl(int index)
+{
+    const QListWidgetItem* anlage = List1()->currentItem();
+    if (Pruefung_geaendert && !Liste_sperren_ && anlage && anlage->text().trimmed() != QLatin1String("alle")) {
+        // The typed date back in the box while the question is asked; stored or declined, the
+        // date picked is loaded, and a save that stopped keeps the typing.
+        const QString gewaehlt = ComboPruef()->itemText(index);
+        Liste_sperren_ = true;
+        ComboPruef()->setEditText(kombi_vorher_);
+        Liste_sperren_ = false;
+        if (!Maske_speichern()) return;
+        const int i = ComboPruef()->findText(gewaehlt);
+        if (i < 0) return;
+        Liste_sperren_ = true;
+        ComboPruef()->setCurrentIndex(i);
+        ComboPruef()->setEditText(gewaehlt);
+        Liste_sperren_ = false;
+    }
+    ComboPruef_Click();
 }
 
 void frmPruefung::List1_Click()
@@ -365,8 +388,9 @@ void frmPruefung::List1_Wechsel(int zeile, int vorher)
         return it && it->text().trimmed() != QLatin1String("alle");
     };
     // Loading another installation replaces the fields: a typed inspection is offered for
-    // saving first, once the click (which also marks the entry) is done.
-    if (Pruefung_geaendert && zeile != vorher && installation(zeile) && installation(vorher)) {
+    // saving first, once the click (which also marks the entry) is done; also when the list
+    // comes from "alle", which loads nothing and so still shows the typing.
+    if (Pruefung_geaendert && zeile != vorher && installation(zeile) && List1()->item(vorher)) {
         wechsel_offen_ = true;
         QMetaObject::invokeMethod(this, [this, vorher] { wechsel_nachfragen(List1()->currentRow(), vorher); }, Qt::QueuedConnection);
         return;
@@ -378,9 +402,14 @@ void frmPruefung::wechsel_nachfragen(int zeile, int vorher)
 {
     wechsel_offen_ = false;
     if (zeile == vorher) return;
-    // The installation being left is shown while the question is asked.
+    // The entry being left is current while the question is asked. "alle" with nothing marked
+    // stores for none: the typing is then offered for the installation the fields show.
+    int zurueck = vorher;
+    if (vorher == List1()->count() - 1 && !alle_markiert())
+        for (int z = 0; z + 1 < List1()->count(); ++z)
+            if (list_nummer(z) == wvl_medium_) zurueck = z;
     Liste_sperren_ = true;
-    List1()->setCurrentRow(vorher, QItemSelectionModel::NoUpdate);
+    List1()->setCurrentRow(zurueck, QItemSelectionModel::NoUpdate);
     Liste_sperren_ = false;
     // Stored or declined: on to the installation clicked; a save that stopped (a check, a
     // question closed without an answer, a failure) stays with the typing kept.
@@ -429,6 +458,8 @@ void frmPruefung::Maske_schreiben()
 
 void frmPruefung::Maske_loeschen()
 {
+    // Clearing is not typing: it neither asks for a save nor forgets what was typed before.
+    const bool geaendert = Pruefung_geaendert;
     Liste_sperren_ = true;
     for (int i = 1; i <= 8; ++i) Feld_setzen(i, QString());
     CheckNachPruef()->setChecked(false);
@@ -436,4 +467,5 @@ void frmPruefung::Maske_loeschen()
     basis_.reset();
     List1()->setFocus();
     Liste_sperren_ = false;
+    Pruefung_geaendert = geaendert;
 }

@@ -101,6 +101,9 @@ private:
     bool alle_markiert() const;
 
     void ComboPruef_Click();
+    // A date picked from the combo's list: a typed inspection is offered for saving before the
+    // stored one replaces the fields.
+    void ComboPruef_Wahl(int index);
     void List1_Click();
     // The list's current row moved from vorher to zeile (a click or a key).
     void List1_Wechsel(int zeile, int vorher);
@@ -141,4 +144,7 @@ private:
     int32_t frist_ = 0;
     // A move in the list waits for the save question.
     bool wechsel_offen_ = false;
+    // The combo's text before the clerk's last key, click or wheel on it: the typed date a pick
+    // from its list replaces.
+    QString kombi_vorher_;
 };

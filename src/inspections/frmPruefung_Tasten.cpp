@@ -73,9 +73,13 @@ void frmPruefung::verbinden()
     // until it is saved, and no completion picks for the user.
     ComboPruef()->setInsertPolicy(QComboBox::NoInsert);
     ComboPruef()->setCompleter(nullptr);
-    connect(ComboPruef(), &QComboBox::activated, this, [this] { ComboPruef_Click(); });
+    connect(ComboPruef(), &QComboBox::activated, this, [this](int i) { ComboPruef_Wahl(i); });
     ComboPruef()->installEventFilter(this);
-    if (ComboPruef()->lineEdit()) ComboPruef()->lineEdit()->installEventFilter(this);
+    if (QLineEdit* e = ComboPruef()->lineEdit()) {
+        e->installEventFilter(this);
+        // A typed inspection date is typing, also where no next date follows from it.
+        connect(e, &QLineEdit::textEdited, this, [this] { Pruefung_geaendert = true; });
+    }
 
     for (int i : Zeilenfelder) {
         QLineEdit* e = TextPruef(i);
@@ -109,6 +113,8 @@ bool frmPruefung::eventFilter(QObject* o, QEvent* e)
         const QString n = w->property("steuerelement_name").toString();
         if (n == QStringLiteral("TextPrüf")) feld = w->property("steuerelement_index").toInt();
     }
+    if (combo && (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel))
+        kombi_vorher_ = ComboPruef()->currentText();
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -445,6 +451,7 @@ void frmPruefung::MonthView1_DateClick(const QDate& datum)
     // A new inspection: the fields cleared, the date in the combo, its next date computed.
     Maske_loeschen();
     ComboPruef()->setEditText(t);
+    Pruefung_geaendert = true;
     if (frist_ > 0 && ComboPruef()->findText(t) < 0) naechste_berechnen(datum, frist_);
     ComboPruef()->setFocus();
 }

@@ -1,7 +1,7 @@
 // Printing of the grid: the title and date on the first line, the criteria (each wrapped
 // within the page) and "Seite n" below them on every page, then the rows and columns that hold
-// data with a border, each row as high as its text. A list wider than the page is scaled to
-// the page width.
+// data with a border, each row as high as its text (a row taller than a page goes on over the
+// next pages). A list wider than the page is scaled to the page width.
 #include "platform/Tabelle.h"
 
 #include <QDate>
@@ -36,23 +36,38 @@ QTextOption umbruch(Qt::Alignment ausrichtung)
     return o;
 }
 
-// The height the text takes in that width when it wraps as drawn (a little narrower, so that
-// the printer's own metrics never need a line more than was measured).
-double text_hoehe(const QFont& schrift, double breite, const QString& text)
+// The lines the text wraps into in that width as drawn (a little narrower, so that the
+// printer's own metrics never need a line more than was measured), each with its height.
+std::vector<std::pair<QString, double>> text_zeilen(const QFont& schrift, double breite, const QString& text)
 {
-    double h = 0;
+    std::vector<std::pair<QString, double>> zeilen;
     for (const QString& absatz : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(absatz, schrift);
         layout.setTextOption(umbruch(Qt::AlignLeft));
         layout.beginLayout();
         for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
             zeile.setLineWidth(std::max(1.0, breite - 2));
-            h += zeile.height();
+            zeilen.emplace_back(absatz.mid(zeile.textStart(), zeile.textLength()), zeile.height());
         }
         layout.endLayout();
     }
+    return zeilen;
+}
+
+// The height the text takes in that width when it wraps as drawn.
+double text_hoehe(const QFont& schrift, double breite, const QString& text)
+{
+    double h = 0;
+    for (const auto& [zeile, hoehe] : text_zeilen(schrift, breite, text)) h += hoehe;
     return h;
 }
+
+// A row taller than a page goes on over the pages by its cells' lines: the part of the row
+// (an index into the printed rows) from line von to line bis (exclusive) of each cell.
+struct Zeilenteil {
+    size_t zeile = SIZE_MAX;
+    int von = 0, bis = 0;
+};
 
 Druckereinrichtung& einrichtung()
 {
@@ -175,18 +190,79 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
     std::vector<double> hoehen;
     hoehen.reserve(zeilen_liste.size());
     for (int z : zeilen_liste) hoehen.push_back(hoehe_von(z, false));
-    // Pages: as many rows as fit below the header row; a row taller than a page stands alone.
+
+    // The texts of a part of a row, by column: each cell's lines of the part (a check cell with
+    // the first part), and the part's height.
+    const auto teil_texte = [&](const Zeilenteil& t) {
+        std::vector<QString> texte;
+        const int z = zeilen_liste[t.zeile];
+        for (size_t i = 0; i < spalten_liste.size(); ++i) {
+            const QString& voll = text(z, spalten_liste[i]);
+            if (zellart(z, spalten_liste[i]) == Zellart::Haken) {
+                texte.push_back(t.von == 0 ? voll : QString());
+                continue;
+            }
+            QStringList teil;
+            const auto zeilen = text_zeilen(f_zelle, breiten[i] - 6, voll);
+            for (int k = t.von; k < t.bis && k < static_cast<int>(zeilen.size()); ++k) teil << zeilen[static_cast<size_t>(k)].first;
+            texte.push_back(teil.join(QLatin1Char('\n')));
+        }
+        return texte;
+    };
+    const auto teil_hoehe = [&](const Zeilenteil& t) {
+        double h = zeile_zelle;
+        const std::vector<QString> texte = teil_texte(t);
+        for (size_t i = 0; i < texte.size(); ++i)
+            if (!texte[i].isEmpty() && zellart(zeilen_liste[t.zeile], spalten_liste[i]) != Zellart::Haken)
+                h = std::max(h, text_hoehe(f_zelle, breiten[i] - 6, texte[i]));
+        return h + 6;
+    };
+
+    // Pages: as many rows as fit below the header row; a row taller than a page goes on over the
+    // next pages with the lines that do not fit.
     const double platz = (hoehe96 - kopfhoehe) / passend - kopfzeilen_hoehe;
-    std::vector<size_t> seitenanfang{0};
+    struct Seite {
+        size_t von = 0, bis = 0;
+        Zeilenteil erster, letzter;   // the part shown of the first and of the last row
+    };
+    std::vector<Seite> seitenliste;
+    Seite aktuell;
     double belegt = 0;
     for (size_t i = 0; i < hoehen.size(); ++i) {
         if (belegt > 0 && belegt + hoehen[i] > platz) {
-            seitenanfang.push_back(i);
+            aktuell.bis = i;
+            seitenliste.push_back(aktuell);
+            aktuell = Seite{i, i, {}, {}};
             belegt = 0;
         }
-        belegt += hoehen[i];
+        if (hoehen[i] <= platz) {
+            belegt += hoehen[i];
+            continue;
+        }
+        int n = 1;
+        const int z = zeilen_liste[i];
+        for (size_t k = 0; k < spalten_liste.size(); ++k)
+            n = std::max(n, static_cast<int>(text_zeilen(f_zelle, breiten[k] - 6, text(z, spalten_liste[k])).size()));
+        for (int von = 0;;) {
+            int bis = von;
+            while (bis < n && belegt + teil_hoehe({i, von, bis + 1}) <= platz) ++bis;
+            bis = std::max(bis, von + 1);   // a single line taller than the page is cut rather than lost
+            if (bis >= n) {
+                belegt += teil_hoehe({i, von, n});
+                if (von > 0) aktuell.erster = {i, von, n};
+                break;
+            }
+            aktuell.bis = i + 1;
+            aktuell.letzter = {i, von, bis};
+            seitenliste.push_back(aktuell);
+            aktuell = Seite{i, i, {}, {}};
+            belegt = 0;
+            von = bis;
+        }
     }
-    const int seiten = static_cast<int>(seitenanfang.size());
+    aktuell.bis = zeilen_liste.size();
+    seitenliste.push_back(aktuell);
+    const int seiten = static_cast<int>(seitenliste.size());
 
     const int erste = drucker.fromPage() > 0 ? std::max(1, drucker.fromPage()) : 1;
     const int letzte = drucker.toPage() > 0 ? std::min(seiten, drucker.toPage()) : seiten;
@@ -215,10 +291,10 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
 
         p.translate(0, kopfhoehe);
         p.scale(passend, passend);
-        const size_t von = seitenanfang[static_cast<size_t>(seite - 1)];
-        const size_t bis = seite < seiten ? seitenanfang[static_cast<size_t>(seite)] : zeilen_liste.size();
+        const Seite& blatt = seitenliste[static_cast<size_t>(seite - 1)];
         double y = 0;
-        auto zeile_zeichnen = [&](int z, bool kopf, double zeilenhoehe) {
+        // A part of a row draws its cells' lines of the part, and its check boxes with its first part only.
+        auto zeile_zeichnen = [&](int z, bool kopf, double zeilenhoehe, const std::vector<QString>* teil = nullptr, bool haken_zeigen = true) {
             double x = 0;
             for (size_t i = 0; i < spalten_liste.size(); ++i) {
                 const int s = spalten_liste[i];
@@ -231,8 +307,8 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
                 if (!kopf && zellart(z, s) == Zellart::Haken) {
                     const double k = std::min(zeile_zelle - 2, 10.0);
                     const QRectF box(innen.center().x() - k / 2, innen.center().y() - k / 2, k, k);
-                    p.drawRect(box);
-                    if (haken(z, s)) {
+                    if (haken_zeigen) p.drawRect(box);
+                    if (haken_zeigen && haken(z, s)) {
                         p.drawLine(box.topLeft(), box.bottomRight());
                         p.drawLine(box.topRight(), box.bottomLeft());
                     }
@@ -240,14 +316,22 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
                     p.setFont(kopf ? f_kopf : f_zelle);
                     const int a = kopf ? 2 : modell_->ausrichtung(z, s);
                     const Qt::Alignment h = a == 1 ? Qt::AlignRight : (a == 2 || (s == 0 && a < 0)) ? Qt::AlignHCenter : Qt::AlignLeft;
-                    p.drawText(innen, text(kopf ? 0 : z, s), umbruch(h | Qt::AlignVCenter));
+                    p.drawText(innen, teil ? (*teil)[i] : text(kopf ? 0 : z, s), umbruch(h | Qt::AlignVCenter));
                 }
                 x += breiten[i];
             }
             y += zeilenhoehe;
         };
         zeile_zeichnen(0, true, kopfzeilen_hoehe);
-        for (size_t i = von; i < bis; ++i) zeile_zeichnen(zeilen_liste[i], false, hoehen[i]);
+        for (size_t i = blatt.von; i < blatt.bis; ++i) {
+            const Zeilenteil& t = i + 1 == blatt.bis && blatt.letzter.zeile == i ? blatt.letzter : blatt.erster;
+            if (t.zeile != i) {
+                zeile_zeichnen(zeilen_liste[i], false, hoehen[i]);
+                continue;
+            }
+            const std::vector<QString> texte = teil_texte(t);
+            zeile_zeichnen(zeilen_liste[i], false, teil_hoehe(t), &texte, t.von == 0);
+        }
         // Border around the printed area.
         p.setPen(QPen(Qt::black, 1.5));
         p.setBrush(Qt::NoBrush);

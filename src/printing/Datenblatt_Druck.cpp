@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
@@ -63,7 +65,72 @@ struct Masse {
         const QRectF r = m.boundingRect(QRectF(0, 0, std::max(1.0, breite - 2 * Rand), 1e7), Qt::TextWordWrap, c.text);
         return std::max(standard, std::max(m.lineSpacing(), r.height()) + 2 * Rand_senkrecht);
     }
+    // The lines a multi-line cell wraps into in its column, as it is painted.
+    QStringList text_zeilen(const Zelle& c, double breite) const
+    {
+        QStringList zeilen;
+        QTextOption o;
+        o.setWrapMode(QTextOption::WordWrap);
+        for (const QString& absatz : c.text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(absatz, c.fett ? fett : normal);
+            layout.setTextOption(o);
+            layout.beginLayout();
+            bool eine = false;
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                l.setLineWidth(std::max(1.0, breite - 2 * Rand));
+                zeilen << absatz.mid(l.textStart(), l.textLength());
+                eine = true;
+            }
+            layout.endLayout();
+            if (!eine) zeilen << QString();
+        }
+        return zeilen;
+    }
 };
+
+// A row taller than a page goes on over the pages by its multi-line cells' lines: this is the
+// part of row zeile from line von to line bis (exclusive) of each such cell, the other cells
+// with the first part only.
+struct Zeilenteil {
+    int zeile = 0;
+    int von = 0, bis = 0;
+};
+
+// The cells of a row's part, each multi-line cell with its lines of the part.
+std::vector<Zelle> teil_zellen(const Blatt& b, const Masse& m, const Zeilenteil& t)
+{
+    std::vector<Zelle> zellen;
+    for (int s = 1; s <= b.spalten(); ++s) {
+        Zelle c = b.zelle(t.zeile, s);
+        if (c.mehrzeilig && !c.text.isEmpty()) {
+            const QStringList l = m.text_zeilen(c, m.breite(s));
+            c.text = l.mid(t.von, std::max(0, std::min(t.bis, static_cast<int>(l.size())) - t.von)).join(QLatin1Char('\n'));
+        } else if (t.von > 0) {
+            c.text.clear();
+        }
+        zellen.push_back(std::move(c));
+    }
+    return zellen;
+}
+
+double teil_hoehe(const Blatt& b, const Masse& m, const Zeilenteil& t)
+{
+    double h = m.standard;
+    const std::vector<Zelle> zellen = teil_zellen(b, m, t);
+    for (int s = 1; s <= b.spalten(); ++s) h = std::max(h, m.text_hoehe(zellen[static_cast<size_t>(s - 1)], m.breite(s)));
+    return h;
+}
+
+// The most lines any multi-line cell of the row wraps into.
+int text_zeilen_max(const Blatt& b, const Masse& m, int z)
+{
+    int n = 1;
+    for (int s = 1; s <= b.spalten(); ++s) {
+        const Zelle& c = b.zelle(z, s);
+        if (c.mehrzeilig && !c.text.isEmpty()) n = std::max(n, static_cast<int>(m.text_zeilen(c, m.breite(s)).size()));
+    }
+    return n;
+}
 
 // ---- Header and footer ----
 
@@ -170,6 +237,9 @@ struct Aufteilung {
     QRectF flaeche;        // the printable area in units
     double kopf = 0, fuss = 0;
     std::vector<std::pair<int, int>> seiten;
+    // Per page: the part of its first and of its last row it shows, where that row goes on
+    // over pages (zeile 0: the whole row).
+    std::vector<std::pair<Zeilenteil, Zeilenteil>> teile;
 };
 
 QRectF flaeche_in_einheiten(QPrinter& d)
@@ -223,38 +293,91 @@ Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
     a.fuss = kopfhoehe(kopfzeilen(b.fuss, b.einstellungen.schriftgroesse));
     const double platz = std::max(1.0, a.flaeche.height() - a.kopf - a.fuss);
     int erste = 1;
+    Zeilenteil anfang;   // the part of the page's first row, where it goes on from the page before
+    const auto seite_schliessen = [&](int letzte, Zeilenteil ende) {
+        a.seiten.emplace_back(erste, letzte);
+        a.teile.emplace_back(anfang.zeile == erste ? anfang : Zeilenteil{}, ende);
+        anfang = {};
+    };
     double y = 0;
     for (int z = 1; z <= b.zeilen(); ++z) {
         const double h = m.hoehe(b, z);
         if (z > erste && (b.umbruch(z) || y + h > platz)) {
             const int neu = b.umbruch(z) ? z : umbruch_zusammenhalten(b, erste, z);
-            a.seiten.emplace_back(erste, neu - 1);
+            seite_schliessen(neu - 1, {});
             erste = neu;
             y = 0;
             for (int r = neu; r < z; ++r) y += m.hoehe(b, r);
         }
-        y += h;
+        if (h <= platz) {
+            y += h;
+            continue;
+        }
+        // Taller than a page: as many of its lines as the room takes, the rest on the next pages.
+        const int n = text_zeilen_max(b, m, z);
+        int von = 0;
+        for (;;) {
+            int bis = von;
+            while (bis < n && y + teil_hoehe(b, m, {z, von, bis + 1}) <= platz) ++bis;
+            if (bis == von && y > 0) {
+                // Not one line fits below the rows before it: the row begins on the next page.
+                seite_schliessen(z - 1, {});
+                erste = z;
+                y = 0;
+                continue;
+            }
+            bis = std::max(bis, von + 1);   // a single line taller than the page is cut rather than lost
+            if (bis >= n) {
+                y += teil_hoehe(b, m, {z, von, n});
+                if (von > 0) anfang = {z, von, n};
+                break;
+            }
+            seite_schliessen(z, {z, von, bis});
+            erste = z;
+            y = 0;
+            von = bis;
+        }
     }
-    a.seiten.emplace_back(erste, b.zeilen());
+    seite_schliessen(b.zeilen(), {});
     // A last page of empty rows (the break row that ends the last block) is not printed.
-    while (a.seiten.size() > 1 && letzte_volle(b, a.seiten.back().first, a.seiten.back().second) == 0) a.seiten.pop_back();
+    while (a.seiten.size() > 1 && a.teile.back().first.zeile == 0 && letzte_volle(b, a.seiten.back().first, a.seiten.back().second) == 0) {
+        a.seiten.pop_back();
+        a.teile.pop_back();
+    }
     return a;
 }
 
 // Backgrounds first, then the texts, then the grid lines as one batch: few painter state
 // changes, as the preview records every one of them for every page.
-void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis, double oben, double links)
+void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis, double oben, double links,
+                  const std::pair<Zeilenteil, Zeilenteil>& teile)
 {
     const QColor silber(0xC0, 0xC0, 0xC0);
     const int spalten = b.spalten();
     double gesamt = 0;
     for (int s = 1; s <= spalten; ++s) gesamt += m.breite(s);
 
+    // The first and the last row may be parts of a row that goes on over pages.
+    const auto teil_von = [&](int z) -> const Zeilenteil* {
+        if (z == bis && teile.second.zeile == z) return &teile.second;
+        if (z == von && teile.first.zeile == z) return &teile.first;
+        return nullptr;
+    };
+    std::vector<Zelle> erste_zellen, letzte_zellen;
+    if (const Zeilenteil* t = teil_von(von)) erste_zellen = teil_zellen(b, m, *t);
+    if (const Zeilenteil* t = teil_von(bis); t && bis != von) letzte_zellen = teil_zellen(b, m, *t);
+    const auto zelle = [&](int z, int s) -> const Zelle& {
+        if (z == von && !erste_zellen.empty()) return erste_zellen[static_cast<size_t>(s - 1)];
+        if (z == bis && !letzte_zellen.empty()) return letzte_zellen[static_cast<size_t>(s - 1)];
+        return b.zelle(z, s);
+    };
+
     std::vector<double> y_zeile;
     double y = oben;
     for (int z = von; z <= bis; ++z) {
         y_zeile.push_back(y);
-        y += m.hoehe(b, z);
+        const Zeilenteil* t = teil_von(z);
+        y += t ? teil_hoehe(b, m, *t) : m.hoehe(b, z);
     }
     y_zeile.push_back(y);
     const auto zeile_oben = [&](int z) { return y_zeile[static_cast<size_t>(z - von)]; };
@@ -263,7 +386,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
     for (int z = von; z <= bis; ++z) {
         double x = links;
         for (int s = 1; s <= spalten; ++s) {
-            if (b.zelle(z, s).silber) p.fillRect(QRectF(x, zeile_oben(z), m.breite(s), zeile_hoehe(z)), silber);
+            if (zelle(z, s).silber) p.fillRect(QRectF(x, zeile_oben(z), m.breite(s), zeile_hoehe(z)), silber);
             x += m.breite(s);
         }
     }
@@ -277,7 +400,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
         std::vector<bool> verdeckt(static_cast<size_t>(spalten) + 2, false);
         double x = links;
         for (int s = 1; s <= spalten; ++s) {
-            const Zelle& c = b.zelle(z, s);
+            const Zelle& c = zelle(z, s);
             const double w = m.breite(s);
             if (!c.text.isEmpty()) {
                 const QFont& f = c.fett ? m.fett : m.normal;
@@ -293,14 +416,14 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 const double noetig = c.mehrzeilig ? 0 : (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
                 if (!c.mehrzeilig && b.ueberlauf && c.ausrichtung == Ausrichtung::Links && noetig > text.width()) {
                     double frei = w;
-                    for (int n = s + 1; n <= spalten && frei - 2 * Rand < noetig && b.zelle(z, n).text.isEmpty(); ++n) {
+                    for (int n = s + 1; n <= spalten && frei - 2 * Rand < noetig && zelle(z, n).text.isEmpty(); ++n) {
                         frei += m.breite(n);
                         verdeckt[static_cast<size_t>(n)] = true;
                     }
                     text.setWidth(frei - 2 * Rand);
                 } else if (!c.mehrzeilig && c.ausrichtung == Ausrichtung::Rechts && noetig > text.width() && s > 1) {
                     // A right-aligned text too wide for its cell takes the free end of its left neighbour.
-                    const Zelle& links_daneben = b.zelle(z, s - 1);
+                    const Zelle& links_daneben = zelle(z, s - 1);
                     const double belegt = links_daneben.text.isEmpty()
                                               ? 0
                                               : (links_daneben.fett ? m.fm_fett : m.fm).horizontalAdvance(links_daneben.text) + 2 * Rand;
@@ -376,7 +499,7 @@ bool Malen(const Blatt& blatt, QPrinter& drucker, int von, int bis)
         }
         const auto [erste, letzte] = a.seiten[static_cast<size_t>(n - 1)];
         kopf_malen(p, kopf, a.flaeche, 0, n);
-        zeilen_malen(p, blatt, m, erste, letzte, a.kopf, 0);
+        zeilen_malen(p, blatt, m, erste, letzte, a.kopf, 0, a.teile[static_cast<size_t>(n - 1)]);
         kopf_malen(p, fuss, a.flaeche, a.flaeche.bottom() - kopfhoehe(fuss), n);
     }
     return p.end();

@@ -236,7 +236,11 @@ TEST_F(frmPruefungTest, AlleMarkiertenMitEigenenFristen)
     EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !")});
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Überprüfung")), QStringList{QStringLiteral("0")});
     klicken(p->List1(), QStringLiteral("alle"));
+    // Loading tank 4 would replace the typed date: it is offered for the tank shown, declined.
+    meldungen.clear();
+    antworten({7});
     klicken(p->List1(), QStringLiteral("4"));
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?")});
     klicken(p->List1(), QStringLiteral("3"));
     klicken(p->List1(), QStringLiteral("alle"));
     neues_datum(p, QStringLiteral("31.01.2024"));

@@ -306,3 +306,175 @@ TEST_F(PruefungVorgangTest, AbgelehnteBriefzeileBietetDenBriefTrotzdemAn)
 }
 
 } // namespace
+
+namespace {
+
+// Text typed where the keyboard sends it.
+void schreiben(const QString& text)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QApplication::processEvents();
+}
+
+// Clearing the fields is not typing: F11 in the list or in a field, or the toolbar's clearing,
+// then another installation or closing the window asks nothing and stores nothing.
+TEST_F(PruefungVorgangTest, LeerenIstKeinTippen)
+{
+    tank(1, 12);
+    tank(2, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"), [](auto& s) { s.Pruefer = QStringLiteral("Prüfer Anton"); });
+    const QStringList vorher = werte(QStringLiteral("SELECT * FROM Überprüfung"));
+    const std::vector<std::function<void(frmPruefung*)>> leeren = {
+        [](frmPruefung* p) { p->List1()->setFocus(); druecken(Qt::Key_F11); },
+        [](frmPruefung* p) { QTest::mouseClick(p->TextPruef(2), Qt::LeftButton); druecken(Qt::Key_F11); },
+        [](frmPruefung* p) { QTest::mouseClick(p->ImageWVL(4), Qt::LeftButton); },
+    };
+    for (size_t i = 0; i < leeren.size(); ++i) {
+        SCOPED_TRACE(i);
+        frmPruefung* p = oeffnen_von(2, 1);
+        ASSERT_NE(p, nullptr);
+        aktivieren(p);
+        ASSERT_EQ(p->Feld(2), QStringLiteral("Prüfer Anton"));
+        meldungen.clear();
+        leeren[i](p);
+        ASSERT_TRUE(p->Feld(2).isEmpty());
+        ASSERT_TRUE(p->ComboPruef()->currentText().isEmpty());
+        klicken(p->List1(), QStringLiteral("2"));
+        EXPECT_EQ(gezeigt(), QStringList());
+        EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("2"));
+        // Tank 2 has no inspection: its loading clears the fields too, and closing asks nothing.
+        druecken(Qt::Key_F11);
+        QTest::mouseClick(p->ImageWVL(0), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(gezeigt(), QStringList());
+        EXPECT_EQ(frmPruefung::Instanz(), nullptr);
+        EXPECT_EQ(werte(QStringLiteral("SELECT * FROM Überprüfung")), vorher);
+    }
+}
+
+// A typed inspection and a stored date picked in the date box with Down: the typing is offered
+// for saving before the stored inspection replaces the fields; stored or declined, the date
+// picked is shown.
+TEST_F(PruefungVorgangTest, GespeichertesDatumWaehlenFragtErst)
+{
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"), [](auto& s) { s.Pruefer = QStringLiteral("Prüfer Anton"); });
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.03.2023"), [](auto& s) { s.Pruefer = QStringLiteral("Prüfer Berta"); });
+    for (const int antwort : {7, 6}) {
+        SCOPED_TRACE(antwort);
+        frmPruefung* p = oeffnen_von(2, 1);
+        ASSERT_NE(p, nullptr);
+        aktivieren(p);
+        ASSERT_EQ(p->ComboPruef()->currentText(), QStringLiteral("10.05.2024"));
+        QTest::mouseClick(p->ComboPruef()->lineEdit(), Qt::LeftButton);
+        p->ComboPruef()->lineEdit()->selectAll();
+        schreiben(QStringLiteral("01062024"));
+        druecken(Qt::Key_Tab);
+        druecken(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(2));
+        schreiben(QStringLiteral("Meier"));
+        QTest::mouseClick(p->ComboPruef()->lineEdit(), Qt::LeftButton);
+        meldungen.clear();
+        antworten({antwort});
+        druecken(Qt::Key_Down);
+        EXPECT_EQ(gezeigt().value(0), QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"));
+        EXPECT_EQ(p->ComboPruef()->currentText(), QStringLiteral("01.03.2023"));
+        EXPECT_EQ(p->Feld(2), QStringLiteral("Prüfer Berta"));
+        EXPECT_FALSE(p->Pruefung_geaendert);
+        const QStringList gespeicherte = gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer"));
+        if (antwort == 6)
+            EXPECT_EQ(gespeicherte, (QStringList{QStringLiteral("2023-03-01|Prüfer Berta"), QStringLiteral("2024-05-10|Prüfer Anton"),
+                                                 QStringLiteral("2024-06-01|Meier")}));
+        else
+            EXPECT_EQ(gespeicherte, (QStringList{QStringLiteral("2023-03-01|Prüfer Berta"), QStringLiteral("2024-05-10|Prüfer Anton")}));
+        QTest::mouseClick(p->ImageWVL(0), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(frmPruefung::Instanz(), nullptr);
+    }
+}
+
+struct VonAlle {
+    const char* fall;
+    const char* geklickt;   // the installation clicked after the refused "alle"
+    int antwort;            // to the save question
+    const char* gezeigt;    // the installation shown afterwards
+};
+
+void PrintTo(const VonAlle& v, std::ostream* os) { *os << v.fall; }
+
+class PruefungVonAlle : public PruefungVorgangTest, public ::testing::WithParamInterface<VonAlle> {};
+
+// A whole inspection typed for tank 1, "alle" clicked twice so nothing is marked, F8 refused
+// for nothing marked: the click on an installation asks before the typed fields go, for the
+// tank the fields belong to.
+TEST_P(PruefungVonAlle, GetippteFelderGehenNichtOhneFrage)
+{
+    const VonAlle& f = GetParam();
+    tank(1, 12);
+    tank(2, 12);
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    aktivieren(p);
+    // Date and Enter, then on through the fields with Tab.
+    QTest::mouseClick(p->ComboPruef()->lineEdit(), Qt::LeftButton);
+    schreiben(QStringLiteral("01062024"));
+    druecken(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(1));
+    druecken(Qt::Key_Tab);
+    schreiben(QStringLiteral("Meier"));
+    druecken(Qt::Key_Tab);
+    schreiben(QStringLiteral("Riss im Boden"));
+    druecken(Qt::Key_Tab);
+    schreiben(QStringLiteral("Klasse B"));
+    for (int i = 0; i < 3; ++i) druecken(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(3));
+    schreiben(QStringLiteral("Nachweis"));
+    druecken(Qt::Key_Tab);
+    schreiben(QStringLiteral("01092024"));
+    druecken(Qt::Key_Tab);
+    ASSERT_EQ(gezeigt(), QStringList());
+    const auto felder = [p] {
+        QStringList l{p->ComboPruef()->currentText()};
+        for (int i : {1, 2, 3, 4, 5, 7}) l << p->Feld(i);
+        return l;
+    };
+    const QStringList getippt = felder();
+    ASSERT_EQ(getippt, (QStringList{QStringLiteral("01.06.2024"), QStringLiteral("01.06.2025"), QStringLiteral("Meier"), QStringLiteral("Nachweis"),
+                                    QStringLiteral("01.09.2024"), QStringLiteral("Riss im Boden"), QStringLiteral("Klasse B")}));
+
+    klicken(p->List1(), QStringLiteral("alle"));
+    klicken(p->List1(), QStringLiteral("alle"));
+    ASSERT_TRUE(p->List1()->selectedItems().isEmpty());
+    druecken(Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !")});
+    EXPECT_EQ(felder(), getippt);
+
+    antworten({f.antwort});
+    klicken(p->List1(), QString::fromLatin1(f.geklickt));
+    const QStringList frage{QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?")};
+    const QStringList gezeigt_ = gezeigt();
+    ASSERT_FALSE(gezeigt_.isEmpty());
+    EXPECT_EQ(gezeigt_.first(), frage.first());
+    EXPECT_EQ(p->List1()->currentItem()->text(), QString::fromLatin1(f.gezeigt));
+    const QStringList tank1 = gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, NächstePrüfungDat, Prüfer, Mängeltext, Mängelzuordnung"));
+    const QStringList folge = werte(QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat FROM Lagerbehälter WHERE MediumNr = 1"));
+    if (f.antwort == 6) {
+        EXPECT_EQ(tank1, QStringList{QStringLiteral("2024-06-01|2025-06-01|Meier|Riss im Boden|Klasse B")});
+        EXPECT_EQ(folge, QStringList{QStringLiteral("Nachweis|2024-09-01")});
+        if (QString::fromLatin1(f.gezeigt) == QLatin1String("1")) EXPECT_EQ(felder(), getippt);
+    } else {
+        EXPECT_TRUE(tank1.isEmpty());
+        EXPECT_EQ(folge, QStringList{QStringLiteral("|1900-01-01")});
+        EXPECT_TRUE(p->Feld(2).isEmpty());
+    }
+    EXPECT_TRUE(gespeichert(QStringLiteral("L"), 2).isEmpty());
+    EXPECT_FALSE(p->Pruefung_geaendert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klick, PruefungVonAlle,
+                         ::testing::Values(VonAlle{"Tank1_gespeichert", "1", 6, "1"}, VonAlle{"Tank1_abgelehnt", "1", 7, "1"},
+                                           VonAlle{"Tank2_gespeichert", "2", 6, "2"}, VonAlle{"Tank2_abgelehnt", "2", 7, "2"}),
+                         [](const ::testing::TestParamInfo<VonAlle>& i) { return std::string(i.param.fall); });
+
+} // namespace

@@ -1,6 +1,7 @@
 // The grid: filling, sorting by type, search, check cells, editing, removal, printing.
 #include "platform/Tabelle.h"
 #include "support/Umgebung.h"
+#include "printing/Pdf_Hilfen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -389,6 +390,54 @@ TEST_F(TabelleTest, PrintsToPdfWithOnePageForAShortListAndMoreForALongOne)
         if (f.mehrseitig) EXPECT_GT(seiten, 1);
         else EXPECT_EQ(seiten, 1);
     }
+}
+
+// A cell of 90 lines (a long defect text) between two short rows makes a row taller than a
+// page: it goes on over the pages, every line printed once and in order below the page's head
+// and inside the margins, and the rows around it are printed once.
+TEST_F(TabelleTest, ARowTallerThanAPageGoesOnOverThePages)
+{
+    QStringList maengel;
+    for (int i = 1; i <= 90; ++i) maengel << QStringLiteral("Zeile %1 Rost am Boden, Riss").arg(i, 2, 10, QLatin1Char('0'));
+    fuellen({{QStringLiteral("1"), QStringLiteral("vorher"), QStringLiteral("x")},
+             {QStringLiteral("2"), QStringLiteral("Tank 1"), maengel.join(QLatin1Char('\n'))},
+             {QStringLiteral("3"), QStringLiteral("nachher"), QStringLiteral("y")}});
+    tabelle->setColumnWidth(2, 400);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("lang.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    Plattform::Druckkopf kopf;
+    kopf.titel = QStringLiteral("Prüfungen");
+    const int seiten = tabelle->drucken(drucker, kopf);
+    ASSERT_GE(seiten, 2);
+    ASSERT_EQ(pdf_seiten(pfad), seiten);
+
+    QStringList gelesen;
+    for (int n = 1; n <= seiten; ++n) {
+        static const QRegularExpression zeile(QStringLiteral("Zeile (\\d\\d)"));
+        for (auto it = zeile.globalMatch(pdf_text(pfad, n)); it.hasNext();) gelesen << it.next().captured(1);
+        double hoehe = 0;
+        const std::vector<Wort> woerter = pdf_woerter(pfad, n, &hoehe);
+        ASSERT_GT(hoehe, 0);
+        double seite_unten = 0;
+        for (const Wort& w : woerter)
+            if (w.text == QStringLiteral("Seite")) seite_unten = w.unten;
+        ASSERT_GT(seite_unten, 0) << "page " << n;
+        for (const Wort& w : woerter) {
+            if (w.text != QLatin1String("Zeile")) continue;
+            EXPECT_GE(w.oben, seite_unten) << "page " << n << ": a line runs into the page's head";
+            EXPECT_LE(w.unten, hoehe - kopf.rand_unten / 20.0) << "page " << n << ": a line runs past the bottom margin";
+        }
+    }
+    QStringList erwartet;
+    for (int i = 1; i <= 90; ++i) erwartet << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(gelesen, erwartet);
+    const QString alles = pdf_text(pfad);
+    EXPECT_EQ(alles.count(QStringLiteral("vorher")), 1);
+    EXPECT_EQ(alles.count(QStringLiteral("nachher")), 1);
+    EXPECT_EQ(alles.count(QStringLiteral("Tank 1")), 1);
 }
 
 TEST_F(TabelleTest, PrintingASelectedBlockPrintsOnlyThatBlock)

@@ -723,6 +723,60 @@ TEST_F(Datenblaetter_Test, ABlockLongerThanAPageLeavesNoHeadingOrSingleRowAlone)
     seiten_pruefen(jobs_[0], ueberschriften(p->Grid1()), "Lagerbehälter");
 }
 
+// A defect text of 90 lines makes a row taller than a page: it goes on over the pages, every
+// line printed once, in order, between the header and the page number, inside the margins; the
+// preview counts the same pages.
+TEST_F(Datenblaetter_Test, ARowTallerThanAPageGoesOnOverThePages)
+{
+    tank(1, 60);
+    QStringList zeilen;
+    for (int i = 1; i <= 90; ++i) zeilen << QStringLiteral("Zeile %1 Rost am Boden, Riss").arg(i, 2, 10, QLatin1Char('0'));
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [&](Ueberpruefung::Satz_Ueberpruefung& s) {
+        s.Maengeltext = zeilen.join(QLatin1Char('\n'));
+        s.Pruefer = QStringLiteral("Prüfer Anton");
+    });
+    ASSERT_GE(zeilen.join(QLatin1Char('\n')).size(), 2400);
+    frmPruefung* f = oeffnen_von(2, 1);
+    ASSERT_NE(f, nullptr);
+    taste(f->List1(), Qt::Key_F10);
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Combo1()->currentText(), QStringLiteral("Prüfungen"));
+    auf_pdf_umleiten();
+    drucken(p);
+    ASSERT_EQ(jobs_.size(), 1);
+    const int seiten = pdf_seiten(jobs_[0]);
+    EXPECT_GE(seiten, 2);
+    EXPECT_EQ(p->Seitenzahl(), seiten);
+
+    const double rand_oben = p->Grid1().einstellungen.rand_oben / 20.0, rand_unten = p->Grid1().einstellungen.rand_unten / 20.0;
+    QStringList gelesen;
+    for (int n = 1; n <= seiten; ++n) {
+        static const QRegularExpression zeile(QStringLiteral("Zeile (\\d\\d)"));
+        for (auto it = zeile.globalMatch(pdf_text(jobs_[0], n)); it.hasNext();) gelesen << it.next().captured(1);
+        double hoehe = 0;
+        const std::vector<Wort> woerter = pdf_woerter(jobs_[0], n, &hoehe);
+        ASSERT_GT(hoehe, 0);
+        double seite_oben = hoehe, kopf_unten = 0;
+        for (const Wort& w : woerter) {
+            if (w.text == QLatin1String("Seite")) seite_oben = std::min(seite_oben, w.oben);
+            if (w.text == QLatin1String("Aktenzeichen:")) kopf_unten = std::max(kopf_unten, w.unten);
+        }
+        for (const Wort& w : woerter) {
+            if (w.text != QLatin1String("Zeile")) continue;
+            EXPECT_GE(w.oben, rand_oben) << "page " << n;
+            EXPECT_LE(w.unten, hoehe - rand_unten) << "page " << n;
+            EXPECT_LE(w.unten, seite_oben) << "page " << n << ": a line runs into the page number";
+            EXPECT_GE(w.oben, kopf_unten) << "page " << n << ": a line runs into the header";
+        }
+    }
+    QStringList erwartet;
+    for (int i = 1; i <= 90; ++i) erwartet << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(gelesen, erwartet);
+    // The inspector's row and the rows after the defect text are printed once as well.
+    EXPECT_EQ(pdf_text(jobs_[0]).count(QStringLiteral("Prüfer Anton")), 1);
+}
+
 TEST_F(Datenblaetter_Test, APageRangeOutsideTheSheetSaysSoAndPrintsNothing)
 {
     fall();
