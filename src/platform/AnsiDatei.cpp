@@ -276,7 +276,14 @@ bool Leser::ende() const { return !offen_ || pos_ >= daten_.size(); }
 
 QString Leser::zeile() { return ende() ? QString() : text(zeile_roh()); }
 
-QString Leser::text(QByteArrayView bytes) const { return utf8_ ? QString::fromUtf8(bytes) : dekodieren_teil(bytes); }
+QString Leser::text(QByteArrayView bytes) const
+{
+    if (!utf8_) return dekodieren_teil(bytes);
+    // A field or line that begins with U+FEFF keeps it: QString::fromUtf8 would drop it as a mark.
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
 
 QByteArrayView Leser::zeile_roh()
 {
