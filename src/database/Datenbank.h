@@ -154,6 +154,11 @@ public:
     bool bestaetigen();                  // false when the commit failed (error remembered)
     void zuruecknehmen();
     static bool laeuft();
+    // Whether the database itself has rolled back the open transaction: the embedded database
+    // does so on a full disk, an I/O error or a trigger's RAISE(ROLLBACK). Every statement is
+    // then refused (verloren_fehler()) until the guard ends: run on its own it would commit.
+    static bool verloren();
+    static QSqlError verloren_fehler();
     // While an outermost guard lives whose transaction could not begin: why (every statement is
     // then refused); otherwise an invalid error.
     static QSqlError nicht_begonnen();

@@ -80,8 +80,19 @@ bool Einfuegeanweisung::vorbereiten(const QString& sql)
 
 bool Einfuegeanweisung::ausfuehren(const std::vector<QVariant>& werte)
 {
-    if (stmt_ && direkt(werte)) return true;
-    // Not bound here, or failed: the generic query inserts the row or reports its error as always.
+    // Inside a transaction the database has rolled back, a row would be committed on its own.
+    if (Transaktion::laeuft() && (stmt_ ? sqlite3_get_autocommit(sqlite3_db_handle(stmt_)) != 0 : Transaktion::verloren())) {
+        fehler_ = Transaktion::verloren_fehler();
+        return false;
+    }
+    if (stmt_) {
+        switch (direkt(werte)) {
+        case Direkt::Ausgefuehrt: return true;
+        case Direkt::Abgelehnt: return false;
+        case Direkt::Nicht_gebunden: break;
+        }
+    }
+    // Not bound here: the generic query inserts the row or reports its error as always.
     return ueber_abfrage(werte);
 }
 
@@ -96,10 +107,11 @@ bool Einfuegeanweisung::ueber_abfrage(const std::vector<QVariant>& werte)
     return false;
 }
 
-// Binds as QSQLITE binds; false when the row failed or holds a value of a kind left to the generic query.
-bool Einfuegeanweisung::direkt(const std::vector<QVariant>& werte)
+// Binds as QSQLITE binds and runs the row; Nicht_gebunden (nothing run) for a value of a kind
+// left to the generic query, Abgelehnt with the driver's error when the database refused the row.
+Einfuegeanweisung::Direkt Einfuegeanweisung::direkt(const std::vector<QVariant>& werte)
 {
-    if (static_cast<int>(werte.size()) != sqlite3_bind_parameter_count(stmt_)) return false;
+    if (static_cast<int>(werte.size()) != sqlite3_bind_parameter_count(stmt_)) return Direkt::Nicht_gebunden;
     // Texts go in as UTF-8, the file's own form, all in one reused buffer: bound as UTF-16 each
     // would be converted and copied by SQLite once more. The buffer holds the longest form of
     // every text, so it does not move while the values are bound.
@@ -135,15 +147,16 @@ bool Einfuegeanweisung::direkt(const std::vector<QVariant>& werte)
         }
         if (rc != SQLITE_OK) {
             sqlite3_clear_bindings(stmt_);
-            return false;
+            return Direkt::Nicht_gebunden;
         }
     }
     const int rc = sqlite3_step(stmt_);
+    if (rc != SQLITE_DONE) fehler_ = Sqlite_Fehler(sqlite3_db_handle(stmt_), "Unable to fetch row", QSqlError::ConnectionError, rc);
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    if (rc != SQLITE_DONE) return false;
+    if (rc != SQLITE_DONE) return Direkt::Abgelehnt;
     betroffen_ = sqlite3_changes(sqlite3_db_handle(stmt_));
-    return true;
+    return Direkt::Ausgefuehrt;
 }
 
 } // namespace Datenbank

@@ -2,7 +2,8 @@
 // One prepared INSERT run row after row. On the embedded database the values are bound through
 // SQLite's own calls, by position and without the per-row parameter names the generic query
 // builds; any other database, and any value SQLite's calls do not take the same way, goes
-// through QSqlQuery. Both bind a value alike, and a failed row reports the same error.
+// through QSqlQuery. Both bind a value alike, and a failed row reports the same error. A row
+// runs once: a row the database refused is not tried again the other way.
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -31,7 +32,8 @@ public:
 
 private:
     bool ueber_abfrage(const std::vector<QVariant>& werte);
-    bool direkt(const std::vector<QVariant>& werte);
+    enum class Direkt { Nicht_gebunden, Ausgefuehrt, Abgelehnt };
+    Direkt direkt(const std::vector<QVariant>& werte);
 
     QSqlQuery abfrage_;
     sqlite3_stmt* stmt_ = nullptr;

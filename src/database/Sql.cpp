@@ -1,5 +1,6 @@
 // Running statements, the literal functions, the dialect helpers and the transaction guard.
 #include "database/Datenbank.h"
+#include "database/Sqliteanweisung.h"
 #include "frame/Module1.h"
 
 #include <QLocale>
@@ -7,7 +8,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <sqlite3.h>
 
 namespace Datenbank {
 
@@ -27,8 +30,13 @@ QSqlError keine_verbindung()
 
 bool ohne_transaktion()
 {
-    if (!ohne_beginn.isValid()) return false;
-    Module1::DB_Fehler_merken(ohne_beginn);
+    if (ohne_beginn.isValid()) {
+        Module1::DB_Fehler_merken(ohne_beginn);
+        return true;
+    }
+    // A statement after the database rolled the transaction back would commit on its own.
+    if (!Transaktion::verloren()) return false;
+    Module1::DB_Fehler_merken(Transaktion::verloren_fehler());
     return true;
 }
 
@@ -106,7 +114,8 @@ void SQL_protokollieren()
 void DB_Fehler_zaehlen(int16_t anzeigen, const QString& zusatz)
 {
     Module1::DB_Fehler_melden(anzeigen);
-    ++Module1::Fehler_Zaehler;
+    // A long run of failures stays at the largest count instead of turning negative.
+    if (Module1::Fehler_Zaehler < std::numeric_limits<int16_t>::max()) ++Module1::Fehler_Zaehler;
     Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler) + QStringLiteral(": ")
                                         + Module1::DB_Fehlertext + zusatz);
 }
@@ -315,6 +324,20 @@ void Transaktion::zuruecknehmen()
 QSqlError Transaktion::nicht_begonnen() { return ohne_beginn; }
 
 bool Transaktion::laeuft() { return transaktion_tiefe > 0 && transaktion_offen; }
+
+bool Transaktion::verloren()
+{
+    if (!laeuft()) return false;
+    sqlite3* db = Sqlite_Verbindung();
+    return db && sqlite3_get_autocommit(db) != 0;
+}
+
+QSqlError Transaktion::verloren_fehler()
+{
+    return QSqlError(QStringLiteral("Veltrana"),
+                     QStringLiteral("Die Datenbank hat die laufende Transaktion zurückgenommen; es wird nichts mehr geschrieben"),
+                     QSqlError::TransactionError);
+}
 
 bool Transaktion::begonnen() const { return eigene_ ? offen_ : transaktion_offen; }
 

@@ -19,13 +19,18 @@ sqlite3* Sqlite_Verbindung()
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
-namespace {
-
-// The driver's error form: its own description, SQLite's message and the result code.
-QSqlError fehler_aus(sqlite3* db, const char* beschreibung, QSqlError::ErrorType art, int rc)
+QSqlError Sqlite_Fehler(sqlite3* db, const char* beschreibung, QSqlError::ErrorType art, int rc)
 {
     return QSqlError(QString::fromLatin1(beschreibung), QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db))), art,
                      QString::number(rc));
+}
+
+namespace {
+
+// A stored text is read whole: a byte-order mark at its start is one of its characters.
+QStringDecoder utf8_decoder()
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
 }
 
 } // namespace
@@ -44,7 +49,7 @@ bool Sqliteanweisung::oeffnen(sqlite3* db, const QString& sql)
     const void* rest = nullptr;
     const int rc = sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, &rest);
     if (rc != SQLITE_OK) {
-        fehler_ = fehler_aus(db, "Unable to execute statement", QSqlError::StatementError, rc);
+        fehler_ = Sqlite_Fehler(db, "Unable to execute statement", QSqlError::StatementError, rc);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         return false;
@@ -69,7 +74,7 @@ bool Sqliteanweisung::weiter()
     const int rc = sqlite3_step(stmt_);
     ende_ = rc != SQLITE_ROW;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        fehler_ = fehler_aus(sqlite3_db_handle(stmt_), "Unable to fetch row", QSqlError::ConnectionError, rc);
+        fehler_ = Sqlite_Fehler(sqlite3_db_handle(stmt_), "Unable to fetch row", QSqlError::ConnectionError, rc);
     return !ende_;
 }
 
@@ -110,11 +115,13 @@ QString Sqliteanweisung::text(int spalte) const
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
     const int n = sqlite3_column_bytes(stmt_, spalte);
     if (n == 0) return QString(QLatin1String(""));
-    QString t = QString::fromUtf8(p, n);
+    // QString::fromUtf8 drops a leading byte-order mark; the decoder here keeps it.
+    const bool bom = n >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF';
+    QString t = bom ? utf8_decoder().decode(QByteArrayView(p, n)) : QString::fromUtf8(p, n);
     // Bytes that are no UTF-8 come out as U+FFFD: only a text holding one is read again strictly,
     // to tell them from a stored U+FFFD.
     if (!t.contains(QChar::ReplacementCharacter)) return t;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8 = utf8_decoder();
     t = utf8.decode(QByteArrayView(p, n));
     return utf8.hasError() ? text16(spalte).toString() : t;
 }
@@ -133,7 +140,7 @@ void Sqliteanweisung::text_anhaengen(int spalte, QString& f, qsizetype hoechsten
     }
     const qsizetype alt = f.size();
     f.resize(alt + n);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8 = utf8_decoder();
     QChar* ende = utf8.appendToBuffer(f.data() + alt, QByteArrayView(p, n));
     if (utf8.hasError()) {
         f.resize(alt);

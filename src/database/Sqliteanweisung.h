@@ -13,6 +13,9 @@ namespace Datenbank {
 
 // The embedded database's own handle under the working connection; nullptr for any other.
 sqlite3* Sqlite_Verbindung();
+// An error of the embedded database in the driver's form: its description, SQLite's message and
+// the result code.
+QSqlError Sqlite_Fehler(sqlite3* db, const char* beschreibung, QSqlError::ErrorType art, int rc);
 
 class Sqliteanweisung {
 public:

@@ -1,6 +1,7 @@
 #include "follow_up/WVL.h"
 
 #include "catalogues/WVLTyp.h"
+#include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Schluessel.h"
@@ -222,10 +223,15 @@ int Anheber::aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
     w.push_back(Tabellentext::Bindewert(*a_->az, s.WVL_AZ.getrimmt()));
     w.push_back(static_cast<qlonglong>(s.WVL_Nr));
     w.push_back(static_cast<qlonglong>(s.WVL_MediumNr));
-    if (a_->update.ausfuehren(w) && a_->update.betroffen() > 0) return a_->update.betroffen();
-    // Refused, or no row met: the statement as text says why, as the single raise does.
-    Module1::DB_Fehler_verwerfen();
-    return WVL_aendern(auswahl, s);
+    if (a_->update.ausfuehren(w)) {
+        if (a_->update.betroffen() > 0) return a_->update.betroffen();
+        // No row met: the statement as text says why, as the single raise does.
+        return WVL_aendern(auswahl, s);
+    }
+    // Refused: reported as the single raise reports it, and not run a second time (a trigger
+    // would act once more, and after the database rolled the run back it would commit alone).
+    Module1::DB_Fehler_merken(a_->update.fehler());
+    return Anlagenjobs::Aendern_melden(-1, art->wort, s.WVL_AZ.getrimmt(), s.WVL_Nr, s.WVL_MediumNr);
 }
 
 namespace {

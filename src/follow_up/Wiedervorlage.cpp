@@ -500,6 +500,15 @@ void Wiedervorlage::Laden_WVL()
         beenden(QStringLiteral("Wiedervorlagen laden abgebrochen !"));
         return;
     }
+    // The database rolled the whole run back (a full disk, an I/O error, a trigger's rollback):
+    // the failure that did it has been shown; the run stops at once, with nothing written.
+    const auto verloren = [&] {
+        transaktion.zuruecknehmen();
+        grid_->zeilen_setzen(0);
+        Module1::Ausgabe_Zeile = 1;
+        Protokoll_schreiben(2, QStringLiteral("- Wiedervorlagen laden abgebrochen: die Datenbank hat den Lauf zurückgenommen, nichts wurde geändert"));
+        beenden(QStringLiteral("Wiedervorlagen laden abgebrochen !"));
+    };
     SerienBrief::Zeilenschreiber schreiber;
     if (schreiben) schreiber.vorbereiten(QStringLiteral("SB_WVL"));
     WVL::Anheber anheber;
@@ -544,7 +553,14 @@ void Wiedervorlage::Laden_WVL()
         int gelesen = 0;
         bool erste = true;
         for (; !rs.ende(); rs.weiter()) {
+            const int16_t fehler_vorher = Module1::Fehler_Zaehler;
             const WVL::Zeile z = WVL::Satz_lesen_WVL(satz_, Auswahl, rs, heute, pruefungen, schreiben ? &schreiber : nullptr, ausgeben, &anheber);
+            if (Module1::Fehler_Zaehler != fehler_vorher && Transaktion::verloren()) {
+                rs.schliessen();
+                grid_->fuellen_beenden();
+                verloren();
+                return;
+            }
             // A first row that cannot be read ends its kind: the query is not read again from
             // the start. A refused raise is that row's alone.
             if (z == WVL::Zeile::Fehler && erste) break;
@@ -573,6 +589,11 @@ void Wiedervorlage::Laden_WVL()
         balken_setzen(gelesen);
         if (rs.fehler().isValid()) DB_Fehler_zaehlen(1);
         rs.schliessen();
+        if (Transaktion::verloren()) {
+            grid_->fuellen_beenden();
+            verloren();
+            return;
+        }
         if (schreiben) View_erstellen(QStringLiteral("View_SB_WVL"), QStringLiteral("SB_WVL"));
     }
     grid_->fuellen_beenden();

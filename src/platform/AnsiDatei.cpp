@@ -87,6 +87,15 @@ QByteArray kodieren(const QString& text)
 
 namespace {
 
+// UTF-8 after the file's mark: a text that begins with U+FEFF keeps it (QString::fromUtf8
+// would drop it as a mark).
+QString utf8_text(QByteArrayView bytes)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
 QString dekodieren_teil(QByteArrayView bytes)
 {
     const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0; });
@@ -113,7 +122,7 @@ bool passt(const QString& text)
 
 QString erkennen(const QByteArray& bytes)
 {
-    if (mit_bom(bytes)) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (mit_bom(bytes)) return utf8_text(QByteArrayView(bytes).sliced(3));
     if (nicht_ascii(bytes, 0) && gueltiges_utf8(bytes, 0)) return QString::fromUtf8(bytes);
     return dekodieren(bytes);
 }
@@ -276,7 +285,7 @@ bool Leser::ende() const { return !offen_ || pos_ >= daten_.size(); }
 
 QString Leser::zeile() { return ende() ? QString() : text(zeile_roh()); }
 
-QString Leser::text(QByteArrayView bytes) const { return utf8_ ? QString::fromUtf8(bytes) : dekodieren_teil(bytes); }
+QString Leser::text(QByteArrayView bytes) const { return utf8_ ? utf8_text(bytes) : dekodieren_teil(bytes); }
 
 QByteArrayView Leser::zeile_roh()
 {

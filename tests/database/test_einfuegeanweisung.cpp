@@ -2,6 +2,7 @@
 // row reports the very error the generic query reports.
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
+#include "frame/Module1.h"
 #include "support/Umgebung.h"
 
 #include <QDate>
@@ -59,6 +60,48 @@ TEST_F(Einfuegen, BindetWieDieAllgemeineAbfrageUndMeldetDenselbenFehler)
     EXPECT_TRUE(direkt.fehler().databaseText().contains(QStringLiteral("UNIQUE")));
     EXPECT_TRUE(direkt.ausfuehren({qlonglong(100), QStringLiteral("danach")}));
     EXPECT_EQ(zeilen(QStringLiteral("Direkt")).last(), QStringLiteral("text 'danach'"));
+}
+
+// A row the database refuses runs once, and after the database rolled the transaction back
+// (a trigger's RAISE(ROLLBACK) stands for a full disk) no row or statement is written on its
+// own: the guard's work is refused until it ends, and nothing of it stays.
+TEST_F(Einfuegen, AbgelehnteZeileLaeuftEinmalUndNachDerRuecknahmeGehtNichtsMehrHinein)
+{
+    datenbank_oeffnen();
+    for (const char* s : {"CREATE TABLE Ziel (k INT PRIMARY KEY, w)", "CREATE TABLE Versuche (k INT, w)",
+                          "CREATE TRIGGER zaehlen BEFORE INSERT ON Ziel WHEN NEW.w = 'nein' BEGIN INSERT INTO Versuche VALUES (NEW.k, NEW.w); "
+                          "SELECT RAISE(FAIL, 'abgelehnt'); END",
+                          "CREATE TRIGGER zurueck BEFORE INSERT ON Ziel WHEN NEW.w = 'zurück' BEGIN SELECT RAISE(ROLLBACK, 'zurückgenommen'); END"})
+        ASSERT_TRUE(QSqlQuery(Datenbank::Verbindung()).exec(QString::fromUtf8(s))) << s;
+    {
+        Datenbank::Transaktion t;
+        ASSERT_TRUE(t.begonnen());
+        Datenbank::Einfuegeanweisung e;
+        ASSERT_TRUE(e.vorbereiten(QStringLiteral("INSERT INTO Ziel (k, w) VALUES (?,?)")));
+        EXPECT_TRUE(e.ausfuehren({qlonglong(1), QStringLiteral("ja")}));
+        EXPECT_FALSE(e.ausfuehren({qlonglong(2), QStringLiteral("nein")}));
+        EXPECT_TRUE(e.fehler().databaseText().contains(QStringLiteral("abgelehnt")));
+        EXPECT_FALSE(Datenbank::Transaktion::verloren());
+        EXPECT_EQ(zeilen(QStringLiteral("Versuche")), QStringList{QStringLiteral("text 'nein'")});
+        EXPECT_TRUE(t.bestaetigen());
+    }
+    EXPECT_EQ(zeilen(QStringLiteral("Ziel")), QStringList{QStringLiteral("text 'ja'")});
+    {
+        Datenbank::Transaktion t;
+        Datenbank::Einfuegeanweisung e;
+        ASSERT_TRUE(e.vorbereiten(QStringLiteral("INSERT INTO Ziel (k, w) VALUES (?,?)")));
+        EXPECT_TRUE(e.ausfuehren({qlonglong(3), QStringLiteral("drei")}));
+        EXPECT_FALSE(e.ausfuehren({qlonglong(4), QStringLiteral("zurück")}));
+        EXPECT_TRUE(e.fehler().databaseText().contains(QStringLiteral("zurückgenommen")));
+        EXPECT_TRUE(Datenbank::Transaktion::verloren());
+        EXPECT_FALSE(e.ausfuehren({qlonglong(5), QStringLiteral("fünf")}));
+        EXPECT_EQ(e.fehler().databaseText(), Datenbank::Transaktion::verloren_fehler().databaseText());
+        Datenbank::SQL_Text = QStringLiteral("INSERT INTO Ziel (k, w) VALUES (6, 'sechs')");
+        EXPECT_FALSE(Datenbank::SQL_ausfuehren());
+        Module1::DB_Fehler_verwerfen();
+    }
+    EXPECT_FALSE(Datenbank::Transaktion::verloren());
+    EXPECT_EQ(zeilen(QStringLiteral("Ziel")), QStringList{QStringLiteral("text 'ja'")});
 }
 
 } // namespace

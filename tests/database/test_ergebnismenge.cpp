@@ -22,11 +22,12 @@ TEST_F(Ergebnis, LiestJedenGespeichertenWertWieDerTreiber)
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Werte (k INT PRIMARY KEY, w)")));
     // NULL, integers up to the 64-bit ends, floats, empty and blank-padded texts, umlauts, a text of
     // bytes that are no valid UTF-8, a stored replacement character, four-byte characters, a NUL
-    // inside, blobs, stored dates.
+    // inside, blobs, stored dates, texts that begin with a byte-order mark.
     const char* werte[] = {"NULL", "0", "-5", "9007199254740993", "9223372036854775807", "-9223372036854775808", "1.5", "-0.0",
                            "1e300", "''", "'  Heizöl  '", "'Müller & Söhne'", "CAST(x'4DC328FF' AS TEXT)", "CAST(x'41C080EDA08042E282' AS TEXT)", "'a😀z'", "'x\xEF\xBF\xBDy'",
                            "CAST(x'780079' AS TEXT)", "x'00FF'", "x''", "'2001-02-03'", "'1900-01-01'", "'03.02.2001'", "'12,5'",
-                           "' 42 '", "'zwölf'"};
+                           "' 42 '", "'zwölf'", "'\xEF\xBB\xBF'", "'\xEF\xBB\xBFAnfang'", "'\xEF\xBB\xBFMüller'",
+                           "'\xEF\xBB\xBF\xEF\xBF\xBDx'", "CAST(x'EFBBBF41FF' AS TEXT)"};
     int k = 0;
     for (const char* w : werte)
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Werte VALUES (%1, %2)").arg(++k).arg(QString::fromUtf8(w))));
@@ -53,6 +54,9 @@ TEST_F(Ergebnis, LiestJedenGespeichertenWertWieDerTreiber)
             const QString text = rs.text(i), erwartet = t.isNull() ? QString() : t.toString();
             EXPECT_EQ(text, erwartet) << i;
             EXPECT_EQ(text.isNull(), erwartet.isNull()) << i;
+            QString angehaengt = QStringLiteral("<");
+            rs.text_anhaengen(i, angehaengt);
+            if (t.typeId() == QMetaType::QString) EXPECT_EQ(angehaengt, QLatin1Char('<') + erwartet) << i;
             const double z = rs.zahl(i), ez = t.isNull() ? 0.0 : t.toDouble();
             EXPECT_EQ(z, ez) << i;
             EXPECT_EQ(std::signbit(z), std::signbit(ez)) << i;

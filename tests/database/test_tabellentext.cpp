@@ -129,6 +129,27 @@ TEST_F(Textdatei, ExportUndImportGebenZurueckWasExportiertWurde)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// A stored text that begins with a byte-order mark keeps it through the export and back: the
+// file is UTF-8 (the mark has no place in Windows-1252) with a mark of its own before the fields'.
+TEST_F(Textdatei, BytereihenfolgezeichenAmTextanfangBleibt)
+{
+    ausfuehren(Create_Text(probe(), false));
+    const QString bom(QChar(0xFEFF));
+    ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (1, ") + Literal_Text(bom + QStringLiteral("Anfang")) + QLatin1Char(',')
+               + Literal_Text(bom + QStringLiteral("Müller")) + QLatin1Char(',') + Literal_Datum(QStringLiteral("05.03.2024")) + QLatin1Char(')'));
+    ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (2, ") + Literal_Text(bom) + QStringLiteral(", 'x', ") + Literal_Datum(QString()) + QLatin1Char(')'));
+    const QStringList gespeichert = inhalt();
+    ASSERT_EQ(gespeichert.at(0), QStringLiteral("1|") + bom + QStringLiteral("Anfang|") + bom + QStringLiteral("Müller|2024-03-05"));
+
+    ASSERT_TRUE(Exportieren(probe()));
+    EXPECT_EQ(datei_bytes(), QByteArray("\xEF\xBB\xBF" "1;\xEF\xBB\xBF" "Anfang;\xEF\xBB\xBFM\xC3\xBCller;05.03.2024\r\n"
+                                        "2;\xEF\xBB\xBF;x;          \r\n"));
+    ausfuehren(QStringLiteral("DELETE FROM Probe"));
+    ASSERT_TRUE(Importieren(probe()));
+    EXPECT_EQ(inhalt(), gespeichert);
+    EXPECT_TRUE(meldungen.empty());
+}
+
 // The export's lines are those of the row copy (Felder_lesen, Feld_maskieren, Zeile_bauen), byte
 // for byte, whatever kind of value a column holds: numbers kept as text or as fractions, texts
 // longer than their width, NULLs, codes and line breaks, a character outside the code page.

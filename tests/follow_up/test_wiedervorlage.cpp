@@ -9,6 +9,7 @@
 #include "platform/Plattform.h"
 #include "printing/Drucker.h"
 #include "printing/Pdf_Hilfen.h"
+#include "support/Dateigrenze.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <optional>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QCalendarWidget>
@@ -385,6 +387,102 @@ TEST_F(WiedervorlageTest, AbgelehnteAnhebungBetrifftNurIhreZeile)
         EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const QString& z) { return z.startsWith(QStringLiteral("- DBAction 1: ")); }))
             << p.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The database rolls the whole run back by itself (a full disk, a trigger's RAISE(ROLLBACK)): the
+// run stops at the failure that did it, shows that one message, and leaves every installation
+// and the letter table as they were; nothing after it is written on its own.
+TEST_F(WiedervorlageTest, ZurueckgenommenerLaufSchreibtNichts)
+{
+    for (int nr = 1; nr <= 3; ++nr) anlage(QLatin1Char('L'), AZ2, 2, nr, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    Wiedervorlage* w = oeffnen_wv();
+    // A first run without a deadline fills the letter table.
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    ASSERT_EQ(briefzeilen().size(), 3);
+    // Enough installations that their raises outgrow a small file.
+    sql(QStringLiteral("INSERT INTO Lagerbehälter (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, Prüffrist, "
+                       "WiedervorlageDat, WiedervorlageTyp, BenachrichtigungDat, AnhörungDat) "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                       "SELECT '%1', 1, 'L', i, 'Anlage ' || i, 'Hersteller', 1, 24, '2026-12-01', 'Mahnung', '1900-01-01', '2026-03-03' FROM n")
+            .arg(AZ));
+    sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "
+                       "SELECT AZ, Nr, 'L', MediumNr, 1, 'Heizöl', 12.5, 0 FROM Lagerbehälter WHERE AZ = '%1'")
+            .arg(AZ));
+    const QString anlagen_abfrage = QStringLiteral("SELECT * FROM Lagerbehälter ORDER BY AZ, MediumNr");
+    const QString brief_abfrage = QStringLiteral("SELECT * FROM SB_WVL ORDER BY WVL_AZ, WVL_MediumNr");
+    const QStringList anlagen = werte(anlagen_abfrage);
+    const QStringList brief = werte(brief_abfrage);
+
+    const QString laufende = QStringLiteral("- Wiedervorlagen laden abgebrochen: die Datenbank hat den Lauf zurückgenommen, nichts wurde geändert");
+    const struct {
+        const char* fall;
+        const char* trigger;   // or none: the file cannot grow past a limit
+        const char* grund;     // in the message
+    } faelle[] = {
+        {"Trigger", "CREATE TRIGGER zurueck BEFORE UPDATE ON Lagerbehälter WHEN OLD.MediumNr = 200 BEGIN SELECT RAISE(ROLLBACK, 'zurückgewiesen'); END",
+         "zurückgewiesen"},
+        {"volle Platte", nullptr, "Nummer: "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        sql(QStringLiteral("DROP TRIGGER IF EXISTS zurueck"));
+        if (f.trigger) sql(QString::fromUtf8(f.trigger));
+        tippen(w->TextPruef(6), QStringLiteral("4"));
+        meldungen.clear();
+        Module1::Fehler_Zaehler = 0;
+        const int protokollzeilen = static_cast<int>(protokoll().size());
+        {
+            std::optional<Dateigrenze> grenze;
+            if (!f.trigger) {
+                grenze.emplace(32 * 1024);
+                ASSERT_TRUE(grenze->gesetzt());
+            }
+            ok();
+        }
+        // The question before a raise, then the one failure.
+        ASSERT_EQ(meldungen.size(), 2u) << gezeigt().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(meldungen[1].text.contains(QString::fromUtf8(f.grund))) << meldungen[1].text.toStdString();
+        EXPECT_EQ(meldungen[1].stil, 16);
+        EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("Wiedervorlagen laden abgebrochen !"));
+        EXPECT_EQ(w->Grid()->zeilen(), 0);
+        EXPECT_TRUE(w->Command1(0)->isEnabled());
+        EXPECT_EQ(werte(anlagen_abfrage), anlagen);
+        EXPECT_EQ(werte(brief_abfrage), brief);
+        const QStringList p = protokoll().mid(protokollzeilen);
+        EXPECT_TRUE(p.contains(laufende)) << p.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const QString& z) { return z.startsWith(QStringLiteral("- DBAction ")); }), 1)
+            << p.join(QLatin1Char('\n')).toStdString();
+    }
+    // With the file free again the same run raises every installation.
+    sql(QStringLiteral("DROP TRIGGER IF EXISTS zurueck"));
+    meldungen.clear();
+    ok();
+    EXPECT_EQ(meldungen.size(), 1u) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("403 Sätze"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT DISTINCT WiedervorlageTyp FROM Lagerbehälter")), QStringList{QStringLiteral("Anhörung")});
+}
+
+// A raise the database refuses runs once: a trigger that records each attempt before it refuses
+// holds one record, and the row's message and protocol line are those of any refused raise.
+TEST_F(WiedervorlageTest, AbgelehnteAnhebungLaeuftEinmal)
+{
+    for (int nr = 1; nr <= 3; ++nr) anlage(QLatin1Char('L'), AZ, 1, nr, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    sql(QStringLiteral("CREATE TABLE Versuche (MediumNr INT)"));
+    sql(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Lagerbehälter WHEN OLD.MediumNr = 2 BEGIN "
+                       "INSERT INTO Versuche VALUES (OLD.MediumNr); SELECT RAISE(FAIL, 'gesperrt'); END"));
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    ok();
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr FROM Versuche")), QStringList{QStringLiteral("2")});
+    ASSERT_EQ(meldungen.size(), 2u) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral("gesperrt"))) << meldungen[1].text.toStdString();
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 2), QStringLiteral("Mahnung|01.12.2026|"));
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 3), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+    EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("2 Sätze"));
+    const QStringList p = protokoll();
+    EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const QString& z) { return z.startsWith(QStringLiteral("- DBAction ")); }), 1)
+        << p.join(QLatin1Char('\n')).toStdString();
 }
 
 // "Today" is the day the run starts: a window built yesterday raises from today and dates the

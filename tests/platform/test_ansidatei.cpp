@@ -109,6 +109,9 @@ TEST_F(AnsiDatei, LeserErkenntDieForm)
         {"windows-1252", QByteArray("M\xfcller\r\n\x80 5\r\n"), {QStringLiteral("Müller"), QStringLiteral("€ 5")}},
         {"utf-8 ohne Marke", QStringLiteral("Dvořák\r\nMüller\r\n").toUtf8(), {QStringLiteral("Dvořák"), QStringLiteral("Müller")}},
         {"utf-8 mit Marke", Bom + QByteArray("Abc\r\n"), {QStringLiteral("Abc")}},
+        // After the file's mark, a line that begins with U+FEFF keeps that character.
+        {"U+FEFF am Zeilenanfang", Bom + Bom + QByteArray("Abc\r\n") + Bom + QByteArray("x\r\n"),
+         {QChar(0xFEFF) + QStringLiteral("Abc"), QChar(0xFEFF) + QStringLiteral("x")}},
         // Bytes that only look half like UTF-8 are the code page.
         {"kein utf-8", QByteArray("\xc3 x\xa4\r\n"), {QStringLiteral("Ã x¤")}},
         {"abgeschnitten", QByteArray("a\xe2\x82"), {QStringLiteral("aâ‚")}},
