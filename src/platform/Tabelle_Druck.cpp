@@ -62,7 +62,7 @@ double text_hoehe(const QFont& schrift, double breite, const QString& text)
     return h;
 }
 
-// A row taller than a page goes on over the pages by its cells' lines: the part of the row
+// A row taller than a page goes on over the pages by its cells' lines: the slice of the row
 // (an index into the printed rows) from line von to line bis (exclusive) of each cell.
 struct Zeilenteil {
     size_t zeile = SIZE_MAX;
@@ -191,8 +191,8 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
     hoehen.reserve(zeilen_liste.size());
     for (int z : zeilen_liste) hoehen.push_back(hoehe_von(z, false));
 
-    // The texts of a part of a row, by column: each cell's lines of the part (a check cell with
-    // the first part), and the part's height.
+    // The texts of a slice of a row, by column: each cell's lines of the slice (a check cell with
+    // the first slice), and the slice's height.
     const auto teil_texte = [&](const Zeilenteil& t) {
         std::vector<QString> texte;
         const int z = zeilen_liste[t.zeile];
@@ -223,7 +223,7 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
     const double platz = (hoehe96 - kopfhoehe) / passend - kopfzeilen_hoehe;
     struct Seite {
         size_t von = 0, bis = 0;
-        Zeilenteil erster, letzter;   // the part shown of the first and of the last row
+        Zeilenteil erster, letzter;   // the slice shown of the first and of the last row
     };
     std::vector<Seite> seitenliste;
     Seite aktuell;
@@ -293,7 +293,7 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
         p.scale(passend, passend);
         const Seite& blatt = seitenliste[static_cast<size_t>(seite - 1)];
         double y = 0;
-        // A part of a row draws its cells' lines of the part, and its check boxes with its first part only.
+        // A slice of a row draws its cells' lines of the slice, and its check boxes with its first slice only.
         auto zeile_zeichnen = [&](int z, bool kopf, double zeilenhoehe, const std::vector<QString>* teil = nullptr, bool haken_zeigen = true) {
             double x = 0;
             for (size_t i = 0; i < spalten_liste.size(); ++i) {

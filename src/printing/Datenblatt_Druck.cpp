@@ -89,14 +89,14 @@ struct Masse {
 };
 
 // A row taller than a page goes on over the pages by its multi-line cells' lines: this is the
-// part of row zeile from line von to line bis (exclusive) of each such cell, the other cells
-// with the first part only.
+// slice of row zeile from line von to line bis (exclusive) of each such cell, the other cells
+// with the first slice only.
 struct Zeilenteil {
     int zeile = 0;
     int von = 0, bis = 0;
 };
 
-// The cells of a row's part, each multi-line cell with its lines of the part.
+// The cells of a row's slice, each multi-line cell with its lines of the slice.
 std::vector<Zelle> teil_zellen(const Blatt& b, const Masse& m, const Zeilenteil& t)
 {
     std::vector<Zelle> zellen;
@@ -237,7 +237,7 @@ struct Aufteilung {
     QRectF flaeche;        // the printable area in units
     double kopf = 0, fuss = 0;
     std::vector<std::pair<int, int>> seiten;
-    // Per page: the part of its first and of its last row it shows, where that row goes on
+    // Per page: the slice of its first and of its last row it shows, where that row goes on
     // over pages (zeile 0: the whole row).
     std::vector<std::pair<Zeilenteil, Zeilenteil>> teile;
 };
@@ -293,7 +293,7 @@ Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
     a.fuss = kopfhoehe(kopfzeilen(b.fuss, b.einstellungen.schriftgroesse));
     const double platz = std::max(1.0, a.flaeche.height() - a.kopf - a.fuss);
     int erste = 1;
-    Zeilenteil anfang;   // the part of the page's first row, where it goes on from the page before
+    Zeilenteil anfang;   // the slice of the page's first row, where it goes on from the page before
     const auto seite_schliessen = [&](int letzte, Zeilenteil ende) {
         a.seiten.emplace_back(erste, letzte);
         a.teile.emplace_back(anfang.zeile == erste ? anfang : Zeilenteil{}, ende);
@@ -357,7 +357,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
     double gesamt = 0;
     for (int s = 1; s <= spalten; ++s) gesamt += m.breite(s);
 
-    // The first and the last row may be parts of a row that goes on over pages.
+    // The first and the last row may be slices of a row that goes on over pages.
     const auto teil_von = [&](int z) -> const Zeilenteil* {
         if (z == bis && teile.second.zeile == z) return &teile.second;
         if (z == von && teile.first.zeile == z) return &teile.first;
