@@ -6,6 +6,7 @@
 #include "catalogues/Pruefer.h"
 #include "catalogues/Schutz.h"
 #include "catalogues/Ueberwachung.h"
+#include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
 #include "tanks/Volumen.h"
@@ -192,6 +193,13 @@ void Seite::zeigen(int i, const Seitenfelder& felder, const void* satz, int16_t 
     Felder_schreiben(v_, seite_, felder, satz);
     Vorgaenge::Liste_sperren = false;
     Module1::Maske_fuellen = false;
+}
+
+QString Seite::lesefehler_grund()
+{
+    // The query's error was just collected and shown; a row it found but could not copy left none.
+    const QString db = Module1::DB_Fehlertext.trimmed();
+    return db.isEmpty() ? Datenbank::Tabellentext::Lesefehler_Spalte() : db;
 }
 
 bool Seite::nummer_gewaehlt()

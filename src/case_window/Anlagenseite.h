@@ -166,8 +166,12 @@ public:
     int16_t Letzte_Position[2] = {0, 0};
     // False while the page shows an installation whose read failed: it is not saved over.
     bool gelesen = true;
+    // Why the last read of the installation or of its chamber or medium failed.
+    QString lesefehler;
 
 protected:
+    // After a failed read: why, from the error the query left or else from the row copy.
+    static QString lesefehler_grund();
     // Writes the record's fields with number list i held, its count shown and its position
     // kept; a chamber or medium (i 1) selects its number kind_nr first.
     void zeigen(int i, const Seitenfelder& felder, const void* satz, int16_t kind_nr = 0);

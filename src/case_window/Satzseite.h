@@ -72,6 +72,7 @@ public:
     {
         schluessel(satz_, v, nr);
         if (!jobs_.suchen(satz_)) {
+            lesefehler = lesefehler_grund();
             jobs_.leeren(satz_);
             schluessel(satz_, v, nr);
             return Gelesen::Fehler;
@@ -145,6 +146,7 @@ public:
         kind_schluessel(v, nr, knr);
         if (!kjobs_.suchen(kind_)) {
             Module1::DB_Fehler_melden(1);
+            this->lesefehler = this->lesefehler_grund();
             kjobs_.leeren(kind_);
             kind_schluessel(v, nr, knr);
             return Gelesen::Fehler;

@@ -34,6 +34,16 @@ QString ohne_Tausender(const QString& text)
     return t;
 }
 
+// The clerk is told which installation could not be read, and why; the page stays blank and
+// is not saved over the stored row.
+void nicht_gelesen_melden(const Anlagen::Seite& s, int16_t nr)
+{
+    const Anlagen::Texte& t = s.texte();
+    Module1::Meldung_anzeigen(t.speichern_wort + QString::number(nr) + QStringLiteral(" konnte nicht gelesen werden !\r") + s.lesefehler
+                                  + QStringLiteral("\r\rDie Seite bleibt leer und wird nicht gespeichert."),
+                              16, t.fehlt_titel, 0);
+}
+
 } // namespace
 
 Anlagen::Seite* Vorgaenge::Anlagenseite(int seite) const
@@ -115,6 +125,7 @@ void Vorgaenge::Laden_Anlage(int seite)
     // before; the page is not saved over the stored row until it has been read.
     s->gelesen = g == Anlagen::Gelesen::Gefunden;
     s->maske_schreiben();
+    if (!s->gelesen) nicht_gelesen_melden(*s, nr);
 
     if (s->hat_kinder()) {
         QComboBox* kinder = Combo(seite, 1);
@@ -165,8 +176,11 @@ void Vorgaenge::Laden_Kind(int seite)
         if (kinder->count() > 0 && zurueck != kinder->currentIndex() && zurueck < kinder->count()) kinder->setCurrentIndex(zurueck);
         return;
     }
-    if (g == Anlagen::Gelesen::Fehler) s->gelesen = false;
     s->kind_schreiben();
+    if (g == Anlagen::Gelesen::Fehler) {
+        s->gelesen = false;
+        nicht_gelesen_melden(*s, nr);
+    }
 }
 
 // ---- Field events ----
@@ -296,11 +310,15 @@ bool Vorgaenge::Maske_speichern_Anlage(int tab)
     const QString nr = QString::number(s->nummer());
     // An installation whose read failed is shown blank: storing that would wipe its row.
     // The installation with its chamber or medium is one transaction.
-    if (s->gelesen) Datenbank::Aktion([s] {
+    if (s->gelesen) {
+        Datenbank::Aktion([s] {
             s->speichern();
             return true;
         });
-    else Fehler_Zaehler = 1;
+    } else {
+        Fehler_Zaehler = 1;
+        Protokoll_schreiben(2, QStringLiteral("- ") + t.speichern_wort + nr + QStringLiteral(" nicht gespeichert, da nicht gelesen: ") + s->lesefehler);
+    }
     if (Fehler_Zaehler != 0) {
         Meldung_Stil = 16;
         Meldung_Text = t.speichern_wort + nr + QStringLiteral(" konnte nicht gespeichert werden !\r(siehe Protokoll)");

@@ -114,16 +114,18 @@ bool Zeile_holen(Ergebnismenge& rs);
 bool Nachschlagen(Ergebnismenge& rs);
 // A record's single-row look-up of SQL_Text on rs: the row through lesen, or leeren when there
 // is none (Daten_Ende true); the result set is closed after. False when the query failed (as
-// Nachschlagen).
+// Nachschlagen) or lesen could not copy the row (it has said why; nothing waits in the
+// collector): a record that was not read must not pass for the stored row.
 template <typename Satz>
 bool Satz_nachschlagen(Ergebnismenge& rs, Satz& satz, void (*leeren)(Satz&),
                        bool (*lesen)(Satz&, const Ergebnismenge&))
 {
     if (!Nachschlagen(rs)) return false;
+    bool kopiert = true;
     if (Daten_Ende) leeren(satz);
-    else lesen(satz, rs);
+    else kopiert = lesen(satz, rs);
     rs.schliessen();
-    return true;
+    return kopiert;
 }
 
 // ---- Literals: every value enters a statement through these ----

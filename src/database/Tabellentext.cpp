@@ -61,14 +61,15 @@ QString ohne_nul(const QString& s)
     return t.remove(QChar(0));
 }
 
-// Whether the last row copy failed on a number beyond its column's bits.
+// Whether the last row copy failed on a number beyond its column's bits, and on which column.
 bool ueberlauf = false;
+QString fehlspalte;
 
 // A 16-bit column's number as the record holds it. Beyond 16 bits the copy stops: a wrapped
 // value would be shown and saved back as another number.
 bool passt_in_spalte(const Spalte& s, long long z)
 {
-    const bool ok = s.breite != 16 || (z >= INT16_MIN && z <= INT16_MAX);
+    const bool ok = Zahl_passt(s, z);
     if (!ok) ueberlauf = true;
     return ok;
 }
@@ -685,7 +686,16 @@ QString Create_Text(const Tabelle& t, bool mit_praefix)
            + spalten.join(QStringLiteral(", ")) + QStringLiteral(") ");
 }
 
+bool Zahl_passt(const Spalte& s, long long zahl) { return s.breite != 16 || (zahl >= INT16_MIN && zahl <= INT16_MAX); }
+
 QString Lesefehler() { return ueberlauf ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"); }
+
+QString Lesefehler_Spalte()
+{
+    return QStringLiteral("Die Spalte ") + fehlspalte
+           + (ueberlauf ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (") : QStringLiteral(" enthält keine Zahl ("))
+           + Lesefehler() + QLatin1Char(')');
+}
 
 std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& rs)
 {
@@ -694,7 +704,10 @@ std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& r
     felder.reserve(static_cast<qsizetype>(t.spalten.size()));
     for (int i = 0; i < static_cast<int>(t.spalten.size()); ++i) {
         QString feld;
-        if (!feld_aus_wert(t.spalten[static_cast<size_t>(i)], rs.wert(i), feld)) return std::nullopt;
+        if (!feld_aus_wert(t.spalten[static_cast<size_t>(i)], rs.wert(i), feld)) {
+            fehlspalte = t.spalten[static_cast<size_t>(i)].name;
+            return std::nullopt;
+        }
         felder << feld;
     }
     return felder;

@@ -97,9 +97,14 @@ QString Create_Text(const Tabelle& t, bool mit_praefix);
 // NULL gives the cleared value. nullopt when a number column holds no number or a number its
 // record cannot hold.
 std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& rs);
+// Whether a column holds the whole number as the row copy reads it back: a 16-bit column only
+// from -32768 to 32767.
+bool Zahl_passt(const Spalte& s, long long zahl);
 // Why the last Felder_lesen failed: "Überlauf" for a whole number beyond its column's 16 or
 // 32 bits, "Typen unverträglich" for a number column that holds no number.
 QString Lesefehler();
+// The same in a sentence that names the column, as a clerk is told why a row could not be read.
+QString Lesefehler_Spalte();
 
 // The file line: each field but the last loses its surrounding blanks before the ";".
 QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen);

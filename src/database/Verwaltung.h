@@ -90,7 +90,11 @@ void Datenbank_updaten();
 
 // Field update: in one installation table, every row whose column holds the old value gets the
 // new one. Both values must be whole numbers; the column is "Baujahr" (a text column) or
-// "Prüffrist" (a number column).
+// "Prüffrist" (a number column). A new value its column cannot hold is refused (the message
+// says why) and nothing is written.
 void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& alt, const QString& neu);
+// Why the whole number wert does not fit the column: a number beyond what the pages read back,
+// a year longer than its column. Empty when it fits, or when wert is no whole number.
+QString Feldwert_pruefen(const QString& spalte, const QString& wert);
 
 } // namespace Datenbank

@@ -1,5 +1,7 @@
 // The field update: one value into another in bulk, in one column of one installation table.
+#include "database/Anlagensatz.h"
 #include "database/Datenbank.h"
+#include "database/Satzfelder.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
 #include "frame/Module1.h"
@@ -59,9 +61,41 @@ QString anzeige(const QString& spalte, const QString& text, const std::optional<
     return spalte == Baujahr ? QLatin1Char('\'') + text.trimmed() + QLatin1Char('\'') : text.trimmed();
 }
 
+// The two columns as every installation table declares them.
+struct Kopf {
+    ANLAGENSATZ_KOPF;
+};
+const Datenbank::Tabellentext::Spalte* spalte_von(const QString& name)
+{
+    static const std::vector<Datenbank::Tabellentext::Spalte> spalten = [] {
+        Satzfelder::Spaltenliste<Kopf> l;
+        Satzfelder::Anlagenkopf(l);
+        return l.tabelle.spalten;
+    }();
+    for (const auto& s : spalten)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
 } // namespace
 
 namespace Datenbank {
+
+QString Feldwert_pruefen(const QString& spalte, const QString& wert)
+{
+    using Tabellentext::Art;
+    const auto zahl = ganze_zahl(wert);
+    const Tabellentext::Spalte* s = spalte_von(spalte);
+    if (!zahl || !s) return {};
+    // A number the row copy could not read back, or a year longer than its text column.
+    if (s->art == Art::Zahl && !Tabellentext::Zahl_passt(*s, *zahl))
+        return QStringLiteral("Der Wert ") + QString::number(*zahl) + QStringLiteral(" ist für das Feld ") + spalte
+               + QStringLiteral(" zu groß (höchstens ") + QString::number(INT16_MAX) + QStringLiteral(") !");
+    if (s->art == Art::Text && QString::number(*zahl).size() > s->breite)
+        return QStringLiteral("Der Wert ") + QString::number(*zahl) + QStringLiteral(" ist für das Feld ") + spalte
+               + QStringLiteral(" zu lang (höchstens ") + QString::number(s->breite) + QStringLiteral(" Zeichen) !");
+    return {};
+}
 
 void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& alt, const QString& neu)
 {
@@ -75,13 +109,19 @@ void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& 
     const QString beschreibung = QStringLiteral(" Tabelle ") + tabelle + QStringLiteral(" Feld ") + spalte + QStringLiteral(" von ")
                                  + anzeige(spalte, alt, von) + QStringLiteral(" auf ") + anzeige(spalte, neu, auf);
     bool ok = false;
+    QString grund;   // why the change was refused before any statement ran
     {
         Sanduhr sanduhr;
         Protokoll_schreiben(1, QStringLiteral("Veltrana Datenbank Update"));
         Protokoll_anhaengen(Ueberschrift(QStringLiteral("DB Update")));
         Meldung_Text = beschreibung + QStringLiteral(" updaten");
         if (!von || !auf) {
-            Fehler_merken(QStringLiteral("Nur ganze Zahlen können übernommen werden: ") + alt.trimmed() + QStringLiteral(" / ") + neu.trimmed());
+            grund = QStringLiteral("Nur ganze Zahlen können übernommen werden: ") + alt.trimmed() + QStringLiteral(" / ") + neu.trimmed();
+        } else {
+            grund = Feldwert_pruefen(spalte, neu);
+        }
+        if (!grund.isEmpty()) {
+            Fehler_merken(grund);
         } else {
             SQL_Text = QStringLiteral("Update ") + DB_Praefix.trimmed() + tabelle + QStringLiteral(" SET ") + spalte + QStringLiteral(" = ")
                        + literal(spalte, *auf) + QStringLiteral(" WHERE ") + spalte + QStringLiteral(" = ") + literal(spalte, *von);
@@ -97,7 +137,7 @@ void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& 
         DB_Fehler_melden(0);
         Protokoll_schreiben(2, QStringLiteral("DBAction 1: ") + DB_Fehlertext);
         Meldung_Stil = 16;
-        Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Titel);
+        Meldung_Antwort = Meldung_anzeigen(grund.isEmpty() ? Meldung_Text : Meldung_Text + QLatin1Char('\r') + grund, Meldung_Stil, Titel);
         return;
     }
     Meldung_Text = beschreibung + QStringLiteral(" upgedatet ") + QLatin1Char('\r');

@@ -12,6 +12,7 @@
 #include <io.h>
 #else
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,17 +35,32 @@ bool sync(QFile& f)
 #endif
 }
 
-// A temporary file's name beside the target's: "<name>." and the six letters or digits that
-// replace XXXXXX.
+// The mark of the program's temporary files: "<name>.~veltrana-" and the six letters or digits
+// that replace XXXXXX. No user names a file so; a name without it is never taken for a leftover.
+const QString Marke = QStringLiteral(".~veltrana-");
+constexpr qsizetype Zufall = 6;
+
 bool temporaer_zu(const QString& eintrag, const QString& name)
 {
-    if (eintrag.size() != name.size() + 7 || !eintrag.startsWith(name) || eintrag.at(name.size()) != QLatin1Char('.')) return false;
-    for (qsizetype i = name.size() + 1; i < eintrag.size(); ++i) {
+    const qsizetype kopf = name.size() + Marke.size();
+    if (eintrag.size() != kopf + Zufall || !eintrag.startsWith(name) || QStringView(eintrag).mid(name.size(), Marke.size()) != Marke) return false;
+    for (qsizetype i = kopf; i < eintrag.size(); ++i) {
         const char16_t c = eintrag.at(i).unicode();
         if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
     }
     return true;
 }
+
+#ifndef Q_OS_WIN
+// Whether the name still stands for the open file: a clean-up may have removed it (or a write
+// taken it over) since it was opened.
+bool steht_noch(int fd, const QString& pfad)
+{
+    struct stat offen {}, benannt {};
+    if (::fstat(fd, &offen) != 0 || ::stat(QFile::encodeName(pfad).constData(), &benannt) != 0) return false;
+    return offen.st_nlink > 0 && offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+}
+#endif
 
 } // namespace
 
@@ -61,7 +77,7 @@ int Ersatzdatei::Reste_entfernen(const QString& ziel)
         else muster += c;
     }
     int entfernt = 0;
-    for (const QString& eintrag : ordner.entryList({muster + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
+    for (const QString& eintrag : ordner.entryList({muster + Marke + QString(Zufall, QLatin1Char('?'))}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
         if (!temporaer_zu(eintrag, name)) continue;
         const QString pfad = ordner.filePath(eintrag);
         QFile f(pfad);
@@ -71,6 +87,7 @@ int Ersatzdatei::Reste_entfernen(const QString& ziel)
         f.close();
 #else
         if (::flock(f.handle(), LOCK_EX | LOCK_NB) != 0) continue;   // a running write holds it
+        if (!steht_noch(f.handle(), pfad)) continue;
 #endif
         if (QFile::remove(pfad)) ++entfernt;
     }
@@ -99,18 +116,37 @@ bool Ersatzdatei::oeffnen(bool nur_ich)
         return false;
     }
     Reste_entfernen(ziel_);
-    datei_ = std::make_unique<QTemporaryFile>(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!datei_->open()) {
-        fehler_ = datei_->errorString();
+    const QString vorlage = info.absolutePath() + QLatin1Char('/') + info.fileName() + Marke + QString(Zufall, QLatin1Char('X'));
+    // Another write's clean-up may take the file between its creation and its lock: it then
+    // held the lock for that moment, and the file is made anew under another name.
+    for (int versuch = 1;; ++versuch) {
+        datei_ = std::make_unique<QTemporaryFile>(vorlage);
+        if (!datei_->open()) {
+            fehler_ = datei_->errorString();
+            datei_.reset();
+            return false;
+        }
+        temp_ = datei_->fileName();
+#ifdef Q_OS_WIN
+        break;
+#else
+        // On a descriptor of its own, so that the lock outlives closing the file for a library.
+        // Waiting is short: no one else holds it but a clean-up, which lets go at once.
+        sperre_ = ::dup(datei_->handle());
+        if (sperre_ < 0) break;
+        int r;
+        while ((r = ::flock(sperre_, LOCK_EX)) != 0 && errno == EINTR) {}
+        if (r != 0 || steht_noch(sperre_, temp_)) break;
+        entsperren();
+        datei_->setAutoRemove(false);
         datei_.reset();
-        return false;
-    }
-    temp_ = datei_->fileName();
-#ifndef Q_OS_WIN
-    // On a descriptor of its own, so that the lock outlives closing the file for a library.
-    sperre_ = ::dup(datei_->handle());
-    if (sperre_ >= 0) ::flock(sperre_, LOCK_EX | LOCK_NB);
+        temp_.clear();
+        if (versuch == 20) {
+            fehler_ = QStringLiteral("Die temporäre Datei wurde immer wieder entfernt");
+            return false;
+        }
 #endif
+    }
     const QFile::Permissions rechte = nur_ich ? Nur_ich : info.exists() ? info.permissions() : Neu;
     datei_->setPermissions(rechte);
     return true;

@@ -1,9 +1,10 @@
 #pragma once
 // A file that replaces its target only when complete: it is written under a temporary name in
 // the target's folder and renamed over the target at the end, so a kill, a crash or a full disk
-// leaves the previous file whole. Every file the program writes goes through it. While a write
-// runs, its temporary file is locked; opening a target first removes the temporary files of
-// that target which no running write holds: those a kill or a crash left behind.
+// leaves the previous file whole. Every file the program writes goes through it. Its temporary
+// files carry a mark of their own ("<name>.~veltrana-XXXXXX"). While a write runs, its temporary
+// file is locked; opening a target first removes the temporary files of that target which no
+// running write holds: those a kill or a crash left behind. Any other name stays.
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -38,7 +39,7 @@ public:
     // Why a write on f failed, in the system's words (the file's own text says "Unknown error"
     // for some failures, a full disk among them).
     static QString grund(const QFileDevice& f);
-    // Removes what earlier writes of ziel left: the files "<name>.XXXXXX" beside it that no
+    // Removes what earlier writes of ziel left: the files "<name>.~veltrana-XXXXXX" beside it that no
     // running write (of this program or another) holds. The number removed.
     static int Reste_entfernen(const QString& ziel);
 

@@ -111,8 +111,15 @@ bool frmUpdate::Maske_Pruef()
     QString text;
     if (!art) text = QStringLiteral("Bitte erst eine Anlagen Art auswählen !");
     else if (!Check1(1)->isChecked() && !Check1(2)->isChecked()) text = QStringLiteral("Bitte erst ein Update auswählen !");
-    else return true;
-    Module1::Meldung_anzeigen(text, 64, windowTitle());
+    if (!text.isEmpty()) {
+        Module1::Meldung_anzeigen(text, 64, windowTitle());
+        return false;
+    }
+    // A new value its column cannot hold is refused once, before any kind is changed.
+    if (Check1(1)->isChecked()) text = Datenbank::Feldwert_pruefen(QStringLiteral("Baujahr"), Text1(2)->text());
+    if (text.isEmpty() && Check1(2)->isChecked()) text = Datenbank::Feldwert_pruefen(QStringLiteral("Prüffrist"), Text1(4)->text());
+    if (text.isEmpty()) return true;
+    Module1::Meldung_anzeigen(text, 16, windowTitle());
     return false;
 }
 

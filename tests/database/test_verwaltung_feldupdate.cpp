@@ -102,12 +102,57 @@ TEST_F(FeldupdateTest, NurGanzeZahlen)
         Feld_updaten(QStringLiteral("Lagerbehälter"), QString::fromUtf8(f.spalte), QString::fromUtf8(f.alt), QString::fromUtf8(f.neu));
         EXPECT_TRUE(SQL_Text.isEmpty()) << f.neu;
         ASSERT_EQ(meldungen.size(), 1u) << f.neu;
-        EXPECT_TRUE(meldungen[0].text.endsWith(QStringLiteral(" konnte nicht upgedatet werden !"))) << meldungen[0].text.toStdString();
+        EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral(" konnte nicht upgedatet werden !\rNur ganze Zahlen können übernommen werden: ")))
+            << meldungen[0].text.toStdString();
         EXPECT_EQ(meldungen[0].stil, 16);
         EXPECT_TRUE(protokoll().last().startsWith(QStringLiteral("DBAction 1: "))) << protokoll().last().toStdString();
     }
     EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), vorher);
     EXPECT_EQ(Module1::Fehler_Zaehler, 4);
+}
+
+// A new value its column cannot hold is refused with the reason, and nothing is written: the
+// pages could not read the row back, nor the text export write it.
+TEST_F(FeldupdateTest, NeuerWertMussInDieSpaltePassen)
+{
+    struct Fall {
+        const char* tabelle;
+        const char* spalte;
+        const char* alt;
+        const char* neu;
+        const char* grund;   // nullptr: stored
+    };
+    const Fall faelle[] = {
+        {"HBVAnlagen", "Prüffrist", "12", "40000", "Der Wert 40000 ist für das Feld Prüffrist zu groß (höchstens 32767) !"},
+        {"HBVAnlagen", "Prüffrist", "12", "32768", "Der Wert 32768 ist für das Feld Prüffrist zu groß (höchstens 32767) !"},
+        {"Lagerbehälter", "Baujahr", "1990", "19900", "Der Wert 19900 ist für das Feld Baujahr zu lang (höchstens 4 Zeichen) !"},
+        {"Lagerbehälter", "Prüffrist", "60", "032767", nullptr},
+        {"HBVAnlagen", "Baujahr", "2000", "1999", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const QString tabelle = QString::fromUtf8(f.tabelle);
+        const QStringList vorher = zeilen(tabelle);
+        SQL_Text.clear();
+        meldungen.clear();
+        Feld_updaten(tabelle, QString::fromUtf8(f.spalte), QString::fromUtf8(f.alt), QString::fromUtf8(f.neu));
+        ASSERT_EQ(meldungen.size(), 1u) << f.neu;
+        if (!f.grund) {
+            EXPECT_EQ(meldungen[0].stil, 64) << f.neu;
+            EXPECT_NE(zeilen(tabelle), vorher) << f.neu;
+            continue;
+        }
+        EXPECT_TRUE(SQL_Text.isEmpty()) << f.neu;
+        EXPECT_EQ(zeilen(tabelle), vorher) << f.neu;
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle ") + tabelle + QStringLiteral(" Feld ") + QString::fromUtf8(f.spalte)
+                                         + QStringLiteral(" von ") + (QString::fromUtf8(f.spalte) == QStringLiteral("Baujahr") ? QStringLiteral("'1990'") : QString::fromUtf8(f.alt))
+                                         + QStringLiteral(" auf ") + (QString::fromUtf8(f.spalte) == QStringLiteral("Baujahr") ? QLatin1Char('\'') + QString::fromUtf8(f.neu) + QLatin1Char('\'') : QString::fromUtf8(f.neu))
+                                         + QStringLiteral(" konnte nicht upgedatet werden !\r") + QString::fromUtf8(f.grund));
+        EXPECT_EQ(meldungen[0].stil, 16);
+        EXPECT_EQ(protokoll().last(), QStringLiteral("DBAction 1: Nummer: \n Fehler: ") + QString::fromUtf8(f.grund) + QStringLiteral("\n Source: Veltrana"))
+            << protokoll().last().toStdString();
+    }
+    EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), QStringList({"1|1990|12", "2|1990|32767", "3|1991|12"}));
+    EXPECT_EQ(zeilen(QStringLiteral("HBVAnlagen")), QStringList({"1|1990|12", "2|1999|24"}));
 }
 
 TEST_F(FeldupdateTest, FehlendeTabelleUndFehlendesModul)
@@ -171,6 +216,20 @@ TEST_F(FeldupdateTest, FensterFragtPrueftUndAendertJeArtUndFeld)
     EXPECT_FALSE(protokoll().contains(QStringLiteral(" Tabelle Lagerbehälter Feld Baujahr von '1990' auf '1995' updaten")));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Text1(2)->text(), QStringLiteral("1995"));
+
+    // A new interval no page could read back: refused once, before any kind is changed.
+    QTest::mouseClick(f->Check1(1), Qt::LeftButton);
+    f->Text1(3)->clear();
+    f->Text1(4)->clear();
+    QTest::keyClicks(f->Text1(3), QStringLiteral("36"));
+    QTest::keyClicks(f->Text1(4), QStringLiteral("40000"));
+    meldungen.clear();
+    QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Der Wert 40000 ist für das Feld Prüffrist zu groß (höchstens 32767) !"));
+    EXPECT_EQ(meldungen[1].stil, 16);
+    EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), QStringList({"1|1995|36", "2|1995|60", "3|1991|36"}));
+    EXPECT_EQ(zeilen(QStringLiteral("HBVAnlagen")), QStringList({"1|1995|36", "2|2000|24"}));
 
     QTest::mouseClick(f->ImageWVL(0), Qt::LeftButton);
     EXPECT_FALSE(f->isVisible());

@@ -145,3 +145,47 @@ TEST_F(Einstellungen, VolleFestplatteLaesstDieVorigeDateiGanz)
     EXPECT_FALSE(grund.trimmed().isEmpty());
     EXPECT_NE(grund, QStringLiteral("Unknown error"));
 }
+
+// The user's own copies beside the settings and the protocol, named as they like, survive the
+// program's writes; only a leftover with the program's own mark goes (as a killed write leaves it).
+TEST_F(Einstellungen, EigeneDateienNebenEinstellungenUndProtokollBleiben)
+{
+    auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile f(pfad);
+        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+    };
+    DB_Name = QStringLiteral("/d/V.db");
+    ASSERT_TRUE(INI_schreiben());
+    const QString ini = INI_Pfad();
+    const QByteArray ganz = datei_lesen(ini).toLatin1();
+    const QByteArray protokoll_alt = "altes Protokoll\r\n";
+    ASSERT_TRUE(schreiben(Pfad_Protokoll, protokoll_alt));
+    struct Datei {
+        QString pfad;
+        QByteArray inhalt;
+    };
+    const std::vector<Datei> eigene = {{ini + QStringLiteral(".backup"), ganz},
+                                       {ini + QStringLiteral(".2024ab"), "2024\r\n"},
+                                       {Pfad_Protokoll + QStringLiteral(".archiv"), protokoll_alt}};
+    for (const Datei& d : eigene) ASSERT_TRUE(schreiben(d.pfad, d.inhalt)) << d.pfad.toStdString();
+    const QStringList reste = {ini + QStringLiteral(".~veltrana-Ab12Cd"), Pfad_Protokoll + QStringLiteral(".~veltrana-zz9900")};
+    for (const QString& r : reste) ASSERT_TRUE(schreiben(r, "halb"));
+
+    // ZEL.ini shortened to 16 lines; the start reads it, says so, and writes it whole again.
+    QStringList kurz = datei_lesen(ini).split(QStringLiteral("\r\n")).mid(0, 16);
+    ASSERT_TRUE(Ansi::zeilen_schreiben(ini, kurz));
+    INI_lesen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(zeilen().size(), 21);
+    EXPECT_EQ(zeilen()[0], QStringLiteral("/d/V.db"));
+    // A new protocol.
+    Protokoll_schreiben(1, QStringLiteral("Neues Protokoll"));
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("Neues Protokoll")));
+
+    for (const Datei& d : eigene) {
+        QFile f(d.pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << d.pfad.toStdString();
+        EXPECT_EQ(f.readAll(), d.inhalt) << d.pfad.toStdString();
+    }
+    for (const QString& r : reste) EXPECT_FALSE(QFile::exists(r)) << r.toStdString();
+}

@@ -169,10 +169,11 @@ TEST_F(BetriebsdatenKonvertierung, SachbearbeiterKatalog)
     EXPECT_EQ(Datenbank::Daten_Ende, -1);
     EXPECT_EQ(sb.Nr, 0);
     EXPECT_TRUE(sb.Amt.leer());
-    // A number beyond 16 bits is a failure of the row copy.
+    // A number beyond 16 bits is a failure of the row copy: the look-up fails, the record does
+    // not pass for the stored row.
     sql(QStringLiteral("INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (40000, '', 'Gross', '', '', '')"));
     sb.Name = QStringLiteral("Gross");
-    ASSERT_TRUE(SB::Satz_suchen_Name(sb));
+    ASSERT_FALSE(SB::Satz_suchen_Name(sb));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Überlauf"));
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));

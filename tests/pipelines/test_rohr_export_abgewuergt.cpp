@@ -8,11 +8,13 @@ namespace {
 
 class RohrExportAbgewuergt : public RohrTest {
 protected:
-    // The temporary files beside the pipeline file.
+    // The files beside the pipeline file: the temporary ones and the user's own.
     static QStringList reste()
     {
         const QFileInfo ziel(textdatei(QStringLiteral("Rohrleitung")));
-        return ziel.absoluteDir().entryList({ziel.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        QStringList l = ziel.absoluteDir().entryList({ziel.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        l.removeAll(ziel.fileName() + QStringLiteral(".backup"));
+        return l;
     }
 };
 
@@ -29,6 +31,13 @@ TEST_F(RohrExportAbgewuergt, Kindprozess)
 TEST_F(RohrExportAbgewuergt, NaechsterExportEntferntDieResteDesAbgewuergten)
 {
     for (int16_t m = 1; m <= 3; ++m) anlage(QStringLiteral("00012345"), 17, m);
+    // The user's own copy of an earlier export stays through every export.
+    const QString kopie = textdatei(QStringLiteral("Rohrleitung")) + QStringLiteral(".backup");
+    {
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alte Ausfuhr\r\n");
+    }
     QProcess kind;
     QByteArray ausgabe;
     ASSERT_TRUE(Abwuergen::bis_mittendrin(kind, QStringLiteral("RohrExportAbgewuergt.Kindprozess"), &ausgabe)) << ausgabe.toStdString();
@@ -53,6 +62,9 @@ TEST_F(RohrExportAbgewuergt, NaechsterExportEntferntDieResteDesAbgewuergten)
     QFile f(textdatei(QStringLiteral("Rohrleitung")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count("\r\n"), 3);
+    QFile k(kopie);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "alte Ausfuhr\r\n");
 }
 
 } // namespace

@@ -1,11 +1,15 @@
-// What a killed write leaves: its temporary file "<name>.XXXXXX" beside the target goes with the
-// next write of that target; one a running write holds stays, also while a library writes it by
-// name, and so do files that only look alike.
+// What a killed write leaves: its temporary file "<name>.~veltrana-XXXXXX" beside the target goes
+// with the next write of that target; one a running write holds stays, also while a library
+// writes it by name, and so do the user's own files beside it, whatever their names.
 #include "platform/Ersatzdatei.h"
 #include "support/Umgebung.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -40,11 +44,14 @@ protected:
 TEST_F(ErsatzdateiReste, NaechstesSchreibenEntferntNurVerwaisteReste)
 {
     const QString ziel = pfad(QStringLiteral("Rohrleitung.txt"));
-    const QStringList bleiben = {"Andere.txt.Ab12Cd", "Rohrleitung.txt.backup1", "Rohrleitung.txt.bak", "Rohrleitung.txt.ab-cde", "Rohrleitung.txtAb12Cd"};
+    // The user's own files, an older build's leftover among them (left alone, as no one can tell).
+    const QStringList bleiben = {"Andere.txt.~veltrana-Ab12Cd", "Rohrleitung.txt.backup", "Rohrleitung.txt.archiv", "Rohrleitung.txt.2024ab",
+                                 "Rohrleitung.txt.Ab12Cd", "Rohrleitung.txt.~veltrana-Ab12C", "Rohrleitung.txt.~veltrana-Ab12Cde",
+                                 "Rohrleitung.txt.~veltrana-ab-cde", "Rohrleitung.txt~veltrana-Ab12Cd", "Rohrleitung.txt.veltrana-Ab12Cd"};
     for (const QString& n : bleiben) anlegen(n);
-    anlegen(QStringLiteral("Rohrleitung.txt.Ab12Cd"));
-    anlegen(QStringLiteral("Rohrleitung.txt.zz9900"));
-    ASSERT_TRUE(QDir(export_ordner()).mkdir(QStringLiteral("Rohrleitung.txt.Ordner")));
+    anlegen(QStringLiteral("Rohrleitung.txt.~veltrana-Ab12Cd"));
+    anlegen(QStringLiteral("Rohrleitung.txt.~veltrana-zz9900"));
+    ASSERT_TRUE(QDir(export_ordner()).mkdir(QStringLiteral("Rohrleitung.txt.~veltrana-Ordner")));
 
     // Two writes running: one writes its file itself, one has handed it to a library.
     Plattform::Ersatzdatei selbst(ziel);
@@ -59,8 +66,8 @@ TEST_F(ErsatzdateiReste, NaechstesSchreibenEntferntNurVerwaisteReste)
         f.write("fremd");
     }
     // Opening the second write already removed the leftovers, not the first write's file.
-    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("Rohrleitung.txt.Ab12Cd"))));
-    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("Rohrleitung.txt.zz9900"))));
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("Rohrleitung.txt.~veltrana-Ab12Cd"))));
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("Rohrleitung.txt.~veltrana-zz9900"))));
     EXPECT_TRUE(QFile::exists(selbst.temp_pfad()));
 
     // A third write removes neither running one's file and takes the target's place.
@@ -82,18 +89,51 @@ TEST_F(ErsatzdateiReste, NaechstesSchreibenEntferntNurVerwaisteReste)
     erwartet << QStringLiteral("Rohrleitung.txt");
     erwartet.sort();
     EXPECT_EQ(dateien(), erwartet);
-    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("Rohrleitung.txt.Ordner"))).isDir());
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("Rohrleitung.txt.~veltrana-Ordner"))).isDir());
 }
 
 // A target whose name holds wildcard characters finds its own leftovers, and only those.
 TEST_F(ErsatzdateiReste, NamenMitPlatzhalterzeichen)
 {
     const QString name = QStringLiteral("Liste [2]*?.txt");
-    anlegen(name + QStringLiteral(".Ab12Cd"));
-    anlegen(QStringLiteral("Liste 2xy.txt.Ab12Cd"));
-    anlegen(QStringLiteral("Liste [2]ab.txt.Ab12Cd"));
+    anlegen(name + QStringLiteral(".~veltrana-Ab12Cd"));
+    anlegen(QStringLiteral("Liste 2xy.txt.~veltrana-Ab12Cd"));
+    anlegen(QStringLiteral("Liste [2]ab.txt.~veltrana-Ab12Cd"));
     EXPECT_EQ(Plattform::Ersatzdatei::Reste_entfernen(pfad(name)), 1);
-    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("Liste 2xy.txt.Ab12Cd"), QStringLiteral("Liste [2]ab.txt.Ab12Cd")}));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("Liste 2xy.txt.~veltrana-Ab12Cd"), QStringLiteral("Liste [2]ab.txt.~veltrana-Ab12Cd")}));
+}
+
+// A write while another program clears the target's leftovers over and over: the clean-up never
+// takes the write's file between its creation and its lock.
+TEST_F(ErsatzdateiReste, SchreibenNebenFremdemAufraeumen)
+{
+    // In memory where the system offers it: many writes, each synced.
+    QTemporaryDir schnell(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/ersatzdatei-XXXXXX") : export_ordner() + QStringLiteral("/XXXXXX"));
+    ASSERT_TRUE(schnell.isValid());
+    const QString ziel = schnell.filePath(QStringLiteral("ZEL-Protokoll.txt"));
+    std::atomic<bool> fertig{false};
+    std::thread aufraeumen([&] {
+        while (!fertig) Plattform::Ersatzdatei::Reste_entfernen(ziel);
+    });
+    int fehler = 0;
+    QString grund;
+    for (int i = 0; i < 5000; ++i) {
+        Plattform::Ersatzdatei d(ziel);
+        bool ok = d.oeffnen(false);
+        if (ok) {
+            d.datei().write(QByteArray::number(i));
+            ok = d.uebernehmen();
+        }
+        if (!ok) {
+            ++fehler;
+            grund = d.fehler();
+        }
+    }
+    fertig = true;
+    aufraeumen.join();
+    EXPECT_EQ(fehler, 0) << grund.toStdString();
+    EXPECT_EQ(inhalt(ziel), "4999");
+    EXPECT_EQ(QDir(schnell.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZEL-Protokoll.txt")});
 }
 
 } // namespace

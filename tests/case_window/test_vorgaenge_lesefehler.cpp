@@ -1,0 +1,123 @@
+// An installation row the page cannot read (a number beyond its column, written by another
+// program) is not shown as a blank installation that F8 then writes over: the clerk is told which
+// one and why, and the save is refused, on every kind's page. The keys go where a keyboard sends
+// them.
+#include "support/Tastatur.h"
+#include "Anlagenseite_Test.h"
+
+#include "hbv/HBV.h"
+
+namespace {
+
+class VorgaengeLesefehler : public AnlagenseiteTest {
+protected:
+    // F8 where the focus is: the one message it gives.
+    QString f8()
+    {
+        meldungen.clear();
+        EXPECT_TRUE(Tastatur::Taste(Qt::Key_F8));
+        EXPECT_EQ(meldungen.size(), 1u);
+        return meldungen.empty() ? QString() : meldungen.back().text;
+    }
+    // The clerk clicks into the field and types: the keys go to the focused widget.
+    void eintippen_im_fokus(QWidget* feld, const QString& text)
+    {
+        feld->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        tasten(QApplication::focusWidget(), text);
+        EXPECT_TRUE(Textfeld::Text(feld).endsWith(text));
+    }
+    static QString nicht_gelesen(const QString& anlage)
+    {
+        return anlage + QStringLiteral(" konnte nicht gelesen werden !\rDie Spalte Prüffrist enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
+               + QStringLiteral("\r\rDie Seite bleibt leer und wird nicht gespeichert.");
+    }
+};
+
+TEST_F(VorgaengeLesefehler, HBVMitZuGrosserPrueffristBleibtGanz)
+{
+    anlage_einfuegen<HBV::Satz_HBVAnlagen>(HBV::Satz_einfuegen, "H", 1, 1, [](HBV::Satz_HBVAnlagen& s) {
+        s.Bezeichnung = QStringLiteral("Galvanik");
+        s.Hersteller = QStringLiteral("Alt GmbH");
+        s.Prueffrist = 12;
+        s.Stoffe = QStringLiteral("Chromsäure");
+        s.Bemerkung = QStringLiteral("Auffangwanne prüfen");
+        s.Pruefpflichtig = 1;
+    });
+    // Another program stored an interval the page cannot hold.
+    sql(QStringLiteral("UPDATE HBVAnlagen SET Prüffrist = 40000"));
+    const QString abfrage = QStringLiteral("SELECT Bezeichnung, Hersteller, Prüffrist, Stoffe, Bemerkung, Prüfpflichtig FROM HBVAnlagen");
+    const QStringList vorher = werte(abfrage);
+    ASSERT_EQ(vorher, QStringList({"Galvanik|Alt GmbH|40000|Chromsäure|Auffangwanne prüfen|1"}));
+
+    laden_auf(4, true);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Überlauf"));
+    EXPECT_EQ(meldungen[1].text, nicht_gelesen(QStringLiteral("HBV-Anlage Nr 1")));
+    EXPECT_EQ(meldungen[1].titel, QStringLiteral("HBV-Anlage lesen"));
+    EXPECT_EQ(meldungen[1].stil, 16);
+    EXPECT_EQ(text(w->Text5(1)), QString());
+
+    // The clerk types a manufacturer and saves: refused, every column kept, and the protocol says why.
+    eintippen_im_fokus(w->Text5(2), QStringLiteral("Neu AG"));
+    EXPECT_EQ(f8(), QStringLiteral("HBV-Anlage Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
+    EXPECT_EQ(werte(abfrage), vorher);
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("- HBV-Anlage Nr 1 nicht gespeichert, da nicht gelesen: Die Spalte Prüffrist enthält eine Zahl "
+                                                    "außerhalb ihres Bereichs (Überlauf)")))
+        << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+
+    // Once the row holds a value the page can read, picking it shows it and F8 saves the change.
+    sql(QStringLiteral("UPDATE HBVAnlagen SET Prüffrist = 12"));
+    meldungen.clear();
+    w->Combo5(0)->activated(0);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Galvanik"));
+    tippen(w->Text5(2), QStringLiteral("Neu AG"));
+    EXPECT_EQ(f8(), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));
+    EXPECT_EQ(werte(abfrage), QStringList({"Galvanik|Neu AG|12|Chromsäure|Auffangwanne prüfen|1"}));
+}
+
+// Every kind: an installation made and saved on its page, its interval then raised beyond its
+// column; loading the page tells the clerk, F8 writes nothing.
+TEST_F(VorgaengeLesefehler, JedeArtSpeichertNichtUeberEineUngeleseneAnlage)
+{
+    const struct {
+        int seite;
+        const char* tabelle;
+        const char* lesen;   // the title of the read's messages
+    } arten[] = {
+        {3, "Lagerbehälter", "Lagerbehälter lesen"}, {4, "Abfüllplätze", "Abfüllplätze lesen"}, {5, "HBVAnlagen", "HBV-Anlage lesen"},
+        {6, "Rohrleitungen", "Rohrleitung-Anlage lesen"},   {7, "Abscheider", "Abscheider-Anlage lesen"},     {8, "JGSAnlagen", "JGS-Anlage lesen"},
+    };
+    for (const auto& a : arten) {
+        const QString tabelle = QString::fromUtf8(a.tabelle);
+        const std::string fall = a.tabelle;
+        fall_bearbeiten();
+        neue_anlage(a.seite);
+        tippen(w->feld(a.seite, 1), QStringLiteral("Bezeichnung"));
+        tippen(w->feld(a.seite, 2), QStringLiteral("Hersteller"));
+        const QString gespeichert = f8();
+        ASSERT_TRUE(gespeichert.endsWith(QStringLiteral(" 1 gespeichert !"))) << fall << " " << gespeichert.toStdString();
+        const QString anlage = gespeichert.chopped(QStringLiteral(" gespeichert !").size());
+
+        sql(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET Prüffrist = 40000, Bemerkung = 'Bleibt'"));
+        const QStringList vorher = werte(QStringLiteral("SELECT * FROM ") + tabelle);
+        ASSERT_EQ(vorher.size(), 1) << fall;
+
+        meldungen.clear();
+        laden_auf(a.seite - 1, true);
+        ASSERT_FALSE(meldungen.empty()) << fall;
+        EXPECT_EQ(meldungen.back().text, nicht_gelesen(anlage)) << fall;
+        EXPECT_EQ(meldungen.back().titel, QString::fromUtf8(a.lesen)) << fall;
+        EXPECT_EQ(text(w->feld(a.seite, 1)), QString()) << fall;
+
+        eintippen_im_fokus(w->feld(a.seite, 2), QStringLiteral("Anders"));
+        EXPECT_EQ(f8(), anlage + QStringLiteral(" konnte nicht gespeichert werden !\r(siehe Protokoll)")) << fall;
+        EXPECT_EQ(werte(QStringLiteral("SELECT * FROM ") + tabelle), vorher) << fall;
+        sql(QStringLiteral("DELETE FROM ") + tabelle);
+    }
+}
+
+} // namespace
