@@ -498,14 +498,15 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
         }
         SBNr_zuletzt = satz.SBNr;
     }
+    // A field of the same width is taken as it stands, without being cut and padded again.
     satz.SB_Anrede = sb.Anrede.text();
-    satz.SB_Name = sb.Name.text();
-    satz.SB_Vorname = sb.Vorname.text();
-    satz.SB_Amt = sb.Amt.text();
-    satz.SB_Zimmer = sb.Zimmer.text();
-    satz.SB_Telefon = sb.Telefon.text();
-    satz.SB_Telefax = sb.Telefax.text();
-    satz.SB_EMail = sb.EMail.text();
+    satz.SB_Name = sb.Name;
+    satz.SB_Vorname = sb.Vorname;
+    satz.SB_Amt = sb.Amt;
+    satz.SB_Zimmer = sb.Zimmer;
+    satz.SB_Telefon = sb.Telefon;
+    satz.SB_Telefax = sb.Telefax;
+    satz.SB_EMail = sb.EMail;
     return true;
 }
 
@@ -554,7 +555,8 @@ bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, co
     if (gelistet) {
         Aktenzeichen_setzen(satz, false);
         if (zeile_drucken) zeile_drucken(satz);
-        Aktenzeichen_setzen(satz, true);
+        // The letter's file number carries the prefix; without one it is the printed one.
+        if (!Module1::AZ_Praefix.leer()) Aktenzeichen_setzen(satz, true);
         satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
         // A clerk who may only read lists without letter rows.
         if (Module1::Nur_Lesen != 1) {
