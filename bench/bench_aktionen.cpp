@@ -6,6 +6,7 @@
 #include "database/Verwaltung.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 #include "inspections/frmPruefung.h"
 #include "lists/Fenster4.h"
 #include "mitschnitt.h"
@@ -407,6 +408,8 @@ BENCHMARK(BM_Tank_speichern_Anweisungen_in_einem_Commit)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Memory as the program sets it up before its application.
+    Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

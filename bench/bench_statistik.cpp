@@ -9,6 +9,7 @@
 #include "database/Verwaltung.h"
 #include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 #include "platform/Tabelle.h"
 #include "printing/Druckfenster.h"
 #include "statistics/Statistik.h"
@@ -86,7 +87,7 @@ Statistik_Fenster* fenster(int anzeige)
         w = std::make_unique<Statistik_Fenster>();
         w->show();
         w->activateWindow();
-        QTest::qWaitForWindowActive(w.get());
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("statistics window not active");
         for (int i : {1, 2}) QTest::mouseClick(w->Check1(i), Qt::LeftButton, {}, QPoint(6, w->Check1(i)->height() / 2));
     }
     w->Combo()->setCurrentIndex(anzeige);
@@ -215,6 +216,8 @@ BENCHMARK(BM_Datensaetze_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTi
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Memory as the program sets it up before its application.
+    Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
