@@ -155,6 +155,9 @@ bool frmPruefung::Maske_speichern()
         const auto speichern = [&](bool wvl) {
             if (gespeichert.contains(Pruefung_Satz.MedienNr)) {
                 Ueberpruefung::Satz_aendern(Pruefung_Satz, maengeltext, empfehlung);
+            } else if (Pruefung_Satz.Maengeltext == maengeltext_gespeichert && Pruefung_Satz.Empfehlung == empfehlung_gespeichert) {
+                // As read from the window: stored as it stands, without a copy per installation.
+                if (einfuegen.einfuegen(Pruefung_Satz)) gespeichert.insert(Pruefung_Satz.MedienNr);
             } else {
                 Ueberpruefung::Satz_Ueberpruefung neu = Pruefung_Satz;
                 neu.Maengeltext = maengeltext_gespeichert;
