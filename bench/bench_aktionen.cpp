@@ -1,14 +1,12 @@
 // What the clerk waits for in a single action, beside the same database work done by the
 // engine alone in one transaction: the inspection window's "alle" over 500 installations,
-// loading a case of 200 tanks with five chambers each and saving one of its tanks (F8), and
-// the first start on a new database until the main window is painted, beside a bare main
-// window with the same menus and work area.
-#include "app/ZEL.h"
+// loading a case of 200 tanks with five chambers each and saving one of its tanks (F8).
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 #include "inspections/frmPruefung.h"
 #include "lists/Fenster4.h"
 #include "mitschnitt.h"
@@ -25,14 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,25 +214,31 @@ int64_t zeilen_zaehlen(sqlite3* db)
     return n;
 }
 
-// One round of the program: F8 in the window until the save is done; its milliseconds and the
-// inspections written (-1 when the window did not open or the save failed). With a Mitschnitt
-// the statements are caught instead of timed.
-std::pair<double, int64_t> alle_programm(QList<QByteArray>* anweisungen)
+// One round of the program: F8 in the window until the save is done; its milliseconds, the
+// inspections then stored and the processor time (no rows when the window did not open or the
+// save failed). With lists given, the statements are caught as well (mitschnitt.h).
+Messung alle_programm(QList<QByteArray>* anweisungen = nullptr, QList<QByteArray>* vorlagen = nullptr)
 {
     std::unique_ptr<Vorgaenge> w;
     const auto f8 = alle_vorbereiten(w);
-    std::pair<double, int64_t> r{0.0, -1};
+    Messung r;
     if (f8) {
         Module1::Fehler_Zaehler = 0;
         std::unique_ptr<Mitschnitt> m;
         if (anweisungen) m = std::make_unique<Mitschnitt>();
+        const double cpu = prozessorzeit_ms();
         QElapsedTimer uhr;
         uhr.start();
         f8();
-        r.first = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        if (m) *anweisungen = m->anweisungen();
+        r.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        r.cpu_ms = prozessorzeit_ms() - cpu;
+        if (m) {
+            *anweisungen = m->anweisungen();
+            if (vorlagen) *vorlagen = m->vorlagen();
+        }
+        // Its trace ends while the connection is open.
         m.reset();
-        if (Module1::Fehler_Zaehler == 0) r.second = zeilen_zaehlen(programm_handle());
+        if (Module1::Fehler_Zaehler == 0) r.menge = static_cast<double>(zeilen_zaehlen(programm_handle()));
     }
     fenster_schliessen();
     w.reset();
@@ -248,70 +246,45 @@ std::pair<double, int64_t> alle_programm(QList<QByteArray>* anweisungen)
     return r;
 }
 
-// One round of the reference: the same statements run by the engine alone in one transaction.
-std::pair<double, int64_t> alle_referenz(const QList<QByteArray>& anweisungen)
+// One round of the reference: the same statements run by the engine alone in one transaction,
+// the inserts through one prepared statement bound row by row as the program binds them.
+Messung alle_referenz(const Gebundener_Lauf& lauf)
 {
     sqlite3* db = roh_oeffnen(kopie(vorlage(500, 1), QStringLiteral("alle_roh.db")));
+    Messung r;
+    const double cpu = prozessorzeit_ms();
     QElapsedTimer uhr;
     uhr.start();
-    const bool ok = Mitschnitt::in_einer_transaktion(db, anweisungen);
-    const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-    const int64_t n = ok ? zeilen_zaehlen(db) : -1;
+    const bool ok = lauf.ausfuehren(db);
+    r.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    r.cpu_ms = prozessorzeit_ms() - cpu;
+    if (ok) r.menge = static_cast<double>(zeilen_zaehlen(db));
     sqlite3_close(db);
-    return {ms, n};
+    return r;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-// The program's "alle" and its reference in interleaved rounds (BENCH_RUNDEN, at least 5; 7 by
-// default) after one untimed round that catches the statements; the time is the program's
-// median, beside the reference's median, the rows each wrote and the median of the per-round
-// ratios.
+// The program's "alle" and its reference in interleaved rounds (runden.h) after one untimed
+// round that catches the statements.
 void BM_Alle_500(benchmark::State& state)
 {
     umgebung();
-    const int runden = std::max(5, qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : 7);
-    QList<QByteArray> anweisungen;
-    if (alle_programm(&anweisungen).second < 0 || anweisungen.isEmpty()) {
+    QList<QByteArray> anweisungen, vorlagen;
+    Gebundener_Lauf lauf;
+    if (alle_programm(&anweisungen, &vorlagen).menge <= 0 || anweisungen.isEmpty()) {
         state.SkipWithError("inspection window not opened or save failed");
         return;
     }
-    std::vector<double> programm, referenz, verhaeltnis;
-    int64_t zeilen = 0, zeilen_referenz = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < runden; ++i) {
-            // Every other round the reference goes first, as runden.h does.
-            std::pair<double, int64_t> p, r;
-            if (i % 2 == 0) {
-                p = alle_programm(nullptr);
-                r = alle_referenz(anweisungen);
-            } else {
-                r = alle_referenz(anweisungen);
-                p = alle_programm(nullptr);
-            }
-            if (p.second < 0 || r.second < 0) {
-                state.SkipWithError(p.second < 0 ? "save failed" : "statement failed");
-                return;
-            }
-            zeilen = p.second;
-            zeilen_referenz = r.second;
-            programm.push_back(p.first);
-            referenz.push_back(r.first);
-            verhaeltnis.push_back(p.first / r.first);
-        }
-        state.SetIterationTime(median(programm) / 1000.0);
+    if (!lauf.lesen(anweisungen, vorlagen)) {
+        state.SkipWithError("bound values not read back");
+        return;
     }
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Zeilen_Referenz"] = static_cast<double>(zeilen_referenz);
-    state.counters["Referenz_ms"] = median(referenz);
-    state.counters["Runden"] = static_cast<double>(programm.size());
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(state, [] { return alle_programm(); }, [&lauf] { return alle_referenz(lauf); }, p, r)) return;
+        berichten(state, p, r);
+    }
     state.counters["Anweisungen"] = static_cast<double>(anweisungen.size());
-    state.counters["ratio"] = median(verhaeltnis);
+    state.counters["gebunden"] = static_cast<double>(lauf.gebunden());
 }
 
 // ---- A case of 200 tanks with five chambers: loading it and saving one tank ----
@@ -424,185 +397,20 @@ void BM_Tank_speichern_Anweisungen_in_einem_Commit(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// ---- First start ----
-// Each start runs in a fresh process of this program, timed from before the main window is made
-// until it is painted: the program on a database file that does not exist yet, and a bare main
-// window with the same menus (titles, entries, separators, sub-menu) and work area at the same
-// size, nothing behind them. Both start cold: the bare window's menus are read from a file that
-// another child wrote from the program's window, so neither process made a window before. The
-// program is also timed until its new database has every table. Program and bare window take
-// turns for the rounds of runden.h; both moments are set beside the bare window's paint.
-
-QString& programmpfad()
-{
-    static QString p;
-    return p;
-}
-
-// One line per menu item: "M title" opens a menu (under the current one, or on the bar), "E text"
-// is an entry, "S" a separator, "m" closes the current menu.
-void menues_beschreiben(const QList<QAction*>& aktionen, QStringList& zeilen)
-{
-    for (QAction* a : aktionen) {
-        if (a->isSeparator()) {
-            zeilen << QStringLiteral("S");
-        } else if (a->menu()) {
-            zeilen << QStringLiteral("M ") + a->text();
-            menues_beschreiben(a->menu()->actions(), zeilen);
-            zeilen << QStringLiteral("m");
-        } else {
-            zeilen << QStringLiteral("E ") + a->text();
-        }
-    }
-}
-
-int menues_schreiben(const QString& datei)
-{
-    ZEL z(QString{});
-    QStringList zeilen;
-    menues_beschreiben(z.menuBar()->actions(), zeilen);
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) return 1;
-    f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
-    return 0;
-}
-
-void menues_bauen(QMenuBar* leiste, const QStringList& zeilen)
-{
-    QList<QMenu*> offen;
-    for (const QString& z : zeilen) {
-        const QString text = z.mid(2);
-        if (z.startsWith(QLatin1Char('M'))) offen.append(offen.isEmpty() ? leiste->addMenu(text) : offen.last()->addMenu(text));
-        else if (z == QLatin1String("m")) offen.removeLast();
-        else if (z == QLatin1String("S")) offen.last()->addSeparator();
-        else offen.last()->addAction(text);
-    }
-}
-
-// The child: prints the milliseconds until painted.
-int start_kind(const QString& art, const QString& daten, const QString& menuedatei)
-{
-    qputenv("XDG_DATA_HOME", QFile::encodeName(daten));
-    // The start's notes (a new settings file) are answered at once.
-    Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
-    QStringList menues;
-    if (art != QLatin1String("programm")) {
-        QFile f(menuedatei);
-        if (!f.open(QIODevice::ReadOnly)) return 1;
-        menues = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    }
-    QElapsedTimer uhr;
-    uhr.start();
-    bool gemalt = false;
-    if (art == QLatin1String("programm")) {
-        ZEL z(QStringLiteral("DBSQL=3;DB=") + daten + QStringLiteral("/Neu.db;"));
-        gemalt = bis_gemalt(&z, [&] { z.starten(); });
-        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        // The tables come right after the first paint: also timed until they are there.
-        if (!QTest::qWaitFor([&] { return !z.Start_offen(); }, 10000)) return 1;
-        const double bereit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        const QStringList tabellen = Datenbank::Verbindung().tables();
-        if (!tabellen.contains(QStringLiteral("Betriebsdaten"))) return 1;
-        std::printf("%f %f %lld %dx%d\n", ms, bereit, static_cast<long long>(tabellen.size()), z.width(), z.height());
-    } else {
-        QMainWindow f;
-        f.setWindowTitle(QStringLiteral("Veltrana"));
-        menues_bauen(f.menuBar(), menues);
-        f.setCentralWidget(new QMdiArea);
-        // The size the program gives its window where a maximise request does nothing.
-        if (QScreen* bildschirm = f.screen()) f.setGeometry(bildschirm->availableGeometry());
-        gemalt = bis_gemalt(&f, [&] { f.showMaximized(); });
-        // One window painted: what this side gives.
-        std::printf("%f %d %dx%d\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6, gemalt ? 1 : 0, f.width(), f.height());
-    }
-    return gemalt ? 0 : 1;
-}
-
-// One start in a fresh process on a new data folder: its printed figures, empty when it failed.
-QStringList start_runde(const QString& art, const QString& menuedatei, int lauf)
-{
-    const QString daten = pfad(QStringLiteral("start_%1_%2").arg(art).arg(lauf));
-    QDir(daten).removeRecursively();
-    QDir().mkpath(daten);
-    QProcess p;
-    p.start(programmpfad(), {QStringLiteral("--start"), art, daten, menuedatei});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// The cold rounds of the first start, the program and the bare window in turn, taken once for
-// the three benchmarks: the program until painted and until its tables are there (with the
-// tables it made), the bare window until painted.
-struct Startrunden {
-    bool gemessen = false;
-    QString fehler;
-    Seite gemalt, tabellen_da, leer;
-};
-
-const Startrunden& starts_messen()
-{
-    static Startrunden r;
-    if (r.gemessen) return r;
-    r.gemessen = true;
-    umgebung();
-    const QString menuedatei = pfad(QStringLiteral("menues.txt"));
-    if (!QFile::exists(menuedatei) && QProcess::execute(programmpfad(), {QStringLiteral("--menues"), menuedatei}) != 0) {
-        r.fehler = QStringLiteral("menus not written");
-        return r;
-    }
-    for (int i = 1; i <= runden_zahl(); ++i) {
-        // The program prints: painted, tables there (ms), tables made, size.
-        const QStringList p = start_runde(QStringLiteral("programm"), menuedatei, i);
-        // The bare window prints: painted (ms), windows painted, size.
-        const QStringList l = start_runde(QStringLiteral("leer"), menuedatei, i);
-        if (p.size() < 3 || l.size() < 2) {
-            r.fehler = p.size() < 3 ? QStringLiteral("program start failed") : QStringLiteral("bare window failed");
-            return r;
-        }
-        r.gemalt.aufnehmen({p[0].toDouble(), p[2].toDouble()});
-        r.tabellen_da.aufnehmen({p[1].toDouble(), p[2].toDouble()});
-        r.leer.aufnehmen({l[0].toDouble(), l[1].toDouble()});
-    }
-    return r;
-}
-
-// moment: the program's figure to report; against the bare window's paint.
-void start(benchmark::State& state, Seite Startrunden::*moment)
-{
-    for (auto _ : state) {
-        const Startrunden& r = starts_messen();
-        if (!r.fehler.isEmpty()) {
-            state.SkipWithError(qPrintable(r.fehler));
-            return;
-        }
-        berichten(state, r.*moment, r.leer, "Tabellen");
-        // The bare window makes no table; the figure beside it counts its painted windows.
-        state.counters.erase("Referenz_Tabellen");
-        state.counters["Referenz_Fenster"] = r.leer.menge;
-    }
-}
-
-void BM_Erststart_bis_gemalt(benchmark::State& state) { start(state, &Startrunden::gemalt); }
-void BM_Erststart_bis_Tabellen_da(benchmark::State& state) { start(state, &Startrunden::tabellen_da); }
-
 BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Fall_200_Tanks_laden_Anweisungen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Tank_speichern)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_Tank_speichern_Anweisungen_in_einem_Commit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_Erststart_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_Erststart_bis_Tabellen_da)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Memory as the program sets it up before its application.
+    Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], "--start") == 0)
-        return start_kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), QString::fromUtf8(argv[4]));
-    if (argc == 3 && qstrcmp(argv[1], "--menues") == 0) return menues_schreiben(QString::fromUtf8(argv[2]));
-    programmpfad() = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

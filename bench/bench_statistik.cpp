@@ -1,36 +1,40 @@
 // The statistics run as the clerk waits for it, over 100,000 cases (a tank each, a filling
-// station in every third case): counts by kind and the record list, each timed from the run's
-// start until the report window has painted its rows, with the letter table SB_STA rebuilt as
-// the run rebuilds it. Beside each, the same database work done by the sqlite3 shell on the same
-// file in one transaction: the statements of the kinds and, for the list, SB_STA emptied and
-// filled with the same rows (.import). Five rounds, program and shell taking turns; the medians,
-// the rows written and their ratio are reported.
-#include "database/Anlagearten.h"
+// station in every third case): the statistics window with both kinds ticked, counts by kind or
+// the record list chosen, Ok clicked, timed until the report window has painted its rows; the
+// run rebuilds the letter table SB_STA as it always does. Beside each, the same database work
+// done by the sqlite3 shell on the same file in one transaction: the statements of the kinds and
+// SB_STA emptied, for the list filled with the same rows by .import. Program and shell take
+// turns for the rounds of runden.h.
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
 #include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 #include "platform/Tabelle.h"
 #include "printing/Druckfenster.h"
+#include "statistics/Statistik.h"
 #include "statistics/Statistik_Modul.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include "mitschnitt.h"
+#include "runden.h"
 #include "sqlite3_shell.h"
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int Faelle = 100000;
-constexpr int Runden = 5;
 std::unique_ptr<QTemporaryDir> ordner;
 QString datei;
 
@@ -69,49 +73,76 @@ std::vector<const Anlagearten::Art*> arten()
     return {Anlagearten::Art_zu(QLatin1Char('L')), Anlagearten::Art_zu(QLatin1Char('A'))};
 }
 
-double median(std::vector<double> v)
+// The statistics window with the tanks and filling stations ticked and the display chosen
+// (0 counts, 1 record list), as the clerk leaves it between runs.
+std::unique_ptr<Statistik_Fenster>& statistikfenster()
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    static std::unique_ptr<Statistik_Fenster> w;
+    return w;
 }
-
-// One run of the program: from the start until the report window's rows are painted. The window
-// is hidden before, so that each run shows and paints it anew. Milliseconds; -1 when not painted.
-double programm_runde(const std::function<bool()>& lauf)
+Statistik_Fenster* fenster(int anzeige)
 {
-    Druckfenster* f = Druckfenster::Instanz();
-    f->hide();
+    auto& w = statistikfenster();
+    if (!w) {
+        w = std::make_unique<Statistik_Fenster>();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("statistics window not active");
+        for (int i : {1, 2}) QTest::mouseClick(w->Check1(i), Qt::LeftButton, {}, QPoint(6, w->Check1(i)->height() / 2));
+    }
+    w->Combo()->setCurrentIndex(anzeige);
+    emit w->Combo()->activated(anzeige);
     QApplication::processEvents();
+    return w.get();
+}
+
+int64_t sb_sta_zeilen()
+{
+    QSqlQuery q(Datenbank::Verbindung());
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM SB_STA")) && q.next() ? q.value(0).toLongLong() : -1;
+}
+
+// One run of the program: Ok clicked until the report window's rows are painted. The report
+// window is hidden before, so that each run shows and paints it anew. Its rows: the list's, or
+// for counts the installations counted; none when it was not painted or the run stopped.
+Messung programm_runde(int anzeige)
+{
+    Statistik_Fenster* w = fenster(anzeige);
+    if (Druckfenster::geladen()) Druckfenster::Instanz()->hide();
+    Druckfenster* f = Druckfenster::Instanz();
+    QApplication::processEvents();
+    Messung m;
+    const double cpu = prozessorzeit_ms();
     QElapsedTimer uhr;
     uhr.start();
-    bool fertig = false;
-    const bool gemalt = bis_gemalt(f->Grid()->viewport(), [&] { fertig = lauf(); });
-    const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-    return gemalt && fertig ? ms : -1;
+    const bool gemalt = bis_gemalt(f->Grid()->viewport(), [w] { QTest::mouseClick(w->Command1(), Qt::LeftButton); });
+    m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    m.cpu_ms = prozessorzeit_ms() - cpu;
+    if (gemalt && w->Info()->text().isEmpty()) m.menge = anzeige == 0 ? Statistik::Statistik_Summe : Module1::Ausgabe_Zeile - 1;
+    return m;
 }
 
-// One run of the shell with the script; milliseconds, -1 when it failed.
-double shell_runde(benchmark::State& state, const QString& skript)
+// One run of the shell with the script. Its rows: those in SB_STA; for counts (gezaehlt, the
+// program's count) that count when SB_STA was left empty as the program's count leaves it.
+Messung shell_runde(benchmark::State& state, const QString& skript, double gezaehlt)
 {
+    Messung m;
+    const double cpu = prozessorzeit_ms();
     QElapsedTimer uhr;
     uhr.start();
-    if (!sqlite3_shell(state, datei, skript)) return -1;
-    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    if (!sqlite3_shell(state, datei, skript)) return m;
+    m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    m.cpu_ms = prozessorzeit_ms() - cpu;
+    const int64_t n = sb_sta_zeilen();
+    m.menge = gezaehlt > 0 ? (n == 0 ? gezaehlt : 0) : static_cast<double>(n);
+    return m;
 }
 
-void berichten(benchmark::State& state, const std::vector<double>& programm, const std::vector<double>& shell, int zeilen)
-{
-    const double p = median(programm), s = median(shell);
-    state.SetIterationTime(p / 1000.0);
-    state.counters["zeilen"] = zeilen;
-    state.counters["shell_ms"] = s;
-    state.counters["ratio"] = s > 0 ? p / s : 0;
-}
-
-// The shell's statements of the kinds, their output discarded, in one transaction.
+// The shell's statements of the kinds under the criteria the window read for its last run,
+// their output discarded, in one transaction.
 QString abfragen(QString (*text)(const Statistik::Satz_Statistik&, const Anlagearten::Art&, Statistik::Bedingung&))
 {
-    Statistik::Satz_Statistik s;
+    const Statistik::Satz_Statistik& s = statistikfenster()->Auswahl;
     QString skript = QStringLiteral(".output /dev/null\nBEGIN;\n");
     for (const auto* a : arten()) {
         Statistik::Bedingung b;
@@ -123,29 +154,15 @@ QString abfragen(QString (*text)(const Statistik::Satz_Statistik&, const Anlagea
 void BM_Zaehlen_je_Art_bis_gemalt(benchmark::State& state)
 {
     if (!vorbereiten()) return state.SkipWithError("no database");
-    Statistik::Statistik_Gruppierung = 0;
-    Statistik::Satz_Statistik s;
-    // The run rebuilds SB_STA empty before it counts, as the statistics window does.
+    // One run untimed: the window made and its criteria read, as the statements below need them.
+    const Messung erste = programm_runde(0);
+    if (erste.menge != Faelle + Faelle / 3) return state.SkipWithError("wrong count or not painted");
+    // The run rebuilds SB_STA empty before it counts.
     const QString skript = abfragen(Statistik::Anzahl_Text) + QStringLiteral("DELETE FROM SB_STA;\nCOMMIT;\n");
     for (auto _ : state) {
-        std::vector<double> programm, shell;
-        int zeilen = 0;
-        for (int r = 0; r < Runden; ++r) {
-            const double p = programm_runde([&] {
-                Datenbank::Aktion([] {
-                    Datenbank::SQL_Text = QStringLiteral("DELETE FROM SB_STA");
-                    return Datenbank::SQL_ausfuehren();
-                });
-                return Statistik::Zaehlen(s, arten());
-            });
-            zeilen = Module1::Ausgabe_Zeile - 1;
-            if (p < 0 || Statistik::Statistik_Summe != Faelle + Faelle / 3) return state.SkipWithError("wrong count or not painted");
-            const double sh = shell_runde(state, skript);
-            if (sh < 0) return;
-            programm.push_back(p);
-            shell.push_back(sh);
-        }
-        berichten(state, programm, shell, zeilen);
+        Seite p, r;
+        if (!vergleichen(state, [] { return programm_runde(0); }, [&] { return shell_runde(state, skript, erste.menge); }, p, r)) return;
+        berichten(state, p, r);
     }
 }
 
@@ -176,28 +193,18 @@ bool sb_sta_datei(const QString& pfad)
 void BM_Datensaetze_bis_gemalt(benchmark::State& state)
 {
     if (!vorbereiten()) return state.SkipWithError("no database");
-    Statistik::Satz_Statistik s;
+    // One run untimed: the rows the shell stores are those the program stored.
+    const Messung erste = programm_runde(1);
+    if (erste.menge != Faelle + Faelle / 3 || sb_sta_zeilen() != static_cast<int64_t>(erste.menge))
+        return state.SkipWithError("wrong row count or not painted");
     const QString zeilendatei = ordner->path() + QStringLiteral("/sb_sta.csv");
-    QString skript;
+    if (!sb_sta_datei(zeilendatei)) return state.SkipWithError("rows not written");
+    const QString skript = abfragen(Statistik::Datensaetze_Text) + QStringLiteral(".output stdout\nDELETE FROM SB_STA;\n.import --csv ")
+                           + zeilendatei + QStringLiteral(" SB_STA\nCOMMIT;\n");
     for (auto _ : state) {
-        std::vector<double> programm, shell;
-        int zeilen = 0;
-        for (int r = 0; r < Runden; ++r) {
-            const double p = programm_runde([&] { return Statistik::Datensaetze(s, arten()); });
-            zeilen = Module1::Ausgabe_Zeile - 1;
-            if (p < 0 || zeilen != Faelle + Faelle / 3) return state.SkipWithError("wrong row count or not painted");
-            if (skript.isEmpty()) {
-                // The rows the shell stores: those the program stored, made once outside the timing.
-                if (!sb_sta_datei(zeilendatei)) return state.SkipWithError("rows not written");
-                skript = abfragen(Statistik::Datensaetze_Text) + QStringLiteral(".output stdout\nDELETE FROM SB_STA;\n.import --csv ") + zeilendatei
-                         + QStringLiteral(" SB_STA\nCOMMIT;\n");
-            }
-            const double sh = shell_runde(state, skript);
-            if (sh < 0) return;
-            programm.push_back(p);
-            shell.push_back(sh);
-        }
-        berichten(state, programm, shell, zeilen);
+        Seite p, r;
+        if (!vergleichen(state, [] { return programm_runde(1); }, [&] { return shell_runde(state, skript, 0); }, p, r)) return;
+        berichten(state, p, r);
     }
 }
 
@@ -209,8 +216,15 @@ BENCHMARK(BM_Datensaetze_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTi
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Memory as the program sets it up before its application.
+    Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The windows close before the connection.
+    statistikfenster().reset();
+    if (Druckfenster::geladen()) Druckfenster::Entladen();
+    Datenbank::DB_trennen();
     return 0;
 }

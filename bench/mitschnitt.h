@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 inline sqlite3* programm_handle()
 {
@@ -34,6 +36,9 @@ public:
         if (db_) sqlite3_trace_v2(db_, 0, nullptr, nullptr);
     }
     const QList<QByteArray>& anweisungen() const { return anweisungen_; }
+    // Beside each statement: the prepared text with its parameters where values were bound to
+    // it, else empty.
+    const QList<QByteArray>& vorlagen() const { return vorlagen_; }
 
     // Runs the statements on db in one transaction; false when one failed.
     static bool in_einer_transaktion(sqlite3* db, const QList<QByteArray>& anweisungen)
@@ -56,10 +61,103 @@ private:
         for (const char* t : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "PRAGMA", "END"})
             if (kopf.startsWith(t)) return 0;
         m->anweisungen_ << a;
+        auto* st = static_cast<sqlite3_stmt*>(p);
+        m->vorlagen_ << (sqlite3_bind_parameter_count(st) > 0 ? QByteArray(sqlite3_sql(st)) : QByteArray());
         return 0;
     }
     sqlite3* db_;
-    QList<QByteArray> anweisungen_;
+    QList<QByteArray> anweisungen_, vorlagen_;
+};
+
+// The caught statements run again as the program runs them: a statement whose values were bound
+// is prepared once and bound for each row with the same values (of the same types), every other
+// statement runs as its text. The values are read from the caught texts once, before the runs.
+class Gebundener_Lauf {
+public:
+    // False when a bound statement's values could not be read back.
+    bool lesen(const QList<QByteArray>& anweisungen, const QList<QByteArray>& vorlagen)
+    {
+        freigeben();
+        sqlite3* mem = nullptr;
+        sqlite3_open(":memory:", &mem);
+        bool ok = true;
+        for (qsizetype i = 0; i < anweisungen.size() && ok; ++i) {
+            Schritt s;
+            const QByteArray vorlage = vorlagen.value(i);
+            if (vorlage.isEmpty()) {
+                s.text = anweisungen[i];
+            } else {
+                // The values stand where VALUES stood with its parameters: read back as a row.
+                const qsizetype pos = vorlage.toUpper().indexOf("VALUES");
+                ok = pos > 0 && anweisungen[i].left(pos) == vorlage.left(pos) && werte(mem, anweisungen[i].mid(pos), s.werte);
+                s.text = vorlage;
+                s.gebunden = true;
+            }
+            schritte_.push_back(std::move(s));
+        }
+        sqlite3_close(mem);
+        return ok;
+    }
+    ~Gebundener_Lauf() { freigeben(); }
+
+    // One run on db in one transaction; false when a statement failed.
+    bool ausfuehren(sqlite3* db) const
+    {
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        std::vector<std::pair<const QByteArray*, sqlite3_stmt*>> vorbereitet;
+        for (const Schritt& s : schritte_) {
+            if (!ok) break;
+            if (!s.gebunden) {
+                ok = sqlite3_exec(db, s.text.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+                continue;
+            }
+            sqlite3_stmt* st = nullptr;
+            for (const auto& [text, v] : vorbereitet)
+                if (*text == s.text) st = v;
+            if (!st) {
+                if (sqlite3_prepare_v2(db, s.text.constData(), -1, &st, nullptr) != SQLITE_OK) {
+                    ok = false;
+                    break;
+                }
+                vorbereitet.emplace_back(&s.text, st);
+            }
+            for (int k = 0; k < static_cast<int>(s.werte.size()) && ok; ++k) ok = sqlite3_bind_value(st, k + 1, s.werte[static_cast<size_t>(k)]) == SQLITE_OK;
+            ok = ok && sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+        for (const auto& [text, st] : vorbereitet) sqlite3_finalize(st);
+        return sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    }
+    // How many statements are bound rather than run as text.
+    int gebunden() const
+    {
+        int n = 0;
+        for (const Schritt& s : schritte_) n += s.gebunden ? 1 : 0;
+        return n;
+    }
+
+private:
+    struct Schritt {
+        QByteArray text;
+        bool gebunden = false;
+        std::vector<sqlite3_value*> werte;
+    };
+    static bool werte(sqlite3* mem, const QByteArray& values, std::vector<sqlite3_value*>& w)
+    {
+        sqlite3_stmt* st = nullptr;
+        bool ok = sqlite3_prepare_v2(mem, values.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+        for (int k = 0; ok && k < sqlite3_column_count(st); ++k) w.push_back(sqlite3_value_dup(sqlite3_column_value(st, k)));
+        sqlite3_finalize(st);
+        return ok;
+    }
+    void freigeben()
+    {
+        for (Schritt& s : schritte_)
+            for (sqlite3_value* v : s.werte) sqlite3_value_free(v);
+        schritte_.clear();
+    }
+    std::vector<Schritt> schritte_;
 };
 
 // Waits until the widget had its first paint, as the clerk sees it; false after 10 s.

@@ -234,13 +234,30 @@ double gleitkomma_zahl(const QString& wert)
     return std::isfinite(v) ? v : 0.0;
 }
 
+// The date values of the row before, by column: the rows of a run repeat their dates (most
+// are empty), and a date read once is not read again.
+struct Datumswerte {
+    std::array<QString, 50> text, wert;
+    std::array<bool, 50> da{};
+    const QString& von(Tabelle tabelle, int spalte, const QString& eingabe)
+    {
+        const auto i = static_cast<size_t>(spalte);
+        if (!da[i] || eingabe != text[i]) {
+            text[i] = eingabe;
+            wert[i] = datum_wert(tabelle, spalte, eingabe);
+            da[i] = true;
+        }
+        return wert[i];
+    }
+};
+
 // The values of the first 50 columns in table order, as werte() writes them into the table.
-void werte_binden(const Satz_Serienbrief& s, Tabelle tabelle, std::vector<QVariant>& w)
+void werte_binden(const Satz_Serienbrief& s, Tabelle tabelle, std::vector<QVariant>& w, Datumswerte& datum)
 {
     w.clear();
     const auto t = [&w](const QString& wert) { w.emplace_back(text_wert(wert)); };
     const auto z = [&w](int wert) { w.emplace_back(wert); };
-    const auto d = [&w, tabelle](int spalte, const QString& wert) { w.emplace_back(datum_wert(tabelle, spalte, wert)); };
+    const auto d = [&w, &datum, tabelle](int spalte, const QString& wert) { w.emplace_back(datum.von(tabelle, spalte, wert)); };
     t(s.WVL_AZ), t(s.WVL_AZFormat), z(s.WVL_Nr), t(s.WVL_NrFormat), t(s.SB_Anrede), t(s.SB_Name), t(s.SB_Vorname), t(s.SB_Amt);
     t(s.SB_Zimmer), t(s.SB_Telefon), t(s.SB_Telefax), t(s.SB_EMail), t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel);
     t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr), t(s.WVL_PLZ), t(s.WVL_Stadt), t(s.WVL_Ansprechpartner), t(s.WVL_LagerOrt);
@@ -310,6 +327,7 @@ struct Zeilenschreiber::Anweisung {
     Einfuegeanweisung einfuegen;
     bool bereit = false;
     std::vector<QVariant> werte;
+    Datumswerte daten;
 };
 
 Zeilenschreiber::Zeilenschreiber() = default;
@@ -335,7 +353,7 @@ bool Zeilenschreiber::einfuegen(const Satz_Serienbrief& satz)
 {
     if (!a_) vorbereiten(QStringLiteral("SB_WVL"));
     if (!a_->bereit) return zeile_einfuegen(satz, a_->art, a_->tabelle, 50);
-    werte_binden(satz, a_->art, a_->werte);
+    werte_binden(satz, a_->art, a_->werte, a_->daten);
     const bool ok = a_->einfuegen.ausfuehren(a_->werte);
     // The values look into the record: none is kept past the row.
     a_->werte.clear();
@@ -480,14 +498,15 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
         }
         SBNr_zuletzt = satz.SBNr;
     }
+    // A field of the same width is taken as it stands, without being cut and padded again.
     satz.SB_Anrede = sb.Anrede.text();
-    satz.SB_Name = sb.Name.text();
-    satz.SB_Vorname = sb.Vorname.text();
-    satz.SB_Amt = sb.Amt.text();
-    satz.SB_Zimmer = sb.Zimmer.text();
-    satz.SB_Telefon = sb.Telefon.text();
-    satz.SB_Telefax = sb.Telefax.text();
-    satz.SB_EMail = sb.EMail.text();
+    satz.SB_Name = sb.Name;
+    satz.SB_Vorname = sb.Vorname;
+    satz.SB_Amt = sb.Amt;
+    satz.SB_Zimmer = sb.Zimmer;
+    satz.SB_Telefon = sb.Telefon;
+    satz.SB_Telefax = sb.Telefax;
+    satz.SB_EMail = sb.EMail;
     return true;
 }
 
@@ -536,7 +555,8 @@ bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, co
     if (gelistet) {
         Aktenzeichen_setzen(satz, false);
         if (zeile_drucken) zeile_drucken(satz);
-        Aktenzeichen_setzen(satz, true);
+        // The letter's file number carries the prefix; without one it is the printed one.
+        if (!Module1::AZ_Praefix.leer()) Aktenzeichen_setzen(satz, true);
         satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
         // A clerk who may only read lists without letter rows.
         if (Module1::Nur_Lesen != 1) {

@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpression>
 #include <climits>
 
 namespace {
@@ -273,12 +272,29 @@ std::optional<double> Zahl_lesen(const QString& text)
 
 double Zahl_Anfang(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?\\d+(?:[.,]\\d+)?)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch()) return 0.0;
-    QString z = m.captured(1);
-    z.replace(QLatin1Char(','), QLatin1Char('.'));
-    return z.toDouble();
+    // As "^\\s*([+-]?\\d+(?:[.,]\\d+)?)" reads it (ASCII blanks and digits), without an expression.
+    const qsizetype n = text.size();
+    const auto ziffer = [&text, n](qsizetype k) { return k < n && text.at(k) >= u'0' && text.at(k) <= u'9'; };
+    qsizetype i = 0;
+    while (i < n && (text.at(i) == u' ' || (text.at(i) >= u'\t' && text.at(i) <= u'\r'))) ++i;
+    const qsizetype anfang = i;
+    const bool minus = i < n && text.at(i) == u'-';
+    if (i < n && (minus || text.at(i) == u'+')) ++i;
+    const qsizetype ziffern = i;
+    while (ziffer(i)) ++i;
+    if (i == ziffern) return 0.0;
+    if (i < n && (text.at(i) == u'.' || text.at(i) == u',') && ziffer(i + 1)) {
+        qsizetype k = i + 1;
+        while (ziffer(k)) ++k;
+        QString z = text.mid(anfang, k - anfang);
+        z.replace(QLatin1Char(','), QLatin1Char('.'));
+        return z.toDouble();
+    }
+    if (i - ziffern > 15) return text.mid(anfang, i - anfang).toDouble();
+    // Up to 15 digits are a whole number a double holds exactly.
+    qint64 v = 0;
+    for (qsizetype k = ziffern; k < i; ++k) v = v * 10 + (text.at(k).unicode() - u'0');
+    return minus ? -static_cast<double>(v) : static_cast<double>(v);
 }
 
 bool Zahl_pruefen(const QString& text, const QString& feldname)

@@ -305,13 +305,20 @@ bool Einfuegelauf::einfuegen(const Satz_Ueberpruefung& satz)
     }
     // Without a prepared statement each row goes as its own statement.
     if (!anweisung_) return Satz_einfuegen(satz);
+    // The rows of one save differ in the installation and perhaps its next date: only a text
+    // that differs from the row before's (a null text is no empty one) is made a value anew.
     const QStringList felder = Felder(satz);
-    std::vector<QVariant> werte;
-    werte.reserve(t.spalten.size());
-    for (size_t i = 0; i < t.spalten.size(); ++i) werte.push_back(Tabellentext::Bindewert(t.spalten[i], felder.at(static_cast<qsizetype>(i))));
-    if (anweisung_->ausfuehren(werte)) return true;
+    const bool erste = texte_.isEmpty();
+    werte_.resize(t.spalten.size());
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const QString& f = felder.at(i);
+        if (!erste && f == texte_.at(i) && f.isNull() == texte_.at(i).isNull()) continue;
+        werte_[static_cast<size_t>(i)] = Tabellentext::Bindewert(t.spalten[static_cast<size_t>(i)], f);
+    }
+    texte_ = felder;
+    if (anweisung_->ausfuehren(werte_)) return true;
     Module1::DB_Fehler_merken(anweisung_->fehler());
-    t.fehlgeschlagen(werte);
+    t.fehlgeschlagen(werte_);
     return false;
 }
 

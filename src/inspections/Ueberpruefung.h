@@ -9,9 +9,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -92,6 +94,9 @@ public:
 private:
     std::unique_ptr<Datenbank::Einfuegeanweisung> anweisung_;
     bool vorbereitet_ = false;
+    // The row before's texts and bound values: a column whose text is unchanged keeps its value.
+    QStringList texte_;
+    std::vector<QVariant> werte_;
 };
 // Changes every column but the key of the inspection of the full key. The defect text and the
 // recommendation come from the caller (the inspection window's fields as they stand), apostrophes

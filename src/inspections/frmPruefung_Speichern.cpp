@@ -147,14 +147,21 @@ bool frmPruefung::Maske_speichern()
         QSet<int16_t> gespeichert;
         if (!Ueberpruefung::Gespeicherte_Anlagen(Pruefung_Satz, gespeichert)) return true;
         Ueberpruefung::Einfuegelauf einfuegen;
+        // The defect text and the recommendation as they stand, read once for every
+        // installation; a new inspection takes them as a change does.
+        const QString maengeltext = Feld(5), empfehlung = Feld(8);
+        const QString maengeltext_gespeichert = Module1::Hochkomma_ersetzen(maengeltext);
+        const QString empfehlung_gespeichert = Module1::Hochkomma_ersetzen(empfehlung);
         const auto speichern = [&](bool wvl) {
             if (gespeichert.contains(Pruefung_Satz.MedienNr)) {
-                Ueberpruefung::Satz_aendern(Pruefung_Satz, Feld(5), Feld(8));
+                Ueberpruefung::Satz_aendern(Pruefung_Satz, maengeltext, empfehlung);
+            } else if (Pruefung_Satz.Maengeltext == maengeltext_gespeichert && Pruefung_Satz.Empfehlung == empfehlung_gespeichert) {
+                // As read from the window: stored as it stands, without a copy per installation.
+                if (einfuegen.einfuegen(Pruefung_Satz)) gespeichert.insert(Pruefung_Satz.MedienNr);
             } else {
-                // The defect text and the recommendation as they stand, as a change takes them.
                 Ueberpruefung::Satz_Ueberpruefung neu = Pruefung_Satz;
-                neu.Maengeltext = Module1::Hochkomma_ersetzen(Feld(5));
-                neu.Empfehlung = Module1::Hochkomma_ersetzen(Feld(8));
+                neu.Maengeltext = maengeltext_gespeichert;
+                neu.Empfehlung = empfehlung_gespeichert;
                 if (einfuegen.einfuegen(neu)) gespeichert.insert(neu.MedienNr);
             }
             if (wvl) Speichern_WVL();
@@ -168,17 +175,27 @@ bool frmPruefung::Maske_speichern()
         std::optional<QHash<int16_t, int32_t>> frist;
         if (basis_ && a && !(frist = fristen(*a, az8(), vorgang_.nr))) return true;
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
+        QHash<int32_t, QString> naechste;
         // The marked rows read once: asking each item walks every marked range again.
-        std::vector<char> markiert(static_cast<size_t>(List1()->count()), 0);
-        for (const QModelIndex& i : List1()->selectionModel()->selectedIndexes())
-            if (i.row() >= 0 && i.row() < List1()->count()) markiert[static_cast<size_t>(i.row())] = 1;
-        for (int zeile = 0; zeile + 1 < List1()->count(); ++zeile) {
+        const QListWidget* liste = List1();
+        const int zeilen = liste->count();
+        std::vector<char> markiert(static_cast<size_t>(zeilen), 0);
+        for (const QModelIndex& i : liste->selectionModel()->selectedIndexes())
+            if (i.row() >= 0 && i.row() < zeilen) markiert[static_cast<size_t>(i.row())] = 1;
+        for (int zeile = 0; zeile + 1 < zeilen; ++zeile) {
             if (!markiert[static_cast<size_t>(zeile)]) continue;
             Pruefung_Satz = vorlage;
             Pruefung_Satz.MedienNr = list_nummer(zeile);
             if (frist) {
                 const int32_t f = frist->value(Pruefung_Satz.MedienNr);
-                Pruefung_Satz.NaechstePruefungDat = f > 0 ? Ueberpruefung::Monate_addieren(*basis_, f) : Leerdatum;
+                if (f > 0) {
+                    // Each interval's date reckoned once: the installations of a case share a few.
+                    auto d = naechste.constFind(f);
+                    if (d == naechste.cend()) d = naechste.insert(f, Ueberpruefung::Monate_addieren(*basis_, f));
+                    Pruefung_Satz.NaechstePruefungDat = *d;
+                } else {
+                    Pruefung_Satz.NaechstePruefungDat = Leerdatum;
+                }
             }
             // The follow-up fields shown are the shown installation's; the others keep their
             // own, unless a carried-out re-inspection or defect removal empties them all.

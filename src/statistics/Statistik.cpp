@@ -23,6 +23,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -651,11 +652,17 @@ void Statistik_Fenster::Abfrage_Statistik()
         // Each kind steps the bar once per row, its row count the maximum.
         PB()->setRange(0, 0);
         PB()->show();
-        Statistik::Fortschritt = [this](int32_t zeile, int32_t zeilen) {
+        // The bar steps with every row but is drawn at most every 100 ms: drawn at every step
+        // that moves it, it would take a good part of a long list's time.
+        Statistik::Fortschritt = [this, takt = QElapsedTimer()](int32_t zeile, int32_t zeilen) mutable {
             if (zeile < 0) {
+                PB()->setUpdatesEnabled(true);
                 PB()->setRange(0, 0);
                 return;
             }
+            const bool zeichnen = !takt.isValid() || takt.elapsed() >= 100 || zeile >= zeilen;
+            if (zeichnen) takt.restart();
+            PB()->setUpdatesEnabled(zeichnen);
             if (PB()->maximum() != zeilen) PB()->setRange(0, zeilen);
             PB()->setValue(zeile);
         };
@@ -674,6 +681,7 @@ void Statistik_Fenster::Abfrage_Statistik()
             fertig = Statistik::Datensaetze(Auswahl, Arten);
         }
         Statistik::Fortschritt = nullptr;
+        PB()->setUpdatesEnabled(true);
         PB()->hide();
         Maske_bearbeiten(true);
     }

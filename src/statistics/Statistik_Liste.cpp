@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QLocale>
 #include <algorithm>
 #include <optional>
@@ -19,21 +20,46 @@ namespace Statistik {
 using Anlagearten::Art;
 using SerienBrief::Satz_Serienbrief;
 
+namespace {
+
+bool mit_medien(const Satz_Statistik& satz, const Art& art) { return satz.Gruppierung_Medien == 1 && art.hat_kinder(); }
+
+// The tables and conditions of the record list's statement.
+QString quelle(const Satz_Statistik& satz, const Art& art, const Bedingung& b)
+{
+    const QString P = Datenbank::DB_Praefix.trimmed();
+    QString sql = QStringLiteral(" FROM ") + P + art.tabelle;
+    if (b.mit_betriebsdaten) sql += QStringLiteral(", ") + P + QStringLiteral("Betriebsdaten");
+    if (b.mit_ueberpruefung) sql += QStringLiteral(", ") + P + QStringLiteral("Überprüfung");
+    if (mit_medien(satz, art)) sql += QStringLiteral(", ") + P + art.kindtabelle;
+    return sql + b.sql;
+}
+
+// The kind's row count for the bar. Joined with the operators alone, every row is one
+// installation (an installation table holds each installation once, Betriebsdaten each case
+// once): counted as joined, without the second sort DISTINCT would take. Where the inspections
+// or the chambers are joined, or that count fails, the set counts the list's own statement.
+int32_t zeilen_zaehlen(const Satz_Statistik& satz, const Art& art, const Bedingung& b, Datenbank::Ergebnismenge& rs)
+{
+    if (!b.mit_ueberpruefung && !mit_medien(satz, art)) {
+        QSqlQuery z(Datenbank::Verbindung());
+        z.setForwardOnly(true);
+        if (z.exec(QStringLiteral("SELECT COUNT(*)") + quelle(satz, art, b)) && z.next()) return z.value(0).toInt();
+    }
+    return rs.anzahl();
+}
+
+} // namespace
+
 QString Datensaetze_Text(const Satz_Statistik& satz, const Art& art, Bedingung& b)
 {
     Statistik_Anzeige = 1;
     if (!Bedingung_erstellen(satz, art, b)) return QString();
     const auto auswahl = WVL::Art_zu(art.buchstabe);
     if (!auswahl) return QString();
-    const QString P = Datenbank::DB_Praefix.trimmed();
-    const bool medien = satz.Gruppierung_Medien == 1 && art.hat_kinder();
-    QString sql = QStringLiteral("SELECT DISTINCT ") + WVL::Spalten(*auswahl, true, medien, false).join(QStringLiteral(", "))
-                  + QStringLiteral(" FROM ") + P + art.tabelle;
-    if (b.mit_betriebsdaten) sql += QStringLiteral(", ") + P + QStringLiteral("Betriebsdaten");
-    if (b.mit_ueberpruefung) sql += QStringLiteral(", ") + P + QStringLiteral("Überprüfung");
-    if (medien) sql += QStringLiteral(", ") + P + art.kindtabelle;
     // File number, case number, name, installation number, designation; chambers in order.
-    return sql + b.sql + QStringLiteral(" ORDER BY 1,2,3,31,32,28");
+    return QStringLiteral("SELECT DISTINCT ") + WVL::Spalten(*auswahl, true, mit_medien(satz, art), false).join(QStringLiteral(", "))
+           + quelle(satz, art, b) + QStringLiteral(" ORDER BY 1,2,3,31,32,28");
 }
 
 namespace {
@@ -251,9 +277,8 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
         }
         Zeilen_Zaehler = 1;
         bool erste = true;
-        // The bar's maximum is the kind's row count: the driver's where it knows it, else counted
-        // by a statement of its own.
-        const int32_t zeilen = rs.ende() ? 0 : rs.anzahl();
+        // The bar's maximum is the kind's row count.
+        const int32_t zeilen = rs.ende() ? 0 : zeilen_zaehlen(satz, *art, b, rs);
         int32_t zeile_nr = 0;
         if (Fortschritt) Fortschritt(0, zeilen);
         for (; !rs.ende(); rs.weiter()) {

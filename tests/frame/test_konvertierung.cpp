@@ -245,6 +245,17 @@ TEST_F(Konvertierung, DeutscheZahlenUndZahlenanfang)
     EXPECT_EQ(Zahl_Anfang(QStringLiteral(" 12abc")), 12.0);
     EXPECT_EQ(Zahl_Anfang(QStringLiteral("abc")), 0.0);
     EXPECT_EQ(Zahl_Anfang(QStringLiteral("-3,5 m")), -3.5);
+    // The number at the text's start: blanks, a sign, digits, one decimal point or comma; blanks
+    // and digits of other scripts are none.
+    const struct {
+        const char16_t* text;
+        double zahl;
+    } faelle[] = {{u"\t\r\n 42", 42},         {u"+7 Tanks", 7},       {u"-0", 0},          {u"12.", 12},
+                  {u"1.2.3", 1.2},             {u"0,25%", 0.25},       {u"-", 0},           {u"- 5", 0},
+                  {u"+-5", 0},                 {u".5", 0},             {u"", 0},            {u"007", 7},
+                  {u"1234567890123456789", 1234567890123456789.0}, {u"12€", 12},  {u"\u00A05", 0},
+                  {u"1\u0663", 1},             {u"1,\u0663", 1},       {u"\u0663", 0},      {u"3 \u0663", 3}};
+    for (const auto& f : faelle) EXPECT_EQ(Zahl_Anfang(QString::fromUtf16(f.text)), f.zahl) << QString::fromUtf16(f.text).toStdString();
 }
 
 TEST_F(Konvertierung, TextMarkieren)

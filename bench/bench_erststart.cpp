@@ -1,0 +1,307 @@
+// The first start on a new database as the clerk waits for it, each start a fresh process timed
+// from the moment it is started: until the main window is painted, and until the new database
+// has every table. Beside it a bare program that only shows a main window with the same menus
+// (titles, entries, separators, sub-menu) and work area at the same size, from its start until
+// painted. The program's process sets itself up as the program's main does (memory, language);
+// the bare one makes only its application. Both start cold: the bare window's menus are read
+// from a file that another process wrote from the program's window, so neither made a window
+// before. Program and bare window take turns for the rounds of runden.h; both moments of the
+// program are set beside the bare window's paint.
+#include "app/Sprache.h"
+#include "app/ZEL.h"
+#include "database/Datenbank.h"
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+#include "runden.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Now on the clock all processes of the machine share, in nanoseconds.
+qint64 jetzt_ns()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// A started process's application: once an event it was handed is served whole (with all that
+// was sent within it: a paint with its children's paints and the flush to the screen), it asks
+// whether a moment it waits for has come. So the moment is that of the work itself, not of the
+// end of a processEvents that went on with the work queued behind it.
+class Messapp : public QApplication {
+public:
+    using QApplication::QApplication;
+    std::function<void()> nach_ereignis;
+    bool notify(QObject* o, QEvent* e) override
+    {
+        ++tiefe_;
+        const bool r = QApplication::notify(o, e);
+        if (--tiefe_ == 0 && nach_ereignis) nach_ereignis();
+        return r;
+    }
+
+private:
+    int tiefe_ = 0;
+};
+
+// Notes the first paint of a window.
+struct Malwache : QObject {
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) gemalt = true;
+        return false;
+    }
+};
+
+// One line per menu item: "M title" opens a menu (under the current one, or on the bar), "E text"
+// is an entry, "S" a separator, "m" closes the current menu.
+void menues_beschreiben(const QList<QAction*>& aktionen, QStringList& zeilen)
+{
+    for (QAction* a : aktionen) {
+        if (a->isSeparator()) {
+            zeilen << QStringLiteral("S");
+        } else if (a->menu()) {
+            zeilen << QStringLiteral("M ") + a->text();
+            menues_beschreiben(a->menu()->actions(), zeilen);
+            zeilen << QStringLiteral("m");
+        } else {
+            zeilen << QStringLiteral("E ") + a->text();
+        }
+    }
+}
+
+int menues_schreiben(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ZEL z(QString{});
+    QStringList zeilen;
+    menues_beschreiben(z.menuBar()->actions(), zeilen);
+    QFile f(QString::fromUtf8(argv[2]));
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
+    return 0;
+}
+
+void menues_bauen(QMenuBar* leiste, const QStringList& zeilen)
+{
+    QList<QMenu*> offen;
+    for (const QString& z : zeilen) {
+        const QString text = z.mid(2);
+        if (z.startsWith(QLatin1Char('M'))) offen.append(offen.isEmpty() ? leiste->addMenu(text) : offen.last()->addMenu(text));
+        else if (z == QLatin1String("m")) offen.removeLast();
+        else if (z == QLatin1String("S")) offen.last()->addSeparator();
+        else offen.last()->addAction(text);
+    }
+}
+
+// The program's start, as its main makes it, on a data folder without a database: prints the
+// moments (clock of jetzt_ns) when the window was painted and when the tables were there, the
+// tables made and the window's size.
+int programm_kind(int argc, char** argv)
+{
+    Plattform::Speicher_einrichten();
+    Messapp app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrana"));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(VELTRANA_VERSION_MAJOR).arg(VELTRANA_VERSION_MINOR).arg(VELTRANA_VERSION_PATCH));
+    Sprache::Einrichten(app);
+    // The start's note (a new settings file) is answered at once.
+    Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+    ZEL z(QStringLiteral("DBSQL=3;DB=") + QString::fromUtf8(argv[3]) + QStringLiteral("/Neu.db;"));
+    Malwache wache;
+    z.installEventFilter(&wache);
+    qint64 gemalt = 0, tabellen = 0;
+    app.nach_ereignis = [&] {
+        if (wache.gemalt && !gemalt) gemalt = jetzt_ns();
+        if (gemalt && !tabellen && !z.Start_offen()) {
+            tabellen = jetzt_ns();
+            QCoreApplication::exit(0);
+        }
+    };
+    QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
+    z.starten();
+    if (QApplication::exec() != 0) return 1;
+    app.nach_ereignis = nullptr;
+    const QStringList t = Datenbank::Verbindung().tables();
+    if (!t.contains(QStringLiteral("Betriebsdaten"))) return 1;
+    std::printf("%lld %lld %lld %dx%d\n", static_cast<long long>(gemalt), static_cast<long long>(tabellen), static_cast<long long>(t.size()),
+                z.width(), z.height());
+    return 0;
+}
+
+// The bare window: its application, the menus from the file, the work area, shown at the size
+// the program gives its window where a maximise request does nothing. Prints the moment it was
+// painted, the windows painted and its size.
+int leer_kind(int argc, char** argv)
+{
+    Messapp app(argc, argv);
+    QFile datei(QString::fromUtf8(argv[4]));
+    if (!datei.open(QIODevice::ReadOnly)) return 1;
+    QMainWindow f;
+    f.setWindowTitle(QStringLiteral("Veltrana"));
+    menues_bauen(f.menuBar(), QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n')));
+    f.setCentralWidget(new QMdiArea);
+    if (QScreen* bildschirm = f.screen()) f.setGeometry(bildschirm->availableGeometry());
+    Malwache wache;
+    f.installEventFilter(&wache);
+    qint64 gemalt = 0;
+    app.nach_ereignis = [&] {
+        if (wache.gemalt && !gemalt) {
+            gemalt = jetzt_ns();
+            QCoreApplication::exit(0);
+        }
+    };
+    QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
+    f.showMaximized();
+    if (QApplication::exec() != 0) return 1;
+    app.nach_ereignis = nullptr;
+    std::printf("%lld 1 %dx%d\n", static_cast<long long>(gemalt), f.width(), f.height());
+    return 0;
+}
+
+std::unique_ptr<QTemporaryDir>& ordner()
+{
+    static std::unique_ptr<QTemporaryDir> o;
+    return o;
+}
+
+QString pfad(const QString& name) { return ordner()->path() + QLatin1Char('/') + name; }
+
+// One start in a fresh process on a new data folder: the moments it printed as milliseconds
+// from its start, the other figures as printed, and the processor time it took; empty when it
+// failed.
+struct Start {
+    QList<double> ms;
+    QStringList rest;
+    double cpu_ms = -1;
+};
+Start starten(const QString& art, const QString& menuedatei, int lauf, int momente)
+{
+    const QString daten = pfad(QStringLiteral("start_%1_%2").arg(art).arg(lauf));
+    QDir(daten).removeRecursively();
+    QDir().mkpath(daten);
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten);
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), daten + QStringLiteral("/konfiguration"));
+    p.setProcessEnvironment(umgebung);
+    const double cpu = prozessorzeit_ms();
+    const qint64 beginn = jetzt_ns();
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), art, daten, menuedatei});
+    Start s;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return s;
+    s.cpu_ms = prozessorzeit_ms() - cpu;
+    const QStringList teile = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < teile.size(); ++i) {
+        if (i < momente) s.ms << static_cast<double>(teile[i].toLongLong() - beginn) / 1e6;
+        else s.rest << teile[i].trimmed();
+    }
+    return s;
+}
+
+// The rounds, taken once for both benchmarks: the program until painted and until its tables
+// are there (the tables it made as its figure), the bare window until painted.
+struct Startrunden {
+    bool gemessen = false;
+    QString fehler;
+    Seite gemalt, tabellen_da, leer;
+};
+
+const Startrunden& starts_messen()
+{
+    static Startrunden r;
+    if (r.gemessen) return r;
+    r.gemessen = true;
+    ordner() = std::make_unique<QTemporaryDir>();
+    const QString menuedatei = pfad(QStringLiteral("menues.txt"));
+    QProcess menues;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), pfad(QStringLiteral("menues")));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), pfad(QStringLiteral("menues")));
+    menues.setProcessEnvironment(umgebung);
+    menues.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--menues"), menuedatei});
+    if (!menues.waitForFinished(60000) || menues.exitCode() != 0) {
+        r.fehler = QStringLiteral("menus not written");
+        return r;
+    }
+    for (int i = 0; i < runden_zahl(); ++i) {
+        // Every other round the bare window goes first, as runden.h does.
+        Start p, l;
+        for (int k = 0; k < 2; ++k) {
+            if ((k == 0) == (i % 2 == 0)) p = starten(QStringLiteral("programm"), menuedatei, i + 1, 2);
+            else l = starten(QStringLiteral("leer"), menuedatei, i + 1, 1);
+        }
+        if (p.ms.size() < 2 || p.rest.isEmpty() || l.ms.isEmpty()) {
+            r.fehler = p.ms.size() < 2 ? QStringLiteral("program start failed") : QStringLiteral("bare window failed");
+            return r;
+        }
+        const double tabellen = p.rest[0].toDouble();
+        r.gemalt.aufnehmen({p.ms[0], tabellen, p.cpu_ms});
+        // The processor time of the start belongs to the moment the start ends.
+        r.tabellen_da.aufnehmen({p.ms[1], tabellen, p.cpu_ms});
+        r.leer.aufnehmen({l.ms[0], l.rest.value(0).toDouble(), l.cpu_ms});
+        std::fprintf(stderr, "round %d: program painted %.1f ms, tables there %.1f ms (%.0f tables), bare window painted %.1f ms; ratios %.2f / %.2f\n",
+                     i + 1, p.ms[0], p.ms[1], tabellen, l.ms[0], p.ms[0] / l.ms[0], p.ms[1] / l.ms[0]);
+    }
+    return r;
+}
+
+// moment: the program's figure to report; against the bare window's paint.
+void start(benchmark::State& state, Seite Startrunden::*moment)
+{
+    for (auto _ : state) {
+        const Startrunden& r = starts_messen();
+        if (!r.fehler.isEmpty()) {
+            state.SkipWithError(qPrintable(r.fehler));
+            return;
+        }
+        berichten(state, r.*moment, r.leer, "Tabellen");
+        // The bare window makes no table; the figure beside it counts its painted windows.
+        state.counters.erase("Referenz_Tabellen");
+        state.counters["Referenz_Fenster"] = r.leer.menge;
+        // The processor time of a whole start, not of the moment: only for the tables.
+        if (moment == &Startrunden::gemalt)
+            for (const char* c : {"CPU_ms", "Referenz_CPU_ms", "CPU_ratio"}) state.counters.erase(c);
+    }
+}
+
+void BM_Erststart_bis_gemalt(benchmark::State& state) { start(state, &Startrunden::gemalt); }
+void BM_Erststart_bis_Tabellen_da(benchmark::State& state) { start(state, &Startrunden::tabellen_da); }
+
+BENCHMARK(BM_Erststart_bis_gemalt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Erststart_bis_Tabellen_da)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The started processes: the program, the bare window, the menus written once.
+    if (argc == 5 && qstrcmp(argv[1], "--start") == 0) return qstrcmp(argv[2], "programm") == 0 ? programm_kind(argc, argv) : leer_kind(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--menues") == 0) return menues_schreiben(argc, argv);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ordner().reset();
+    return 0;
+}
