@@ -229,8 +229,16 @@ int code_bei(QStringView s, qsizetype i)
 class Vorrat {
 public:
     bool vollstaendig() const { return !aufgegeben_; }
-    // Room for the texts of a file of this many characters at most, so the buffer never moves.
-    void reservieren(qint64 zeichen) { texte_.reserve(static_cast<qsizetype>(std::min<qint64>(zeichen, Budget_Zeichen))); }
+    // Room for the texts of a file of this many characters at most, so the buffer never moves,
+    // and for as many values as it can hold (each takes at least its separator or line end):
+    // grown step by step, the slots would be copied over and over. Room never used stays untouched.
+    void reservieren(qint64 zeichen)
+    {
+        texte_.reserve(static_cast<qsizetype>(std::min<qint64>(zeichen, Budget_Zeichen)));
+        const size_t werte = static_cast<size_t>(std::min<qint64>(zeichen + 1, static_cast<qint64>(Budget_Plaetze)));
+        plaetze_.reserve(werte);
+        arten_.reserve(werte);
+    }
 
     void aufnehmen(const std::vector<QVariant>& werte)
     {
@@ -370,8 +378,9 @@ bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr)
 }
 
 // The check of one line read from its bytes into the store: numbers and dates in the form the
-// export writes are read without decoding, an ASCII text is copied as it stands, any other field
-// is decoded alone and converted as zeile_umsetzen converts it. False (with the row taken back)
+// export writes are read without decoding, a text whose bytes are its characters (ASCII, and
+// Latin-1 letters in a code-page file) is copied as it stands, any other field is decoded alone
+// and converted as zeile_umsetzen converts it. False (with the row taken back)
 // when the line needs the general way: a number in another form, or a line that fails there
 // with its message.
 bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayView zeile, const Ansi::Leser& datei, Vorrat& vorrat,
@@ -412,17 +421,22 @@ bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayVie
         }
         const QByteArrayView roh = felder[pos];
         const bool wie_er_steht = s.lesart != Lesart::Hochkomma && !(t.maskieren && roh.contains('%')) && !roh.contains('\0');
-        const bool ascii = std::all_of(roh.begin(), roh.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        // Bytes that are their own characters: ASCII, and in a code-page file also the letters
+        // it shares with Latin-1 (all but 0x80-0x9F), as the decoder reads them.
+        const bool zeichengleich = std::all_of(roh.begin(), roh.end(), [latin1 = !datei.utf8()](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b < 0x80 || (latin1 && b >= 0xA0);
+        });
         if (s.art == Art::Zahl) {
             qlonglong z = 0;
-            if (!wie_er_steht || !ascii || !ziffern(QLatin1StringView(roh), z)) return zurueck();
+            if (!wie_er_steht || !zeichengleich || !ziffern(QLatin1StringView(roh), z)) return zurueck();
             const qlonglong hoch = s.breite == 16 ? INT16_MAX : INT32_MAX;
             const qlonglong tief = s.breite == 16 ? INT16_MIN : INT32_MIN;
             if (z > hoch || z < tief) return zurueck();
             vorrat.ganz(z);
             continue;
         }
-        if (wie_er_steht && ascii) {
+        if (wie_er_steht && zeichengleich) {
             int tag = 0, monat = 0, jahr = 0;
             if (s.art == Art::Datum && deutsches_datum(roh, tag, monat, jahr) && jahr >= 1901 && QDate(jahr, monat, tag).isValid()) {
                 if (Module1::DB_Typ != 3) {
