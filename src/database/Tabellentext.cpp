@@ -224,7 +224,9 @@ int code_bei(QStringView s, qsizetype i)
 }
 
 // The values of the checked lines, kept so that the insert does not split and convert each
-// line a second time: texts in one buffer, a slot per value for a number or a text's place.
+// line a second time: a slot per value for a number or a text's place; texts taken from the
+// file's bytes as their Latin-1 characters in one byte buffer (half the room, no widening until
+// the insert), any other text in a UTF-16 buffer.
 // Beyond its budget (or on a value of another kind) it gives up, and the insert reads the file again.
 class Vorrat {
 public:
@@ -234,7 +236,7 @@ public:
     // grown step by step, the slots would be copied over and over. Room never used stays untouched.
     void reservieren(qint64 zeichen)
     {
-        texte_.reserve(static_cast<qsizetype>(std::min<qint64>(zeichen, Budget_Zeichen)));
+        bytes_.reserve(static_cast<qsizetype>(std::min<qint64>(zeichen, Budget_Zeichen)));
         const size_t werte = static_cast<size_t>(std::min<qint64>(zeichen + 1, static_cast<qint64>(Budget_Plaetze)));
         plaetze_.reserve(werte);
         arten_.reserve(werte);
@@ -270,27 +272,35 @@ public:
         if (!aufgegeben_) ablegen(Ganz, z);
     }
     // A non-null text, appended without a copy of its own.
-    template <typename T>
-    void text(const T& t)
+    void text(const QString& t)
     {
         if (aufgegeben_) return;
         if (texte_.size() + t.size() > Budget_Zeichen) return aufgeben();
         ablegen(Text, (static_cast<qint64>(texte_.size()) << 32) | static_cast<qint64>(t.size()));
         texte_ += t;
     }
+    // The same for a text whose bytes are its Latin-1 characters.
+    void text(QLatin1StringView t)
+    {
+        if (aufgegeben_) return;
+        if (bytes_.size() + t.size() > Budget_Zeichen) return aufgeben();
+        ablegen(Latin1, (static_cast<qint64>(bytes_.size()) << 32) | static_cast<qint64>(t.size()));
+        bytes_.append(t.data(), t.size());
+    }
 
     // Where the next row begins; zuruecknehmen drops what was taken after it.
     struct Marke {
         size_t plaetze;
-        qsizetype zeichen;
+        qsizetype zeichen, bytes;
     };
-    Marke marke() const { return {plaetze_.size(), texte_.size()}; }
+    Marke marke() const { return {plaetze_.size(), texte_.size(), bytes_.size()}; }
     void zuruecknehmen(Marke m)
     {
         if (aufgegeben_) return;
         plaetze_.resize(m.plaetze);
         arten_.resize(m.plaetze);
         texte_.truncate(m.zeichen);
+        bytes_.truncate(m.bytes);
     }
 
     // The values of row i (from 0) as zeile_umsetzen gave them.
@@ -311,12 +321,15 @@ public:
             }
             case Nulltext: werte[k] = QString(); break;
             case Text: text_setzen(werte[k], texte_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)); break;
+            case Latin1:
+                text_setzen(werte[k], QLatin1StringView(bytes_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)));
+                break;
             }
         }
     }
 
 private:
-    enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text };
+    enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text, Latin1 };
 
     // The text into the value; a text the row before left there and that nothing else holds
     // takes it in place, so a row costs no allocation per text.
@@ -336,6 +349,18 @@ private:
         }
         v = QString(p, n);
     }
+    // The same for Latin-1 characters, widened into the text the row before left there.
+    static void text_setzen(QVariant& v, QLatin1StringView t)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            auto* s = static_cast<QString*>(v.data());
+            if (!s->isNull() && s->isDetached()) {
+                *s = t;
+                return;
+            }
+        }
+        v = QString(t);
+    }
     static constexpr qsizetype Budget_Zeichen = qsizetype(64) * 1024 * 1024;
     static constexpr size_t Budget_Plaetze = size_t(16) * 1024 * 1024;
 
@@ -351,11 +376,13 @@ private:
         std::vector<qint64>().swap(plaetze_);
         std::vector<unsigned char>().swap(arten_);
         texte_ = QString();
+        bytes_ = QByteArray();
     }
 
     std::vector<qint64> plaetze_;
     std::vector<unsigned char> arten_;
     QString texte_;
+    QByteArray bytes_;
     bool aufgegeben_ = false;
 };
 
