@@ -287,6 +287,11 @@ const Runden& messen(int faelle, int ohne)
             s[0].aufnehmen(kalt);
             s[1].aufnehmen(warm);
         }
+        // Every round on its own line, as runden.h prints them, so that an outlier shows.
+        if (r.fehler.isEmpty())
+            for (const int w : {0, 1})
+                std::fprintf(stderr, "%d cases, %s, round %d: program %.1f ms, reference %.1f ms, ratio %.2f\n", faelle, w ? "warm" : "cold", i + 1,
+                             r.programm[w].ms.back(), r.referenz[w].ms.back(), r.programm[w].ms.back() / r.referenz[w].ms.back());
     }
     return r;
 }

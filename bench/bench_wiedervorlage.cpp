@@ -3,7 +3,8 @@
 // letter table; timed from the click on "Ok" (the question answered) until the window has painted
 // its list. The reference does the same work in the sqlite3 shell on the same file in one
 // transaction: the same six selections with the clerk and the latest inspection joined, the
-// letter rows written to a file and read into SB_WVL with .import, each kind's raise, the view.
+// letter rows written to a file and read into SB_WVL with .import, each kind's raise as one
+// UPDATE ... FROM over the letter rows read in, the view.
 // Sizes: 12,000 and 120,000 installations (ten per case, a first chamber or medium where the kind
 // has one, an inspection for every fourth). Before each timed run the installations are put back
 // to "Mahnung" (not timed). Program and shell take turns, round after round; the medians, the rows
@@ -191,7 +192,7 @@ double programmlauf(Wiedervorlage& w, Malzaehler& maler)
 
 // The same work in the shell: the letter rows of each kind, with the clerk and the latest
 // inspection joined, go to a file and back into SB_WVL with .import; each kind's installations
-// are raised; one transaction.
+// are raised by one UPDATE ... FROM joined to its letter rows; one transaction.
 QString skript(const QString& anlegen, const QString& sicht)
 {
     const QString datei = ordner()->filePath(QStringLiteral("zeilen.csv"));
@@ -217,10 +218,13 @@ QString skript(const QString& anlegen, const QString& sicht)
                               "FROM Überprüfung GROUP BY AZ, NR, Anlageart, MedienNr) P ON P.AZ = ")
              + t + QStringLiteral(".AZ AND P.NR = ") + t + QStringLiteral(".Nr AND P.Anlageart = ") + t + QStringLiteral(".Anlageart AND P.MedienNr = ")
              + t + QStringLiteral(".MediumNr") + bedingung + QStringLiteral(" ORDER BY 1,3,34;\n.import '") + datei + QStringLiteral("' SB_WVL\n");
+        // The raise of the kind's installations, one UPDATE ... FROM over the letter rows just read in.
         s += QStringLiteral("UPDATE ") + t
              + QStringLiteral(" SET WiedervorlageTyp = 'Anhörung', WiedervorlageDat = '2027-01-11', BenachrichtigungDat = CASE WHEN "
-                              "BenachrichtigungDat > '1900-01-01' THEN BenachrichtigungDat ELSE '2026-12-14' END WHERE rowid IN (SELECT ")
-             + t + QStringLiteral(".rowid") + abfrage.mid(von, ordnung - von) + QStringLiteral(");\n");
+                              "BenachrichtigungDat > '1900-01-01' THEN BenachrichtigungDat ELSE '2026-12-14' END FROM SB_WVL AS B WHERE "
+                              "B.WVL_Anlageart = '")
+             + art.buchstabe + QStringLiteral("' AND ") + t + QStringLiteral(".AZ = B.WVL_AZ AND ") + t + QStringLiteral(".Nr = B.WVL_Nr AND ") + t
+             + QStringLiteral(".MediumNr = B.WVL_MediumNr;\n");
     }
     return s + sicht + QStringLiteral(";\nCOMMIT;\n");
 }

@@ -225,13 +225,23 @@ int code_bei(QStringView s, qsizetype i)
 }
 
 // The values of the checked lines, kept so that the insert does not split and convert each
-// line a second time: texts in one buffer, a slot per value for a number or a text's place.
+// line a second time: a slot per value for a number or a text's place; texts taken from the
+// file's bytes as their Latin-1 characters in one byte buffer (half the room, no widening until
+// the insert), any other text in a UTF-16 buffer.
 // Beyond its budget (or on a value of another kind) it gives up, and the insert reads the file again.
 class Vorrat {
 public:
     bool vollstaendig() const { return !aufgegeben_; }
-    // Room for the texts of a file of this many characters at most, so the buffer never moves.
-    void reservieren(qint64 zeichen) { texte_.reserve(static_cast<qsizetype>(std::min<qint64>(zeichen, Budget_Zeichen))); }
+    // Room for the texts of a file of this many characters at most, so the buffer never moves,
+    // and for as many values as it can hold (each takes at least its separator or line end):
+    // grown step by step, the slots would be copied over and over. Room never used stays untouched.
+    void reservieren(qint64 zeichen)
+    {
+        bytes_.reserve(static_cast<qsizetype>(std::min<qint64>(zeichen, Budget_Zeichen)));
+        const size_t werte = static_cast<size_t>(std::min<qint64>(zeichen + 1, static_cast<qint64>(Budget_Plaetze)));
+        plaetze_.reserve(werte);
+        arten_.reserve(werte);
+    }
 
     void aufnehmen(const std::vector<QVariant>& werte)
     {
@@ -263,27 +273,35 @@ public:
         if (!aufgegeben_) ablegen(Ganz, z);
     }
     // A non-null text, appended without a copy of its own.
-    template <typename T>
-    void text(const T& t)
+    void text(const QString& t)
     {
         if (aufgegeben_) return;
         if (texte_.size() + t.size() > Budget_Zeichen) return aufgeben();
         ablegen(Text, (static_cast<qint64>(texte_.size()) << 32) | static_cast<qint64>(t.size()));
         texte_ += t;
     }
+    // The same for a text whose bytes are its Latin-1 characters.
+    void text(QLatin1StringView t)
+    {
+        if (aufgegeben_) return;
+        if (bytes_.size() + t.size() > Budget_Zeichen) return aufgeben();
+        ablegen(Latin1, (static_cast<qint64>(bytes_.size()) << 32) | static_cast<qint64>(t.size()));
+        bytes_.append(t.data(), t.size());
+    }
 
     // Where the next row begins; zuruecknehmen drops what was taken after it.
     struct Marke {
         size_t plaetze;
-        qsizetype zeichen;
+        qsizetype zeichen, bytes;
     };
-    Marke marke() const { return {plaetze_.size(), texte_.size()}; }
+    Marke marke() const { return {plaetze_.size(), texte_.size(), bytes_.size()}; }
     void zuruecknehmen(Marke m)
     {
         if (aufgegeben_) return;
         plaetze_.resize(m.plaetze);
         arten_.resize(m.plaetze);
         texte_.truncate(m.zeichen);
+        bytes_.truncate(m.bytes);
     }
 
     // The values of row i (from 0) as zeile_umsetzen gave them.
@@ -304,12 +322,15 @@ public:
             }
             case Nulltext: werte[k] = QString(); break;
             case Text: text_setzen(werte[k], texte_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)); break;
+            case Latin1:
+                text_setzen(werte[k], QLatin1StringView(bytes_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)));
+                break;
             }
         }
     }
 
 private:
-    enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text };
+    enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text, Latin1 };
 
     // The text into the value; a text the row before left there and that nothing else holds
     // takes it in place, so a row costs no allocation per text.
@@ -329,6 +350,18 @@ private:
         }
         v = QString(p, n);
     }
+    // The same for Latin-1 characters, widened into the text the row before left there.
+    static void text_setzen(QVariant& v, QLatin1StringView t)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            auto* s = static_cast<QString*>(v.data());
+            if (!s->isNull() && s->isDetached()) {
+                *s = t;
+                return;
+            }
+        }
+        v = QString(t);
+    }
     static constexpr qsizetype Budget_Zeichen = qsizetype(64) * 1024 * 1024;
     static constexpr size_t Budget_Plaetze = size_t(16) * 1024 * 1024;
 
@@ -344,11 +377,13 @@ private:
         std::vector<qint64>().swap(plaetze_);
         std::vector<unsigned char>().swap(arten_);
         texte_ = QString();
+        bytes_ = QByteArray();
     }
 
     std::vector<qint64> plaetze_;
     std::vector<unsigned char> arten_;
     QString texte_;
+    QByteArray bytes_;
     bool aufgegeben_ = false;
 };
 
@@ -371,8 +406,9 @@ bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr)
 }
 
 // The check of one line read from its bytes into the store: numbers and dates in the form the
-// export writes are read without decoding, an ASCII text is copied as it stands, any other field
-// is decoded alone and converted as zeile_umsetzen converts it. False (with the row taken back)
+// export writes are read without decoding, a text whose bytes are its characters (ASCII, and
+// Latin-1 letters in a code-page file) is copied as it stands, any other field is decoded alone
+// and converted as zeile_umsetzen converts it. False (with the row taken back)
 // when the line needs the general way: a number in another form, or a line that fails there
 // with its message.
 bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayView zeile, const Ansi::Leser& datei, Vorrat& vorrat,
@@ -413,17 +449,22 @@ bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayVie
         }
         const QByteArrayView roh = felder[pos];
         const bool wie_er_steht = s.lesart != Lesart::Hochkomma && !(t.maskieren && roh.contains('%')) && !roh.contains('\0');
-        const bool ascii = std::all_of(roh.begin(), roh.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        // Bytes that are their own characters: ASCII, and in a code-page file also the letters
+        // it shares with Latin-1 (all but 0x80-0x9F), as the decoder reads them.
+        const bool zeichengleich = std::all_of(roh.begin(), roh.end(), [latin1 = !datei.utf8()](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b < 0x80 || (latin1 && b >= 0xA0);
+        });
         if (s.art == Art::Zahl) {
             qlonglong z = 0;
-            if (!wie_er_steht || !ascii || !ziffern(QLatin1StringView(roh), z)) return zurueck();
+            if (!wie_er_steht || !zeichengleich || !ziffern(QLatin1StringView(roh), z)) return zurueck();
             const qlonglong hoch = s.breite == 16 ? INT16_MAX : INT32_MAX;
             const qlonglong tief = s.breite == 16 ? INT16_MIN : INT32_MIN;
             if (z > hoch || z < tief) return zurueck();
             vorrat.ganz(z);
             continue;
         }
-        if (wie_er_steht && ascii) {
+        if (wie_er_steht && zeichengleich) {
             int tag = 0, monat = 0, jahr = 0;
             if (s.art == Art::Datum && deutsches_datum(roh, tag, monat, jahr) && jahr >= 1901 && QDate(jahr, monat, tag).isValid()) {
                 if (Module1::DB_Typ != 3) {

@@ -8,6 +8,8 @@
 #include "database/Tabellenjobs.h"
 #include "lists/Listenjobs.h"
 
+#include <QHash>
+
 namespace Betriebsdaten {
 
 using namespace Datenbank;
@@ -119,30 +121,55 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
     SQL_protokollieren();
     Zeilen_Zaehler = 1;
     int zeilen = 0;
-    // The rows come ordered by AZ, so the cases of one town follow each other: their AZ is
-    // formatted once and its texts are shared by the rows.
+    // Texts that repeat from row to row are read into one reused buffer (no string of their
+    // own) and compared there. The rows come ordered by AZ, so the cases of one town follow
+    // each other: their AZ is formatted once and its texts are shared by the rows.
+    QString gelesen;
     QString az_roh, az_gezeigt, az_getrimmt;
     bool az_da = false;
+    // A register has a few hundred sites over all its cases: each is cut and trimmed once, and
+    // its rows share that one text.
+    QHash<QString, QString> orte;
+    constexpr qsizetype Orte_hoechstens = 4096;
+    const auto ort = [&]() {
+        gelesen.resize(0);
+        Recordset_Haupt.text_anhaengen(3, gelesen);
+        if (const auto it = orte.constFind(gelesen); it != orte.cend()) return it.value();
+        QString t = gelesen;
+        if (t.size() > decltype(S::LagerOrt)::laenge()) t.truncate(decltype(S::LagerOrt)::laenge());
+        t = std::move(t).trimmed();
+        if (orte.size() < Orte_hoechstens) orte.insert(gelesen, t);
+        return t;
+    };
     while (Zeile_holen(Recordset_Haupt)) {
-        QString roh = Recordset_Haupt.text(1);
-        if (!az_da || roh != az_roh) {
-            const decltype(S::AZ) az = roh;
+        gelesen.resize(0);
+        Recordset_Haupt.text_anhaengen(1, gelesen);
+        if (!az_da || gelesen != az_roh) {
+            const decltype(S::AZ) az = gelesen;
             az_gezeigt = Schluessel::AZ_anzeigen(az);
             az_getrimmt = az.getrimmt();
-            az_roh = std::move(roh);
+            az_roh = gelesen;
             az_da = true;
         }
         f->FensterInhalt(1, QString::number(static_cast<int32_t>(Recordset_Haupt.zahl(0))));
         f->FensterInhalt(2, az_gezeigt);
         f->FensterInhalt(3, feld(2, decltype(S::Name)::laenge()));
-        f->FensterInhalt(4, feld(3, decltype(S::LagerOrt)::laenge()));
+        f->FensterInhalt(4, ort());
         {
-            // Street and number joined in the street's own string; a blank number leaves the
-            // street alone, as the list drops the trailing blank.
+            // Street and number joined in the street's own string, the number read straight
+            // into it; a blank number leaves the street alone, as the list drops the trailing blank.
             QString z = feld(4, decltype(S::LagerStr)::laenge());
-            const QString hnr = Recordset_Haupt.text(5);
-            const QStringView b = QStringView(hnr).left(decltype(S::LagerHNr)::laenge()).trimmed();
-            if (!b.isEmpty()) z.append(QLatin1Char(' ')).append(b);
+            const qsizetype strasse = z.size();
+            z.append(QLatin1Char(' '));
+            Recordset_Haupt.text_anhaengen(5, z);
+            const QStringView b = QStringView(z).sliced(strasse + 1).left(decltype(S::LagerHNr)::laenge()).trimmed();
+            if (b.isEmpty()) {
+                z.truncate(strasse);
+            } else {
+                const qsizetype von = b.data() - z.constData(), n = b.size();
+                if (von > strasse + 1) z.remove(strasse + 1, von - strasse - 1);
+                z.truncate(strasse + 1 + n);
+            }
             f->FensterInhalt(5, z);
         }
         // The stored AZ, hidden: the pick takes it from here, not from the shown picture.

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 
 namespace Ansi {
 
@@ -293,7 +294,11 @@ QByteArrayView Leser::zeile_roh()
     const qsizetype start = pos_;
     const char* const anfang = daten_.constData();
     const char* const schluss = anfang + daten_.size();
-    const char* p = std::find_if(anfang + start, schluss, [lf = lfBeendet_ || ohneCrLf_](char c) { return c == '\r' || (lf && c == '\n'); });
+    const bool lf = lfBeendet_ || ohneCrLf_;
+    // Where only CR ends a line (an import file keeps a lone LF inside it), the library finds it.
+    const char* p = lf ? std::find_if(anfang + start, schluss, [](char c) { return c == '\r' || c == '\n'; })
+                       : static_cast<const char*>(std::memchr(anfang + start, '\r', static_cast<size_t>(schluss - anfang - start)));
+    if (!p) p = schluss;
     qsizetype i = p - anfang;
     // CR and LF never occur inside a UTF-8 sequence, so the line ends are found on the bytes.
     const QByteArrayView zeile(anfang + start, i - start);

@@ -305,6 +305,8 @@ TEST_F(Textdatei, FelderAusDenBytesWieAufDemAllgemeinenWeg)
         {"5;a;;1.2.2024", "5|a||2024-02-01"},
         {"6²;a;;00.01.2024", "6|a||1900-01-01"},
         {"7;a;;2024-03-05", "7|a||2024-03-05"},
+        // The euro sign is a byte of the code page's own range (0x80), which no Latin-1 letter shares.
+        {"8;Öl € ;€ ;01.01.2000", "8|Öl €|€ |2000-01-01"},
     };
     for (const bool utf8 : {false, true}) {
         SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");

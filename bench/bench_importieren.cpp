@@ -1,0 +1,186 @@
+// Import all (the administration's "DB Tabellen importieren") on a register of 100,000 tanks,
+// each with its chamber, against the sqlite3 shell reading the same files, the shell given the
+// program's connection settings, program and shell in turn for the rounds of runden.h.
+//   program: Datenbank_importieren() over the files a whole export wrote (not timed);
+//   shell:   on a copy of the same database (made outside the timing), for every table whose
+//            file holds rows, in its own transaction as the program imports it:
+//            BEGIN IMMEDIATE; DELETE FROM <table>; ".import" of the program's file; COMMIT;
+//            (an empty file leaves its table empty on both sides, and writes nothing).
+// The rows counted are those of the tanks and chambers afterwards.
+#include "database/Datenbank.h"
+#include "database/Sqliteanweisung.h"
+#include "database/Tabellentext.h"
+#include "database/Verwaltung.h"
+#include "frame/Module1.h"
+#include "platform/Plattform.h"
+#include "tanks/LagerBKammern.h"
+#include "tanks/Lagerbehaelter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+#include "erststart.h"
+#include "runden.h"
+#include "sqlite3_shell.h"
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Tanks = 100000;
+
+using Datenbank::Tabellentext::Art;
+using Datenbank::Tabellentext::Tabelle;
+
+// A value for every column of t in row i, as a register holds them: the key columns set by
+// the caller, yes/no and small numbers, texts of a few words (some with umlauts), dates.
+QVariant wert(const Datenbank::Tabellentext::Spalte& s, int i)
+{
+    switch (s.art) {
+    case Art::Zahl: return s.breite == 16 ? i % 2 : i % 1000;
+    case Art::Gleitkomma: return 1500.0 + i % 100 / 4.0;
+    case Art::Datum: return i % 3 ? QStringLiteral("2001-05-17") : QStringLiteral("1900-01-01");
+    case Art::Memo: return i % 5 ? QString() : QStringLiteral("Geprüft; Mängel behoben\r\nNachkontrolle 2024");
+    case Art::Text:
+        if (s.breite <= 4) return QStringLiteral("1998").left(s.breite);
+        if (s.breite <= 10) return QString::number(1000 + i % 9000);
+        return (i % 2 ? QStringLiteral("Heizöltank Keller ") : QStringLiteral("Stahl doppelwandig ")) + QString::number(i % 500);
+    }
+    return {};
+}
+
+void fuellen(const Tabelle& t, int n, const std::function<void(QVariant*, int)>& schluessel)
+{
+    QStringList namen, fragen;
+    for (const auto& s : t.spalten) {
+        namen << s.name;
+        fragen << QStringLiteral("?");
+    }
+    QSqlQuery q(Datenbank::Verbindung());
+    if (!q.prepare(QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                   + fragen.join(QLatin1Char(',')) + QLatin1Char(')')))
+        qFatal("%s", qPrintable(q.lastError().text()));
+    std::vector<QVariant> w(t.spalten.size());
+    for (int i = 0; i < n; ++i) {
+        for (size_t k = 0; k < w.size(); ++k) w[k] = wert(t.spalten[k], i);
+        schluessel(w.data(), i);
+        for (size_t k = 0; k < w.size(); ++k) q.bindValue(static_cast<int>(k), w[k]);
+        if (!q.exec()) qFatal("%s", qPrintable(q.lastError().text()));
+    }
+}
+
+// The register once: the first-start database with the tanks and chambers, and a whole export.
+void vorbereiten()
+{
+    if (!erststart_anlegen([] { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); }))
+        return;
+    // Ten tanks a case, each with its first chamber.
+    const auto schluessel = [](QVariant* w, int i) {
+        w[0] = QStringLiteral("%1").arg(5315000 + i / 100, 8, 10, QLatin1Char('0'));
+        w[1] = 1 + i / 10 % 10;
+        w[2] = QStringLiteral("L");
+        w[3] = 1 + i % 10;
+    };
+    {
+        Datenbank::Transaktion t;
+        fuellen(Lagerbehaelter::Beschreibung(), Tanks, schluessel);
+        fuellen(LagerBKammern::Beschreibung(), Tanks, [&](QVariant* w, int i) {
+            schluessel(w, i);
+            w[4] = 1;
+        });
+        t.bestaetigen();
+    }
+    Datenbank::Datenbank_exportieren();
+}
+
+// The tables the export wrote a file for, with their files: the shell reads the same ones.
+QList<std::pair<QString, QString>> dateien()
+{
+    QList<std::pair<QString, QString>> l;
+    QSqlQuery q(Datenbank::Verbindung());
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (q.next()) {
+        const QString datei = Module1::Pfad_Export + q.value(0).toString() + QStringLiteral(".txt");
+        if (QFileInfo(datei).size() > 0) l.append({q.value(0).toString(), datei});
+    }
+    return l;
+}
+
+double zaehlen(sqlite3* h)
+{
+    double n = 0;
+    for (const char* sql : {"SELECT COUNT(*) FROM Lagerbehälter", "SELECT COUNT(*) FROM LagerBKammern"}) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n += static_cast<double>(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+    }
+    return n;
+}
+
+Messung programm()
+{
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    Datenbank::Datenbank_importieren();
+    Messung m{static_cast<double>(uhr.nsecsElapsed()) / 1e6, 0, prozessorzeit_ms() - cpu};
+    // An import with a failure is no measurement.
+    if (Module1::Fehler_Zaehler == 0) m.menge = zaehlen(Datenbank::Sqlite_Verbindung());
+    return m;
+}
+
+Messung shell(benchmark::State& state, const QString& skript)
+{
+    const QString db = ordner()->filePath(QStringLiteral("shell.db"));
+    QFile::remove(db);
+    if (!QFile::copy(Module1::DB_Name, db)) return {};
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ok = sqlite3_shell(state, db, skript);
+    Messung m{static_cast<double>(uhr.nsecsElapsed()) / 1e6, 0, prozessorzeit_ms() - cpu};
+    if (!ok) return {};
+    sqlite3* h = nullptr;
+    if (sqlite3_open(QFile::encodeName(db).constData(), &h) == SQLITE_OK) m.menge = zaehlen(h);
+    sqlite3_close(h);
+    return m;
+}
+
+void BM_Alles_importieren_100000(benchmark::State& state)
+{
+    vorbereiten();
+    // The shell takes one-character row separators only, so each row's last field keeps its CR.
+    QString skript = QStringLiteral(".mode list\n.separator \";\" \"\\n\"\n");
+    for (const auto& [tabelle, datei] : dateien())
+        skript += QStringLiteral("BEGIN IMMEDIATE;\nDELETE FROM \"") + tabelle + QStringLiteral("\";\n.import '") + datei + QStringLiteral("' \"")
+                  + tabelle + QStringLiteral("\"\nCOMMIT;\n");
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(state, programm, [&] { return shell(state, skript); }, p, r)) break;
+        berichten(state, p, r);
+        state.counters["Tabellen"] = static_cast<double>(dateien().size());
+    }
+}
+
+BENCHMARK(BM_Alles_importieren_100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // As the program's main does first; the shell runs in a process of its own.
+    Plattform::Speicher_einrichten();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Datenbank::DB_trennen();
+    ordner().reset();
+    return 0;
+}
