@@ -12,8 +12,8 @@
 #include <sys/resource.h>
 #include <vector>
 
-// The rounds of a comparison: BENCH_RUNDEN when set, at least 5.
-inline int runden_zahl() { return std::max(5, qEnvironmentVariableIntValue("BENCH_RUNDEN")); }
+// The rounds of a comparison: BENCH_RUNDEN when set, at least 7.
+inline int runden_zahl() { return std::max(7, qEnvironmentVariableIntValue("BENCH_RUNDEN")); }
 
 inline double median(std::vector<double> v)
 {
