@@ -16,6 +16,7 @@
 #include "catalogues/Staedte.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
+#include "benchmarks_laufen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -411,9 +412,7 @@ int main(int argc, char** argv)
     // Memory as the program sets it up before its application.
     Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     fenster_schliessen();
     Datenbank::DB_trennen();
     ordner().reset();

@@ -13,6 +13,7 @@
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "runden.h"
+#include "benchmarks_laufen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -299,9 +300,7 @@ int main(int argc, char** argv)
     if (argc == 5 && qstrcmp(argv[1], "--start") == 0) return qstrcmp(argv[2], "programm") == 0 ? programm_kind(argc, argv) : leer_kind(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--menues") == 0) return menues_schreiben(argc, argv);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     ordner().reset();
     return 0;
 }

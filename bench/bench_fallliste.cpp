@@ -27,6 +27,7 @@
 
 #include "betriebsdaten_fuellen.h"
 #include "runden.h"
+#include "benchmarks_laufen.h"
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -332,9 +333,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]));
     programmpfad() = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
     return 0;

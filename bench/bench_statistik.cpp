@@ -30,6 +30,7 @@
 #include "mitschnitt.h"
 #include "runden.h"
 #include "sqlite3_shell.h"
+#include "benchmarks_laufen.h"
 #include <memory>
 
 namespace {
@@ -219,9 +220,7 @@ int main(int argc, char** argv)
     // Memory as the program sets it up before its application.
     Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     // The windows close before the connection.
     statistikfenster().reset();
     if (Druckfenster::geladen()) Druckfenster::Entladen();

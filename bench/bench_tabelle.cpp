@@ -13,6 +13,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include "runden.h"
+#include "benchmarks_laufen.h"
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -200,8 +201,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     return 0;
 }

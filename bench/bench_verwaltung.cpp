@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include "erststart.h"
 #include "sqlite3_shell.h"
+#include "benchmarks_laufen.h"
 #include <array>
 #include <memory>
 
@@ -159,9 +160,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
     return 0;

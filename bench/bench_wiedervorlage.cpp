@@ -30,6 +30,7 @@
 #include "erststart.h"
 #include "runden.h"
 #include "sqlite3_shell.h"
+#include "benchmarks_laufen.h"
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -306,9 +307,7 @@ int main(int argc, char** argv)
     Plattform::Speicher_einrichten();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
     return 0;

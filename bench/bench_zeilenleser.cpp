@@ -4,6 +4,7 @@
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "platform/FixText.h"
+#include "benchmarks_laufen.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -122,9 +123,7 @@ BENCHMARK(BM_QSqlQuery_Schleife)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
     return 0;
