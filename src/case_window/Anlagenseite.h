@@ -166,6 +166,8 @@ public:
     int16_t Letzte_Position[2] = {0, 0};
     // False while the page shows an installation whose read failed: it is not saved over.
     bool gelesen = true;
+    // The installation itself was read: a chamber or medium read after a failed one frees F8 again.
+    bool anlage_gelesen = true;
     // Why the last read of the installation or of its chamber or medium failed.
     QString lesefehler;
 

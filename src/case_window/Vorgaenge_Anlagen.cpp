@@ -123,7 +123,7 @@ void Vorgaenge::Laden_Anlage(int seite)
     }
     // A failed read shows the picked number with an empty page, never the installation shown
     // before; the page is not saved over the stored row until it has been read.
-    s->gelesen = g == Anlagen::Gelesen::Gefunden;
+    s->gelesen = s->anlage_gelesen = g == Anlagen::Gelesen::Gefunden;
     s->maske_schreiben();
     if (!s->gelesen) nicht_gelesen_melden(*s, nr);
 
@@ -177,10 +177,8 @@ void Vorgaenge::Laden_Kind(int seite)
         return;
     }
     s->kind_schreiben();
-    if (g == Anlagen::Gelesen::Fehler) {
-        s->gelesen = false;
-        nicht_gelesen_melden(*s, nr);
-    }
+    s->gelesen = s->anlage_gelesen && g != Anlagen::Gelesen::Fehler;
+    if (g == Anlagen::Gelesen::Fehler) nicht_gelesen_melden(*s, nr);
 }
 
 // ---- Field events ----

@@ -180,7 +180,7 @@ void Tabelle_konvertieren()
         // Nothing of the half-written defaults stays: the table is as it was.
         transaktion.zuruecknehmen();
         DB_Fehler_melden(0);
-        ++Fehler_Zaehler;
+        Module1::Fehler_zaehlen();
         Protokoll_schreiben(2, QStringLiteral("- Tabelle ZELGIS konvertieren"));
         Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
         return;
@@ -263,7 +263,7 @@ void Tabelle_importieren()
     using namespace Module1;
     Pfad_Datei = Tabellentext::Pfad(Beschreibung());
     if (!Datei_vorhanden(Pfad_Datei)) {
-        ++Fehler_Zaehler;
+        Module1::Fehler_zaehlen();
         return;
     }
     Sanduhr sanduhr;

@@ -9,6 +9,9 @@ namespace Anlagearten {
 
 namespace {
 
+// Why the last Werte_lesen failed.
+QString letzter_lesefehler;
+
 std::vector<Art>& arten()
 {
     static std::vector<Art> a;
@@ -33,12 +36,9 @@ std::vector<Werte> zeilen_lesen(const Tabelle& t, const QString& bedingung, cons
     Ergebnismenge rs;
     bool ok = rs.oeffnen(QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(t.name) + bedingung + QStringLiteral(" ORDER BY ") + ordnung);
     while (ok && !rs.ende()) {
-        const auto felder = Tabellentext::Felder_lesen(t, rs);
-        if (!felder) {
-            Module1::Meldung_anzeigen(QStringLiteral("Typen unverträglich"), 16, QStringLiteral("Error"));
-            break;
-        }
-        werte_setzen(t, *felder, l.emplace_back());
+        // A row its record cannot hold is named and left out; the rows after it are read all the same.
+        if (const auto felder = Tabellentext::Felder_lesen(t, rs)) werte_setzen(t, *felder, l.emplace_back());
+        else Module1::Meldung_anzeigen(Tabellentext::Lesefehler_Text(), 16, QStringLiteral("Error"));
         ok = rs.weiter() || !rs.fehler().isValid();
     }
     rs.schliessen();
@@ -93,7 +93,7 @@ std::vector<int16_t> Nummern(const Art& art, const QString& az, int32_t nr)
                         + Literal_Text(QString(art.buchstabe)) + QStringLiteral(" ORDER BY MediumNr");
     bool ok = rs.oeffnen(sql);
     while (ok && !rs.ende()) {
-        l.push_back(static_cast<int16_t>(rs.zahl(0)));
+        if (Anlagenjobs::Nummer_passt(art.beschreibung(), az, nr, rs)) l.push_back(static_cast<int16_t>(rs.zahl(0)));
         ok = rs.weiter() || !rs.fehler().isValid();
     }
     rs.schliessen();
@@ -111,13 +111,15 @@ Gelesen Werte_lesen(const Art& art, const QString& az, int32_t nr, int16_t mediu
     Ergebnismenge rs;
     if (!Nachschlagen(rs)) {
         Module1::DB_Fehler_melden(1);
+        letzter_lesefehler = Module1::DB_Fehlertext.trimmed();
         return Gelesen::Fehler;
     }
     if (Daten_Ende) return Gelesen::Fehlt;
     const auto felder = Tabellentext::Felder_lesen(t, rs);
     rs.schliessen();
     if (!felder) {
-        Module1::Meldung_anzeigen(QStringLiteral("Typen unverträglich"), 16, QStringLiteral("Error"));
+        letzter_lesefehler = Tabellentext::Lesefehler_Text();
+        Module1::Meldung_anzeigen(letzter_lesefehler, 16, QStringLiteral("Error"));
         return Gelesen::Fehler;
     }
     werte_setzen(t, *felder, werte);
@@ -144,7 +146,12 @@ Anlage Lesen(const Art& art, const QString& az, int32_t nr, int16_t medium)
 {
     Anlage a;
     Werte w;
-    if (Werte_lesen(art, az, nr, medium, w) != Gelesen::Gefunden) return a;
+    const Gelesen g = Werte_lesen(art, az, nr, medium, w);
+    if (g == Gelesen::Fehler) {
+        a.lesefehler = letzter_lesefehler;
+        return a;
+    }
+    if (g != Gelesen::Gefunden) return a;
     a.gefunden = true;
     if (!art.hersteller_spalte.isEmpty()) a.hersteller_nr = w.value(art.hersteller_spalte).trimmed();
     a.prueffrist = w.value(QStringLiteral("Prüffrist")).toInt();

@@ -61,6 +61,9 @@ struct Anlage {
     QString stillegung;        // StillegungDat, dd.mm.yyyy or blank
     Folgefelder wvl;
     QString ueberwachung;      // Überwachung, trimmed
+    // Why a stored row could not be read (shown already); empty when it was read or is missing.
+    // Nothing is to be written from such an Anlage.
+    QString lesefehler;
 };
 
 // A row by column name: numbers in decimal, texts without trailing blanks, dates dd.mm.yyyy
@@ -76,8 +79,8 @@ std::vector<int16_t> Nummern(const Art& art, const QString& az, int32_t nr);
 Gelesen Werte_lesen(const Art& art, const QString& az, int32_t nr, int16_t medium, Werte& werte);
 // Every installation of the kind of the case by MediumNr, and the chambers or media of one
 // installation by MedienNr (none for a kind without children), each row as Werte_lesen gives
-// it. A failed read ends the list with the rows read before it (reported with
-// DB_Fehler_zaehlen(1)).
+// it. A row that cannot be read is named (Lesefehler_Text) and left out, the others follow; a
+// failed query ends the list with the rows read before it (reported with DB_Fehler_zaehlen(1)).
 std::vector<Werte> Anlagen_lesen(const Art& art, const QString& az, int32_t nr);
 std::vector<Werte> Kinder_lesen(const Art& art, const QString& az, int32_t nr, int16_t medium);
 // The installation as every window reads it; a missing row, or a failed query (shown), gives

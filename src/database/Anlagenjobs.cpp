@@ -146,4 +146,18 @@ int Kinder_loeschen(const Tabelle& t, const QString& az, int32_t nr, int16_t med
     return Tabellenjobs::Loeschen(t.name, anlage_bedingung(t, az, nr, medium));
 }
 
+bool Nummer_passt(const Tabelle& t, const QString& az, int32_t nr, const Datenbank::Ergebnismenge& rs)
+{
+    const double z = rs.zahl(0);
+    if (z >= INT16_MIN && z <= INT16_MAX) return true;
+    const QString zeile = Datenbank::Tabellentext::Zeile_benennen(t, [&](const QString& spalte) -> QVariant {
+        if (spalte == QLatin1String("AZ")) return az;
+        if (spalte == QLatin1String("Nr")) return nr;
+        if (spalte == QLatin1String("MediumNr")) return rs.wert(0);
+        return QVariant();
+    });
+    Module1::Meldung_anzeigen(Datenbank::Tabellentext::Ueberlauf_Text(zeile, QStringLiteral("MediumNr")), 16, QStringLiteral("Error"));
+    return false;
+}
+
 } // namespace Anlagenjobs

@@ -91,16 +91,16 @@ bool Satz_lesen(const Tabelle& t, Satz& satz, const Datenbank::Ergebnismenge& rs
     return true;
 }
 // One step of a reader over whole rows (row counter protocol): abfrage() gives the statement on
-// the first step. A row that cannot be copied ends the list (its failure is shown): reading on
-// would open the query again from its first row.
+// the first step. A row that cannot be copied is named by the copy and passed over; the step
+// delivers the next one. It counts as met in Zeilen_Zaehler, so that the next step moves on
+// instead of opening the query again from its first row.
 template <typename Satz, typename Abfrage>
 void Zeilen_lesen(Abfrage abfrage, Datenbank::Ergebnismenge& rs, Satz& satz, bool (*lesen)(Satz&, const Datenbank::Ergebnismenge&))
 {
     if (Datenbank::Zeilen_Zaehler == 1) Datenbank::SQL_Text = abfrage();
-    if (!Datenbank::Zeile_holen(rs)) return;
-    if (!lesen(satz, rs)) {
-        Datenbank::Daten_Ende = -1;
-        rs.schliessen();
+    while (Datenbank::Zeile_holen(rs)) {
+        if (lesen(satz, rs)) return;
+        ++Datenbank::Zeilen_Zaehler;
     }
 }
 
@@ -116,6 +116,9 @@ void Anlagen_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
         },
         rs, satz, lesen);
 }
+// Whether column 0 of the row (a MediumNr of the table t) fits its record; otherwise the row is
+// named once (Tabellentext::Lesefehler_Text) and false.
+bool Nummer_passt(const Tabelle& t, const QString& az, int32_t nr, const Datenbank::Ergebnismenge& rs);
 // One step over the numbers of the record's case and kind: MediumNr and StillegungDat, and
 // Hersteller when mit_hersteller (an installation without a decommissioning date or
 // manufacturer's number is listed all the same).
@@ -127,11 +130,15 @@ void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
         SQL_Text = QStringLiteral("SELECT MediumNr, StillegungDat") + (mit_hersteller ? QStringLiteral(", Hersteller") : QString())
                    + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(t.name) + QStringLiteral(" WHERE ") + Vorgang(t, satz.AZ, satz.Nr)
                    + QStringLiteral(" AND Anlageart = ") + Literal_Text(satz.Anlageart.getrimmt()) + QStringLiteral(" ORDER BY MediumNr");
-    if (!Zeile_holen(rs)) return;
-    ++Zeilen_Zaehler;
-    satz.MediumNr = static_cast<int16_t>(rs.zahl(0));
-    satz.StillegungDat = rs.datum(1);
-    if (mit_hersteller) satz.Hersteller = rs.text(2);
+    while (Zeile_holen(rs)) {
+        ++Zeilen_Zaehler;
+        // A number the record cannot hold is named and passed over, never listed wrapped.
+        if (!Nummer_passt(t, satz.AZ.text(), satz.Nr, rs)) continue;
+        satz.MediumNr = static_cast<int16_t>(rs.zahl(0));
+        satz.StillegungDat = rs.datum(1);
+        if (mit_hersteller) satz.Hersteller = rs.text(2);
+        return;
+    }
 }
 // Satz_suchen of a kind: the record's installation read into it; Daten_Ende when it is not
 // stored. False when the query failed (shown).

@@ -13,7 +13,7 @@ bool Tabelle_leeren(const QString& name)
         Protokoll_schreiben(2, QStringLiteral("+ Tabelleninhalt von ") + name + QStringLiteral(" gelöscht"));
         return true;
     }
-    ++Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     DB_Fehler_melden(0);
     Meldung_Text = QStringLiteral("Die Datensätze der Tabelle ") + name + QStringLiteral(" konnten nicht gelöscht werden !");
     Meldung_anzeigen(Meldung_Text, 64, Meldung_Titel);

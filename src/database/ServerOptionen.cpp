@@ -81,7 +81,7 @@ void Tabelle_konvertieren()
     if (!ok) {
         transaktion.zuruecknehmen();
         DB_Fehler_melden(0);
-        ++Fehler_Zaehler;
+        Module1::Fehler_zaehlen();
         Balken_schliessen();
         Protokoll_schreiben(2, QStringLiteral("- Tabelle ServerOptionen konvertieren"));
         Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);

@@ -114,8 +114,7 @@ void SQL_protokollieren()
 void DB_Fehler_zaehlen(int16_t anzeigen, const QString& zusatz)
 {
     Module1::DB_Fehler_melden(anzeigen);
-    // A long run of failures stays at the largest count instead of turning negative.
-    if (Module1::Fehler_Zaehler < std::numeric_limits<int16_t>::max()) ++Module1::Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler) + QStringLiteral(": ")
                                         + Module1::DB_Fehlertext + zusatz);
 }

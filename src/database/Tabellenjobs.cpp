@@ -125,7 +125,7 @@ bool Erstellen(const Tabelle& t, const QStringList& indexe, const QString& proto
         SQL_Text = a;
         if (!SQL_ausfuehren()) {
             DB_Fehler_melden(0);
-            ++Fehler_Zaehler;
+            Module1::Fehler_zaehlen();
             Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": Tabelle ")
                                        + (fehlername.isEmpty() ? t.name : fehlername) + QStringLiteral(" erstellen ") + DB_Fehlertext);
             return false;
@@ -141,7 +141,7 @@ void Schreibfehler(const QString& tabelle, bool zeigen, Schreibfehlerform form)
 {
     using namespace Module1;
     DB_Fehler_melden(zeigen ? 1 : 0);
-    ++Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     const QString n = QString::number(Fehler_Zaehler);
     if (form == Schreibfehlerform::Tabelle_Zahl)
         Protokoll_schreiben(2, QStringLiteral("Fehler beim schreiben der Tabelle ") + tabelle + QStringLiteral(" ! ") + n + QStringLiteral(": ")
@@ -211,7 +211,7 @@ int Aendern_nach_Nummer(const Tabelle& t, const QStringList& felder, const QStri
 void Festmeldung(const QString& text)
 {
     using namespace Module1;
-    ++Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     DB_Fehler_melden(0);
     Meldung_anzeigen(text, 64, Meldung_Titel);
     Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
@@ -224,7 +224,7 @@ std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge&
 {
     auto felder = Tabellentext::Felder_lesen(t, rs);
     if (!felder) {
-        Module1::Meldung_anzeigen(Tabellentext::Lesefehler(), 16, QStringLiteral("Error"));
+        Module1::Meldung_anzeigen(Tabellentext::Lesefehler_Text(), 16, QStringLiteral("Error"));
         return std::nullopt;
     }
     ++Zeilen_Zaehler;
@@ -241,7 +241,7 @@ bool Konvertieren(const Konvertierung& k)
     Balken_oeffnen(1, Meldung_Titel);
     auto fehlschlag = [&]() {
         DB_Fehler_melden(0);
-        ++Fehler_Zaehler;
+        Module1::Fehler_zaehlen();
         Recordset_Alt.schliessen();
         Balken_schliessen();
         Protokoll_schreiben(2, QStringLiteral("- Tabelle ") + (k.fehler_tabelle.isEmpty() ? k.alt_tabelle : k.fehler_tabelle)
@@ -411,7 +411,7 @@ void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int 
     }
     if (!transaktion.bestaetigen()) {
         DB_Fehler_melden(0);
-        ++Fehler_Zaehler;
+        Module1::Fehler_zaehlen();
         Balken_schliessen();
         Protokoll_schreiben(2, fehlerzeile);
         Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);

@@ -131,7 +131,7 @@ void Festmeldung(const QString& text);
 // ---- Reading ----
 
 // The row copy: the current row as the record holds it, Zeilen_Zaehler + 1. A column that
-// cannot be read shows its failure (style 16, "Error") and gives nullopt; the row is not counted.
+// cannot be read names row, column and reason once (Lesefehler_Text, style 16, "Error") and gives nullopt; the row is not counted.
 std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Ergebnismenge& rs);
 using Datenbank::Nachschlagen;
 using Datenbank::Satz_nachschlagen;

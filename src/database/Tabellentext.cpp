@@ -61,17 +61,38 @@ QString ohne_nul(const QString& s)
     return t.remove(QChar(0));
 }
 
-// Whether the last row copy failed on a number beyond its column's bits, and on which column.
+// Whether the last row copy failed on a number beyond its column's bits, on which column, and
+// the row it met, named by its key.
 bool ueberlauf = false;
 QString fehlspalte;
+QString fehlzeile;
+
+// The row named from its values by column position.
+template <typename Wert>
+QString zeile_benennen(const Tabelle& t, Wert wert)
+{
+    return Zeile_benennen(t, [&](const QString& spalte) {
+        for (size_t i = 0; i < t.spalten.size(); ++i)
+            if (t.spalten[i].name == spalte) return wert(static_cast<int>(i));
+        return QVariant();
+    });
+}
+
+// While the export runs: a number beyond its column's bits is written as it is stored (a text
+// file can carry it) and the row marked, instead of ending the copy.
+bool wie_gespeichert = false;
+bool zeile_ausserhalb = false;
 
 // A 16-bit column's number as the record holds it. Beyond 16 bits the copy stops: a wrapped
 // value would be shown and saved back as another number.
 bool passt_in_spalte(const Spalte& s, long long z)
 {
-    const bool ok = Zahl_passt(s, z);
-    if (!ok) ueberlauf = true;
-    return ok;
+    if (Zahl_passt(s, z)) return true;
+    ueberlauf = true;
+    if (!wie_gespeichert) return false;
+    if (!zeile_ausserhalb) fehlspalte = s.name;
+    zeile_ausserhalb = true;
+    return true;
 }
 
 // The field of the row copy for one value as the driver gives it, appended to feld; false when a
@@ -98,6 +119,28 @@ bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
     case Art::Datum: feld += fest(Ergebnismenge::datum(v), 10); break;
     }
     return true;
+}
+
+// Whether a failed statement of the embedded database failed for the database as a whole (no
+// room, an I/O error, a lock, a read-only or damaged file) and not for its own values.
+bool datenbankweit(const QSqlError& f)
+{
+    if (!Eingebettet()) return false;
+    bool ok = false;
+    const int code = f.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok) return false;
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB: return true;
+    default: return false;
+    }
 }
 
 // A carriage return and the character after it become two blanks (a last one: two blanks too).
@@ -181,13 +224,19 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
                 direkt = feld.toLongLong(&ganz);
             }
             double z = ganz ? static_cast<double>(direkt) : Module1::Zahl_Anfang(feld);
-            if (s.lesart == Lesart::Streng && !ganz) z = feld.trimmed().isEmpty() ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
+            // A strict field takes a whole number only: "2,5" is not rounded to 2, nor "1e3" read as 1000.
+            if (s.lesart == Lesart::Streng && !ganz) {
+                z = feld.trimmed().isEmpty() || feld.contains(QLatin1Char('e'), Qt::CaseInsensitive) ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
+                if (z != std::trunc(z)) z = NAN;
+            }
             // Halves go to the even neighbour; the records hold 32-bit or 16-bit numbers.
             z = std::nearbyint(z);
             const double hoch = s.breite == 16 ? INT16_MAX : INT32_MAX;
             const double tief = s.breite == 16 ? INT16_MIN : INT32_MIN;
             if (!std::isfinite(z) || z > hoch || z < tief) {
-                Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist keine gültige Zahl"));
+                Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name
+                                       + (std::isfinite(z) ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
+                                                           : QStringLiteral(" ist keine gültige Zahl")));
                 return false;
             }
             werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(z);
@@ -517,6 +566,7 @@ public:
     // The next row; false at the end or on a failure (fehler() set).
     bool weiter() { return a_.weiter(); }
     const QSqlError& fehler() const { return a_.fehler(); }
+    QVariant wert(int spalte) const { return a_.wert(spalte); }
 
     // The current row's file line, built in place in z, which keeps its room from row to row;
     // false when a number column holds no number.
@@ -712,7 +762,7 @@ void Erstellen_mit_Praefix(const Tabelle& t)
     }
     if (!ok) {
         Module1::DB_Fehler_melden(0);
-        ++Module1::Fehler_Zaehler;
+        Module1::Fehler_zaehlen();
         Module1::Protokoll_schreiben(2, QStringLiteral("- DBAction ") + QString::number(Module1::Fehler_Zaehler) + QStringLiteral(": Tabelle ")
                                             + t.name + QStringLiteral(" erstellen ") + Module1::DB_Fehlertext);
     }
@@ -731,6 +781,29 @@ bool Zahl_passt(const Spalte& s, long long zahl) { return s.breite != 16 || (zah
 
 QString Lesefehler() { return ueberlauf ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"); }
 
+QString Lesefehler_Zeile() { return fehlzeile; }
+
+QString Lesefehler_Text() { return fehlzeile + QStringLiteral(" konnte nicht gelesen werden: ") + Lesefehler_Spalte(); }
+
+QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QString&)>& wert)
+{
+    static const char* const schluessel[] = {"AZ", "Nr", "MediumNr", "MedienNr"};
+    QString name = QStringLiteral("Tabelle ") + t.name;
+    for (const char* k : schluessel) {
+        const QString spalte = QString::fromLatin1(k);
+        if (std::none_of(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name == spalte; })) continue;
+        const QVariant v = wert(spalte);
+        name += QStringLiteral(", ") + spalte + QLatin1Char(' ') + (v.isNull() ? QString() : v.toString().trimmed());
+    }
+    return name;
+}
+
+QString Ueberlauf_Text(const QString& zeile, const QString& spalte)
+{
+    return zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte
+           + QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)");
+}
+
 QString Lesefehler_Spalte()
 {
     return QStringLiteral("Die Spalte ") + fehlspalte
@@ -747,6 +820,7 @@ std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& r
         QString feld;
         if (!feld_aus_wert(t.spalten[static_cast<size_t>(i)], rs.wert(i), feld)) {
             fehlspalte = t.spalten[static_cast<size_t>(i)].name;
+            fehlzeile = zeile_benennen(t, [&](int k) { return rs.wert(k); });
             return std::nullopt;
         }
         felder << feld;
@@ -815,8 +889,17 @@ bool Exportieren(const Tabelle& t)
     QStringList zeile;
     QString text;
     ueberlauf = false;
+    // Rows holding a number their record cannot: written as stored, each named in the protocol,
+    // the first also in the one message of the table.
+    int32_t ausserhalb = 0;
+    QString erste;
+    struct Wie_gespeichert {
+        Wie_gespeichert() { wie_gespeichert = true; }
+        ~Wie_gespeichert() { wie_gespeichert = false; }
+    } wie_gespeichert_schreiben;
     while (!ende()) {
         bool zahlen = true;
+        zeile_ausserhalb = false;
         if (schnell) {
             zahlen = direkt.zeile(t, folge, text);
         } else if (const auto felder = Felder_lesen(t, Recordset_Haupt)) {
@@ -830,6 +913,14 @@ bool Exportieren(const Tabelle& t)
             Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ") + t.name
                                    + (ueberlauf ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs") : QStringLiteral(" enthält keine Zahl")));
             return fehlschlag();
+        }
+        if (zeile_ausserhalb) {
+            const QString name = schnell ? zeile_benennen(t, [&](int k) { return direkt.wert(k); })
+                                         : zeile_benennen(t, [&](int k) { return Recordset_Haupt.wert(k); });
+            const QString meldung = name + QStringLiteral(": Die Spalte ") + fehlspalte
+                                    + QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)");
+            Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben"));
+            if (ausserhalb++ == 0) erste = meldung;
         }
         ++Zeilen_Zaehler;
         if (!datei.zeile(text)) {
@@ -864,6 +955,14 @@ bool Exportieren(const Tabelle& t)
     }
     Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" exportiert (") + QString::number(Zeilen_Zaehler)
                                + QStringLiteral(" Sätze geschrieben)"));
+    if (ausserhalb > 0) {
+        // Every row is in the file; the import refuses such a number, so the clerk is told once.
+        Module1::Fehler_merken(erste + (ausserhalb > 1 ? QStringLiteral(" (und ") + QString::number(ausserhalb - 1)
+                                                            + QStringLiteral(" weitere Zeilen, siehe Protokoll)")
+                                                      : QString())
+                               + QStringLiteral(". Die Zeile ist geschrieben, wie sie gespeichert ist; der Import nimmt sie nicht an."));
+        DB_Fehler_zaehlen(1);
+    }
     return true;
 }
 
@@ -877,7 +976,7 @@ bool Importieren(const Tabelle& t)
     using namespace Module1;
     Pfad_Datei = Pfad(t);
     if (!Datei_vorhanden(Pfad_Datei)) {
-        ++Fehler_Zaehler;
+        Module1::Fehler_zaehlen();
         return false;
     }
     Sanduhr sanduhr;
@@ -956,7 +1055,9 @@ bool Importieren(const Tabelle& t)
                 ++Import_Satz_Nr;
             } else {
                 DB_Fehler_merken(einfuegen.fehler());
-                if (!t.fehlgeschlagen) return fehlschlag();
+                // A failure of the database rather than of the row (its transaction taken back,
+                // a full disk) meets every row after it: the import stops with one message.
+                if (!t.fehlgeschlagen || Transaktion::verloren() || datenbankweit(einfuegen.fehler())) return fehlschlag();
                 t.fehlgeschlagen(werte);
             }
         }

@@ -105,6 +105,15 @@ bool Zahl_passt(const Spalte& s, long long zahl);
 QString Lesefehler();
 // The same in a sentence that names the column, as a clerk is told why a row could not be read.
 QString Lesefehler_Spalte();
+// The row the last failed Felder_lesen met: "Tabelle <name>" and its key columns (AZ, Nr,
+// MediumNr, MedienNr where the table has them) with their stored values.
+QString Lesefehler_Zeile();
+// Row, column and reason in one sentence: "<row> konnte nicht gelesen werden: <column sentence>".
+QString Lesefehler_Text();
+// A row of t named as Lesefehler_Zeile names it; wert gives a key column's value by name.
+QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QString& spalte)>& wert);
+// The sentence of Lesefehler_Text for a number beyond its record's bits in that column.
+QString Ueberlauf_Text(const QString& zeile, const QString& spalte);
 
 // The file line: each field but the last loses its surrounding blanks before the ";".
 QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen);

@@ -120,7 +120,7 @@ bool anlegen_fehlgeschlagen(const QString& name, bool schon_gesammelt = false)
 {
     using namespace Module1;
     if (!schon_gesammelt) DB_Fehler_melden(0);
-    ++Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     Protokoll_anhaengen({QStringLiteral("- Datenbank ") + name + QStringLiteral(" anlegen"),
                          QStringLiteral("DBAction ") + fehler_anzahl() + QStringLiteral(": ") + DB_Fehlertext});
     return false;

@@ -38,27 +38,29 @@ const char* modul_von(const QString& tabelle)
     return nullptr;
 }
 
-// A whole number as typed: digits only, around them blanks.
+// A whole number as typed: digits with an optional minus, around them blanks.
 std::optional<int> ganze_zahl(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 9) return std::nullopt;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    const qsizetype anfang = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (t.size() == anfang || t.size() - anfang > 9) return std::nullopt;
+    for (qsizetype i = anfang; i < t.size(); ++i)
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9')) return std::nullopt;
     return t.toInt();
 }
 
-// The value as it enters the statement: the year is stored as text, the interval as a number.
-QString literal(const QString& spalte, int zahl)
+// The value as it enters the statement: the year is a text and goes in as typed (only its
+// surrounding blanks dropped), the interval as the whole number read.
+QString literal(const QString& spalte, const QString& text, const std::optional<int>& zahl)
 {
-    return spalte == Baujahr ? Datenbank::Literal_Text(QString::number(zahl)) : Datenbank::Literal_Zahl(zahl);
+    return spalte == Baujahr ? Datenbank::Literal_Text(text.trimmed()) : Datenbank::Literal_Zahl(*zahl);
 }
 
-// How a value shows in the messages; one that is no number shows as typed.
+// How a value shows in the messages; an interval that is no number shows as typed.
 QString anzeige(const QString& spalte, const QString& text, const std::optional<int>& zahl)
 {
-    if (zahl) return literal(spalte, *zahl);
-    return spalte == Baujahr ? QLatin1Char('\'') + text.trimmed() + QLatin1Char('\'') : text.trimmed();
+    if (spalte == Baujahr) return QLatin1Char('\'') + text.trimmed() + QLatin1Char('\'');
+    return zahl ? QString::number(*zahl) : text.trimmed();
 }
 
 // The two columns as every installation table declares them.
@@ -84,16 +86,18 @@ namespace Datenbank {
 QString Feldwert_pruefen(const QString& spalte, const QString& wert)
 {
     using Tabellentext::Art;
-    const auto zahl = ganze_zahl(wert);
     const Tabellentext::Spalte* s = spalte_von(spalte);
-    if (!zahl || !s) return {};
-    // A number the row copy could not read back, or a year longer than its text column.
-    if (s->art == Art::Zahl && !Tabellentext::Zahl_passt(*s, *zahl))
-        return QStringLiteral("Der Wert ") + QString::number(*zahl) + QStringLiteral(" ist für das Feld ") + spalte
-               + QStringLiteral(" zu groß (höchstens ") + QString::number(INT16_MAX) + QStringLiteral(") !");
-    if (s->art == Art::Text && QString::number(*zahl).size() > s->breite)
-        return QStringLiteral("Der Wert ") + QString::number(*zahl) + QStringLiteral(" ist für das Feld ") + spalte
+    if (!s) return {};
+    // A year longer than its text column, or a number the row copy could not read back.
+    if (s->art == Art::Text && wert.trimmed().size() > s->breite)
+        return QStringLiteral("Der Wert ") + wert.trimmed() + QStringLiteral(" ist für das Feld ") + spalte
                + QStringLiteral(" zu lang (höchstens ") + QString::number(s->breite) + QStringLiteral(" Zeichen) !");
+    const auto zahl = ganze_zahl(wert);
+    if (s->art == Art::Zahl && zahl && !Tabellentext::Zahl_passt(*s, *zahl))
+        return QStringLiteral("Der Wert ") + QString::number(*zahl) + QStringLiteral(" ist für das Feld ") + spalte
+               + (*zahl > 0 ? QStringLiteral(" zu groß (höchstens ") + QString::number(INT16_MAX)
+                            : QStringLiteral(" zu klein (mindestens ") + QString::number(INT16_MIN))
+               + QStringLiteral(") !");
     return {};
 }
 
@@ -115,7 +119,7 @@ void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& 
         Protokoll_schreiben(1, QStringLiteral("Veltrana Datenbank Update"));
         Protokoll_anhaengen(Ueberschrift(QStringLiteral("DB Update")));
         Meldung_Text = beschreibung + QStringLiteral(" updaten");
-        if (!von || !auf) {
+        if (spalte == Prueffrist && (!von || !auf)) {
             grund = QStringLiteral("Nur ganze Zahlen können übernommen werden: ") + alt.trimmed() + QStringLiteral(" / ") + neu.trimmed();
         } else {
             grund = Feldwert_pruefen(spalte, neu);
@@ -124,7 +128,7 @@ void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& 
             Fehler_merken(grund);
         } else {
             SQL_Text = QStringLiteral("Update ") + DB_Praefix.trimmed() + tabelle + QStringLiteral(" SET ") + spalte + QStringLiteral(" = ")
-                       + literal(spalte, *auf) + QStringLiteral(" WHERE ") + spalte + QStringLiteral(" = ") + literal(spalte, *von);
+                       + literal(spalte, neu, auf) + QStringLiteral(" WHERE ") + spalte + QStringLiteral(" = ") + literal(spalte, alt, von);
             SQL_protokollieren();
             ok = SQL_ausfuehren();
         }

@@ -364,7 +364,7 @@ void Spalten_nachtragen()
         for (size_t j = i + 1; j < Schritte.size() && Schritte[j].form == Form::Set && qstrcmp(Schritte[j].modul, s.modul) == 0; ++j)
             schritt_ausfuehren(lauf, static_cast<int>(j) + 1, Schritte[j]);
     }
-    Module1::Fehler_Zaehler += lauf.fehler;
+    Module1::Fehler_zaehlen(lauf.fehler);
 }
 
 } // namespace Verwaltung

@@ -1,6 +1,7 @@
 #include "follow_up/SerienBrief.h"
 
 #include "catalogues/SB.h"
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Schluessel.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 #include <type_traits>
 #include <utility>
@@ -128,6 +130,9 @@ bool erstellen(Tabelle t)
                        + (i < 4 ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL"));
     SQL_Text = QStringLiteral("CREATE TABLE ") + a.name + QStringLiteral(" (") + spalten.join(QLatin1Char(',')) + QLatin1Char(')');
     bool ok = SQL_versuchen();
+    // Dropped, so not there already: a CREATE that failed (a full disk) is the real reason the
+    // table is missing, and goes to the collector before what the caller meets next.
+    if (!ok && SB_Version == 2) ok = SQL_ausfuehren();
     const bool erstellt = ok;
     if (ok && Grant_moeglich()) {
         SQL_Text = QStringLiteral("GRANT SELECT,DELETE,INSERT,UPDATE on ") + a.grant_name + QStringLiteral(" to public ");
@@ -302,7 +307,7 @@ bool Tabelle_leeren(const QString& name)
         Protokoll_schreiben(2, QStringLiteral("Die Datensätze der Tabelle ") + name + QStringLiteral(" wurden gelöscht !"));
         return true;
     }
-    ++Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     DB_Fehler_melden(1);
     Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": Die Datensätze der Tabelle ")
                                + name + QStringLiteral(" konnten nicht gelöscht werden ! ") + DB_Fehlertext);
@@ -427,18 +432,58 @@ QString gepolstert_gelesen(const Ergebnismenge& rs, int spalte)
     return p;
 }
 
+// Whether the last Zeile_kopieren failed on a number its field cannot hold.
+bool ueberlaufen = false;
+
+// The installation row a letter row could not be read from, and the column, named once.
+void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVariant& wert)
+{
+    const std::pair<const void*, const char*> spalten[] = {
+        {&s.WVL_Nr, "Nr"},           {&s.SBNr, "SBNr"},           {&s.Rechtswert, "Rechtswert"}, {&s.Hochwert, "Hochwert"},
+        {&s.StandortO, "StandortO"}, {&s.StandortU, "StandortU"}, {&s.WVL_Batterie, "Batterie"}, {&s.MedienNr, "MedienNr"},
+        {&s.WVL_MediumNr, "MediumNr"}, {&s.WVL_Prueffrist, "Prüffrist"}};
+    QString spalte;
+    for (const auto& [f, name] : spalten)
+        if (f == feld) spalte = QString::fromUtf8(name);
+    const Anlagearten::Art* art = Anlagearten::Art_zu(s.WVL_Anlageart.text());
+    Tabellentext::Tabelle t;
+    if (art && art->beschreibung) t = art->beschreibung();
+    else t.name = s.WVL_Anlageart.getrimmt();
+    const QString zeile = Tabellentext::Zeile_benennen(t, [&](const QString& name) -> QVariant {
+        if (name == spalte) return wert;
+        if (name == QLatin1String("AZ")) return s.WVL_AZ.getrimmt();
+        if (name == QLatin1String("Nr")) return s.WVL_Nr;
+        if (name == QLatin1String("MediumNr")) return s.WVL_MediumNr;
+        return QVariant();
+    });
+    Module1::Meldung_anzeigen(Tabellentext::Ueberlauf_Text(zeile, spalte), 16, QStringLiteral("Error"));
+}
+
 } // namespace
+
+bool Zeile_ueberlaufen() { return ueberlaufen; }
 
 bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten)
 {
     Satz_leeren(s);
+    ueberlaufen = false;
     int i = 0;
+    // The first number its field cannot hold: never wrapped, the row is named and not taken.
+    const void* ueber_feld = nullptr;
+    QVariant ueber_wert;
     // Texts and dates through the set's direct readers: NULL reads as "", which pads to the
     // same blank field.
     const auto t = [&](auto& feld) { feld = gepolstert_gelesen<std::remove_reference_t<decltype(feld)>::laenge()>(rs, i++); };
     const auto n = [&](auto& feld) {
+        using T = std::remove_reference_t<decltype(feld)>;
         const QVariant v = rs.wert(i++);
-        if (!v.isNull()) feld = static_cast<std::remove_reference_t<decltype(feld)>>(v.toLongLong());
+        if (v.isNull()) return;
+        const qlonglong z = v.toLongLong();
+        if (z < std::numeric_limits<T>::min() || z > std::numeric_limits<T>::max()) {
+            if (!ueber_feld) ueber_feld = &feld, ueber_wert = v;
+            return;
+        }
+        feld = static_cast<T>(z);
     };
     const auto d = [&](FixText<10>& feld) { feld = gepolstert<10>(rs.datum(i++)); };
     t(s.WVL_AZ);
@@ -471,6 +516,11 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     d(s.WVL_BenachrichtigungDat), d(s.WVL_AnhoerungDat);
     if (const QSqlError f = rs.fehler(); f.isValid()) {
         Module1::Meldung_anzeigen(f.text(), 16, QStringLiteral("Error"));
+        return false;
+    }
+    if (ueber_feld) {
+        ueberlaufen = true;
+        ueberlauf_melden(s, ueber_feld, ueber_wert);
         return false;
     }
     return true;

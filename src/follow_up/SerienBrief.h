@@ -138,7 +138,11 @@ void Zeilen_beginnen();
 // Copies the row into the record (cleared first): the follow-up query's 41 columns, or with
 // koordinaten the statistics query's 43 (Rechtswert and Hochwert after SBNr). A NULL leaves its
 // field cleared. False when a column could not be read (shown with style 16, "Error").
+// A number its field cannot hold is never wrapped: the row is named once (kind, file number,
+// installation number, column, "Überlauf") and the copy fails; Zeile_ueberlaufen() then tells it
+// apart from a failed read, so a run passes over that row and goes on with the others.
 bool Zeile_kopieren(Satz_Serienbrief& satz, const Datenbank::Ergebnismenge& rs, bool koordinaten);
+bool Zeile_ueberlaufen();
 // The case's clerk into the SB_ fields: read when SBNr differs from the clerk read last, else
 // taken from that read. No clerk number or no such clerk gives blank fields.
 bool Sachbearbeiter_setzen(Satz_Serienbrief& satz);

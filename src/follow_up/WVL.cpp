@@ -317,7 +317,7 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
                      const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber* schreiber,
                      const std::function<void(const Satz_Serienbrief&)>& ausgeben, Anheber* anheber)
 {
-    if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return Zeile::Fehler;
+    if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return SerienBrief::Zeile_ueberlaufen() ? Zeile::Ausgelassen : Zeile::Fehler;
     satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
     if (!SerienBrief::Sachbearbeiter_setzen(satz)) return Zeile::Fehler;
 

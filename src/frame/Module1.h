@@ -70,6 +70,14 @@ inline int16_t Farbe_Reiter = -1;
 
 // ---- Protocol and database errors ----
 inline int16_t Fehler_Zaehler = 0;
+// Counts failures in Fehler_Zaehler: the one place it is raised, so that a long run of
+// failures stays at the largest count instead of turning negative. The new count.
+inline int16_t Fehler_zaehlen(int n = 1)
+{
+    const int z = Fehler_Zaehler + (n > 0 ? n : 0);
+    Fehler_Zaehler = static_cast<int16_t>(z > INT16_MAX ? INT16_MAX : z);
+    return Fehler_Zaehler;
+}
 inline QString DB_Fehlertext;
 inline QString Protokoll_Zeile;
 inline int16_t Debug_Modus = 0;

@@ -29,7 +29,7 @@ void schreibfehler(const QString& az, int32_t nr)
 {
     using namespace Module1;
     DB_Fehler_melden(0);
-    ++Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     Protokoll_schreiben(2, QStringLiteral("Fehler beim schreiben der Tabelle Überprüfung ! ") + QString::number(Fehler_Zaehler)
                                + QStringLiteral(": ") + DB_Fehlertext);
     Protokoll_schreiben(2, FixText<25>(az).text() + QLatin1Char('/') + zahl(nr));

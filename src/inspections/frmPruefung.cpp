@@ -433,6 +433,7 @@ void frmPruefung::Laden_WVL()
         frist_ = anlage.prueffrist;
         Schluessel::Anlage_Prueffrist = frist_;
         wvl_medium_ = Pruefung_Satz.MedienNr;
+        wvl_lesefehler_ = anlage.lesefehler;
     }
     Module1::Maske_fuellen = false;
 }

@@ -139,6 +139,9 @@ private:
     bool folge_geleert_ = false;
     // The installation whose follow-up fields the window shows.
     int16_t wvl_medium_ = 0;
+    // Why that installation's row could not be read; empty when it was. Its follow-up fields
+    // are then shown blank and never written back.
+    QString wvl_lesefehler_;
     Vorgang vorgang_;
     // The shown installation's inspection interval in months.
     int32_t frist_ = 0;

@@ -130,6 +130,16 @@ bool frmPruefung::Maske_speichern()
         Meldung_anzeigen(QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !"), 64, Meldung_Titel);
         return false;
     }
+    if (!wvl_lesefehler_.isEmpty() && (nr == 0 || nr == wvl_medium_)) {
+        // The shown follow-up fields are blanks standing in for a row that could not be read:
+        // saving would write them over it.
+        Module1::Fehler_zaehlen();
+        const QString wer = medium + QLatin1Char(' ') + QString::number(wvl_medium_);
+        Module1::Protokoll_schreiben(2, QStringLiteral("- ") + wer + QStringLiteral(" nicht gespeichert, da nicht gelesen: ") + wvl_lesefehler_);
+        Meldung_anzeigen(QStringLiteral("Prüftermine konnten nicht gespeichert werden !") + QChar(13) + QStringLiteral("(siehe Protokoll)"), 16,
+                         Meldung_Titel);
+        return false;
+    }
     frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
     frage += QStringLiteral(" gespeichert werden ?");
     const int16_t antwort = Meldung_anzeigen(frage, 32, Meldung_Titel);

@@ -11,6 +11,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,16 @@ bool sync(QFile& f)
 const QString Marke = QStringLiteral(".~veltrana-");
 constexpr qsizetype Zufall = 6;
 
+// The name as its temporary files carry it: cut (at a character) so that the temporary name
+// stays within the 255 bytes a file name may have, even for a target name that nearly fills them.
+QString kurzname(const QString& name)
+{
+    constexpr qsizetype Platz = 255 - 11 - Zufall;   // 11: the mark's length
+    QString k = name;
+    while (!k.isEmpty() && QFile::encodeName(k).size() > Platz) k.chop(k.size() > 1 && k.back().isLowSurrogate() ? 2 : 1);
+    return k;
+}
+
 bool temporaer_zu(const QString& eintrag, const QString& name)
 {
     const qsizetype kopf = name.size() + Marke.size();
@@ -67,7 +78,7 @@ bool steht_noch(int fd, const QString& pfad)
 int Ersatzdatei::Reste_entfernen(const QString& ziel)
 {
     const QFileInfo info(ziel);
-    const QString name = info.fileName();
+    const QString name = kurzname(info.fileName());
     const QDir ordner = info.absoluteDir();
     // Only the names of this target's temporaries are listed, not the whole folder: every write
     // comes here. Wildcard characters of the name stand for themselves.
@@ -77,19 +88,33 @@ int Ersatzdatei::Reste_entfernen(const QString& ziel)
         else muster += c;
     }
     int entfernt = 0;
-    for (const QString& eintrag : ordner.entryList({muster + Marke + QString(Zufall, QLatin1Char('?'))}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
+    // Regular files only: a FIFO, a device or a link named like a leftover is no file of ours,
+    // and opening one could block for ever.
+    for (const QString& eintrag : ordner.entryList({muster + Marke + QString(Zufall, QLatin1Char('?'))}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort)) {
         if (!temporaer_zu(eintrag, name)) continue;
         const QString pfad = ordner.filePath(eintrag);
-        QFile f(pfad);
-        if (!f.open(QIODevice::ReadOnly)) continue;
 #ifdef Q_OS_WIN
         // A file that a running write holds open cannot be removed.
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly)) continue;
         f.close();
 #else
-        if (::flock(f.handle(), LOCK_EX | LOCK_NB) != 0) continue;   // a running write holds it
-        if (!steht_noch(f.handle(), pfad)) continue;
+        // Never following a link, never waiting for a writer; checked again on the open file,
+        // as the name may have been given to something else since it was listed.
+        const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        const bool frei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0   // a running write holds it
+                          && steht_noch(fd, pfad);
+        if (!frei) {
+            ::close(fd);
+            continue;
+        }
 #endif
         if (QFile::remove(pfad)) ++entfernt;
+#ifndef Q_OS_WIN
+        ::close(fd);
+#endif
     }
     return entfernt;
 }
@@ -116,7 +141,7 @@ bool Ersatzdatei::oeffnen(bool nur_ich)
         return false;
     }
     Reste_entfernen(ziel_);
-    const QString vorlage = info.absolutePath() + QLatin1Char('/') + info.fileName() + Marke + QString(Zufall, QLatin1Char('X'));
+    const QString vorlage = info.absolutePath() + QLatin1Char('/') + kurzname(info.fileName()) + Marke + QString(Zufall, QLatin1Char('X'));
     // Another write's clean-up may take the file between its creation and its lock: it then
     // held the lock for that moment, and the file is made anew under another name.
     for (int versuch = 1;; ++versuch) {

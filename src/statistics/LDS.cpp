@@ -120,7 +120,7 @@ bool Satz_aendern(const Satz_LDS& satz)
     }
     if (ok) return true;
     DB_Fehler_melden(0);
-    ++Fehler_Zaehler;
+    Module1::Fehler_zaehlen();
     Meldung_anzeigen(QStringLiteral("Der Datensatz konnte nicht geändert werden !"), 64, Meldung_Titel);
     Protokoll_schreiben(2, QStringLiteral("DBAction ") + QString::number(Fehler_Zaehler) + QStringLiteral(": ") + DB_Fehlertext);
     DB_Fehlertext.clear();

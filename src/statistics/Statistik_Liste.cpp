@@ -287,8 +287,9 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
             SerienBrief::Satz_lesen_STA(zeile, auswahl, rs, drucken, sta);
             if (Zeilen_Zaehler == vorher) {
                 // A row that cannot be read is shown and skipped; when it is the first, the
-                // kind ends: its statement is not read again from the start.
-                if (erste) break;
+                // kind ends: its statement is not read again from the start. A row named for a
+                // number its field cannot hold is that row's alone.
+                if (erste && !SerienBrief::Zeile_ueberlaufen()) break;
             } else if (Module1::Fehler_Zaehler != fehler_vorher) {
                 // The letter table refused the row (shown): a list without all its letters is
                 // not kept.

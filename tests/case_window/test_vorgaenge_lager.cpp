@@ -1,6 +1,7 @@
 // The tank page: number lists and loaders, writing and reading the page, field events
 // (type-ahead, checks, volume copy, hazard level), calendar, new and delete, saving.
 #include "Anlagenseite_Test.h"
+#include "support/Tastatur.h"
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
@@ -21,6 +22,14 @@ protected:
 
     // Opens the window on the tank page with case 1234/1 loaded, in edit mode when asked.
     void laden(bool bearbeiten = true) { laden_auf(2, bearbeiten); }
+    // F8 where the clerk's focus stands, in the tank's manufacturer field.
+    void f8_im_fokus()
+    {
+        w->Text3(2)->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w->Text3(2));
+        EXPECT_TRUE(Tastatur::Taste(Qt::Key_F8));
+    }
     // Leaves a field as the user does: focus in, typed text, Tab.
     void eingeben_und_verlassen(QWidget* f, const QString& text) { verlassen_nach(f, text, w->Text3(19)); }
 };
@@ -112,6 +121,46 @@ TEST_F(VorgaengeLager, LesefehlerZeigtLeereSeiteUndSpeichertNichtDarueber)
     ASSERT_FALSE(meldungen.empty());
     EXPECT_EQ(meldungen.back().text, QStringLiteral("Lagerbehälter 2 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
     EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter WHERE MediumNr = 2")), QStringList({"Zweiter"}));
+}
+
+// Chamber 1 holds a battery count its record cannot: it is named once and left out of the
+// list, chamber 2 is listed and shown, and F8 saves tank and chamber 2. A chamber that fails on
+// its own pick refuses F8 only until a readable one is picked.
+TEST_F(VorgaengeLager, UnlesbareKammerVerdecktDieAnderenNicht)
+{
+    tank(1, [](auto& s) { s.Bezeichnung = QStringLiteral("Erster"); });
+    kammer(1, 1, QStringLiteral("Heizöl"));
+    kammer(1, 2, QStringLiteral("Diesel"));
+    kammer(1, 3, QStringLiteral("Benzin"));
+    sql(QStringLiteral("UPDATE LagerBKammern SET Batterie = 40000 WHERE MedienNr = 1"));
+    laden();
+    EXPECT_EQ(eintraege(w->Combo3(1)), QStringList({"2", "3"}));
+    EXPECT_EQ(text(w->Text3(15)), QStringLiteral("Diesel"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle LagerBKammern, AZ ") + AZ
+                                     + QStringLiteral(", Nr 1, MediumNr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte Batterie enthält "
+                                                      "eine Zahl außerhalb ihres Bereichs (Überlauf)"));
+
+    // Chamber 3 becomes unreadable after the list was filled: its pick is refused for saving.
+    sql(QStringLiteral("UPDATE LagerBKammern SET Batterie = 40000 WHERE MedienNr = 3"));
+    antworten({6, 6});
+    w->Combo3(1)->setCurrentIndex(1);
+    EXPECT_EQ(text(w->Text3(15)), QString());
+    meldungen.clear();
+    f8_im_fokus();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("Lagerbehälter 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MedienInhalt, Batterie FROM LagerBKammern WHERE MedienNr = 3")), QStringList({"Benzin|40000"}));
+
+    // Back on chamber 2: read, and F8 saves again.
+    w->Combo3(1)->setCurrentIndex(0);
+    EXPECT_EQ(text(w->Text3(15)), QStringLiteral("Diesel"));
+    meldungen.clear();
+    f8_im_fokus();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("Lagerbehälter 1 gespeichert !"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, Batterie FROM LagerBKammern ORDER BY MedienNr")),
+              QStringList({"1|Heizöl|40000", "2|Diesel|0", "3|Benzin|40000"}));
 }
 
 TEST_F(VorgaengeLager, BearbeitenUndSpeichernVonTankUndKammer)

@@ -53,7 +53,9 @@ TEST_F(VorgaengeLesefehler, HBVMitZuGrosserPrueffristBleibtGanz)
 
     laden_auf(4, true);
     ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Überlauf"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle HBVAnlagen, AZ ") + Fall_AZ
+                                     + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine "
+                                                      "Zahl außerhalb ihres Bereichs (Überlauf)"));
     EXPECT_EQ(meldungen[1].text, nicht_gelesen(QStringLiteral("HBV-Anlage Nr 1")));
     EXPECT_EQ(meldungen[1].titel, QStringLiteral("HBV-Anlage lesen"));
     EXPECT_EQ(meldungen[1].stil, 16);

@@ -44,6 +44,11 @@ protected:
         Umgebung::TearDown();
     }
 
+    static void ausfuehren_sql(const QString& sql)
+    {
+        QSqlQuery q(Verbindung());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
     static QStringList zeilen(const QString& tabelle)
     {
         QSqlQuery q(Verbindung());
@@ -86,20 +91,18 @@ TEST_F(FeldupdateTest, BaujahrAlsTextPrueffristAlsZahl)
     EXPECT_EQ(meldungen.back().stil, 64);
 }
 
-TEST_F(FeldupdateTest, NurGanzeZahlen)
+TEST_F(FeldupdateTest, PrueffristNurGanzeZahlen)
 {
     Module1::Fehler_Zaehler = 4;
     const QStringList vorher = zeilen(QStringLiteral("Lagerbehälter"));
     struct Fall {
-        const char* spalte;
         const char* alt;
         const char* neu;
     };
-    for (const Fall f : {Fall{"Baujahr", "1990", "1991' OR '1'='1"}, Fall{"Prüffrist", "12", "0 OR 1=1"}, Fall{"Prüffrist", "", "24"},
-                         Fall{"Prüffrist", "12,5", "24"}, Fall{"Baujahr", "-1990", "1991"}}) {
+    for (const Fall f : {Fall{"12", "0 OR 1=1"}, Fall{"", "24"}, Fall{"12", ""}, Fall{"12,5", "24"}, Fall{"12", "1e3"}, Fall{"12", "- 1"}}) {
         SQL_Text.clear();
         meldungen.clear();
-        Feld_updaten(QStringLiteral("Lagerbehälter"), QString::fromUtf8(f.spalte), QString::fromUtf8(f.alt), QString::fromUtf8(f.neu));
+        Feld_updaten(QStringLiteral("Lagerbehälter"), QStringLiteral("Prüffrist"), QString::fromUtf8(f.alt), QString::fromUtf8(f.neu));
         EXPECT_TRUE(SQL_Text.isEmpty()) << f.neu;
         ASSERT_EQ(meldungen.size(), 1u) << f.neu;
         EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral(" konnte nicht upgedatet werden !\rNur ganze Zahlen können übernommen werden: ")))
@@ -109,6 +112,57 @@ TEST_F(FeldupdateTest, NurGanzeZahlen)
     }
     EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), vorher);
     EXPECT_EQ(Module1::Fehler_Zaehler, 4);
+}
+
+// The year is a text column: old and new go in as typed (without the blanks around them), so
+// "07" finds "07" and not 7, "0099" stays "0099", and an empty year can be set. A negative
+// interval is a whole number like any other.
+TEST_F(FeldupdateTest, JahreWieGetipptFristenMitVorzeichen)
+{
+    ausfuehren_sql(QStringLiteral("INSERT INTO \"Lagerbehälter\" VALUES (4, '07', 12), (5, '7', 12)"));
+    struct Fall {
+        const char* spalte;
+        const char* alt;
+        const char* neu;
+        const char* sql;
+        std::vector<const char*> danach;   // Nr|Baujahr|Prüffrist of the rows 1 to 5
+    };
+    const Fall faelle[] = {
+        {"Baujahr", "07", "2007", "Update Lagerbehälter SET Baujahr = '2007' WHERE Baujahr = '07'",
+         {"1|1990|12", "2|1990|60", "3|1991|12", "4|2007|12", "5|7|12"}},
+        {"Baujahr", " 1991 ", "0099", "Update Lagerbehälter SET Baujahr = '0099' WHERE Baujahr = '1991'",
+         {"1|1990|12", "2|1990|60", "3|0099|12", "4|2007|12", "5|7|12"}},
+        {"Baujahr", "7", "", "Update Lagerbehälter SET Baujahr = '' WHERE Baujahr = '7'",
+         {"1|1990|12", "2|1990|60", "3|0099|12", "4|2007|12", "5||12"}},
+        {"Baujahr", "-1990", "1991", "Update Lagerbehälter SET Baujahr = '1991' WHERE Baujahr = '-1990'",
+         {"1|1990|12", "2|1990|60", "3|0099|12", "4|2007|12", "5||12"}},
+        {"Prüffrist", "12", "-1", "Update Lagerbehälter SET Prüffrist = -1 WHERE Prüffrist = 12",
+         {"1|1990|-1", "2|1990|60", "3|0099|-1", "4|2007|-1", "5||-1"}},
+        {"Prüffrist", " -1 ", "24", "Update Lagerbehälter SET Prüffrist = 24 WHERE Prüffrist = -1",
+         {"1|1990|24", "2|1990|60", "3|0099|24", "4|2007|24", "5||24"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.alt) + " -> " + f.neu);
+        meldungen.clear();
+        Feld_updaten(QStringLiteral("Lagerbehälter"), QString::fromUtf8(f.spalte), QString::fromUtf8(f.alt), QString::fromUtf8(f.neu));
+        EXPECT_EQ(SQL_Text, QString::fromUtf8(f.sql));
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].stil, 64) << meldungen[0].text.toStdString();
+        QStringList danach;
+        for (const char* z : f.danach) danach << QString::fromUtf8(z);
+        EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), danach);
+    }
+    // Refused with the real reason: a year longer than its column, an interval beyond 16 bits.
+    meldungen.clear();
+    Feld_updaten(QStringLiteral("Lagerbehälter"), QStringLiteral("Baujahr"), QStringLiteral("1990"), QStringLiteral("1991' OR '1'='1"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.endsWith(QStringLiteral("Der Wert 1991' OR '1'='1 ist für das Feld Baujahr zu lang (höchstens 4 Zeichen) !")))
+        << meldungen[0].text.toStdString();
+    meldungen.clear();
+    Feld_updaten(QStringLiteral("Lagerbehälter"), QStringLiteral("Prüffrist"), QStringLiteral("24"), QStringLiteral("-40000"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.endsWith(QStringLiteral("Der Wert -40000 ist für das Feld Prüffrist zu klein (mindestens -32768) !")))
+        << meldungen[0].text.toStdString();
 }
 
 // A new value its column cannot hold is refused with the reason, and nothing is written: the

@@ -85,4 +85,26 @@ TEST_F(Abfuelltext, FehlerhafteDateiLaesstDieTabelleUnveraendert)
     ohne_datei(Medien_Datei);
 }
 
+// "MediumNr" and "Abscheider" take a whole number only: a decimal, an exponent or a point ends
+// the import before anything is emptied, never stored rounded or scaled.
+TEST_F(Abfuelltext, MediumNrUndAbscheiderNurGanzeZahlen)
+{
+    fuellen();
+    const QString kopf = QStringLiteral("00000001;4;A;");
+    const QString mitte = QStringLiteral(";B;;0;;;;;;;;;;;;;;;0;;;0;0;0;0;0;0;0;0;;;;;;;");
+    const QString richtig = kopf + QStringLiteral("3") + mitte + QStringLiteral("0");
+    for (const char* w : {"2,5", "1e3", "3.7", "x", "1E2", "-0,5"}) {
+        SCOPED_TRACE(w);
+        const QString f = QString::fromLatin1(w);
+        meldungen.clear();
+        falsche_zeile(Plaetze_Datei, richtig, {kopf + f + mitte + QStringLiteral("0"), kopf + QStringLiteral("5") + mitte + f});
+        ASSERT_EQ(meldungen.size(), 2u);
+        EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral(": MediumNr ist keine gültige Zahl"))) << meldungen[0].text.toStdString();
+        EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral(": Abscheider ist keine gültige Zahl"))) << meldungen[1].text.toStdString();
+    }
+    schreiben(Plaetze, {kopf + QStringLiteral(" 7 ") + mitte + QStringLiteral("-1"), kopf + QStringLiteral("+8") + mitte + QStringLiteral("2,0")});
+    Abfuellplatz::Tabelle_importieren();
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT MediumNr, Abscheider FROM Abfüllplätze ORDER BY MediumNr")), QStringList({"7|-1", "8|2"}));
+}
+
 } // namespace

@@ -698,3 +698,34 @@ TEST_F(WiedervorlageTest, ListeSortierenPruefungDruckenTabelle)
 }
 
 } // namespace
+
+// An installation whose interval its record cannot hold, first of its kind and due: the run
+// names it once, lists and raises the others of the kind, writes no letter row for it and
+// never a wrapped interval, and leaves its follow-up fields as they were.
+TEST_F(WiedervorlageTest, UnlesbareAnlageWirdGenanntDieAnderenLaufen)
+{
+    const char arten[] = {'L', 'A', 'H', 'R', 'S', 'J'};
+    for (const char art : arten) {
+        for (int m = 1; m <= 3; ++m) anlage(QLatin1Char(art), AZ, 1, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        sql(QStringLiteral("UPDATE %1 SET Prüffrist = 40000 WHERE MediumNr = 1").arg(tabelle(QLatin1Char(art))));
+    }
+    oeffnen_wv();
+    kriterien({1, 2, 3, 4, 5, 6}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    meldungen.clear();
+    ok();
+
+    QStringList gelistet;
+    for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(gelistet, QStringList({"L2", "L3", "A2", "A3", "H2", "H3", "R2", "R3", "S2", "S3", "J2", "J3"}));
+    for (const char art : arten) {
+        SCOPED_TRACE(art);
+        const QString genannt = QStringLiteral("Tabelle ") + tabelle(QLatin1Char(art)) + QStringLiteral(", AZ ") + AZ
+                                + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl "
+                                                 "außerhalb ihres Bereichs (Überlauf)");
+        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == genannt; }), 1);
+        EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 1), QStringLiteral("Mahnung|01.12.2026|"));
+        EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 2), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL WHERE WVL_MediumNr = 1 OR WVL_Prüffrist <> 24")), QStringList({"0"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList({"12"}));
+}

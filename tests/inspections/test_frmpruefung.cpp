@@ -609,3 +609,45 @@ TEST_F(frmPruefungTest, SchliessenMitAlleUndNichtsMarkiertBleibtOffen)
 }
 
 } // namespace
+
+namespace {
+
+// The tank's interval was set beyond its column by another program: the window names the row
+// once, shows its follow-up fields blank, and refuses F8 instead of writing those blanks over
+// the stored type and dates. The typing stays marked as changed.
+TEST_F(frmPruefungTest, UnlesbareAnlageWirdNichtUeberschrieben)
+{
+    tank(1, 12, [](auto& s) {
+        s.WiedervorlageTyp = QStringLiteral("Mahnung");
+        s.WiedervorlageDat = QStringLiteral("01.12.2026");
+        s.BenachrichtigungDat = QStringLiteral("01.10.2026");
+        s.AnhoerungDat = QStringLiteral("01.11.2026");
+    });
+    sql(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = 40000"));
+    const QString abfrage = QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat, BenachrichtigungDat, AnhörungDat, Prüffrist FROM Lagerbehälter");
+    const QStringList vorher = werte(abfrage);
+    const QString genannt = QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
+                            + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl außerhalb "
+                                             "ihres Bereichs (Überlauf)");
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    // Picked again from the list: read again, named once.
+    klicken(p->List1(), QStringLiteral("alle"));
+    meldungen.clear();
+    klicken(p->List1(), QStringLiteral("1"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, genannt);
+    EXPECT_TRUE(p->Feld(3).isEmpty());
+
+    neues_datum(p, QStringLiteral("15.06.2026"));
+    tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+    meldungen.clear();
+    taste(p->TextPruef(2), Qt::Key_F8);
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Prüftermine konnten nicht gespeichert werden !\r(siehe Protokoll)")});
+    EXPECT_EQ(werte(abfrage), vorher);
+    EXPECT_TRUE(gespeichert(QStringLiteral("L"), 1).isEmpty());
+    EXPECT_TRUE(p->Pruefung_geaendert);
+    EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral(" nicht gespeichert, da nicht gelesen: ") + genannt));
+}
+
+} // namespace

@@ -2,6 +2,11 @@
 // failures.
 #include "operators/Betriebsdaten.h"
 #include "operators/Betrieb.h"
+#include "database/Tabellenjobs.h"
+#include "support/Dateigrenze.h"
+
+#include <QRegularExpression>
+#include <optional>
 
 namespace {
 
@@ -183,6 +188,88 @@ TEST_F(BetriebsdatenDatei, DateiDesFrueherenProgramms)
     EXPECT_EQ(werte(QStringLiteral("SELECT NR, SBNr, SB, Name, Anrede, Strasse, HNr, PLZ, Stadt, LagerOrt, Bemerkung FROM Betriebsdaten")),
               QStringList({"5|2|Schulz|Straßenbau 50% GmbH|Herr|Weg|1a|12345|Neustadt|Lager|a:b  c"}));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The database takes the import's transaction back by itself (a trigger's RAISE(ROLLBACK), or a
+// full disk): the import stops at once with one message, and the table is as it was.
+TEST_F(BetriebsdatenDatei, ZurueckgenommenerImportEineMeldungTabelleWieVorher)
+{
+    {
+        Datenbank::Transaktion t;
+        for (int nr = 1; nr <= 600; ++nr) {
+            Satz_Betriebsdaten s;
+            s.NR = nr;
+            s.AZ = QStringLiteral("%1").arg(nr, 8, 10, QLatin1Char('0'));
+            s.Name = QStringLiteral("Betrieb %1").arg(nr);
+            s.Bemerkung = QString(400, QLatin1Char('x'));
+            ASSERT_TRUE(Satz_einfuegen(s));
+        }
+        ASSERT_TRUE(t.bestaetigen());
+    }
+    Tabelle_exportieren();
+    const QStringList vorher = alles();
+    // The file as the table will stand when the import runs: a changed row, one less.
+    sql(QStringLiteral("UPDATE Betriebsdaten SET Name = 'Anders' WHERE NR = 7"));
+    sql(QStringLiteral("DELETE FROM Betriebsdaten WHERE NR = 600"));
+    const QStringList stand = alles();
+    const struct {
+        const char* fall;
+        const char* trigger;   // or none: the files cannot grow past a limit
+    } faelle[] = {
+        {"Trigger", "CREATE TRIGGER zurueck BEFORE INSERT ON Betriebsdaten WHEN NEW.NR = 5 BEGIN SELECT RAISE(ROLLBACK, 'zurückgewiesen'); END"},
+        {"volle Platte", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        sql(QStringLiteral("DROP TRIGGER IF EXISTS zurueck"));
+        if (f.trigger) sql(QString::fromUtf8(f.trigger));
+        meldungen.clear();
+        Module1::Fehler_Zaehler = 0;
+        const int zeilen = static_cast<int>(protokoll().size());
+        {
+            std::optional<Dateigrenze> grenze;
+            if (!f.trigger) {
+                grenze.emplace(32 * 1024);
+                ASSERT_TRUE(grenze->gesetzt());
+            }
+            Tabelle_importieren();
+        }
+        ASSERT_EQ(meldungen.size(), 1u);
+        if (f.trigger) EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("zurückgewiesen"))) << meldungen[0].text.toStdString();
+        EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+        EXPECT_EQ(alles(), stand);
+        const QStringList p = protokoll().mid(zeilen);
+        EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const QString& z) { return z.contains(QRegularExpression(QStringLiteral("^(- )?DBAction "))); }), 1)
+            << p.join(QLatin1Char('\n')).toStdString();
+    }
+    // Free again, the same file comes in whole.
+    sql(QStringLiteral("DROP TRIGGER IF EXISTS zurueck"));
+    Tabelle_importieren();
+    EXPECT_EQ(alles(), vorher);
+}
+
+// However many failures a long job meets, the count stays at its largest value instead of
+// turning negative, on every path that counts one.
+TEST_F(BetriebsdatenDatei, FehlerzaehlerBleibtAmGroesstenWert)
+{
+    const std::function<void()> wege[] = {
+        [] { Datenbank::DB_Fehler_zaehlen(0); },
+        [] { Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht geändert werden !")); },
+        [] { Datenbank::Tabelle_leeren(QStringLiteral("Gibt_es_nicht")); },
+        [] { Tabelle_importieren(); },   // no file
+    };
+    QFile::remove(Module1::Pfad_Export + QStringLiteral("Betriebsdaten.txt"));
+    for (const auto& weg : wege) {
+        Module1::Fehler_Zaehler = INT16_MAX - 1;
+        weg();
+        weg();
+        EXPECT_EQ(Module1::Fehler_Zaehler, INT16_MAX);
+        EXPECT_FALSE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral("DBAction -"))) << protokoll().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace

@@ -117,12 +117,12 @@ TEST_F(RohrDateienGanz, SechzehnBitSpaltenHaltenIhrenBereich)
             EXPECT_EQ(zeilen(QStringLiteral("SELECT Prüffrist FROM Rohrleitungen")), QStringList{QString::fromLatin1(f.wert)});
         } else {
             EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-            EXPECT_TRUE(gemeldet().contains(QStringLiteral("Prüffrist ist keine gültige Zahl"))) << gemeldet().toStdString();
+            EXPECT_TRUE(gemeldet().contains(QStringLiteral("Prüffrist enthält eine Zahl außerhalb ihres Bereichs (Überlauf)"))) << gemeldet().toStdString();
             EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM Rohrleitungen")), QStringList{QStringLiteral("1")});
         }
     }
 
-    // Stored by another program: the record cannot hold it, so reading it says so and stops.
+    // Stored by another program: the record cannot hold it, so reading it names the row and stops.
     SQL_Text = QStringLiteral("UPDATE Rohrleitungen SET Prüffrist = 40000");
     ASSERT_TRUE(SQL_ausfuehren());
     meldungen.clear();
@@ -131,14 +131,17 @@ TEST_F(RohrDateienGanz, SechzehnBitSpaltenHaltenIhrenBereich)
     EXPECT_FALSE(Rohrleitung::Satz_lesen(s, Recordset_Haupt));
     Recordset_Haupt.schliessen();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Überlauf"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Rohrleitungen, AZ ") + AZ
+                                     + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl "
+                                                      "außerhalb ihres Bereichs (Überlauf)"));
     EXPECT_NE(s.Prueffrist, static_cast<int16_t>(-25536));
-    // The export does not write a file the import would refuse; the previous one stays.
-    const QByteArray vorige = bytes();
+    // The export writes the row as it is stored and names it; the import refuses that line and
+    // leaves the table as it stands.
     meldungen.clear();
     Rohrleitung::Tabelle_exportieren();
-    EXPECT_EQ(bytes(), vorige);
-    EXPECT_TRUE(gemeldet().contains(QStringLiteral("enthält eine Zahl außerhalb ihres Bereichs"))) << gemeldet().toStdString();
+    EXPECT_TRUE(bytes().contains(";40000;")) << bytes().toStdString();
+    EXPECT_TRUE(gemeldet().contains(QStringLiteral(", Nr 1, MediumNr 1: Die Spalte Prüffrist enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")))
+        << gemeldet().toStdString();
     ASSERT_EQ(vorher.size(), 1);
 }
 

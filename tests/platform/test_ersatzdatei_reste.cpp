@@ -6,10 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -137,3 +142,71 @@ TEST_F(ErsatzdateiReste, SchreibenNebenFremdemAufraeumen)
 }
 
 } // namespace
+
+// A FIFO named like a leftover, and a link to one: a write of the target does not open them
+// (that would wait for a writer for ever), leaves them, and finishes. It runs in a child with
+// a time limit, so that a hang fails the test instead of stopping the suite.
+TEST_F(ErsatzdateiReste, SonderdateiMitRestnamenHaeltKeinSchreibenAuf)
+{
+    const QByteArray kind_ordner = qgetenv("VELTRANA_SONDERDATEI");
+    if (!kind_ordner.isEmpty()) {
+        Plattform::Ersatzdatei d(QString::fromLocal8Bit(kind_ordner) + QStringLiteral("/ZEL.ini"));
+        ASSERT_TRUE(d.oeffnen(false)) << d.fehler().toStdString();
+        d.datei().write("[Veltrana]\r\n");
+        ASSERT_TRUE(d.uebernehmen()) << d.fehler().toStdString();
+        return;
+    }
+    const QByteArray fifo = QFile::encodeName(pfad(QStringLiteral("ZEL.ini.~veltrana-Sp3c1a")));
+    const QByteArray ziel_fifo = QFile::encodeName(ordner() + QStringLiteral("/anderswo"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(ziel_fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(ziel_fifo), pfad(QStringLiteral("ZEL.ini.~veltrana-Ln4k2b"))));
+
+    QProcess kind;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELTRANA_SONDERDATEI"), export_ordner());
+    kind.setProcessEnvironment(env);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=ErsatzdateiReste.SonderdateiMitRestnamenHaeltKeinSchreibenAuf")});
+    ASSERT_TRUE(kind.waitForStarted());
+    const bool fertig = kind.waitForFinished(30000);
+    if (!fertig) {
+        kind.kill();
+        kind.waitForFinished();
+    }
+    ASSERT_TRUE(fertig) << "the write hung";
+    EXPECT_EQ(kind.exitCode(), 0) << kind.readAll().toStdString();
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("ZEL.ini"))), "[Veltrana]\r\n");
+    // Not ours: both stay as they were.
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("ZEL.ini.~veltrana-Sp3c1a"))).exists());
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("ZEL.ini.~veltrana-Ln4k2b"))).isSymLink());
+}
+
+// A target name that nearly fills the 255 bytes a name may have: its temporary file takes a
+// shortened name, the write succeeds, and a leftover under that name goes with the next write.
+TEST_F(ErsatzdateiReste, LangerZielnameWirdGeschrieben)
+{
+    for (const int laenge : {238, 239, 250, 255}) {
+        SCOPED_TRACE(laenge);
+        const QString name = QString(100, QChar(u'ä')) + QString(laenge - 204, QLatin1Char('a')) + QStringLiteral(".txt");
+        ASSERT_EQ(QFile::encodeName(name).size(), laenge);
+        const QString ziel = pfad(name);
+        Plattform::Ersatzdatei d(ziel);
+        ASSERT_TRUE(d.oeffnen(false)) << d.fehler().toStdString();
+        // What a killed write would leave: a file under the temporary name's form.
+        QString rest = d.temp_pfad();
+        rest.chop(6);
+        rest += QStringLiteral("Ab12Cd");
+        d.verwerfen();
+        anlegen(QFileInfo(rest).fileName());
+        ASSERT_EQ(dateien().size(), 1);
+        Plattform::Ersatzdatei e(ziel);
+        ASSERT_TRUE(e.oeffnen(false)) << e.fehler().toStdString();
+        e.datei().write("zwei");
+        ASSERT_TRUE(e.uebernehmen()) << e.fehler().toStdString();
+        EXPECT_EQ(inhalt(ziel), "zwei");
+        EXPECT_EQ(dateien(), QStringList{name});
+        ASSERT_TRUE(QFile::remove(ziel));
+    }
+}

@@ -328,3 +328,29 @@ TEST_F(StatistikListeTest, DatumsspaltenSortierenAlsDatum)
 }
 
 } // namespace
+
+namespace {
+
+// Tank L1 of case 1/1 holds an interval its record cannot, and it is the first row of its
+// kind: the list names it once, lists the other rows of every kind, and writes no letter row
+// for it nor a wrapped interval.
+TEST_F(StatistikListeTest, UnlesbareErsteZeileWirdGenanntDieAnderenFolgen)
+{
+    ausfuehren("UPDATE Lagerbehälter SET Prüffrist = 40000 WHERE AZ = '00000001' AND Nr = 1 AND MediumNr = 1");
+    meldungen.clear();
+    Satz_Statistik s;
+    ASSERT_TRUE(Statistik::Datensaetze(s, alle_arten()));
+    EXPECT_EQ(liste(), (QStringList{"00000001 / 1|Meier|¶ |L2", "00000001 / 1|Meier|¶ |L11", "00000001 / 11|Schulz|¶ |L1",
+                                    "00000001 / 1|Meier|¶ |A1", "00000002 / 1|Kühn|¶ |H1", "00000002 / 1|Kühn|¶ |R1",
+                                    "00000002 / 1|Kühn|¶ |S1", "00000002 / 1|Kühn|¶ |J1"}));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Lagerbehälter, AZ 00000001, Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte "
+                                                "Prüffrist enthält eine Zahl außerhalb ihres Bereichs (Überlauf)"));
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*), SUM(WVL_Prüffrist < 0) FROM SB_STA")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 8);
+    EXPECT_EQ(q.value(1).toInt(), 0);
+}
+
+} // namespace
