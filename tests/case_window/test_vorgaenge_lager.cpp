@@ -141,6 +141,17 @@ TEST_F(VorgaengeLager, UnlesbareKammerVerdecktDieAnderenNicht)
                                      + QStringLiteral(", Nr 1, MediumNr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte Batterie enthält "
                                                       "eine Zahl außerhalb ihres Bereichs (Überlauf)"));
 
+    // A tank number beyond 16 bits, stored by another program: named, never listed as -25536.
+    sql(QStringLiteral("INSERT INTO Lagerbehälter (AZ, Nr, Anlageart, MediumNr, Bezeichnung) VALUES ('") + AZ
+        + QStringLiteral("', 1, 'L', 40000, 'Gross')"));
+    meldungen.clear();
+    laden();
+    EXPECT_EQ(eintraege(w->Combo3(0)), QStringList({"1"}));
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
+                                     + QStringLiteral(", Nr 1, MediumNr 40000 konnte nicht gelesen werden: Die Spalte MediumNr enthält "
+                                                      "eine Zahl außerhalb ihres Bereichs (Überlauf)"));
+
     // Chamber 3 becomes unreadable after the list was filled: its pick is refused for saving.
     sql(QStringLiteral("UPDATE LagerBKammern SET Batterie = 40000 WHERE MedienNr = 3"));
     antworten({6, 6});
