@@ -82,6 +82,17 @@ QString zeile_benennen(const Tabelle& t, Wert wert)
 // file can carry it) and the row marked, instead of ending the copy.
 bool wie_gespeichert = false;
 bool zeile_ausserhalb = false;
+QString zeile_grund;   // why, for the first column of the row that met it
+
+// The export's mark of a row holding a value its record cannot: the first column and its reason.
+void ausserhalb_merken(const Spalte& s, bool zu_gross)
+{
+    if (zeile_ausserhalb) return;
+    zeile_ausserhalb = true;
+    fehlspalte = s.name;
+    zeile_grund = zu_gross ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
+                           : QStringLiteral(" enthält keine Zahl (Typen unverträglich)");
+}
 
 // A 16-bit column's number as the record holds it. Beyond 16 bits the copy stops: a wrapped
 // value would be shown and saved back as another number.
@@ -90,8 +101,7 @@ bool passt_in_spalte(const Spalte& s, long long z)
     if (Zahl_passt(s, z)) return true;
     ueberlauf = true;
     if (!wie_gespeichert) return false;
-    if (!zeile_ausserhalb) fehlspalte = s.name;
-    zeile_ausserhalb = true;
+    ausserhalb_merken(s, true);
     return true;
 }
 
@@ -108,7 +118,13 @@ bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
         }
         bool ok = false;
         const double z = v.toDouble(&ok);
-        if (!ok || !std::isfinite(z)) return false;
+        if (!ok || !std::isfinite(z)) {
+            if (!wie_gespeichert) return false;
+            // The export writes what is stored; the import refuses it, naming the line.
+            ausserhalb_merken(s, false);
+            feld += v.toString();
+            break;
+        }
         if (s.art == Art::Zahl && (std::fabs(z) > 4e18 || !passt_in_spalte(s, std::llround(z)))) return false;
         if (s.art == Art::Zahl) feld += QString::number(std::llround(z));
         else feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -917,8 +933,7 @@ bool Exportieren(const Tabelle& t)
         if (zeile_ausserhalb) {
             const QString name = schnell ? zeile_benennen(t, [&](int k) { return direkt.wert(k); })
                                          : zeile_benennen(t, [&](int k) { return Recordset_Haupt.wert(k); });
-            const QString meldung = name + QStringLiteral(": Die Spalte ") + fehlspalte
-                                    + QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)");
+            const QString meldung = name + QStringLiteral(": Die Spalte ") + fehlspalte + zeile_grund;
             Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben"));
             if (ausserhalb++ == 0) erste = meldung;
         }

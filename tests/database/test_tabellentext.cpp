@@ -220,12 +220,19 @@ TEST_F(Textdatei, ExportGleichtDerZeilenkopieBytegenau)
     EXPECT_TRUE(bytes(Pfad(t)).startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(bytes(Pfad(t)), bytes(vergleich));
 
-    // A number column holding a text that is no number stops the export, as the row copy does.
+    // A number column holding a text that is no number: the row copy stops, while the export
+    // writes the row as it is stored and names it once, so that no earlier file stays behind to
+    // be imported as the current one.
     ausfuehren(QStringLiteral("UPDATE Gemischt SET Nr = 'zwölf' WHERE rowid = 2"));
     EXPECT_EQ(referenz(), QStringList{QStringLiteral("keine Zahl")});
-    EXPECT_FALSE(Exportieren(t));
+    Module1::Fehler_Zaehler = 0;
+    EXPECT_TRUE(Exportieren(t));
+    EXPECT_EQ(Zeilen_Zaehler, zeilen.size());
+    EXPECT_TRUE(bytes(Pfad(t)).contains("\r\n;zw\xC3\xB6lf;")) << bytes(Pfad(t)).toStdString();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("enthält keine Zahl")));
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Tabelle Gemischt, Nr zwölf: Die Spalte Nr enthält keine Zahl (Typen unverträglich)")))
+        << meldungen[0].text.toStdString();
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
 }
 
 TEST_F(Textdatei, LeereTabelleGibtLeereDatei)
