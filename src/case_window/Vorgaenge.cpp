@@ -119,7 +119,7 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* jetzt) {
         if ((alt && (alt == this || isAncestorOf(alt))) || ohne_feld(jetzt)) Fokus_halten();
     });
-    Module1::Vorgang_Speicherfrage = [this] { Speicherfrage(); };
+    Module1::Vorgang_Speicherfrage = [this] { return Speicherfrage(); };
     Form_Load();
 }
 
@@ -342,10 +342,10 @@ void Vorgaenge::verbinden()
                     Combo_Click(seite, i);
                 });
             }
-        } else if (const int seite = Seite(n, "Check"); seite >= 3) {
+        } else if (const int seite = Seite(n, "Check"); seite >= 2) {
             // A tick set by the program counts as a change, as the user's does.
             connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, this, [] { Daten_geaendert = true; });
-        } else if (const int seite = Seite(n, "Option"); seite >= 3 && (seite <= 6 || seite == 8)) {
+        } else if (const int seite = Seite(n, "Option"); seite >= 3) {
             connect(static_cast<QRadioButton*>(w), &QRadioButton::toggled, this, [](bool an) {
                 if (an) Daten_geaendert = true;
             });
@@ -553,11 +553,21 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
             // Keys the window answered are not the field's: they must not reach the window twice.
             return shift == 0 && (Fenstertaste(code) || code == 115);
         }
-        // Leaving for another program or a popup, or the window closing, is no leaving of the field.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        auto* w = static_cast<QWidget*>(o);
+        if (t == QEvent::FocusOut) {
+            // The focus goes out of the window (its frame, another window of the work area):
+            // when it comes back to this field, the clerk goes on where the cursor stood.
+            QWidget* neu = QApplication::focusWidget();
+            rueckkehr_feld_ = (!neu || !isAncestorOf(neu)) ? w : nullptr;
+        }
+        const bool zurueck = t == QEvent::FocusIn && rueckkehr_feld_ == w && grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason;
+        if (t == QEvent::FocusIn) rueckkehr_feld_ = nullptr;
+        // Leaving for another program or a popup, or the window closing, is no leaving of the field.
         if (abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
         if (t == QEvent::FocusIn) {
-            Text_GotFocus(seite, i);
+            // Coming back selects nothing, so that the next key cannot wipe the field's text.
+            if (!zurueck) Text_GotFocus(seite, i);
         } else {
             verlassen_durch_ = grund;
             Text_LostFocus(seite, i);

@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCalendarWidget;
 class QMdiSubWindow;
@@ -287,6 +289,25 @@ private:
     void Anlagen_Listen_fuellen();
     // Selects and so loads the first entry of a number list.
     void erste_waehlen(int seite, int i);
+    // Before a number list's pick is loaded: the save question when typed changes stand. False
+    // (the list back on the entry shown) when the clerk stays with them or their save failed.
+    bool Pick_bestaetigt(int seite, int i);
+    // What an installation page's fields hold, to be put back after the page was written.
+    struct Seitenstand {
+        std::vector<std::pair<int, QString>> texte;
+        std::vector<std::pair<int, bool>> haken, optionen;
+    };
+    Seitenstand Seitenstand_merken(int seite) const;
+    void Seitenstand_setzen(int seite, const Seitenstand& st);
+    // > 0 while the program itself selects an entry of a number list: no clerk's pick.
+    int programm_waehlt_ = 0;
+    struct Programmwahl {
+        explicit Programmwahl(int& z) : z_(z) { ++z_; }
+        ~Programmwahl() { --z_; }
+        Programmwahl(const Programmwahl&) = delete;
+        Programmwahl& operator=(const Programmwahl&) = delete;
+        int& z_;
+    };
     // Gives the window itself the focus, once the running step has ended, when no field of it
     // can hold the focus any more and the window is still the clerk's.
     void Fokus_halten();
@@ -336,4 +357,6 @@ private:
     Qt::FocusReason verlassen_durch_ = Qt::OtherFocusReason;
     // The last save stopped at a field and put the focus there.
     bool feld_abgelehnt_ = false;
+    // The field the focus left the window from, until the focus enters a field again.
+    QPointer<QWidget> rueckkehr_feld_;
 };

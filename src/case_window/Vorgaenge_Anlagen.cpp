@@ -64,10 +64,33 @@ void Vorgaenge::Fokus_spaeter(QWidget* feld, int markieren_ab)
 
 // ---- Number lists and loaders ----
 
+bool Vorgaenge::Pick_bestaetigt(int seite, int i)
+{
+    // A clerk's pick replaces the fields of the installation (or chamber) shown, whichever entry
+    // is picked: what was typed is settled first, with that entry shown, as its save reads it.
+    if (programm_waehlt_ > 0 || Module1::Maske_fuellen || !Bearbeiten() || !Daten_geaendert) return true;
+    Anlagen::Seite* s = Anlagenseite(seite);
+    QComboBox* liste = Combo(seite, i);
+    const int neu = liste->currentIndex();
+    const int alt = s ? s->Letzte_Position[i] : neu;
+    const bool zeigen = alt != neu && alt >= 0 && alt < liste->count();
+    if (zeigen) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(alt);
+    }
+    if (!Speicherfrage()) return false;
+    if (zeigen) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(neu);
+    }
+    return true;
+}
+
 void Vorgaenge::erste_waehlen(int seite, int i)
 {
     QComboBox* liste = Combo(seite, i);
     if (liste->count() == 0) return;
+    const Programmwahl wahl(programm_waehlt_);
     // Selecting the first entry loads it, as a pick does; a list filled with its signals
     // blocked already stands there and is loaded directly.
     if (liste->currentIndex() == 0) Combo_Click(seite, i);
@@ -97,6 +120,7 @@ void Vorgaenge::Anlagen_Listen_fuellen()
 void Vorgaenge::Combo_Click(int seite, int i)
 {
     if (Liste_sperren) return;
+    if (!Pick_bestaetigt(seite, i)) return;
     if (i == 0) Laden_Anlage(seite);
     else if (i == 1) Laden_Kind(seite);
     Daten_geaendert = false;
@@ -118,6 +142,7 @@ void Vorgaenge::Laden_Anlage(int seite)
         // Back to the entry last shown; a missing entry there ends here, as its position does
         // not change again.
         const int zurueck = s->Letzte_Position[0];
+        const Programmwahl wahl(programm_waehlt_);
         if (liste->count() > 0 && zurueck != liste->currentIndex() && zurueck < liste->count()) liste->setCurrentIndex(zurueck);
         return;
     }
@@ -173,6 +198,7 @@ void Vorgaenge::Laden_Kind(int seite)
     if (g == Anlagen::Gelesen::Fehlt) {
         Meldung_anzeigen(t.kind_fehlt, 16, t.kind_fehlt_titel, 0);
         const int zurueck = s->Letzte_Position[1];
+        const Programmwahl wahl(programm_waehlt_);
         if (kinder->count() > 0 && zurueck != kinder->currentIndex() && zurueck < kinder->count()) kinder->setCurrentIndex(zurueck);
         return;
     }

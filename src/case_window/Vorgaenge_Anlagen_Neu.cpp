@@ -8,9 +8,11 @@
 #include "inspections/Ueberpruefung.h"
 #include "platform/Registerkarte.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -50,8 +52,11 @@ void Vorgaenge::Medium1_neu_Click(int k)
     }
     Anlagen::Seite* s = Anlagenseite(k);
     if (!s) return;
-    // What was typed into the installation shown is settled before another one is shown.
-    if (!Speicherfrage()) return;
+    // A page without an installation holds what was typed for none yet: it is kept for the new
+    // one, and stays marked until that is saved. Otherwise what was typed into the installation
+    // shown is settled before another one is shown.
+    const bool fuer_neue = Combo(k, 0)->count() == 0 && Bearbeiten() && Daten_geaendert;
+    if (!fuer_neue && !Speicherfrage()) return;
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     Meldung_Text = t.neu_frage;
@@ -73,8 +78,16 @@ void Vorgaenge::Medium1_neu_Click(int k)
             Meldung_Stil = 16;
             Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
         } else {
+            const Seitenstand getippt = fuer_neue ? Seitenstand_merken(k) : Seitenstand{};
             // Selecting the installation lists and selects its stored first chamber or medium.
-            anhaengen_und_waehlen(Combo(k, 0), *nr);
+            {
+                const Programmwahl wahl(programm_waehlt_);
+                anhaengen_und_waehlen(Combo(k, 0), *nr);
+            }
+            if (fuer_neue) {
+                Seitenstand_setzen(k, getippt);
+                Daten_geaendert = true;
+            }
             if (s->hat_kinder() && !knr) {
                 Meldung_anzeigen(t.kind_neu_fehler + QStringLiteral("\r(Keine Schreibberechtigung ?)"), 16,
                                  Meldung_Titel, 0);
@@ -83,6 +96,27 @@ void Vorgaenge::Medium1_neu_Click(int k)
     }
     Laden_Ueberblick();
     Fehler_Zaehler = 0;
+}
+
+Vorgaenge::Seitenstand Vorgaenge::Seitenstand_merken(int seite) const
+{
+    Seitenstand st;
+    const QString n = QString::number(seite);
+    for (int i : s_.indizes(QStringLiteral("Text") + n)) st.texte.emplace_back(i, Textfeld::Text(feld(seite, i)));
+    for (int i : s_.indizes(QStringLiteral("Check") + n)) st.haken.emplace_back(i, Check(seite, i)->isChecked());
+    for (int i : s_.indizes(QStringLiteral("Option") + n)) st.optionen.emplace_back(i, Option(seite, i)->isChecked());
+    return st;
+}
+
+void Vorgaenge::Seitenstand_setzen(int seite, const Seitenstand& st)
+{
+    const bool fuellen = Module1::Maske_fuellen;
+    Module1::Maske_fuellen = true;
+    for (const auto& [i, text] : st.texte) Textfeld::Text_setzen(feld(seite, i), text);
+    for (const auto& [i, an] : st.haken) Check(seite, i)->setChecked(an);
+    for (const auto& [i, an] : st.optionen)
+        if (an) Option(seite, i)->setChecked(true);
+    Module1::Maske_fuellen = fuellen;
 }
 
 void Vorgaenge::Medium2_neu_Click(int k)
@@ -198,6 +232,7 @@ void Vorgaenge::Medium2_del_Click(int k)
             kinder->removeItem(kinder->currentIndex());
             kinder->setCurrentIndex(-1);
         }
+        const Programmwahl wahl(programm_waehlt_);
         kinder->setCurrentIndex(0);
         LabelCombo(k, 1)->setText(QStringLiteral(" / ") + QString::number(kinder->count()));
         if (Fehler_Zaehler == 0) Meldung_anzeigen(Meldung_Text, 64, Meldung_Titel, 0);

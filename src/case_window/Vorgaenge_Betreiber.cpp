@@ -159,7 +159,7 @@ bool Vorgaenge::Maske_lesen_Standort()
             Textfeld::Text_setzen(Text2(1), s.LagerStr.getrimmt());
             Textfeld::Text_setzen(Text2(2), s.LagerHNr.getrimmt());
             Maske_fuellen = false;
-            Daten_geaendert = false;
+            // The taken-over address is not stored yet: the changes stay marked until the save succeeds.
         }
     }
     return true;

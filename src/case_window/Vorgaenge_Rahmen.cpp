@@ -144,9 +144,11 @@ bool Vorgaenge::Maske_loeschen(int16_t& modus)
 
 void Vorgaenge::Maske_bearbeiten(int16_t an)
 {
-    Daten_geaendert = false;
     // Edit mode is a write path: a read-only user stays in read mode.
     const bool ein = an != 0 && Module1::Nur_Lesen != 1;
+    // Staying in edit mode replaces nothing: what was typed stays marked. The roads that leave
+    // edit mode ask first.
+    if (!ein || !Bearbeiten()) Daten_geaendert = false;
     auto rahmen = [&](int seite, std::initializer_list<int> indizes) {
         for (int i : indizes) Frame(seite, i)->setEnabled(ein);
     };

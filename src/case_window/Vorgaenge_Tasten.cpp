@@ -76,10 +76,14 @@ void Vorgaenge::Image0_Click(int index)
         if (Datenbank::Nur_Lesezugriff()) return;
         Maske_speichern();
         break;
-    case 5:
+    case 5: {
         if (Datenbank::Nur_Lesezugriff()) return;
-        Maske_bearbeiten(F4_Fenster1(0)->isHidden() ? -1 : 0);
+        const bool aus = !F4_Fenster1(0)->isHidden();
+        // Read mode leaves the typed changes unsaved: they are settled first.
+        if (aus && !Speicherfrage()) return;
+        Maske_bearbeiten(aus ? 0 : -1);
         break;
+    }
     case 6:
         if (Datenbank::Nur_Lesezugriff()) return;
         if (!Maske_loeschen(1)) return;

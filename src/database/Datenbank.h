@@ -146,6 +146,9 @@ QString Leeren_Text(const QString& tabelle);      // the statement that empties 
 // back otherwise. Inside another open transaction it joins it: the outer one commits, and this
 // part sets a mark (a savepoint), so that a part that fails alone can be taken back on its own.
 // On the embedded database the outermost takes the write lock at its start (BEGIN IMMEDIATE).
+// While a job lets the program's events run inside its open transaction
+// (Module1::Ereignisse_im_Lauf), a guard begun meanwhile does not begin and every write
+// statement is refused with a message: another window's save must not join the job's work.
 // While the outermost lives, the protocol file stays open.
 class Transaktion {
 public:
@@ -175,6 +178,8 @@ public:
 private:
     bool eigene_ = false;
     bool offen_ = false;
+    // Begun by another window while a job lets events run inside its transaction: refused.
+    bool fremd_ = false;
     int tiefe_ = 0;
     QSqlError fehler_;
 };

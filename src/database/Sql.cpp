@@ -28,8 +28,24 @@ QSqlError keine_verbindung()
                      QSqlError::ConnectionError);
 }
 
+// A job holds its transaction open while it lets the program's events run: a write another
+// window starts meanwhile would join it and go with the job's cancel. It is refused instead.
+bool im_fremden_lauf() { return Module1::Ereignisse_im_Lauf_Tiefe > 0 && transaktion_offen; }
+
+QSqlError lauf_fehler()
+{
+    return QSqlError(QStringLiteral("Veltrana"),
+                     QStringLiteral("Während eine Verarbeitung läuft (z. B. Wiedervorlagen oder Statistik laden), wird nichts "
+                                    "anderes gespeichert. Bitte ihr Ende abwarten oder sie mit Esc abbrechen und dann erneut speichern."),
+                     QSqlError::TransactionError);
+}
+
 bool ohne_transaktion()
 {
+    if (im_fremden_lauf()) {
+        Module1::DB_Fehler_merken(lauf_fehler());
+        return true;
+    }
     if (ohne_beginn.isValid()) {
         Module1::DB_Fehler_merken(ohne_beginn);
         return true;
@@ -99,7 +115,7 @@ bool SQL_einfuegen(bool& konflikt)
 
 bool SQL_versuchen()
 {
-    if (ohne_beginn.isValid()) return false;
+    if (ohne_beginn.isValid() || im_fremden_lauf()) return false;
     const QSqlDatabase db = Verbindung();
     if (!db.isOpen()) return false;
     QSqlQuery q(db);
@@ -247,6 +263,12 @@ std::optional<Module1::Protokoll_Sitzung>& protokoll_sitzung()
 Transaktion::Transaktion()
 {
     tiefe_ = ++transaktion_tiefe;
+    if (tiefe_ > 1 && im_fremden_lauf()) {
+        // Another window's action while a job holds its transaction: it does not begin.
+        fremd_ = true;
+        fehler_ = lauf_fehler();
+        return;
+    }
     if (tiefe_ > 1) {
         // Inside an open transaction a mark is set, so that this part alone can be taken back
         // while the outer one decides what is committed.
@@ -289,6 +311,7 @@ Transaktion::~Transaktion()
 
 bool Transaktion::bestaetigen()
 {
+    if (fremd_) return false;
     if (!offen_) return true;
     offen_ = false;
     if (!eigene_) {
@@ -338,7 +361,11 @@ QSqlError Transaktion::verloren_fehler()
                      QSqlError::TransactionError);
 }
 
-bool Transaktion::begonnen() const { return eigene_ ? offen_ : transaktion_offen; }
+bool Transaktion::begonnen() const
+{
+    if (fremd_) return false;
+    return eigene_ ? offen_ : transaktion_offen;
+}
 
 bool Aktion(const std::function<bool()>& arbeit, int16_t anzeigen)
 {
@@ -356,6 +383,10 @@ bool Aktion(const std::function<bool()>& arbeit, int16_t anzeigen)
 bool Transaktion::bereit()
 {
     if (begonnen()) return true;
+    if (fremd_) {
+        Module1::DB_Fehler_merken(fehler_);
+        return false;
+    }
     // Nested in an outer guard that could not begin: that one has reported it.
     if (!eigene_) return false;
     Module1::DB_Fehler_merken(fehler_.isValid() ? fehler_ : keine_verbindung());

@@ -282,7 +282,7 @@ bool Konvertieren(const Konvertierung& k)
             transaktion.zuruecknehmen();
             return fehlschlag();
         }
-        QCoreApplication::processEvents();
+        Module1::Ereignisse_im_Lauf();
         if (Abbruch_bestaetigt()) {
             if (!transaktion.bestaetigen()) return fehlschlag();
             Recordset_Alt.schliessen();

@@ -573,7 +573,7 @@ void Wiedervorlage::Laden_WVL()
                 grid_->fuellen_beenden();
                 balken_setzen(gelesen);
                 Satzzahl()->setText(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
-                QApplication::processEvents();
+                Module1::Ereignisse_im_Lauf();
                 grid_->fuellen_beginnen();
             }
             if (Module1::Abbruch && abbrechen_gewuenscht()) {

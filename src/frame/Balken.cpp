@@ -49,10 +49,10 @@ QElapsedTimer abgefragt_;
 void ereignisse_verarbeiten()
 {
     if (!abgefragt_.isValid() || abgefragt_.elapsed() >= Abfrageabstand_ms) {
-        QCoreApplication::processEvents();
+        Module1::Ereignisse_im_Lauf();
         abgefragt_.start();
     } else {
-        QCoreApplication::sendPostedEvents();
+        Module1::Ereignisse_im_Lauf(true);
     }
 }
 
@@ -318,6 +318,14 @@ void Balken_schliessen()
         delete b;
     }
     Mauszeiger_warten(false);
+}
+
+void Ereignisse_im_Lauf(bool nur_gesendete)
+{
+    ++Ereignisse_im_Lauf_Tiefe;
+    if (nur_gesendete) QCoreApplication::sendPostedEvents();
+    else QCoreApplication::processEvents();
+    --Ereignisse_im_Lauf_Tiefe;
 }
 
 bool Abbruch_bestaetigt()

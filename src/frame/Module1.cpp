@@ -64,6 +64,7 @@ void Werte_zuruecksetzen()
     Balken_Abschnitt = 0;
     Balken_Abschnitt_Letzter = -1;
     Abbruch = 0;
+    Ereignisse_im_Lauf_Tiefe = 0;
     Import_Satz_Nr = 0;
     Ausgabe_Zeile = 0;
 

@@ -97,6 +97,8 @@ inline std::vector<int16_t> Balken_Abschnitte;
 inline int16_t Balken_Abschnitt = 0;
 inline int16_t Balken_Abschnitt_Letzter = -1;
 inline int16_t Abbruch = 0;          // -1 when Esc was pressed in the progress window
+// > 0 while a job lets the program's events run between its steps (Ereignisse_im_Lauf).
+inline int Ereignisse_im_Lauf_Tiefe = 0;
 inline int32_t Import_Satz_Nr = 0;
 inline int32_t Ausgabe_Zeile = 0;
 
@@ -166,6 +168,11 @@ void Balken_schliessen();
 // The cancel question of long jobs: when Abbruch is set, asks Meldung_Titel + " abbrechen ?",
 // clears Abbruch and answers true when the user confirmed.
 bool Abbruch_bestaetigt();
+// A job's pause between two steps: its bar is painted and Esc reaches it. Whatever another
+// window does meanwhile runs inside this call; the database refuses its writes while the job
+// holds a transaction, so that a later cancel cannot take back what that window said it saved.
+// nur_gesendete delivers only the events posted within the program.
+void Ereignisse_im_Lauf(bool nur_gesendete = false);
 void Fortschritt_setzen(QWidget* fenster, int16_t modus, int32_t max);
 
 // ---- Conversions and input checks ----

@@ -459,8 +459,9 @@ void frmPruefung::Maske_schreiben()
 
 void frmPruefung::Maske_loeschen()
 {
-    // Clearing is not typing: it neither asks for a save nor forgets what was typed before.
-    const bool geaendert = Pruefung_geaendert;
+    // Clearing is not typing. What it empties is dropped: only a date typed into a field it keeps
+    // (notice, hearing, decisive date) stays offered for saving.
+    const bool geaendert = Pruefung_geaendert && Folgedatum_getippt;
     Liste_sperren_ = true;
     for (int i = 1; i <= 8; ++i) Feld_setzen(i, QString());
     CheckNachPruef()->setChecked(false);

@@ -72,6 +72,8 @@ public:
 
     // The window's own changed flag.
     bool Pruefung_geaendert = false;
+    // Typed into a follow-up or decisive date field (which F11 keeps) since the flag was set.
+    bool Folgedatum_getippt = false;
     // The inspection shown or last read back.
     Ueberpruefung::Satz_Ueberpruefung Pruefung_Satz;
 

@@ -84,8 +84,12 @@ void frmPruefung::verbinden()
     for (int i : Zeilenfelder) {
         QLineEdit* e = TextPruef(i);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this] { Pruefung_geaendert = true; });
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!Pruefung_geaendert) Folgedatum_getippt = false;
+            Pruefung_geaendert = true;
+        });
         connect(e, &QLineEdit::textEdited, this, [this, i] {
+            if (i >= 9) Folgedatum_getippt = true;
             // A next date typed by the user is taken as typed.
             if (i == 1) basis_.reset();
             TextPruef_Change(i);

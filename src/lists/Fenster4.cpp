@@ -384,9 +384,10 @@ void Fenster4::Command9_Click()
                                   64, QStringLiteral("Auswahl Filterkriterium"));
         return;
     }
+    // The changes of the case shown are settled first; the list stays open while they stand.
+    if (Module1::Vorgang_Speicherfrage && !Module1::Vorgang_Speicherfrage()) return;
     Module1::Vorgang_gewaehlt = true;
     Zeile_nehmen();
-    if (Module1::Vorgang_Speicherfrage) Module1::Vorgang_Speicherfrage();
 }
 
 void Fenster4::Command2_Click()

@@ -27,9 +27,10 @@ inline int16_t Suche_Seite = 0;           // kind text of the note on decommissi
 inline int32_t Ausgabe_Zeile_max = 0;
 inline std::array<int16_t, 11> Spalten_Breiten{};
 
-// The case window's save question (edit mode and changed data: clear the flag, ask, save on 6).
+// The case window's save question (edit mode and changed data: ask, save on 6). False when
+// the clerk stays with the changes (Esc) or their save failed: no other case may be loaded.
 // The case window sets it while it is loaded; "&Vorgang" calls it.
-inline std::function<void()> Vorgang_Speicherfrage;
+inline std::function<bool()> Vorgang_Speicherfrage;
 // Rebuilds the target list of the protective-measure choice from the ticked rows
 // (argument: Auswahl_Schutz_Ziel). The protective-measure module sets it.
 inline std::function<void(int16_t ziel)> Schutz_Liste_laden;

@@ -148,7 +148,7 @@ void LDSOptionen::LDS_Export()
                                   + satz.Ersetzungen.join(QStringLiteral(", ")));
                 }
             }
-            QCoreApplication::processEvents();
+            Module1::Ereignisse_im_Lauf();
             if (Abbruch) {
                 sanduhr.reset();
                 if (Abbruch_bestaetigt()) {

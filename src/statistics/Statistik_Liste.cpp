@@ -304,7 +304,7 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
                 uhr.restart();
                 Fuellen::an(false);
                 info();
-                QCoreApplication::processEvents();
+                Module1::Ereignisse_im_Lauf();
                 Fuellen::an(true);
             }
             if (Module1::Abbruch && Module1::Abbruch_bestaetigt()) {

@@ -477,7 +477,7 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
             Anzahl_drucken(zeile);
             ++zeilen;
             if (Fortschritt) Fortschritt(++i, n);
-            QCoreApplication::processEvents();
+            Module1::Ereignisse_im_Lauf();
             if (Module1::Abbruch && Module1::Abbruch_bestaetigt()) return false;
         }
         if (Fortschritt && n > 0) Fortschritt(-1, 0);

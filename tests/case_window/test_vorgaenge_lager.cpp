@@ -88,11 +88,14 @@ TEST_F(VorgaengeLager, WaehlenLaedtNeuUndFehlendeZeileFuehrtZurueck)
     EXPECT_EQ(w->Combo3(1)->count(), 0);
     EXPECT_EQ(text(w->Text3(15)), QString());
 
-    // Unsaved changes go with the pick; picking the shown entry again rereads it.
+    // Unsaved changes are settled before a pick; dropped ("Abbrechen"), picking the shown entry
+    // again rereads it.
     tippen(w->Text3(2), QStringLiteral("X-1"));
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
     QApplication::processEvents();
+    antworten({7});
     w->Combo3(0)->activated(2);
+    EXPECT_EQ(gezeigt(), QStringList({"Sollen die Lagerbehälter - Daten gespeichert werden ?"}));
     EXPECT_EQ(text(w->Text3(2)), QString());
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 

@@ -70,11 +70,14 @@ TEST_F(VorgaengeLesefehler, HBVMitZuGrosserPrueffristBleibtGanz)
         << protokoll().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 
-    // Once the row holds a value the page can read, picking it shows it and F8 saves the change.
+    // Once the row holds a value the page can read, picking it (the unsaved typing dropped with
+    // "Abbrechen") shows it and F8 saves the change.
     sql(QStringLiteral("UPDATE HBVAnlagen SET Prüffrist = 12"));
     meldungen.clear();
+    antworten({7});
     w->Combo5(0)->activated(0);
-    EXPECT_TRUE(meldungen.empty());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Sollen die "))) << meldungen[0].text.toStdString();
     EXPECT_EQ(text(w->Text5(1)), QStringLiteral("Galvanik"));
     tippen(w->Text5(2), QStringLiteral("Neu AG"));
     EXPECT_EQ(f8(), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));

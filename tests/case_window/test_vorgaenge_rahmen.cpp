@@ -122,11 +122,11 @@ TEST_F(VorgaengeRahmen, F7SchaltetEinDasBildSchaltetUm)
     QTest::mouseClick(w->Image0(5), Qt::LeftButton);
     EXPECT_TRUE(w->Bearbeiten());
 
-    // A switch drops the change mark; the typed text stays.
+    // F7 in edit mode replaces nothing: the change mark and the typed text stay.
     tippen(w->Text1(4), QStringLiteral("Eva"));
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
     QTest::keyClick(w->Text1(4), Qt::Key_F7);
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
     EXPECT_EQ(text(w->Text1(4)), QStringLiteral("Eva"));
     EXPECT_TRUE(meldungen.empty());
 }
@@ -144,8 +144,8 @@ TEST_F(VorgaengeRahmen, AenderungenDurchProgrammUndNutzerMarkieren)
         {[this] { w->Option3(5)->setChecked(true); }, true, "tank option set by the program"},
         {[this] { w->Option6(1)->setChecked(true); }, true, "pipeline option"},
         {[this] { w->Check3(1)->setChecked(true); }, true, "tank box"},
-        {[this] { w->Check2(0)->setChecked(true); }, false, "site box"},
-        {[this] { w->Option7(0)->setChecked(true); }, false, "separator option"},
+        {[this] { w->Check2(0)->setChecked(true); }, true, "site box"},
+        {[this] { w->Option7(0)->setChecked(true); }, true, "separator option"},
         {[this] { Textfeld::Text_setzen(w->Text2(7), QStringLiteral("12/3")); }, true, "site field set by the program"},
         {[this] { Textfeld::Text_setzen(w->Text0(2), QStringLiteral("Amt")); }, false, "header field"},
         {[this] { Textfeld::Text_setzen(w->Text5(20), QStringLiteral("Notiz")); }, true, "installation remark"},

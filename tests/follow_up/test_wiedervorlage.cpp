@@ -10,6 +10,7 @@
 #include "printing/Drucker.h"
 #include "printing/Pdf_Hilfen.h"
 #include "support/Dateigrenze.h"
+#include "support/Tastatur.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -729,3 +730,61 @@ TEST_F(WiedervorlageTest, UnlesbareAnlageWirdGenanntDieAnderenLaufen)
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL WHERE WVL_MediumNr = 1 OR WVL_Prüffrist <> 24")), QStringList({"0"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList({"12"}));
 }
+
+namespace {
+
+// A save the clerk starts in the case window while the run lets events through (its bar, Esc)
+// is refused with a message and writes nothing; the typing stays marked. The run's cancel then
+// takes back only the run's own work, and the same save afterwards stands.
+TEST_F(WiedervorlageTest, SpeichernWaehrendDesLaufsWirdAbgelehntUndNichtZurueckgenommen)
+{
+    anlage(QLatin1Char('H'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2031"));
+    for (int m = 1; m <= 3; ++m) anlage(QLatin1Char('L'), AZ2, 2, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    // Each raise takes its time, so that the run lets events through between its rows.
+    sql(QStringLiteral("CREATE TRIGGER langsam AFTER UPDATE ON ") + tabelle(QLatin1Char('L'))
+        + QStringLiteral(" BEGIN SELECT COUNT(*) FROM sqlite_master a, sqlite_master b, sqlite_master c, sqlite_master d; END"));
+
+    fall_bearbeiten();
+    w->SSTab1()->Tab_setzen(4);
+    ASSERT_EQ(w->Combo5(0)->currentText(), QStringLiteral("1"));
+    Wiedervorlage* lauf = oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    meldungen.clear();
+
+    bool im_lauf = false;
+    QTimer::singleShot(0, [&] {
+        im_lauf = Datenbank::Transaktion::laeuft();
+        // The offscreen platform gives the activation only when asked.
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->Text5(2)->setFocus();
+        Textfeld::Markieren(w->Text5(2), 0);
+        tasten(QApplication::focusWidget(), QStringLiteral("Neubau"));
+        Tastatur::Taste(Qt::Key_F8);
+        // Esc in the run window, confirmed with the answerer's first button.
+        Module1::Abbruch = -1;
+    });
+    ok();
+    EXPECT_TRUE(im_lauf);
+    const QStringList texte = gezeigt();
+    const QString alle = texte.join(QLatin1Char('\n'));
+    EXPECT_TRUE(alle.contains(QStringLiteral("Während eine Verarbeitung läuft"))) << alle.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("HBV-Anlage Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"))) << alle.toStdString();
+    EXPECT_FALSE(alle.contains(QStringLiteral("gespeichert !\n")) || alle.endsWith(QStringLiteral(" gespeichert !")));
+    EXPECT_EQ(lauf->Satzzahl()->text(), QStringLiteral("Wiedervorlagen laden abgebrochen !"));
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ2, 2, 1), QStringLiteral("Mahnung|01.12.2026|"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM ") + tabelle(QLatin1Char('H'))), QStringList({"Hersteller"}));
+    EXPECT_EQ(text(w->Text5(2)), QStringLiteral("Neubau"));
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+
+    // After the run the same save stands.
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->Text5(2)->setFocus();
+    Tastatur::Taste(Qt::Key_F8);
+    EXPECT_EQ(gezeigt().value(0), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM ") + tabelle(QLatin1Char('H'))), QStringList({"Neubau"}));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+}
+
+} // namespace

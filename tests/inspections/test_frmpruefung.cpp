@@ -608,6 +608,31 @@ TEST_F(frmPruefungTest, SchliessenMitAlleUndNichtsMarkiertBleibtOffen)
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("Prüfer")), QStringList{QStringLiteral("Meier")});
 }
 
+// F11 empties what was typed: another tank then asks nothing and stores no empty inspection.
+// A date typed into a field F11 keeps stays offered for saving.
+TEST_F(frmPruefungTest, F11LaesstNichtsZumSpeichern)
+{
+    tank(1, 12);
+    tank(2, 12);
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    tippen(p->TextPruef(2), QStringLiteral("Schulze"));
+    ASSERT_TRUE(p->Pruefung_geaendert);
+    taste(p->TextPruef(2), Qt::Key_F11);
+    EXPECT_TRUE(p->Feld(2).isEmpty());
+    EXPECT_FALSE(p->Pruefung_geaendert);
+    meldungen.clear();
+    klicken(p->List1(), QStringLiteral("2"));
+    EXPECT_TRUE(gezeigt().isEmpty());
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Überprüfung")), QStringList({"0"}));
+
+    tippen(p->TextPruef(2), QStringLiteral("Schulze"));
+    tippen(p->TextPruef(9), QStringLiteral("01.04.2025"));
+    taste(p->TextPruef(2), Qt::Key_F11);
+    EXPECT_EQ(p->Feld(9), QStringLiteral("01.04.2025"));
+    EXPECT_TRUE(p->Pruefung_geaendert);
+}
+
 } // namespace
 
 namespace {

@@ -267,22 +267,31 @@ TEST_F(Fenster4Test, OkOrVorgangWithoutADataRowAsksForADoubleClickAndStaysOpen)
     }
 }
 
-TEST_F(Fenster4Test, VorgangTakesTheRowThenOffersToSaveTheCase)
+// The case shown is settled before the row is taken: while its changes stand (Esc, a failed
+// save), the list stays open and no case is chosen.
+TEST_F(Fenster4Test, VorgangOffersToSaveTheCaseFirstAndTakesTheRowOnlyWhenSettled)
 {
-    bool gefragt = false;
-    Module1::Vorgang_Speicherfrage = [&] {
-        gefragt = true;
-        EXPECT_TRUE(Module1::Vorgang_gewaehlt);
-        EXPECT_EQ(Module1::Auswahl_Status, 1);
-    };
-    Fenster4* f = liste();
-    f->Command9()->show();
-    zelle_klicken(f, 5, 1);
-    QTest::mouseClick(f->Command9(), Qt::LeftButton);
-    EXPECT_TRUE(gefragt);
-    EXPECT_TRUE(Module1::Vorgang_gewaehlt);
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(f->CursorPos(1), QStringLiteral("Abensberg"));
+    for (const bool erledigt : {false, true}) {
+        SCOPED_TRACE(erledigt);
+        bool gefragt = false;
+        Module1::Vorgang_Speicherfrage = [&] {
+            gefragt = true;
+            EXPECT_FALSE(Module1::Vorgang_gewaehlt);
+            return erledigt;
+        };
+        Fenster4* f = liste();
+        f->Command9()->show();
+        zelle_klicken(f, 5, 1);
+        QTest::mouseClick(f->Command9(), Qt::LeftButton);
+        EXPECT_TRUE(gefragt);
+        EXPECT_EQ(Module1::Vorgang_gewaehlt, erledigt);
+        EXPECT_EQ(f->isVisible(), !erledigt);
+        EXPECT_EQ(Module1::Auswahl_Status, erledigt ? 1 : 0);
+        if (erledigt) EXPECT_EQ(f->CursorPos(1), QStringLiteral("Abensberg"));
+        Fenster4::Entladen();
+        Module1::Vorgang_gewaehlt = false;
+        Module1::Auswahl_Status = 0;
+    }
 }
 
 TEST_F(Fenster4Test, MultipleChoiceTicksByDoubleClickAndOkRebuildsTheTargetList)
