@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 #include <array>
 #include <cmath>
 
@@ -128,6 +130,10 @@ Druckfenster::Druckfenster() : QWidget(Fensterregister::Hauptfenster, Qt::Window
     setWindowTitle(QStringLiteral("Auswertungen "));
     setWindowIcon(Fensterregister::Programmsymbol());
     Grafik()->setVisible(Statistik::Statistik_Anzeige == 0);
+    // A window of its own beside the main window, not held above it: a case opened from the list
+    // comes to the front in the main window. That is undone only before the first showing.
+    create();
+    if (QWindow* w = windowHandle()) w->setTransientParent(nullptr);
 }
 
 Druckfenster::~Druckfenster()
@@ -383,6 +389,20 @@ void Druckfenster::Grafik_Click()
     // The chart takes the whole screen, as the report it shows.
     c->showMaximized();
     c->raise();
+}
+
+void Druckfenster::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A larger window (maximised) gives its room to the grids: both as wide as the window, the
+    // result grid down to the buttons, which stay under it.
+    const int rand = twips_zu_pixel(120);
+    const int breite = std::max(twips_zu_pixel(Breite), width() - 2 * rand);
+    grid0_->resize(breite, grid0_->height());
+    const int knopf_oben = std::max(grid_->y() + twips_zu_pixel(1000), height() - Command1(0)->height() - twips_zu_pixel(180));
+    grid_->resize(breite, knopf_oben - rand - grid_->y());
+    for (int i = 0; i < 5; ++i) Command1(i)->move(Command1(i)->x(), knopf_oben);
+    Grafik()->move(Grafik()->x(), knopf_oben);
 }
 
 void Druckfenster::keyPressEvent(QKeyEvent* e)

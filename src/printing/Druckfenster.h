@@ -50,6 +50,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend void Kopfzeile_schreiben(Druckfenster* f, int zeile, int spalte, int ausrichtung, const QString& text, int breite);

@@ -777,6 +777,31 @@ TEST_F(Datenblaetter_Test, ARowTallerThanAPageGoesOnOverThePages)
     EXPECT_EQ(pdf_text(jobs_[0]).count(QStringLiteral("Prüfer Anton")), 1);
 }
 
+// A word longer than its column and a path without a blank are broken inside the word where
+// the line is full: read back from the PDF, every character is there, in order, and every line
+// stays inside the cell.
+TEST_F(Datenblaetter_Test, AWordLongerThanItsColumnBreaksInsideTheWordAndKeepsEveryCharacter)
+{
+    const std::vector<Langer_Text> texte = lange_texte(160, 150);
+    tank(1, 60);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [&](Ueberpruefung::Satz_Ueberpruefung& s) {
+        s.Empfehlung = texte[0].text;
+        s.Maengeltext = texte[1].text;
+    });
+    frmPruefung* f = oeffnen_von(2, 1);
+    ASSERT_NE(f, nullptr);
+    taste(f->List1(), Qt::Key_F10);
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
+    auf_pdf_umleiten();
+    drucken(p);
+    ASSERT_EQ(jobs_.size(), 1);
+    // The text column's width in points; the text stands 2 points inside its left edge.
+    const double spalte = Datenblatt::Spaltenbreite(p->Grid1(), 2) / 20.0;
+    ASSERT_GT(spalte, 0);
+    for (const Langer_Text& t : texte) ganz_in_der_zelle(jobs_[0], t, spalte - 2);
+}
+
 TEST_F(Datenblaetter_Test, APageRangeOutsideTheSheetSaysSoAndPrintsNothing)
 {
     fall();

@@ -341,6 +341,34 @@ TEST_F(DruckTest, PrintingPutsTheCriteriaInEveryPageHeaderOneJobPerCopy)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// A word longer than its column and a path without a blank, printed from the report window:
+// broken inside the word where the line is full, every character read back from the PDF in
+// order, every line inside its cell.
+TEST_F(DruckTest, AWordLongerThanItsColumnPrintsWholeInsideTheCell)
+{
+    const std::vector<Langer_Text> texte = lange_texte(160, 150);
+    Druckfenster* f = Druckfenster::Instanz();
+    f->Drucken_UeberSchrift(nullptr, QStringLiteral("Mängel"));
+    f->Drucken_Beschriftung(1, QStringLiteral("Anlage"), 10);
+    f->Drucken_Beschriftung(2, QStringLiteral("Mängeltext"), 30);
+    for (const Langer_Text& t : texte) {
+        f->Drucken_Inhalt(1, 1, QStringLiteral("Tank"));
+        f->Drucken_Inhalt(2, 1, t.text);
+        ++Module1::Ausgabe_Zeile;
+    }
+    f->show();
+    auf_pdf_umleiten();
+    standard_dialog(1);
+    QTest::mouseClick(f->Command1(1), Qt::LeftButton);
+    const QStringList l = gedruckt();
+    ASSERT_EQ(l.size(), 1);
+    // The column's width in points (the list fits the page, so it is not scaled); the text
+    // stands 3 pixels inside the cell's left edge.
+    const double spalte = f->Grid()->columnWidth(2) * 72.0 / 96.0;
+    ASSERT_GT(spalte, 0);
+    for (const Langer_Text& t : texte) ganz_in_der_zelle(l[0], t, spalte - 2.25);
+}
+
 // While the report prints, the question "Ausgabe Abbrechen ?" stops it after the page in hand,
 // and no further copy starts.
 TEST_F(DruckTest, PrintStopsAtTheQuestionAfterTheCurrentPage)
