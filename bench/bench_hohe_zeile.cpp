@@ -98,7 +98,10 @@ Messung referenz(const QString& text)
     f.setPixelSize(100);
     p.setFont(f);
     const QRectF flaeche(QPointF(), drucker.pageLayout().paintRectPixels(drucker.resolution()).size() / massstab);
+    // The inspection sheet's text column: 55 characters at the sheets' 10 points.
     Datenblatt::Blatt blatt;
+    Drucker::Druck_Einstellungen(blatt);
+    blatt.spalten_setzen(2);
     blatt.breite_setzen(2, 55);
     const double breite = Datenblatt::Spaltenbreite(blatt, 2) / 2.0 - 40;
     QTextOption o;
@@ -106,7 +109,7 @@ Messung referenz(const QString& text)
     int seiten = 1;
     double y = 0;
     for (const QString& absatz : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(absatz, f, &drucker);
+        QTextLayout layout(absatz, f);
         layout.setTextOption(o);
         layout.beginLayout();
         for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) l.setLineWidth(breite);
