@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QPrinter;
 
@@ -32,6 +33,10 @@ public:
     void Drucken_Inhalt(int16_t spalte, int16_t zellart, const QString& text);
     void Drucken();
     void Form_Optionen();
+
+    // Widens each result column that is narrower than its longest text to that text, left to
+    // right while the grid has room for it.
+    void Spalten_einpassen();
 
     // Sorts the data rows by a column; a total row "Gesamt" stays last.
     void Sortieren(int spalte, bool aufsteigend);
@@ -69,6 +74,8 @@ private:
     Plattform::Tabelle* grid0_ = nullptr;
     Plattform::Tabelle* grid_ = nullptr;
     int kopfzeilen_ = 0;
+    std::vector<QString> laengste_;   // by column: the longest line written, header included
+    int zeilen_je_reihe_ = 1;          // the most lines a cell of the report holds
 };
 
 namespace Drucker {
