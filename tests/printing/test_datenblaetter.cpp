@@ -439,6 +439,35 @@ TEST_F(Datenblaetter_Test, HeaderFooterAndLabelsOfEverySheet)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/r \\d\\d\\.\\d\\d\\.\\d{4}/n")).match(b.kopf.Text()).hasMatch()) << b.kopf.Text().toStdString();
 }
 
+// A label wider than its cell is printed whole (set smaller), never cut at the cell's edge.
+TEST_F(Datenblaetter_Test, EveryLabelIsPrintedWhole)
+{
+    fall();
+    Datenblatt::Blatt b;
+    Datenblatt::Beschriftungen l;
+    ASSERT_TRUE(Datenblaetter::Bauen(QStringLiteral("Lagerbehälter"), fall_1234(), b, l));
+    QPrinter drucker(QPrinter::HighResolution);
+    Datenblatt::Drucker_einrichten(b, drucker);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = ordner() + QStringLiteral("/tank.pdf");
+    drucker.setOutputFileName(pdf);
+    ASSERT_TRUE(Datenblatt::Malen(b, drucker));
+    const QString text = pdf_text(pdf);
+    for (const char* label : {"Wassergefährdungsklasse", "Schutzvorkehrungen Rohrleitung", "Kammer-Inhalt.", "Rauminhalt"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << "\n" << text.toStdString();
+    // The class heads the last column: it ends inside the sheet's right edge, not beyond it.
+    double rechts = b.einstellungen.rand_links / 20.0;
+    for (int s = 1; s <= b.spalten(); ++s) rechts += Datenblatt::Spaltenbreite(b, s) / 20.0;
+    double hoehe = 0;
+    int gefunden = 0;
+    for (const Wort& w : pdf_woerter(pdf, 1, &hoehe))
+        if (w.text == QStringLiteral("Wassergefährdungsklasse")) {
+            ++gefunden;
+            EXPECT_LE(w.rechts, rechts);
+        }
+    EXPECT_GE(gefunden, 1);
+}
+
 TEST_F(Datenblaetter_Test, StoredMeasureListEntersTheStatementOnlyAsNumbers)
 {
     massnahme(90, "Kathodenschutz");
