@@ -13,6 +13,7 @@
 #include "printing/frmDrucker.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
@@ -331,6 +332,17 @@ void frmPreview::zentrieren()
     QRect r(QPoint(), rahmen->frameGeometry().size());
     r.moveCenter(mitte);
     rahmen->move(Plattform::Im_Platz(r, platz).topLeft());
+}
+
+void frmPreview::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    // A preview in a window of its own hands the keyboard back to the window that opened it
+    // (the inspection window), not to the main window under both.
+    if (e->isAccepted() && isWindow() && oeffner_ && oeffner_->isVisible()) {
+        oeffner_->window()->raise();
+        oeffner_->window()->activateWindow();
+    }
 }
 
 void frmPreview::resizeEvent(QResizeEvent* e)

@@ -109,7 +109,11 @@ TEST_F(Fensterfolge, DieDruckerwahlGehoertDemFensterDasSieOeffnet)
     EXPECT_EQ(drucken_und_abbrechen(v->Command1(1)), v);
     EXPECT_TRUE(QTest::qWaitForWindowActive(v));
     EXPECT_EQ(QApplication::activeWindow(), v);
-    delete v;
+    // The preview closed, the inspection window that opened it has the keyboard again.
+    QTest::mouseClick(v->Command1(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p));
+    EXPECT_EQ(QApplication::activeWindow(), p);
 }
 
 // A double click on a listed case in the maximised report window: the case window shows it in
