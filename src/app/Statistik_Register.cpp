@@ -35,6 +35,7 @@ const bool registriert = [] {
         Druckfenster* f = Druckfenster::Instanz();
         // The report takes the whole screen.
         f->showMaximized();
+        f->Spalten_einpassen();
         f->raise();
     };
     return true;

@@ -261,6 +261,9 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
             const QSize inhalt = w->size().expandedTo(w->minimumSize());
             QMdiSubWindow* sub = mdi_->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
+            // The work area hands the keyboard to the window used before, even a minimised one:
+            // once the closing is done, a window the clerk can see takes it instead.
+            connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { sichtbares_aktivieren(); }); });
             sub->show();
             sub->resize(inhalt + (sub->size() - w->size()));
             im_arbeitsbereich(sub);
@@ -272,8 +275,23 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
     }
     w->show();
     w->raise();
+    // In front of every window of the program (a maximised report window too), with the keyboard.
+    w->window()->raise();
     w->activateWindow();
     return w;
+}
+
+void ZEL::sichtbares_aktivieren()
+{
+    const QMdiSubWindow* aktiv = mdi_->activeSubWindow();
+    if (aktiv && aktiv->isVisible() && !aktiv->isMinimized()) return;
+    // The window used last among those not minimised.
+    const QList<QMdiSubWindow*> liste = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = liste.crbegin(); it != liste.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized()) {
+            mdi_->setActiveSubWindow(*it);
+            return;
+        }
 }
 
 void ZEL::im_arbeitsbereich(QMdiSubWindow* sub) const

@@ -57,6 +57,9 @@ private:
     void einstellungen_lesen();
     // Moves (and if need be shrinks) a new frame of the work area until all of it is inside.
     void im_arbeitsbereich(QMdiSubWindow* sub) const;
+    // After a window of the work area closed: when the active one is minimised or none is
+    // active, the visible window used last becomes active.
+    void sichtbares_aktivieren();
     QList<QAction*> eintraege(QMenu* menue, const QStringList& beschriftungen, void (ZEL::*handler)(int16_t));
 
     QString befehlszeile_;

@@ -62,6 +62,7 @@ struct Feldereignisse {
     std::vector<Pruefregel> pruefen;
     std::vector<int> datumsfelder;   // open the calendar on a double click
     int bemerkung = -1;              // never completes; leaving it goes to the number list
+    std::vector<int> frei;           // multi-line free texts: never complete either
 };
 
 // ---- Texts of a page ----

@@ -11,13 +11,14 @@ std::unique_ptr<Seite> Seite_Abscheider(Vorgaenge& v)
     using S = Satz_Abscheider;
     using M = AbscheiderMedien::Satz_Medien;
     Seitendaten d{Seitentexte("Abscheider-Anlage", false, "Abscheider", "Abscheider-Anlagen-Nr", "Abscheider-Nr ")};
-    Kindtexte(d.texte, {"Abscheider-Medium nicht vorhanden !", "Abscheider-Medium lesen", "Soll ein neues Abscheider-Medium angelegt werden ?",
+    Kindtexte(d.texte, {"Abscheider Medium nicht vorhanden !", "Abscheider Medien lesen", "Soll ein neues Abscheider-Medium angelegt werden ?",
                         "Abscheider-Medium anlegen", "Abscheider-Medium konnte nicht angelegt werden !", "Abscheider Medium löschen",
                         "Das letzte Abscheider Medium kann nur mit dem kompletten Abscheider gelöscht werden !", "Soll die Abscheider Medium Nr. "});
     Seitenliste<S> l(d, 7, Satz_leeren,
                      {Auswahl_Bezeichnung, Auswahl_Hersteller, Auswahl_Genehmiger, Suchen_Bezeichnung, 11, Auswahl_EignungDurch, Auswahl_HerstellerNr,
                       Suchen_HerstellerNr});
     // The nominal size, what else there is, and the separator's parts.
+    d.ereignisse.frei = {17, 18};
     l.text(17, &S::NS).text(18, &S::Sonstiges).bemerkung(19).haken(1, &S::Schlammfang).haken(2, &S::Leichtfluessigkeit);
     l.haken(3, &S::Koaleszenzabscheider).haken(4, &S::Emulsionsspaltanlage).haken(5, &S::Probenahmeschacht).massnahmen(6).pflicht(0);
     Seitenliste<M> m(d, 7, AbscheiderMedien::Satz_leeren);

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 
 using Module1::Maske_fuellen;
 
@@ -218,7 +219,7 @@ void Vorgaenge::Anlagen_Text_Change(int seite, int i)
     const Anlagen::Feldereignisse& e = s->ereignisse();
     QWidget* f = feld(seite, i);
     const QString text = Textfeld::Text(f);
-    if (i == e.bemerkung || text.trimmed().isEmpty() || Auto_Texteingabe == 0) return;
+    if (i == e.bemerkung || std::ranges::find(e.frei, i) != e.frei.end() || text.trimmed().isEmpty() || Auto_Texteingabe == 0) return;
     const int laenge = static_cast<int>(text.size());
     Maske_fuellen = true;
     for (const Anlagen::Vervollstaendigung& v : e.vervollstaendigen) {

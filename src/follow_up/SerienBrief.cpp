@@ -148,11 +148,12 @@ QString text(const QString& wert) { return Literal_Text(Module1::Leerzeichen_tri
 QString zahl(int wert) { return Literal_Zahl(wert); }
 
 // A date value of a letter row: dd.mm.yyyy in a text column, which the mail merge prints as it
-// stands, on every database; the database's own date form in a date column. No date, or one
-// before 1901, is the first of January 1900 in both.
+// stands, on every database; the database's own date form in a date column. The embedded
+// database keeps dates as ISO text, and SB_Prüfung has no view to turn them back: there its
+// date columns take dd.mm.yyyy too. No date, or one before 1901, is the first of January 1900.
 QString datum_wert(Tabelle t, int spalte, QStringView wert)
 {
-    if (typ_in(t, spalte) == Typ::Datum) return Ueberpruefung::Datum_SQL(wert.trimmed().toString());
+    if (typ_in(t, spalte) == Typ::Datum && !(t == Tabelle::Pruefung && Eingebettet())) return Ueberpruefung::Datum_SQL(wert.trimmed().toString());
     QDate d = Ueberpruefung::Datum_lesen(wert.trimmed().toString()).value_or(QDate(1900, 1, 1));
     if (d.year() < 1901) d = QDate(1900, 1, 1);
     return Ueberpruefung::Datum_Text(d);

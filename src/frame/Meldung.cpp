@@ -48,10 +48,19 @@ Antworter& antworter()
 
 // A visible window of the program other than the message window. Deliberately not the
 // focus window: a clerk who switched to another program must still get the message.
+// The window that owned the last message: right after a message closes no window is active
+// yet, and a message that follows belongs to the same window, not to the first one found.
+QPointer<QWidget>& letzter_besitzer()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
 QWidget* sichtbares_Fenster()
 {
     QWidget* aktiv = QApplication::activeWindow();
     if (aktiv && aktiv->isVisible() && !qobject_cast<frmDialog*>(aktiv)) return aktiv;
+    if (!aktiv && letzter_besitzer() && letzter_besitzer()->isVisible()) return letzter_besitzer();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !qobject_cast<frmDialog*>(w)) return w;
     return nullptr;
@@ -110,7 +119,11 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
         dlg->untere_Linien_setzen(hoehe - 500);
     }
     dlg->Text_einpassen();
+    letzter_besitzer() = besitzer;
+    const QPointer<QWidget> zurueck = besitzer;
     dlg->exec();
+    // The keyboard goes back to the window the message was about.
+    if (zurueck && zurueck->isVisible()) zurueck->activateWindow();
     if (!dlg) return 0;   // its owner went away before any button was clicked
     const int16_t knopf = dlg->Antwort();
     Meldung_geschlossen = dlg->Geschlossen();

@@ -29,6 +29,7 @@ const std::vector<Feld>& felder(int16_t art)
 {
     static const std::vector<Feld> text100 = {{100, 100, true}};
     static const std::vector<Feld> text50 = {{25, 50, true}};
+    static const std::vector<Feld> titel = {{100, 50, true}};
     static const std::vector<Feld> sb = {{25, 25, false}, {25, 25, true}, {25, 25, false}, {25, 25, false},
                                          {50, 25, false}, {0, 25, false}, {0, 25, false},  {0, 50, false}};
     static const std::vector<Feld> staedte = {{25, 25, true}, {8, 8, false, Feldart::Ziffern}};
@@ -44,7 +45,7 @@ const std::vector<Feld>& felder(int16_t art)
     case 6: return strassen;
     case 8: return wz;
     case 9: return wvltyp;
-    case 13: return text50;
+    case 13: return titel;
     case 2: case 4: case 7: case 10: case 11: case 12: case 14: return text100;
     default: return keine;
     }

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace Plattform {
@@ -191,30 +192,51 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
     hoehen.reserve(zeilen_liste.size());
     for (int z : zeilen_liste) hoehen.push_back(hoehe_von(z, false));
 
+    // The lines of each cell of a row taller than a page, laid out once however often its
+    // slices are measured and painted, with the running height after each line.
+    struct Zellzeilen {
+        QStringList texte;
+        std::vector<double> bis_hier{0.0};
+    };
+    std::map<size_t, std::vector<Zellzeilen>> hohe_zeilen;
+    const auto zellzeilen = [&](size_t zeile) -> const std::vector<Zellzeilen>& {
+        auto it = hohe_zeilen.find(zeile);
+        if (it != hohe_zeilen.end()) return it->second;
+        std::vector<Zellzeilen> zellen(spalten_liste.size());
+        const int z = zeilen_liste[zeile];
+        for (size_t i = 0; i < spalten_liste.size(); ++i) {
+            if (zellart(z, spalten_liste[i]) == Zellart::Haken) continue;
+            for (const auto& [zeile_text, hoehe] : text_zeilen(f_zelle, breiten[i] - 6, text(z, spalten_liste[i]))) {
+                zellen[i].texte << zeile_text;
+                zellen[i].bis_hier.push_back(zellen[i].bis_hier.back() + hoehe);
+            }
+        }
+        return hohe_zeilen.emplace(zeile, std::move(zellen)).first->second;
+    };
     // The texts of a slice of a row, by column: each cell's lines of the slice (a check cell with
     // the first slice), and the slice's height.
     const auto teil_texte = [&](const Zeilenteil& t) {
         std::vector<QString> texte;
         const int z = zeilen_liste[t.zeile];
+        const std::vector<Zellzeilen>& zellen = zellzeilen(t.zeile);
         for (size_t i = 0; i < spalten_liste.size(); ++i) {
-            const QString& voll = text(z, spalten_liste[i]);
             if (zellart(z, spalten_liste[i]) == Zellart::Haken) {
-                texte.push_back(t.von == 0 ? voll : QString());
+                texte.push_back(t.von == 0 ? text(z, spalten_liste[i]) : QString());
                 continue;
             }
-            QStringList teil;
-            const auto zeilen = text_zeilen(f_zelle, breiten[i] - 6, voll);
-            for (int k = t.von; k < t.bis && k < static_cast<int>(zeilen.size()); ++k) teil << zeilen[static_cast<size_t>(k)].first;
-            texte.push_back(teil.join(QLatin1Char('\n')));
+            const QStringList& zeilen = zellen[i].texte;
+            const int von = std::min(t.von, static_cast<int>(zeilen.size()));
+            texte.push_back(zeilen.mid(von, std::max(0, std::min(t.bis, static_cast<int>(zeilen.size())) - von)).join(QLatin1Char('\n')));
         }
         return texte;
     };
     const auto teil_hoehe = [&](const Zeilenteil& t) {
         double h = zeile_zelle;
-        const std::vector<QString> texte = teil_texte(t);
-        for (size_t i = 0; i < texte.size(); ++i)
-            if (!texte[i].isEmpty() && zellart(zeilen_liste[t.zeile], spalten_liste[i]) != Zellart::Haken)
-                h = std::max(h, text_hoehe(f_zelle, breiten[i] - 6, texte[i]));
+        for (const Zellzeilen& c : zellzeilen(t.zeile)) {
+            const int n = static_cast<int>(c.texte.size());
+            const int von = std::min(t.von, n), bis = std::min(t.bis, n);
+            if (bis > von) h = std::max(h, c.bis_hier[static_cast<size_t>(bis)] - c.bis_hier[static_cast<size_t>(von)]);
+        }
         return h + 6;
     };
 
@@ -240,9 +262,7 @@ int Tabelle::drucken(QPrinter& drucker, const Druckkopf& kopf) const
             continue;
         }
         int n = 1;
-        const int z = zeilen_liste[i];
-        for (size_t k = 0; k < spalten_liste.size(); ++k)
-            n = std::max(n, static_cast<int>(text_zeilen(f_zelle, breiten[k] - 6, text(z, spalten_liste[k])).size()));
+        for (const Zellzeilen& c : zellzeilen(i)) n = std::max(n, static_cast<int>(c.texte.size()));
         for (int von = 0;;) {
             int bis = von;
             while (bis < n && belegt + teil_hoehe({i, von, bis + 1}) <= platz) ++bis;

@@ -10,6 +10,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Datenblatt {
 
@@ -58,19 +59,26 @@ struct Masse {
 
     double hoehe(const Blatt& b, int z) const { return b.hoehe(z) > 0 ? b.hoehe(z) * Einheiten_je_Twip : standard; }
     double breite(int s) const { return s >= 1 && s <= static_cast<int>(breiten.size()) ? breiten[static_cast<size_t>(s - 1)] : 0; }
+    double zeilenabstand(const Zelle& c) const { return (c.fett ? fm_fett : fm).lineSpacing(); }
+    // The height of a multi-line cell that shows n of its lines.
+    double zeilen_hoehe(const Zelle& c, int n) const
+    {
+        if (!c.mehrzeilig || c.text.isEmpty()) return standard;
+        const double a = zeilenabstand(c);
+        return std::max(standard, std::max(a, n * a) + 2 * Rand_senkrecht);
+    }
     double text_hoehe(const Zelle& c, double breite) const
     {
-        const QFontMetricsF& m = c.fett ? fm_fett : fm;
         if (!c.mehrzeilig || c.text.isEmpty()) return standard;
-        const QRectF r = m.boundingRect(QRectF(0, 0, std::max(1.0, breite - 2 * Rand), 1e7), Qt::TextWordWrap, c.text);
-        return std::max(standard, std::max(m.lineSpacing(), r.height()) + 2 * Rand_senkrecht);
+        return zeilen_hoehe(c, static_cast<int>(umbrechen(c, breite).size()));
     }
-    // The lines a multi-line cell wraps into in its column, as it is painted.
-    QStringList text_zeilen(const Zelle& c, double breite) const
+    // The lines a multi-line cell wraps into in its column, as they are painted: between words,
+    // and inside a word that is wider than the column, so that no character is cut.
+    QStringList umbrechen(const Zelle& c, double breite) const
     {
         QStringList zeilen;
         QTextOption o;
-        o.setWrapMode(QTextOption::WordWrap);
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         for (const QString& absatz : c.text.split(QLatin1Char('\n'))) {
             QTextLayout layout(absatz, c.fett ? fett : normal);
             layout.setTextOption(o);
@@ -86,6 +94,18 @@ struct Masse {
         }
         return zeilen;
     }
+    // The lines of the multi-line cell in row z, column s: laid out once per layout of the
+    // sheet, however often a tall row's slices are measured and painted.
+    const QStringList& text_zeilen(const Blatt& b, int z, int s) const
+    {
+        const auto schluessel = std::make_pair(z, s);
+        auto it = zeilen_je_zelle.find(schluessel);
+        if (it == zeilen_je_zelle.end()) it = zeilen_je_zelle.emplace(schluessel, umbrechen(b.zelle(z, s), breite(s))).first;
+        return it->second;
+    }
+
+private:
+    mutable std::map<std::pair<int, int>, QStringList> zeilen_je_zelle;
 };
 
 // A row taller than a page goes on over the pages by its multi-line cells' lines: this is the
@@ -96,28 +116,22 @@ struct Zeilenteil {
     int von = 0, bis = 0;
 };
 
-// The cells of a row's slice, each multi-line cell with its lines of the slice.
-std::vector<Zelle> teil_zellen(const Blatt& b, const Masse& m, const Zeilenteil& t)
+// The lines of a multi-line cell that a slice shows: [erste, ende) of its lines.
+std::pair<int, int> teil_bereich(const QStringList& zeilen, const Zeilenteil& t)
 {
-    std::vector<Zelle> zellen;
-    for (int s = 1; s <= b.spalten(); ++s) {
-        Zelle c = b.zelle(t.zeile, s);
-        if (c.mehrzeilig && !c.text.isEmpty()) {
-            const QStringList l = m.text_zeilen(c, m.breite(s));
-            c.text = l.mid(t.von, std::max(0, std::min(t.bis, static_cast<int>(l.size())) - t.von)).join(QLatin1Char('\n'));
-        } else if (t.von > 0) {
-            c.text.clear();
-        }
-        zellen.push_back(std::move(c));
-    }
-    return zellen;
+    const int n = static_cast<int>(zeilen.size());
+    return {std::min(t.von, n), std::min(std::max(t.bis, t.von), n)};
 }
 
 double teil_hoehe(const Blatt& b, const Masse& m, const Zeilenteil& t)
 {
     double h = m.standard;
-    const std::vector<Zelle> zellen = teil_zellen(b, m, t);
-    for (int s = 1; s <= b.spalten(); ++s) h = std::max(h, m.text_hoehe(zellen[static_cast<size_t>(s - 1)], m.breite(s)));
+    for (int s = 1; s <= b.spalten(); ++s) {
+        const Zelle& c = b.zelle(t.zeile, s);
+        if (!c.mehrzeilig || c.text.isEmpty()) continue;
+        const auto [erste, ende] = teil_bereich(m.text_zeilen(b, t.zeile, s), t);
+        if (ende > erste) h = std::max(h, m.zeilen_hoehe(c, ende - erste));
+    }
     return h;
 }
 
@@ -127,7 +141,7 @@ int text_zeilen_max(const Blatt& b, const Masse& m, int z)
     int n = 1;
     for (int s = 1; s <= b.spalten(); ++s) {
         const Zelle& c = b.zelle(z, s);
-        if (c.mehrzeilig && !c.text.isEmpty()) n = std::max(n, static_cast<int>(m.text_zeilen(c, m.breite(s)).size()));
+        if (c.mehrzeilig && !c.text.isEmpty()) n = std::max(n, static_cast<int>(m.text_zeilen(b, z, s).size()));
     }
     return n;
 }
@@ -357,19 +371,21 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
     double gesamt = 0;
     for (int s = 1; s <= spalten; ++s) gesamt += m.breite(s);
 
-    // The first and the last row may be slices of a row that goes on over pages.
+    // The first and the last row may be slices of a row that goes on over pages: a multi-line
+    // cell shows the slice's lines, any other cell its text with the first slice only.
     const auto teil_von = [&](int z) -> const Zeilenteil* {
         if (z == bis && teile.second.zeile == z) return &teile.second;
         if (z == von && teile.first.zeile == z) return &teile.first;
         return nullptr;
     };
-    std::vector<Zelle> erste_zellen, letzte_zellen;
-    if (const Zeilenteil* t = teil_von(von)) erste_zellen = teil_zellen(b, m, *t);
-    if (const Zeilenteil* t = teil_von(bis); t && bis != von) letzte_zellen = teil_zellen(b, m, *t);
-    const auto zelle = [&](int z, int s) -> const Zelle& {
-        if (z == von && !erste_zellen.empty()) return erste_zellen[static_cast<size_t>(s - 1)];
-        if (z == bis && !letzte_zellen.empty()) return letzte_zellen[static_cast<size_t>(s - 1)];
-        return b.zelle(z, s);
+    const auto zeigt_text = [&](int z, int s) {
+        const Zelle& c = b.zelle(z, s);
+        if (c.text.isEmpty()) return false;
+        const Zeilenteil* t = teil_von(z);
+        if (!t) return true;
+        if (!c.mehrzeilig) return t->von == 0;
+        const auto [erste, ende] = teil_bereich(m.text_zeilen(b, z, s), *t);
+        return ende > erste;
     };
 
     std::vector<double> y_zeile;
@@ -386,7 +402,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
     for (int z = von; z <= bis; ++z) {
         double x = links;
         for (int s = 1; s <= spalten; ++s) {
-            if (zelle(z, s).silber) p.fillRect(QRectF(x, zeile_oben(z), m.breite(s), zeile_hoehe(z)), silber);
+            if (b.zelle(z, s).silber) p.fillRect(QRectF(x, zeile_oben(z), m.breite(s), zeile_hoehe(z)), silber);
             x += m.breite(s);
         }
     }
@@ -395,50 +411,69 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
     std::vector<QLineF> linien;
     p.setPen(Qt::black);
     const QFont* schrift = nullptr;
+    const auto schrift_setzen = [&](const QFont& f) {
+        if (schrift != &f) {
+            p.setFont(f);
+            schrift = &f;
+        }
+    };
     for (int z = von; z <= bis; ++z) {
         const double oben_z = zeile_oben(z), h = zeile_hoehe(z);
         std::vector<bool> verdeckt(static_cast<size_t>(spalten) + 2, false);
         double x = links;
         for (int s = 1; s <= spalten; ++s) {
-            const Zelle& c = zelle(z, s);
+            const Zelle& c = b.zelle(z, s);
             const double w = m.breite(s);
-            if (!c.text.isEmpty()) {
-                const QFont& f = c.fett ? m.fett : m.normal;
-                if (schrift != &f) {
-                    p.setFont(f);
-                    schrift = &f;
+            const int waagerecht =
+                c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
+            if (zeigt_text(z, s) && c.mehrzeilig) {
+                // The lines as measured, each on its own: the layout is the one that split the row.
+                schrift_setzen(c.fett ? m.fett : m.normal);
+                const QStringList& zeilen = m.text_zeilen(b, z, s);
+                const Zeilenteil* t = teil_von(z);
+                const auto [erste, ende] = t ? teil_bereich(zeilen, *t) : std::make_pair(0, static_cast<int>(zeilen.size()));
+                const double abstand = m.zeilenabstand(c);
+                p.save();
+                p.setClipRect(QRectF(x, oben_z, w, h));
+                double y_text = oben_z + Rand_senkrecht;
+                for (int i = erste; i < ende; ++i, y_text += abstand) {
+                    const QString& zeile = zeilen[i];
+                    p.drawText(QRectF(x + Rand, y_text, w - 2 * Rand, abstand), Qt::TextSingleLine | Qt::AlignTop | waagerecht,
+                               waagerecht == Qt::AlignLeft ? zeile : zeile.trimmed());
                 }
+                p.restore();
+            } else if (zeigt_text(z, s)) {
                 // A single line is centred in its row, however tall the font's own line is.
-                QRectF text = c.mehrzeilig ? QRectF(x + Rand, oben_z + Rand_senkrecht, w - 2 * Rand, h - 2 * Rand_senkrecht)
-                                           : QRectF(x + Rand, oben_z, w - 2 * Rand, h);
-                int flags = c.mehrzeilig ? (Qt::TextWordWrap | Qt::AlignTop) : (Qt::TextSingleLine | Qt::AlignVCenter);
-                flags |= c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
-                const double noetig = c.mehrzeilig ? 0 : (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
-                if (!c.mehrzeilig && b.ueberlauf && c.ausrichtung == Ausrichtung::Links && noetig > text.width()) {
+                QRectF text(x + Rand, oben_z, w - 2 * Rand, h);
+                const double noetig = (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
+                if (b.ueberlauf && c.ausrichtung == Ausrichtung::Links && noetig > text.width()) {
                     double frei = w;
-                    for (int n = s + 1; n <= spalten && frei - 2 * Rand < noetig && zelle(z, n).text.isEmpty(); ++n) {
+                    for (int n = s + 1; n <= spalten && frei - 2 * Rand < noetig && !zeigt_text(z, n); ++n) {
                         frei += m.breite(n);
                         verdeckt[static_cast<size_t>(n)] = true;
                     }
                     text.setWidth(frei - 2 * Rand);
-                } else if (!c.mehrzeilig && c.ausrichtung == Ausrichtung::Rechts && noetig > text.width() && s > 1) {
+                } else if (c.ausrichtung == Ausrichtung::Rechts && noetig > text.width() && s > 1) {
                     // A right-aligned text too wide for its cell takes the free end of its left neighbour.
-                    const Zelle& links_daneben = zelle(z, s - 1);
-                    const double belegt = links_daneben.text.isEmpty()
+                    const Zelle& links_daneben = b.zelle(z, s - 1);
+                    const double belegt = !zeigt_text(z, s - 1)
                                               ? 0
                                               : (links_daneben.fett ? m.fm_fett : m.fm).horizontalAdvance(links_daneben.text) + 2 * Rand;
                     const double frei = std::max(0.0, m.breite(s - 1) - belegt - Rand);
                     text.setLeft(text.left() - std::min(frei, noetig - text.width()));
                     verdeckt[static_cast<size_t>(s)] = true;
                 }
-                // Only a text too wide for its room is cut at the room's edge.
-                const bool schneiden = c.mehrzeilig || noetig > text.width();
-                if (schneiden) {
-                    p.save();
-                    p.setClipRect(QRectF(text.left() - Rand, oben_z, text.width() + 2 * Rand, h));
+                // A text still too wide for its room is set smaller until it fits: a label is
+                // printed whole, never cut at the cell's edge.
+                if (noetig > text.width() && text.width() > 0) {
+                    QFont kleiner = c.fett ? m.fett : m.normal;
+                    kleiner.setPixelSize(std::max(1, static_cast<int>(std::floor(kleiner.pixelSize() * text.width() / noetig))));
+                    p.setFont(kleiner);
+                    schrift = nullptr;
+                } else {
+                    schrift_setzen(c.fett ? m.fett : m.normal);
                 }
-                p.drawText(text, flags, c.text);
-                if (schneiden) p.restore();
+                p.drawText(text, Qt::TextSingleLine | Qt::AlignVCenter | waagerecht, c.text);
             }
             if (!verdeckt[static_cast<size_t>(s)]) linien.emplace_back(x, oben_z, x, oben_z + h);
             x += w;
@@ -472,6 +507,8 @@ double Texthoehe(const Blatt& blatt, int zeile, int spalte)
     const Masse m(blatt);
     return m.text_hoehe(blatt.zelle(zeile, spalte), m.breite(spalte)) / Einheiten_je_Twip;
 }
+
+double Spaltenbreite(const Blatt& blatt, int spalte) { return Masse(blatt).breite(spalte) / Einheiten_je_Twip; }
 
 std::vector<std::pair<int, int>> Seiten(const Blatt& blatt, QPrinter& drucker)
 {

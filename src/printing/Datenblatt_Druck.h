@@ -13,6 +13,9 @@ namespace Datenblatt {
 // Gives the printer the sheet's page set-up: margins, orientation, colour mode, job name.
 void Drucker_einrichten(const Blatt& blatt, QPrinter& drucker);
 
+// The printed width of a column in twips, its text's inner margin included.
+double Spaltenbreite(const Blatt& blatt, int spalte);
+
 // The sheet's pages on the printer's page: first and last row of each; an empty sheet has one
 // page with its header and footer.
 std::vector<std::pair<int, int>> Seiten(const Blatt& blatt, QPrinter& drucker);

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 #include <array>
 #include <cmath>
 
@@ -56,6 +58,15 @@ const std::array<Formular::Steuerelement, 8> Layout = {{
 constexpr int Grid0_oben = 540, Grid0_hoehe = 2160, Grid_oben = 3060, Breite = 14000;
 
 int twips_zu_pixel(int twips) { return Plattform::Pixel(twips); }
+
+// Keeps the longer text of a column: the one its width is fitted to.
+void laenger_merken(std::vector<QString>& laengste, int spalte, const QString& text)
+{
+    if (spalte < 0) return;
+    if (static_cast<int>(laengste.size()) <= spalte) laengste.resize(static_cast<size_t>(spalte) + 1);
+    QString& l = laengste[static_cast<size_t>(spalte)];
+    if (text.size() > l.size()) l = text;
+}
 
 // A program of the office folder, or empty when it is not there.
 QString office_programm(const QString& name)
@@ -128,6 +139,10 @@ Druckfenster::Druckfenster() : QWidget(Fensterregister::Hauptfenster, Qt::Window
     setWindowTitle(QStringLiteral("Auswertungen "));
     setWindowIcon(Fensterregister::Programmsymbol());
     Grafik()->setVisible(Statistik::Statistik_Anzeige == 0);
+    // A window of its own beside the main window, not held above it: a case opened from the list
+    // comes to the front in the main window. That is undone only before the first showing.
+    create();
+    if (QWindow* w = windowHandle()) w->setTransientParent(nullptr);
 }
 
 Druckfenster::~Druckfenster()
@@ -161,6 +176,7 @@ void Druckfenster::Drucken_Beschriftung(int16_t position, const QString& text, i
     grid_->kopf_setzen(position, text.trimmed());
     if (position < static_cast<int>(Module1::Spalten_Breiten.size())) Module1::Spalten_Breiten[static_cast<size_t>(position)] = breite;
     grid_->spaltenbreite_setzen(position, breite);
+    laenger_merken(laengste_, position, text.trimmed());
 }
 
 void Druckfenster::Drucken_UeberSchrift(QWidget* fenster, const QString& titel)
@@ -175,6 +191,9 @@ void Druckfenster::Drucken_UeberSchrift(QWidget* fenster, const QString& titel)
     Datenbank::Daten_Ende = 0;
     Module1::Spalten_Breiten.fill(0);
     Grafik()->setVisible(Statistik::Statistik_Anzeige == 0);
+    laengste_.clear();
+    zeilen_je_reihe_ = 1;
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 }
 
 void Druckfenster::Drucken_Inhalt(int16_t spalte, int16_t zellart, const QString& text)
@@ -190,7 +209,36 @@ void Druckfenster::Drucken_Inhalt(int16_t spalte, int16_t zellart, const QString
                                                      : Plattform::Spaltentyp::Text;
     grid_->spaltentyp_setzen(spalte, typ);
     if (zellart == 3) grid_->ausrichtung_setzen(Module1::Ausgabe_Zeile, spalte, 1);
-    grid_->text_setzen(Module1::Ausgabe_Zeile, spalte, text.trimmed());
+    const QString t = text.trimmed();
+    grid_->text_setzen(Module1::Ausgabe_Zeile, spalte, t);
+    if (!t.contains(QLatin1Char('\n'))) {
+        laenger_merken(laengste_, spalte, t);
+        return;
+    }
+    // A cell of several lines (a site with its street) makes every row as high as its lines,
+    // so that no row shows only its first line.
+    const QStringList zeilen = t.split(QLatin1Char('\n'));
+    for (const QString& z : zeilen) laenger_merken(laengste_, spalte, z);
+    if (zeilen.size() > zeilen_je_reihe_) {
+        zeilen_je_reihe_ = static_cast<int>(zeilen.size());
+        grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().lineSpacing() * zeilen_je_reihe_ + 6);
+    }
+}
+
+void Druckfenster::Spalten_einpassen()
+{
+    const QFontMetrics fm = grid_->fontMetrics();
+    const QFontMetrics fm_kopf = grid_->horizontalHeader()->fontMetrics();
+    int belegt = 0;
+    for (int s = 0; s <= grid_->spalten(); ++s) belegt += grid_->isColumnHidden(s) ? 0 : grid_->columnWidth(s);
+    const int platz = grid_->viewport()->width();
+    for (int s = 1; s <= grid_->spalten() && s < static_cast<int>(laengste_.size()); ++s) {
+        const int noetig = std::max(fm.horizontalAdvance(laengste_[static_cast<size_t>(s)]), fm_kopf.horizontalAdvance(grid_->text(0, s))) + 12;
+        const int mehr = noetig - grid_->columnWidth(s);
+        if (mehr <= 0 || belegt + mehr > platz) continue;
+        grid_->setColumnWidth(s, noetig);
+        belegt += mehr;
+    }
 }
 
 // ---- Criteria header ----
@@ -383,6 +431,21 @@ void Druckfenster::Grafik_Click()
     // The chart takes the whole screen, as the report it shows.
     c->showMaximized();
     c->raise();
+}
+
+void Druckfenster::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A larger window (maximised) gives its room to the grids: both as wide as the window, the
+    // result grid down to the buttons, which stay under it.
+    const int rand = twips_zu_pixel(120);
+    const int breite = std::max(twips_zu_pixel(Breite), width() - 2 * rand);
+    grid0_->resize(breite, grid0_->height());
+    const int knopf_oben = std::max(grid_->y() + twips_zu_pixel(1000), height() - Command1(0)->height() - twips_zu_pixel(180));
+    grid_->resize(breite, knopf_oben - rand - grid_->y());
+    for (int i = 0; i < 5; ++i) Command1(i)->move(Command1(i)->x(), knopf_oben);
+    Grafik()->move(Grafik()->x(), knopf_oben);
+    Spalten_einpassen();
 }
 
 void Druckfenster::keyPressEvent(QKeyEvent* e)

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QPrinter;
 
@@ -33,6 +34,10 @@ public:
     void Drucken();
     void Form_Optionen();
 
+    // Widens each result column that is narrower than its longest text to that text, left to
+    // right while the grid has room for it.
+    void Spalten_einpassen();
+
     // Sorts the data rows by a column; a total row "Gesamt" stays last.
     void Sortieren(int spalte, bool aufsteigend);
 
@@ -50,6 +55,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend void Kopfzeile_schreiben(Druckfenster* f, int zeile, int spalte, int ausrichtung, const QString& text, int breite);
@@ -68,6 +74,8 @@ private:
     Plattform::Tabelle* grid0_ = nullptr;
     Plattform::Tabelle* grid_ = nullptr;
     int kopfzeilen_ = 0;
+    std::vector<QString> laengste_;   // by column: the longest line written, header included
+    int zeilen_je_reihe_ = 1;          // the most lines a cell of the report holds
 };
 
 namespace Drucker {

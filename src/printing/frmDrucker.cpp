@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,7 +151,16 @@ void frmDrucker::Form_Optionen()
 void frmDrucker::Anzeigen()
 {
     Drucker::Druck_bestaetigt = false;
+    // The window the choice is opened from owns it: the choice is centred on it, and that window
+    // is the one in front again when the choice closes (not the main window over it).
+    QWidget* eigner = QApplication::activeWindow();
+    if (eigner && eigner != this && eigner != parentWidget() && !isVisible()) setParent(eigner, windowFlags());
+    const QPointer<QWidget> zurueck = parentWidget();
     exec();
+    if (zurueck && zurueck->isVisible()) {
+        zurueck->raise();
+        zurueck->activateWindow();
+    }
 }
 
 void frmDrucker::Text2_pruefen(int index)

@@ -2,6 +2,7 @@
 #include "platform/Bildschirm.h"
 
 #include "database/Schluessel.h"
+#include "frame/Balken.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
@@ -12,6 +13,7 @@
 #include "printing/frmDrucker.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
@@ -57,6 +59,8 @@ constexpr int Knopf_Oben = 6720;
 const QColor Petrol(0, 128, 128);
 // The help topic of this window.
 constexpr int Hilfe_Thema = 25;
+// A sheet longer than this shows the progress window while its pages are made.
+constexpr int Lange_Blattzeilen = 3000;
 
 int px(int twips) { return Plattform::Pixel(twips); }
 
@@ -165,10 +169,22 @@ void frmPreview::bauen(const QString& name)
     }
     Label1(0)->setText(b.amt_sb);
     Label1(1)->setText(b.aktenzeichen);
+    // Laying out and painting thousands of rows takes a while: the progress window says so.
+    const bool lang = blatt_.zeilen() > Lange_Blattzeilen;
+    if (lang) {
+        Module1::Balken_oeffnen(1, Titel + name);
+        if (Balken* balken = Balken::offen()) {
+            balken->setWindowTitle(Titel + name);
+            balken->Label1(1)->setText(QStringLiteral("Seiten werden aufgebaut !  Bitte warten ... ") + QString::number(blatt_.zeilen())
+                                       + QStringLiteral(" Zeilen"));
+            balken->repaint();
+        }
+    }
     // The pages one under the other, as wide as the preview: readable without zooming.
     vorschau_->setViewMode(QPrintPreviewWidget::SinglePageView);
     vorschau_->updatePreview();
     vorschau_->fitToWidth();
+    if (lang) Module1::Balken_schliessen();
     oben_zeigen();
 }
 
@@ -316,6 +332,17 @@ void frmPreview::zentrieren()
     QRect r(QPoint(), rahmen->frameGeometry().size());
     r.moveCenter(mitte);
     rahmen->move(Plattform::Im_Platz(r, platz).topLeft());
+}
+
+void frmPreview::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    // A preview in a window of its own hands the keyboard back to the window that opened it
+    // (the inspection window), not to the main window under both.
+    if (e->isAccepted() && isWindow() && oeffner_ && oeffner_->isVisible()) {
+        oeffner_->window()->raise();
+        oeffner_->window()->activateWindow();
+    }
 }
 
 void frmPreview::resizeEvent(QResizeEvent* e)

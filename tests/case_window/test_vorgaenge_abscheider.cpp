@@ -175,6 +175,27 @@ TEST_F(VorgaengeAbscheider, TypeAheadVervollstaendigtAusGespeichertenWerten)
     EXPECT_EQ(text(w->Text7(17)), QStringLiteral("H"));
 }
 
+// With type-ahead on, "NS:" and "Sonstiges:" take typing in the middle of their text where the
+// cursor stands, as the remark does.
+TEST_F(VorgaengeAbscheider, FreieTexteNehmenTippenInDerMitte)
+{
+    abscheider(1, [](auto&) {});
+    Module1::Auto_Texteingabe = 1;
+    laden();
+    for (QWidget* feld : {w->Text7(17), w->Text7(18), w->Text7(19)}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        feld->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abcd"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("XY"));
+        EXPECT_EQ(text(feld), QStringLiteral("aXYbcd"));
+    }
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+}
+
 TEST_F(VorgaengeAbscheider, HerstellernummernListeOhneVorgangsknopf)
 {
     betreiber(AZ, 2, QStringLiteral("Beta"));

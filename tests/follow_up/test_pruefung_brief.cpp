@@ -67,7 +67,7 @@ TEST_F(PruefungBriefTest, SerienbriefSchreibtDieEineZeile)
     EXPECT_EQ(werte(QStringLiteral("SELECT WVL_AZ, WVL_Nr, WVL_Anlageart, WVL_MediumNr, WVL_Name, SB_Name, WVL_Typ, WVL_Datum, "
                                    "WVL_MediumInhalt, WVL_Rauminhalt, WVL_Batterie, StandortO, Prüf_Datum, WVL_Prüfer, WVL_Mängeltext "
                                    "FROM SB_Prüfung")),
-              QStringList({"00001234|1|L|2|Alpha|Meier|Mahnung|2026-12-01|Heizöl EL|12.5|1|1|2025-06-01|TÜV Süd|Riss am Domschacht"}));
+              QStringList({"00001234|1|L|2|Alpha|Meier|Mahnung|01.12.2026|Heizöl EL|12.5|1|1|01.06.2025|TÜV Süd|Riss am Domschacht"}));
     ASSERT_EQ(gestartet.size(), 1);
     EXPECT_TRUE(gestartet[0].endsWith(Plattform::Textverarbeitung_Programmname()));
     EXPECT_EQ(QDir::fromNativeSeparators(start_argumente.value(0)), briefe + QStringLiteral("/Prüfung.docx"));

@@ -116,7 +116,7 @@ TEST_F(SerienBriefTest, BriefdatenAlsTagMonatJahr)
         {"SB_Prüfung", [&] { return SerienBrief::Satz_einfuegen_Pruefung(s, QStringLiteral("SB_Prüfung")); },
          QStringLiteral("SELECT WVL_BenachrichtigungDat, WVL_AnhörungDat, WVL_StillegungDat, WVL_AufstellungDat, WVL_GenehmigungDat, "
                         "WVL_NachprüfungDat, WVL_Datum, Prüf_Datum, WVL_NächstePrüfungDat FROM SB_Prüfung"),
-         QStringLiteral("14.12.2026|01.01.1900|01.01.1900|17.05.1998|01.01.1900|02.02.2026|2027-01-11|2025-06-01|2027-06-01")},
+         QStringLiteral("14.12.2026|01.01.1900|01.01.1900|17.05.1998|01.01.1900|02.02.2026|11.01.2027|01.06.2025|01.06.2027")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.tabelle);

@@ -97,7 +97,9 @@ protected:
         sql(QStringLiteral("CREATE TABLE Testkatalog (NR INTEGER, Bezeichnung CHAR(100))"));
         sql(QStringLiteral("CREATE TABLE Teststaedte (NR INTEGER, Stadt CHAR(25), AZ CHAR(8))"));
         sql(QStringLiteral("CREATE TABLE Testwvl (NR INTEGER, Stufe INTEGER, WVLTyp CHAR(100))"));
+        sql(QStringLiteral("CREATE TABLE Testtitel (NR INTEGER, Titel CHAR(50))"));
         Katalog_Editor::Anbindung_setzen(7, katalog.anbindung());
+        Katalog_Editor::Anbindung_setzen(13, titel.anbindung());
         Katalog_Editor::Anbindung_setzen(5, staedte.anbindung());
         Katalog_Editor::Anbindung_setzen(9, wvl.anbindung());
     }
@@ -150,6 +152,7 @@ protected:
                         {QStringLiteral("Stadt"), QStringLiteral("AZ")}};
     Testkatalog wvl{QStringLiteral("Testwvl"), {QStringLiteral("Stufe"), QStringLiteral("WVLTyp")},
                     {QStringLiteral("Stufe"), QStringLiteral("WVL-Typ")}};
+    Testkatalog titel{QStringLiteral("Testtitel"), {QStringLiteral("Titel")}, {QStringLiteral("Titel")}};
 };
 
 TEST_F(Fenster4EditorTest, NewRowsAreSavedOnOkWithTheirNumbers)
@@ -181,6 +184,23 @@ TEST_F(Fenster4EditorTest, NewRowsAreSavedOnOkWithTheirNumbers)
     EXPECT_EQ(Module1::Auswahl_Status, 1);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->CursorPos(1), QStringLiteral("O'Hara-Brunnen"));
+}
+
+// A new title takes 100 typed characters in its cell; the title record holds 50, and the row
+// stores those.
+TEST_F(Fenster4EditorTest, ANewTitleTakesAHundredCharacters)
+{
+    QString lang;
+    for (int i = 0; lang.size() < 100; ++i) lang += QStringLiteral("Prof. Dr.-Ing. habil. ").at(i % 22);
+    Fenster4* f = oeffnen(13);
+    QTest::mouseClick(f->Command4(), Qt::LeftButton);
+    EXPECT_EQ(f->Grid1()->max_laenge(1, 1), 100);
+    zelle_tippen(f, 1, 1, lang + QStringLiteral("xyz"));
+    EXPECT_EQ(f->Grid1()->text(1, 1), lang);
+    QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("1 von 1 Datensatz gespeichert"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Titel FROM Testtitel")), QStringList{lang.left(50).trimmed()});
 }
 
 TEST_F(Fenster4EditorTest, OneNewRowIsCountedInTheSingular)

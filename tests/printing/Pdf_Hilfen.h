@@ -1,10 +1,12 @@
 #pragma once
 // Reading back a printed PDF: its text as pdftotext lays it out, and its page count.
 #include <QFile>
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 // The text as pdftotext lays it out: the whole file, or with seite (from 1) that page only.
@@ -36,6 +38,7 @@ inline int pdf_seiten(const QString& pfad)
 struct Wort {
     QString text;
     double oben, unten;
+    double links = 0, rechts = 0;
 };
 inline std::vector<Wort> pdf_woerter(const QString& pfad, int seite, double* hoehe)
 {
@@ -48,10 +51,59 @@ inline std::vector<Wort> pdf_woerter(const QString& pfad, int seite, double* hoe
     *hoehe = seitenkopf.hasMatch() ? seitenkopf.captured(1).toDouble() : 0;
     std::vector<Wort> w;
     static const QRegularExpression wort(
-        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (auto it = wort.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        w.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        w.push_back({m.captured(5), m.captured(2).toDouble(), m.captured(4).toDouble(), m.captured(1).toDouble(), m.captured(3).toDouble()});
     }
     return w;
+}
+
+// The lines a text wrapped into, read back from every page of a PDF: the words made only of the
+// characters nur allows, page after page and top to bottom on each, with their boxes.
+inline std::vector<Wort> pdf_zeilenstuecke(const QString& pfad, const QRegularExpression& nur)
+{
+    std::vector<Wort> stuecke;
+    for (int seite = 1, n = pdf_seiten(pfad); seite <= n; ++seite) {
+        double hoehe = 0;
+        std::vector<Wort> w = pdf_woerter(pfad, seite, &hoehe);
+        std::erase_if(w, [&nur](const Wort& x) { return !nur.match(x.text).hasMatch(); });
+        std::stable_sort(w.begin(), w.end(), [](const Wort& a, const Wort& b) { return a.oben < b.oben; });
+        stuecke.insert(stuecke.end(), w.begin(), w.end());
+    }
+    return stuecke;
+}
+
+// A word and a path without a blank, of the lengths given, each in an alphabet no label uses, so
+// that its pieces can be told from the rest of a printed page.
+struct Langer_Text {
+    const char* was;
+    QString text;
+    QRegularExpression nur;   // a piece of it
+};
+inline std::vector<Langer_Text> lange_texte(int wort_laenge, int pfad_laenge)
+{
+    QString wort, pfad;
+    for (int i = 0; wort.size() < wort_laenge; ++i) wort += QString(QStringLiteral("QXZ").at(i % 3)) + QStringLiteral("ZQXXZQ").at(i % 6);
+    wort.truncate(wort_laenge);
+    for (int i = 0; pfad.size() < pfad_laenge; ++i) pfad += QLatin1Char('/') + QString(3 + i % 5, QStringLiteral("JYW").at(i % 3));
+    pfad.truncate(pfad_laenge);
+    return {{"word", wort, QRegularExpression(QStringLiteral("^[QXZ]+$"))}, {"path", pfad, QRegularExpression(QStringLiteral("^[/JYW]+$"))}};
+}
+
+// The text printed whole in its cell: its pieces read back from the PDF give every character in
+// order, broken over at least two lines, each line at the same left edge and none reaching past
+// the cell's right edge, bis_rechts points right of where the text begins.
+inline void ganz_in_der_zelle(const QString& pdf, const Langer_Text& t, double bis_rechts)
+{
+    SCOPED_TRACE(t.was);
+    const std::vector<Wort> stuecke = pdf_zeilenstuecke(pdf, t.nur);
+    ASSERT_GE(stuecke.size(), 2u) << "the text was not broken";
+    QString gelesen;
+    for (const Wort& w : stuecke) {
+        gelesen += w.text;
+        EXPECT_NEAR(w.links, stuecke[0].links, 1.0) << w.text.toStdString();
+        EXPECT_LE(w.rechts, stuecke[0].links + bis_rechts) << w.text.toStdString() << ": runs over the cell's right edge";
+    }
+    EXPECT_EQ(gelesen, t.text);
 }

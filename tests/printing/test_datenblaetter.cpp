@@ -439,6 +439,35 @@ TEST_F(Datenblaetter_Test, HeaderFooterAndLabelsOfEverySheet)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/r \\d\\d\\.\\d\\d\\.\\d{4}/n")).match(b.kopf.Text()).hasMatch()) << b.kopf.Text().toStdString();
 }
 
+// A label wider than its cell is printed whole (set smaller), never cut at the cell's edge.
+TEST_F(Datenblaetter_Test, EveryLabelIsPrintedWhole)
+{
+    fall();
+    Datenblatt::Blatt b;
+    Datenblatt::Beschriftungen l;
+    ASSERT_TRUE(Datenblaetter::Bauen(QStringLiteral("Lagerbehälter"), fall_1234(), b, l));
+    QPrinter drucker(QPrinter::HighResolution);
+    Datenblatt::Drucker_einrichten(b, drucker);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = ordner() + QStringLiteral("/tank.pdf");
+    drucker.setOutputFileName(pdf);
+    ASSERT_TRUE(Datenblatt::Malen(b, drucker));
+    const QString text = pdf_text(pdf);
+    for (const char* label : {"Wassergefährdungsklasse", "Schutzvorkehrungen Rohrleitung", "Kammer-Inhalt.", "Rauminhalt"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << "\n" << text.toStdString();
+    // The class heads the last column: it ends inside the sheet's right edge, not beyond it.
+    double rechts = b.einstellungen.rand_links / 20.0;
+    for (int s = 1; s <= b.spalten(); ++s) rechts += Datenblatt::Spaltenbreite(b, s) / 20.0;
+    double hoehe = 0;
+    int gefunden = 0;
+    for (const Wort& w : pdf_woerter(pdf, 1, &hoehe))
+        if (w.text == QStringLiteral("Wassergefährdungsklasse")) {
+            ++gefunden;
+            EXPECT_LE(w.rechts, rechts);
+        }
+    EXPECT_GE(gefunden, 1);
+}
+
 TEST_F(Datenblaetter_Test, StoredMeasureListEntersTheStatementOnlyAsNumbers)
 {
     massnahme(90, "Kathodenschutz");
@@ -775,6 +804,31 @@ TEST_F(Datenblaetter_Test, ARowTallerThanAPageGoesOnOverThePages)
     EXPECT_EQ(gelesen, erwartet);
     // The inspector's row and the rows after the defect text are printed once as well.
     EXPECT_EQ(pdf_text(jobs_[0]).count(QStringLiteral("Prüfer Anton")), 1);
+}
+
+// A word longer than its column and a path without a blank are broken inside the word where
+// the line is full: read back from the PDF, every character is there, in order, and every line
+// stays inside the cell.
+TEST_F(Datenblaetter_Test, AWordLongerThanItsColumnBreaksInsideTheWordAndKeepsEveryCharacter)
+{
+    const std::vector<Langer_Text> texte = lange_texte(160, 150);
+    tank(1, 60);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [&](Ueberpruefung::Satz_Ueberpruefung& s) {
+        s.Empfehlung = texte[0].text;
+        s.Maengeltext = texte[1].text;
+    });
+    frmPruefung* f = oeffnen_von(2, 1);
+    ASSERT_NE(f, nullptr);
+    taste(f->List1(), Qt::Key_F10);
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
+    auf_pdf_umleiten();
+    drucken(p);
+    ASSERT_EQ(jobs_.size(), 1);
+    // The text column's width in points; the text stands 2 points inside its left edge.
+    const double spalte = Datenblatt::Spaltenbreite(p->Grid1(), 2) / 20.0;
+    ASSERT_GT(spalte, 0);
+    for (const Langer_Text& t : texte) ganz_in_der_zelle(jobs_[0], t, spalte - 2);
 }
 
 TEST_F(Datenblaetter_Test, APageRangeOutsideTheSheetSaysSoAndPrintsNothing)

@@ -341,6 +341,64 @@ TEST_F(DruckTest, PrintingPutsTheCriteriaInEveryPageHeaderOneJobPerCopy)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// The maximised report uses its room: the grids as wide as the window, every line of a two-line
+// site shown, and a column narrower than its text widened to it while there is room.
+TEST_F(DruckTest, MaximisedTheReportShowsEveryCellWhole)
+{
+    Druckfenster* f = Druckfenster::Instanz();
+    f->Drucken_UeberSchrift(nullptr, QStringLiteral("Vorgänge"));
+    f->Drucken_Beschriftung(1, QStringLiteral("Aktenzeichen"), 6);
+    f->Drucken_Beschriftung(2, QStringLiteral("Lagerort"), 6);
+    const QString lang = QStringLiteral("00001234 / 000001 Neustadt an der Weinstraße");
+    f->Drucken_Inhalt(1, 1, lang);
+    f->Drucken_Inhalt(2, 1, QStringLiteral("Aachen\nKirchweg 3"));
+    // A screen larger than the window's own size, as a maximised window gets it.
+    f->show();
+    f->resize(f->width() + 600, f->height() + 400);
+    QApplication::processEvents();
+    Plattform::Tabelle* g = f->Grid();
+    EXPECT_EQ(g->width(), f->width() - 2 * Plattform::Pixel(120));
+    EXPECT_EQ(f->Command1(0)->geometry().bottom(), f->height() - Plattform::Pixel(180) - 1);
+    EXPECT_LT(g->geometry().bottom(), f->Command1(0)->y());
+    EXPECT_GT(g->geometry().bottom(), f->Command1(0)->y() - Plattform::Pixel(240));
+    EXPECT_GE(g->rowHeight(0), 2 * g->fontMetrics().lineSpacing());
+    EXPECT_GE(g->columnWidth(1), g->fontMetrics().horizontalAdvance(lang));
+    EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance(QStringLiteral("Kirchweg 3")));
+    // A new report starts with rows of one line again.
+    f->Drucken_UeberSchrift(nullptr, QStringLiteral("Anlagen"));
+    f->Drucken_Beschriftung(1, QStringLiteral("Art"), 10);
+    f->Drucken_Inhalt(1, 1, QStringLiteral("Lagerbehälter"));
+    EXPECT_LT(g->rowHeight(0), 2 * g->fontMetrics().lineSpacing());
+}
+
+// A word longer than its column and a path without a blank, printed from the report window:
+// broken inside the word where the line is full, every character read back from the PDF in
+// order, every line inside its cell.
+TEST_F(DruckTest, AWordLongerThanItsColumnPrintsWholeInsideTheCell)
+{
+    const std::vector<Langer_Text> texte = lange_texte(160, 150);
+    Druckfenster* f = Druckfenster::Instanz();
+    f->Drucken_UeberSchrift(nullptr, QStringLiteral("Mängel"));
+    f->Drucken_Beschriftung(1, QStringLiteral("Anlage"), 10);
+    f->Drucken_Beschriftung(2, QStringLiteral("Mängeltext"), 30);
+    for (const Langer_Text& t : texte) {
+        f->Drucken_Inhalt(1, 1, QStringLiteral("Tank"));
+        f->Drucken_Inhalt(2, 1, t.text);
+        ++Module1::Ausgabe_Zeile;
+    }
+    f->show();
+    auf_pdf_umleiten();
+    standard_dialog(1);
+    QTest::mouseClick(f->Command1(1), Qt::LeftButton);
+    const QStringList l = gedruckt();
+    ASSERT_EQ(l.size(), 1);
+    // The column's width in points (the list fits the page, so it is not scaled); the text
+    // stands 3 pixels inside the cell's left edge.
+    const double spalte = f->Grid()->columnWidth(2) * 72.0 / 96.0;
+    ASSERT_GT(spalte, 0);
+    for (const Langer_Text& t : texte) ganz_in_der_zelle(l[0], t, spalte - 2.25);
+}
+
 // While the report prints, the question "Ausgabe Abbrechen ?" stops it after the page in hand,
 // and no further copy starts.
 TEST_F(DruckTest, PrintStopsAtTheQuestionAfterTheCurrentPage)
