@@ -175,10 +175,13 @@ void Satz_fuellen(Satz_Ueberpruefung& s, const QStringList& f)
 void Tabelle_erstellen()
 {
     // The installation's key: the follow-up run and the letters look up each installation's
-    // inspections, which without it reads the whole table once per installation.
+    // inspections, which without it reads the whole table once per installation. The case's
+    // kind with the date: a save over many installations finds that date's inspections without
+    // walking the case's whole history.
     Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX ÜberprüfungI1 ON Überprüfung(AZ,NR,Anlageart,MedienNr) "),
                                              QStringLiteral("CREATE  INDEX ÜberprüfungI2 ON Überprüfung(PrüfungDat) "),
-                                             QStringLiteral("CREATE  INDEX ÜberprüfungI3 ON Überprüfung(NächstePrüfungDat) ")});
+                                             QStringLiteral("CREATE  INDEX ÜberprüfungI3 ON Überprüfung(NächstePrüfungDat) "),
+                                             QStringLiteral("CREATE  INDEX ÜberprüfungI4 ON Überprüfung(AZ,NR,Anlageart,PrüfungDat) ")});
 }
 
 void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }
