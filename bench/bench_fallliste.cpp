@@ -296,8 +296,9 @@ std::pair<Messung, Messung> runde(const QString& art, int faelle, int ohne)
 {
     const QString datei = faelle_datei(faelle);
     QProcess p;
-    // The program's settings and data folders of its own, outside the clerk's.
-    const QString daten = ordnerpfad() + QStringLiteral("/kind_daten");
+    // The program's settings and data folders of its own, outside the clerk's, one for each
+    // database: the settings keep the database of the first start, which the next would open.
+    const QString daten = ordnerpfad() + QStringLiteral("/kind_daten_") + QFileInfo(datei).completeBaseName();
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten);
     umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), daten + QStringLiteral("/konfiguration"));
@@ -336,6 +337,9 @@ const Runden& messen(int faelle, int ohne)
             s[0].aufnehmen(kalt);
             s[1].aufnehmen(warm);
         }
+        // Both sides list the same cases, or the round compares nothing.
+        if (r.fehler.isEmpty() && r.programm[0].menge != r.referenz[0].menge)
+            r.fehler = QStringLiteral("program and reference listed different rows");
         // Every round on its own line, as runden.h prints them, so that an outlier shows.
         if (r.fehler.isEmpty())
             for (const int w : {0, 1})
