@@ -31,7 +31,7 @@ TEST_F(UeberpruefungIndex, DatumDesFallsOhneSeineGeschichte)
     pruefung(QStringLiteral("00001234"), 2, QStringLiteral("L"), 6, QStringLiteral("05.03.2020"));
     pruefung(QStringLiteral("00005678"), 1, QStringLiteral("L"), 7, QStringLiteral("05.03.2020"));
 
-    const QString ueber_datum = QStringLiteral("USING INDEX ÜberprüfungI4 (AZ=? AND Nr=? AND Anlageart=? AND PrüfungDat=?)");
+    const QString ueber_datum = QStringLiteral("USING INDEX ÜberprüfungI4 (PrüfungDat=? AND AZ=? AND Nr=? AND Anlageart=?)");
     const auto [medien, plan] = gespeichert(QStringLiteral("05.03.2020"));
     EXPECT_EQ(medien, QSet<int16_t>({1, 2, 3, 4}));
     EXPECT_TRUE(plan.contains(ueber_datum)) << plan.toStdString();
