@@ -1,6 +1,8 @@
 // What the clerk waits for in a single action, beside the same database work done by the
 // engine alone in one transaction: the inspection window's "alle" over 500 installations,
-// loading a case of 200 tanks with five chambers each and saving one of its tanks (F8).
+// loading a case of 200 tanks with five chambers each and saving one of its tanks (F8). And
+// "alle" in a case whose tanks hold 60,000 earlier inspections beside "alle" in the same case
+// without them: the save must not grow with the case's history.
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
@@ -186,9 +188,9 @@ sqlite3* roh_oeffnen(const QString& datei)
 
 // The inspection window over 500 tanks, every one marked, a new inspection date typed; the
 // returned step is the clerk's F8.
-std::function<void()> alle_vorbereiten(std::unique_ptr<Vorgaenge>& w)
+std::function<void()> alle_vorbereiten(std::unique_ptr<Vorgaenge>& w, const QString& datei)
 {
-    verbinden(kopie(vorlage(500, 1), QStringLiteral("alle.db")));
+    verbinden(kopie(datei, QStringLiteral("alle.db")));
     w = fall_laden();
     w->findChild<QPushButton*>(QStringLiteral("Pruefung(3)"))->click();
     QApplication::processEvents();
@@ -218,10 +220,11 @@ int64_t zeilen_zaehlen(sqlite3* db)
 // One round of the program: F8 in the window until the save is done; its milliseconds, the
 // inspections then stored and the processor time (no rows when the window did not open or the
 // save failed). With lists given, the statements are caught as well (mitschnitt.h).
-Messung alle_programm(QList<QByteArray>* anweisungen = nullptr, QList<QByteArray>* vorlagen = nullptr)
+Messung alle_programm(QList<QByteArray>* anweisungen = nullptr, QList<QByteArray>* vorlagen = nullptr, QString datei = QString())
 {
+    if (datei.isEmpty()) datei = vorlage(500, 1);
     std::unique_ptr<Vorgaenge> w;
-    const auto f8 = alle_vorbereiten(w);
+    const auto f8 = alle_vorbereiten(w, datei);
     Messung r;
     if (f8) {
         Module1::Fehler_Zaehler = 0;
@@ -288,14 +291,49 @@ void BM_Alle_500(benchmark::State& state)
     state.counters["gebunden"] = static_cast<double>(lauf.gebunden());
 }
 
+// The template of 500 tanks whose tanks hold 120 earlier inspections each (60,000 in the case),
+// on dates before the one "alle" stores.
+QString vorlage_mit_geschichte()
+{
+    const QString datei = pfad(QStringLiteral("vorlage_500_geschichte.db"));
+    if (QFile::exists(datei)) return datei;
+    const QString tmp = datei + QStringLiteral(".neu");
+    QFile::remove(tmp);
+    if (!QFile::copy(vorlage(500, 1), tmp)) return {};
+    sqlite3* db = roh_oeffnen(tmp);
+    const int rc = sqlite3_exec(db,
+                                "BEGIN; WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 59999) "
+                                "INSERT INTO \"Überprüfung\" (AZ, Nr, Anlageart, MedienNr, PrüfungDat, NächstePrüfungDat, Prüfer, Nachprüfung, "
+                                "NachprüfungDat, Mängelzuordnung, Mängeltext, Empfehlung, MPrüfungDat) "
+                                "SELECT '00001234', 1, 'L', 1 + n % 500, date('2000-01-01', '+' || (n / 500 * 30) || ' days'), "
+                                "date('2005-01-01', '+' || (n / 500 * 30) || ' days'), 'TÜV Süd', 0, '1900-01-01', 'keine Mängel', "
+                                "'Rost am Domschacht', 'Beobachten', '1900-01-01' FROM k; COMMIT;",
+                                nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK || !QFile::rename(tmp, datei)) return {};
+    return datei;
+}
+
+// "alle" in the case with its history against "alle" in the same case without, in interleaved
+// rounds; the figures are the inspections each database holds afterwards.
+void BM_Alle_500_mit_60000_frueheren(benchmark::State& state)
+{
+    umgebung();
+    const QString mit = vorlage_mit_geschichte();
+    if (mit.isEmpty()) {
+        state.SkipWithError("history not written");
+        return;
+    }
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(state, [&] { return alle_programm(nullptr, nullptr, mit); }, [] { return alle_programm(); }, p, r)) return;
+        berichten(state, p, r, "Pruefungen");
+    }
+}
+
 // ---- A case of 200 tanks with five chambers: loading it and saving one tank ----
 
 QList<QByteArray>& laden_anweisungen()
-{
-    static QList<QByteArray> a;
-    return a;
-}
-QList<QByteArray>& speichern_anweisungen()
 {
     static QList<QByteArray> a;
     return a;
@@ -342,67 +380,78 @@ void BM_Fall_200_Tanks_laden_Anweisungen(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// F8 on the tank page: the tank and its chamber shown, changed by the clerk.
-void BM_Tank_speichern(benchmark::State& state)
+// The tank's F8 and the same statements in one transaction, in the interleaved rounds of
+// runden.h; each round is ten saves on each side, so that a round is long enough to time.
+void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
 {
+    constexpr int Saves = 10;
     umgebung();
-    verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern.db")));
+    verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern_runden.db")));
     auto w = fall_laden();
     w->Combo3(0)->setCurrentIndex(99);
     w->Combo3(1)->setCurrentIndex(2);
     QApplication::processEvents();
+    QLineEdit* hersteller = static_cast<QLineEdit*>(w->Text3(2));
+    QList<QByteArray> anweisungen;
     int i = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QLineEdit* hersteller = static_cast<QLineEdit*>(w->Text3(2));
+    // One save: the field typed (untimed), F8 through the focused field, timed.
+    const auto speichern = [&](Mitschnitt* m) {
         hersteller->setFocus();
         hersteller->setText(QStringLiteral("Tankbau %1").arg(++i));
         Vorgaenge::Daten_geaendert = true;
         Module1::Fehler_Zaehler = 0;
-        std::unique_ptr<Mitschnitt> m;
-        if (speichern_anweisungen().isEmpty()) m = std::make_unique<Mitschnitt>();
-        state.ResumeTiming();
-        QTest::keyClick(hersteller, Qt::Key_F8);
-        state.PauseTiming();
-        if (m) speichern_anweisungen() = m->anweisungen();
-        m.reset();
-        if (Module1::Fehler_Zaehler != 0 || speichern_anweisungen().isEmpty()) {
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : hersteller, Qt::Key_F8);
+        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        if (m) anweisungen = m->anweisungen();
+        return Module1::Fehler_Zaehler == 0 ? ms : -1.0;
+    };
+    {
+        // The statements of one save, caught from the program's own (untimed).
+        Mitschnitt m;
+        if (speichern(&m) < 0 || anweisungen.isEmpty()) {
             state.SkipWithError("nothing saved");
-            break;
+            return;
         }
-        state.ResumeTiming();
     }
+    sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("speichern_runden_roh.db")));
+    const auto programm = [&] {
+        Messung m{0, Saves, -1};
+        const double cpu = prozessorzeit_ms();
+        for (int k = 0; k < Saves && m.ms >= 0; ++k) {
+            const double ms = speichern(nullptr);
+            m.ms = ms < 0 ? -1 : m.ms + ms;
+        }
+        m.cpu_ms = prozessorzeit_ms() - cpu;
+        return m;
+    };
+    const auto referenz = [&] {
+        Messung m{-1, Saves, -1};
+        const double cpu = prozessorzeit_ms();
+        QElapsedTimer uhr;
+        uhr.start();
+        bool ok = true;
+        for (int k = 0; k < Saves && ok; ++k) ok = Mitschnitt::in_einer_transaktion(db, anweisungen);
+        if (ok) m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        m.cpu_ms = prozessorzeit_ms() - cpu;
+        return m;
+    };
+    for (auto _ : state) {
+        Seite p, r;
+        if (vergleichen(state, programm, referenz, p, r)) berichten(state, p, r, "Saves");
+    }
+    state.counters["Anweisungen"] = static_cast<double>(anweisungen.size());
+    sqlite3_close(db);
     w.reset();
     Datenbank::DB_trennen();
 }
 
-void BM_Tank_speichern_Anweisungen_in_einem_Commit(benchmark::State& state)
-{
-    if (speichern_anweisungen().isEmpty()) {
-        // Caught once from the program's own save.
-        verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern.db")));
-        auto w = fall_laden();
-        w->Combo3(0)->setCurrentIndex(99);
-        w->Combo3(1)->setCurrentIndex(2);
-        static_cast<QLineEdit*>(w->Text3(2))->setText(QStringLiteral("Tankbau"));
-        Vorgaenge::Daten_geaendert = true;
-        Mitschnitt m;
-        QTest::keyClick(w->Text3(2), Qt::Key_F8);
-        speichern_anweisungen() = m.anweisungen();
-        w.reset();
-        Datenbank::DB_trennen();
-    }
-    sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("speichern_roh.db")));
-    for (auto _ : state)
-        if (!Mitschnitt::in_einer_transaktion(db, speichern_anweisungen())) state.SkipWithError("statement failed");
-    sqlite3_close(db);
-}
-
 BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Alle_500_mit_60000_frueheren)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Fall_200_Tanks_laden_Anweisungen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_Tank_speichern)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_Tank_speichern_Anweisungen_in_einem_Commit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Tank_speichern_gegen_Anweisungen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

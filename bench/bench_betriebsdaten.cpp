@@ -1,6 +1,9 @@
 // The operator table's text file with 100,000 rows (export, import) against the sqlite3
 // shell's own .output and .import of the same table and file, the shell given the program's
-// connection settings, program and shell in turn for the rounds of runden.h. The shell's work:
+// connection settings, program and shell in turn for the rounds of runden.h. Each side starts
+// cold in every round: the program's export or import is the first run in a freshly started
+// process of this benchmark (connected before the timing, as the clerk's program stands), as the
+// shell is a fresh process. The shell's work:
 //   import:   on a copy of the same database, BEGIN IMMEDIATE; DELETE FROM Betriebsdaten;
 //             ".import" of the program's file; COMMIT;
 //   export:   SELECT * in the export's order, ".output" to a ";"-separated file.
@@ -25,6 +28,7 @@
 #include "runden.h"
 #include "sqlite3_shell.h"
 #include "benchmarks_laufen.h"
+#include "erster_lauf.h"
 #include <memory>
 #include <sqlite3.h>
 
@@ -38,21 +42,35 @@ std::unique_ptr<QTemporaryDir>& ordner()
     return o;
 }
 
+// The folder of the database and files: the benchmark's own, or in a child the one it was given.
+QString& ordnerpfad()
+{
+    static QString p;
+    return p;
+}
+
 void verbinden(const QString& name)
 {
     Module1::DB_Typ = 3;
-    Module1::DB_Name = ordner()->path() + QLatin1Char('/') + name;
+    Module1::DB_Name = ordnerpfad() + QLatin1Char('/') + name;
     Datenbank::DB_verbinden(1);
+}
+
+// The program's settings on the folder, connected to its database.
+void einrichten(const QString& pfad)
+{
+    ordnerpfad() = pfad;
+    Module1::Pfad_Export = pfad + QStringLiteral("/Export");
+    Module1::Pfad_Protokoll = pfad + QStringLiteral("/Protokoll.txt");
+    Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+    verbinden(QStringLiteral("betrieb.db"));
 }
 
 void vorbereiten()
 {
     if (ordner()) return;
     ordner() = std::make_unique<QTemporaryDir>();
-    Module1::Pfad_Export = ordner()->path() + QStringLiteral("/Export");
-    Module1::Pfad_Protokoll = ordner()->path() + QStringLiteral("/Protokoll.txt");
-    Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
-    verbinden(QStringLiteral("betrieb.db"));
+    einrichten(ordner()->path());
     fuellen(Zeilen);
 }
 
@@ -83,20 +101,37 @@ Messung uhr_um(const std::function<double()>& lauf)
 }
 
 // The program's export; the rows it wrote.
-Messung programm_export()
+double exportieren()
 {
-    return uhr_um([] {
-        Datenbank::Zeilen_Zaehler = 0;
-        Betriebsdaten::Tabelle_exportieren();
-        return static_cast<double>(Datenbank::Zeilen_Zaehler);
-    });
+    Datenbank::Zeilen_Zaehler = 0;
+    Betriebsdaten::Tabelle_exportieren();
+    return static_cast<double>(Datenbank::Zeilen_Zaehler);
 }
+
+// The program's import of its own file: the rows it inserted.
+double importieren()
+{
+    Module1::Fehler_Zaehler = 0;
+    Betriebsdaten::Tabelle_importieren();
+    return Module1::Fehler_Zaehler == 0 ? static_cast<double>(Module1::Import_Satz_Nr) : 0.0;
+}
+
+// A child's job: "export" or "import" on the folder given.
+int kind(const QString& job, const QString& pfad)
+{
+    einrichten(pfad);
+    const int r = erster_lauf_melden(job == QLatin1String("export") ? exportieren : importieren);
+    Datenbank::DB_trennen();
+    return r;
+}
+
+Messung programm_export() { return erster_lauf(QStringLiteral("export"), {ordnerpfad()}); }
 
 // The sqlite3 shell writing the same table, in the export's order, as ";"-separated lines.
 Messung shell_export(benchmark::State& state)
 {
-    const QString db = ordner()->path() + QStringLiteral("/betrieb.db");
-    const QString datei = ordner()->path() + QStringLiteral("/shell_export.txt");
+    const QString db = ordnerpfad() + QStringLiteral("/betrieb.db");
+    const QString datei = ordnerpfad() + QStringLiteral("/shell_export.txt");
     QFile::remove(datei);
     Messung m = uhr_um([&] {
         return sqlite3_shell(state, db,
@@ -119,28 +154,20 @@ void BM_Export_100000(benchmark::State& state)
         if (!vergleichen(state, programm_export, [&] { return shell_export(state); }, p, r)) break;
         berichten(state, p, r);
         state.counters["Datei_Bytes"] = static_cast<double>(QFileInfo(Datenbank::Tabellentext::Pfad(Betriebsdaten::Beschreibung())).size());
-        state.counters["Referenz_Datei_Bytes"] = static_cast<double>(QFileInfo(ordner()->path() + QStringLiteral("/shell_export.txt")).size());
+        state.counters["Referenz_Datei_Bytes"] = static_cast<double>(QFileInfo(ordnerpfad() + QStringLiteral("/shell_export.txt")).size());
     }
 }
 
-// The program's import of its own file: the rows it inserted.
-Messung programm_import()
-{
-    return uhr_um([] {
-        Module1::Fehler_Zaehler = 0;
-        Betriebsdaten::Tabelle_importieren();
-        return Module1::Fehler_Zaehler == 0 ? static_cast<double>(Module1::Import_Satz_Nr) : 0.0;
-    });
-}
+Messung programm_import() { return erster_lauf(QStringLiteral("import"), {ordnerpfad()}); }
 
 // The shell doing what the import does, on a copy of the same database (made outside the
 // timing): the old rows deleted and the file read in, in one transaction. The shell takes
 // one-character row separators only, so each row's last field keeps its CR.
 Messung shell_ersetzen(benchmark::State& state, const QString& datei)
 {
-    const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
+    const QString db = ordnerpfad() + QStringLiteral("/shell_gleich.db");
     QFile::remove(db);
-    if (!QFile::copy(ordner()->path() + QStringLiteral("/betrieb.db"), db)) return {};
+    if (!QFile::copy(ordnerpfad() + QStringLiteral("/betrieb.db"), db)) return {};
     Messung m = uhr_um([&] {
         return sqlite3_shell(state, db,
                              QStringLiteral(".mode list\n.separator \";\" \"\\n\"\nBEGIN IMMEDIATE;\nDELETE FROM Betriebsdaten;\n.import '") + datei
@@ -186,6 +213,7 @@ int main(int argc, char** argv)
     Plattform::Speicher_einrichten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (ist_erster_lauf(argc, argv)) return argc == 4 ? kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3])) : 2;
     benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();

@@ -1,29 +1,28 @@
 // The first start on a new database as the clerk waits for it, each start a fresh process timed
 // from the moment it is started: until the main window is painted, and until the new database
-// has every table. Beside it a bare program that only shows a main window with the same menus
-// (titles, entries, separators, sub-menu) and work area at the same size, from its start until
-// painted. The program's process sets itself up as the program's main does (memory, language);
-// the bare one makes only its application. Both start cold: the bare window's menus are read
-// from a file that another process wrote from the program's window, so neither made a window
-// before. Program and bare window take turns for the rounds of runden.h; both moments of the
-// program are set beside the bare window's paint.
+// has every table. Beside it a bare program of Qt Widgets alone (leerfenster, none of the
+// register linked in) that only shows a main window with the same menus (titles, entries,
+// separators, sub-menu) and work area at the same size, from its start until painted. The
+// program's process sets itself up as the program's main does (memory, language); the bare one
+// makes only its application. Both start cold: the bare window's menus are read from a file that
+// another process wrote from the program's window, so neither made a window before. Program and
+// bare window take turns for the rounds of runden.h; both moments of the program are set beside
+// the bare window's paint.
 #include "app/Sprache.h"
 #include "app/ZEL.h"
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
+#include "messapp.h"
 #include "runden.h"
 #include "benchmarks_laufen.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
-#include <QScreen>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,44 +33,6 @@
 #include <memory>
 
 namespace {
-
-// Now on the clock all processes of the machine share, in nanoseconds.
-qint64 jetzt_ns()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// A started process's application: once an event it was handed is served whole (with all that
-// was sent within it: a paint with its children's paints and the flush to the screen), it asks
-// whether a moment it waits for has come. So the moment is that of the work itself, not of the
-// end of a processEvents that went on with the work queued behind it.
-class Messapp : public QApplication {
-public:
-    using QApplication::QApplication;
-    std::function<void()> nach_ereignis;
-    bool notify(QObject* o, QEvent* e) override
-    {
-        ++tiefe_;
-        const bool r = QApplication::notify(o, e);
-        if (--tiefe_ == 0 && nach_ereignis) nach_ereignis();
-        return r;
-    }
-
-private:
-    int tiefe_ = 0;
-};
-
-// Notes the first paint of a window.
-struct Malwache : QObject {
-    bool gemalt = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) gemalt = true;
-        return false;
-    }
-};
 
 // One line per menu item: "M title" opens a menu (under the current one, or on the bar), "E text"
 // is an entry, "S" a separator, "m" closes the current menu.
@@ -100,18 +61,6 @@ int menues_schreiben(int argc, char** argv)
     if (!f.open(QIODevice::WriteOnly)) return 1;
     f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
     return 0;
-}
-
-void menues_bauen(QMenuBar* leiste, const QStringList& zeilen)
-{
-    QList<QMenu*> offen;
-    for (const QString& z : zeilen) {
-        const QString text = z.mid(2);
-        if (z.startsWith(QLatin1Char('M'))) offen.append(offen.isEmpty() ? leiste->addMenu(text) : offen.last()->addMenu(text));
-        else if (z == QLatin1String("m")) offen.removeLast();
-        else if (z == QLatin1String("S")) offen.last()->addSeparator();
-        else offen.last()->addAction(text);
-    }
 }
 
 // The program's start, as its main makes it, on a data folder without a database: prints the
@@ -149,36 +98,6 @@ int programm_kind(int argc, char** argv)
     return 0;
 }
 
-// The bare window: its application, the menus from the file, the work area, shown at the size
-// the program gives its window where a maximise request does nothing. Prints the moment it was
-// painted, the windows painted and its size.
-int leer_kind(int argc, char** argv)
-{
-    Messapp app(argc, argv);
-    QFile datei(QString::fromUtf8(argv[4]));
-    if (!datei.open(QIODevice::ReadOnly)) return 1;
-    QMainWindow f;
-    f.setWindowTitle(QStringLiteral("Veltrana"));
-    menues_bauen(f.menuBar(), QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n')));
-    f.setCentralWidget(new QMdiArea);
-    if (QScreen* bildschirm = f.screen()) f.setGeometry(bildschirm->availableGeometry());
-    Malwache wache;
-    f.installEventFilter(&wache);
-    qint64 gemalt = 0;
-    app.nach_ereignis = [&] {
-        if (wache.gemalt && !gemalt) {
-            gemalt = jetzt_ns();
-            QCoreApplication::exit(0);
-        }
-    };
-    QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
-    f.showMaximized();
-    if (QApplication::exec() != 0) return 1;
-    app.nach_ereignis = nullptr;
-    std::printf("%lld 1 %dx%d\n", static_cast<long long>(gemalt), f.width(), f.height());
-    return 0;
-}
-
 std::unique_ptr<QTemporaryDir>& ordner()
 {
     static std::unique_ptr<QTemporaryDir> o;
@@ -207,7 +126,8 @@ Start starten(const QString& art, const QString& menuedatei, int lauf, int momen
     p.setProcessEnvironment(umgebung);
     const double cpu = prozessorzeit_ms();
     const qint64 beginn = jetzt_ns();
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), art, daten, menuedatei});
+    if (art == QLatin1String("leer")) p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/leerfenster"), {menuedatei});
+    else p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), art, daten, menuedatei});
     Start s;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return s;
     s.cpu_ms = prozessorzeit_ms() - cpu;
@@ -296,8 +216,8 @@ BENCHMARK(BM_Erststart_bis_Tabellen_da)->Unit(benchmark::kMillisecond)->UseManua
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The started processes: the program, the bare window, the menus written once.
-    if (argc == 5 && qstrcmp(argv[1], "--start") == 0) return qstrcmp(argv[2], "programm") == 0 ? programm_kind(argc, argv) : leer_kind(argc, argv);
+    // The started processes: the program, the menus written once (the bare window is a program of its own).
+    if (argc == 5 && qstrcmp(argv[1], "--start") == 0) return programm_kind(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--menues") == 0) return menues_schreiben(argc, argv);
     QCoreApplication app(argc, argv);
     benchmarks_laufen(argc, argv);

@@ -1,9 +1,13 @@
-// The case list (F5 in the case window) over 10,000 and 100,000 cases, timed until its rows are
-// painted: cold (the first F5 in a freshly started program) and warm (the next F5), beside the
-// same rows read through SQLite's C API (UTF-8, as the program reads them) into a plain
-// QTableView, in a fresh process as well. Each round runs in a child process of this program, so
-// that every cold figure is a first one; program and reference take turns for the rounds of
-// runden.h. The 100,000 lines also give the growth from 10,000 cases on each side.
+// The case list over 10,000 and 100,000 cases as the clerk waits for it: F5 pressed in the case
+// window of the started main window, timed until the list's rows are painted: cold (the first F5
+// in a freshly started program) and warm (the next F5), beside the same rows read through
+// SQLite's C API (UTF-8, as the program reads them) into a plain QTableView, in a fresh process
+// as well. Each round runs in a child process of this program, so that every cold figure is a
+// first one; program and reference take turns for the rounds of runden.h. The 100,000 lines
+// also give the growth from 10,000 cases on each side.
+#include "app/Sprache.h"
+#include "app/ZEL.h"
+#include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
@@ -18,10 +22,13 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -105,25 +112,32 @@ struct Dauer {
 };
 
 // Calls f, which shows a window and fills it, and returns the time until a view's viewport
-// (within the window) had its first paint.
-Dauer bis_gemalt(const std::function<void()>& f, const std::function<void()>& danach)
+// within that window had its first paint; the window is the one gemeint says it is (all when
+// not given), so that a repaint of the window under it does not count.
+Dauer bis_gemalt(const std::function<void()>& f, const std::function<void()>& danach,
+                 const std::function<bool(QWidget*)>& gemeint = {})
 {
     struct Wache : QObject {
         QElapsedTimer uhr;
         double cpu_anfang = 0;
         Dauer d;
         std::function<void()> danach;
+        std::function<bool(QWidget*)> gemeint;
         bool eventFilter(QObject* o, QEvent* e) override
         {
-            if (d.ms < 0 && e->type() == QEvent::Paint && o->parent() && qobject_cast<QAbstractItemView*>(o->parent())) {
-                d.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-                d.cpu_ms = prozess_ms() - cpu_anfang;
-                QTimer::singleShot(0, danach);
+            if (d.ms < 0 && e->type() == QEvent::Paint && o->parent()) {
+                auto* view = qobject_cast<QAbstractItemView*>(o->parent());
+                if (view && (!gemeint || gemeint(view))) {
+                    d.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+                    d.cpu_ms = prozess_ms() - cpu_anfang;
+                    QTimer::singleShot(0, danach);
+                }
             }
             return false;
         }
     } wache;
     wache.danach = danach;
+    wache.gemeint = gemeint;
     qApp->installEventFilter(&wache);
     wache.cpu_anfang = prozess_ms();
     wache.uhr.start();
@@ -133,17 +147,31 @@ Dauer bis_gemalt(const std::function<void()>& f, const std::function<void()>& da
     return wache.d;
 }
 
-// The program: F5's selection list of cases, shown (modal) until painted, then closed; zeilen
-// gets the rows it listed.
+// Lets the events of ms milliseconds run, as the clerk's program idles between two keys.
+void warten(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The clerk's F5: the key sent where a keyboard sends it (after the list closed, the main window);
+// the list is shown (modal) until painted, then closed; zeilen gets the rows it listed.
 Dauer programm_f5(int& zeilen)
 {
-    QWidget aufrufer;
-    return bis_gemalt([&] { Betriebsdaten::Auswahl_Vorgaenge(&aufrufer); },
+    // As a keyboard sends it: to the focused widget, else to the active window.
+    QWidget* feld = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!feld) return {};
+    return bis_gemalt([feld] { QTest::keyClick(feld, Qt::Key_F5); },
                       [&zeilen] {
                           if (Fenster4* f = Fenster4::geladen()) {
                               zeilen = f->Grid1()->zeilen();
                               f->reject();
                           }
+                      },
+                      [](QWidget* view) {
+                          Fenster4* f = Fenster4::geladen();
+                          return f && f->isAncestorOf(view);
                       });
 }
 
@@ -195,31 +223,45 @@ int kind(const QString& art, const QString& datei, int ohne)
     Module1::Pfad_Protokoll = QFileInfo(datei).path() + QStringLiteral("/Protokoll_kind.txt");
     Dauer kalt, warm;
     int zeilen = 0;
-    // The clerk presses F5 in a window that is already painted: the toolkit's own first-time
-    // work (style, fonts) is done before either side is timed.
-    QWidget fenster;
-    auto* feld = new QLineEdit(&fenster);
-    auto* tabelle = new QTableView(&fenster);
-    tabelle->move(0, 30);
-    fenster.resize(400, 300);
-    fenster.show();
-    QElapsedTimer warten;
-    warten.start();
-    while (warten.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    Q_UNUSED(feld);
     if (art == QLatin1String("programm")) {
-        // The program's main sets up its memory first.
-        Plattform::Speicher_einrichten();
-        verbinden(datei);
+        // The program as its main starts it (memory set up before the application), its start's
+        // questions answered at once; then the case window from the main window's menu, painted
+        // and idle before the clerk presses F5.
+        QApplication::setApplicationName(QStringLiteral("Veltrana"));
+        Sprache::Einrichten(*qApp);
+        Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; });
+        ZEL z(QStringLiteral("DBSQL=3;DB=") + datei + QLatin1Char(';'));
+        z.starten();
+        QElapsedTimer start;
+        start.start();
+        while (z.Start_offen() && start.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        z.Menue11_Click(0);
+        QMdiSubWindow* rahmen = z.arbeitsbereich()->activeSubWindow();
+        if (z.Start_offen() || !rahmen || !dynamic_cast<Vorgaenge*>(rahmen->widget())) return 1;
+        warten(300);
+        // The search's settings as the clerk set them in the options (read at the start).
+        Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
         kalt = programm_f5(zeilen);
         // The closed list is deleted once the program is back in its main loop, before the clerk
-        // can press F5 again; this loop of processEvents() never deletes it, so it does what the
-        // main loop does, untimed, as the reference drops its view before its second round.
+        // can press F5 again; the program idles as a clerk would between two keys.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The window manager hands the keyboard back to the main window once the list is gone
+        // (this platform has none to do it).
+        QApplication::setActiveWindow(&z);
+        warten(100);
         warm = programm_f5(zeilen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Fenster4::Entladen();
-        Datenbank::DB_trennen();
     } else {
+        // The reference paints its list in a program whose toolkit did its first-time work
+        // (style, fonts) on a window already painted, as the program's has.
+        QWidget fenster;
+        new QLineEdit(&fenster);
+        auto* tabelle = new QTableView(&fenster);
+        tabelle->move(0, 30);
+        fenster.resize(400, 300);
+        fenster.show();
+        warten(300);
         // The statement text as the program builds it on this database: its form depends on the
         // connection's dialect, so the connection stands while it is built and goes before timing.
         verbinden(datei);
@@ -254,6 +296,13 @@ std::pair<Messung, Messung> runde(const QString& art, int faelle, int ohne)
 {
     const QString datei = faelle_datei(faelle);
     QProcess p;
+    // The program's settings and data folders of its own, outside the clerk's, one for each
+    // database: the settings keep the database of the first start, which the next would open.
+    const QString daten = ordnerpfad() + QStringLiteral("/kind_daten_") + QFileInfo(datei).completeBaseName();
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten);
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), daten + QStringLiteral("/konfiguration"));
+    p.setProcessEnvironment(umgebung);
     p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne)});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
     const QStringList t = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -288,6 +337,9 @@ const Runden& messen(int faelle, int ohne)
             s[0].aufnehmen(kalt);
             s[1].aufnehmen(warm);
         }
+        // Both sides list the same cases, or the round compares nothing.
+        if (r.fehler.isEmpty() && r.programm[0].menge != r.referenz[0].menge)
+            r.fehler = QStringLiteral("program and reference listed different rows");
         // Every round on its own line, as runden.h prints them, so that an outlier shows.
         if (r.fehler.isEmpty())
             for (const int w : {0, 1})
@@ -330,6 +382,9 @@ BENCHMARK(BM_Fallliste_bis_gemalt)->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool kind_programm = argc == 5 && qstrcmp(argv[1], "--kind") == 0 && qstrcmp(argv[2], "programm") == 0;
+    // As the program's main does first.
+    if (kind_programm) Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]));
     programmpfad() = QCoreApplication::applicationFilePath();

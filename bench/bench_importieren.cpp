@@ -1,6 +1,9 @@
 // Import all (the administration's "DB Tabellen importieren") on a register of 100,000 tanks,
 // each with its chamber, against the sqlite3 shell reading the same files, the shell given the
-// program's connection settings, program and shell in turn for the rounds of runden.h.
+// program's connection settings, program and shell in turn for the rounds of runden.h. Each side
+// starts cold in every round: the program's import is the first run in a freshly started process
+// of this benchmark (connected and checked before the timing, as the clerk's program stands), as
+// the shell is a fresh process.
 //   program: Datenbank_importieren() over the files a whole export wrote (not timed);
 //   shell:   on a copy of the same database (made outside the timing), for every table whose
 //            file holds rows, in its own transaction as the program imports it:
@@ -28,6 +31,7 @@
 #include "runden.h"
 #include "sqlite3_shell.h"
 #include "benchmarks_laufen.h"
+#include "erster_lauf.h"
 #include <sqlite3.h>
 
 namespace {
@@ -74,11 +78,12 @@ void fuellen(const Tabelle& t, int n, const std::function<void(QVariant*, int)>&
     }
 }
 
+void antworten() { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); }
+
 // The register once: the first-start database with the tanks and chambers, and a whole export.
 void vorbereiten()
 {
-    if (!erststart_anlegen([] { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); }))
-        return;
+    if (!erststart_anlegen(antworten)) return;
     // Ten tanks a case, each with its first chamber.
     const auto schluessel = [](QVariant* w, int i) {
         w[0] = QStringLiteral("%1").arg(5315000 + i / 100, 8, 10, QLatin1Char('0'));
@@ -123,17 +128,23 @@ double zaehlen(sqlite3* h)
     return n;
 }
 
-Messung programm()
+// A child: import-all on the register of the data folder pfad, the tanks and chambers
+// counted afterwards (untimed); an import with a failure is no measurement.
+int kind(const QString& pfad)
 {
-    const double cpu = prozessorzeit_ms();
-    QElapsedTimer uhr;
-    uhr.start();
-    Datenbank::Datenbank_importieren();
-    Messung m{static_cast<double>(uhr.nsecsElapsed()) / 1e6, 0, prozessorzeit_ms() - cpu};
-    // An import with a failure is no measurement.
-    if (Module1::Fehler_Zaehler == 0) m.menge = zaehlen(Datenbank::Sqlite_Verbindung());
-    return m;
+    erststart_verbinden(pfad, antworten);
+    const int r = erster_lauf_melden(
+        [] {
+            Module1::Fehler_Zaehler = 0;
+            Datenbank::Datenbank_importieren();
+            return Module1::Fehler_Zaehler == 0 ? 1.0 : 0.0;
+        },
+        [] { return zaehlen(Datenbank::Sqlite_Verbindung()); });
+    Datenbank::DB_trennen();
+    return r;
 }
+
+Messung programm() { return erster_lauf(QStringLiteral("importieren"), {ordner()->path()}); }
 
 Messung shell(benchmark::State& state, const QString& skript)
 {
@@ -178,6 +189,7 @@ int main(int argc, char** argv)
     Plattform::Speicher_einrichten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (ist_erster_lauf(argc, argv)) return argc == 4 ? kind(QString::fromUtf8(argv[3])) : 2;
     benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();

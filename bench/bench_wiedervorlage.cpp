@@ -201,7 +201,9 @@ QString skript(const QString& anlegen, const QString& sicht)
     const WVL::Satz_WVL a = auswahl();
     for (const WVL::Auswahlart& art : arten()) {
         const QString t = art.tabelle;
-        const QStringList sp = WVL::Spalten(art, false, true, false);
+        // The run joins the first chamber or medium only where the kind names a media table for
+        // it; the other kinds' letter rows carry the constants the program writes.
+        const QStringList sp = WVL::Spalten(art, false, !art.medien_tabelle.isEmpty(), false);
         const QString datum = QStringLiteral("strftime('%d.%m.%Y', %1)");
         const QStringList brief = {sp[0], sp[0], sp[1], sp[1], QStringLiteral("SB.Anrede"), QStringLiteral("SB.Name"), QStringLiteral("SB.Vorname"),
                                    QStringLiteral("SB.Amt"), QStringLiteral("SB.Zimmer"), QStringLiteral("SB.Telefon"), QStringLiteral("SB.Telefax"),

@@ -65,6 +65,7 @@ void Ergebnismenge::alle_schliessen()
 {
     const std::vector<Ergebnismenge*> alle = offene();
     for (Ergebnismenge* e : alle) e->schliessen();
+    Sqliteanweisung::aufgehobene_verwerfen();
 }
 
 bool Ergebnismenge::fehlgeschlagen(const QSqlError& f)
@@ -87,7 +88,9 @@ bool Ergebnismenge::oeffnen(const QString& sql)
                                         QSqlError::ConnectionError));
     if (sqlite3* handle = Sqlite_Verbindung()) {
         auto* a = new Sqliteanweisung;
-        if (!a->oeffnen(handle, sql)) {
+        // Look-ups repeat their texts (a clerk's per save, a run's per row): the parsed
+        // statement is kept for the next one.
+        if (!a->oeffnen(handle, sql, true)) {
             const QSqlError f = a->fehler();
             delete a;
             return fehlgeschlagen(f);

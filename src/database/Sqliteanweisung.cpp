@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QStringDecoder>
 #include <algorithm>
+#include <vector>
 #include <sqlite3.h>
 
 namespace Datenbank {
@@ -33,19 +34,72 @@ QStringDecoder utf8_decoder()
     return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
 }
 
-} // namespace
+// The statements kept for their text to be run again, the last one used first. A few are
+// enough: what repeats is a look-up per save or per row, not a list of many texts.
+struct Aufgehoben {
+    sqlite3* db;
+    QString sql;
+    sqlite3_stmt* stmt;
+};
+constexpr size_t Aufgehoben_hoechstens = 16;
 
-Sqliteanweisung::~Sqliteanweisung()
+std::vector<Aufgehoben>& aufgehoben()
 {
-    if (stmt_) sqlite3_finalize(stmt_);
+    static std::vector<Aufgehoben> a;
+    return a;
 }
 
-bool Sqliteanweisung::oeffnen(sqlite3* db, const QString& sql)
+} // namespace
+
+void Sqliteanweisung::aufgehobene_verwerfen()
 {
-    if (stmt_) sqlite3_finalize(stmt_);
+    for (const Aufgehoben& a : aufgehoben()) sqlite3_finalize(a.stmt);
+    aufgehoben().clear();
+}
+
+Sqliteanweisung::~Sqliteanweisung() { freigeben(); }
+
+void Sqliteanweisung::freigeben()
+{
+    if (!stmt_) return;
+    // A statement that failed is not kept: its next run prepares the text anew and reports as
+    // a first run does.
+    if (aufheben_ && !fehler_.isValid() && sqlite3_reset(stmt_) == SQLITE_OK) {
+        auto& a = aufgehoben();
+        a.insert(a.begin(), {sqlite3_db_handle(stmt_), std::move(sql_), stmt_});
+        if (a.size() > Aufgehoben_hoechstens) {
+            sqlite3_finalize(a.back().stmt);
+            a.pop_back();
+        }
+    } else {
+        sqlite3_finalize(stmt_);
+    }
     stmt_ = nullptr;
+    sql_.clear();
+    aufheben_ = false;
+}
+
+bool Sqliteanweisung::oeffnen(sqlite3* db, const QString& sql, bool aufheben)
+{
+    freigeben();
     ende_ = true;
     fehler_ = QSqlError();
+    aufheben_ = aufheben;
+    if (aufheben) {
+        sql_ = sql;
+        auto& a = aufgehoben();
+        const auto it = std::find_if(a.begin(), a.end(), [&](const Aufgehoben& k) { return k.db == db && k.sql == sql; });
+        if (it != a.end()) {
+            stmt_ = it->stmt;
+            a.erase(it);
+            if (weiter() || !fehler_.isValid()) return true;
+            // A kept statement that fails (its table changed or went) is parsed anew, so that
+            // the failure reads as it does on a first run.
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            fehler_ = QSqlError();
+        }
+    }
     const void* rest = nullptr;
     const int rc = sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, &rest);
     if (rc != SQLITE_OK) {

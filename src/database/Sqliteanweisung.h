@@ -26,7 +26,11 @@ public:
 
     // Prepares sql and steps to its first row. False with fehler() set when it cannot be
     // prepared, holds more than one statement (as the driver refuses it) or the first step fails.
-    bool oeffnen(sqlite3* db, const QString& sql);
+    // aufheben: the prepared statement is kept when this one is done with it, and a later one of
+    // the same text on the same handle takes it instead of parsing the text again.
+    bool oeffnen(sqlite3* db, const QString& sql, bool aufheben = false);
+    // Finalises every kept statement; before their connection closes.
+    static void aufgehobene_verwerfen();
     // The next row; false at the end or on a failure (fehler() set).
     bool weiter();
     bool ende() const { return ende_; }
@@ -46,8 +50,12 @@ public:
 
 private:
     QStringView text16(int spalte) const;
+    // Done with the statement: kept (reset) where asked for and sound, else finalised.
+    void freigeben();
 
     sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;   // the text, while the statement is to be kept
+    bool aufheben_ = false;
     bool ende_ = true;
     QSqlError fehler_;
 };

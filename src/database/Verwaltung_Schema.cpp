@@ -101,6 +101,7 @@ constexpr Nachindex Nachindexe[] = {
     {"LagerBKammern", "LagerBKammern", "LagerBKammernI1", "(AZ,NR,MediumNr,MedienNr)"},
     {"Betriebsdaten", "Betriebsdaten", "BetriebsdatenI2", "(AZ,NR,Name,LagerOrt,LagerStr,LagerHNr)"},
     {"Ueberpruefung", "Überprüfung", "ÜberprüfungI1", "(AZ,NR,Anlageart,MedienNr)"},
+    {"Ueberpruefung", "Überprüfung", "ÜberprüfungI4", "(PrüfungDat,AZ,NR,Anlageart)"},
 };
 
 struct Lauf {

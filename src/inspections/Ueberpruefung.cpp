@@ -175,10 +175,14 @@ void Satz_fuellen(Satz_Ueberpruefung& s, const QStringList& f)
 void Tabelle_erstellen()
 {
     // The installation's key: the follow-up run and the letters look up each installation's
-    // inspections, which without it reads the whole table once per installation.
+    // inspections, which without it reads the whole table once per installation. The date with
+    // the case's kind: a save over many installations finds that date's inspections without
+    // walking the case's whole history; led by the date, so that it does not serve (and slow)
+    // the look-up of an installation's latest inspection, which the installation's key serves.
     Tabellenjobs::Erstellen(Beschreibung(), {QStringLiteral("CREATE  INDEX ÜberprüfungI1 ON Überprüfung(AZ,NR,Anlageart,MedienNr) "),
                                              QStringLiteral("CREATE  INDEX ÜberprüfungI2 ON Überprüfung(PrüfungDat) "),
-                                             QStringLiteral("CREATE  INDEX ÜberprüfungI3 ON Überprüfung(NächstePrüfungDat) ")});
+                                             QStringLiteral("CREATE  INDEX ÜberprüfungI3 ON Überprüfung(NächstePrüfungDat) "),
+                                             QStringLiteral("CREATE  INDEX ÜberprüfungI4 ON Überprüfung(PrüfungDat,AZ,NR,Anlageart) ")});
 }
 
 void Tabelle_exportieren() { Tabellentext::Exportieren(Beschreibung()); }

@@ -220,6 +220,11 @@ void Fenster4::FensterBeschriftung(int Pos, const QString& wert, int laenge, con
 
 void Fenster4::FensterInhalt(int Pos, const QString& wert, int CType, int Ausrichtung, int MaxLen)
 {
+    FensterInhalt(Pos, QString(wert), CType, Ausrichtung, MaxLen);
+}
+
+void Fenster4::FensterInhalt(int Pos, QString&& wert, int CType, int Ausrichtung, int MaxLen)
+{
     if (Pos < 0 || Zeile < 1) return;
     if (Zeile > Module1::Ausgabe_Zeile_max) {
         Module1::Ausgabe_Zeile_max = Zeile;
@@ -228,7 +233,8 @@ void Fenster4::FensterInhalt(int Pos, const QString& wert, int CType, int Ausric
     // Only trailing blanks go; the whole text stays even when a smaller input length follows.
     qsizetype n = wert.size();
     while (n > 0 && wert.at(n - 1) == QLatin1Char(' ')) --n;
-    grid_->text_setzen(Zeile, Pos, wert.left(n));
+    if (n < wert.size()) wert.truncate(n);
+    grid_->text_setzen(Zeile, Pos, std::move(wert));
     if (CType >= 0) grid_->zellart_setzen(Zeile, Pos, CType == 10 ? Plattform::Zellart::Haken : Plattform::Zellart::Text);
     if (Ausrichtung >= 0) grid_->ausrichtung_setzen(Zeile, Pos, Ausrichtung);
     if (MaxLen >= 0) grid_->max_laenge_setzen(Zeile, Pos, MaxLen);

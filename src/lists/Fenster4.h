@@ -62,6 +62,8 @@ public:
     void FensterBeschriftung(int Pos, const QString& wert, int laenge, const QString& Zusatz = {});
     // CType 1 text, 10 tick box; Ausrichtung 2 centred; -1 leaves the attribute unset.
     void FensterInhalt(int Pos, const QString& wert, int CType = -1, int Ausrichtung = -1, int MaxLen = -1);
+    // The same taking the text over, without a copy.
+    void FensterInhalt(int Pos, QString&& wert, int CType = -1, int Ausrichtung = -1, int MaxLen = -1);
     void FensterUeberSchrift(QWidget* fenster, const QString& titel);
     int16_t F4_Fenster_speichern();
     // Shows the window modally; returns when it hides or unloads.

@@ -7,14 +7,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace Fensterfelder {
 
 QWidget* Vorgaenge()
 {
+    // The window found last, while it lives and keeps its name: looking through every widget of
+    // the program (thousands, with the case window open) costs a good part of a save.
+    static QPointer<QWidget> gefunden;
+    if (gefunden && gefunden->objectName() == QLatin1String("Vorgaenge")) return gefunden;
     for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("Vorgaenge")) return w;
+        if (w->objectName() == QLatin1String("Vorgaenge")) return gefunden = w;
     return nullptr;
 }
 

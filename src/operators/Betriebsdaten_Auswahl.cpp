@@ -52,6 +52,20 @@ bool paar_lesen(const QString& spalten, const QString& ort)
     return true;
 }
 
+// The cases a case list can show at most, as the town typed narrows them: one row a case.
+// 0 when they could not be counted (the list's own statement then says what is wrong).
+int faelle_hoechstens(const QString& az)
+{
+    Ergebnismenge rs;
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + Tabellenjobs::Praefix(Name)
+                        + (az.isEmpty() ? QString() : QStringLiteral(" WHERE AZ = ") + Literal_Text(Schluessel::AZ_formatieren(az)));
+    if (!rs.oeffnen(sql)) {
+        Module1::DB_Fehler_verwerfen();
+        return 0;
+    }
+    return rs.ende() ? 0 : static_cast<int>(rs.zahl(0));
+}
+
 } // namespace
 
 QString Vorgaenge_Abfrage(QWidget* aufrufer)
@@ -117,6 +131,8 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
         if (t.size() > breite) t.truncate(breite);
         return std::move(t).trimmed();
     };
+    // The list's columns take room for its rows once, not growing and copying step by step.
+    f->Grid1()->zeilen_vorsehen(faelle_hoechstens(Fensterfelder::Wert(aufrufer, QStringLiteral("LabelAZ")).trimmed()));
     SQL_Text = Vorgaenge_Abfrage(aufrufer);
     SQL_protokollieren();
     Zeilen_Zaehler = 1;
@@ -170,7 +186,7 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
                 if (von > strasse + 1) z.remove(strasse + 1, von - strasse - 1);
                 z.truncate(strasse + 1 + n);
             }
-            f->FensterInhalt(5, z);
+            f->FensterInhalt(5, std::move(z));
         }
         // The stored AZ, hidden: the pick takes it from here, not from the shown picture.
         f->FensterInhalt(6, az_getrimmt);

@@ -49,6 +49,8 @@ public:
     // ---- cells ----
     QString text(int zeile, int spalte) const { return modell_->text(zeile, spalte); }
     void text_setzen(int zeile, int spalte, const QString& wert) { modell_->text_setzen(zeile, spalte, wert); }
+    void text_setzen(int zeile, int spalte, QString&& wert) { modell_->text_setzen(zeile, spalte, std::move(wert)); }
+    void zeilen_vorsehen(int n) { modell_->zeilen_vorsehen(n); }
     void kopf_setzen(int spalte, const QString& wert) { modell_->kopf_setzen(spalte, wert); }
     void zellart_setzen(int zeile, int spalte, Zellart art) { modell_->zellart_setzen(zeile, spalte, art); }
     Zellart zellart(int zeile, int spalte) const { return modell_->zellart(zeile, spalte); }

@@ -209,6 +209,7 @@ void TabellenModell::leeren()
     spalten_.clear();
     spalten_.resize(2);
     platz_ = 0;
+    vorgesehen_ = 0;
     zeilen_intern(1);
     mark_zeile_ = mark_spalte_ = -1;
     if (!war_fuellen) {
@@ -226,7 +227,12 @@ const QString& TabellenModell::text(int zeile, int spalte) const
     return zeile - 1 < texte.size() ? texte[zeile - 1] : leer();
 }
 
-void TabellenModell::text_setzen(int zeile, int spalte, const QString& wert)
+void TabellenModell::text_setzen(int zeile, int spalte, const QString& wert) { text_intern(zeile, spalte, wert); }
+
+void TabellenModell::text_setzen(int zeile, int spalte, QString&& wert) { text_intern(zeile, spalte, std::move(wert)); }
+
+template <typename T>
+void TabellenModell::text_intern(int zeile, int spalte, T&& wert)
 {
     if (zeile == 0) {
         kopf_setzen(spalte, wert);
@@ -243,11 +249,14 @@ void TabellenModell::text_setzen(int zeile, int spalte, const QString& wert)
         gewachsen = true;
     }
     auto& texte = spalten_[static_cast<size_t>(spalte)].texte;
-    // A list fills its rows in order: the column grows by appending, in steps of its own.
-    if (zeile - 1 == texte.size()) texte.append(wert);
-    else {
+    // A list fills its rows in order: the column grows by appending, in steps of its own, or
+    // into the room taken at its first cell for the rows the fill said it brings.
+    if (zeile - 1 == texte.size()) {
+        if (texte.isEmpty() && vorgesehen_ > 0) texte.reserve(vorgesehen_);
+        texte.append(std::forward<T>(wert));
+    } else {
         if (zeile > texte.size()) texte.resize(zeile);
-        texte[zeile - 1] = wert;
+        texte[zeile - 1] = std::forward<T>(wert);
     }
     if (gewachsen) veroeffentlichen();
     else zelle_gemeldet(zeile, spalte);

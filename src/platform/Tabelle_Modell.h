@@ -8,6 +8,7 @@
 #include <QList>
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
 
     const QString& text(int zeile, int spalte) const;
     void text_setzen(int zeile, int spalte, const QString& wert);
+    void text_setzen(int zeile, int spalte, QString&& wert);
+    // The rows a fill about to begin will bring (at most): each column takes room for them at
+    // its first cell, so that a long list is not grown and copied step by step. leeren() forgets it.
+    void zeilen_vorsehen(int n) { vorgesehen_ = std::max(0, n); }
     QString kopf(int spalte) const;
     void kopf_setzen(int spalte, const QString& wert);
 
@@ -87,6 +92,8 @@ private:
         std::vector<int16_t> laengen;        // empty: no input limit
     };
     bool gueltig(int zeile, int spalte) const;
+    template <typename T>
+    void text_intern(int zeile, int spalte, T&& wert);
     void zeilen_intern(int n);
     void auffuellen();
     size_t attributplatz();
@@ -98,6 +105,7 @@ private:
     // Rows every attribute vector in use holds cells for (at least zeilen_): rows added within
     // it need no column touched.
     int platz_ = 0;
+    int vorgesehen_ = 0;
     int gezeigt_zeilen_ = 0;
     int gezeigt_spalten_ = 0;
     bool fuellen_ = false;

@@ -128,4 +128,49 @@ TEST_F(Ergebnis, EinOffenerSatzHaeltDieDatenbankBeimWechselNichtFest)
     EXPECT_EQ(rs.zahl(0), 25.0);
 }
 
+// A look-up keeps its parsed statement for the next run of the same text. The next run reads the
+// table as it stands then (rows and columns added between, a run left half way), and one whose
+// table went reports the driver's error as a first run does.
+TEST_F(Ergebnis, WiederholteAbfrageLiestDieTabelleWieSieJetztIst)
+{
+    erststart();
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Liste (n INT, t TEXT)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Liste VALUES (1, 'eins')")));
+    const QString sql = QStringLiteral("SELECT * FROM Liste WHERE n >= 1 ORDER BY n");
+    const auto lesen = [&sql] {
+        QStringList zeilen;
+        Ergebnismenge rs;
+        EXPECT_TRUE(rs.oeffnen(sql));
+        for (; !rs.ende(); rs.weiter()) {
+            QStringList w;
+            for (int i = 0; i < rs.spalten(); ++i) w << rs.text(i);
+            zeilen << w.join(QLatin1Char('|'));
+        }
+        return zeilen;
+    };
+    EXPECT_EQ(lesen(), QStringList({"1|eins"}));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Liste VALUES (2, 'zwei')")));
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE Liste ADD COLUMN d TEXT DEFAULT 'neu'")));
+    const QStringList beide = {"1|eins|neu", "2|zwei|neu"};
+    EXPECT_EQ(lesen(), beide);
+    {
+        Ergebnismenge halb;
+        ASSERT_TRUE(halb.oeffnen(sql));
+        EXPECT_EQ(halb.zahl(0), 1.0);
+    }
+    EXPECT_EQ(lesen(), beide);
+
+    q.finish();
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE Liste"))) << q.lastError().text().toStdString();
+    QSqlQuery treiber(Datenbank::Verbindung());
+    ASSERT_FALSE(treiber.exec(sql));
+    Ergebnismenge rs;
+    EXPECT_FALSE(rs.oeffnen(sql));
+    EXPECT_EQ(rs.fehler().type(), treiber.lastError().type());
+    EXPECT_EQ(rs.fehler().driverText(), treiber.lastError().driverText());
+    EXPECT_EQ(rs.fehler().databaseText(), treiber.lastError().databaseText());
+    EXPECT_EQ(rs.fehler().nativeErrorCode(), treiber.lastError().nativeErrorCode());
+}
+
 } // namespace

@@ -45,7 +45,8 @@ TEST_F(UeberpruefungSatz, TabelleMitSpaltenUndIndexen)
     EXPECT_EQ(zeilen(QStringLiteral("SELECT m.name, i.name FROM sqlite_master m JOIN pragma_index_info(m.name) i "
                                     "WHERE m.tbl_name = 'Überprüfung' AND m.type = 'index' ORDER BY 1")),
               QStringList({"ÜberprüfungI1|AZ", "ÜberprüfungI1|Nr", "ÜberprüfungI1|Anlageart", "ÜberprüfungI1|MedienNr", "ÜberprüfungI2|PrüfungDat",
-                           "ÜberprüfungI3|NächstePrüfungDat"}));
+                           "ÜberprüfungI3|NächstePrüfungDat", "ÜberprüfungI4|PrüfungDat", "ÜberprüfungI4|AZ", "ÜberprüfungI4|Nr",
+                           "ÜberprüfungI4|Anlageart"}));
     EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Tabelle Überprüfung erstellt")));
 
     // A second create fails at once, says so in the protocol and shows nothing.
