@@ -35,16 +35,6 @@ QString ohne_Tausender(const QString& text)
     return t;
 }
 
-// The clerk is told which installation could not be read, and why; the page stays blank and
-// is not saved over the stored row.
-void nicht_gelesen_melden(const Anlagen::Seite& s, int16_t nr)
-{
-    const Anlagen::Texte& t = s.texte();
-    Module1::Meldung_anzeigen(t.speichern_wort + QString::number(nr) + QStringLiteral(" konnte nicht gelesen werden !\r") + s.lesefehler
-                                  + QStringLiteral("\r\rDie Seite bleibt leer und wird nicht gespeichert."),
-                              16, t.fehlt_titel, 0);
-}
-
 } // namespace
 
 Anlagen::Seite* Vorgaenge::Anlagenseite(int seite) const
@@ -148,10 +138,10 @@ void Vorgaenge::Laden_Anlage(int seite)
         return;
     }
     // A failed read shows the picked number with an empty page, never the installation shown
-    // before; the page is not saved over the stored row until it has been read.
+    // before; the page is not saved over the stored row until it has been read. The read has
+    // told the clerk once which row and column failed and why; the page adds no second message.
     s->gelesen = s->anlage_gelesen = g == Anlagen::Gelesen::Gefunden;
     s->maske_schreiben();
-    if (!s->gelesen) nicht_gelesen_melden(*s, nr);
 
     if (s->hat_kinder()) {
         QComboBox* kinder = Combo(seite, 1);
@@ -204,8 +194,8 @@ void Vorgaenge::Laden_Kind(int seite)
         return;
     }
     s->kind_schreiben();
+    // A chamber that failed was named by its read, once.
     s->gelesen = s->anlage_gelesen && g != Anlagen::Gelesen::Fehler;
-    if (g == Anlagen::Gelesen::Fehler) nicht_gelesen_melden(*s, nr);
 }
 
 // ---- Field events ----

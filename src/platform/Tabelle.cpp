@@ -166,7 +166,8 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
         }
         return summe;
     };
-    for (int s = 0; s < spalten(); ++s) {
+    // spalten() is the last column's number: the last column is fitted too.
+    for (int s = 0; s <= spalten(); ++s) {
         if (spaltenbreite(s) <= 0) continue;
         int pixel = koepfe.horizontalAdvance(modell_->kopf(s)) + zeichen;
         int breiteste = 0, breiteste_summe = -1;

@@ -1,7 +1,7 @@
 // An installation row the page cannot read (a number beyond its column, written by another
-// program) is not shown as a blank installation that F8 then writes over: the clerk is told which
-// one and why, and the save is refused, on every kind's page. The keys go where a keyboard sends
-// them.
+// program) is not shown as a blank installation that F8 then writes over: the clerk is told once
+// which row and column and why, and the save is refused, on every kind's page. The keys go where
+// a keyboard sends them.
 #include "support/Tastatur.h"
 #include "Anlagenseite_Test.h"
 
@@ -28,10 +28,12 @@ protected:
         tasten(QApplication::focusWidget(), text);
         EXPECT_TRUE(Textfeld::Text(feld).endsWith(text));
     }
-    static QString nicht_gelesen(const QString& anlage)
+    // The one message of the read: table, file number, installation number, column and reason.
+    static QString nicht_gelesen(const QString& tabelle)
     {
-        return anlage + QStringLiteral(" konnte nicht gelesen werden !\rDie Spalte Prüffrist enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
-               + QStringLiteral("\r\rDie Seite bleibt leer und wird nicht gespeichert.");
+        return QStringLiteral("Tabelle ") + tabelle + QStringLiteral(", AZ ") + Fall_AZ
+               + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl außerhalb ihres "
+                                "Bereichs (Überlauf)");
     }
 };
 
@@ -52,13 +54,9 @@ TEST_F(VorgaengeLesefehler, HBVMitZuGrosserPrueffristBleibtGanz)
     ASSERT_EQ(vorher, QStringList({"Galvanik|Alt GmbH|40000|Chromsäure|Auffangwanne prüfen|1"}));
 
     laden_auf(4, true);
-    ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle HBVAnlagen, AZ ") + Fall_AZ
-                                     + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine "
-                                                      "Zahl außerhalb ihres Bereichs (Überlauf)"));
-    EXPECT_EQ(meldungen[1].text, nicht_gelesen(QStringLiteral("HBV-Anlage Nr 1")));
-    EXPECT_EQ(meldungen[1].titel, QStringLiteral("HBV-Anlage lesen"));
-    EXPECT_EQ(meldungen[1].stil, 16);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, nicht_gelesen(QStringLiteral("HBVAnlagen")));
+    EXPECT_EQ(meldungen[0].stil, 16);
     EXPECT_EQ(text(w->Text5(1)), QString());
 
     // The clerk types a manufacturer and saves: refused, every column kept, and the protocol says why.
@@ -91,10 +89,8 @@ TEST_F(VorgaengeLesefehler, JedeArtSpeichertNichtUeberEineUngeleseneAnlage)
     const struct {
         int seite;
         const char* tabelle;
-        const char* lesen;   // the title of the read's messages
     } arten[] = {
-        {3, "Lagerbehälter", "Lagerbehälter lesen"}, {4, "Abfüllplätze", "Abfüllplätze lesen"}, {5, "HBVAnlagen", "HBV-Anlage lesen"},
-        {6, "Rohrleitungen", "Rohrleitung-Anlage lesen"},   {7, "Abscheider", "Abscheider-Anlage lesen"},     {8, "JGSAnlagen", "JGS-Anlage lesen"},
+        {3, "Lagerbehälter"}, {4, "Abfüllplätze"}, {5, "HBVAnlagen"}, {6, "Rohrleitungen"}, {7, "Abscheider"}, {8, "JGSAnlagen"},
     };
     for (const auto& a : arten) {
         const QString tabelle = QString::fromUtf8(a.tabelle);
@@ -113,9 +109,8 @@ TEST_F(VorgaengeLesefehler, JedeArtSpeichertNichtUeberEineUngeleseneAnlage)
 
         meldungen.clear();
         laden_auf(a.seite - 1, true);
-        ASSERT_FALSE(meldungen.empty()) << fall;
-        EXPECT_EQ(meldungen.back().text, nicht_gelesen(anlage)) << fall;
-        EXPECT_EQ(meldungen.back().titel, QString::fromUtf8(a.lesen)) << fall;
+        ASSERT_EQ(meldungen.size(), 1u) << fall;
+        EXPECT_EQ(meldungen[0].text, nicht_gelesen(tabelle)) << fall;
         EXPECT_EQ(text(w->feld(a.seite, 1)), QString()) << fall;
 
         eintippen_im_fokus(w->feld(a.seite, 2), QStringLiteral("Anders"));

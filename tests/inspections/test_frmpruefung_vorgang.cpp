@@ -273,6 +273,53 @@ TEST_F(PruefungVorgangTest, PfeiltasteInDerListeFragtAuchErst)
     EXPECT_EQ(p->Feld(2), QStringLiteral("Neu"));
 }
 
+// A new inspection as the clerk types it: the date ended with Enter, the inspector, F8 and the
+// question answered; every key goes where the keyboard sends it. The month note comes once,
+// while the saved inspection is shown again, and not again after "durchgeführt".
+TEST_F(PruefungVorgangTest, DatumMitEnterPrueferF8ZeigtDenMonatshinweisEinmal)
+{
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"), [](auto& s) { s.Pruefer = QStringLiteral("Prüfer Anton"); });
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    aktivieren(p);
+    EXPECT_TRUE(gezeigt().isEmpty());
+
+    // Into the date box with a click, the old date selected and typed over.
+    QLineEdit* datum = p->ComboPruef()->lineEdit();
+    QTest::mouseClick(datum, Qt::LeftButton);
+    QApplication::processEvents();
+    // The box holds the focus for its line edit.
+    ASSERT_TRUE(QApplication::focusWidget() == p->ComboPruef() || QApplication::focusWidget() == datum);
+    datum->selectAll();
+    tasten(QApplication::focusWidget(), QStringLiteral("01.06.2025"));
+    druecken(Qt::Key_Return);
+    ASSERT_NE(QApplication::focusWidget(), datum);
+    ASSERT_NE(QApplication::focusWidget(), p->ComboPruef());
+    EXPECT_EQ(p->ComboPruef()->currentText(), QStringLiteral("01.06.2025"));
+    EXPECT_EQ(p->Feld(1), QStringLiteral("01.06.2026"));
+
+    QTest::mouseClick(p->TextPruef(2), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(2));
+    tasten(QApplication::focusWidget(), QStringLiteral("Cäsar"));
+    EXPECT_TRUE(gezeigt().isEmpty());
+
+    antworten({6});
+    druecken(Qt::Key_F8);
+    const QStringList nach_f8 = gezeigt();
+    EXPECT_EQ(nach_f8.count(Monat), 1) << nach_f8.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(nach_f8, (QStringList{QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"), Monat,
+                                    QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !")}));
+    // Nothing more once the messages are gone and the keyboard is back in the window.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), p);
+    EXPECT_TRUE(gezeigt().isEmpty());
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer")),
+              (QStringList{QStringLiteral("2024-05-10|Prüfer Anton"), QStringLiteral("2025-06-01|Cäsar")}));
+    EXPECT_FALSE(p->Pruefung_geaendert);
+}
+
 // F12 with a letter row the table refuses: the refusal is reported first, the letter document
 // is still offered, and the table holds no earlier letter's row for the mail merge.
 TEST_F(PruefungVorgangTest, AbgelehnteBriefzeileBietetDenBriefTrotzdemAn)
