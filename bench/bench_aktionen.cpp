@@ -252,9 +252,10 @@ Messung alle_programm(QList<QByteArray>* anweisungen = nullptr, QList<QByteArray
 
 // One round of the reference: the same statements run by the engine alone in one transaction,
 // the inserts through one prepared statement bound row by row as the program binds them.
-Messung alle_referenz(const Gebundener_Lauf& lauf)
+Messung alle_referenz(const Gebundener_Lauf& lauf, QString datei = QString())
 {
-    sqlite3* db = roh_oeffnen(kopie(vorlage(500, 1), QStringLiteral("alle_roh.db")));
+    if (datei.isEmpty()) datei = vorlage(500, 1);
+    sqlite3* db = roh_oeffnen(kopie(datei, QStringLiteral("alle_roh.db")));
     Messung r;
     const double cpu = prozessorzeit_ms();
     QElapsedTimer uhr;
@@ -327,6 +328,59 @@ void BM_Alle_500_mit_60000_frueheren(benchmark::State& state)
     for (auto _ : state) {
         Seite p, r;
         if (!vergleichen(state, [&] { return alle_programm(nullptr, nullptr, mit); }, [] { return alle_programm(); }, p, r)) return;
+        berichten(state, p, r, "Pruefungen");
+    }
+}
+
+// The same statements the program runs for "alle", caught once from its own save (untimed).
+bool alle_anweisungen(Gebundener_Lauf& lauf, benchmark::State& state)
+{
+    QList<QByteArray> anweisungen, vorlagen;
+    if (alle_programm(&anweisungen, &vorlagen).menge <= 0 || anweisungen.isEmpty()) {
+        state.SkipWithError("inspection window not opened or save failed");
+        return false;
+    }
+    if (!lauf.lesen(anweisungen, vorlagen)) {
+        state.SkipWithError("bound values not read back");
+        return false;
+    }
+    return true;
+}
+
+// "alle" in the case with its history against the engine running the same statements on the
+// same history: what the program adds beyond the engine's own upkeep of the larger indexes.
+void BM_Alle_500_mit_60000_frueheren_gegen_Anweisungen(benchmark::State& state)
+{
+    umgebung();
+    const QString mit = vorlage_mit_geschichte();
+    Gebundener_Lauf lauf;
+    if (mit.isEmpty()) {
+        state.SkipWithError("history not written");
+        return;
+    }
+    if (!alle_anweisungen(lauf, state)) return;
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(state, [&] { return alle_programm(nullptr, nullptr, mit); }, [&] { return alle_referenz(lauf, mit); }, p, r)) return;
+        berichten(state, p, r, "Pruefungen");
+    }
+}
+
+// The engine alone: the statements of "alle" on the case with its history against the same on
+// the case without, the growth the storage itself brings.
+void BM_Alle_Anweisungen_60000_gegen_keine(benchmark::State& state)
+{
+    umgebung();
+    const QString mit = vorlage_mit_geschichte();
+    Gebundener_Lauf lauf;
+    if (mit.isEmpty()) {
+        state.SkipWithError("history not written");
+        return;
+    }
+    if (!alle_anweisungen(lauf, state)) return;
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(state, [&] { return alle_referenz(lauf, mit); }, [&] { return alle_referenz(lauf); }, p, r)) return;
         berichten(state, p, r, "Pruefungen");
     }
 }
@@ -449,6 +503,8 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
 
 BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Alle_500_mit_60000_frueheren)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Alle_500_mit_60000_frueheren_gegen_Anweisungen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Alle_Anweisungen_60000_gegen_keine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Fall_200_Tanks_laden_Anweisungen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Tank_speichern_gegen_Anweisungen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
