@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +48,9 @@ public:
     QString text(int spalte) const;
     // The same appended to f, cut to hoechstens characters when that is not negative.
     void text_anhaengen(int spalte, QString& f, qsizetype hoechstens = -1) const;
+    // The same appended to f as Latin-1 bytes, one a character, when each character (up to
+    // hoechstens) lies below 0x80 or from 0xA0 to 0xFF; false, and f as it was, otherwise.
+    bool latin1_anhaengen(int spalte, std::string& f, qsizetype hoechstens = -1) const;
 
 private:
     QStringView text16(int spalte) const;

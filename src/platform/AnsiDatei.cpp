@@ -217,6 +217,14 @@ bool Schreiber::zeile(const QString& text)
     return datei_->write(b) == b.size();
 }
 
+bool Schreiber::zeile_latin1(QByteArrayView text)
+{
+    if (!datei_ || !datei_->isOpen()) return false;
+    // In a file that has become UTF-8 the characters from 0xA0 on take two bytes.
+    if (utf8_) return zeile(QString::fromLatin1(text));
+    return datei_->write(text.data(), text.size()) == text.size() && datei_->write("\r\n", 2) == 2;
+}
+
 bool Schreiber::schliessen()
 {
     if (!datei_) return true;
