@@ -48,6 +48,10 @@ public:
     QString fehler() const;
 private:
     bool umstellen();
+    // The line just added to puffer_ handed on as the file takes it; abgeben() writes puffer_ out.
+    bool gesammelt();
+    bool abgeben();
+    static constexpr qsizetype Sammelgroesse = 256 * 1024;
     std::unique_ptr<QFile> anhang_;
     std::unique_ptr<Plattform::Ersatzdatei> ersatz_;
     QFile* datei_ = nullptr;
