@@ -208,10 +208,12 @@ void Sqliteanweisung::text_anhaengen(int spalte, QString& f, qsizetype hoechsten
     f.resize(alt + neu);
 }
 
-bool Sqliteanweisung::latin1_anhaengen(int spalte, std::string& f, qsizetype hoechstens) const
+sqlite3_value* Sqliteanweisung::wert_roh(int spalte) const { return sqlite3_column_value(stmt_, spalte); }
+
+bool Sqliteanweisung::latin1_anhaengen(sqlite3_value* text, std::string& f, qsizetype hoechstens)
 {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, spalte));
-    const qsizetype n = sqlite3_column_bytes(stmt_, spalte);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(text));
+    const qsizetype n = sqlite3_value_bytes(text);
     const qsizetype h = hoechstens >= 0 ? std::min(n, hoechstens) : n;
     if (QtPrivate::isAscii(QLatin1StringView(p, h))) {
         f.append(p, static_cast<size_t>(h));

@@ -651,9 +651,10 @@ private:
     // The field as feld_schmal gives it; false when a value needs more than such characters.
     bool feld_schmal(const Spalte& s, int spalte, std::string& f, bool auffuellen)
     {
-        const int typ = a_.typ(spalte);
+        sqlite3_value* const wert = a_.wert_roh(spalte);
+        const int typ = sqlite3_value_type(wert);
         if (s.art == Art::Zahl && typ == SQLITE_INTEGER) {
-            const qint64 z = a_.ganz(spalte);
+            const qint64 z = sqlite3_value_int64(wert);
             // Beyond the whole numbers a double holds exactly, or its column's bits: zeile()
             // writes it as the general form does, or stops.
             constexpr qint64 exakt = qint64(1) << 53;
@@ -665,7 +666,7 @@ private:
         }
         if ((s.art == Art::Text || s.art == Art::Memo) && typ == SQLITE_TEXT) {
             const size_t alt = f.size();
-            if (!a_.latin1_anhaengen(spalte, f, s.art == Art::Text ? s.breite : -1)) return false;
+            if (!Sqliteanweisung::latin1_anhaengen(wert, f, s.art == Art::Text ? s.breite : -1)) return false;
             // One byte a character.
             if (auffuellen && s.art == Art::Text) blanks(f, s.breite - static_cast<qsizetype>(f.size() - alt));
             return true;
