@@ -222,10 +222,27 @@ bool Schreiber::zeile(const QString& text)
 bool Schreiber::zeile_latin1(QByteArrayView text)
 {
     if (!datei_ || !datei_->isOpen()) return false;
+    if (!utf8_) {
+        puffer_.append(text);
+        puffer_.append("\r\n", 2);
+        return gesammelt();
+    }
     // In a file that has become UTF-8 the characters from 0xA0 on take two bytes.
-    if (utf8_) return zeile(QString::fromLatin1(text));
-    puffer_.append(text);
-    puffer_.append("\r\n", 2);
+    const qsizetype alt = puffer_.size();
+    puffer_.resize(alt + 2 * text.size() + 2);
+    char* z = puffer_.data() + alt;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            *z++ = c;
+        } else {
+            *z++ = static_cast<char>(0xC0 | (u >> 6));
+            *z++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    *z++ = '\r';
+    *z++ = '\n';
+    puffer_.resize(z - puffer_.constData());
     return gesammelt();
 }
 
