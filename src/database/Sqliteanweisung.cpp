@@ -208,4 +208,40 @@ void Sqliteanweisung::text_anhaengen(int spalte, QString& f, qsizetype hoechsten
     f.resize(alt + neu);
 }
 
+sqlite3_value* Sqliteanweisung::wert_roh(int spalte) const { return sqlite3_column_value(stmt_, spalte); }
+
+bool Sqliteanweisung::latin1_anhaengen(sqlite3_value* text, std::string& f, qsizetype hoechstens)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(text));
+    const qsizetype n = sqlite3_value_bytes(text);
+    const qsizetype h = hoechstens >= 0 ? std::min(n, hoechstens) : n;
+    if (QtPrivate::isAscii(QLatin1StringView(p, h))) {
+        f.append(p, static_cast<size_t>(h));
+        return true;
+    }
+    // Characters from 0x80 on take two bytes in UTF-8: C2 or C3 and one after it. Any other
+    // lead byte is a character beyond Latin-1 (a byte-order mark too) or no UTF-8.
+    const size_t alt = f.size();
+    f.resize(alt + static_cast<size_t>(h));
+    char* z = f.data() + alt;
+    qsizetype zeichen = 0;
+    for (qsizetype i = 0; i < n && zeichen < h; ++zeichen) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c < 0x80) {
+            z[zeichen] = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const auto d = i + 1 < n ? static_cast<unsigned char>(p[i + 1]) : 0;
+        if ((c != 0xC2 && c != 0xC3) || (d & 0xC0) != 0x80 || (c == 0xC2 && d < 0xA0)) {
+            f.resize(alt);
+            return false;
+        }
+        z[zeichen] = static_cast<char>(((c & 0x1F) << 6) | (d & 0x3F));
+        i += 2;
+    }
+    f.resize(alt + static_cast<size_t>(zeichen));
+    return true;
+}
+
 } // namespace Datenbank

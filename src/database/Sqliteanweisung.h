@@ -5,9 +5,11 @@
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace Datenbank {
 
@@ -47,6 +49,15 @@ public:
     QString text(int spalte) const;
     // The same appended to f, cut to hoechstens characters when that is not negative.
     void text_anhaengen(int spalte, QString& f, qsizetype hoechstens = -1) const;
+    // The current value as SQLite holds it, for reading it with SQLite's value calls: one
+    // call for the column instead of one for its kind and each of its forms. Valid until the
+    // next row. SQLite does not guard such a value against other threads; a connection here
+    // belongs to the one thread that opened it.
+    sqlite3_value* wert_roh(int spalte) const;
+    // A stored text (SQLite's UTF-8 form of it) appended to f as Latin-1 bytes, one a
+    // character, when each character (up to hoechstens) lies below 0x80 or from 0xA0 to 0xFF;
+    // false, and f as it was, otherwise.
+    static bool latin1_anhaengen(sqlite3_value* text, std::string& f, qsizetype hoechstens = -1);
 
 private:
     QStringView text16(int spalte) const;

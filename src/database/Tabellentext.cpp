@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
+#include <string>
 
 namespace Datenbank::Tabellentext {
 
@@ -164,6 +165,11 @@ void umbrueche_ersetzen(QString& z)
 {
     for (qsizetype p = z.indexOf(QLatin1Char('\r')); p >= 0; p = z.indexOf(QLatin1Char('\r'), p + 2))
         z.replace(p, p + 1 < z.size() ? 2 : 1, QStringLiteral("  "));
+}
+// The same on a line whose bytes are its characters.
+void umbrueche_ersetzen(std::string& z)
+{
+    for (size_t p = z.find('\r'); p != std::string::npos; p = z.find('\r', p + 2)) z.replace(p, p + 1 < z.size() ? 2 : 1, "  ");
 }
 
 // The positions of the file's fields in the file's order.
@@ -588,35 +594,95 @@ public:
     // false when a number column holds no number.
     bool zeile(const Tabelle& t, const std::vector<int>& folge, QString& z)
     {
+        return bauen(t, folge, z, [this](const Spalte& s, int pos, QString& f, bool letztes) { return feld(s, pos, f, letztes); });
+    }
+
+    // The same line as its bytes in the code page, when each of its characters is one that the
+    // code page and Latin-1 write alike (below 0x80, or 0xA0 to 0xFF), as a register's texts
+    // mostly are: SQLite's UTF-8 is copied or narrowed straight into b, without a UTF-16 line
+    // to build and narrow again. False when a value needs more (another character, a number
+    // column holding no number); zeile() then builds the row.
+    bool zeile_schmal(const Tabelle& t, const std::vector<int>& folge, std::string& b)
+    {
+        return bauen(t, folge, b, [this](const Spalte& s, int pos, std::string& f, bool letztes) { return feld_schmal(s, pos, f, letztes); });
+    }
+
+private:
+    static bool blank(QChar c) { return c == QLatin1Char(' '); }
+    static bool blank(char c) { return c == ' '; }
+    static void entfernen(QString& z, qsizetype ab, qsizetype n) { z.remove(ab, n); }
+    static void entfernen(std::string& z, qsizetype ab, qsizetype n) { z.erase(static_cast<size_t>(ab), static_cast<size_t>(n)); }
+
+    // The line of the fields feld appends, in place in z.
+    template <typename Text, typename Feld>
+    static bool bauen(const Tabelle& t, const std::vector<int>& folge, Text& z, Feld feld)
+    {
         if (z.capacity() == 0) z.reserve(zeilenplatz(t));
         z.resize(0);
         const size_t n = folge.size();
         for (size_t k = 0; k < n; ++k) {
             const int pos = folge[k];
             const bool letztes = k + 1 == n;
-            const qsizetype anfang = z.size();
+            const auto anfang = static_cast<qsizetype>(z.size());
             // As Zeile_bauen: each field but the last without trailing blanks, the first also
             // without leading ones. Their padding would only be cut again, so they get none.
             if (!feld(t.spalten[static_cast<size_t>(pos)], pos, z, letztes)) return false;
             if (!letztes) {
-                qsizetype e = z.size();
-                while (e > anfang && z.at(e - 1) == QLatin1Char(' ')) --e;
+                auto e = static_cast<qsizetype>(z.size());
+                while (e > anfang && blank(std::as_const(z)[e - 1])) --e;
                 z.resize(e);
                 if (k == 0) {
                     qsizetype a = anfang;
-                    while (a < e && z.at(a) == QLatin1Char(' ')) ++a;
-                    z.remove(anfang, a - anfang);
+                    while (a < e && blank(std::as_const(z)[a])) ++a;
+                    entfernen(z, anfang, a - anfang);
                 }
             }
             // The codes of the masking hold no blank, so it may come after the trimming.
             if (t.maskieren) maskieren_ab(z, anfang);
-            if (!letztes) z += QLatin1Char(';');
+            if (!letztes) z += ';';
         }
         if (t.zeilenumbruch_ersetzen) umbrueche_ersetzen(z);
         return true;
     }
 
-private:
+    // Whether a character is written alike in the code page and in Latin-1.
+    static bool schmal(char16_t c) { return c < 0x80 || (c >= 0xA0 && c <= 0xFF); }
+
+    // The field as feld_schmal gives it; false when a value needs more than such characters.
+    bool feld_schmal(const Spalte& s, int spalte, std::string& f, bool auffuellen)
+    {
+        sqlite3_value* const wert = a_.wert_roh(spalte);
+        const int typ = sqlite3_value_type(wert);
+        if (s.art == Art::Zahl && typ == SQLITE_INTEGER) {
+            const qint64 z = sqlite3_value_int64(wert);
+            // Beyond the whole numbers a double holds exactly, or its column's bits: zeile()
+            // writes it as the general form does, or stops.
+            constexpr qint64 exakt = qint64(1) << 53;
+            if (z < -exakt || z > exakt || !Zahl_passt(s, z)) return false;
+            char ziffern[24];
+            const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, z);
+            f.append(ziffern, r.ptr);
+            return true;
+        }
+        if ((s.art == Art::Text || s.art == Art::Memo) && typ == SQLITE_TEXT) {
+            const size_t alt = f.size();
+            if (!Sqliteanweisung::latin1_anhaengen(wert, f, s.art == Art::Text ? s.breite : -1)) return false;
+            // One byte a character.
+            if (auffuellen && s.art == Art::Text) blanks(f, s.breite - static_cast<qsizetype>(f.size() - alt));
+            return true;
+        }
+        // Any other value (a NULL, a date) in its UTF-16 form, narrowed when it can be.
+        schmalfeld_.resize(0);
+        if (!feld(s, spalte, schmalfeld_, auffuellen)) return false;
+        const size_t alt = f.size();
+        f.resize(alt + static_cast<size_t>(schmalfeld_.size()));
+        char* z = f.data() + alt;
+        for (const QChar c : std::as_const(schmalfeld_)) {
+            if (!schmal(c.unicode())) return false;
+            *z++ = static_cast<char>(c.unicode());
+        }
+        return true;
+    }
     // Room for a line of t without growing: every text at its width, a number at its most digits.
     static qsizetype zeilenplatz(const Tabelle& t)
     {
@@ -634,10 +700,23 @@ private:
         z.resize(anfang);
         z += maskiert;
     }
+    // The same on bytes that are their characters: the codes are plain ASCII.
+    static void maskieren_ab(std::string& z, qsizetype anfang)
+    {
+        const QByteArrayView feld = QByteArrayView(z.data(), static_cast<qsizetype>(z.size())).sliced(anfang);
+        if (std::none_of(feld.begin(), feld.end(), [](char c) { return zu_maskieren(QLatin1Char(c)); })) return;
+        const QByteArray maskiert = Feld_maskieren(QString::fromLatin1(feld)).toLatin1();
+        z.resize(static_cast<size_t>(anfang));
+        z.append(maskiert.constData(), static_cast<size_t>(maskiert.size()));
+    }
 
     static void blanks(QString& f, qsizetype n)
     {
         if (n > 0) f.resize(f.size() + n, QLatin1Char(' '));
+    }
+    static void blanks(std::string& f, qsizetype n)
+    {
+        if (n > 0) f.append(static_cast<size_t>(n), ' ');
     }
 
     // The field as Felder_lesen gives it, appended to f; a text unpadded unless auffuellen.
@@ -694,6 +773,7 @@ private:
     }
 
     Sqliteanweisung a_;
+    QString schmalfeld_;   // feld_schmal's value in UTF-16, its room kept from row to row
 };
 
 } // namespace
@@ -904,6 +984,7 @@ bool Exportieren(const Tabelle& t)
     const std::vector<int> folge = dateifolge(t);
     QStringList zeile;
     QString text;
+    std::string bytes;
     ueberlauf = false;
     // Rows holding a number their record cannot: written as stored, each named in the protocol,
     // the first also in the one message of the table.
@@ -915,9 +996,11 @@ bool Exportieren(const Tabelle& t)
     } wie_gespeichert_schreiben;
     while (!ende()) {
         bool zahlen = true;
+        bool schmal = false;
         zeile_ausserhalb = false;
         if (schnell) {
-            zahlen = direkt.zeile(t, folge, text);
+            schmal = direkt.zeile_schmal(t, folge, bytes);
+            if (!schmal) zahlen = direkt.zeile(t, folge, text);
         } else if (const auto felder = Felder_lesen(t, Recordset_Haupt)) {
             zeile.clear();
             for (const int pos : folge) zeile << (t.maskieren ? Feld_maskieren(felder->at(pos)) : felder->at(pos));
@@ -938,7 +1021,7 @@ bool Exportieren(const Tabelle& t)
             if (ausserhalb++ == 0) erste = meldung;
         }
         ++Zeilen_Zaehler;
-        if (!datei.zeile(text)) {
+        if (!(schmal ? datei.zeile_latin1(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))) : datei.zeile(text))) {
             Module1::Fehler_merken(Schreibfehler(Pfad_Datei, datei));
             return fehlschlag();
         }

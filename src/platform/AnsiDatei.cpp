@@ -164,7 +164,7 @@ bool Schreiber::oeffnen(const QString& pfad, bool anhaengen)
 // Rewrites what the file holds so far (all of it Windows-1252) as UTF-8 after a byte-order mark.
 bool Schreiber::umstellen()
 {
-    if (!datei_->flush()) return false;
+    if (!abgeben() || !datei_->flush()) return false;
     QByteArray bisher;
     if (ersatz_) {
         // The new file is still beside the old one: it is read back and written anew in place.
@@ -192,12 +192,13 @@ bool Schreiber::umstellen()
 bool Schreiber::zeile(const QString& text)
 {
     if (!datei_ || !datei_->isOpen()) return false;
+    const qsizetype alt = puffer_.size();
     if (!utf8_) {
         // The code page agrees with Latin-1 outside 0x80-0x9F: such a line is copied byte by byte
-        // into the reused buffer.
+        // into the buffer.
         const qsizetype n = text.size();
-        puffer_.resize(n + 2);
-        char* z = puffer_.data();
+        puffer_.resize(alt + n + 2);
+        char* z = puffer_.data() + alt;
         const QChar* q = text.constData();
         qsizetype i = 0;
         for (; i < n; ++i) {
@@ -208,25 +209,72 @@ bool Schreiber::zeile(const QString& text)
         if (i == n) {
             z[n] = '\r';
             z[n + 1] = '\n';
-            return datei_->write(puffer_) == puffer_.size();
+            return gesammelt();
         }
+        puffer_.resize(alt);
     }
     if (!utf8_ && !passt(text) && !umstellen()) return false;
-    QByteArray b = utf8_ ? text.toUtf8() : kodieren(text);
-    b.append("\r\n", 2);
-    return datei_->write(b) == b.size();
+    puffer_ += utf8_ ? text.toUtf8() : kodieren(text);
+    puffer_.append("\r\n", 2);
+    return gesammelt();
+}
+
+bool Schreiber::zeile_latin1(QByteArrayView text)
+{
+    if (!datei_ || !datei_->isOpen()) return false;
+    if (!utf8_) {
+        puffer_.append(text);
+        puffer_.append("\r\n", 2);
+        return gesammelt();
+    }
+    // In a file that has become UTF-8 the characters from 0xA0 on take two bytes.
+    const qsizetype alt = puffer_.size();
+    puffer_.resize(alt + 2 * text.size() + 2);
+    char* z = puffer_.data() + alt;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            *z++ = c;
+        } else {
+            *z++ = static_cast<char>(0xC0 | (u >> 6));
+            *z++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    *z++ = '\r';
+    *z++ = '\n';
+    puffer_.resize(z - puffer_.constData());
+    return gesammelt();
+}
+
+bool Schreiber::gesammelt()
+{
+    // A file written beside its old one is seen by no one until it takes its place: its lines
+    // go to the file in large pieces, each one write. Appended lines go at once, as written.
+    if (ersatz_ && puffer_.size() < Sammelgroesse) return true;
+    return abgeben();
+}
+
+bool Schreiber::abgeben()
+{
+    if (puffer_.isEmpty()) return true;
+    const bool ok = datei_->write(puffer_) == puffer_.size();
+    puffer_.resize(0);
+    return ok;
 }
 
 bool Schreiber::schliessen()
 {
     if (!datei_) return true;
-    bool ok = true;
+    bool ok = !datei_->isOpen() || abgeben();
+    if (!ok) fehler_ = Plattform::Ersatzdatei::grund(*datei_);
     if (ersatz_) {
-        ok = ersatz_->uebernehmen();
-        if (!ok) fehler_ = ersatz_->fehler();
+        if (ok) {
+            ok = ersatz_->uebernehmen();
+            if (!ok) fehler_ = ersatz_->fehler();
+        }
         ersatz_.reset();
     } else {
-        ok = datei_->isOpen() && datei_->flush();
+        ok = ok && datei_->isOpen() && datei_->flush();
         datei_->close();
         ok = ok && datei_->error() == QFileDevice::NoError;
         if (!ok) fehler_ = Plattform::Ersatzdatei::grund(*datei_);
@@ -241,6 +289,7 @@ void Schreiber::verwerfen()
     if (ersatz_) {
         ersatz_.reset();
         datei_ = nullptr;
+        puffer_.resize(0);
     } else if (datei_) {
         // Appended lines stay: the file was whole before them and is after each of them.
         schliessen();
@@ -255,7 +304,7 @@ QString Schreiber::fehler() const
     return datei_ && datei_->error() != QFileDevice::NoError ? Plattform::Ersatzdatei::grund(*datei_) : QString();
 }
 
-bool Schreiber::leeren() { return datei_ && datei_->isOpen() && datei_->flush(); }
+bool Schreiber::leeren() { return datei_ && datei_->isOpen() && abgeben() && datei_->flush(); }
 
 QString Schreiber::pfad() const { return datei_ ? datei_->fileName() : QString(); }
 

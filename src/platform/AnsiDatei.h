@@ -34,6 +34,9 @@ public:
     ~Schreiber();
     bool oeffnen(const QString& pfad, bool anhaengen = false);
     bool zeile(const QString& text);
+    // A line given as its bytes, each a character that the code page and Latin-1 write alike
+    // (below 0x80, or 0xA0 to 0xFF): written as it stands.
+    bool zeile_latin1(QByteArrayView text);
     bool schliessen();
     void verwerfen();
     // Hands what was written so far to the file, which stays open.
@@ -45,6 +48,10 @@ public:
     QString fehler() const;
 private:
     bool umstellen();
+    // The line just added to puffer_ handed on as the file takes it; abgeben() writes puffer_ out.
+    bool gesammelt();
+    bool abgeben();
+    static constexpr qsizetype Sammelgroesse = 256 * 1024;
     std::unique_ptr<QFile> anhang_;
     std::unique_ptr<Plattform::Ersatzdatei> ersatz_;
     QFile* datei_ = nullptr;

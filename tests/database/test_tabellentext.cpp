@@ -175,6 +175,11 @@ TEST_F(Textdatei, ExportGleichtDerZeilenkopieBytegenau)
         QStringLiteral("2.5, 'Müller €', ' %25 ', '1850-01-01', 7, '   '"),
         QStringLiteral("-3.5, 4.25, '', '', -0.125, 'abcdef'"),
         QStringLiteral("9007199254740993, 'a\rb', 'z\r', 'kein Datum', 1e300, 'x\r'"),
+        // Latin-1 letters cut at the width, a NUL, a character beyond Latin-1 after the width
+        // and within it.
+        QStringLiteral("7, 'Größenwahn', 'a' || char(0) || 'b', NULL, NULL, 'äbc'"),
+        QStringLiteral("8, 'xyzabc€', 'Ä', NULL, 2, 'abc€'"),
+        QStringLiteral("9, char(160) || 'Ä', 'ab€', NULL, 1, 'ab€'"),
     };
     ausfuehren(Create_Text(t, false));
     for (const QString& z : zeilen) ausfuehren(QStringLiteral("INSERT INTO Gemischt VALUES (") + z + QLatin1Char(')'));
@@ -213,12 +218,15 @@ TEST_F(Textdatei, ExportGleichtDerZeilenkopieBytegenau)
     EXPECT_EQ(l.at(2), QStringLiteral("123456;42;7;05.03.2024;3,5;A  "));
     EXPECT_EQ(l.at(3), QStringLiteral("Müller;3; %2525;;7;   "));
     EXPECT_TRUE(meldungen.empty());
-    // Texts with a character outside the code page make the file UTF-8 with a byte-order mark.
-    ausfuehren(QStringLiteral("UPDATE Gemischt SET Notiz = 'Łódź' WHERE rowid = 4"));
-    ASSERT_TRUE(Exportieren(t));
-    ASSERT_TRUE(Ansi::zeilen_schreiben(vergleich, referenz()));
-    EXPECT_TRUE(bytes(Pfad(t)).startsWith("\xEF\xBB\xBF"));
-    EXPECT_EQ(bytes(Pfad(t)), bytes(vergleich));
+    // Texts with a character outside the code page (a letter, a C1 control) or bytes that are
+    // no UTF-8 make the file UTF-8 with a byte-order mark.
+    for (const QString notiz : {QStringLiteral("'Łódź'"), QStringLiteral("'a' || char(133)"), QStringLiteral("CAST(X'41C3' AS TEXT)")}) {
+        ausfuehren(QStringLiteral("UPDATE Gemischt SET Notiz = ") + notiz + QStringLiteral(" WHERE rowid = 4"));
+        ASSERT_TRUE(Exportieren(t));
+        ASSERT_TRUE(Ansi::zeilen_schreiben(vergleich, referenz()));
+        EXPECT_TRUE(bytes(Pfad(t)).startsWith("\xEF\xBB\xBF")) << notiz.toStdString();
+        EXPECT_EQ(bytes(Pfad(t)), bytes(vergleich)) << notiz.toStdString();
+    }
 
     // A number column holding a text that is no number: the row copy stops, while the export
     // writes the row as it is stored and names it once, so that no earlier file stays behind to

@@ -55,6 +55,8 @@ TEST_F(AnsiDatei, PassendeDateiBleibtWindows1252UndAndereWirdUtf8)
         {"passt", {QStringLiteral("Müller;Straße 5"), QStringLiteral("€ 12,50 „Zitat“")}, false},
         {"tschechisch", {QStringLiteral("Müller"), QStringLiteral("Dvořák;Łódź")}, true},
         {"zuerst fremd", {QStringLiteral("日本"), QStringLiteral("Öl")}, true},
+        // Lines the writer holds and hands on in pieces, then one that turns the file.
+        {"spät fremd", QStringList(30000, QStringLiteral("Müller;Straße 5")) << QStringLiteral("Dvořák"), true},
     };
     for (const Fall& f : faelle) {
         const QString p = pfad(QString::fromUtf8(f.name) + QStringLiteral(".txt"));
