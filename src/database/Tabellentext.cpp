@@ -359,8 +359,9 @@ public:
     void text_in_datei(QLatin1StringView t)
     {
         if (aufgegeben_) return;
+        if (!basis_) return text(t);
         const qint64 ab = t.data() - basis_;
-        if (!basis_ || ab < 0 || ab > 0x7fffffff || t.size() > 0xffffffff) return text(t);
+        if (ab < 0 || ab > 0x7fffffff || t.size() > 0xffffffff) return text(t);
         ablegen(Datei, (ab << 32) | static_cast<qint64>(t.size()));
     }
     // A date, given as the database keeps it: yyyy-mm-dd (iso) or dd.mm.yyyy.
