@@ -312,6 +312,8 @@ public:
         const size_t werte = static_cast<size_t>(std::min<qint64>(zeichen + 1, static_cast<qint64>(Budget_Plaetze)));
         plaetze_.reserve(werte);
         arten_.reserve(werte);
+        Plattform::Grosse_Seiten(plaetze_.data(), plaetze_.capacity() * sizeof(qint64));
+        Plattform::Grosse_Seiten(arten_.data(), arten_.capacity());
     }
 
     void aufnehmen(const std::vector<QVariant>& werte)
@@ -327,10 +329,7 @@ public:
         } else if (v.typeId() == QMetaType::LongLong) {
             ablegen(Ganz, v.toLongLong());
         } else if (v.typeId() == QMetaType::Double) {
-            const double d = v.toDouble();
-            qint64 bits;
-            std::memcpy(&bits, &d, sizeof bits);
-            ablegen(Gleit, bits);
+            gleit(v.toDouble());
         } else if (v.typeId() == QMetaType::QString) {
             const QString* t = static_cast<const QString*>(v.constData());
             if (t->isNull()) ablegen(Nulltext, 0);
@@ -358,6 +357,30 @@ public:
         if (bytes_.size() + t.size() > Budget_Zeichen) return aufgeben();
         ablegen(Latin1, (static_cast<qint64>(bytes_.size()) << 32) | static_cast<qint64>(t.size()));
         bytes_.append(t.data(), t.size());
+    }
+    // The file's bytes, which stay in the reader until the insert: each line's texts are taken
+    // where they stand, from basis (the first line's start) on, not copied.
+    void datei(const char* basis) { basis_ = basis; }
+    // A text whose bytes are its Latin-1 characters and stand in the file's bytes.
+    void text_in_datei(QLatin1StringView t)
+    {
+        if (aufgegeben_) return;
+        if (!basis_) return text(t);
+        const qint64 ab = t.data() - basis_;
+        if (ab < 0 || ab > 0x7fffffff || t.size() > 0xffffffff) return text(t);
+        ablegen(Datei, (ab << 32) | static_cast<qint64>(t.size()));
+    }
+    // A date, given as the database keeps it: yyyy-mm-dd (iso) or dd.mm.yyyy.
+    void datum(int jahr, int monat, int tag, bool iso)
+    {
+        if (!aufgegeben_) ablegen(iso ? Isodatum : Datum, jahr * 10000 + monat * 100 + tag);
+    }
+    void gleit(double d)
+    {
+        if (aufgegeben_) return;
+        qint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        ablegen(Gleit, bits);
     }
 
     // Where the next row begins; zuruecknehmen drops what was taken after it.
@@ -396,12 +419,28 @@ public:
             case Latin1:
                 text_setzen(werte[k], QLatin1StringView(bytes_.constData() + (w >> 32), static_cast<qsizetype>(w & 0xffffffff)));
                 break;
+            case Datum:
+            case Isodatum: {
+                const auto ziffern = [](char* z, qint64 wert, int stellen) {
+                    for (int k = stellen - 1; k >= 0; --k, wert /= 10) z[k] = static_cast<char>('0' + wert % 10);
+                };
+                char d[10];
+                const bool iso = arten_[p] == Isodatum;
+                ziffern(d + (iso ? 0 : 6), w / 10000, 4);
+                ziffern(d + (iso ? 5 : 3), w / 100 % 100, 2);
+                ziffern(d + (iso ? 8 : 0), w % 100, 2);
+                d[iso ? 4 : 2] = iso ? '-' : '.';
+                d[iso ? 7 : 5] = iso ? '-' : '.';
+                text_setzen(werte[k], QLatin1StringView(d, 10));
+                break;
+            }
+            case Datei: text_setzen(werte[k], QLatin1StringView(basis_ + (w >> 32), static_cast<qsizetype>(w & 0xffffffff))); break;
             }
         }
     }
 
 private:
-    enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text, Latin1 };
+    enum Artkennung : unsigned char { Leer, Ganz, Gleit, Nulltext, Text, Latin1, Datei, Datum, Isodatum };
 
     // The text into the value; a text the row before left there and that nothing else holds
     // takes it in place, so a row costs no allocation per text.
@@ -455,6 +494,7 @@ private:
     std::vector<unsigned char> arten_;
     QString texte_;
     QByteArray bytes_;
+    const char* basis_ = nullptr;
     bool aufgegeben_ = false;
 };
 
@@ -474,6 +514,33 @@ bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr)
     monat = z[2] * 10 + z[3];
     jahr = z[4] * 1000 + z[5] * 100 + z[6] * 10 + z[7];
     return true;
+}
+
+// A field of digits with an optional minus and an optional decimal comma followed by digits,
+// as the export writes a FLOAT, read as the German form reads it; an empty field is 0. False
+// for anything else, which goes the general way.
+bool deutsche_zahl(QByteArrayView f, double& zahl)
+{
+    if (f.isEmpty()) {
+        zahl = 0;
+        return true;
+    }
+    const qsizetype anfang = f.startsWith('-') ? 1 : 0;
+    if (f.size() == anfang || f.size() > 40) return false;
+    char punkt[40];
+    bool komma = false;
+    for (qsizetype k = 0; k < f.size(); ++k) {
+        char c = f[k];
+        if (c == ',' && !komma && k > anfang && k + 1 < f.size()) {
+            komma = true;
+            c = '.';
+        } else if (k >= anfang && (c < '0' || c > '9')) {
+            return false;
+        }
+        punkt[k] = c;
+    }
+    const auto r = std::from_chars(punkt, punkt + f.size(), zahl);
+    return r.ec == std::errc() && r.ptr == punkt + f.size() && std::isfinite(zahl);
 }
 
 // The check of one line read from its bytes into the store: numbers and dates in the form the
@@ -536,25 +603,31 @@ bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayVie
             continue;
         }
         if (wie_er_steht && zeichengleich) {
+            // As Datum_SQL: a date before 1901, an impossible one or a blank field is 1900-01-01.
             int tag = 0, monat = 0, jahr = 0;
-            if (s.art == Art::Datum && deutsches_datum(roh, tag, monat, jahr) && jahr >= 1901 && QDate(jahr, monat, tag).isValid()) {
-                if (Module1::DB_Typ != 3) {
-                    vorrat.text(QLatin1StringView(roh));
-                } else {
-                    const char iso[10] = {roh[6], roh[7], roh[8], roh[9], '-', roh[3], roh[4], '-', roh[0], roh[1]};
-                    vorrat.text(QLatin1StringView(iso, 10));
-                }
+            if (s.art == Art::Datum && deutsches_datum(roh, tag, monat, jahr)) {
+                if (jahr < 1901 || !QDate(jahr, monat, tag).isValid()) jahr = 1900, monat = 1, tag = 1;
+                vorrat.datum(jahr, monat, tag, Module1::DB_Typ == 3);
+                continue;
+            }
+            if (s.art == Art::Datum && std::all_of(roh.begin(), roh.end(), [](char c) { return c == ' '; })) {
+                vorrat.datum(1900, 1, 1, Module1::DB_Typ == 3);
+                continue;
+            }
+            double zahl = 0;
+            if (s.art == Art::Gleitkomma && deutsche_zahl(roh, zahl)) {
+                vorrat.gleit(zahl);
                 continue;
             }
             if (s.art == Art::Memo) {
-                vorrat.text(QLatin1StringView(roh));
+                vorrat.text_in_datei(QLatin1StringView(roh));
                 continue;
             }
             if (s.art == Art::Text) {
                 // As Bindewert: cut to the column's width, without trailing blanks.
                 qsizetype e = std::min<qsizetype>(roh.size(), s.breite);
                 while (e > 0 && roh[e - 1] == ' ') --e;
-                vorrat.text(QLatin1StringView(roh.first(e)));
+                vorrat.text_in_datei(QLatin1StringView(roh.first(e)));
                 continue;
             }
         }
@@ -1104,6 +1177,7 @@ bool Importieren(const Tabelle& t)
     werte.assign(t.spalten.size(), QVariant());
     for (; !datei.ende(); ++gelesen) {
         const QByteArrayView roh = datei.zeile_roh();
+        if (gelesen == 0) vorrat.datei(roh.data());
         if (zeile_direkt(t, folge, roh, datei, vorrat, werte)) continue;
         Import_Zeile = datei.text(roh);
         if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();

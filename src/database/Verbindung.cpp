@@ -2,12 +2,14 @@
 #include "database/Datenbank.h"
 #include "database/SqliteFunktionen.h"
 #include "frame/Module1.h"
+#include "platform/Plattform.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace Datenbank {
 
@@ -95,8 +97,29 @@ void grund_merken(const QString& grund)
     Module1::Fehler_merken(grund + QStringLiteral(" (") + Module1::DB_Name + QLatin1Char(')'));
 }
 
+// SQLite's page cache in one region that is handed out in large pages as it fills: page by page
+// from the heap, a job that reads or writes a large table waited mostly for the system to hand
+// out each page. Set once, before SQLite starts; pages beyond it come from the heap as before.
+void seitenspeicher_einrichten()
+{
+    static const bool eingerichtet = [] {
+        int kopf = 0;
+        if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &kopf) != SQLITE_OK) return false;
+        // The cache of Sqlite_Einstellungen in pages of 4 KB, and room for a second connection's few.
+        const int platz = (4096 + kopf + 15) / 16 * 16;
+        const int seiten = 16384 + 2048;
+        auto* speicher = new char[static_cast<size_t>(platz) * seiten];
+        Plattform::Grosse_Seiten(speicher, static_cast<size_t>(platz) * seiten);
+        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, speicher, platz, seiten) == SQLITE_OK) return true;
+        delete[] speicher;
+        return false;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
 bool sqlite_oeffnen(QSqlDatabase& db)
 {
+    seitenspeicher_einrichten();
     const QString& pfad = Module1::DB_Name;
     const QFileInfo info(pfad);
     if (info.isDir()) {

@@ -1,11 +1,13 @@
 #include "platform/AnsiDatei.h"
 #include "platform/Ersatzdatei.h"
+#include "platform/Plattform.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Ansi {
 
@@ -319,7 +321,19 @@ bool Leser::oeffnen(const QString& pfad)
     daten_.clear();
     pos_ = 0;
     if (!f.open(QIODevice::ReadOnly)) return false;
-    daten_ = f.readAll();
+    // A file of known size goes into a buffer of that size in large pages; what the file gained
+    // meanwhile is read on.
+    const qint64 groesse = f.isSequential() ? 0 : f.size();
+    if (groesse > 0 && groesse < std::numeric_limits<qsizetype>::max() / 2) {
+        daten_.resize(static_cast<qsizetype>(groesse));
+        Plattform::Grosse_Seiten(daten_.data(), static_cast<size_t>(groesse));
+        qint64 gelesen = 0;
+        for (qint64 n = 0; gelesen < groesse && (n = f.read(daten_.data() + gelesen, groesse - gelesen)) > 0;) gelesen += n;
+        daten_.truncate(static_cast<qsizetype>(gelesen));
+        if (gelesen == groesse) daten_ += f.readAll();
+    } else {
+        daten_ = f.readAll();
+    }
     offen_ = f.error() == QFileDevice::NoError;
     ohneCrLf_ = !daten_.contains("\r\n");
     if (mit_bom(daten_)) {

@@ -22,6 +22,9 @@
 #include <pwd.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace Plattform {
 
@@ -32,6 +35,20 @@ void Speicher_einrichten()
     // from the heap and are reused, and the heap keeps up to 512 MB free before it shrinks.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
+}
+
+void Grosse_Seiten(void* anfang, size_t laenge)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    // Only whole large pages inside the buffer; the ends stay as they are.
+    constexpr uintptr_t gross = 2 * 1024 * 1024;
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(anfang) + gross - 1) & ~(gross - 1);
+    const uintptr_t e = (reinterpret_cast<uintptr_t>(anfang) + laenge) & ~(gross - 1);
+    if (e > a) madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(anfang);
+    Q_UNUSED(laenge);
 #endif
 }
 

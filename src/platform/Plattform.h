@@ -15,6 +15,9 @@ namespace Plattform {
 // back to the system, since a list of 100,000 rows filled again on fresh pages waits mostly for
 // the system to hand them out.
 void Speicher_einrichten();
+// A large buffer about to be filled: where the system offers it, backed by large pages, so that
+// filling it does not wait for the system to hand out every few kilobytes on their own.
+void Grosse_Seiten(void* anfang, size_t laenge);
 
 void Signalton();
 

@@ -338,6 +338,77 @@ TEST_F(Textdatei, FelderAusDenBytesWieAufDemAllgemeinenWeg)
     }
 }
 
+// Decimal numbers and dates read from a line's bytes store what the general way stores: each
+// field once in a line of the export's form and once in a line that the leading blank of its
+// number sends the general way. A decimal that is no number refuses the file either way.
+TEST_F(Textdatei, GleitkommaUndDatumWieAufDemAllgemeinenWeg)
+{
+    static const Tabelle t{QStringLiteral("Messung"), QStringLiteral("Messung"), {}, {}, QStringLiteral("Nr"), true,
+                           {{QStringLiteral("Nr"), Art::Zahl, 0}, {QStringLiteral("Wert"), Art::Gleitkomma, 0},
+                            {QStringLiteral("Datum"), Art::Datum, 0}}};
+    ausfuehren(Create_Text(t, false));
+    const auto importieren = [&](const QByteArray& inhalt) {
+        QFile f(Pfad(t));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        f.write(inhalt);
+        f.close();
+        return Importieren(t);
+    };
+    struct Fall {
+        const char* wert;
+        const char* datum;
+        double gespeichert;   // the decimal as stored
+        const char* datum_gespeichert;
+    };
+    const Fall faelle[] = {
+        {"1500", "05.03.2024", 1500, "2024-03-05"},
+        {"1502,5", "", 1502.5, "1900-01-01"},
+        {"-3,25", "   ", -3.25, "1900-01-01"},
+        {"", "          ", 0, "1900-01-01"},
+        {"  ", "            ", 0, "1900-01-01"},
+        {"0,1", "31.12.1900", 0.1, "1900-01-01"},
+        {"-0", "01.01.1901", 0, "1901-01-01"},
+        {"007", "29.02.2023", 7, "1900-01-01"},
+        {"1.500,5", "29.02.2024", 1500.5, "2024-02-29"},
+        {"12.5", "00.00.0000", 12.5, "1900-01-01"},
+        {"1e3", "1.2.2024", 1000, "2024-02-01"},
+        {"123456789012345678901234", "2024-03-05", 123456789012345678901234.0, "2024-03-05"},
+        {"0,30000000000000004", "05.03.2024 ", 0.30000000000000004, "2024-03-05"},
+        {"5,", "01.01.2000", 5, "2000-01-01"},
+        {",5", "01.01.2000", 0.5, "2000-01-01"},
+    };
+    QByteArray datei;
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        datei += QByteArray::number(++nr) + ';' + f.wert + ';' + f.datum + "\r\n";
+        datei += ' ' + QByteArray::number(++nr) + ';' + f.wert + ';' + f.datum + "\r\n";
+    }
+    ASSERT_TRUE(importieren(datei));
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Nr, Wert, typeof(Wert), Datum FROM Messung ORDER BY Nr")));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.wert) + " / " + f.datum);
+        for (int weg = 0; weg < 2; ++weg) {
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(1).toDouble(), f.gespeichert);
+            EXPECT_EQ(q.value(2).toString(), QStringLiteral("real"));
+            EXPECT_EQ(q.value(3).toString(), QString::fromLatin1(f.datum_gespeichert));
+        }
+    }
+    EXPECT_FALSE(q.next());
+
+    for (const char* keine : {"abc", "1,5,5", "1,5-", "--1", "-"}) {
+        for (const char* nummer : {"1", " 1"}) {
+            SCOPED_TRACE(std::string(keine) + " after \"" + nummer + "\"");
+            meldungen.clear();
+            EXPECT_FALSE(importieren(QByteArray(nummer) + ';' + keine + ";01.01.2020\r\n"));
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Zeile 1 der Datei "))) << meldungen[0].text.toStdString();
+            EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral(": Wert ist keine gültige Zahl"))) << meldungen[0].text.toStdString();
+        }
+    }
+}
+
 // A line that fails on the direct way after a text was taken goes the general way without
 // leaving that text behind: the rows after it keep their own values.
 TEST_F(Textdatei, ZeileAufDemAllgemeinenWegNachEinemText)
