@@ -33,6 +33,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -448,16 +449,20 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
     QLineEdit* hersteller = static_cast<QLineEdit*>(w->Text3(2));
     QList<QByteArray> anweisungen;
     int i = 0;
-    // One save: the field typed (untimed), F8 through the focused field, timed.
+    double cpu_ms = 0;
+    // One save: the field typed (untimed), F8 through the focused field, timed; its processor
+    // time added to cpu_ms, so that both counters cover the same span.
     const auto speichern = [&](Mitschnitt* m) {
         hersteller->setFocus();
         hersteller->setText(QStringLiteral("Tankbau %1").arg(++i));
         Vorgaenge::Daten_geaendert = true;
         Module1::Fehler_Zaehler = 0;
+        const double cpu = prozessorzeit_ms();
         QElapsedTimer uhr;
         uhr.start();
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : hersteller, Qt::Key_F8);
         const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        cpu_ms += prozessorzeit_ms() - cpu;
         if (m) anweisungen = m->anweisungen();
         return Module1::Fehler_Zaehler == 0 ? ms : -1.0;
     };
@@ -469,24 +474,37 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
             return;
         }
     }
+    // Each save stores the maker just typed. The engine leaves a row whose values did not change
+    // unwritten, so the reference stores a new maker each time too, as the clerk's saves do.
+    const QByteArray getippt = "'Tankbau 1'";
+    if (!std::any_of(anweisungen.cbegin(), anweisungen.cend(), [&](const QByteArray& a) { return a.contains(getippt); })) {
+        state.SkipWithError("typed maker not among the statements");
+        return;
+    }
     sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("speichern_runden_roh.db")));
     const auto programm = [&] {
         Messung m{0, Saves, -1};
-        const double cpu = prozessorzeit_ms();
+        cpu_ms = 0;
         for (int k = 0; k < Saves && m.ms >= 0; ++k) {
             const double ms = speichern(nullptr);
             m.ms = ms < 0 ? -1 : m.ms + ms;
         }
-        m.cpu_ms = prozessorzeit_ms() - cpu;
+        m.cpu_ms = cpu_ms;
         return m;
     };
+    int j = 0;
     const auto referenz = [&] {
         Messung m{-1, Saves, -1};
+        std::vector<QList<QByteArray>> saves(Saves, anweisungen);
+        for (QList<QByteArray>& l : saves) {
+            const QByteArray neu = "'Tankbau " + QByteArray::number(++j) + "'";
+            for (QByteArray& a : l) a.replace(getippt, neu);
+        }
         const double cpu = prozessorzeit_ms();
         QElapsedTimer uhr;
         uhr.start();
         bool ok = true;
-        for (int k = 0; k < Saves && ok; ++k) ok = Mitschnitt::in_einer_transaktion(db, anweisungen);
+        for (int k = 0; k < Saves && ok; ++k) ok = Mitschnitt::in_einer_transaktion(db, saves[static_cast<size_t>(k)]);
         if (ok) m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         m.cpu_ms = prozessorzeit_ms() - cpu;
         return m;

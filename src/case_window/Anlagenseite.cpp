@@ -27,9 +27,14 @@ QString formatiert(const QString& text, bool gruppiert)
     if (text.trimmed().isEmpty()) return text.trimmed();
     const auto z = Volumen::Anzeige_lesen(text);
     if (!z) return text;
-    QLocale l(QLocale::German, QLocale::Germany);
-    if (!gruppiert) l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(*z, 'f', 2);
+    // Made once each: a save checks and writes every volume of the page.
+    static const QLocale mit_gruppen(QLocale::German, QLocale::Germany);
+    static const QLocale ohne_gruppen = [] {
+        QLocale l(QLocale::German, QLocale::Germany);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return (gruppiert ? mit_gruppen : ohne_gruppen).toString(*z, 'f', 2);
 }
 
 } // namespace

@@ -79,13 +79,23 @@ QString Insert_Text(const Tabelle& t, const std::vector<QVariant>& werte)
 
 QString Set_Text(const Tabelle& t, const QStringList& felder, const QStringList& spalten)
 {
-    QStringList teile;
+    QString text;
+    bool erste = true;
+    // The columns come mostly in the table's order: the one after the last is tried first (a
+    // table's column names are unique), then all of them.
+    size_t naechste = 0;
     for (const QString& name : spalten) {
-        const int i = Spaltennummer(t, name);
+        const int i = naechste < t.spalten.size() && t.spalten[naechste].name == name ? static_cast<int>(naechste) : Spaltennummer(t, name);
         if (i < 0) continue;
-        teile << t.spalten[static_cast<size_t>(i)].name + QStringLiteral(" = ") + Literal(t.spalten[static_cast<size_t>(i)], felder.value(i));
+        const Spalte& s = t.spalten[static_cast<size_t>(i)];
+        if (!erste) text += QLatin1Char(',');
+        erste = false;
+        text += s.name;
+        text += QLatin1String(" = ");
+        text += Literal(s, felder.value(i));
+        naechste = static_cast<size_t>(i) + 1;
     }
-    return teile.join(QLatin1Char(','));
+    return text;
 }
 
 QString Grossschrift(const QString& text)

@@ -265,7 +265,9 @@ std::optional<double> Zahl_lesen(const QString& text)
     const QString s = text.trimmed();
     if (s.isEmpty()) return std::nullopt;
     bool ok = false;
-    const double d = QLocale(QLocale::German, QLocale::Germany).toDouble(s, &ok);
+    // Made once: a locale costs more to make than a field costs to read.
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const double d = deutsch.toDouble(s, &ok);
     if (!ok) return std::nullopt;
     return d;
 }

@@ -1,6 +1,7 @@
 #include "lists/Fensterfelder.h"
 
 #include "frame/Module1.h"
+#include "platform/Formular.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,13 +33,18 @@ QWidget* Vorgaenge_oder(QWidget* aufrufer)
 QWidget* Feld(QWidget* fenster, const QString& name, int index)
 {
     if (!fenster) return nullptr;
+    // A window of the layout builder knows its controls; a walk over its widgets would compare
+    // the name of each (thousands in the case window, on every save).
+    if (const Formular::Steuerelemente* s = Formular::Steuerelemente::von(fenster))
+        if (QWidget* w = s->holen(name, index)) return w;
     const QString n = index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
     return fenster->findChild<QWidget*>(n);
 }
 
-QString Text(QWidget* fenster, const QString& name, int index)
+namespace {
+
+QString text_von(QWidget* w)
 {
-    QWidget* w = Feld(fenster, name, index);
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
@@ -46,6 +52,10 @@ QString Text(QWidget* fenster, const QString& name, int index)
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
     return QString();
 }
+
+} // namespace
+
+QString Text(QWidget* fenster, const QString& name, int index) { return text_von(Feld(fenster, name, index)); }
 
 QString Wert(QWidget* fenster, const QString& name, int index)
 {
@@ -71,7 +81,8 @@ void Fokus(QWidget* fenster, const QString& name, int index)
 
 QString Bemerkung(QWidget* fenster, const QString& name, int index, const QString& gespeichert)
 {
-    const QString text = Feld(fenster, name, index) ? Text(fenster, name, index) : gespeichert;
+    QWidget* w = Feld(fenster, name, index);
+    const QString text = w ? text_von(w) : gespeichert;
     return Module1::Hochkomma_ersetzen(text);
 }
 

@@ -24,8 +24,27 @@ QString Steuerelemente::schluessel(const QString& name, int index)
     return index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+namespace {
+
+QHash<const QWidget*, const Steuerelemente*>& gebaute()
+{
+    static QHash<const QWidget*, const Steuerelemente*> g;
+    return g;
+}
+
+} // namespace
+
+Steuerelemente::~Steuerelemente()
+{
+    if (fenster_ && gebaute().value(fenster_) == this) gebaute().remove(fenster_);
+}
+
+const Steuerelemente* Steuerelemente::von(const QWidget* fenster) { return gebaute().value(fenster, nullptr); }
+
 void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> tabelle)
 {
+    fenster_ = fenster;
+    gebaute().insert(fenster, this);
     for (const Steuerelement& s : tabelle) {
         QWidget* eltern = fenster;
         if (s.container) {
@@ -90,7 +109,9 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
             w->setGeometry(Plattform::Pixel(s.links), Plattform::Pixel(s.oben), std::max(1, Plattform::Pixel(s.breite)),
                            std::max(1, Plattform::Pixel(s.hoehe)));
         if (s.tooltip) w->setToolTip(QString::fromUtf8(s.tooltip));
-        nach_name_.insert(schluessel(name, s.index), w);
+        nach_name_.insert({name, s.index}, w);
+        // Also under its whole name ("Frame0(0)"), as containers and callers may name it.
+        if (s.index >= 0) nach_name_.insert({w->objectName(), -1}, w);
         alle_.append(w);
     }
 }
@@ -239,7 +260,7 @@ void Steuerelemente::Tabfolge_nach_Lage() const
 
 QWidget* Steuerelemente::holen(const QString& name, int index) const
 {
-    return nach_name_.value(schluessel(name, index), nullptr);
+    return nach_name_.value({name, index}, nullptr);
 }
 
 QList<int> Steuerelemente::indizes(const QString& name) const

@@ -40,8 +40,16 @@ struct Steuerelement {
 
 class Steuerelemente {
 public:
+    Steuerelemente() = default;
+    ~Steuerelemente();
+    Steuerelemente(const Steuerelemente&) = delete;
+    Steuerelemente& operator=(const Steuerelemente&) = delete;
+
     // Creates the controls of the table on fenster. Containers must precede their contents.
     void aufbauen(QWidget* fenster, std::span<const Steuerelement> tabelle);
+    // The controls the builder made on fenster while they live; nullptr for a window it did
+    // not build. Finding a control here costs one hash look-up, not a walk over the window.
+    static const Steuerelemente* von(const QWidget* fenster);
 
     QWidget* holen(const QString& name, int index = -1) const;
     template <class T>
@@ -58,8 +66,10 @@ public:
 
 private:
     static QString schluessel(const QString& name, int index);
-    QHash<QString, QWidget*> nach_name_;
+    // By name and index, and by the whole name with index -1: a look-up builds no key text.
+    QHash<std::pair<QString, int>, QWidget*> nach_name_;
     QList<QWidget*> alle_;
+    const QWidget* fenster_ = nullptr;
 };
 
 } // namespace Formular
