@@ -283,6 +283,7 @@ bool Schreiber::schliessen()
         anhang_.reset();
     }
     datei_ = nullptr;
+    puffer_.resize(0);
     return ok;
 }
 
