@@ -296,9 +296,9 @@ int code_bei(QStringView s, qsizetype i)
 }
 
 // The values of the checked lines, kept so that the insert does not split and convert each
-// line a second time: a slot per value for a number or a text's place; texts taken from the
-// file's bytes as their Latin-1 characters in one byte buffer (half the room, no widening until
-// the insert), any other text in a UTF-16 buffer.
+// line a second time: a slot per value for a number, a date or a text's place; a text whose
+// bytes are its Latin-1 characters stays where the reader holds the file (no copy, no widening
+// until the insert), any other text goes into a UTF-16 buffer.
 // Beyond its budget (or on a value of another kind) it gives up, and the insert reads the file again.
 class Vorrat {
 public:
