@@ -109,9 +109,13 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
             w->setGeometry(Plattform::Pixel(s.links), Plattform::Pixel(s.oben), std::max(1, Plattform::Pixel(s.breite)),
                            std::max(1, Plattform::Pixel(s.hoehe)));
         if (s.tooltip) w->setToolTip(QString::fromUtf8(s.tooltip));
-        nach_name_.insert({name, s.index}, w);
+        if (s.index >= 0) {
+            QList<QWidget*>& feld = felder_[name];
+            if (feld.size() <= s.index) feld.resize(s.index + 1, nullptr);
+            feld[s.index] = w;
+        }
         // Also under its whole name ("Frame0(0)"), as containers and callers may name it.
-        if (s.index >= 0) nach_name_.insert({w->objectName(), -1}, w);
+        nach_name_.insert(w->objectName(), w);
         alle_.append(w);
     }
 }
@@ -260,7 +264,9 @@ void Steuerelemente::Tabfolge_nach_Lage() const
 
 QWidget* Steuerelemente::holen(const QString& name, int index) const
 {
-    return nach_name_.value({name, index}, nullptr);
+    if (index < 0) return nach_name_.value(name, nullptr);
+    const auto it = felder_.constFind(name);
+    return it == felder_.cend() ? nullptr : it->value(index, nullptr);
 }
 
 QList<int> Steuerelemente::indizes(const QString& name) const

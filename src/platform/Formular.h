@@ -66,8 +66,10 @@ public:
 
 private:
     static QString schluessel(const QString& name, int index);
-    // By name and index, and by the whole name with index -1: a look-up builds no key text.
-    QHash<std::pair<QString, int>, QWidget*> nach_name_;
+    // A control array by its name, indexed by the controls' indexes (no key text is built for a
+    // look-up); a single control, and each control by its whole name ("Text3(5)"), by name.
+    QHash<QString, QList<QWidget*>> felder_;
+    QHash<QString, QWidget*> nach_name_;
     QList<QWidget*> alle_;
     const QWidget* fenster_ = nullptr;
 };
