@@ -348,9 +348,10 @@ bool alle_anweisungen(Gebundener_Lauf& lauf, benchmark::State& state)
     return true;
 }
 
-// "alle" in the case with its history against the engine running the same statements on the
-// same history: what the program adds beyond the engine's own upkeep of the larger indexes.
-void BM_Alle_500_mit_60000_frueheren_gegen_Anweisungen(benchmark::State& state)
+// Rounds of two sides of "alle" on the history template (and, where a side wants it, the
+// template without), both given the statements the program runs, caught once beforehand.
+using Alle_Seite = std::function<Messung(const Gebundener_Lauf&, const QString&)>;
+void alle_mit_geschichte(benchmark::State& state, const Alle_Seite& erste, const Alle_Seite& zweite)
 {
     umgebung();
     const QString mit = vorlage_mit_geschichte();
@@ -362,28 +363,27 @@ void BM_Alle_500_mit_60000_frueheren_gegen_Anweisungen(benchmark::State& state)
     if (!alle_anweisungen(lauf, state)) return;
     for (auto _ : state) {
         Seite p, r;
-        if (!vergleichen(state, [&] { return alle_programm(nullptr, nullptr, mit); }, [&] { return alle_referenz(lauf, mit); }, p, r)) return;
+        if (!vergleichen(state, [&] { return erste(lauf, mit); }, [&] { return zweite(lauf, mit); }, p, r)) return;
         berichten(state, p, r, "Pruefungen");
     }
+}
+
+// "alle" in the case with its history against the engine running the same statements on the
+// same history: what the program adds beyond the engine's own upkeep of the larger indexes.
+void BM_Alle_500_mit_60000_frueheren_gegen_Anweisungen(benchmark::State& state)
+{
+    alle_mit_geschichte(
+        state, [](const Gebundener_Lauf&, const QString& mit) { return alle_programm(nullptr, nullptr, mit); },
+        [](const Gebundener_Lauf& lauf, const QString& mit) { return alle_referenz(lauf, mit); });
 }
 
 // The engine alone: the statements of "alle" on the case with its history against the same on
 // the case without, the growth the storage itself brings.
 void BM_Alle_Anweisungen_60000_gegen_keine(benchmark::State& state)
 {
-    umgebung();
-    const QString mit = vorlage_mit_geschichte();
-    Gebundener_Lauf lauf;
-    if (mit.isEmpty()) {
-        state.SkipWithError("history not written");
-        return;
-    }
-    if (!alle_anweisungen(lauf, state)) return;
-    for (auto _ : state) {
-        Seite p, r;
-        if (!vergleichen(state, [&] { return alle_referenz(lauf, mit); }, [&] { return alle_referenz(lauf); }, p, r)) return;
-        berichten(state, p, r, "Pruefungen");
-    }
+    alle_mit_geschichte(
+        state, [](const Gebundener_Lauf& lauf, const QString& mit) { return alle_referenz(lauf, mit); },
+        [](const Gebundener_Lauf& lauf, const QString&) { return alle_referenz(lauf); });
 }
 
 // ---- A case of 200 tanks with five chambers: loading it and saving one tank ----
