@@ -5,6 +5,7 @@
 
 #include "lists/Fenster4_Hilfen.h"
 #include "separators_jgs/Abscheider.h"
+#include "support/Schreibsperre.h"
 #include "support/Tastatur.h"
 
 #include <QMdiArea>
@@ -39,20 +40,6 @@ protected:
     }
     void esc_bei(const QString& frage) { esc_frage = frage; }
     QString esc_frage;
-    // Another program holds the database's write lock while schritte run.
-    static void gesperrt(const std::function<void()>& schritte)
-    {
-        const QVariant h = Datenbank::Verbindung().driver()->handle();
-        sqlite3* eigene = *static_cast<sqlite3* const*>(h.constData());
-        sqlite3_busy_timeout(eigene, 50);
-        sqlite3* andere = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(Module1::DB_Name).constData(), &andere), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(andere, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        schritte();
-        sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(andere);
-        sqlite3_busy_timeout(eigene, 10000);
-    }
     QString tank_wert(const QString& spalte, int nr = 1) const
     {
         return werte(QStringLiteral("SELECT ") + spalte + QStringLiteral(" FROM Lagerbehälter WHERE Nr = 1 AND MediumNr = %1").arg(nr)).value(0);

@@ -3,6 +3,8 @@
 // an action whose transaction cannot begin writes nothing.
 #include "frmPruefung_Test.h"
 #include "support/Commitzaehler.h"
+#include "support/Schreibsperre.h"
+#include "support/Tastatur.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -219,21 +221,14 @@ TEST_F(EineTransaktion, OhneTransaktionWirdNichtsGeschrieben)
 {
     fall(2);
     tippen(w->Text3(2), QStringLiteral("Tankbau Nord"));
-    const QVariant h = Datenbank::Verbindung().driver()->handle();
-    sqlite3* eigene = *static_cast<sqlite3* const*>(h.constData());
-    sqlite3_busy_timeout(eigene, 50);
-    sqlite3* andere = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(Module1::DB_Name).constData(), &andere), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(andere, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    meldungen.clear();
-    {
+    gesperrt([&] {
+        meldungen.clear();
         Commitzaehler commits;
-        QTest::keyClick(w->Text3(2), Qt::Key_F8);
+        // F8 where the clerk's keyboard sends it: the field typed into has the focus.
+        EXPECT_EQ(QApplication::focusWidget(), w->Text3(2));
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
         EXPECT_EQ(commits.anzahl(), 0);
-    }
-    sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(andere);
-    sqlite3_busy_timeout(eigene, 10000);
+    });
     const QStringList texte = gezeigt();
     ASSERT_FALSE(texte.isEmpty());
     EXPECT_EQ(texte.back(), QStringLiteral("Lagerbehälter 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
