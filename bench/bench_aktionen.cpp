@@ -435,28 +435,38 @@ void BM_Fall_200_Tanks_laden_Anweisungen(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// The tank's F8 and the same statements in one transaction, in the interleaved rounds of
-// runden.h; each round is ten saves on each side, so that a round is long enough to time.
+// The tank's F8 on the clerk's road and the same statements in one transaction, in the
+// interleaved rounds of runden.h: the case loaded (untimed), a tank picked and its field typed,
+// F8 timed; so the save meets what a load leaves behind, as the clerk's does. Each round is ten
+// such saves on each side, so that a round is long enough to time.
 void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
 {
     constexpr int Saves = 10;
     umgebung();
     verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern_runden.db")));
     auto w = fall_laden();
-    w->Combo3(0)->setCurrentIndex(99);
-    w->Combo3(1)->setCurrentIndex(2);
-    QApplication::processEvents();
-    QLineEdit* hersteller = static_cast<QLineEdit*>(w->Text3(2));
     QList<QByteArray> anweisungen;
     int i = 0;
     double cpu_ms = 0;
-    // One save: the field typed (untimed), F8 through the focused field, timed; its processor
-    // time added to cpu_ms, so that both counters cover the same span.
-    const auto speichern = [&](Mitschnitt* m) {
+    // One save: the case loaded, the tank picked and its field typed (untimed), F8 through the
+    // focused field, timed; its processor time added to cpu_ms, so that both counters cover
+    // the same span.
+    const auto speichern = [&](bool mitschneiden) {
+        w->LabelAZ()->setText(QStringLiteral("1234"));
+        w->LabelNr()->setText(QStringLiteral("1"));
+        Module1::Maske_fuellen = true;
+        w->Laden_Vorgaenge();
+        w->Maske_bearbeiten(-1);
+        w->Combo3(0)->setCurrentIndex(99);
+        w->Combo3(1)->setCurrentIndex(2);
+        QApplication::processEvents();
+        auto* hersteller = static_cast<QLineEdit*>(w->Text3(2));
         hersteller->setFocus();
         hersteller->setText(QStringLiteral("Tankbau %1").arg(++i));
         Vorgaenge::Daten_geaendert = true;
         Module1::Fehler_Zaehler = 0;
+        std::unique_ptr<Mitschnitt> m;
+        if (mitschneiden) m = std::make_unique<Mitschnitt>();
         const double cpu = prozessorzeit_ms();
         QElapsedTimer uhr;
         uhr.start();
@@ -466,13 +476,11 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         if (m) anweisungen = m->anweisungen();
         return Module1::Fehler_Zaehler == 0 ? ms : -1.0;
     };
-    {
-        // The statements of one save, caught from the program's own (untimed).
-        Mitschnitt m;
-        if (speichern(&m) < 0 || anweisungen.isEmpty()) {
-            state.SkipWithError("nothing saved");
-            return;
-        }
+    // The statements of one save, caught from the program's own (untimed): the load before it
+    // is no part of them.
+    if (speichern(true) < 0 || anweisungen.isEmpty()) {
+        state.SkipWithError("nothing saved");
+        return;
     }
     // Each save stores the maker just typed. The engine leaves a row whose values did not change
     // unwritten, so the reference stores a new maker each time too, as the clerk's saves do.
@@ -486,7 +494,7 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         Messung m{0, Saves, -1};
         cpu_ms = 0;
         for (int k = 0; k < Saves && m.ms >= 0; ++k) {
-            const double ms = speichern(nullptr);
+            const double ms = speichern(false);
             m.ms = ms < 0 ? -1 : m.ms + ms;
         }
         m.cpu_ms = cpu_ms;

@@ -382,9 +382,9 @@ BENCHMARK(BM_Fallliste_bis_gemalt)->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool kind_programm = argc == 5 && qstrcmp(argv[1], "--kind") == 0 && qstrcmp(argv[2], "programm") == 0;
-    // As the program's main does first.
-    if (kind_programm) Plattform::Speicher_einrichten();
+    // As the program's main does first; the reference's child gets the same memory settings, so
+    // that both sides' allocations behave alike.
+    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]));
     programmpfad() = QCoreApplication::applicationFilePath();

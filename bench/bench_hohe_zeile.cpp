@@ -1,7 +1,9 @@
 // The inspection sheet of a case whose one inspection holds a defect text of 10,000 and 100,000
-// characters: the time from opening the print preview to its pages shown, against laying out
-// the same text once in the same column with QTextLayout and painting its lines onto PDF pages.
-// The row goes on over many pages; its split must grow as the reference does.
+// characters, like against like: the time from opening the print preview to its pages shown
+// (the preview records each page) against laying out the same text once in the same column with
+// QTextLayout and recording its lines page by page; and the sheet printed to a PDF file against
+// the same layout painted onto PDF pages. The row goes on over many pages; its split must grow as
+// the reference does.
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
@@ -14,12 +16,18 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSqlQuery>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 #include "benchmarks_laufen.h"
 #include "erststart.h"
 #include "runden.h"
@@ -79,9 +87,31 @@ Messung vorschau()
     return m;
 }
 
+// The sheet printed as the preview prints it: read and built, laid out and painted onto a PDF file.
+Messung drucken()
+{
+    QTemporaryDir ziel;
+    QElapsedTimer t;
+    const double cpu = prozessorzeit_ms();
+    t.start();
+    Datenblatt::Blatt blatt;
+    Datenblatt::Beschriftungen l;
+    const Datenblatt::Fall fall{Schluessel::Vorgang_AZ, Schluessel::Vorgang_Nr, Schluessel::Vorgang_Nr_Anzeige, Schluessel::Vorgang_Amt,
+                                Schluessel::Vorgang_SB};
+    if (!Datenblaetter::Bauen(Schluessel::Druckbild_Name, fall, blatt, l)) return {};
+    QPrinter drucker(QPrinter::HighResolution);
+    Datenblatt::Drucker_einrichten(blatt, drucker);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ziel.filePath(QStringLiteral("blatt.pdf")));
+    const auto seiten = Datenblatt::Seiten(blatt, drucker);
+    if (!Datenblatt::Malen(blatt, drucker)) return {};
+    return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten.size()), prozessorzeit_ms() - cpu};
+}
+
 // The same text laid out once in the sheet's text column at its font and painted line by line
-// onto as many PDF pages as it takes.
-Messung referenz(const QString& text)
+// onto as many pages as it takes: recorded page by page as a preview records (pdf false), or
+// onto the pages of a PDF file.
+Messung referenz(const QString& text, bool pdf)
 {
     QTemporaryDir ziel;
     QElapsedTimer t;
@@ -90,13 +120,24 @@ Messung referenz(const QString& text)
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ziel.filePath(QStringLiteral("referenz.pdf")));
+    std::vector<std::unique_ptr<QPicture>> bilder;
     QPainter p;
-    if (!p.begin(&drucker)) return {};
+    const auto beginnen = [&] {
+        if (pdf) return p.begin(&drucker);
+        bilder.push_back(std::make_unique<QPicture>());
+        return p.begin(bilder.back().get());
+    };
+    if (!beginnen()) return {};
     const double massstab = drucker.resolution() / 720.0;
-    p.scale(massstab, massstab);
+    const auto einrichten = [&] {
+        p.scale(massstab, massstab);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(100);
+        p.setFont(f);
+    };
+    einrichten();
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(100);
-    p.setFont(f);
     const QRectF flaeche(QPointF(), drucker.pageLayout().paintRectPixels(drucker.resolution()).size() / massstab);
     // The inspection sheet's text column: 55 characters at the sheets' 10 points.
     Datenblatt::Blatt blatt;
@@ -117,7 +158,13 @@ Messung referenz(const QString& text)
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine l = layout.lineAt(i);
             if (y + l.height() > flaeche.height()) {
-                drucker.newPage();
+                if (pdf) {
+                    drucker.newPage();
+                } else {
+                    p.end();
+                    beginnen();
+                    einrichten();
+                }
                 ++seiten;
                 y = 0;
             }
@@ -129,17 +176,38 @@ Messung referenz(const QString& text)
     return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten), prozessorzeit_ms() - cpu};
 }
 
-void BM_Hohe_Zeile_Vorschau(benchmark::State& state)
+// The medians of a comparison at 10,000 characters, for the growth per 10x at 100,000.
+std::map<std::string, std::pair<double, double>>& kleine_medianen()
 {
-    const QString text = maengeltext(static_cast<int>(state.range(0)));
+    static std::map<std::string, std::pair<double, double>> m;
+    return m;
+}
+
+void vergleich(benchmark::State& state, const char* name, const std::function<Messung()>& programm, bool pdf)
+{
+    const int n = static_cast<int>(state.range(0));
+    const QString text = maengeltext(n);
     vorbereiten(text);
     for (auto _ : state) {
         Seite p, r;
-        if (!vergleichen(state, vorschau, [&] { return referenz(text); }, p, r)) return;
+        if (!vergleichen(state, programm, [&] { return referenz(text, pdf); }, p, r)) return;
         berichten(state, p, r, "Seiten");
+        if (n == 10000) kleine_medianen()[name] = {p.median_ms(), r.median_ms()};
+        const auto klein = kleine_medianen().find(name);
+        if (n == 100000 && klein != kleine_medianen().end() && klein->second.first > 0 && klein->second.second > 0) {
+            state.counters["Wachstum_10x"] = p.median_ms() / klein->second.first;
+            state.counters["Referenz_Wachstum_10x"] = r.median_ms() / klein->second.second;
+        }
     }
 }
+
+// The preview against the recorded reference.
+void BM_Hohe_Zeile_Vorschau(benchmark::State& state) { vergleich(state, "vorschau", vorschau, false); }
 BENCHMARK(BM_Hohe_Zeile_Vorschau)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Printing against the reference painted onto a PDF file.
+void BM_Hohe_Zeile_Drucken(benchmark::State& state) { vergleich(state, "drucken", drucken, true); }
+BENCHMARK(BM_Hohe_Zeile_Drucken)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

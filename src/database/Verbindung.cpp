@@ -1,5 +1,6 @@
 // The connection to the working database and to the earlier system's file, and the dialect.
 #include "database/Datenbank.h"
+#include "database/Seitenspeicher.h"
 #include "database/SqliteFunktionen.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
@@ -9,6 +10,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace Datenbank {
@@ -97,23 +102,135 @@ void grund_merken(const QString& grund)
     Module1::Fehler_merken(grund + QStringLiteral(" (") + Module1::DB_Name + QLatin1Char(')'));
 }
 
-// SQLite's page cache in one region that is handed out in large pages as it fills: page by page
-// from the heap, a job that reads or writes a large table waited mostly for the system to hand
-// out each page. Set once, before SQLite starts; pages beyond it come from the heap as before.
-void seitenspeicher_einrichten()
-{
-    static const bool eingerichtet = [] {
+// SQLite's pages come from one region that is handed out in large pages as it fills: page by
+// page from the heap, a job that reads or writes a large table waited mostly for the system to
+// hand out each page. The region is only reserved: SQLite's own page-cache buffer would thread
+// its free list through every slot as it starts, and so make the whole region resident before
+// a clerk opens anything. Here a slot is touched when SQLite first asks for it, freed slots are
+// reused, and the program at rest pays only for the pages it used. Everything else SQLite
+// allocates, and pages beyond the region, come from the heap as before.
+class Seitenbereich {
+public:
+    bool einrichten()
+    {
         int kopf = 0;
         if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &kopf) != SQLITE_OK) return false;
         // The cache of Sqlite_Einstellungen in pages of 4 KB, and room for a second connection's few.
-        const int platz = (4096 + kopf + 15) / 16 * 16;
-        const int seiten = 16384 + 2048;
-        auto* speicher = new char[static_cast<size_t>(platz) * seiten];
-        Plattform::Grosse_Seiten(speicher, static_cast<size_t>(platz) * seiten);
-        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, speicher, platz, seiten) == SQLITE_OK) return true;
-        delete[] speicher;
-        return false;
-    }();
+        platz_ = (4096 + static_cast<size_t>(kopf) + 15) / 16 * 16;
+        plaetze_ = 16384 + 2048;
+        // Not written here: the system backs the region as its slots are first used.
+        anfang_ = static_cast<char*>(std::malloc(platz_ * plaetze_));
+        if (!anfang_) return false;
+        ende_ = anfang_ + platz_ * plaetze_;
+        Plattform::Grosse_Seiten(anfang_, platz_ * plaetze_);
+        static const sqlite3_mem_methods methoden = {&Seitenbereich::anfordern, &Seitenbereich::freigeben, &Seitenbereich::aendern,
+                                                     &Seitenbereich::groesse,  &Seitenbereich::runden,     &Seitenbereich::start,
+                                                     &Seitenbereich::schluss,  nullptr};
+        // No buffer of SQLite's own and no first bulk per connection: every page comes through here.
+        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) != SQLITE_OK || sqlite3_config(SQLITE_CONFIG_MALLOC, &methoden) != SQLITE_OK) {
+            std::free(anfang_);
+            anfang_ = ende_ = nullptr;
+            plaetze_ = 0;
+            return false;
+        }
+        return true;
+    }
+
+    // Lives as long as SQLite may call it, to the end of the process.
+    static Seitenbereich& bereich()
+    {
+        static auto* b = new Seitenbereich;
+        return *b;
+    }
+
+private:
+    // A heap block carries its size before it, as SQLite must be able to ask for it.
+    static constexpr size_t Kopf = 16;
+
+    bool im_bereich(const void* p) const { return p >= anfang_ && p < ende_; }
+    // A request of a page's size: at least a page's data, at most a slot.
+    bool seitengross(size_t n) const { return n >= 4096 && n <= platz_; }
+
+    void* platz_nehmen()
+    {
+        std::lock_guard<std::mutex> sperre(sperre_);
+        if (frei_) {
+            void* p = frei_;
+            frei_ = *static_cast<void**>(p);
+            return p;
+        }
+        if (benutzt_ == plaetze_) return nullptr;
+        return anfang_ + platz_ * benutzt_++;
+    }
+    void platz_geben(void* p)
+    {
+        std::lock_guard<std::mutex> sperre(sperre_);
+        *static_cast<void**>(p) = frei_;
+        frei_ = p;
+    }
+    static void* vom_heap(size_t n)
+    {
+        auto* p = static_cast<char*>(std::malloc(n + Kopf));
+        if (!p) return nullptr;
+        *reinterpret_cast<size_t*>(p) = n;
+        return p + Kopf;
+    }
+
+    static void* anfordern(int n)
+    {
+        if (n <= 0) return nullptr;
+        if (bereich().seitengross(static_cast<size_t>(n)))
+            if (void* p = bereich().platz_nehmen()) return p;
+        return vom_heap(static_cast<size_t>(n));
+    }
+    static void freigeben(void* p)
+    {
+        if (!p) return;
+        if (bereich().im_bereich(p)) bereich().platz_geben(p);
+        else std::free(static_cast<char*>(p) - Kopf);
+    }
+    static int groesse(void* p)
+    {
+        if (!p) return 0;
+        if (bereich().im_bereich(p)) return static_cast<int>(bereich().platz_);
+        return static_cast<int>(*reinterpret_cast<size_t*>(static_cast<char*>(p) - Kopf));
+    }
+    static void* aendern(void* p, int n)
+    {
+        if (!p) return anfordern(n);
+        if (n <= 0) {
+            freigeben(p);
+            return nullptr;
+        }
+        const int alt = groesse(p);
+        if (bereich().im_bereich(p) && n <= alt) return p;
+        if (!bereich().im_bereich(p)) {
+            auto* neu = static_cast<char*>(std::realloc(static_cast<char*>(p) - Kopf, static_cast<size_t>(n) + Kopf));
+            if (!neu) return nullptr;
+            *reinterpret_cast<size_t*>(neu) = static_cast<size_t>(n);
+            return neu + Kopf;
+        }
+        void* neu = anfordern(n);
+        if (!neu) return nullptr;
+        std::memcpy(neu, p, static_cast<size_t>(std::min(alt, n)));
+        freigeben(p);
+        return neu;
+    }
+    static int runden(int n) { return (n + 7) & ~7; }
+    static int start(void*) { return SQLITE_OK; }
+    static void schluss(void*) {}
+
+    char* anfang_ = nullptr;
+    char* ende_ = nullptr;
+    size_t platz_ = 0, plaetze_ = 0, benutzt_ = 0;
+    void* frei_ = nullptr;
+    std::mutex sperre_;
+};
+
+// Set once, before SQLite starts.
+void seitenspeicher_einrichten()
+{
+    static const bool eingerichtet = Seitenspeicher_Bereich && Seitenbereich::bereich().einrichten();
     Q_UNUSED(eingerichtet);
 }
 

@@ -478,6 +478,7 @@ void Wiedervorlage::Laden_WVL()
     const auto beenden = [this](const QString& text) {
         PB()->hide();
         Satzzahl()->setText(text);
+        Satzzahl()->show();
         Maske_bearbeiten(true);
         laeuft_ = false;
     };
@@ -548,7 +549,12 @@ void Wiedervorlage::Laden_WVL()
             if (zahl.exec(WVL::Zaehlabfrage(Auswahl, art)) && zahl.next()) zeilen = zahl.value(0).toInt();
         }
         balken_setzen(0, std::max(zeilen, 1));
-        if (zeilen > 0) PB()->show();
+        if (zeilen > 0) {
+            // Bar and count share one place: while the bar shows, the count is its text.
+            PB()->setFormat(QStringLiteral("%p%"));
+            PB()->show();
+            Satzzahl()->hide();
+        }
         Module1::Abbruch = 0;
         int gelesen = 0;
         bool erste = true;
@@ -572,7 +578,9 @@ void Wiedervorlage::Laden_WVL()
                 uhr.restart();
                 grid_->fuellen_beenden();
                 balken_setzen(gelesen);
-                Satzzahl()->setText(QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
+                const QString saetze = QString::number(Module1::Ausgabe_Zeile - 1) + QStringLiteral(" Sätze");
+                if (!PB()->isHidden()) PB()->setFormat(saetze + QStringLiteral("  –  %p%"));
+                else Satzzahl()->setText(saetze);
                 Module1::Ereignisse_im_Lauf();
                 grid_->fuellen_beginnen();
             }

@@ -348,6 +348,8 @@ void Fortschritt_setzen(QWidget* fenster, int16_t modus, int32_t max)
         if (!pb) return;
         pb->show();
         pb->setValue(0);
+        // The count's label lies in the bar's place: hidden while the bar runs.
+        if (auto* l = fenster->findChild<QLabel*>(QStringLiteral("Satzzahl"))) l->hide();
         // A maximum that is no count leaves the bar's old one.
         if (max > pb->minimum()) pb->setMaximum(max);
         break;
@@ -356,8 +358,10 @@ void Fortschritt_setzen(QWidget* fenster, int16_t modus, int32_t max)
         break;
     case 2:
         if (pb) pb->hide();
-        if (auto* l = fenster->findChild<QLabel*>(QStringLiteral("Satzzahl")))
+        if (auto* l = fenster->findChild<QLabel*>(QStringLiteral("Satzzahl"))) {
             l->setText(QString::number(Ausgabe_Zeile - 1) + QStringLiteral(" Sätze"));
+            l->show();
+        }
         break;
     default:
         break;

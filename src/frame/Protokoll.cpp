@@ -83,14 +83,24 @@ void DB_Fehler_verwerfen() { gemerkte_Fehler().clear(); }
 void DB_Fehler_melden(int16_t anzeigen)
 {
     // The text stays until the next collection, so the caller's protocol line can carry it.
-    DB_Fehlertext.clear();
+    // An engine's error gives its number, text and source; a reason the program names itself (a
+    // refusal, a value it cannot take) has no number and is given as it stands. Each on its own
+    // line; a message of the program's reasons alone is no engine error and is not titled so.
+    QStringList teile;
+    bool nur_eigene = true;
     for (const QSqlError& f : gemerkte_Fehler()) {
-        DB_Fehlertext += QStringLiteral("Nummer: ") + f.nativeErrorCode() + QStringLiteral("\n Fehler: ") + f.databaseText()
-                         + QStringLiteral("\n Source: ") + f.driverText();
+        if (f.nativeErrorCode().isEmpty() && f.driverText() == QLatin1String("Veltrana")) {
+            teile << f.databaseText();
+            continue;
+        }
+        nur_eigene = false;
+        teile << QStringLiteral("Nummer: ") + f.nativeErrorCode() + QStringLiteral("\n Fehler: ") + f.databaseText()
+                     + QStringLiteral("\n Source: ") + f.driverText();
     }
+    DB_Fehlertext = teile.join(QLatin1Char('\n'));
     gemerkte_Fehler().clear();
     if (anzeigen > 0 && !DB_Fehlertext.trimmed().isEmpty())
-        Meldung_anzeigen(DB_Fehlertext + QStringLiteral("\r\r(siehe Protokoll)"), 16, QStringLiteral("Error"), 0);
+        Meldung_anzeigen(DB_Fehlertext + QStringLiteral("\r\r(siehe Protokoll)"), 16, nur_eigene ? QStringLiteral("Hinweis") : QStringLiteral("Error"), 0);
 }
 
 } // namespace Module1

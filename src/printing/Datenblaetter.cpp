@@ -83,7 +83,7 @@ const Zeilen Einrichtungen = {
     {Art::Paar, "Kontrollgänge", "MaßnahmeK", F::Ja_Nein},
     {Art::Paar, "Störmeldeeinrichtungen", "MaßnahmeS", F::Ja_Nein},
     {Art::Paar, "Alarm / Maßnahmeplan", "MaßnahmeA", F::Ja_Nein},
-    {Art::Paar, "Bemerkung", "Bemerkung", F::Bemerkung},
+    {Art::Langpaar, "Bemerkung", "Bemerkung", F::Mehrzeilig},
 };
 
 const Zeilen Medien = {
@@ -256,7 +256,7 @@ const Zeile Betreiber[] = {
     {Art::Paar, "Abscheider", "#S", F::Anzahl},
     {Art::Paar, "JGS-Anlagen", "#J", F::Anzahl},
     {Art::Leer},
-    {Art::Paar, "Bemerkung", "Bemerkung", F::Mehrzeilig},
+    {Art::Langpaar, "Bemerkung", "Bemerkung", F::Mehrzeilig},
 };
 constexpr std::array<double, Max_Spalten> Breiten_Betreiber = {22, 50, 0, 0};
 

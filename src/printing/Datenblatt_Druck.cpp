@@ -27,6 +27,9 @@ constexpr double Rand_senkrecht = 5;   // above and below the text of a multi-li
 constexpr double Zeile_je_Groesse = 12.75;   // units of row height per point of font size
 constexpr double Kopfzeile_je_Pixel = 1.2;
 constexpr double Standard_Zeichen = 8.43;   // the grid's default column width
+// No value is printed smaller than a clerk can read: a single line that would have to be set
+// below this size to fit its room wraps in its cell instead.
+constexpr double Mindestgroesse = 70;
 const QString Schrift = QStringLiteral("Arial");
 
 QFont schrift(const QString& familie, double punkte, bool fett)
@@ -37,7 +40,16 @@ QFont schrift(const QString& familie, double punkte, bool fett)
     return f;
 }
 
-// Font metrics of a sheet's font size, made once per layout.
+// The room a single-line text has in its row: its cell, and where it runs on, the empty cells
+// to its right, or the free end of its left neighbour for a right-aligned text.
+struct Raum {
+    double links = 0, breite = 0;   // of the text, from the cell's left edge
+    int bis = 0;                    // the last column it covers
+    bool geliehen = false;          // takes room from its left neighbour
+};
+
+// Font metrics of a sheet's font size, made once per layout, and what the layout measured of
+// its cells.
 struct Masse {
     explicit Masse(const Blatt& b)
         : normal(schrift(Schrift, b.einstellungen.schriftgroesse, false)), fett(schrift(Schrift, b.einstellungen.schriftgroesse, true)),
@@ -57,30 +69,98 @@ struct Masse {
     double standard = 0;
     std::vector<double> breiten;
 
-    double hoehe(const Blatt& b, int z) const { return b.hoehe(z) > 0 ? b.hoehe(z) * Einheiten_je_Twip : standard; }
     double breite(int s) const { return s >= 1 && s <= static_cast<int>(breiten.size()) ? breiten[static_cast<size_t>(s - 1)] : 0; }
     double zeilenabstand(const Zelle& c) const { return (c.fett ? fm_fett : fm).lineSpacing(); }
-    // The height of a multi-line cell that shows n of its lines.
+    const QFont& font(const Zelle& c) const { return c.fett ? fett : normal; }
+
+    // The width a cell's text takes on one line at the sheet's size, measured once.
+    double noetig(const Blatt& b, int z, int s) const
+    {
+        const auto schluessel = std::make_pair(z, s);
+        auto it = noetig_je_zelle.find(schluessel);
+        if (it == noetig_je_zelle.end()) {
+            const Zelle& c = b.zelle(z, s);
+            it = noetig_je_zelle.emplace(schluessel, (c.fett ? fm_fett : fm).horizontalAdvance(c.text)).first;
+        }
+        return it->second;
+    }
+
+    // The room of the single-line text in row z, column s; zeigt tells whether a cell of the row
+    // shows text.
+    template <class Zeigt>
+    Raum raum(const Blatt& b, int z, int s, const Zeigt& zeigt) const
+    {
+        const Zelle& c = b.zelle(z, s);
+        const double w = breite(s), n = noetig(b, z, s);
+        Raum r{Rand, w - 2 * Rand, s, false};
+        if (n <= r.breite) return r;
+        if (b.ueberlauf && c.ausrichtung == Ausrichtung::Links) {
+            double frei = w;
+            for (int k = s + 1; k <= b.spalten() && frei - 2 * Rand < n && !zeigt(z, k); ++k) {
+                frei += breite(k);
+                r.bis = k;
+            }
+            r.breite = frei - 2 * Rand;
+        } else if (c.ausrichtung == Ausrichtung::Rechts && s > 1) {
+            const double belegt = zeigt(z, s - 1) ? noetig(b, z, s - 1) + 2 * Rand : 0;
+            const double frei = std::max(0.0, breite(s - 1) - belegt - Rand);
+            const double dazu = std::min(frei, n - r.breite);
+            r.links -= dazu;
+            r.breite += dazu;
+            r.geliehen = true;
+        }
+        return r;
+    }
+
+    // Whether the cell's text breaks over lines: a multi-line cell, and a single line that does
+    // not fit its room even at the least size.
+    bool umbricht(const Blatt& b, int z, int s) const
+    {
+        const Zelle& c = b.zelle(z, s);
+        if (c.text.isEmpty()) return false;
+        if (c.mehrzeilig) return true;
+        const double n = noetig(b, z, s);
+        if (n <= breite(s) - 2 * Rand) return false;
+        const Raum r = raum(b, z, s, [&b](int zz, int k) { return !b.zelle(zz, k).text.isEmpty(); });
+        return n * Mindestgroesse / font(c).pixelSize() > r.breite;
+    }
+
+    // The height of a wrapping cell that shows n of its lines.
     double zeilen_hoehe(const Zelle& c, int n) const
     {
-        if (!c.mehrzeilig || c.text.isEmpty()) return standard;
         const double a = zeilenabstand(c);
         return std::max(standard, std::max(a, n * a) + 2 * Rand_senkrecht);
     }
+    // The height of a multi-line cell's text in its column (the row height a sheet fits to it).
     double text_hoehe(const Zelle& c, double breite) const
     {
         if (!c.mehrzeilig || c.text.isEmpty()) return standard;
         return zeilen_hoehe(c, static_cast<int>(umbrechen(c, breite).size()));
     }
-    // The lines a multi-line cell wraps into in its column, as they are painted: between words,
-    // and inside a word that is wider than the column, so that no character is cut.
+    // The height of row z: as set, or the default, and as high as its wrapping cells need.
+    double hoehe(const Blatt& b, int z) const
+    {
+        if (z < 1 || z > b.zeilen()) return standard;
+        if (hoehen.size() != static_cast<size_t>(b.zeilen()) + 1) hoehen.assign(static_cast<size_t>(b.zeilen()) + 1, -1);
+        double& h = hoehen[static_cast<size_t>(z)];
+        if (h >= 0) return h;
+        h = b.hoehe(z) > 0 ? b.hoehe(z) * Einheiten_je_Twip : standard;
+        for (int s = 1; s <= b.spalten(); ++s)
+            if (umbricht(b, z, s)) h = std::max(h, zeilen_hoehe(b.zelle(z, s), static_cast<int>(text_zeilen(b, z, s).size())));
+        return h;
+    }
+    // The lines a wrapping cell breaks into in its column, as they are painted: at its own line
+    // breaks, between words, and inside a word that is wider than the column, so that no
+    // character is cut.
     QStringList umbrechen(const Zelle& c, double breite) const
     {
         QStringList zeilen;
         QTextOption o;
         o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        for (const QString& absatz : c.text.split(QLatin1Char('\n'))) {
-            QTextLayout layout(absatz, c.fett ? fett : normal);
+        QString text = c.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(absatz, font(c));
             layout.setTextOption(o);
             layout.beginLayout();
             bool eine = false;
@@ -94,8 +174,8 @@ struct Masse {
         }
         return zeilen;
     }
-    // The lines of the multi-line cell in row z, column s: laid out once per layout of the
-    // sheet, however often a tall row's slices are measured and painted.
+    // The lines of the wrapping cell in row z, column s: laid out once per layout of the sheet,
+    // however often a tall row's slices are measured and painted.
     const QStringList& text_zeilen(const Blatt& b, int z, int s) const
     {
         const auto schluessel = std::make_pair(z, s);
@@ -106,9 +186,11 @@ struct Masse {
 
 private:
     mutable std::map<std::pair<int, int>, QStringList> zeilen_je_zelle;
+    mutable std::map<std::pair<int, int>, double> noetig_je_zelle;
+    mutable std::vector<double> hoehen;
 };
 
-// A row taller than a page goes on over the pages by its multi-line cells' lines: this is the
+// A row taller than a page goes on over the pages by its wrapping cells' lines: this is the
 // slice of row zeile from line von to line bis (exclusive) of each such cell, the other cells
 // with the first slice only.
 struct Zeilenteil {
@@ -127,22 +209,19 @@ double teil_hoehe(const Blatt& b, const Masse& m, const Zeilenteil& t)
 {
     double h = m.standard;
     for (int s = 1; s <= b.spalten(); ++s) {
-        const Zelle& c = b.zelle(t.zeile, s);
-        if (!c.mehrzeilig || c.text.isEmpty()) continue;
+        if (!m.umbricht(b, t.zeile, s)) continue;
         const auto [erste, ende] = teil_bereich(m.text_zeilen(b, t.zeile, s), t);
-        if (ende > erste) h = std::max(h, m.zeilen_hoehe(c, ende - erste));
+        if (ende > erste) h = std::max(h, m.zeilen_hoehe(b.zelle(t.zeile, s), ende - erste));
     }
     return h;
 }
 
-// The most lines any multi-line cell of the row wraps into.
+// The most lines any wrapping cell of the row breaks into.
 int text_zeilen_max(const Blatt& b, const Masse& m, int z)
 {
     int n = 1;
-    for (int s = 1; s <= b.spalten(); ++s) {
-        const Zelle& c = b.zelle(z, s);
-        if (c.mehrzeilig && !c.text.isEmpty()) n = std::max(n, static_cast<int>(m.text_zeilen(b, z, s).size()));
-    }
+    for (int s = 1; s <= b.spalten(); ++s)
+        if (m.umbricht(b, z, s)) n = std::max(n, static_cast<int>(m.text_zeilen(b, z, s).size()));
     return n;
 }
 
@@ -371,7 +450,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
     double gesamt = 0;
     for (int s = 1; s <= spalten; ++s) gesamt += m.breite(s);
 
-    // The first and the last row may be slices of a row that goes on over pages: a multi-line
+    // The first and the last row may be slices of a row that goes on over pages: a wrapping
     // cell shows the slice's lines, any other cell its text with the first slice only.
     const auto teil_von = [&](int z) -> const Zeilenteil* {
         if (z == bis && teile.second.zeile == z) return &teile.second;
@@ -383,7 +462,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
         if (c.text.isEmpty()) return false;
         const Zeilenteil* t = teil_von(z);
         if (!t) return true;
-        if (!c.mehrzeilig) return t->von == 0;
+        if (!m.umbricht(b, z, s)) return t->von == 0;
         const auto [erste, ende] = teil_bereich(m.text_zeilen(b, z, s), *t);
         return ende > erste;
     };
@@ -399,15 +478,24 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
     const auto zeile_oben = [&](int z) { return y_zeile[static_cast<size_t>(z - von)]; };
     const auto zeile_hoehe = [&](int z) { return zeile_oben(z + 1) - zeile_oben(z); };
 
+    // Where a single-line text runs on into empty neighbours, its back colour goes with it and
+    // no column line crosses it.
+    const auto einzeilig = [&](int z, int s) { return zeigt_text(z, s) && !m.umbricht(b, z, s); };
+    const auto raum = [&](int z, int s) { return m.raum(b, z, s, zeigt_text); };
     for (int z = von; z <= bis; ++z) {
         double x = links;
         for (int s = 1; s <= spalten; ++s) {
-            if (b.zelle(z, s).silber) p.fillRect(QRectF(x, zeile_oben(z), m.breite(s), zeile_hoehe(z)), silber);
+            const Zelle& c = b.zelle(z, s);
+            if (c.silber) {
+                double w = m.breite(s);
+                if (einzeilig(z, s) && c.ausrichtung == Ausrichtung::Links)
+                    for (int k = s + 1, bis_k = raum(z, s).bis; k <= bis_k; ++k) w += m.breite(k);
+                p.fillRect(QRectF(x, zeile_oben(z), w, zeile_hoehe(z)), silber);
+            }
             x += m.breite(s);
         }
     }
 
-    // Where a text runs on into empty neighbours, no column line crosses it.
     std::vector<QLineF> linien;
     p.setPen(Qt::black);
     const QFont* schrift = nullptr;
@@ -426,9 +514,9 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
             const double w = m.breite(s);
             const int waagerecht =
                 c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
-            if (zeigt_text(z, s) && c.mehrzeilig) {
+            if (zeigt_text(z, s) && m.umbricht(b, z, s)) {
                 // The lines as measured, each on its own: the layout is the one that split the row.
-                schrift_setzen(c.fett ? m.fett : m.normal);
+                schrift_setzen(m.font(c));
                 const QStringList& zeilen = m.text_zeilen(b, z, s);
                 const Zeilenteil* t = teil_von(z);
                 const auto [erste, ende] = t ? teil_bereich(zeilen, *t) : std::make_pair(0, static_cast<int>(zeilen.size()));
@@ -444,34 +532,22 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 p.restore();
             } else if (zeigt_text(z, s)) {
                 // A single line is centred in its row, however tall the font's own line is.
-                QRectF text(x + Rand, oben_z, w - 2 * Rand, h);
-                const double noetig = (c.fett ? m.fm_fett : m.fm).horizontalAdvance(c.text);
-                if (b.ueberlauf && c.ausrichtung == Ausrichtung::Links && noetig > text.width()) {
-                    double frei = w;
-                    for (int n = s + 1; n <= spalten && frei - 2 * Rand < noetig && !zeigt_text(z, n); ++n) {
-                        frei += m.breite(n);
-                        verdeckt[static_cast<size_t>(n)] = true;
-                    }
-                    text.setWidth(frei - 2 * Rand);
-                } else if (c.ausrichtung == Ausrichtung::Rechts && noetig > text.width() && s > 1) {
-                    // A right-aligned text too wide for its cell takes the free end of its left neighbour.
-                    const Zelle& links_daneben = b.zelle(z, s - 1);
-                    const double belegt = !zeigt_text(z, s - 1)
-                                              ? 0
-                                              : (links_daneben.fett ? m.fm_fett : m.fm).horizontalAdvance(links_daneben.text) + 2 * Rand;
-                    const double frei = std::max(0.0, m.breite(s - 1) - belegt - Rand);
-                    text.setLeft(text.left() - std::min(frei, noetig - text.width()));
-                    verdeckt[static_cast<size_t>(s)] = true;
-                }
+                const Raum r = raum(z, s);
+                const QRectF text(x + r.links, oben_z, r.breite, h);
+                for (int k = s + 1; k <= r.bis; ++k) verdeckt[static_cast<size_t>(k)] = true;
+                if (r.geliehen) verdeckt[static_cast<size_t>(s)] = true;
                 // A text still too wide for its room is set smaller until it fits: a label is
-                // printed whole, never cut at the cell's edge.
+                // printed whole, never cut at the cell's edge, and never below the least size
+                // (what would need less wraps instead).
+                const double noetig = m.noetig(b, z, s);
                 if (noetig > text.width() && text.width() > 0) {
-                    QFont kleiner = c.fett ? m.fett : m.normal;
-                    kleiner.setPixelSize(std::max(1, static_cast<int>(std::floor(kleiner.pixelSize() * text.width() / noetig))));
+                    QFont kleiner = m.font(c);
+                    const int groesse = static_cast<int>(std::floor(kleiner.pixelSize() * text.width() / noetig));
+                    kleiner.setPixelSize(std::max(static_cast<int>(Mindestgroesse), groesse));
                     p.setFont(kleiner);
                     schrift = nullptr;
                 } else {
-                    schrift_setzen(c.fett ? m.fett : m.normal);
+                    schrift_setzen(m.font(c));
                 }
                 p.drawText(text, Qt::TextSingleLine | Qt::AlignVCenter | waagerecht, c.text);
             }

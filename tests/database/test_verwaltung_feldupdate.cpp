@@ -202,7 +202,7 @@ TEST_F(FeldupdateTest, NeuerWertMussInDieSpaltePassen)
                                          + QStringLiteral(" auf ") + (QString::fromUtf8(f.spalte) == QStringLiteral("Baujahr") ? QLatin1Char('\'') + QString::fromUtf8(f.neu) + QLatin1Char('\'') : QString::fromUtf8(f.neu))
                                          + QStringLiteral(" konnte nicht upgedatet werden !\r") + QString::fromUtf8(f.grund));
         EXPECT_EQ(meldungen[0].stil, 16);
-        EXPECT_EQ(protokoll().last(), QStringLiteral("DBAction 1: Nummer: \n Fehler: ") + QString::fromUtf8(f.grund) + QStringLiteral("\n Source: Veltrana"))
+        EXPECT_EQ(protokoll().last(), QStringLiteral("DBAction 1: ") + QString::fromUtf8(f.grund))
             << protokoll().last().toStdString();
     }
     EXPECT_EQ(zeilen(QStringLiteral("Lagerbehälter")), QStringList({"1|1990|12", "2|1990|32767", "3|1991|12"}));

@@ -555,8 +555,17 @@ TEST_F(WiedervorlageTest, FortschrittJeArtBisZuIhrerZeilenzahl)
     Wiedervorlage* w = oeffnen_wv();
     kriterien({1, 3}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QString());
     std::vector<std::pair<int, int>> stand;
-    QObject::connect(w->PB(), &QProgressBar::valueChanged, w, [&stand, w](int v) { stand.emplace_back(w->PB()->maximum(), v); });
+    // The count's label lies in the bar's place: while the bar runs it does not cover it.
+    int verdeckt = 0;
+    QObject::connect(w->PB(), &QProgressBar::valueChanged, w, [&stand, &verdeckt, w](int v) {
+        stand.emplace_back(w->PB()->maximum(), v);
+        if (w->PB()->isVisible() && w->Satzzahl()->isVisible()) ++verdeckt;
+    });
     ok();
+    EXPECT_EQ(verdeckt, 0);
+    EXPECT_TRUE(w->Satzzahl()->isVisible());
+    EXPECT_FALSE(w->PB()->isVisible());
+    EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("5 Sätze"));
     std::vector<std::pair<int, int>> erreicht;
     for (const auto& [max, wert] : stand)
         if (wert == max) erreicht.emplace_back(max, wert);
@@ -769,6 +778,12 @@ TEST_F(WiedervorlageTest, SpeichernWaehrendDesLaufsWirdAbgelehntUndNichtZurueckg
     const QStringList texte = gezeigt();
     const QString alle = texte.join(QLatin1Char('\n'));
     EXPECT_TRUE(alle.contains(QStringLiteral("Während eine Verarbeitung läuft"))) << alle.toStdString();
+    // The refusal is the program's own reason: no engine error's title, no empty number line.
+    for (const auto& m : meldungen)
+        if (m.text.contains(QStringLiteral("Während eine Verarbeitung läuft"))) {
+            EXPECT_EQ(m.titel, QStringLiteral("Hinweis"));
+            EXPECT_FALSE(m.text.contains(QStringLiteral("Nummer:"))) << m.text.toStdString();
+        }
     EXPECT_TRUE(texte.contains(QStringLiteral("HBV-Anlage Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"))) << alle.toStdString();
     EXPECT_FALSE(alle.contains(QStringLiteral("gespeichert !\n")) || alle.endsWith(QStringLiteral(" gespeichert !")));
     EXPECT_EQ(lauf->Satzzahl()->text(), QStringLiteral("Wiedervorlagen laden abgebrochen !"));

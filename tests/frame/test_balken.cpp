@@ -294,6 +294,8 @@ TEST_F(BalkenTest, FortschrittImEigenenFenster)
     Module1::Fortschritt_setzen(&liste, 0, 3);
     EXPECT_EQ(Module1::Abbruch, 0);
     EXPECT_TRUE(pb->isVisible());
+    // The count's label lies in the bar's place: it does not cover the bar while it runs.
+    EXPECT_FALSE(satzzahl->isVisible());
     EXPECT_EQ(pb->value(), 0);
     EXPECT_EQ(pb->maximum(), 3);
 
@@ -307,6 +309,7 @@ TEST_F(BalkenTest, FortschrittImEigenenFenster)
     Module1::Ausgabe_Zeile = 11;
     Module1::Fortschritt_setzen(&liste, 2, 0);
     EXPECT_FALSE(pb->isVisible());
+    EXPECT_TRUE(satzzahl->isVisible());
     EXPECT_EQ(satzzahl->text(), QStringLiteral("10 Sätze"));
 
     // A window without these controls: the steps pass over them; mode 0 still clears Abbruch.

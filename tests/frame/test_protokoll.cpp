@@ -40,7 +40,8 @@ TEST_F(Protokoll, FehlersammlerVerbindetDieListeUndBehaeltDenText)
     DB_Fehler_merken(QSqlError(QStringLiteral("Unable to execute"), QStringLiteral("no such table: X"), QSqlError::StatementError, QStringLiteral("1")));
     DB_Fehler_merken(QSqlError(QStringLiteral("Treiber"), QStringLiteral("zweiter"), QSqlError::StatementError, QStringLiteral("2627")));
     DB_Fehler_melden(1);
-    const QString erwartet = QStringLiteral("Nummer: 1\n Fehler: no such table: X\n Source: Unable to execute"
+    // Each error on its own line: the next "Nummer:" never runs on from the previous source.
+    const QString erwartet = QStringLiteral("Nummer: 1\n Fehler: no such table: X\n Source: Unable to execute\n"
                                             "Nummer: 2627\n Fehler: zweiter\n Source: Treiber");
     EXPECT_EQ(DB_Fehlertext, erwartet);
     ASSERT_EQ(meldungen.size(), 1u);
@@ -52,6 +53,30 @@ TEST_F(Protokoll, FehlersammlerVerbindetDieListeUndBehaeltDenText)
     DB_Fehler_melden(1);
     EXPECT_TRUE(DB_Fehlertext.isEmpty());
     EXPECT_EQ(meldungen.size(), 1u);
+}
+
+// A reason the program names itself has no number: it stands as it is, on its own line after the
+// engine's error it explains; a message of such reasons alone is not titled as an engine error.
+TEST_F(Protokoll, EigeneGruendeOhneNummerUndNichtAlsEngineFehler)
+{
+    DB_Fehler_merken(QSqlError(QStringLiteral("Zeile kann nicht abgeholt werden"), QStringLiteral("database is locked"), QSqlError::StatementError,
+                               QStringLiteral("5")));
+    DB_Fehler_melden(1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    const QStringList zeilen = meldungen[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), 4) << meldungen[0].text.toStdString();
+    EXPECT_EQ(zeilen[2], QStringLiteral(" Source: Zeile kann nicht abgeholt werden"));
+    EXPECT_TRUE(zeilen[3].startsWith(QStringLiteral("Die Datenbank ist gesperrt: "))) << zeilen[3].toStdString();
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));
+
+    meldungen.clear();
+    Fehler_merken(QStringLiteral("Während eine Verarbeitung läuft, wird nichts anderes gespeichert."));
+    DB_Fehler_melden(1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Während eine Verarbeitung läuft, wird nichts anderes gespeichert.\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen[0].stil, 16);
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Hinweis"));
+    EXPECT_FALSE(DB_Fehlertext.contains(QStringLiteral("Nummer:")));
 }
 
 TEST_F(Protokoll, NichtsZeigenOhneAnzeigeOderBeiLeeremText)

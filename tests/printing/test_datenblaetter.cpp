@@ -26,6 +26,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QGraphicsScene>
@@ -167,6 +168,18 @@ protected:
         return v;
     }
 
+    // The sheet painted onto a PDF file of the name given in the test's folder; empty when the
+    // printer did not begin.
+    QString pdf_drucken(const Datenblatt::Blatt& b, const QString& name)
+    {
+        QPrinter drucker(QPrinter::HighResolution);
+        Datenblatt::Drucker_einrichten(b, drucker);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = ordner() + QLatin1Char('/') + name;
+        drucker.setOutputFileName(pdf);
+        return Datenblatt::Malen(b, drucker) ? pdf : QString();
+    }
+
     // Every print job goes to a PDF file of its own.
     void auf_pdf_umleiten()
     {
@@ -304,7 +317,7 @@ TEST_F(Datenblaetter_Test, EachSheetWritesItsRowsBlocksAndBreaks)
           {29, 3, "3 x 1000 = 3000 cbm"}, {31, 1, "Schutzvorkehrungen"}, {31, 2, " - keine -"},     {33, 1, "Rohrleitungen"},
           {38, 1, "oberirdisch"},       {38, 2, "nein"},               {41, 1, "Schutzvorkehrungen Rohrleitung"},
           {42, 1, "Auffangwanne"},      {43, 1, "Kathodenschutz"},     {45, 1, "Infrastrukturelle Einrichtungen"},
-          {49, 2, "erste Zeile  zweite Zeile"}, {50, 1, "Behälter-Nr. 2"}, {75, 1, "Kammer-Nr. "}, {77, 1, "Schutzvorkehrungen"}}},
+          {49, 2, "erste Zeile\r\nzweite Zeile"}, {50, 1, "Behälter-Nr. 2"}, {75, 1, "Kammer-Nr. "}, {77, 1, "Schutzvorkehrungen"}}},
         {"Abfüllplätze", 41, {41},
          {{1, 1, "Abfüllplatz-Nr. 1"}, {20, 2, "1"}, {30, 2, " - keine -"}, {32, 1, "Infrastrukturelle Einrichtungen"}, {36, 1, "Bemerkung"},
           {38, 1, "Medien-Nr. "}, {39, 1, "1"}, {40, 1, "2"}}},
@@ -446,12 +459,8 @@ TEST_F(Datenblaetter_Test, EveryLabelIsPrintedWhole)
     Datenblatt::Blatt b;
     Datenblatt::Beschriftungen l;
     ASSERT_TRUE(Datenblaetter::Bauen(QStringLiteral("Lagerbehälter"), fall_1234(), b, l));
-    QPrinter drucker(QPrinter::HighResolution);
-    Datenblatt::Drucker_einrichten(b, drucker);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = ordner() + QStringLiteral("/tank.pdf");
-    drucker.setOutputFileName(pdf);
-    ASSERT_TRUE(Datenblatt::Malen(b, drucker));
+    const QString pdf = pdf_drucken(b, QStringLiteral("tank.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     const QString text = pdf_text(pdf);
     for (const char* label : {"Wassergefährdungsklasse", "Schutzvorkehrungen Rohrleitung", "Kammer-Inhalt.", "Rauminhalt"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << "\n" << text.toStdString();
@@ -829,6 +838,147 @@ TEST_F(Datenblaetter_Test, AWordLongerThanItsColumnBreaksInsideTheWordAndKeepsEv
     const double spalte = Datenblatt::Spaltenbreite(p->Grid1(), 2) / 20.0;
     ASSERT_GT(spalte, 0);
     for (const Langer_Text& t : texte) ganz_in_der_zelle(jobs_[0], t, spalte - 2);
+}
+
+// A heading wider than its cell runs on into the empty cells beside it on its silver band: read
+// from the printed page, the back under the end of its last word is silver, not white paper.
+TEST_F(Datenblaetter_Test, AHeadingThatRunsOnKeepsItsBandUnderItsWholeText)
+{
+    fall();
+    const Datenblatt::Blatt b = bauen(QStringLiteral("Lagerbehälter"));
+    const QString pdf = pdf_drucken(b, QStringLiteral("kopf.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    double hoehe = 0;
+    std::vector<Wort> w = pdf_woerter(pdf, 1, &hoehe);
+    const auto it = std::find_if(w.begin(), w.end(), [](const Wort& x) { return x.text == QLatin1String("Infrastrukturelle"); });
+    ASSERT_NE(it, w.end());
+    const Wort& ende = *std::next(it);
+    ASSERT_EQ(ende.text, QStringLiteral("Einrichtungen"));
+    // The heading does run past its own cell.
+    const double zelle_rechts = b.einstellungen.rand_links / 20.0 + Datenblatt::Spaltenbreite(b, 1) / 20.0;
+    ASSERT_GT(ende.rechts, zelle_rechts);
+
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+                                         QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), pdf, ordner() + QStringLiteral("/kopf")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    QImage bild(ordner() + QStringLiteral("/kopf-1.png"));
+    if (bild.isNull()) bild.load(ordner() + QStringLiteral("/kopf-01.png"));
+    ASSERT_FALSE(bild.isNull());
+    const int y = static_cast<int>((ende.oben + ende.unten) / 2);
+    const QColor hinter(bild.pixel(static_cast<int>(ende.rechts) + 2, y));
+    EXPECT_EQ(hinter.red(), 0xC0) << hinter.name().toStdString();
+    // Left of the band's cell the paper stays white.
+    const QColor vor(bild.pixel(static_cast<int>(b.einstellungen.rand_links / 20.0) - 3, y));
+    EXPECT_EQ(vor.red(), 0xFF) << vor.name().toStdString();
+}
+
+// A free text of n characters: words of one to nine letters of the alphabet given, a blank
+// between them and a line break after every seventh; it begins and ends with a letter.
+QString freitext(int n, const QString& buchstaben)
+{
+    QString t;
+    for (int i = 0; t.size() < n; ++i) {
+        for (int k = 0; k <= i % 9; ++k) t += buchstaben.at((i + k) % buchstaben.size());
+        t += i % 7 == 6 ? QLatin1Char('\n') : QLatin1Char(' ');
+    }
+    t.truncate(n);
+    if (t.back().isSpace()) t.back() = buchstaben.at(0);
+    return t;
+}
+
+// Remarks of 264, 2,400 and 10,000 characters with their line breaks, and the longest maker,
+// inspector and defect class the fields take, printed on the tank, operator and inspection
+// sheets: read back from the PDF, each text's characters come back in order, every piece of
+// it inside its cell, and no word on any page is set smaller than 7 points.
+TEST_F(Datenblaetter_Test, FreeTextsAndLongValuesWrapInsideTheirCellsAtAReadableSize)
+{
+    const QString hersteller = freitext(50, QStringLiteral("JY")), pruefer = freitext(100, QStringLiteral("KV")),
+                  klasse = freitext(100, QStringLiteral("FH"));
+    struct Textprobe {
+        const char* was;
+        QString text;
+        int spalte;
+        QRegularExpression nur;
+    };
+    for (const int laenge : {264, 2400, 10000}) {
+        const QString bemerkung = freitext(laenge, QStringLiteral("QXZ"));
+        ASSERT_EQ(bemerkung.size(), laenge);
+        ASSERT_TRUE(bemerkung.contains(QLatin1Char('\n')));
+        sql(QStringLiteral("DELETE FROM Lagerbehälter"));
+        sql(QStringLiteral("DELETE FROM Überprüfung"));
+        tank(1, 60, [&](Lagerbehaelter::Satz_Lagerbehaelter& s) {
+            s.Bezeichnung = hersteller;
+            s.Pruefer = pruefer;
+            s.Bemerkung = bemerkung;
+        });
+        pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [&](Ueberpruefung::Satz_Ueberpruefung& s) {
+            s.Pruefer = pruefer;
+            s.Maengelzuordnung = klasse;
+            s.Maengeltext = bemerkung;
+        });
+        sql(QStringLiteral("UPDATE Betriebsdaten SET Bemerkung = '%1' WHERE NR = 1").arg(bemerkung));
+        const QRegularExpression qxz(QStringLiteral("^[QXZ]+$")), jy(QStringLiteral("^[JY]+$")), kv(QStringLiteral("^[KV]+$")),
+            fh(QStringLiteral("^[FH]+$"));
+        const struct {
+            const char* blatt;
+            const char* masstab;   // a caption printed at the sheet's 10 points
+            std::vector<Textprobe> proben;
+        } blaetter[] = {
+            {"Lagerbehälter", "Bemerkung", {{"remark", bemerkung, 2, qxz}, {"maker", hersteller, 2, jy}, {"inspector", pruefer, 2, kv}}},
+            {"Betreiberdaten", "Bemerkung", {{"remark", bemerkung, 2, qxz}}},
+            {"Prüfungen", "Mängeltext", {{"defect text", bemerkung, 2, qxz}, {"inspector", pruefer, 2, kv}, {"defect class", klasse, 2, fh}}},
+        };
+        for (const auto& f : blaetter) {
+            SCOPED_TRACE(std::string(f.blatt) + ", remark of " + std::to_string(laenge));
+            const Datenblatt::Blatt b = bauen(QString::fromUtf8(f.blatt));
+            const QString pdf = pdf_drucken(b, QStringLiteral("blatt.pdf"));
+            ASSERT_FALSE(pdf.isEmpty());
+
+            // Every word of every page, in reading order: page, line, left to right.
+            struct Gelesen {
+                Wort w;
+                int seite;
+            };
+            std::vector<Gelesen> woerter;
+            double masstab = 0;
+            for (int seite = 1, n = pdf_seiten(pdf); seite <= n; ++seite) {
+                double hoehe = 0;
+                for (const Wort& w : pdf_woerter(pdf, seite, &hoehe)) {
+                    woerter.push_back({w, seite});
+                    if (w.text == QString::fromUtf8(f.masstab)) masstab = w.unten - w.oben;
+                }
+            }
+            ASSERT_GT(masstab, 0) << "the caption was not printed";
+            for (const Gelesen& g : woerter)
+                EXPECT_GE(10.0 * (g.w.unten - g.w.oben) / masstab, 6.9)
+                    << "page " << g.seite << ": \"" << g.w.text.toStdString() << "\" is printed too small to read";
+            std::stable_sort(woerter.begin(), woerter.end(), [](const Gelesen& a, const Gelesen& c) {
+                if (a.seite != c.seite) return a.seite < c.seite;
+                if (std::abs(a.w.oben - c.w.oben) > 2) return a.w.oben < c.w.oben;
+                return a.w.links < c.w.links;
+            });
+
+            for (const Textprobe& t : f.proben) {
+                SCOPED_TRACE(t.was);
+                double links = b.einstellungen.rand_links / 20.0;
+                for (int s = 1; s < t.spalte; ++s) links += Datenblatt::Spaltenbreite(b, s) / 20.0;
+                const double rechts = links + Datenblatt::Spaltenbreite(b, t.spalte) / 20.0;
+                QString gelesen;
+                for (const Gelesen& g : woerter) {
+                    if (!t.nur.match(g.w.text).hasMatch()) continue;
+                    gelesen += g.w.text;
+                    EXPECT_GE(g.w.links, links) << g.w.text.toStdString() << " begins left of its cell";
+                    EXPECT_LE(g.w.rechts, rechts) << g.w.text.toStdString() << " runs past its cell";
+                }
+                QString erwartet = t.text;
+                erwartet.remove(QRegularExpression(QStringLiteral("\\s")));
+                EXPECT_EQ(gelesen, erwartet);
+            }
+        }
+    }
+    // The remark keeps its own line breaks on the sheet.
+    EXPECT_TRUE(bauen(QStringLiteral("Betreiberdaten")).zelle(33, 2).mehrzeilig);
 }
 
 TEST_F(Datenblaetter_Test, APageRangeOutsideTheSheetSaysSoAndPrintsNothing)
