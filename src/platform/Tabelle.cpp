@@ -336,14 +336,18 @@ void Tabelle::keyPressEvent(QKeyEvent* e)
 
 void Tabelle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // A text typed into a cell is shown whole, as the list shows its texts when it opens: the
+    // columns are fitted again once the editor has handed it over.
     // Enter in a cell editor commits the cell and moves on to the next row.
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        spalten_an_text_anpassen();
         const QModelIndex c = currentIndex();
         if (c.isValid() && c.row() + 1 < modell_->rowCount()) setCurrentIndex(modell_->index(c.row() + 1, c.column()));
         return;
     }
     QTableView::closeEditor(editor, hint);
+    spalten_an_text_anpassen();
 }
 
 void Tabelle::mousePressEvent(QMouseEvent* e)

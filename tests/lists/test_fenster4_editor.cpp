@@ -209,7 +209,13 @@ TEST_F(Fenster4EditorTest, OneNewRowIsCountedInTheSingular)
     Fenster4* f = oeffnen(7);
     QTest::mouseClick(f->Command4(), Qt::LeftButton);
     EXPECT_EQ(spalte(f, 0), QStringList{"neu"});
-    zelle_tippen(f, 1, 1, QStringLiteral("Heilquelle"));
+    // A text longer than the empty list's column is shown whole once typed, not elided until
+    // the list is opened again.
+    const QString lang = QStringLiteral("Heilquelle am Sauerbrunnen");
+    const QModelIndex zelle = f->Grid1()->modell()->index(0, 1);
+    ASSERT_LT(f->Grid1()->visualRect(zelle).width(), f->Grid1()->fontMetrics().horizontalAdvance(lang));
+    zelle_tippen(f, 1, 1, lang);
+    EXPECT_GT(f->Grid1()->visualRect(zelle).width(), f->Grid1()->fontMetrics().horizontalAdvance(lang));
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, QStringLiteral("1 von 1 Datensatz gespeichert"));
@@ -223,7 +229,7 @@ TEST_F(Fenster4EditorTest, OneNewRowIsCountedInTheSingular)
     QTest::mouseClick(f->Command1(), Qt::LeftButton);
     EXPECT_EQ(spalte(f, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT NR, Bezeichnung FROM Testkatalog ORDER BY NR")),
-              (QStringList{"1|Heilquelle", "2|Moorquelle"}));
+              (QStringList{"1|Heilquelle am Sauerbrunnen", "2|Moorquelle"}));
 }
 
 TEST_F(Fenster4EditorTest, BlankNewRowIsRefusedAndKeepsTheWindowOpen)
