@@ -109,15 +109,21 @@ Messung drucken()
 }
 
 // The same text laid out once in the sheet's text column at its font and painted line by line
-// onto as many pages as it takes: recorded page by page as a preview records (pdf false), or
-// onto the pages of a PDF file.
+// onto as many pages of the sheet's set-up as it takes, each with the sheet's header and page
+// number: recorded page by page as a preview records (pdf false), or onto a PDF file.
 Messung referenz(const QString& text, bool pdf)
 {
     QTemporaryDir ziel;
     QElapsedTimer t;
     const double cpu = prozessorzeit_ms();
     t.start();
+    // The inspection sheet's page and text column: its margins, 55 characters at 10 points.
+    Datenblatt::Blatt blatt;
+    Drucker::Druck_Einstellungen(blatt);
+    blatt.spalten_setzen(2);
+    blatt.breite_setzen(2, 55);
     QPrinter drucker(QPrinter::HighResolution);
+    Datenblatt::Drucker_einrichten(blatt, drucker);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ziel.filePath(QStringLiteral("referenz.pdf")));
     std::vector<std::unique_ptr<QPicture>> bilder;
@@ -129,25 +135,41 @@ Messung referenz(const QString& text, bool pdf)
     };
     if (!beginnen()) return {};
     const double massstab = drucker.resolution() / 720.0;
-    const auto einrichten = [&] {
-        p.scale(massstab, massstab);
+    const auto schrift = [](int punkte, bool fett) {
         QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(100);
+        f.setPixelSize(punkte * 10);
+        f.setBold(fett);
+        return f;
+    };
+    const QFont f = schrift(10, false);
+    const QRectF flaeche(QPointF(), drucker.pageLayout().paintRectPixels(drucker.resolution()).size() / massstab);
+    // Every page carries the sheet's header (title, date, rules, office, clerk and file number)
+    // and its page number at the foot, in the room the sheet gives them.
+    constexpr double Kopf = 1044, Fuss = 216;
+    const QString regel(96, QLatin1Char('_'));
+    int seiten = 1;
+    const auto seite_beginnen = [&] {
+        p.scale(massstab, massstab);
+        p.setFont(schrift(18, true));
+        p.drawText(QPointF(0, 170), QStringLiteral("Prüfungen"));
+        p.setFont(schrift(10, false));
+        p.drawText(QPointF(flaeche.width() - 600, 170), QStringLiteral("15.12.2026"));
+        p.drawText(QPointF(0, 330), regel);
+        p.setFont(schrift(14, true));
+        p.drawText(QPointF(0, 470), QStringLiteral("Amt: Umweltamt"));
+        p.drawText(QPointF(0, 640), QStringLiteral("Sachbearbeiter: Meier"));
+        p.drawText(QPointF(0, 810), QStringLiteral("Aktenzeichen: 1234/1"));
+        p.setFont(schrift(12, false));
+        p.drawText(QPointF(0, 950), regel);
+        p.setFont(schrift(8, false));
+        p.drawText(QPointF(flaeche.width() - 400, flaeche.height() - 20), QStringLiteral("Seite ") + QString::number(seiten));
         p.setFont(f);
     };
-    einrichten();
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(100);
-    const QRectF flaeche(QPointF(), drucker.pageLayout().paintRectPixels(drucker.resolution()).size() / massstab);
-    // The inspection sheet's text column: 55 characters at the sheets' 10 points.
-    Datenblatt::Blatt blatt;
-    Drucker::Druck_Einstellungen(blatt);
-    blatt.spalten_setzen(2);
-    blatt.breite_setzen(2, 55);
+    seite_beginnen();
     const double breite = Datenblatt::Spaltenbreite(blatt, 2) / 2.0 - 40;
+    const double platz = flaeche.height() - Kopf - Fuss;
     QTextOption o;
     o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    int seiten = 1;
     double y = 0;
     for (const QString& absatz : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(absatz, f);
@@ -157,18 +179,19 @@ Messung referenz(const QString& text, bool pdf)
         layout.endLayout();
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine l = layout.lineAt(i);
-            if (y + l.height() > flaeche.height()) {
+            if (y + l.height() > platz) {
+                ++seiten;
                 if (pdf) {
                     drucker.newPage();
+                    p.resetTransform();
                 } else {
                     p.end();
                     beginnen();
-                    einrichten();
                 }
-                ++seiten;
+                seite_beginnen();
                 y = 0;
             }
-            l.draw(&p, QPointF(0, y - l.y()));
+            l.draw(&p, QPointF(0, Kopf + y - l.y()));
             y += l.height();
         }
     }

@@ -271,10 +271,15 @@ QWidget* Steuerelemente::holen(const QString& name, int index) const
 
 QList<int> Steuerelemente::indizes(const QString& name) const
 {
+    // From the array's own list: a save or a load asks this for several arrays, and asking every
+    // control of the window for its name cost more than the statements of a save.
     QList<int> l;
-    for (QWidget* w : alle_)
-        if (w->property("steuerelement_name").toString() == name) l.append(w->property("steuerelement_index").toInt());
-    std::sort(l.begin(), l.end());
+    if (const QWidget* einzeln = nach_name_.value(name, nullptr); einzeln && einzeln->property("steuerelement_index").toInt() < 0)
+        l.append(-1);
+    const auto it = felder_.constFind(name);
+    if (it != felder_.cend())
+        for (qsizetype i = 0; i < it->size(); ++i)
+            if (it->at(i)) l.append(static_cast<int>(i));
     return l;
 }
 
