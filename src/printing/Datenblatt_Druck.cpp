@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 namespace Datenblatt {
 
@@ -135,7 +136,7 @@ struct Masse {
     double text_hoehe(const Zelle& c, double breite) const
     {
         if (!c.mehrzeilig || c.text.isEmpty()) return standard;
-        return zeilen_hoehe(c, static_cast<int>(umbrechen(c, breite).size()));
+        return zeilen_hoehe(c, static_cast<int>(umbrechen(c, breite).zeilen.size()));
     }
     // The height of row z: as set, or the default, and as high as its wrapping cells need.
     double hoehe(const Blatt& b, int z) const
@@ -151,41 +152,54 @@ struct Masse {
     }
     // The lines a wrapping cell breaks into in its column, as they are painted: at its own line
     // breaks, between words, and inside a word that is wider than the column, so that no
-    // character is cut.
-    QStringList umbrechen(const Zelle& c, double breite) const
-    {
+    // character is cut. The layouts are kept, so that the lines are painted as they were shaped
+    // here, not laid out a second time.
+    struct Umbruch {
         QStringList zeilen;
+        std::vector<std::unique_ptr<QTextLayout>> absaetze;
+        std::vector<std::pair<int, int>> lagen;   // per line: its paragraph and its line there (-1: empty)
+    };
+    Umbruch umbrechen(const Zelle& c, double breite) const
+    {
+        Umbruch u;
         QTextOption o;
         o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         QString text = c.text;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         for (const QString& absatz : text.split(QLatin1Char('\n'))) {
-            QTextLayout layout(absatz, font(c));
-            layout.setTextOption(o);
-            layout.beginLayout();
-            bool eine = false;
-            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            auto layout = std::make_unique<QTextLayout>(absatz, font(c));
+            layout->setTextOption(o);
+            layout->setCacheEnabled(true);
+            layout->beginLayout();
+            int n = 0;
+            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine(), ++n) {
                 l.setLineWidth(std::max(1.0, breite - 2 * Rand));
-                zeilen << absatz.mid(l.textStart(), l.textLength());
-                eine = true;
+                u.zeilen << absatz.mid(l.textStart(), l.textLength());
+                u.lagen.emplace_back(static_cast<int>(u.absaetze.size()), n);
             }
-            layout.endLayout();
-            if (!eine) zeilen << QString();
+            layout->endLayout();
+            if (n == 0) {
+                u.zeilen << QString();
+                u.lagen.emplace_back(-1, -1);
+            } else {
+                u.absaetze.push_back(std::move(layout));
+            }
         }
-        return zeilen;
+        return u;
     }
     // The lines of the wrapping cell in row z, column s: laid out once per layout of the sheet,
     // however often a tall row's slices are measured and painted.
-    const QStringList& text_zeilen(const Blatt& b, int z, int s) const
+    const Umbruch& umbruch(const Blatt& b, int z, int s) const
     {
         const auto schluessel = std::make_pair(z, s);
         auto it = zeilen_je_zelle.find(schluessel);
         if (it == zeilen_je_zelle.end()) it = zeilen_je_zelle.emplace(schluessel, umbrechen(b.zelle(z, s), breite(s))).first;
         return it->second;
     }
+    const QStringList& text_zeilen(const Blatt& b, int z, int s) const { return umbruch(b, z, s).zeilen; }
 
 private:
-    mutable std::map<std::pair<int, int>, QStringList> zeilen_je_zelle;
+    mutable std::map<std::pair<int, int>, Umbruch> zeilen_je_zelle;
     mutable std::map<std::pair<int, int>, double> noetig_je_zelle;
     mutable std::vector<double> hoehen;
 };
@@ -517,7 +531,8 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
             if (zeigt_text(z, s) && m.umbricht(b, z, s)) {
                 // The lines as measured, each on its own: the layout is the one that split the row.
                 schrift_setzen(m.font(c));
-                const QStringList& zeilen = m.text_zeilen(b, z, s);
+                const auto& u = m.umbruch(b, z, s);
+                const QStringList& zeilen = u.zeilen;
                 const Zeilenteil* t = teil_von(z);
                 const auto [erste, ende] = t ? teil_bereich(zeilen, *t) : std::make_pair(0, static_cast<int>(zeilen.size()));
                 const double abstand = m.zeilenabstand(c);
@@ -525,9 +540,15 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 p.setClipRect(QRectF(x, oben_z, w, h));
                 double y_text = oben_z + Rand_senkrecht;
                 for (int i = erste; i < ende; ++i, y_text += abstand) {
-                    const QString& zeile = zeilen[i];
-                    p.drawText(QRectF(x + Rand, y_text, w - 2 * Rand, abstand), Qt::TextSingleLine | Qt::AlignTop | waagerecht,
-                               waagerecht == Qt::AlignLeft ? zeile : zeile.trimmed());
+                    const auto [absatz, nr] = u.lagen[static_cast<size_t>(i)];
+                    if (absatz < 0) continue;
+                    if (waagerecht == Qt::AlignLeft) {
+                        const QTextLine l = u.absaetze[static_cast<size_t>(absatz)]->lineAt(nr);
+                        l.draw(&p, QPointF(x + Rand - l.x(), y_text - l.y()));
+                    } else {
+                        p.drawText(QRectF(x + Rand, y_text, w - 2 * Rand, abstand), Qt::TextSingleLine | Qt::AlignTop | waagerecht,
+                                   zeilen[i].trimmed());
+                    }
                 }
                 p.restore();
             } else if (zeigt_text(z, s)) {
