@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,9 +38,12 @@ TEST_F(LDSPlatteVoll, ProtokollNenntDateiUndGrund)
     EXPECT_TRUE(meldungen.back().text.startsWith(QStringLiteral("0 it NRW Datensätze exportiert !\r1 Fehler aufgetreten"))) << meldungen.back().text.toStdString();
     const QStringList p = protokoll();
     const QString grund = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + QString::fromLocal8Bit(std::strerror(EFBIG));
-    // The DBAction entry holds the reason on its own line, and nothing but the reason.
+    // The DBAction entry holds the reason, and nothing but the reason: the program's own reason
+    // carries no engine number.
     const QString alles = p.join(QLatin1Char('\n'));
-    EXPECT_TRUE(alles.contains(QStringLiteral("Fehler: ") + grund + QLatin1Char('\n'))) << alles.toStdString();
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [&grund](const QString& z) { return z.contains(QStringLiteral("DBAction ")) && z.endsWith(QStringLiteral(": ") + grund); }))
+        << alles.toStdString();
+    EXPECT_FALSE(alles.contains(QStringLiteral("Nummer: \n"))) << alles.toStdString();
 }
 
 } // namespace
