@@ -104,6 +104,17 @@ public:
         return f;
     }
 
+    // The statistics window with the kinds ticked and the output chosen (0 counts, 1 list).
+    QWidget* statistik(std::initializer_list<int> arten, int anzeige)
+    {
+        auto* st = new Statistik_Fenster;
+        aufnehmen(st);
+        for (int i : arten) QTest::mouseClick(st->Check1(i), Qt::LeftButton, {}, QPoint(6, st->Check1(i)->height() / 2));
+        st->Combo()->setCurrentIndex(anzeige);
+        emit st->Combo()->activated(anzeige);
+        return st;
+    }
+
     static int32_t zahl(const QString& sql) { return werte(sql).value(0).toInt(); }
 
     // Tank rows enough for a job to pause between them.
@@ -111,7 +122,7 @@ public:
     {
         sql(QStringLiteral("WITH RECURSIVE z(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM z WHERE i < %1) "
                            "INSERT INTO %2 (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, Prüffrist) "
-                           "SELECT '00009999', 9, 'L', i, 'Tank', 'H', 0, 24 FROM z")
+                           "SELECT '00001234', 1, 'L', i, 'Tank', 'H', 0, 24 FROM z")
                 .arg(n)
                 .arg(tabelle(QLatin1Char('L'))));
     }
@@ -157,16 +168,19 @@ const std::vector<Auftrag>& LangeLaeufe::auftraege()
          }},
         {"Statistik zählen", "Statistik laden abbrechen ?",
          [](LangeLaeufe&) { viele_tanks(50); },
-         [](LangeLaeufe& t) -> QWidget* {
-             auto* st = new Statistik_Fenster;
-             t.aufnehmen(st);
-             QTest::mouseClick(st->Check1(1), Qt::LeftButton, {}, QPoint(6, st->Check1(1)->height() / 2));
-             QTest::mouseClick(st->Check1(3), Qt::LeftButton, {}, QPoint(6, st->Check1(3)->height() / 2));
-             return st;
-         },
+         [](LangeLaeufe& t) -> QWidget* { return t.statistik({1, 3}, 0); },
          [](LangeLaeufe&, QWidget* f) { QTest::mouseClick(static_cast<Statistik_Fenster*>(f)->Command1(), Qt::LeftButton); },
          // A count writes nothing while it runs.
          [](LangeLaeufe& t) { EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L'))), t.vorher); }},
+        {"Statistik Datensätze", "Statistik laden abbrechen ?",
+         [](LangeLaeufe&) { viele_tanks(20000); },
+         [](LangeLaeufe& t) -> QWidget* { return t.statistik({1}, 1); },
+         [](LangeLaeufe&, QWidget* f) { QTest::mouseClick(static_cast<Statistik_Fenster*>(f)->Command1(), Qt::LeftButton); },
+         [](LangeLaeufe& t) {
+             // The letter rows of the whole list, or none.
+             const int32_t n = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_STA"));
+             EXPECT_TRUE(n == 0 || n == t.vorher) << n;
+         }},
         {"Tabelle exportieren", "exportieren abbrechen ?",
          [](LangeLaeufe& t) {
              viele_tanks(3000);
