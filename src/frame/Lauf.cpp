@@ -32,6 +32,9 @@ struct Wiederholung {
 // The windows a job belongs to: closing them or one around them waits for its end.
 struct Laufzustand {
     int tiefe = 0;
+    // How deep in event handling the job began: what arrives deeper is the clerk's, what the
+    // job's own code does (closing a window of its own) is not held.
+    int ereignis_tiefe = 0;
     std::vector<QPointer<QWidget>> fenster;
     std::vector<QPointer<QWidget>> zu_schliessen;
     std::vector<Wiederholung> meldungen;
@@ -62,6 +65,7 @@ public:
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || !o->isWidgetType()) return false;
         Laufzustand& z = zustand();
+        if (Ereignisse_im_Lauf_Tiefe <= z.ereignis_tiefe) return false;
         if (e->type() == QEvent::Close) {
             for (const QPointer<QWidget>& f : z.fenster) {
                 if (!f || !umschliesst(w, f)) continue;
@@ -130,6 +134,7 @@ void Lauf_beginnen(QWidget* fenster)
     if (!fenster) fenster = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (fenster && !qobject_cast<Balken*>(fenster->window())) z.fenster.emplace_back(fenster);
     if (z.tiefe++ > 0) return;
+    z.ereignis_tiefe = Ereignisse_im_Lauf_Tiefe;
     if (!waechter()) {
         waechter() = new Waechter;
         if (QCoreApplication* a = QCoreApplication::instance()) a->installEventFilter(waechter());
