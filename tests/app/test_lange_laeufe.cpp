@@ -5,11 +5,13 @@
 #include "follow_up/WVL_Test.h"
 #include "follow_up/Wiedervorlage.h"
 #include "database/Anlagearten.h"
+#include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "database/Verwaltung.h"
 #include "frame/Balken.h"
 #include "frame/Lauf.h"
 #include "printing/Druckfenster.h"
+#include "statistics/LDSOptionen.h"
 #include "statistics/Statistik.h"
 #include "support/Tastatur.h"
 
@@ -46,7 +48,7 @@ class LangeLaeufe;
 // when it has ended, and whether its tables are whole or as before.
 struct Auftrag {
     const char* name;
-    const char* frage;   // the end of its cancel question
+    const char* frage;   // the end of its cancel question; none for a job that always runs to its end
     std::function<void(LangeLaeufe&)> vorbereiten;
     std::function<QWidget*(LangeLaeufe&)> fenster;
     std::function<void(LangeLaeufe&, QWidget*)> starten;
@@ -238,6 +240,64 @@ const std::vector<Auftrag>& LangeLaeufe::auftraege()
          },
          // While the tanks are read.
          [] { return Module1::Meldung_Titel.startsWith(Lager); }},
+        // Create-all into the connected database (its file exists, so it is not made anew): the
+        // tables that are there stay, the one missing is created with its default rows, all in one
+        // transaction. Its events come while the default rows are written; it asks nothing and
+        // always runs to its end.
+        {"Alle erstellen", nullptr,
+         [](LangeLaeufe& t) {
+             sql(QStringLiteral("DROP TABLE \"Mängel\""));
+             const QString datei = t.ordner() + QStringLiteral("/Vorhanden.db");
+             QFile f(datei);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             Module1::DB_Name = datei;
+         },
+         [](LangeLaeufe& t) -> QWidget* { return t.auftragsfenster(); },
+         [](LangeLaeufe&, QWidget*) { Datenbank::Datenbank_erstellen(); },
+         [](LangeLaeufe& t) {
+             EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Mängel\"")), 4);
+             EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L'))), t.vorher);
+         },
+         [] { return Module1::Meldung_Titel == QStringLiteral("Mängel konvertieren"); }},
+        // The schema update gives the water protection zones, emptied, their default rows again;
+        // its events come while it writes them. The field update is one statement and handles none.
+        {"Datenbank Update", nullptr,
+         [](LangeLaeufe& t) {
+             t.datei = zahl(QStringLiteral("SELECT COUNT(*) FROM Wasserschutzzone"));
+             ASSERT_GT(t.datei, 0);
+             sql(QStringLiteral("DELETE FROM Wasserschutzzone"));
+         },
+         [](LangeLaeufe& t) -> QWidget* { return t.auftragsfenster(); },
+         [](LangeLaeufe&, QWidget*) { Datenbank::Datenbank_updaten(); },
+         [](LangeLaeufe& t) {
+             EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM Wasserschutzzone")), t.datei);
+             EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L'))), t.vorher);
+         },
+         // Once the rows' transaction is open.
+         [] { return Module1::Meldung_Titel == QStringLiteral("Wasserschutzzonen erstellen") && Datenbank::Transaktion::laeuft(); }},
+        // The statistics-office return reads the installations subject to inspection and writes
+        // its file; it holds no transaction.
+        {"Statistikamt", "it NRW Export  abbrechen ?",
+         [](LangeLaeufe&) {
+             viele_tanks(3000);
+             sql(QStringLiteral("UPDATE ") + tabelle(QLatin1Char('L')) + QStringLiteral(" SET Prüfpflichtig = 1, StillegungDat = ")
+                 + Datenbank::Literal_Datum(QStringLiteral("01.01.1900")));
+         },
+         [](LangeLaeufe& t) -> QWidget* {
+             auto* f = new LDSOptionen;
+             t.aufnehmen(f);
+             return f;
+         },
+         [](LangeLaeufe& t, QWidget* f) {
+             t.antworten({6});
+             QTest::mouseClick(static_cast<LDSOptionen*>(f)->Command1(4), Qt::LeftButton);
+         },
+         [](LangeLaeufe&) {
+             // The month's file whole (lines of 90 characters and CR LF) or none; no file half written.
+             const QStringList dateien = QDir(Module1::Pfad_Export).entryList(QDir::Files);
+             EXPECT_LE(dateien.size(), 1) << dateien.join(QLatin1Char(' ')).toStdString();
+             for (const QString& d : dateien) EXPECT_EQ(QFileInfo(QDir(Module1::Pfad_Export).filePath(d)).size() % 92, 0) << d.toStdString();
+         }},
     };
     return a;
 }
@@ -302,20 +362,25 @@ TEST_P(LangeLaeufe, SchliessenEscUndSpeichernAnderswo)
     const QString alle = texte.join(QLatin1Char('\n'));
 
     auftrag.pruefen(*this);
+    // The job's cancel question, or, for a job that runs to its end, none.
+    const auto frage_gestellt = [&] {
+        if (auftrag.frage) EXPECT_TRUE(alle.contains(QString::fromUtf8(auftrag.frage))) << alle.toStdString();
+        else EXPECT_FALSE(alle.contains(QStringLiteral(" abbrechen ?"))) << alle.toStdString();
+    };
 
     const QStringList hersteller = werte(QStringLiteral("SELECT Hersteller FROM ") + tabelle(QLatin1Char('H')));
     switch (tat) {
     case Tat::Schliessen:
     case Tat::Hauptfenster: {
         // The close asked the job to stop; the window closes once it has ended.
-        EXPECT_TRUE(alle.contains(QString::fromUtf8(auftrag.frage))) << alle.toStdString();
+        frage_gestellt();
         if (tat == Tat::Schliessen) EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster; }, 2000));
         else EXPECT_TRUE(QTest::qWaitFor([&] { return !bereich->isVisible(); }, 2000));
         EXPECT_FALSE(Module1::Lauf::aktiv());
         break;
     }
     case Tat::Esc:
-        EXPECT_TRUE(alle.contains(QString::fromUtf8(auftrag.frage))) << alle.toStdString();
+        frage_gestellt();
         EXPECT_TRUE(fenster);
         break;
     case Tat::Speichern: {
