@@ -28,9 +28,13 @@ QSqlError keine_verbindung()
                      QSqlError::ConnectionError);
 }
 
+// How deep in event handling the code stood that began the open transaction: it owns it.
+int eigner_tiefe = 0;
+
 // A job holds its transaction open while it lets the program's events run: a write another
 // window starts meanwhile would join it and go with the job's cancel. It is refused instead.
-bool im_fremden_lauf() { return Module1::Ereignisse_im_Lauf_Tiefe > 0 && transaktion_offen; }
+// Whatever runs deeper in event handling than the transaction's owner is another window's.
+bool im_fremden_lauf() { return transaktion_offen && Module1::Ereignisse_im_Lauf_Tiefe > eigner_tiefe; }
 
 QSqlError lauf_fehler()
 {
@@ -296,6 +300,7 @@ Transaktion::Transaktion()
         if (db.isOpen() && !offen_) fehler_ = db.lastError();
     }
     transaktion_offen = offen_;
+    eigner_tiefe = Module1::Ereignisse_im_Lauf_Tiefe;
     ohne_beginn = offen_ ? QSqlError() : fehler_;
 }
 

@@ -4,6 +4,7 @@
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
 #include "frame/Balken.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 
@@ -59,12 +60,14 @@ void zaehler_nullen()
 QString tabellen_anzahl() { return QString::number(std::llround(Datenbank::Tabellen_Zaehler)); }
 QString fehler_anzahl() { return QString::number(Module1::Fehler_Zaehler); }
 
-// Runs the registered steps in the job's order; a step never stops the job. Esc in a step's
-// progress window ends that step only.
+// Runs the registered steps in the job's order; a failed step never stops the job. Esc in a
+// step's progress window ends that step only; closing the job's window ends the job after it.
 void schritte_ausfuehren(Auftrag auftrag)
 {
+    Module1::Lauf lauf;
     for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(auftrag)) {
         if (!p.schritt) continue;
+        if (Module1::Schliessen_verlangt()) break;
         Module1::Abbruch = 0;
         p.schritt();
     }
@@ -151,6 +154,8 @@ void zusammenfassung_erstellen(bool angelegt, bool zeigen);
 
 void tabellen_erstellen(bool angelegt, bool zeigen)
 {
+    // The tables come whole: a close of the window waits for the end.
+    Module1::Lauf lauf;
     Protokoll_anhaengen(Ueberschrift(QStringLiteral("DB Tabellen erstellen")));
     // When the database exists already (a server database made by its administrator), the
     // tables go into the connected one.

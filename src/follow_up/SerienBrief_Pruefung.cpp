@@ -48,16 +48,22 @@ bool Pruefung_Serienbrief(const frmPruefung_Serienbrief::Brief& brief, const QSt
         // The table ends with this letter's row or with none: a refused row never leaves the
         // previous letter's row for the mail merge.
         Transaktion transaktion;
-        const bool leer = Tabelle_erstellen_Pruefung() || Tabelle_leeren(QStringLiteral("SB_Prüfung"));
-        geschrieben = leer && Satz_einfuegen_Pruefung(satz, QStringLiteral("SB_Prüfung"));
-        if (!transaktion.bestaetigen()) {
+        if (!transaktion.bereit()) {
             DB_Fehler_zaehlen(1);
-            geschrieben = false;
+        } else {
+            const bool leer = Tabelle_erstellen_Pruefung() || Tabelle_leeren(QStringLiteral("SB_Prüfung"));
+            geschrieben = leer && Satz_einfuegen_Pruefung(satz, QStringLiteral("SB_Prüfung"));
+            if (!transaktion.bestaetigen()) {
+                DB_Fehler_zaehlen(1);
+                geschrieben = false;
+            }
         }
         Module1::Fehler_Zaehler = 0;
     }
-    // A failure was reported above; the letter document is offered all the same.
-    Serienbrief_starten(titel);
+    // The letter merges the table's row: without this installation's row written (a job holds
+    // the database, another program holds its lock, a rule refused the row) it would merge
+    // another one's or none. The failure has been shown.
+    if (geschrieben) Serienbrief_starten(titel);
     return geschrieben;
 }
 

@@ -4,6 +4,7 @@
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
 #include "lists/Fenster4.h"
@@ -474,6 +475,8 @@ void Wiedervorlage::Laden_WVL()
     Maske_lesen();
     if (!schreiben) Auswahl.Frist_Wochen = 0;
     Maske_bearbeiten(false);
+    // Closing the window or Esc asks the run to stop; the window closes after it.
+    Module1::Lauf lauf(this);
     laeuft_ = true;
     const auto beenden = [this](const QString& text) {
         PB()->hide();

@@ -1,5 +1,6 @@
 #include "frame/Balken.h"
 
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 
@@ -43,6 +44,8 @@ bool sanduhr_ = false;
 // reaches the job at the next row once it is typed.
 constexpr qint64 Malabstand_ms = 50;
 constexpr qint64 Abfrageabstand_ms = 2;
+// How long a new progress window is waited for before the job starts without it.
+constexpr int Erstes_Bild_ms = 1000;
 QElapsedTimer gemalt_;
 QElapsedTimer abgefragt_;
 
@@ -103,6 +106,8 @@ Balken::Balken(QWidget* eltern)
     : QWidget(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     offen_ = this;
+    // The job that opens it runs until it closes: the window that had the keyboard waits for it.
+    Module1::Lauf_beginnen(nullptr);
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(Plattform::Pixel(8040), Plattform::Pixel(2445));
     setFocusPolicy(Qt::StrongFocus);
@@ -139,6 +144,7 @@ Balken::~Balken()
 {
     if (offen_ == this) offen_ = nullptr;
     Mauszeiger_warten(false);
+    Module1::Lauf_beenden();
 }
 
 Balken* Balken::offen() { return offen_; }
@@ -245,9 +251,13 @@ void Balken::keyPressEvent(QKeyEvent* e)
 
 void Balken::closeEvent(QCloseEvent* e)
 {
-    // The window has no close box: the job that opened it closes it.
-    if (e->spontaneous()) e->ignore();
-    else QWidget::closeEvent(e);
+    // The job that opened it closes it; the window system's close asks the job to stop, as Esc does.
+    if (e->spontaneous()) {
+        e->ignore();
+        Module1::Abbruch = -1;
+    } else {
+        QWidget::closeEvent(e);
+    }
 }
 
 namespace Module1 {
@@ -288,7 +298,9 @@ void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
     b->show();
     b->activateWindow();
     b->Animation_starten();
-    QCoreApplication::processEvents();
+    // The window system shows a new window asynchronously: the job starts once it is painted,
+    // or it would stand there as an empty frame until the job's first pause.
+    Ereignisse_bis([b] { return b->bemalt(); }, Erstes_Bild_ms);
     gemalt_.start();
 }
 
@@ -312,20 +324,12 @@ void Balken_weiter(const QString& name)
 void Balken_schliessen()
 {
     if (Balken_still && !Balken::offen()) return;
-    QCoreApplication::processEvents();
+    Ereignisse_im_Lauf();
     if (Balken* b = Balken::offen()) {
         b->hide();
         delete b;
     }
     Mauszeiger_warten(false);
-}
-
-void Ereignisse_im_Lauf(bool nur_gesendete)
-{
-    ++Ereignisse_im_Lauf_Tiefe;
-    if (nur_gesendete) QCoreApplication::sendPostedEvents();
-    else QCoreApplication::processEvents();
-    --Ereignisse_im_Lauf_Tiefe;
 }
 
 bool Abbruch_bestaetigt()
@@ -335,7 +339,10 @@ bool Abbruch_bestaetigt()
     Meldung_Stil = 32;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     Abbruch = 0;
-    return Meldung_Antwort == 6;
+    if (Meldung_Antwort == 6) return true;
+    // Going on: a close of the job's window asked for meanwhile is dropped with the cancel.
+    Schliessen_verwerfen();
+    return false;
 }
 
 void Fortschritt_setzen(QWidget* fenster, int16_t modus, int32_t max)

@@ -1,4 +1,5 @@
 // The message service: every message and question of the program goes through here.
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "frame/frmDialog.h"
 #include "platform/Plattform.h"
@@ -96,9 +97,15 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
     QWidget* besitzer = sichtbares_Fenster();
     if (!besitzer) return 0;
 
-    Plattform::Signalton();
     const QString getrimmt = Leerzeichen_trimmen(text);
     const Stil* s = stil_suchen(stil);
+    // A failure a job meets row after row is shown once; the job's end gives the count.
+    const bool nur_ok = !s || (!s->knopf7 && !s->knopf3 && !s->eingabe);
+    if (nur_ok && Meldung_wiederholt(getrimmt, stil, titel)) {
+        Meldung_Stil = 6;
+        return 6;   // as its one button
+    }
+    Plattform::Signalton();
 
     if (antworter()) {
         QString eingabe;
@@ -121,7 +128,7 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
     dlg->Text_einpassen();
     letzter_besitzer() = besitzer;
     const QPointer<QWidget> zurueck = besitzer;
-    dlg->exec();
+    Dialog_ausfuehren(dlg);
     // The keyboard goes back to the window the message was about.
     if (zurueck && zurueck->isVisible()) zurueck->activateWindow();
     if (!dlg) return 0;   // its owner went away before any button was clicked

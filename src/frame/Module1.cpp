@@ -1,3 +1,4 @@
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 namespace Module1 {
@@ -65,6 +66,7 @@ void Werte_zuruecksetzen()
     Balken_Abschnitt_Letzter = -1;
     Abbruch = 0;
     Ereignisse_im_Lauf_Tiefe = 0;
+    Lauf_zuruecksetzen();
     Import_Satz_Nr = 0;
     Ausgabe_Zeile = 0;
 

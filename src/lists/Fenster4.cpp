@@ -1,6 +1,7 @@
 #include "lists/Fenster4.h"
 
 #include "database/Datenbank.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "lists/frmFileList.h"
 #include "platform/Plattform.h"
@@ -260,7 +261,7 @@ void Fenster4::Anzeigen()
     // A list's "current row 0" is the grid's row pointer, no choice: before the user moves the
     // cursor it stands on the first row, which Enter at once takes.
     if (grid_->aktive_zeile() < 1) grid_->aktive_zelle_setzen(1, Suchspalte > 0 ? Suchspalte : 1);
-    exec();
+    Module1::Dialog_ausfuehren(this);
 }
 
 // ---- events ----

@@ -1,5 +1,6 @@
 #include "lists/frmFileList.h"
 
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 
@@ -166,7 +167,7 @@ void frmFileList::Muster_setzen(const QString& muster)
     Dateien_fuellen();
 }
 
-void frmFileList::Anzeigen() { exec(); }
+void frmFileList::Anzeigen() { Module1::Dialog_ausfuehren(this); }
 
 // ---- lists ----
 

@@ -1,5 +1,6 @@
 #include "printing/Drucker.h"
 
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Tabelle.h"
 
@@ -151,7 +152,7 @@ bool Druckdialog_zeigen(QPrinter& drucker, int& kopien)
     if (dialog()) return dialog()(drucker, kopien);
     drucker.setCopyCount(1);
     QPrintDialog d(&drucker);
-    if (d.exec() != QDialog::Accepted) return false;
+    if (Module1::Dialog_ausfuehren(&d) != QDialog::Accepted) return false;
     kopien = drucker.copyCount();
     return true;
 }
@@ -183,7 +184,7 @@ bool Liste_drucken(QWidget* fenster, const Plattform::Tabelle& grid, Plattform::
     kopf.weiter = [&frage](int seite, int letzte) {
         frage.setMaximum(std::max(1, letzte));
         frage.setValue(seite - 1);
-        QApplication::processEvents();
+        Module1::Ereignisse_im_Lauf();
         return !frage.wasCanceled();
     };
     for (int i = 0; i < kopien && !frage.wasCanceled(); ++i) {

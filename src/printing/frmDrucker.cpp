@@ -1,6 +1,7 @@
 #include "printing/frmDrucker.h"
 
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "printing/Drucker.h"
@@ -156,7 +157,7 @@ void frmDrucker::Anzeigen()
     QWidget* eigner = QApplication::activeWindow();
     if (eigner && eigner != this && eigner != parentWidget() && !isVisible()) setParent(eigner, windowFlags());
     const QPointer<QWidget> zurueck = parentWidget();
-    exec();
+    Module1::Dialog_ausfuehren(this);
     if (zurueck && zurueck->isVisible()) {
         zurueck->raise();
         zurueck->activateWindow();
@@ -238,7 +239,7 @@ QString frmDrucker::Druckdatei_waehlen()
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilter(QStringLiteral("PDF-Dateien (*.pdf)"));
     d.setDefaultSuffix(QStringLiteral("pdf"));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    if (Module1::Dialog_ausfuehren(&d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().constFirst();
 }
 

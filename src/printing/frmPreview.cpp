@@ -177,6 +177,8 @@ void frmPreview::bauen(const QString& name)
             balken->setWindowTitle(Titel + name);
             balken->Label1(1)->setText(QStringLiteral("Seiten werden aufgebaut !  Bitte warten ... ") + QString::number(blatt_.zeilen())
                                        + QStringLiteral(" Zeilen"));
+            // The layout runs in one piece: Esc would reach it only at its end.
+            balken->Label1(2)->clear();
             balken->repaint();
         }
     }

@@ -5,6 +5,7 @@
 #include "database/ZELPWRT.h"
 #include "settings/frmLogin.h"
 #include "settings/frmUpdate.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "frame/Fensterregister.h"
 #include "lists/frmFileList.h"
@@ -345,7 +346,7 @@ bool DBOptionen::Kennwort_pruefen() { return frmLogin::Kennwort_abfragen(this); 
 void DBOptionen::Feldupdate_zeigen()
 {
     frmUpdate f(this);
-    f.exec();
+    Module1::Dialog_ausfuehren(&f);
 }
 
 void DBOptionen::Erweiterung(bool offen)

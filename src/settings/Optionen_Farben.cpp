@@ -2,6 +2,7 @@
 // a theme with its picture, and the tab-picture set of the case window.
 #include "settings/Optionen.h"
 
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "frame/Fensterregister.h"
 #include "lists/frmFileList.h"
@@ -75,7 +76,7 @@ bool Optionen::Farbe_waehlen(const QString& titel, int32_t& farbe)
     QColorDialog d(Plattform::Farbe(farbe), this);
     d.setWindowTitle(titel);
     d.setObjectName(QStringLiteral("Farbauswahl"));
-    if (d.exec() != QDialog::Accepted) return false;   // cancelling changes nothing
+    if (Module1::Dialog_ausfuehren(&d) != QDialog::Accepted) return false;   // cancelling changes nothing
     farbe = Plattform::Farbwert(d.selectedColor());
     return true;
 }

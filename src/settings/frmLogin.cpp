@@ -2,6 +2,7 @@
 
 #include "database/Datenbank.h"
 #include "database/ZELPWRT.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "frame/Fensterregister.h"
 #include "platform/Plattform.h"
@@ -60,7 +61,7 @@ bool frmLogin::Kennwort_abfragen(QWidget* aufrufer)
 {
     Module1::Hilfe_Kontext = 13;
     frmLogin f(aufrufer);
-    f.exec();
+    Module1::Dialog_ausfuehren(&f);
     return ZELPWRT::Kennwort_frei;
 }
 

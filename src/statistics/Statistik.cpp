@@ -12,6 +12,7 @@
 #include "follow_up/WVL.h"
 #include "follow_up/SerienBrief.h"
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "inspections/Ueberpruefung.h"
 #include "operators/Kopffelder.h"
@@ -644,6 +645,8 @@ void Statistik_Fenster::Abfrage_Statistik()
         Info()->clear();
         return;
     }
+    // Closing the window or Esc asks the run to stop; the window closes after it.
+    Module1::Lauf lauf(this);
     laeuft_ = true;
     bool fertig = false;
     {

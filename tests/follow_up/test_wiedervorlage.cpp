@@ -740,6 +740,37 @@ TEST_F(WiedervorlageTest, UnlesbareAnlageWirdGenanntDieAnderenLaufen)
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList({"12"}));
 }
 
+// Many rows that cannot be read, one after the other: their message comes once, not once a row
+// (the clerk could not get past tens of thousands of them), every row is in the protocol, and the
+// run's end tells how often it came. The readable row is raised.
+TEST_F(WiedervorlageTest, WiederholterLesefehlerEinmalMitAnzahl)
+{
+    constexpr int Unlesbar = 40;
+    for (int m = 1; m <= Unlesbar + 1; ++m) anlage(QLatin1Char('L'), AZ, 1, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    sql(QStringLiteral("UPDATE %1 SET Prüffrist = 40000 WHERE MediumNr <= %2").arg(tabelle(QLatin1Char('L'))).arg(Unlesbar));
+    oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    meldungen.clear();
+    ok();
+
+    const auto genannt = [](int m) {
+        return QStringLiteral("Tabelle Lagerbehälter, AZ 00001234, Nr 1, MediumNr %1 konnte nicht gelesen werden: Die Spalte Prüffrist "
+                              "enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
+            .arg(m);
+    };
+    QStringList lesefehler;
+    for (const Meldung& m : meldungen)
+        if (m.text.contains(QStringLiteral("konnte nicht gelesen werden"))) lesefehler << m.text;
+    ASSERT_EQ(lesefehler.size(), 2) << lesefehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lesefehler[0], genannt(1));
+    EXPECT_EQ(lesefehler[1], genannt(1) + QStringLiteral("\r\rDie gleiche Meldung kam in diesem Lauf noch %1-mal; jede steht im Protokoll.")
+                                              .arg(Unlesbar - 1));
+    const QString p = protokoll().join(QLatin1Char('\n'));
+    for (int m = 1; m <= Unlesbar; ++m) EXPECT_TRUE(p.contains(genannt(m))) << m;
+    EXPECT_EQ(liste().size(), 1);
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, Unlesbar + 1), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+}
+
 namespace {
 
 // A save the clerk starts in the case window while the run lets events through (its bar, Esc)

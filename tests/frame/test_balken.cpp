@@ -321,6 +321,19 @@ TEST_F(BalkenTest, FortschrittImEigenenFenster)
 
 // A long job repaints the window about 20 times a second at most, not once a row, and what it
 // shows at the end is the last step's.
+// The window a job opens is painted before the job's work begins: a job that takes seconds
+// before its first step (a data sheet's layout) showed an empty frame until then.
+TEST_F(BalkenTest, IstGemaltBevorDieArbeitBeginnt)
+{
+    for (const int32_t anzahl : {1, 30000}) {
+        SCOPED_TRACE(anzahl);
+        Module1::Balken_oeffnen(anzahl, QStringLiteral("Druckvorschau Lagerbehälter"));
+        ASSERT_NE(fenster_(), nullptr);
+        EXPECT_TRUE(fenster_()->bemalt());
+        Module1::Balken_schliessen();
+    }
+}
+
 TEST_F(BalkenTest, LangerJobMaltHoechstensZwanzigmalJeSekunde)
 {
     struct Zaehler : QObject {

@@ -2,6 +2,7 @@
 // its own inspections and number), its saves and its letter stay with that case while the case
 // window loads another; a typed inspection is offered for saving before another installation
 // is loaded.
+#include "support/Schreibsperre.h"
 #include "support/Tastatur.h"
 #include "frmPruefung_Test.h"
 #include "app/ZEL.h"
@@ -320,36 +321,52 @@ TEST_F(PruefungVorgangTest, DatumMitEnterPrueferF8ZeigtDenMonatshinweisEinmal)
     EXPECT_FALSE(p->Pruefung_geaendert);
 }
 
-// F12 with a letter row the table refuses: the refusal is reported first, the letter document
-// is still offered, and the table holds no earlier letter's row for the mail merge.
-TEST_F(PruefungVorgangTest, AbgelehnteBriefzeileBietetDenBriefTrotzdemAn)
+// F12 whose letter row cannot be written: the failure is shown and the letter choice stays
+// shut, so that no mail merge takes another installation's row, or none.
+TEST_F(PruefungVorgangTest, NichtGeschriebeneBriefzeileOeffnetKeineBriefwahl)
 {
     tank(1, 12);
     pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"));
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
-    aktivieren(p);
-    {
-        const auto abgebrochen = datei_waehlen(ordner(), QString());
-        druecken(Qt::Key_F12);
-        EXPECT_TRUE(*abgebrochen);
+    struct Fall {
+        const char* name;
+        std::function<void(const std::function<void()>&)> hindernis;
+        const char* gezeigt;   // part of the first message
+        const char* zeilen;    // SB_Prüfung's rows afterwards
+    };
+    const std::vector<Fall> faelle = {
+        // Another program reads the letter table (it cannot be dropped) and a rule refuses new rows.
+        {"Regel", [](const std::function<void()>& f) {
+             sql(QStringLiteral("CREATE TRIGGER keine_briefe BEFORE INSERT ON SB_Prüfung BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+             QSqlQuery leser(Datenbank::Verbindung());
+             ASSERT_TRUE(leser.exec(QStringLiteral("SELECT * FROM SB_Prüfung")));
+             ASSERT_TRUE(leser.next());
+             f();
+             leser.finish();
+             sql(QStringLiteral("DROP TRIGGER keine_briefe"));
+         }, "gesperrt", "0"},
+        // Another program holds the write lock: the earlier letter's row stays, unmerged.
+        {"Sperre", [](const std::function<void()>& f) { gesperrt(f); }, "locked", "1"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        aktivieren(p);
+        {
+            const auto gewaehlt = datei_waehlen(ordner(), QString());
+            druecken(Qt::Key_F12);
+            ASSERT_TRUE(*gewaehlt);
+        }
+        ASSERT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_Prüfung")), QStringList{QStringLiteral("1")});
+        aktivieren(p);
+        meldungen.clear();
+        const auto angeboten = datei_waehlen(ordner(), QString());
+        fall.hindernis([] { druecken(Qt::Key_F12); });
+        EXPECT_FALSE(*angeboten);
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8(fall.gezeigt))) << meldungen[0].text.toStdString();
+        EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_Prüfung")), QStringList{QString::fromUtf8(fall.zeilen)});
     }
-    ASSERT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_Prüfung")), QStringList{QStringLiteral("1")});
-
-    // Another program reads the letter table (it cannot be dropped) and a rule refuses new rows.
-    sql(QStringLiteral("CREATE TRIGGER keine_briefe BEFORE INSERT ON SB_Prüfung BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
-    QSqlQuery leser(Datenbank::Verbindung());
-    ASSERT_TRUE(leser.exec(QStringLiteral("SELECT * FROM SB_Prüfung")));
-    ASSERT_TRUE(leser.next());
-    aktivieren(p);
-    meldungen.clear();
-    const auto angeboten = datei_waehlen(ordner(), QString());
-    druecken(Qt::Key_F12);
-    leser.finish();
-    EXPECT_TRUE(*angeboten);
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("gesperrt"))) << meldungen[0].text.toStdString();
-    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_Prüfung")), QStringList{QStringLiteral("0")});
 }
 
 } // namespace

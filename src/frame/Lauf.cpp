@@ -1,0 +1,222 @@
+// The job scope and the one place that handles events while a job runs (see Lauf.h). A check in
+// CI keeps every other source file from running an event loop of its own.
+#include "frame/Lauf.h"
+
+#include "frame/Balken.h"
+#include "frame/Module1.h"
+#include "frame/frmDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QThread>
+#include <vector>
+
+namespace Module1 {
+
+namespace {
+
+struct Wiederholung {
+    QString art;        // title and text with their numbers masked
+    QString text;       // the first one, as it was shown
+    int16_t stil = 0;
+    QString titel;
+    int weitere = 0;
+};
+
+// The windows a job belongs to: closing them or one around them waits for its end.
+struct Laufzustand {
+    int tiefe = 0;
+    // How deep in event handling the job began: what arrives deeper is the clerk's, what the
+    // job's own code does (closing a window of its own) is not held.
+    int ereignis_tiefe = 0;
+    std::vector<QPointer<QWidget>> fenster;
+    std::vector<QPointer<QWidget>> zu_schliessen;
+    std::vector<Wiederholung> meldungen;
+};
+
+Laufzustand& zustand()
+{
+    static Laufzustand z;
+    return z;
+}
+
+// The frame a window stands in: its work-area frame, else its top-level window.
+QWidget* rahmen(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(p) || p->isWindow()) return p;
+    }
+    return w;
+}
+
+bool umschliesst(const QWidget* aussen, const QWidget* innen) { return aussen == innen || aussen->isAncestorOf(innen); }
+
+class Waechter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Close && e->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !o->isWidgetType()) return false;
+        Laufzustand& z = zustand();
+        if (Ereignisse_im_Lauf_Tiefe <= z.ereignis_tiefe) return false;
+        if (e->type() == QEvent::Close) {
+            for (const QPointer<QWidget>& f : z.fenster) {
+                if (!f || !umschliesst(w, f)) continue;
+                // Deleting it now would pull the window from under the running job.
+                e->ignore();
+                Abbruch = -1;
+                bool gemerkt = false;
+                for (const QPointer<QWidget>& s : z.zu_schliessen) gemerkt = gemerkt || s == w;
+                if (!gemerkt) z.zu_schliessen.emplace_back(w);
+                return true;
+            }
+            return false;
+        }
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) return false;
+        // Esc in the job's frame, or in a window around it that has no field with the keyboard
+        // (the job disabled its fields). A message window answers Esc itself.
+        if (qobject_cast<frmDialog*>(w->window())) return false;
+        for (const QPointer<QWidget>& f : z.fenster) {
+            if (!f) continue;
+            if (umschliesst(rahmen(f), w) || (w->isWindow() && umschliesst(w, f))) {
+                Abbruch = -1;
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+Waechter*& waechter()
+{
+    static Waechter* w = nullptr;
+    return w;
+}
+
+// "Nr 12, AZ 00001234" and "Nr 13, AZ 00005678" are one kind of message.
+QString art_von(const QString& text, const QString& titel)
+{
+    static const QRegularExpression zahlen(QStringLiteral("\\d+"));
+    QString t = text;
+    t.replace(zahlen, QStringLiteral("#"));
+    return titel + QChar(0) + t;
+}
+
+void ende_melden(std::vector<Wiederholung> meldungen)
+{
+    for (const Wiederholung& m : meldungen) {
+        if (m.weitere == 0) continue;
+        Meldung_anzeigen(m.text + QStringLiteral("\r\rDie gleiche Meldung kam in diesem Lauf noch ") + QString::number(m.weitere)
+                             + QStringLiteral("-mal; jede steht im Protokoll."),
+                         m.stil, m.titel);
+    }
+}
+
+} // namespace
+
+Lauf::Lauf(QWidget* fenster) { Lauf_beginnen(fenster); }
+
+Lauf::~Lauf() { Lauf_beenden(); }
+
+bool Lauf::aktiv() { return zustand().tiefe > 0; }
+
+void Lauf_beginnen(QWidget* fenster)
+{
+    Laufzustand& z = zustand();
+    if (!fenster) fenster = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (fenster && !qobject_cast<Balken*>(fenster->window())) z.fenster.emplace_back(fenster);
+    if (z.tiefe++ > 0) return;
+    z.ereignis_tiefe = Ereignisse_im_Lauf_Tiefe;
+    if (!waechter()) {
+        waechter() = new Waechter;
+        if (QCoreApplication* a = QCoreApplication::instance()) a->installEventFilter(waechter());
+    }
+}
+
+void Lauf_beenden()
+{
+    Laufzustand& z = zustand();
+    if (z.tiefe == 0 || --z.tiefe > 0) return;
+    delete waechter();
+    waechter() = nullptr;
+    const std::vector<QPointer<QWidget>> schliessen = std::move(z.zu_schliessen);
+    std::vector<Wiederholung> meldungen = std::move(z.meldungen);
+    z = Laufzustand();
+    ende_melden(std::move(meldungen));
+    // The close asked for during the job, now that nothing of the job uses the window; the
+    // posted call is dropped with the window if something else deletes it first.
+    for (const QPointer<QWidget>& w : schliessen)
+        if (w) QMetaObject::invokeMethod(w.data(), [w] { if (w) w->close(); }, Qt::QueuedConnection);
+}
+
+void Lauf_zuruecksetzen()
+{
+    delete waechter();
+    waechter() = nullptr;
+    zustand() = Laufzustand();
+}
+
+void Schliessen_verwerfen() { zustand().zu_schliessen.clear(); }
+
+bool Schliessen_verlangt()
+{
+    for (const QPointer<QWidget>& w : zustand().zu_schliessen)
+        if (w) return true;
+    return false;
+}
+
+bool Meldung_wiederholt(const QString& text, int16_t stil, const QString& titel)
+{
+    Laufzustand& z = zustand();
+    if (z.tiefe == 0) return false;
+    const QString art = art_von(text, titel);
+    // Once it repeats, every row's message goes to the protocol (the first one too), unless
+    // the message is a protocolled one's.
+    const auto protokollieren = [&titel](const QString& t) {
+        if (!t.contains(QLatin1String("(siehe Protokoll)"))) Protokoll_schreiben(2, QStringLiteral("- ") + titel + QStringLiteral(": ") + t);
+    };
+    for (Wiederholung& m : z.meldungen) {
+        if (m.art != art) continue;
+        if (m.weitere++ == 0) protokollieren(m.text);
+        protokollieren(text);
+        return true;
+    }
+    z.meldungen.push_back({art, text, stil, titel, 0});
+    return false;
+}
+
+void Ereignisse_im_Lauf(bool nur_gesendete)
+{
+    ++Ereignisse_im_Lauf_Tiefe;
+    if (nur_gesendete) QCoreApplication::sendPostedEvents();
+    else QCoreApplication::processEvents();
+    --Ereignisse_im_Lauf_Tiefe;
+}
+
+int Dialog_ausfuehren(QDialog* dialog)
+{
+    ++Ereignisse_im_Lauf_Tiefe;
+    const int antwort = dialog->exec();
+    --Ereignisse_im_Lauf_Tiefe;
+    return antwort;
+}
+
+void Ereignisse_bis(const std::function<bool()>& fertig, int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fertig() && uhr.elapsed() < ms) {
+        Ereignisse_im_Lauf();
+        if (!fertig()) QThread::msleep(2);
+    }
+}
+
+} // namespace Module1
