@@ -98,10 +98,7 @@ TEST_F(VorgaengeFelder, WasDasProgrammSchreibtErgaenztNicht)
         s.LagerStr = QStringLiteral("Ha");
     });
     oeffnen();
-    w->LabelAZ()->setText(QStringLiteral("1234"));
-    w->LabelNr()->setText(QStringLiteral("1"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     EXPECT_EQ(text(w->Text1(6)), QStringLiteral("Neu"));
     EXPECT_EQ(text(w->Text2(0)), QStringLiteral("Über"));
     EXPECT_EQ(text(w->Text2(1)), QStringLiteral("Ha"));
