@@ -144,17 +144,6 @@ Vorgaenge_Aenderungen& Vorgaenge_Aenderungen::operator=(bool an)
     return *this;
 }
 
-void Vorgaenge::Aenderungen_verwerfen()
-{
-    const bool fuellen = Module1::Maske_fuellen;
-    Module1::Maske_fuellen = true;
-    stand_.zuruecksetzen();
-    for (int k = 1; k <= 6; ++k)
-        if (QComboBox* c = ComboS(k)) LabelComboS(k)->setText(c->count() > 0 ? QString::number(c->count()) : QStringLiteral("- keine -"));
-    Module1::Maske_fuellen = fuellen;
-    markiert_ = false;
-}
-
 Vorgaenge::~Vorgaenge()
 {
     abbau_ = true;

@@ -351,8 +351,6 @@ private:
     bool markiert_ = false;
     // > 0 while a question is being answered or the program shows a page: no second question.
     int frage_laeuft_ = 0;
-    // The clerk dropped the changes: the window shows what was loaded again.
-    void Aenderungen_verwerfen();
 
     // The case whose rows the pages hold; AZ empty while none is.
     Schluessel::Vorgang geladen_;

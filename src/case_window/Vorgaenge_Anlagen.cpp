@@ -236,9 +236,8 @@ void Vorgaenge::Anlagen_Auswahl(int seite, int knopf)
     const std::optional<Schluessel::Vorgang> ziel = std::exchange(Schluessel::Sprungziel, std::nullopt);
     const bool gewaehlt = std::exchange(Module1::Vorgang_gewaehlt, false);
     if (!gewaehlt || !ziel) return;
-    // The user asked for the case that carries the chosen value: it is loaded in read mode,
-    // once the changes are settled (the list asked; what is left is asked here).
-    if (!Speicherfrage()) return;
+    // The user asked for the case that carries the chosen value, once the list settled the
+    // changes: it is loaded in read mode.
     Maske_bearbeiten(0);
     Laden_Vorgaenge(*ziel);
 }

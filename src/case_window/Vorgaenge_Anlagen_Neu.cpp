@@ -140,6 +140,8 @@ void Vorgaenge::Medium2_neu_Click(int k)
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     if (Meldung_Antwort == 6) {
         if (const auto knr = s->kind_naechste_nr(v, nr)) {
+            // Answered above: showing the new chamber or medium asks nothing more.
+            const Programmwahl wahl(programm_waehlt_);
             anhaengen_und_waehlen(Combo(k, 1), *knr);
         } else {
             Meldung_Text = t.kind_neu_fehler + QStringLiteral("\r(Keine Schreibberechtigung ?)");

@@ -36,8 +36,7 @@ void Vorgaenge::Vorgang_suchen()
     Auswahl_Ergebnis = Betriebsdaten::Auswahl_Vorgaenge(this);
     const auto gewaehlt = Schluessel::Aktenzeichen_lesen(Auswahl_Ergebnis);
     if (Auswahl_Ergebnis.trimmed().isEmpty() || !gewaehlt) return;
-    // Typed since the question (the list was open over the window) is asked about again.
-    if (!Speicherfrage()) return;
+    // Answered before the list: the case is loaded in read mode, which asks nothing more.
     Maske_bearbeiten(0);
     Laden_Vorgaenge(*gewaehlt);
 }

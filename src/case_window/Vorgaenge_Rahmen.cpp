@@ -56,6 +56,8 @@ void Vorgaenge::Form_Load()
     ZELGIS::ComboGIS_laden(ComboGIS(), GIS_Satz);
     // A read-only user never works in edit mode, so the empty window opens locked for them.
     if (Module1::Nur_Lesen == 1) Maske_bearbeiten(0);
+    // The default clerk is no typing.
+    Daten_geaendert = false;
 }
 
 bool Vorgaenge::Speicherfrage()
@@ -80,12 +82,8 @@ bool Vorgaenge::frage_und_speichern()
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     // Esc or the close box: back to the form, nothing stored and nothing thrown away.
     if (Meldung_geschlossen) return false;
-    if (Meldung_Antwort != 6) {
-        // Dropped: the window shows what was loaded again, so that nothing typed stays on
-        // screen unstored and unmarked, whatever the action does next.
-        Aenderungen_verwerfen();
-        return true;
-    }
+    // Not stored: the action goes on. What it does not replace stays on screen and marked.
+    if (Meldung_Antwort != 6) return true;
     // A failed save keeps the changes on the page, where they still differ from the loaded.
     return Maske_speichern();
 }
@@ -187,6 +185,13 @@ void Vorgaenge::Maske_bearbeiten(int16_t an)
 void Vorgaenge::SSTab1_Click(int PreviousTab)
 {
     if (frage_laeuft_ > 0 || !Bearbeiten() || !Daten_geaendert) return;
+    // Switching pages hides a page and replaces nothing: it asks about the page left, not about
+    // the header, which stays in view and is stored with the next save.
+    bool seite = markiert_;
+    if (QWidget* blatt = sstab_->seite(PreviousTab))
+        for (QWidget* w : stand_.abweichende())
+            if (blatt->isAncestorOf(w)) seite = true;
+    if (!seite) return;
     const int neu = sstab_->Tab();
     // The page being left is shown and named while the question is asked; the program's own
     // switches ask nothing.

@@ -68,38 +68,6 @@ QList<QWidget*> Anzeigestand::abweichende() const
     return l;
 }
 
-void Anzeigestand::zuruecksetzen()
-{
-    for (QWidget* w : abweichende()) {
-        const QString wert = geladen_.value(w);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setText(wert);
-        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            p->setPlainText(wert);
-        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-            t->setPlainText(wert);
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            // An option of an exclusive group is switched off with its group suspended.
-            const bool exklusiv = b->autoExclusive();
-            b->setAutoExclusive(false);
-            b->setChecked(wert == QLatin1String("1"));
-            b->setAutoExclusive(exklusiv);
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (c->isEditable()) {
-                c->setEditText(wert);
-            } else {
-                c->clear();
-                for (const QString& eintrag : wert.split(QChar(0x1e), Qt::SkipEmptyParts)) {
-                    const qsizetype t = eintrag.indexOf(QChar(0x1f));
-                    const QString daten = eintrag.mid(t + 1);
-                    c->addItem(eintrag.left(t), daten.isEmpty() ? QVariant() : QVariant(daten));
-                }
-                if (c->count() > 0) c->setCurrentIndex(0);
-            }
-        }
-    }
-}
-
 Anzeigestand::Ladeschritt::Ladeschritt(Anzeigestand& s) : s_(s), vorher_(s.jetzt()) {}
 
 Anzeigestand::Ladeschritt::~Ladeschritt()

@@ -29,8 +29,6 @@ public:
     bool abweichend(const QWidget* w) const;
     // The value the control showed when it was last loaded or stored.
     QString geladen(const QWidget* w) const { return geladen_.value(w); }
-    // The clerk dropped the changes: every control shows its loaded value again.
-    void zuruecksetzen();
 
     // A step that loads some controls: what it changes counts as loaded, every other control
     // keeps what the clerk typed into it, and with it its difference.

@@ -231,12 +231,20 @@ TEST_F(VorgaengeAenderungen, JedeKontrolleUeberstehtJedeErsetzendeAktionBeiEsc)
                 ASSERT_TRUE(Vorgaenge::Daten_geaendert);
                 const QStringList vorher = anzeige();
                 esc_frage = QStringLiteral("Sollen die ");
+                const QString wert = Formular::Anzeigestand::Wert(c);
                 a.tun(tab);
                 QApplication::processEvents();
-                EXPECT_TRUE(gezeigt().filter(QStringLiteral(" - Daten gespeichert werden ?")).size() == 1);
                 EXPECT_TRUE(w->isVisible());
-                EXPECT_EQ(anzeige(), vorher);
+                EXPECT_EQ(Formular::Anzeigestand::Wert(c), wert);
                 EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+                // Another page hides the page and replaces nothing: the header, which stays in
+                // view, is asked about by the next save, not by the switch.
+                if (c == w->Text0(1) && QString::fromUtf8(a.name) == QStringLiteral("anderer Reiter")) {
+                    EXPECT_EQ(gezeigt(), QStringList());
+                } else {
+                    EXPECT_EQ(gezeigt().filter(QStringLiteral(" - Daten gespeichert werden ?")).size(), 1);
+                    EXPECT_EQ(anzeige(), vorher);
+                }
                 if (Druckfenster::geladen()) Druckfenster::Entladen();
                 ++zeilen;
             }
@@ -392,20 +400,31 @@ TEST_F(VorgaengeAenderungen, SachbearbeiterImKopfIstEineAenderung)
     }
 }
 
-// "Abbrechen" on F5's question drops the typing: the page shows what is stored again, so Esc in
-// the list leaves nothing unstored on screen.
-TEST_F(VorgaengeAenderungen, AbbrechenZeigtWiederDasGespeicherte)
+// "Abbrechen" on F5's question stores nothing, and Esc in the list then replaces nothing: the
+// typing stays on screen and marked, and the next F5 asks again.
+TEST_F(VorgaengeAenderungen, AbbrechenUndEscInDerListeLassenDieTippereiMarkiert)
 {
     oeffnen();
     frisch(6);
     const QString gespeichert = text(w->Text7(2));
     tippen(w->Text7(2), gespeichert + QStringLiteral("X"));
-    Im_Fenster liste([](Fenster4*) {});
-    antworten({7});
+    {
+        Im_Fenster liste([](Fenster4*) {});
+        antworten({7});
+        Tastatur::Taste(Qt::Key_F5);
+        EXPECT_TRUE(liste.gezeigt);
+    }
+    EXPECT_EQ(gezeigt().filter(QStringLiteral("gespeichert werden ?")).size(), 1);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(text(w->Text7(2)), gespeichert + QStringLiteral("X"));
+    EXPECT_TRUE(w->Bearbeiten());
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+    esc_frage = QStringLiteral("Sollen die ");
+    w->Text7(2)->setFocus();
     Tastatur::Taste(Qt::Key_F5);
-    EXPECT_TRUE(liste.gezeigt);
-    EXPECT_EQ(text(w->Text7(2)), gespeichert);
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    EXPECT_EQ(gezeigt().filter(QStringLiteral("gespeichert werden ?")).size(), 1);
+    EXPECT_EQ(text(w->Text7(2)), gespeichert + QStringLiteral("X"));
 }
 
 } // namespace

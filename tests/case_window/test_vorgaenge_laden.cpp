@@ -185,6 +185,7 @@ TEST_F(VorgaengeLaden, FehlendeZeileUndFehlendeStadt)
     // A case whose town is not in the catalogue loads, with a message.
     betreiber(QStringLiteral("00009999"), 1, QStringLiteral("Ohne Stadt"));
     Textfeld::Text_setzen(w->Text0(0), QStringLiteral("Irgendwo"));
+    Vorgaenge::Daten_geaendert = false;
     w->Laden_Vorgaenge({QStringLiteral("9999"), 1});
     EXPECT_EQ(gezeigt(), QStringList({"Stadt konnte Aktenzeichen nicht zugeordnet werden !"}));
     EXPECT_EQ(text(w->Text0(0)), QStringLiteral("Irgendwo"));
