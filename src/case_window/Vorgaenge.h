@@ -345,7 +345,7 @@ private:
     int32_t Schluessel_Nr() const;
 
     // What the data controls show against what was loaded or stored, and the mark the program
-    // set on top ("Daten_geaendert = true").
+    // set on top (assigning true to Daten_geaendert).
     friend struct Vorgaenge_Aenderungen;
     Formular::Anzeigestand stand_;
     bool markiert_ = false;

@@ -344,6 +344,8 @@ void frmPruefung::ComboPruef_Click()
     Pruefung_Satz.PruefungDat = ComboPruef()->currentText();
     Ueberpruefung::Satz_suchen(Pruefung_Satz);
     Maske_schreiben();
+    // The date picked is the loaded inspection's.
+    stand_.merken({ComboPruef()});
 
     const auto monat = [](const QString& t) { return t.mid(3, 2); };
     if (monat(Feld(1)) != monat(Feld(11)))
