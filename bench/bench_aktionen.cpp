@@ -160,10 +160,7 @@ std::unique_ptr<Vorgaenge> fall_laden()
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w.get())) qWarning("case window not active");
     w->SSTab1()->Tab_setzen(2);
-    w->LabelAZ()->setText(QStringLiteral("1234"));
-    w->LabelNr()->setText(QStringLiteral("1"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     w->Maske_bearbeiten(-1);
     QApplication::processEvents();
     return w;
@@ -407,10 +404,7 @@ void BM_Fall_200_Tanks_laden(benchmark::State& state)
         std::unique_ptr<Mitschnitt> m;
         if (laden_anweisungen().isEmpty()) m = std::make_unique<Mitschnitt>();
         const bool gemalt = bis_gemalt(w.get(), [&] {
-            w->LabelAZ()->setText(QStringLiteral("1234"));
-            w->LabelNr()->setText(QStringLiteral("1"));
-            Module1::Maske_fuellen = true;
-            w->Laden_Vorgaenge();
+            w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
         });
         if (m) laden_anweisungen() = m->anweisungen();
         if (!gemalt || w->Combo3(0)->count() != 200) state.SkipWithError("case not shown");

@@ -102,8 +102,6 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Vorgaenge"));
     setWindowTitle(QStringLiteral("Vorgänge"));
     instanz() = this;
-    // A new window holds no changes, whatever an earlier one left marked.
-    Daten_geaendert = false;
     seiten_[0] = Anlagen::Seite_Lagerbehaelter(*this);
     seiten_[1] = Anlagen::Seite_Abfuellplatz(*this);
     seiten_[3] = Anlagen::Seite_Rohrleitung(*this);
@@ -120,7 +118,30 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
         if ((alt && (alt == this || isAncestorOf(alt))) || ohne_feld(jetzt)) Fokus_halten();
     });
     Module1::Vorgang_Speicherfrage = [this] { return Speicherfrage(); };
+    // The data controls: the header's fields, every page's fields, ticks and options, and the
+    // protective-measure lists. The number lists choose what is shown; they hold no data.
+    QList<QWidget*> daten;
+    for (QWidget* w : s_.alle()) {
+        const QString n = Name(w);
+        if (Seite(n, "Text") >= 0 || Seite(n, "Check") >= 0 || Seite(n, "Option") >= 0 || n == QLatin1String("ComboS")) daten << w;
+    }
+    stand_.beobachten(daten);
     Form_Load();
+}
+
+Vorgaenge_Aenderungen::operator bool() const
+{
+    const Vorgaenge* v = Vorgaenge::Instanz();
+    return v && (v->markiert_ || v->stand_.abweichend());
+}
+
+Vorgaenge_Aenderungen& Vorgaenge_Aenderungen::operator=(bool an)
+{
+    if (Vorgaenge* v = Vorgaenge::Instanz()) {
+        v->markiert_ = an;
+        if (!an) v->stand_.merken();
+    }
+    return *this;
 }
 
 Vorgaenge::~Vorgaenge()
@@ -342,13 +363,6 @@ void Vorgaenge::verbinden()
                     Combo_Click(seite, i);
                 });
             }
-        } else if (const int seite = Seite(n, "Check"); seite >= 2) {
-            // A tick set by the program counts as a change, as the user's does.
-            connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, this, [] { Daten_geaendert = true; });
-        } else if (const int seite = Seite(n, "Option"); seite >= 3) {
-            connect(static_cast<QRadioButton*>(w), &QRadioButton::toggled, this, [](bool an) {
-                if (an) Daten_geaendert = true;
-            });
         } else if (n == QLatin1String("Image0")) {
             connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, i] { Image0_Click(i); });
         } else if (n == QLatin1String("F4_Fenster0")) {

@@ -8,6 +8,7 @@
 #include "hbv/HBV.h"
 #include "catalogues/Staedte.h"
 #include "catalogues/Strassen.h"
+#include "platform/Anzeigestand.h"
 #include "platform/Formular.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
@@ -33,6 +34,14 @@ class QRadioButton;
 namespace Plattform { class Registerkarte; }
 namespace Anlagen { class Seite; struct Pruefregel; }
 
+// Whether the case window holds changes: what its data controls show against what was last
+// loaded or stored, read from the window whenever asked. "= false" makes what it shows count as
+// loaded; "= true" marks it changed until then, as no control may show it.
+struct Vorgaenge_Aenderungen {
+    operator bool() const;
+    Vorgaenge_Aenderungen& operator=(bool an);
+};
+
 class Vorgaenge : public QWidget {
     Q_OBJECT
 public:
@@ -43,7 +52,7 @@ public:
     static Vorgaenge* Instanz();
 
     // ---- Program-wide state the window keeps and shares ----
-    inline static bool Daten_geaendert = false;
+    inline static Vorgaenge_Aenderungen Daten_geaendert;
     inline static bool Liste_sperren = false;
     inline static int16_t Kalender_Feld = 0;
     inline static QString Auswahl_Ergebnis;
@@ -185,7 +194,12 @@ public:
 
     // ---- Searching and loading ----
     void Vorgang_suchen();
-    void Laden_Vorgaenge();
+    // Loads the case v, once what the window holds is settled (the save question); nothing on
+    // screen, the key labels included, changes before the answer. False when the clerk stayed
+    // with the changes or their save failed.
+    bool Laden_Vorgaenge(const Schluessel::Vorgang& v);
+    // The case the pages hold, again.
+    void Neu_laden();
     void Laden_Ueberblick();
     void Laden_WVL();
 
@@ -329,6 +343,14 @@ private:
     // The case key as the statements need it: AZ with eight digits, NR as a number.
     QString Schluessel_AZ() const;
     int32_t Schluessel_Nr() const;
+
+    // What the data controls show against what was loaded or stored, and the mark the program
+    // set on top (assigning true to Daten_geaendert).
+    friend struct Vorgaenge_Aenderungen;
+    Formular::Anzeigestand stand_;
+    bool markiert_ = false;
+    // > 0 while a question is being answered or the program shows a page: no second question.
+    int frage_laeuft_ = 0;
 
     // The case whose rows the pages hold; AZ empty while none is.
     Schluessel::Vorgang geladen_;

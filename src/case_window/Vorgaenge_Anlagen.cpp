@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 using Module1::Maske_fuellen;
 
@@ -112,9 +113,10 @@ void Vorgaenge::Combo_Click(int seite, int i)
 {
     if (Liste_sperren) return;
     if (!Pick_bestaetigt(seite, i)) return;
+    // What the load writes counts as loaded; typing it does not replace stays marked.
+    const Formular::Anzeigestand::Ladeschritt laden(stand_);
     if (i == 0) Laden_Anlage(seite);
     else if (i == 1) Laden_Kind(seite);
-    Daten_geaendert = false;
 }
 
 void Vorgaenge::Laden_Anlage(int seite)
@@ -203,7 +205,6 @@ void Vorgaenge::Laden_Kind(int seite)
 void Vorgaenge::Anlagen_Text_Change(int seite, int i)
 {
     using namespace Module1;
-    Daten_geaendert = true;
     Anlagen::Seite* s = Anlagenseite(seite);
     if (!s || Maske_fuellen) return;
     const Anlagen::Feldereignisse& e = s->ereignisse();
@@ -226,17 +227,19 @@ void Vorgaenge::Anlagen_Auswahl(int seite, int knopf)
 {
     Anlagen::Seite* s = Anlagenseite(seite);
     if (!s) return;
+    Schluessel::Sprungziel.reset();
     for (const Anlagen::Auswahl& a : s->ereignisse().auswahlen) {
         if (a.knopf != knopf) continue;
         Auswahl_Ergebnis = a.oeffnen(*this);
         break;
     }
-    if (!Module1::Vorgang_gewaehlt) return;
-    // The user asked for the case that carries the chosen value: it is loaded in read mode.
+    const std::optional<Schluessel::Vorgang> ziel = std::exchange(Schluessel::Sprungziel, std::nullopt);
+    const bool gewaehlt = std::exchange(Module1::Vorgang_gewaehlt, false);
+    if (!gewaehlt || !ziel) return;
+    // The user asked for the case that carries the chosen value, once the list settled the
+    // changes: it is loaded in read mode.
     Maske_bearbeiten(0);
-    Maske_fuellen = true;
-    Laden_Vorgaenge();
-    Module1::Vorgang_gewaehlt = false;
+    Laden_Vorgaenge(*ziel);
 }
 
 void Vorgaenge::F4_Anlage_Click(int seite, int i) { Anlagen_Auswahl(seite, i); }
@@ -302,9 +305,9 @@ bool Vorgaenge::Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bo
         // left after a save must not bring the save question back.
         const QString neu = Anlagen::Volumen_kurz(zahl);
         if (verlassen && neu != text) {
-            const bool geaendert = Daten_geaendert;
+            const bool geaendert = stand_.abweichend(f);
             Textfeld::Text_setzen(f, neu);
-            Daten_geaendert = geaendert;
+            if (!geaendert) stand_.merken({f});
         }
         return true;
     }

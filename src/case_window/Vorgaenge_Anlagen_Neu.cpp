@@ -84,10 +84,8 @@ void Vorgaenge::Medium1_neu_Click(int k)
                 const Programmwahl wahl(programm_waehlt_);
                 anhaengen_und_waehlen(Combo(k, 0), *nr);
             }
-            if (fuer_neue) {
-                Seitenstand_setzen(k, getippt);
-                Daten_geaendert = true;
-            }
+            // Put back over the new installation's empty page, the typing differs from it.
+            if (fuer_neue) Seitenstand_setzen(k, getippt);
             if (s->hat_kinder() && !knr) {
                 Meldung_anzeigen(t.kind_neu_fehler + QStringLiteral("\r(Keine Schreibberechtigung ?)"), 16,
                                  Meldung_Titel, 0);
@@ -142,6 +140,8 @@ void Vorgaenge::Medium2_neu_Click(int k)
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     if (Meldung_Antwort == 6) {
         if (const auto knr = s->kind_naechste_nr(v, nr)) {
+            // Answered above: showing the new chamber or medium asks nothing more.
+            const Programmwahl wahl(programm_waehlt_);
             anhaengen_und_waehlen(Combo(k, 1), *knr);
         } else {
             Meldung_Text = t.kind_neu_fehler + QStringLiteral("\r(Keine Schreibberechtigung ?)");
@@ -193,8 +193,7 @@ void Vorgaenge::Medium1_loeschen(int tab)
         // What the page still holds belongs to the deleted installation: it is not offered
         // for saving before the case is read again.
         Daten_geaendert = false;
-        Maske_fuellen = true;
-        Laden_Vorgaenge();
+        Neu_laden();
     }
     Fehler_Zaehler = 0;
 }

@@ -64,7 +64,6 @@ void uebernehmen(QWidget* f, const QString& ergebnis)
 void Vorgaenge::Text12_Change(int seite, int i)
 {
     using namespace Module1;
-    Daten_geaendert = true;
     if (Maske_fuellen) return;
     QWidget* f = feld(seite, i);
     const QString text = Textfeld::Text(f);

@@ -36,41 +36,48 @@ void Vorgaenge::Vorgang_suchen()
     Auswahl_Ergebnis = Betriebsdaten::Auswahl_Vorgaenge(this);
     const auto gewaehlt = Schluessel::Aktenzeichen_lesen(Auswahl_Ergebnis);
     if (Auswahl_Ergebnis.trimmed().isEmpty() || !gewaehlt) return;
-
+    // Answered before the list: the case is loaded in read mode, which asks nothing more.
     Maske_bearbeiten(0);
-    LabelAZ()->setText(QString::number(gewaehlt->AZ.toLongLong()));
-    LabelNr()->setText(QString::number(gewaehlt->NR));
-    Maske_fuellen = true;
-    Laden_Vorgaenge();
+    Laden_Vorgaenge(*gewaehlt);
 }
 
-void Vorgaenge::Laden_Vorgaenge()
+void Vorgaenge::Neu_laden() { Laden_Vorgaenge(Vorgangsschluessel()); }
+
+bool Vorgaenge::Laden_Vorgaenge(const Schluessel::Vorgang& v)
 {
     using namespace Module1;
-    // Settles what the pages hold under the case they were loaded with; a failed save keeps
-    // them, and the case is not loaded.
+    // Settles what the pages hold under the case they were loaded with; a failed save, or Esc,
+    // keeps them and the header as they are, and the case is not loaded. The default clerk
+    // the emptying writes is no typing.
+    Maske_fuellen = true;
     if (!Maske_loeschen(1)) {
         Maske_fuellen = false;
-        return;
+        return false;
     }
     geladen_ = {};
     geladen_Stadt_.clear();
     Maske_fuellen = true;
+    // The header shows the key being loaded only now, once nothing is left to settle. The
+    // labels take plain numbers; the window shows them through its pictures.
+    bool zahl = false;
+    const qlonglong az = v.AZ.trimmed().toLongLong(&zahl);
+    LabelAZ()->setText(zahl ? QString::number(az) : v.AZ.trimmed());
+    LabelNr()->setText(QString::number(v.NR));
 
     Betriebsdaten::Satz_leeren(Betreiber_Satz);
-    Betreiber_Satz.NR = Schluessel_Nr();
-    Betreiber_Satz.AZ = Schluessel_AZ();
+    Betreiber_Satz.NR = v.NR;
+    Betreiber_Satz.AZ = Schluessel::AZ_formatieren(v.AZ);
     const bool gelesen = Betriebsdaten::Satz_suchen(Betreiber_Satz);
     if (!gelesen) DB_Fehler_melden(1);
     if (!gelesen || Datenbank::Daten_Ende) {
         Meldung_anzeigen(QStringLiteral("Betriebsdaten konnten nicht gelesen werden !"), 16, QStringLiteral("Betriebsdaten lesen"), 0);
         Maske_loeschen(2);
-        return;
+        return true;
     }
     const Schluessel::Vorgang schluessel{Betreiber_Satz.AZ.getrimmt(), Betreiber_Satz.NR};
 
     Staedte::Satz_leeren(Stadt_Satz);
-    Stadt_Satz.AZ = Schluessel_AZ();
+    Stadt_Satz.AZ = Schluessel::AZ_formatieren(v.AZ);
     const bool stadt = Staedte::Satz_suchen(Stadt_Satz);
     if (!stadt) DB_Fehler_melden(1);
     if (!stadt || Datenbank::Daten_Ende) {
@@ -89,6 +96,7 @@ void Vorgaenge::Laden_Vorgaenge()
     geladen_Stadt_ = Textfeld::Text(Text0(0));
     Daten_geaendert = false;
     Maske_fuellen = false;
+    return true;
 }
 
 void Vorgaenge::Laden_Ueberblick()

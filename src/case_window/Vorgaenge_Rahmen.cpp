@@ -56,12 +56,13 @@ void Vorgaenge::Form_Load()
     ZELGIS::ComboGIS_laden(ComboGIS(), GIS_Satz);
     // A read-only user never works in edit mode, so the empty window opens locked for them.
     if (Module1::Nur_Lesen == 1) Maske_bearbeiten(0);
+    // The default clerk is no typing.
+    Daten_geaendert = false;
 }
 
 bool Vorgaenge::Speicherfrage()
 {
-    if (!Bearbeiten() || !Daten_geaendert) return true;
-    Daten_geaendert = false;
+    if (frage_laeuft_ > 0 || !Bearbeiten() || !Daten_geaendert) return true;
     return frage_und_speichern();
 }
 
@@ -72,17 +73,19 @@ bool Vorgaenge::frage_und_speichern()
     Meldung_Text = QStringLiteral("Sollen die ") + reiter + QStringLiteral(" - Daten gespeichert werden ?");
     Meldung_Stil = 32;
     Meldung_Titel = QStringLiteral("Vorgänge ") + reiter + QStringLiteral(" speichern");
+    // Whatever the answer and the save do, they ask no second question.
+    ++frage_laeuft_;
+    struct Ende {
+        int& z;
+        ~Ende() { --z; }
+    } ende{frage_laeuft_};
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     // Esc or the close box: back to the form, nothing stored and nothing thrown away.
-    if (Meldung_geschlossen) {
-        Daten_geaendert = true;
-        return false;
-    }
+    if (Meldung_geschlossen) return false;
+    // Not stored: the action goes on. What it does not replace stays on screen and marked.
     if (Meldung_Antwort != 6) return true;
-    if (Maske_speichern()) return true;
-    // The changes were not stored: they stay marked and on the page.
-    Daten_geaendert = true;
-    return false;
+    // A failed save keeps the changes on the page, where they still differ from the loaded.
+    return Maske_speichern();
 }
 
 bool Vorgaenge::Maske_loeschen(int16_t& modus)
@@ -144,11 +147,9 @@ bool Vorgaenge::Maske_loeschen(int16_t& modus)
 
 void Vorgaenge::Maske_bearbeiten(int16_t an)
 {
-    // Edit mode is a write path: a read-only user stays in read mode.
+    // Edit mode is a write path: a read-only user stays in read mode. Switching replaces
+    // nothing: the roads that leave edit mode ask first, and what was typed stays marked.
     const bool ein = an != 0 && Module1::Nur_Lesen != 1;
-    // Staying in edit mode replaces nothing: what was typed stays marked. The roads that leave
-    // edit mode ask first.
-    if (!ein || !Bearbeiten()) Daten_geaendert = false;
     auto rahmen = [&](int seite, std::initializer_list<int> indizes) {
         for (int i : indizes) Frame(seite, i)->setEnabled(ein);
     };
@@ -183,12 +184,24 @@ void Vorgaenge::Maske_bearbeiten(int16_t an)
 
 void Vorgaenge::SSTab1_Click(int PreviousTab)
 {
-    if (!Bearbeiten() || !Daten_geaendert) return;
-    Daten_geaendert = false;
+    if (frage_laeuft_ > 0 || !Bearbeiten() || !Daten_geaendert) return;
+    // Switching pages hides a page and replaces nothing: it asks about the page left, not about
+    // the header, which stays in view and is stored with the next save.
+    bool seite = markiert_;
+    if (QWidget* blatt = sstab_->seite(PreviousTab))
+        for (QWidget* w : stand_.abweichende())
+            if (blatt->isAncestorOf(w)) seite = true;
+    if (!seite) return;
     const int neu = sstab_->Tab();
-    // The page being left is shown and named while the question is asked.
-    sstab_->Tab_setzen(PreviousTab);
-    if (frage_und_speichern()) sstab_->Tab_setzen(neu);
+    // The page being left is shown and named while the question is asked; the program's own
+    // switches ask nothing.
+    const auto zeigen = [this](int tab) {
+        ++frage_laeuft_;
+        sstab_->Tab_setzen(tab);
+        --frage_laeuft_;
+    };
+    zeigen(PreviousTab);
+    if (frage_und_speichern()) zeigen(neu);
 }
 
 void Vorgaenge::SSTab1_KeyDown(int KeyCode, int Shift)

@@ -36,7 +36,14 @@ bool Vorgaenge::Maske_speichern()
     switch (sstab_->Tab()) {
     case 0:
     case 1: gespeichert = Maske_speichern_Betreiber(); break;
-    default: gespeichert = Maske_speichern_Anlage(sstab_->Tab()); break;
+    default: {
+        // The header belongs to the case's operator row: typed over an installation page, it is
+        // stored there with the installation, not dropped with the mark.
+        const bool kopf = stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2));
+        gespeichert = Maske_speichern_Anlage(sstab_->Tab());
+        if (gespeichert && kopf) gespeichert = Maske_speichern_Betreiber();
+        break;
+    }
     }
     // A failed save leaves the changes marked, so that they are offered again.
     if (gespeichert) Daten_geaendert = false;
@@ -89,10 +96,9 @@ void Vorgaenge::Fehlerfeld_zeigen(int seite, QWidget* f)
     feld_abgelehnt_ = true;
     if (seite >= 1 && sstab_->Tab() != seite - 1) {
         // Showing the field's page is no leaving of the page shown: no save question.
-        const bool geaendert = Daten_geaendert;
-        Daten_geaendert = false;
+        ++frage_laeuft_;
         sstab_->Tab_setzen(seite - 1);
-        Daten_geaendert = geaendert;
+        --frage_laeuft_;
     }
     if (f->isEnabled()) f->setFocus();
 }

@@ -44,6 +44,9 @@ struct Vorgang {
     QString AZ;    // eight digits (or more)
     int32_t NR = 0;
 };
+// The case a list's "&Vorgang" chose, for the case window to load; nullopt when none did.
+inline std::optional<Vorgang> Sprungziel;
+
 // Splits a case selection's result at " / " (whatever the lengths of its parts); nullopt for
 // a blank text or one without the separator.
 std::optional<Vorgang> Aktenzeichen_lesen(const QString& text);

@@ -117,6 +117,11 @@ frmPruefung::frmPruefung(QWidget* eltern) : QDialog(eltern)
 {
     instanz() = this;
     einrichten();
+    // The data controls: every field, the date box and the tick. The correction tick chooses
+    // how to save; it holds no data.
+    QList<QWidget*> daten{ComboPruef(), CheckNachPruef()};
+    for (int i : s_.indizes(QStringLiteral("TextPrüf"))) daten << s_.holen(QStringLiteral("TextPrüf"), i);
+    stand_.beobachten(daten);
     // Load: look, then the case and its installation.
     Form_Optionen();
     Laden_Vorgang();
@@ -339,6 +344,8 @@ void frmPruefung::ComboPruef_Click()
     Pruefung_Satz.PruefungDat = ComboPruef()->currentText();
     Ueberpruefung::Satz_suchen(Pruefung_Satz);
     Maske_schreiben();
+    // The date picked is the loaded inspection's.
+    stand_.merken({ComboPruef()});
 
     const auto monat = [](const QString& t) { return t.mid(3, 2); };
     if (monat(Feld(1)) != monat(Feld(11)))
@@ -349,7 +356,11 @@ void frmPruefung::ComboPruef_Click()
 void frmPruefung::ComboPruef_Wahl(int index)
 {
     const QListWidgetItem* anlage = List1()->currentItem();
-    if (Pruefung_geaendert && !Liste_sperren_ && anlage && anlage->text().trimmed() != QLatin1String("alle")) {
+    // The pick itself is no change: the box's text before it is what counts.
+    bool geaendert = ComboPruef()->isEditable() && kombi_vorher_ != stand_.geladen(ComboPruef());
+    for (QWidget* w : stand_.abweichende())
+        if (w != ComboPruef()) geaendert = true;
+    if (geaendert && !Liste_sperren_ && anlage && anlage->text().trimmed() != QLatin1String("alle")) {
         // The typed date back in the box while the question is asked; stored or declined, the
         // date picked is loaded, and a save that stopped keeps the typing.
         const QString gewaehlt = ComboPruef()->itemText(index);
@@ -422,6 +433,8 @@ void frmPruefung::wechsel_nachfragen(int zeile, int vorher)
 
 void frmPruefung::Laden_WVL()
 {
+    // What it writes counts as loaded; other typing keeps its difference.
+    const Formular::Anzeigestand::Ladeschritt laden(stand_);
     Module1::Maske_fuellen = true;
     if (const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art)) {
         const Anlagearten::Anlage anlage = Anlagearten::Lesen(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr);
@@ -440,6 +453,7 @@ void frmPruefung::Laden_WVL()
 
 void frmPruefung::Maske_schreiben()
 {
+    const Formular::Anzeigestand::Ladeschritt laden(stand_);
     Module1::Maske_fuellen = true;
     const Ueberpruefung::Satz_Ueberpruefung& s = Pruefung_Satz;
     Feld_setzen(1, s.NaechstePruefungDat.getrimmt());
@@ -453,15 +467,14 @@ void frmPruefung::Maske_schreiben()
     // A stored inspection keeps its stored next date.
     basis_.reset();
     folge_geleert_ = false;
-    Pruefung_geaendert = false;
     Module1::Maske_fuellen = false;
 }
 
 void frmPruefung::Maske_loeschen()
 {
-    // Clearing is not typing. What it empties is dropped: only a date typed into a field it keeps
-    // (notice, hearing, decisive date) stays offered for saving.
-    const bool geaendert = Pruefung_geaendert && Folgedatum_getippt;
+    // Clearing is not typing: what it empties counts as loaded (a new inspection). A field it
+    // keeps (notice, hearing, decisive date) keeps its difference, typed or picked.
+    const Formular::Anzeigestand::Ladeschritt laden(stand_);
     Liste_sperren_ = true;
     for (int i = 1; i <= 8; ++i) Feld_setzen(i, QString());
     CheckNachPruef()->setChecked(false);
@@ -469,5 +482,22 @@ void frmPruefung::Maske_loeschen()
     basis_.reset();
     List1()->setFocus();
     Liste_sperren_ = false;
-    Pruefung_geaendert = geaendert;
+}
+
+void frmPruefung::Neue_Pruefung()
+{
+    // Typing in the fields it empties is settled first; Esc or a save that stopped keeps it.
+    bool betroffen = false;
+    for (QWidget* w : stand_.abweichende())
+        if (w != TextPruef(9) && w != TextPruef(10) && w != TextPruef(11)) betroffen = true;
+    if (betroffen && !Maske_speichern()) return;
+    Maske_loeschen();
+}
+
+bool frmPruefung::pruefung_leer() const
+{
+    if (!ComboPruef()->currentText().trimmed().isEmpty() || CheckNachPruef()->isChecked()) return false;
+    for (int i : {1, 2, 5, 6, 7, 8, 11})
+        if (!Feld(i).trimmed().isEmpty()) return false;
+    return true;
 }

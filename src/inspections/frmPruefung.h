@@ -4,6 +4,7 @@
 // it takes the case and the installation from the shared values once, when it is made, and from
 // then on works with its own copy: the case window may load another case meanwhile.
 #include "inspections/Ueberpruefung.h"
+#include "platform/Anzeigestand.h"
 #include "platform/Formular.h"
 
 #include <QDate>
@@ -70,10 +71,12 @@ public:
     QString Feld(int i) const;
     void Feld_setzen(int i, const QString& text);
 
-    // The window's own changed flag.
-    bool Pruefung_geaendert = false;
-    // Typed into a follow-up or decisive date field (which F11 keeps) since the flag was set.
-    bool Folgedatum_getippt = false;
+    // Whether the window holds changes: its fields, the date box and the tick against what was
+    // last loaded or stored.
+    Formular::Aenderungsmarke Pruefung_geaendert{stand_};
+    // F11: a new inspection. The fields it empties are offered for saving first; the follow-up
+    // and decisive dates it keeps stay as they are, changed or not.
+    void Neue_Pruefung();
     // The inspection shown or last read back.
     Ueberpruefung::Satz_Ueberpruefung Pruefung_Satz;
 
@@ -130,6 +133,10 @@ private:
     QString beschriftung(int i) const;
 
     Formular::Steuerelemente s_;
+    Formular::Anzeigestand stand_;
+    // Whether the shown inspection holds anything of its own; a save without it stores the
+    // follow-up fields only.
+    bool pruefung_leer() const;
     bool Liste_sperren_ = false;   // the list and the combo are being refilled: their clicks do nothing
     bool im_verlassen_ = false;
     bool geladen_ = false;

@@ -151,7 +151,17 @@ bool frmPruefung::Maske_speichern()
     // Every marked installation, or the one shown, in one transaction; a statement that fails is
     // reported and counted, and the others are still stored.
     const bool alle = nr == 0;
+    // An inspection with nothing of its own (a new one emptied by F11, say) is no row: only the
+    // shown installation's follow-up fields are stored.
+    const bool nur_folgefelder = !Korrekturbuchung()->isChecked() && pruefung_leer();
     Datenbank::Aktion([&] {
+        if (nur_folgefelder) {
+            const int16_t gezeigt = Pruefung_Satz.MedienNr;
+            Pruefung_Satz.MedienNr = wvl_medium_;
+            Speichern_WVL();
+            Pruefung_Satz.MedienNr = gezeigt;
+            return true;
+        }
         // Which installations hold an inspection of this date already, read once; the new ones
         // are inserted whole through one prepared statement.
         QSet<int16_t> gespeichert;

@@ -77,28 +77,18 @@ void frmPruefung::verbinden()
     ComboPruef()->installEventFilter(this);
     if (QLineEdit* e = ComboPruef()->lineEdit()) {
         e->installEventFilter(this);
-        // A typed inspection date is typing, also where no next date follows from it.
-        connect(e, &QLineEdit::textEdited, this, [this] { Pruefung_geaendert = true; });
     }
 
     for (int i : Zeilenfelder) {
         QLineEdit* e = TextPruef(i);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (!Pruefung_geaendert) Folgedatum_getippt = false;
-            Pruefung_geaendert = true;
-        });
         connect(e, &QLineEdit::textEdited, this, [this, i] {
-            if (i >= 9) Folgedatum_getippt = true;
             // A next date typed by the user is taken as typed.
             if (i == 1) basis_.reset();
             TextPruef_Change(i);
         });
     }
-    for (int i : {5, 8}) {
-        TextBereich(i)->installEventFilter(this);
-        connect(TextBereich(i), &QPlainTextEdit::textChanged, this, [this] { Pruefung_geaendert = true; });
-    }
+    for (int i : {5, 8}) TextBereich(i)->installEventFilter(this);
     for (int i : s_.indizes(QStringLiteral("F4_FensterPrüf")))
         connect(F4_FensterPruef(i), &QPushButton::clicked, this, [this, i] { F4_FensterPruef_Click(i); });
     for (int i = 0; i <= 6; ++i) connect(ImageWVL(i), &QPushButton::clicked, this, [this, i] { ImageWVL_Click(i); });
@@ -212,7 +202,7 @@ bool frmPruefung::F_Tasten(int taste, Qt::KeyboardModifiers shift)
         if (!Datenbank::Nur_Lesezugriff()) Loeschen_Prueftermine();
         return true;
     case Qt::Key_F10: Pruefung_drucken(); return true;
-    case Qt::Key_F11: Maske_loeschen(); return true;
+    case Qt::Key_F11: Neue_Pruefung(); return true;
     case Qt::Key_F12: SB_Pruefung(); return true;
     default: return false;
     }
@@ -244,7 +234,7 @@ void frmPruefung::ImageWVL_Click(int i)
         Module1::Hilfe_anzeigen(this);
         break;
     case 3: Pruefung_drucken(); break;
-    case 4: Maske_loeschen(); break;
+    case 4: Neue_Pruefung(); break;
     case 5:
         if (Datenbank::Nur_Lesezugriff()) return;
         Loeschen_Prueftermine();
@@ -332,7 +322,6 @@ void frmPruefung::Command1_Click()
 
 void frmPruefung::TextPruef_Change(int i)
 {
-    Pruefung_geaendert = true;
     QLineEdit* e = TextPruef(i);
     if (!e || Module1::Maske_fuellen || e->text().trimmed().isEmpty() || Module1::Auto_Texteingabe == 0) return;
     const int laenge = static_cast<int>(e->text().size());
@@ -455,7 +444,6 @@ void frmPruefung::MonthView1_DateClick(const QDate& datum)
     // A new inspection: the fields cleared, the date in the combo, its next date computed.
     Maske_loeschen();
     ComboPruef()->setEditText(t);
-    Pruefung_geaendert = true;
     if (frist_ > 0 && ComboPruef()->findText(t) < 0) naechste_berechnen(datum, frist_);
     ComboPruef()->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "lists/Listenjobs.h"
+#include "database/Schluessel.h"
 #include "database/Datenbank.h"
 #include "database/Tabellenjobs.h"
 #include "frame/Module1.h"
@@ -47,13 +48,8 @@ bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QStri
     if (Daten_Ende) {
         Module1::Vorgang_gewaehlt = false;
     } else {
-        // The labels take plain numbers; the window shows them through its pictures.
-        const QString az = Recordset_Neben.text(0).trimmed();
-        bool zahl = false;
-        const qlonglong n = az.toLongLong(&zahl);
-        QWidget* v = Fensterfelder::Vorgaenge();
-        Fensterfelder::Text_setzen(v, QStringLiteral("LabelAZ"), -1, zahl ? QString::number(n) : az);
-        Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, QString::number(static_cast<qlonglong>(Recordset_Neben.zahl(1))));
+        // The case window loads it; its header changes with the load, not before.
+        Schluessel::Sprungziel = Schluessel::Vorgang{Recordset_Neben.text(0).trimmed(), static_cast<int32_t>(Recordset_Neben.zahl(1))};
     }
     Recordset_Neben.schliessen();
     return true;
@@ -82,7 +78,8 @@ QString Werteliste(QWidget* aufrufer, const QString& titel, const QString& kopf,
     Module1::Vorgang_gewaehlt = false;
     if (Auswahl_zeigen(f, zeilen > 0)) {
         ergebnis = f->CursorPos(1);
-        if (!ergebnis.trimmed().isEmpty()) {
+        // A jump replaces the whole window: the value is not written into the case left.
+        if (!ergebnis.trimmed().isEmpty() && !Module1::Vorgang_gewaehlt) {
             Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
             Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
         }
@@ -133,7 +130,8 @@ QString Herstellernummern(QWidget* aufrufer, const QString& titel, const std::fu
     Module1::Vorgang_gewaehlt = false;
     if (Auswahl_zeigen(f, zeilen > 0)) {
         ergebnis = f->CursorPos(1);
-        if (!ergebnis.trimmed().isEmpty()) {
+        // A jump replaces the whole window: the value is not written into the case left.
+        if (!ergebnis.trimmed().isEmpty() && !Module1::Vorgang_gewaehlt) {
             Fensterfelder::Text_setzen(ziel, ziel_name, ziel_index, ergebnis.trimmed());
             Fensterfelder::Fokus(ziel, ziel_name, ziel_index);
         }

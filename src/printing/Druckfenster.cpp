@@ -413,9 +413,8 @@ void Druckfenster::Grid_DblClick(int zeile, int spalte)
                 v = new Vorgaenge;
                 v->setAttribute(Qt::WA_DeleteOnClose);
             }
-            v->LabelNr()->setText(QString::number(nr));
-            v->LabelAZ()->setText(QString::number(az));
-            v->Laden_Vorgaenge();
+            // The key travels with the load: the header changes only once the case shown is settled.
+            v->Laden_Vorgaenge({Schluessel::AZ_formatieren(QString::number(az)), static_cast<int32_t>(nr)});
             v->show();
             v->raise();
             return;

@@ -91,15 +91,14 @@ QString Auswahl_Hersteller(QWidget* aufrufer)
     if (Listenjobs::Auswahl_zeigen(f, zeilen > 0)) {
         ergebnis = f->CursorPos(1);
         QWidget* v = Fensterfelder::Vorgaenge_oder(aufrufer);
-        if (!ergebnis.trimmed().isEmpty()) {
+        // A jump replaces the whole window: the value is not written into the case left.
+        if (!ergebnis.trimmed().isEmpty() && !Module1::Vorgang_gewaehlt) {
             Fensterfelder::Text_setzen(v, QStringLiteral("Text3"), 2, ergebnis.trimmed());
             Fensterfelder::Fokus(v, QStringLiteral("Text3"), 2);
         }
         // The case of the chosen row itself; no query. The caller loads it.
-        if (Module1::Vorgang_gewaehlt) {
-            Fensterfelder::Text_setzen(v, QStringLiteral("LabelAZ"), -1, als_zahl(f->CursorPos(3)));
-            Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, als_zahl(f->CursorPos(4)));
-        }
+        if (Module1::Vorgang_gewaehlt)
+            Schluessel::Sprungziel = Schluessel::Vorgang{f->CursorPos(3).trimmed(), static_cast<int32_t>(als_zahl(f->CursorPos(4)).toLongLong())};
     }
     Listenjobs::Auswahl_beenden();
     return ergebnis;

@@ -409,10 +409,7 @@ protected:
     {
         oeffnen();
         w->SSTab1()->Tab_setzen(tab);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QString::number(nr));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
+        w->Laden_Vorgaenge({QStringLiteral("1234"), nr});
         w->Maske_bearbeiten(bearbeiten ? -1 : 0);
         QApplication::processEvents();
     }

@@ -73,10 +73,7 @@ protected:
     Vorgaenge* fall_bearbeiten()
     {
         oeffnen();
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
+        w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
         w->Maske_bearbeiten(-1);
         return w.get();
     }

@@ -24,10 +24,7 @@ protected:
         oeffnen();
         // As the search does: read mode, then the case.
         w->Maske_bearbeiten(0);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
+        w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
         QApplication::processEvents();
     }
     void reiter_klicken(int i)

@@ -98,10 +98,7 @@ TEST_F(VorgaengeFelder, WasDasProgrammSchreibtErgaenztNicht)
         s.LagerStr = QStringLiteral("Ha");
     });
     oeffnen();
-    w->LabelAZ()->setText(QStringLiteral("1234"));
-    w->LabelNr()->setText(QStringLiteral("1"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     EXPECT_EQ(text(w->Text1(6)), QStringLiteral("Neu"));
     EXPECT_EQ(text(w->Text2(0)), QStringLiteral("Über"));
     EXPECT_EQ(text(w->Text2(1)), QStringLiteral("Ha"));
@@ -151,10 +148,14 @@ TEST_F(VorgaengeFelder, AuswahllistenPerKnopfUndTaste)
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
     EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("4"));
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller"));
+    // The town picked into the header is a change: the button offers it first.
+    meldungen.clear();
+    antworten({7});
     {
         Im_Fenster lauf([&](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Übersee")); });
         QTest::mouseClick(w->F4_Fenster0(0), Qt::LeftButton);
     }
+    EXPECT_EQ(gezeigt(), QStringList({"Sollen die Betreiber - Daten gespeichert werden ?"}));
     EXPECT_EQ(text(w->Text0(0)), QStringLiteral("Übersee"));
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("56789"));
     EXPECT_EQ(w->LabelNr()->text(), QString());

@@ -88,8 +88,7 @@ TEST_F(VorgaengeLaden, SuchenWaehlenUndLaden)
 
     // Loading the same case again gives the same.
     const QString vorher = w->LabelBetreiber()->text();
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Neu_laden();
     EXPECT_EQ(w->LabelBetreiber()->text(), vorher);
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
 
@@ -142,8 +141,7 @@ TEST_F(VorgaengeLaden, AnzeigeformateDesAktenzeichens)
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("0000 1234"));
     EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("000002"));
     // The formatted key still reads the row.
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Neu_laden();
     EXPECT_TRUE(meldungen.empty());
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
 }
@@ -175,10 +173,7 @@ TEST_F(VorgaengeLaden, FehlendeZeileUndFehlendeStadt)
     // No operator row: message, and the whole window empty.
     Textfeld::Text_setzen(w->Text1(3), QStringLiteral("Rest"));
     Vorgaenge::Daten_geaendert = false;
-    w->LabelAZ()->setText(QStringLiteral("1234"));
-    w->LabelNr()->setText(QStringLiteral("99"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 99});
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Betriebsdaten konnten nicht gelesen werden !"));
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Betriebsdaten lesen"));
@@ -190,10 +185,8 @@ TEST_F(VorgaengeLaden, FehlendeZeileUndFehlendeStadt)
     // A case whose town is not in the catalogue loads, with a message.
     betreiber(QStringLiteral("00009999"), 1, QStringLiteral("Ohne Stadt"));
     Textfeld::Text_setzen(w->Text0(0), QStringLiteral("Irgendwo"));
-    w->LabelAZ()->setText(QStringLiteral("9999"));
-    w->LabelNr()->setText(QStringLiteral("1"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    Vorgaenge::Daten_geaendert = false;
+    w->Laden_Vorgaenge({QStringLiteral("9999"), 1});
     EXPECT_EQ(gezeigt(), QStringList({"Stadt konnte Aktenzeichen nicht zugeordnet werden !"}));
     EXPECT_EQ(text(w->Text0(0)), QStringLiteral("Irgendwo"));
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Ohne Stadt"));

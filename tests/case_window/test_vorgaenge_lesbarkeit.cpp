@@ -24,10 +24,7 @@ TEST_F(VorgaengeLesbarkeit, JedeSeiteInDesktopSchriftUndNichtsAbgeschnitten)
         s.LagerHNr = QStringLiteral("3");
     });
     oeffnen();
-    w->LabelAZ()->setText(QStringLiteral("1234"));
-    w->LabelNr()->setText(QStringLiteral("1"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     ASSERT_TRUE(w->LabelBetreiber()->text().contains(QStringLiteral("Anlagen: insgesamt/stillgelegt")));
     for (const int bearbeiten : {0, -1}) {
         w->Maske_bearbeiten(bearbeiten);

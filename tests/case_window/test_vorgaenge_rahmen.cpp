@@ -147,7 +147,7 @@ TEST_F(VorgaengeRahmen, AenderungenDurchProgrammUndNutzerMarkieren)
         {[this] { w->Check2(0)->setChecked(true); }, true, "site box"},
         {[this] { w->Option7(0)->setChecked(true); }, true, "separator option"},
         {[this] { Textfeld::Text_setzen(w->Text2(7), QStringLiteral("12/3")); }, true, "site field set by the program"},
-        {[this] { Textfeld::Text_setzen(w->Text0(2), QStringLiteral("Amt")); }, false, "header field"},
+        {[this] { Textfeld::Text_setzen(w->Text0(2), QStringLiteral("Amt")); }, true, "header field"},
         {[this] { Textfeld::Text_setzen(w->Text5(20), QStringLiteral("Notiz")); }, true, "installation remark"},
     };
     for (const auto& f : faelle) {
@@ -169,7 +169,9 @@ TEST_F(VorgaengeRahmen, ReiterwechselFragtEinmalNachDerVerlassenenSeite)
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Vorgänge Betreiber speichern"));
     EXPECT_EQ(meldungen[0].stil, 32);
     EXPECT_EQ(w->SSTab1()->Tab(), 3);
-    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    // The page shown replaces nothing: the typing left on the other page stays marked.
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller"));
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
     meldungen.clear();
 
     // No change: no question.

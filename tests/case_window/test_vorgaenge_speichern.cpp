@@ -269,10 +269,7 @@ TEST_F(VorgaengeSpeichern, NameMitEmojiBleibtGanz)
 
     w.reset();
     oeffnen();
-    w->LabelAZ()->setText(QStringLiteral("1234"));
-    w->LabelNr()->setText(QStringLiteral("1"));
-    Module1::Maske_fuellen = true;
-    w->Laden_Vorgaenge();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     EXPECT_EQ(text(w->Text1(3)), name);
 }
 

@@ -1,5 +1,6 @@
 // The shared pieces of the table modules that no single table test covers whole: the field
 // codes of the text files, the type-ahead pattern and the case jump.
+#include "support/Sprungziel.h"
 #include "database/Tabellentext.h"
 #include "operators/Betrieb.h"
 #include "operators/Betriebsdaten.h"
@@ -54,18 +55,19 @@ TEST_F(Fallsprung, SetztDenVorgangOderNichts)
     Module1::Vorgang_gewaehlt = true;
     ASSERT_TRUE(Listenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral(" Oberfeld ")));
     EXPECT_EQ(Datenbank::Daten_Ende, 0);
-    EXPECT_EQ(feld(v, QStringLiteral("LabelAZ")), QStringLiteral("12345"));
-    EXPECT_EQ(feld(v, QStringLiteral("LabelNr")), QStringLiteral("3"));
+    // The case is handed over to be loaded; the window's header changes only with the load.
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("12345/3"));
+    EXPECT_EQ(feld(v, QStringLiteral("LabelAZ")), QString());
     EXPECT_TRUE(Module1::Vorgang_gewaehlt);
 
     ASSERT_TRUE(Listenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral("O´Brien-Feld")));
-    EXPECT_EQ(feld(v, QStringLiteral("LabelAZ")), QStringLiteral("67890"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("67890/1"));
 
-    // No case carries it: the window keeps its case and the flag goes.
+    // No case carries it: nothing is handed over and the flag goes.
     ASSERT_TRUE(Listenjobs::Vorgang_springen(QStringLiteral("Betriebsdaten"), QStringLiteral("Gemarkung"), QStringLiteral("O'Brien-Feld")));
     EXPECT_EQ(Datenbank::Daten_Ende, -1);
     EXPECT_FALSE(Module1::Vorgang_gewaehlt);
-    EXPECT_EQ(feld(v, QStringLiteral("LabelAZ")), QStringLiteral("67890"));
+    EXPECT_EQ(Sprungziel_nehmen(), QString());
     EXPECT_FALSE(Datenbank::Recordset_Neben.offen());
 
     // A failing query is passed on.

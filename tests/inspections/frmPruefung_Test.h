@@ -103,10 +103,7 @@ protected:
             oeffnen();
             Fensterregister::Hauptfenster = w.get();
             w->SSTab1()->Tab_setzen(tab);
-            w->LabelAZ()->setText(QStringLiteral("1234"));
-            w->LabelNr()->setText(QStringLiteral("1"));
-            Module1::Maske_fuellen = true;
-            w->Laden_Vorgaenge();
+            w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
             QApplication::processEvents();
         }
         QComboBox* liste = w->Combo(tab + 1, 0);

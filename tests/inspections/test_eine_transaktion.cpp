@@ -39,10 +39,7 @@ protected:
     {
         oeffnen();
         w->SSTab1()->Tab_setzen(tab);
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
+        w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
         w->Maske_bearbeiten(-1);
         QApplication::processEvents();
         meldungen.clear();

@@ -618,7 +618,11 @@ TEST_F(frmPruefungTest, F11LaesstNichtsZumSpeichern)
     ASSERT_NE(p, nullptr);
     tippen(p->TextPruef(2), QStringLiteral("Schulze"));
     ASSERT_TRUE(p->Pruefung_geaendert);
+    // F11 offers what it empties; "Abbrechen" drops it.
+    meldungen.clear();
+    antworten({7});
     taste(p->TextPruef(2), Qt::Key_F11);
+    EXPECT_EQ(gezeigt(), QStringList({"Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"}));
     EXPECT_TRUE(p->Feld(2).isEmpty());
     EXPECT_FALSE(p->Pruefung_geaendert);
     meldungen.clear();
@@ -628,6 +632,7 @@ TEST_F(frmPruefungTest, F11LaesstNichtsZumSpeichern)
 
     tippen(p->TextPruef(2), QStringLiteral("Schulze"));
     tippen(p->TextPruef(9), QStringLiteral("01.04.2025"));
+    antworten({7});
     taste(p->TextPruef(2), Qt::Key_F11);
     EXPECT_EQ(p->Feld(9), QStringLiteral("01.04.2025"));
     EXPECT_TRUE(p->Pruefung_geaendert);

@@ -48,10 +48,7 @@ protected:
     // The case window loads case B, as the clerk does after opening the inspection window.
     void fall_b_laden()
     {
-        w->LabelAZ()->setText(QStringLiteral("5678"));
-        w->LabelNr()->setText(QStringLiteral("2"));
-        Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
+        w->Laden_Vorgaenge({QStringLiteral("5678"), 2});
         QApplication::processEvents();
     }
     // The window made active as a clerk's click does; keys then go where the keyboard sends them.

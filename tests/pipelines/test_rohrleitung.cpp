@@ -1,5 +1,6 @@
 // The pipeline table's record jobs, follow-up fields, type-ahead and case jumps on the
 // database a first start makes.
+#include "support/Sprungziel.h"
 #include "pipelines/Rohr_Hilfen.h"
 #include "database/Schluessel.h"
 #include "lists/Fenster4.h"
@@ -131,13 +132,12 @@ TEST_F(RohrTest, VorgangssprungNenntDenKleinstenFall)
     s.WGK = QStringLiteral("2");
     Module1::Vorgang_gewaehlt = true;
     ASSERT_TRUE(Rohrleitung::Vorgaenge_zu_WGK(s));
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("10"));
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("10/5"));
     EXPECT_TRUE(Module1::Vorgang_gewaehlt);
 
     s.Hersteller = QStringLiteral("O´Brien");
     ASSERT_TRUE(Rohrleitung::Vorgaenge_zu_Hersteller(s));
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("4"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("10/4"));
 
     // A value no pipeline carries: no jump, the header stays, the record is cleared.
     s.Produkt = QStringLiteral("x' OR '1'='1");
@@ -146,7 +146,7 @@ TEST_F(RohrTest, VorgangssprungNenntDenKleinstenFall)
     EXPECT_TRUE(Daten_Ende);
     EXPECT_FALSE(Module1::Vorgang_gewaehlt);
     EXPECT_EQ(s.MediumNr, 0);
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("4"));
+    EXPECT_EQ(Sprungziel_nehmen(), QString());
 }
 
 } // namespace

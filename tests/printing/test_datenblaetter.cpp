@@ -278,10 +278,7 @@ protected:
             fall_ = true;
             oeffnen();
             Fensterregister::Hauptfenster = w.get();
-            w->LabelAZ()->setText(QStringLiteral("1234"));
-            w->LabelNr()->setText(QStringLiteral("1"));
-            Module1::Maske_fuellen = true;
-            w->Laden_Vorgaenge();
+            w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
             QApplication::processEvents();
         }
         w->SSTab1()->Tab_setzen(tab);
@@ -544,8 +541,7 @@ TEST_F(Datenblaetter_Test, PreviewKeepsItsCaseAndCountsWhatThatCaseHolds)
     betreiber(AZ, 2, QStringLiteral("Beta"));
     Schluessel::Vorgang_AZ = QStringLiteral("1234");
     Schluessel::Vorgang_Nr = 2;
-    w->LabelNr()->setText(QStringLiteral("2"));
-    w->Laden_Vorgaenge();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 2});
     QApplication::processEvents();
     // Choosing the sheet shown rebuilds it from the database, for the preview's case.
     sql(QStringLiteral("UPDATE Betriebsdaten SET Name = 'Gamma' WHERE NR = 1"));

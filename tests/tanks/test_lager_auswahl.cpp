@@ -2,6 +2,7 @@
 #include "lists/Fenster4.h"
 #include "lists/Fenster4_Hilfen.h"
 #include "operators/Betriebsdaten.h"
+#include "support/Sprungziel.h"
 #include "tanks/Lager_Hilfen.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ class Lagerauswahl : public LagerTest {
 protected:
     void TearDown() override
     {
+        Schluessel::Sprungziel.reset();
         Fenster4::Entladen();
         QApplication::processEvents();
         LagerTest::TearDown();
@@ -90,12 +92,13 @@ TEST_F(Lagerauswahl, HerstellerlisteMitAuswahlUndSprungZumVorgang)
     EXPECT_FALSE(Module1::Vorgang_gewaehlt);
     EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("77"));
 
-    // "&Vorgang": the value lands in the field, the header names the first case carrying it.
+    // "&Vorgang": the first case carrying the value is handed over to be loaded; the case left
+    // keeps its field and header until the load.
     EXPECT_EQ(waehlen(liste, 2, true), QStringLiteral("Müller"));
     EXPECT_TRUE(Module1::Vorgang_gewaehlt);
-    EXPECT_EQ(feld(QStringLiteral("Text3(1)"))->text(), QStringLiteral("Müller"));
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("10"));
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(feld(QStringLiteral("Text3(1)"))->text(), QStringLiteral("Stahlbau"));
+    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("77"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("10/5"));
 
     // A value stored with leading blanks is shown trimmed; no case carries the trimmed value,
     // so the header keeps its case and the flag is cleared.
@@ -189,20 +192,17 @@ TEST_F(Lagerauswahl, HerstellerNummernJeVorgangMitAktenzeichen)
 
     // "&Vorgang" leads to the case of the chosen row, not to the first case with that number.
     EXPECT_EQ(waehlen(liste, zeile_99, true), QStringLiteral("H-1"));
-    EXPECT_EQ(feld(QStringLiteral("Text3(2)"))->text(), QStringLiteral("H-1"));
+    EXPECT_EQ(feld(QStringLiteral("Text3(2)"))->text(), QString());
     EXPECT_TRUE(Module1::Vorgang_gewaehlt);
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("99"));
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("99/3"));
     EXPECT_EQ(waehlen(liste, zeile_12345, true), QStringLiteral("H-1"));
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("12345"));
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("17"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("12345/17"));
 
     // With a display picture the file number is shown through it; the jump still finds the case.
     Module1::Format_AZ = QStringLiteral("00/000/000");
     EXPECT_EQ(waehlen(liste, 1, true), QStringLiteral("A-9"));
     EXPECT_EQ(f_.spalte2.value(0), QStringLiteral("00/000/099 / 000003"));
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("99"));
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("99/3"));
 }
 
 TEST_F(Lagerauswahl, KammerInhalteUndWassergefaehrdungsklassen)
@@ -218,18 +218,17 @@ TEST_F(Lagerauswahl, KammerInhalteUndWassergefaehrdungsklassen)
     EXPECT_EQ(waehlen([v] { return LagerBKammern::Auswahl_MedienInhalt(v); }, 2, true), QStringLiteral("Heizöl"));
     EXPECT_EQ(f_.titel, QStringLiteral("Lagerbehälter-Inhalte"));
     EXPECT_EQ(f_.zeilen, QStringList({QStringLiteral("Diesel"), QStringLiteral("Heizöl")}));
-    EXPECT_EQ(feld(QStringLiteral("Text3(15)"))->text(), QStringLiteral("Heizöl"));
+    EXPECT_EQ(feld(QStringLiteral("Text3(15)"))->text(), QString());
     EXPECT_TRUE(Module1::Vorgang_gewaehlt);
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("30"));
-    EXPECT_EQ(feld(QStringLiteral("LabelNr"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("30/2"));
 
     // The class list always writes the case window's field, whoever calls it.
     QWidget anderes;
     EXPECT_EQ(waehlen([&anderes] { return LagerBKammern::Auswahl_WGK(&anderes); }, 1, true), QStringLiteral("2"));
     EXPECT_EQ(f_.titel, QStringLiteral("Wasser-Gefährdungs-Klassen"));
     EXPECT_EQ(f_.zeilen, QStringList({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("awg")}));
-    EXPECT_EQ(feld(QStringLiteral("Text3(17)"))->text(), QStringLiteral("2"));
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("8"));
+    EXPECT_EQ(feld(QStringLiteral("Text3(17)"))->text(), QString());
+    EXPECT_TRUE(Sprungziel_nehmen().startsWith(QStringLiteral("8/")));
 
     // The statistics list offers no case jump and fills its criterion.
     QWidget statistik;
@@ -286,12 +285,14 @@ TEST_F(Lagerauswahl, TypeAheadUndSprungOhneTreffer)
     EXPECT_FALSE(Module1::Vorgang_gewaehlt);
     EXPECT_EQ(s.Nr, 0);
     EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(Sprungziel_nehmen(), QString());
     Module1::Vorgang_gewaehlt = true;
     s.RohrWerkstoff = QStringLiteral("Kupfer");
     ASSERT_TRUE(Lagerbehaelter::Vorgaenge_zu_RohrWerkstoff(s));
     EXPECT_FALSE(Daten_Ende);
     EXPECT_TRUE(Module1::Vorgang_gewaehlt);
-    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(feld(QStringLiteral("LabelAZ"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(Sprungziel_nehmen(), QStringLiteral("10/5"));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
 }
 
