@@ -446,10 +446,8 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
     // focused field, timed; its processor time added to cpu_ms, so that both counters cover
     // the same span.
     const auto speichern = [&](bool mitschneiden) {
-        w->LabelAZ()->setText(QStringLiteral("1234"));
-        w->LabelNr()->setText(QStringLiteral("1"));
         Module1::Maske_fuellen = true;
-        w->Laden_Vorgaenge();
+        w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
         w->Maske_bearbeiten(-1);
         w->Combo3(0)->setCurrentIndex(99);
         w->Combo3(1)->setCurrentIndex(2);
