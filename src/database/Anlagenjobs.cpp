@@ -156,7 +156,7 @@ bool Nummer_passt(const Tabelle& t, const QString& az, int32_t nr, const Datenba
         if (spalte == QLatin1String("MediumNr")) return rs.wert(0);
         return QVariant();
     });
-    Module1::Meldung_anzeigen(Datenbank::Tabellentext::Ueberlauf_Text(zeile, QStringLiteral("MediumNr")), 16, QStringLiteral("Error"));
+    Module1::Meldung_anzeigen(Datenbank::Tabellentext::Ueberlauf_Text(zeile, QStringLiteral("MediumNr"), rs.wert(0)), 16, QStringLiteral("Error"));
     return false;
 }
 

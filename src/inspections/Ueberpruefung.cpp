@@ -59,13 +59,7 @@ std::optional<QString> pruefdatum(const FixText<10>& datum)
 // One step of a reader over SQL_Text on Recordset_Neben, copied into the record.
 void lesen(Satz_Ueberpruefung& satz)
 {
-    if (!Zeile_holen(Recordset_Neben)) return;
-    // A row that cannot be copied ends the list (its failure is shown): reading on would open
-    // the query again from its first row.
-    if (!Satz_lesen(satz, Recordset_Neben)) {
-        Daten_Ende = -1;
-        Recordset_Neben.schliessen();
-    }
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, Satz_lesen);
 }
 
 int loeschen(const Satz_Ueberpruefung& satz, bool mit_datum)

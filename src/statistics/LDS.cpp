@@ -211,27 +211,44 @@ bool Satz_lesen_Export(Satz_LDS_Export& satz, const Ergebnismenge& rs)
     Satz_leeren_Export(satz);
     // Each text as the file can hold it; what had to be replaced is noted for the protocol.
     auto text = [&](int spalte) { return Ansi_Zeichen(rs.text(spalte), satz.Ersetzungen); };
-    int32_t nr = 0, medium = 0, o = 0, u = 0, medien = 0;
-    if (!zahl(rs.wert(1), nr) || !zahl(rs.wert(5), medium) || !zahl(rs.wert(8), o) || !zahl(rs.wert(9), u) || !zahl(rs.wert(11), medien))
+    // Each number as its column carries it: one beyond its bits or no number at all leaves the
+    // row out, named with its key, column and value, never wrapped into another reference.
+    using namespace Tabellentext;
+    const auto zahl_gelesen = [&](int spalte, const Spalte& s, auto& ziel) {
+        const QVariant v = rs.wert(spalte);
+        QString f;
+        const Lesegrund g = Wert_lesen(s, v, f);
+        if (g == Lesegrund::Keiner) {
+            ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(f.toLongLong());
+            return true;
+        }
+        QString zeile = QStringLiteral("Tabelle ") + satz.Tabelle + QStringLiteral(", AZ ") + rs.text(0).trimmed() + QStringLiteral(", Nr ")
+                        + Wert_nennen(rs.wert(1)) + QStringLiteral(", MediumNr ") + Wert_nennen(rs.wert(5));
+        if (!satz.Medientabelle.isEmpty()) zeile += QStringLiteral(", MedienNr ") + Wert_nennen(rs.wert(11));
+        satz.Lesefehler = zeile + QStringLiteral(": Die Spalte ") + s.name + Lesegrund_Text(g, v);
+        return false;
+    };
+    if (!zahl_gelesen(1, Zahlspalte("Nr"), satz.Nr) || !zahl_gelesen(5, Zahlspalte16("MediumNr"), satz.MediumNr)
+        || !zahl_gelesen(8, Zahlspalte16("StandortO"), satz.StandortO) || !zahl_gelesen(9, Zahlspalte16("StandortU"), satz.StandortU)
+        || !zahl_gelesen(11, Zahlspalte16("MedienNr"), satz.MedienNr))
         return false;
     satz.AZ = text(0);
-    satz.Nr = nr;
     satz.Stadt = text(2).trimmed();
     satz.GemeindeNr = text(3).trimmed();
     satz.Schutzzone = rs.text(4).trimmed();
-    satz.MediumNr = medium;
     satz.Anlageart = text(6).trimmed();
     satz.Baujahr = text(7).trimmed();
-    satz.StandortO = static_cast<int16_t>(o);
-    satz.StandortU = static_cast<int16_t>(u);
     const QVariant volumen = rs.wert(10);
     if (!volumen.isNull()) {
-        bool ok = false;
-        const double v = volumen.toString().trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return false;
-        satz.Rauminhalt = QString::number(std::llround(v));
+        QString f;
+        const Spalte raum{QStringLiteral("Rauminhalt"), Art::Gleitkomma};
+        if (const Lesegrund g = Wert_lesen(raum, volumen, f); g != Lesegrund::Keiner) {
+            satz.Lesefehler = QStringLiteral("Tabelle ") + satz.Tabelle + QStringLiteral(", AZ ") + rs.text(0).trimmed()
+                              + QStringLiteral(": Die Spalte Rauminhalt") + Lesegrund_Text(g, volumen);
+            return false;
+        }
+        satz.Rauminhalt = QString::number(std::llround(volumen.toDouble()));
     }
-    satz.MedienNr = static_cast<int16_t>(medien);
     satz.MedienInhalt = text(12).trimmed();
     satz.WGK = text(13).trimmed();
     satz.ohne_Stadt = rs.ist_null(14);

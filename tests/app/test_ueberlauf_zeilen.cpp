@@ -56,7 +56,7 @@ protected:
     static QString nicht_lesbar(const QString& zeile, const QString& spalte)
     {
         return zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte
-               + QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)");
+               + QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 40000");
     }
     static QString anlage_name(const Tabelle& t, int medium)
     {

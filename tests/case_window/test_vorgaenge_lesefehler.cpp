@@ -33,7 +33,7 @@ protected:
     {
         return QStringLiteral("Tabelle ") + tabelle + QStringLiteral(", AZ ") + Fall_AZ
                + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl außerhalb ihres "
-                                "Bereichs (Überlauf)");
+                                "Bereichs (Überlauf): 40000");
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(VorgaengeLesefehler, HBVMitZuGrosserPrueffristBleibtGanz)
     EXPECT_EQ(f8(), QStringLiteral("HBV-Anlage Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
     EXPECT_EQ(werte(abfrage), vorher);
     EXPECT_TRUE(protokoll().contains(QStringLiteral("- HBV-Anlage Nr 1 nicht gespeichert, da nicht gelesen: Die Spalte Prüffrist enthält eine Zahl "
-                                                    "außerhalb ihres Bereichs (Überlauf)")))
+                                                    "außerhalb ihres Bereichs (Überlauf): 40000")))
         << protokoll().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 
