@@ -325,6 +325,7 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     Import_Feldanfang = 1;
     Import_Trennerpos = 0;
     werte.assign(t.spalten.size(), QVariant());
+    QString datumfehler;
     const auto ort = [&]() {
         return QStringLiteral("Zeile ") + QString::number(nr) + QStringLiteral(" der Datei ") + Module1::Pfad_Datei;
     };
@@ -391,10 +392,8 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
                 return false;
             }
         } else {
-            if (s.art == Art::Datum && datum_unlesbar(feld)) {
-                Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name + QStringLiteral(" ist kein gültiges Datum"));
-                return false;
-            }
+            // Named after the field count: a line that ran into the next is that first.
+            if (s.art == Art::Datum && datum_unlesbar(feld) && datumfehler.isEmpty()) datumfehler = s.name;
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
         }
     }
@@ -402,6 +401,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     // ran together, and the second would be lost.
     if ((t.feldzahl_genau || Import_Zeile.contains(QLatin1Char('\n'))) && Import_Trennerpos <= Import_Zeile.size()) {
         Module1::Fehler_merken(ort() + QStringLiteral(" hat mehr als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
+        return false;
+    }
+    if (!datumfehler.isEmpty()) {
+        Module1::Fehler_merken(ort() + QStringLiteral(": ") + datumfehler + QStringLiteral(" ist kein gültiges Datum"));
         return false;
     }
     return true;

@@ -653,7 +653,7 @@ TEST_F(frmPruefungTest, UnlesbareAnlageWirdNichtUeberschrieben)
     const QStringList vorher = werte(abfrage);
     const QString genannt = QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
                             + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl außerhalb "
-                                             "ihres Bereichs (Überlauf)");
+                                             "ihres Bereichs (Überlauf): 40000");
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
     // Picked again from the list: read again, named once.
