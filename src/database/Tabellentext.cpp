@@ -1122,8 +1122,10 @@ QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QStr
     QString name = QStringLiteral("Tabelle ") + t.name;
     for (const char* k : schluessel) {
         const QString spalte = QString::fromLatin1(k);
-        if (std::none_of(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name == spalte; })) continue;
-        const QVariant v = wert(spalte);
+        // Some tables spell the key in capitals ("NR").
+        const auto s = std::find_if(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name.compare(spalte, Qt::CaseInsensitive) == 0; });
+        if (s == t.spalten.end()) continue;
+        const QVariant v = wert(s->name);
         name += QStringLiteral(", ") + spalte + QLatin1Char(' ') + (v.isNull() ? QString() : v.toString().trimmed());
     }
     return name;
