@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
@@ -53,18 +54,9 @@ using Plattform::Sanduhr;
 bool zahl_lesen(const Ergebnismenge& rs, int spalte, int32_t& ziel)
 {
     const auto& t = Beschreibung();
-    const QVariant v = rs.wert(spalte);
-    QString f;
-    const auto g = Tabellentext::Wert_lesen(t.spalten[static_cast<size_t>(spalte)], v, f);
-    if (g == Tabellentext::Lesegrund::Keiner) {
-        ziel = f.toInt();
-        return true;
-    }
-    const QString zeile = Tabellentext::Zeile_benennen(t, [&](const QString& n) { return n == QLatin1String("Nr") ? rs.wert(0) : QVariant(); });
-    Module1::Meldung_anzeigen(zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + t.spalten[static_cast<size_t>(spalte)].name
-                                  + Tabellentext::Lesegrund_Text(g, v),
-                              16, QStringLiteral("Error"));
-    return false;
+    const auto z = Tabellenjobs::Zahl_holen(t, rs, spalte, t.spalten[static_cast<size_t>(spalte)].name);
+    if (z) ziel = static_cast<int32_t>(*z);
+    return z.has_value();
 }
 
 // A number field of the text file: a whole number of 32 bits, blank for 0; nullopt for anything
@@ -99,8 +91,11 @@ QHash<QString, QString> gespeicherte_Kennwoerter()
         Module1::DB_Fehler_verwerfen();   // emptying the table reports what is wrong with it
         return k;
     }
-    for (; !rs.ende(); rs.weiter())
-        if (!rs.ist_null(2)) k.insert(schluessel(static_cast<int32_t>(rs.zahl(0)), rs.text(1)), rs.text(2).trimmed());
+    // A number its column cannot carry is named and its row left out.
+    for (; !rs.ende(); rs.weiter()) {
+        if (rs.ist_null(2)) continue;
+        if (int32_t nr = 0; zahl_lesen(rs, 0, nr)) k.insert(schluessel(nr, rs.text(1)), rs.text(2).trimmed());
+    }
     return k;
 }
 

@@ -231,6 +231,22 @@ Lesegrund Wert_lesen(const Spalte& s, const QVariant& v, QString& feld)
     return Lesegrund::Keiner;
 }
 
+Lesegrund Zahl_lesen(const Spalte& s, const QVariant& v, long long& zahl)
+{
+    zahl = 0;
+    if (v.isNull()) return Lesegrund::Keiner;
+    qlonglong z = 0;
+    const Lesegrund g = ganzzahl_lesen(s, v, z);
+    if (g == Lesegrund::Keiner) zahl = z;
+    return g;
+}
+
+const Spalte* Spalte_zu(const Tabelle& t, const QString& name)
+{
+    const auto s = std::find_if(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name.compare(name, Qt::CaseInsensitive) == 0; });
+    return s == t.spalten.end() ? nullptr : &*s;
+}
+
 namespace {
 
 // The field of the row copy for one value as the driver gives it, appended to feld; false when

@@ -107,6 +107,10 @@ enum class Lesegrund : unsigned char { Keiner, Ueberlauf, Keine_Zahl, Keine_ganz
 // cannot carry the value (feld then unchanged). NULL reads as the cleared value; a whole number
 // is never rounded or wrapped, a date never replaced.
 Lesegrund Wert_lesen(const Spalte& s, const QVariant& wert, QString& feld);
+// A whole number of column s as Wert_lesen reads it (NULL reads 0), or why s cannot carry it.
+Lesegrund Zahl_lesen(const Spalte& s, const QVariant& wert, long long& zahl);
+// The column of t so named, in any case; nullptr when t has none.
+const Spalte* Spalte_zu(const Tabelle& t, const QString& name);
 // The value as a message names it (a blob by its size).
 QString Wert_nennen(const QVariant& wert);
 // " enthält eine Zahl außerhalb ihres Bereichs (Überlauf): <value>" and the like; "" for Keiner.

@@ -53,7 +53,8 @@ bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QStri
         const qlonglong n = az.toLongLong(&zahl);
         QWidget* v = Fensterfelder::Vorgaenge();
         Fensterfelder::Text_setzen(v, QStringLiteral("LabelAZ"), -1, zahl ? QString::number(n) : az);
-        Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, QString::number(static_cast<qlonglong>(Recordset_Neben.zahl(1))));
+        const auto nr = Tabellenjobs::Nr_holen(tabelle, Recordset_Neben, 1);
+        Fensterfelder::Text_setzen(v, QStringLiteral("LabelNr"), -1, nr ? QString::number(*nr) : QString());
     }
     Recordset_Neben.schliessen();
     return true;
@@ -105,9 +106,14 @@ bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile, con
                    + QStringLiteral(" WHERE Betriebsdaten.Nr = ") + tabelle + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + tabelle
                    + QStringLiteral(".AZ AND ") + spalte + QStringLiteral(" IS NOT NULL AND ") + spalte + QStringLiteral(" > ' ' ORDER BY ")
                    + spalte;
-    if (!Zeile_holen(Recordset_Haupt)) return false;
-    ++Zeilen_Zaehler;
-    zeile.nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    std::optional<long long> nr;
+    // A row whose number the column cannot carry is named and passed over.
+    while (!nr) {
+        if (!Zeile_holen(Recordset_Haupt)) return false;
+        ++Zeilen_Zaehler;
+        nr = Tabellenjobs::Nr_holen(QStringLiteral("Betriebsdaten"), Recordset_Haupt, 0);
+    }
+    zeile.nr = static_cast<int32_t>(*nr);
     zeile.az = Recordset_Haupt.text(1);
     zeile.nummer = Recordset_Haupt.text(2);
     return true;

@@ -195,11 +195,22 @@ std::optional<QStringList> Ohne_Betreiber(const Satz_LDS_Export& satz)
     if (!rs.oeffnen(Ohne_Betreiber_Text(satz))) return std::nullopt;
     QStringList bezuege;
     Satz_LDS_Export anlage;
+    // The installation table's keys, for a kind letter no module has registered.
+    Tabellentext::Tabelle ersatz;
+    ersatz.name = satz.Tabelle;
+    ersatz.spalten = {Tabellentext::Textspalte("AZ", 0), Tabellentext::Zahlspalte("Nr"), Tabellentext::Zahlspalte16("MediumNr")};
     for (; !rs.ende(); rs.weiter()) {
         anlage.AZ = rs.text(0).trimmed();
-        anlage.Nr = static_cast<int32_t>(rs.zahl(1));
         anlage.Anlageart = rs.text(2).trimmed();
-        anlage.MediumNr = static_cast<int32_t>(rs.zahl(3));
+        // A number its column cannot carry is named and its installation left out, never wrapped
+        // into another reference.
+        const Anlagearten::Art* art = Anlagearten::Art_zu(anlage.Anlageart);
+        const Tabellentext::Tabelle& t = art ? art->beschreibung() : ersatz;
+        const auto nr = Tabellenjobs::Zahl_holen(t, rs, 1, QStringLiteral("Nr"));
+        const auto medium = nr ? Tabellenjobs::Zahl_holen(t, rs, 3, QStringLiteral("MediumNr")) : std::nullopt;
+        if (!medium) continue;
+        anlage.Nr = static_cast<int32_t>(*nr);
+        anlage.MediumNr = static_cast<int32_t>(*medium);
         bezuege << Bezug(anlage).trimmed();
     }
     if (rs.fehler().isValid()) return std::nullopt;

@@ -298,7 +298,9 @@ TEST_F(Serveroptionen, ZeileMitUnlesbarerNummerWirdNichtGezaehlt)
     EXPECT_FALSE(Satz_lesen(s, Recordset_Haupt));
     EXPECT_EQ(Zeilen_Zaehler, 1);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Fehlfunktion"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle ServerOptionen, Nr abc konnte nicht gelesen werden: Die Spalte Nr")
+                                     + Datenbank::Tabellentext::Lesegrund_Text(Datenbank::Tabellentext::Lesegrund::Keine_Zahl, QStringLiteral("abc")));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));
     EXPECT_EQ(meldungen[0].stil, 16);
 }
 
