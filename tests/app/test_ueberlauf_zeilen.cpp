@@ -270,3 +270,52 @@ TEST_F(UeberlaufZeilen, JedeSpalteJederArtWirdGenanntNieVeraendert)
 }
 
 } // namespace
+
+namespace {
+
+// Every whole-number column of every installation and child table, read alone as the readers
+// outside the row copy read it: a value beyond the column's bits and one with a fraction are
+// named with row, column and value and give nothing; a value within its bits reads as stored.
+TEST_F(UeberlaufZeilen, EinzelneZahlJederSpalteWieIhreSpalteSieTraegt)
+{
+    using Datenbank::Tabellentext::Art;
+    for (const ::Anlagearten::Art& art : Anlagearten::Arten()) {
+        for (auto beschreibung : {art.beschreibung, art.kindbeschreibung}) {
+            if (!beschreibung) continue;
+            const Tabelle& t = beschreibung();
+            for (size_t i = 0; i < t.spalten.size(); ++i) {
+                const auto& s = t.spalten[i];
+                if (s.art != Art::Zahl || s.name == QLatin1String("Nr") || s.name == QLatin1String("MediumNr")) continue;
+                SCOPED_TRACE((t.name + QLatin1Char('.') + s.name).toStdString());
+                const QString jenseits = s.breite == 16 ? QStringLiteral("40000") : s.breite == 64 ? QStringLiteral("1e19") : QStringLiteral("3000000000");
+                const QString innerhalb = s.breite == 16 ? QStringLiteral("32767") : QStringLiteral("2147483647");
+                Datenbank::SQL_Text = QStringLiteral("DELETE FROM \"") + t.name + QLatin1Char('"');
+                ASSERT_TRUE(Datenbank::SQL_ausfuehren());
+                for (int m = 1; m <= 3; ++m) zeile(t, art.buchstabe, m, 1, {{s.name, innerhalb}});
+                // Stored as another program would store them, past the import's checks.
+                for (const auto& [m, wert] : {std::pair{2, jenseits}, std::pair{3, QStringLiteral("1.5")}}) {
+                    Datenbank::SQL_Text = QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET \"") + s.name + QStringLiteral("\" = ") + wert
+                                          + QStringLiteral(" WHERE MediumNr = ") + QString::number(m);
+                    ASSERT_TRUE(Datenbank::SQL_ausfuehren()) << Datenbank::SQL_Text.toStdString();
+                }
+                Datenbank::Ergebnismenge rs;
+                ASSERT_TRUE(rs.oeffnen(QStringLiteral("SELECT * FROM \"") + t.name + QStringLiteral("\" ORDER BY MediumNr")));
+                meldungen.clear();
+                std::vector<std::optional<long long>> gelesen;
+                for (; !rs.ende(); rs.weiter()) gelesen.push_back(Tabellenjobs::Zahl_holen(t, rs, static_cast<int>(i), s.name));
+                ASSERT_EQ(gelesen.size(), 3u);
+                EXPECT_EQ(gelesen[0], std::optional<long long>(innerhalb.toLongLong()));
+                EXPECT_EQ(gelesen[1], std::nullopt);
+                EXPECT_EQ(gelesen[2], std::nullopt);
+                ASSERT_EQ(meldungen.size(), 2u);
+                EXPECT_TRUE(meldungen[0].text.startsWith(anlage_name(t, 2))) << meldungen[0].text.toStdString();
+                if (s.breite != 64) EXPECT_TRUE(meldungen[0].text.endsWith(QStringLiteral(": ") + jenseits)) << meldungen[0].text.toStdString();
+                EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Die Spalte ") + s.name)) << meldungen[0].text.toStdString();
+                EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));
+                EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral("Die Spalte ") + s.name)) << meldungen[1].text.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
