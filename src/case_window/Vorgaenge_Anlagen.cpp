@@ -170,6 +170,8 @@ void Vorgaenge::Laden_Anlage(int seite)
                 if (Datenbank::Daten_Ende) break;
                 c->addItem(satz.Text.text(), static_cast<int>(satz.Nr));
             }
+            // A measure that could not be read (named) stays in the list, so a save keeps it.
+            for (const QVariant& nr : Schutz::Unlesbar) c->addItem(Schutz::Unlesbar_Text(nr), nr);
         }
         LabelComboS(k)->setText(c->count() > 0 ? QString::number(c->count()) : Keine);
         if (c->count() > 0) c->setCurrentIndex(0);

@@ -42,7 +42,8 @@ const Katalog::Satzkatalog<Satz_SB>& Spalten()
         b = Katalog::Tabelle_beschreiben(Name, QStringLiteral("Nr"), true, Beschreibung);
         b.titel = QStringLiteral("Sachbearbeiter");
         b.importwort = b.titel;
-        // Clerk numbers are 16-bit: a line numbered beyond that is reported and left out.
+        // Clerk numbers are 16-bit: the file's line numbered beyond that is refused with the
+        // table kept; a number the import gives itself beyond it is reported and left out.
         b.vor_einfuegen = [nummerieren = Tabellenjobs::Import_nummerieren(Name)](std::vector<QVariant>& werte) {
             if (!nummerieren(werte)) return false;
             if (nummer16(werte[0].toLongLong())) return true;
@@ -51,7 +52,7 @@ const Katalog::Satzkatalog<Satz_SB>& Spalten()
             Tabellenjobs::Schreibfehler(Name, false);
             return false;
         };
-        k.liste(Zahlspalte("Nr", true), &S::Nr)(Textspalte("Anrede", 25, true), &S::Anrede)(Textspalte("Name", 25, true), &S::Name);
+        k.liste(Zahlspalte16("Nr", true), &S::Nr)(Textspalte("Anrede", 25, true), &S::Anrede)(Textspalte("Name", 25, true), &S::Name);
         k.liste(Textspalte("Vorname", 25, true), &S::Vorname)(Textspalte("Amt", 25, true), &S::Amt)(Textspalte("Zimmer", 25, true), &S::Zimmer);
         k.liste(Textspalte("Telefon", 25), &S::Telefon)(Textspalte("Telefax", 25), &S::Telefax)(Textspalte("EMail", 50), &S::EMail);
         const auto spalte = [](const char* name, const char* kopf, int breite) {
@@ -87,29 +88,15 @@ void Tabelle_lesen(Satz_SB& satz)
 {
     if (Zeilen_Zaehler == 1)
         SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" ORDER BY Name,Vorname");
-    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
+    // A row that cannot be read has been named; the list goes on with the next.
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, Satz_lesen);
 }
 
 void Satz_leeren(Satz_SB& satz) { satz = Satz_SB(); }
 
 bool Satz_lesen(Satz_SB& satz, const Ergebnismenge& rs)
 {
-    Satz_leeren(satz);
-    const QVariant nr = rs.wert(0);
-    if (!nr.isNull()) {
-        bool ok = false;
-        const double z = nr.toDouble(&ok);
-        if (!ok || z > INT16_MAX || z < INT16_MIN) {
-            Module1::Meldung_anzeigen(ok ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"), 16, QStringLiteral("Error"));
-            return false;
-        }
-        satz.Nr = static_cast<int16_t>(z);
-    }
-    FixText<25>* texte[] = {&satz.Anrede, &satz.Name, &satz.Vorname, &satz.Amt, &satz.Zimmer, &satz.Telefon, &satz.Telefax};
-    for (int i = 0; i < 7; ++i) *texte[i] = rs.text(i + 1);
-    satz.EMail = rs.text(8);
-    ++Zeilen_Zaehler;
-    return true;
+    return Spalten().kopieren(satz, rs);
 }
 
 bool Satz_suchen(Satz_SB& satz)

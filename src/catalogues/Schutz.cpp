@@ -83,15 +83,11 @@ std::optional<QString> in_liste(const QString& liste)
     return zahlen.join(QLatin1Char(','));
 }
 
-// One step of a reader over SQL_Text on Recordset_Neben. A row that cannot be copied ends the
-// list (its failure is shown): reading on would open the query again from its first row.
+// One step of a reader over SQL_Text on Recordset_Neben. A row that cannot be copied has been
+// named; the list goes on with the next, and the row's stored number is kept for the caller.
 void zeile_lesen(Satz_Schutz_Stoffe& satz)
 {
-    if (!Zeile_holen(Recordset_Neben)) return;
-    if (!Satz_lesen(satz, Recordset_Neben)) {
-        Daten_Ende = -1;
-        Recordset_Neben.schliessen();
-    }
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, Satz_lesen, [](const Ergebnismenge& rs) { Unlesbar.push_back(rs.wert(0)); });
 }
 
 // The look-ups: the first row of SQL_Text into the record, or the record cleared.
@@ -112,7 +108,7 @@ const Tabellentext::Tabelle& Beschreibung()
         // ";" and line breaks in a text survive the file as codes, so a round trip gives back
         // what was exported.
         b.maskieren = true;
-        b.spalten = {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {QStringLiteral("Schutz"), Art::Text, 100}};
+        b.spalten = {Tabellentext::Zahlspalte16("Nr", true), {QStringLiteral("Schutz"), Art::Text, 100}};
         b.vor_einfuegen = import_nummerieren;
         b.fehlgeschlagen = Tabellenjobs::Importfehler(Beschreibung, Name, false);
         return b;
@@ -148,12 +144,6 @@ void Satz_leeren(Satz_Schutz_Stoffe& satz) { satz = Satz_Schutz_Stoffe(); }
 bool Satz_lesen(Satz_Schutz_Stoffe& satz, const Ergebnismenge& rs)
 {
     Satz_leeren(satz);
-    // The record holds 16-bit numbers; a larger stored number cannot be copied.
-    const double nr = rs.zahl(0);
-    if (nr > INT16_MAX || nr < INT16_MIN) {
-        Module1::Meldung_anzeigen(QStringLiteral("Überlauf"), 16, QStringLiteral("Error"));
-        return false;
-    }
     const auto f = Tabellenjobs::Zeile_kopieren(Beschreibung(), rs);
     if (!f) return false;
     satz.Nr = static_cast<int16_t>(f->at(0).toInt());
@@ -161,8 +151,11 @@ bool Satz_lesen(Satz_Schutz_Stoffe& satz, const Ergebnismenge& rs)
     return true;
 }
 
+QString Unlesbar_Text(const QVariant& nr) { return QStringLiteral("Nr. ") + nr.toString() + QStringLiteral(" (nicht lesbar)"); }
+
 void Tabelle_lesen(Satz_Schutz_Stoffe& satz)
 {
+    if (Zeilen_Zaehler == 1) Unlesbar.clear();
     if (Zeilen_Zaehler == 1) SQL_Text = QStringLiteral("SELECT *  FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral("  ORDER BY Schutz");
     zeile_lesen(satz);
 }
@@ -170,6 +163,7 @@ void Tabelle_lesen(Satz_Schutz_Stoffe& satz)
 void Tabelle_lesen_Nummern(Satz_Schutz_Stoffe& satz, const QString& liste)
 {
     if (Zeilen_Zaehler == 1) {
+        Unlesbar.clear();
         const auto nummern = in_liste(liste);
         if (!nummern) {
             // The stored list never enters the statement as it stands; a list that is not

@@ -5,7 +5,9 @@
 // single choice, and the selection window's editor for catalogue kind 4.
 
 #include "catalogues/Katalog_Jobs.h"
+#include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace Schutz {
 
@@ -30,6 +32,11 @@ void Standardsaetze_erstellen();
 // A list that is not numbers joined by "," (an empty one included) is a failed read: shown,
 // counted and protocolled, Daten_Ende true, nothing delivered.
 void Tabelle_lesen_Nummern(Satz_Schutz_Stoffe& satz, const QString& liste);
+// The stored numbers of the rows the last of these readers could not read (each named once,
+// skipped): a list that names them keeps them.
+inline std::vector<QVariant> Unlesbar;
+// How a list shows such a measure: "Nr. <stored number> (nicht lesbar)".
+QString Unlesbar_Text(const QVariant& nr);
 // A record number 0 is replaced by the next free number, which the record then holds (also when
 // the insert fails); a number an installation list still names is never free. False when nothing was stored (protocolled, Fehler_Zaehler raised).
 bool Satz_einfuegen(Satz_Schutz_Stoffe& satz);

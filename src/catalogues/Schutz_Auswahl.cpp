@@ -10,6 +10,7 @@
 #include "catalogues/Schutz.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -103,6 +104,11 @@ void ComboS_laden(QWidget* fenster, int16_t k)
     {
         // The calling window's list events must not take the half-built list for a choice.
         const QSignalBlocker sperre(c);
+        // The measures the window could not list (each named when it was read) stay as they were.
+        std::vector<std::pair<QString, QVariant>> bleiben;
+        for (int i = 0; i < c->count(); ++i)
+            if (std::any_of(Unlesbar.begin(), Unlesbar.end(), [&](const QVariant& nr) { return nr.toLongLong() == c->itemData(i).toLongLong(); }))
+                bleiben.emplace_back(c->itemText(i), c->itemData(i));
         c->clear();
         if (Fenster4* f = Fenster4::geladen()) {
             const Plattform::Tabelle* g = f->Grid1();
@@ -115,6 +121,7 @@ void ComboS_laden(QWidget* fenster, int16_t k)
                 c->addItem(g->text(z, Spalte_Text).trimmed(), nr);
             }
         }
+        for (const auto& [text, nr] : bleiben) c->addItem(text, nr);
         if (c->count() > 0) c->setCurrentIndex(0);
     }
     Fensterfelder::Text_setzen(fenster, QStringLiteral("LabelComboS"), k,

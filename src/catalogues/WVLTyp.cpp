@@ -116,7 +116,7 @@ void Anzahl_Stufen()
         Module1::DB_Fehler_verwerfen();
         return;
     }
-    if (!rs.ende()) WVL_Stufen_Anzahl = static_cast<int16_t>(rs.zahl(0));
+    if (!rs.ende()) WVL_Stufen_Anzahl = static_cast<int16_t>(rs.zahl(0));   // aggregate
 }
 
 void Stufen_laden()
@@ -130,7 +130,10 @@ void Stufen_laden()
         return;
     }
     std::vector<Stufe> kette;
-    for (; !rs.ende(); rs.weiter()) kette.push_back({static_cast<int32_t>(rs.zahl(1)), FixText<100>(rs.text(2)).text()});
+    // A step its column cannot carry is named and left out of the chain.
+    for (; !rs.ende(); rs.weiter())
+        if (const auto stufe = Tabellenjobs::Zahl_holen(Beschreibung(), rs, 1, QStringLiteral("Stufe")))
+            kette.push_back({static_cast<int32_t>(*stufe), FixText<100>(rs.text(2)).text()});
     if (rs.fehler().isValid()) {
         Module1::DB_Fehler_verwerfen();
         return;

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
@@ -15,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ZELGIS {
@@ -47,28 +49,24 @@ const Vorgabe Vorgaben[4] = {
 using Plattform::Sanduhr;
 
 
-// A whole number of a row: NULL gives 0; false when the value is none or too large.
-bool zahl_lesen(const QVariant& v, int32_t& ziel)
+// A whole number of a row through the one reading of its column; false (the row named once)
+// when the column cannot carry the value.
+bool zahl_lesen(const Ergebnismenge& rs, int spalte, int32_t& ziel)
 {
-    if (v.isNull()) return true;
-    bool ok = false;
-    const double z = v.toDouble(&ok);
-    if (!ok || !std::isfinite(z) || std::round(z) > INT32_MAX || std::round(z) < INT32_MIN) {
-        Module1::Meldung_anzeigen(ok ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"), 16,
-                                  QStringLiteral("Fehlfunktion"));
-        return false;
-    }
-    ziel = static_cast<int32_t>(std::round(z));
-    return true;
+    const auto& t = Beschreibung();
+    const auto z = Tabellenjobs::Zahl_holen(t, rs, spalte, t.spalten[static_cast<size_t>(spalte)].name);
+    if (z) ziel = static_cast<int32_t>(*z);
+    return z.has_value();
 }
 
-// A number field of the text file: its leading numeric part, rounded, held to 32 bits.
-int32_t feld_zahl(const QString& feld)
+// A number field of the text file: a whole number of 32 bits, blank for 0; nullopt for anything
+// else, which is never rounded, cut or read by its leading digits.
+std::optional<int32_t> feld_zahl(const QString& feld)
 {
-    const double z = std::round(Module1::Zahl_Anfang(feld));
-    if (!std::isfinite(z)) return 0;
-    if (z > INT32_MAX) return INT32_MAX;
-    if (z < INT32_MIN) return INT32_MIN;
+    if (feld.trimmed().isEmpty()) return 0;
+    bool ok = false;
+    const qlonglong z = feld.trimmed().toLongLong(&ok);
+    if (!ok || z > INT32_MAX || z < INT32_MIN) return std::nullopt;
     return static_cast<int32_t>(z);
 }
 
@@ -93,8 +91,11 @@ QHash<QString, QString> gespeicherte_Kennwoerter()
         Module1::DB_Fehler_verwerfen();   // emptying the table reports what is wrong with it
         return k;
     }
-    for (; !rs.ende(); rs.weiter())
-        if (!rs.ist_null(2)) k.insert(schluessel(static_cast<int32_t>(rs.zahl(0)), rs.text(1)), rs.text(2).trimmed());
+    // A number its column cannot carry is named and its row left out.
+    for (; !rs.ende(); rs.weiter()) {
+        if (rs.ist_null(2)) continue;
+        if (int32_t nr = 0; zahl_lesen(rs, 0, nr)) k.insert(schluessel(nr, rs.text(1)), rs.text(2).trimmed());
+    }
     return k;
 }
 
@@ -202,9 +203,9 @@ void Tabelle_exportieren()
         Daten_Ende = -1;
         Recordset_Haupt.schliessen();
         if (balken) Balken_schliessen();
-        // The previous file stays whole: the new one never takes its place.
         datei.verwerfen();
         DB_Fehler_zaehlen(1);
+        Tabellentext::Unvollstaendig_markieren(Pfad_Datei, DB_Fehlertext);
     };
     const auto schreibfehler = [&]() { return Tabellentext::Schreibfehler(Pfad_Datei, datei); };
 
@@ -221,18 +222,23 @@ void Tabelle_exportieren()
         Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
         balken = true;
     }
+    // Rows holding a value their column cannot carry: written as stored, each named in the
+    // protocol, the first also in the one message of the table.
+    int32_t ausserhalb = 0;
+    QString erste;
     while (!Recordset_Haupt.ende()) {
-        auto felder = Tabellentext::Felder_lesen(t, Recordset_Haupt);
-        if (!felder) {
-            Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ZELGIS enthält keine Zahl"));
-            return fehlschlag();
+        QString unlesbar;
+        auto felder = Tabellentext::Felder_wie_gespeichert(t, Recordset_Haupt, unlesbar);
+        if (!unlesbar.isEmpty()) {
+            Protokoll_schreiben(2, QStringLiteral("- ") + unlesbar + QStringLiteral(", wie gespeichert geschrieben"));
+            if (ausserhalb++ == 0) erste = unlesbar;
         }
         ++Zeilen_Zaehler;
         // The map server's password stays in the database; ";" and line breaks in the texts
         // are written as codes, so that they survive the file.
-        (*felder)[4] = QString();
-        for (int i = 1; i <= 3; ++i) (*felder)[i] = Tabellentext::Feld_maskieren((*felder)[i]);
-        if (!datei.zeile(Tabellentext::Zeile_bauen(*felder, true))) {
+        felder[4] = QString();
+        for (int i = 1; i <= 3; ++i) felder[i] = Tabellentext::Feld_maskieren(felder[i]);
+        if (!datei.zeile(Tabellentext::Zeile_bauen(felder, true))) {
             Module1::Fehler_merken(schreibfehler());
             return fehlschlag();
         }
@@ -256,6 +262,12 @@ void Tabelle_exportieren()
         return fehlschlag();
     }
     Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS exportiert (") + QString::number(Zeilen_Zaehler) + QStringLiteral(" Sätze geschrieben)"));
+    if (ausserhalb > 0) {
+        Module1::Fehler_merken(erste + (ausserhalb > 1 ? QStringLiteral(" (und ") + QString::number(ausserhalb - 1) + QStringLiteral(" weitere Zeilen, siehe Protokoll)")
+                                                      : QString())
+                               + QStringLiteral(". Die Zeile ist geschrieben, wie sie gespeichert ist; der Import nimmt sie nicht an."));
+        DB_Fehler_zaehlen(1);
+    }
 }
 
 void Tabelle_importieren()
@@ -274,6 +286,11 @@ void Tabelle_importieren()
         DB_Fehler_zaehlen(1, QStringLiteral("(Satz Nr.") + QString::number(Import_Satz_Nr) + QLatin1Char(')'));
     };
 
+    if (const auto grund = Tabellentext::Unvollstaendig(Pfad_Datei)) {
+        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" ist beim Export nicht vollständig geschrieben worden (")
+                               + *grund + QStringLiteral("); die Tabelle ZELGIS wird nicht importiert und bleibt, wie sie ist"));
+        return fehlschlag();
+    }
     // The whole file is read and split before the table is touched.
     Import_Satz_Nr = 0;
     std::vector<Satz_ZELGIS> saetze;
@@ -308,15 +325,24 @@ void Tabelle_importieren()
             }
             // A NUL from the file would never match the stored row's name: it is dropped.
             for (QString& feld : f) feld.remove(QChar(0));
+            // A number field holds a whole number of 32 bits or nothing; anything else is refused
+            // with the table kept, as the export announced it.
+            for (const int i : {0, 5, 6, 7}) {
+                if (feld_zahl(f[i])) continue;
+                Module1::Fehler_merken(QStringLiteral("Zeile ") + QString::number(saetze.size() + 1) + QStringLiteral(" der Datei ") + Pfad_Datei
+                                       + QStringLiteral(": ") + Beschreibung().spalten[static_cast<size_t>(i)].name + QStringLiteral(" ist keine gültige Zahl"));
+                Import_Satz_Nr = static_cast<int32_t>(saetze.size());
+                return fehlschlag();
+            }
             Satz_ZELGIS satz;
-            satz.Nr = feld_zahl(f[0]);
+            satz.Nr = *feld_zahl(f[0]);
             satz.Bezeichnung = Tabellentext::Feld_demaskieren(f[1]);
             satz.URL = Tabellentext::Feld_demaskieren(f[2]);
             satz.Benutzer = Tabellentext::Feld_demaskieren(f[3]);
             satz.PWD = Tabellentext::Feld_demaskieren(f[4]);
-            satz.Zoom = feld_zahl(f[5]);
-            satz.BBoxB = feld_zahl(f[6]);
-            satz.BBoxH = feld_zahl(f[7]);
+            satz.Zoom = *feld_zahl(f[5]);
+            satz.BBoxB = *feld_zahl(f[6]);
+            satz.BBoxH = *feld_zahl(f[7]);
             saetze.push_back(std::move(satz));
         }
     }
@@ -369,29 +395,33 @@ void Tabelle_lesen(Satz_ZELGIS& satz)
                                             + Module1::DB_Fehlertext);
         return;
     }
-    // A row that cannot be copied ends the reading: counted it would not be, and the caller's
-    // counter would ask for the first row again and again.
-    if (!Recordset_Haupt.offen() || Recordset_Haupt.ende() || !Satz_lesen(satz, Recordset_Haupt)) {
-        Daten_Ende = -1;
-        Recordset_Haupt.schliessen();
+    // A row that cannot be copied has been named; the reading goes on with the next.
+    while (Recordset_Haupt.offen() && !Recordset_Haupt.ende()) {
+        if (Satz_lesen(satz, Recordset_Haupt)) return;
+        if (!Recordset_Haupt.weiter() && Recordset_Haupt.fehler().isValid()) {
+            Module1::DB_Fehler_melden(0);
+            break;
+        }
     }
+    Daten_Ende = -1;
+    Recordset_Haupt.schliessen();
 }
 
 bool Satz_lesen(Satz_ZELGIS& satz, const Ergebnismenge& rs)
 {
     Satz_leeren(satz);
     int32_t nr = 0, zoom = 0, breite = 0, hoehe = 0;
-    if (!zahl_lesen(rs.wert(0), nr)) return false;
+    if (!zahl_lesen(rs, 0, nr)) return false;
     satz.Nr = nr;
     if (!rs.ist_null(1)) satz.Bezeichnung = rs.text(1);
     if (!rs.ist_null(2)) satz.URL = rs.text(2);
     if (!rs.ist_null(3)) satz.Benutzer = rs.text(3);
     if (!rs.ist_null(4)) satz.PWD = rs.text(4);
-    if (!zahl_lesen(rs.wert(5), zoom)) return false;
+    if (!zahl_lesen(rs, 5, zoom)) return false;
     satz.Zoom = zoom;
-    if (!zahl_lesen(rs.wert(6), breite)) return false;
+    if (!zahl_lesen(rs, 6, breite)) return false;
     satz.BBoxB = breite;
-    if (!zahl_lesen(rs.wert(7), hoehe)) return false;
+    if (!zahl_lesen(rs, 7, hoehe)) return false;
     satz.BBoxH = hoehe;
     ++Zeilen_Zaehler;
     return true;

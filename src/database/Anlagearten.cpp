@@ -93,7 +93,7 @@ std::vector<int16_t> Nummern(const Art& art, const QString& az, int32_t nr)
                         + Literal_Text(QString(art.buchstabe)) + QStringLiteral(" ORDER BY MediumNr");
     bool ok = rs.oeffnen(sql);
     while (ok && !rs.ende()) {
-        if (Anlagenjobs::Nummer_passt(art.beschreibung(), az, nr, rs)) l.push_back(static_cast<int16_t>(rs.zahl(0)));
+        if (const auto medium = Anlagenjobs::Nummer_lesen(art.beschreibung(), az, nr, rs)) l.push_back(*medium);
         ok = rs.weiter() || !rs.fehler().isValid();
     }
     rs.schliessen();

@@ -146,18 +146,16 @@ int Kinder_loeschen(const Tabelle& t, const QString& az, int32_t nr, int16_t med
     return Tabellenjobs::Loeschen(t.name, anlage_bedingung(t, az, nr, medium));
 }
 
-bool Nummer_passt(const Tabelle& t, const QString& az, int32_t nr, const Datenbank::Ergebnismenge& rs)
+std::optional<int16_t> Nummer_lesen(const Tabelle& t, const QString& az, int32_t nr, const Datenbank::Ergebnismenge& rs)
 {
-    const double z = rs.zahl(0);
-    if (z >= INT16_MIN && z <= INT16_MAX) return true;
-    const QString zeile = Datenbank::Tabellentext::Zeile_benennen(t, [&](const QString& spalte) -> QVariant {
-        if (spalte == QLatin1String("AZ")) return az;
-        if (spalte == QLatin1String("Nr")) return nr;
+    const auto z = Tabellenjobs::Zahl_holen(t, QStringLiteral("MediumNr"), rs.wert(0), [&](const QString& spalte) -> QVariant {
+        if (spalte.compare(QLatin1String("AZ"), Qt::CaseInsensitive) == 0) return az;
+        if (spalte.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0) return nr;
         if (spalte == QLatin1String("MediumNr")) return rs.wert(0);
         return QVariant();
     });
-    Module1::Meldung_anzeigen(Datenbank::Tabellentext::Ueberlauf_Text(zeile, QStringLiteral("MediumNr")), 16, QStringLiteral("Error"));
-    return false;
+    if (!z) return std::nullopt;
+    return static_cast<int16_t>(*z);
 }
 
 } // namespace Anlagenjobs

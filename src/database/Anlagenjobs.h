@@ -116,9 +116,9 @@ void Anlagen_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
         },
         rs, satz, lesen);
 }
-// Whether column 0 of the row (a MediumNr of the table t) fits its record; otherwise the row is
-// named once (Tabellentext::Lesefehler_Text) and false.
-bool Nummer_passt(const Tabelle& t, const QString& az, int32_t nr, const Datenbank::Ergebnismenge& rs);
+// Column 0 of the row, a MediumNr of the table t, read as t declares it; nullopt when the column
+// cannot carry the value, which is then named once (Tabellenjobs::Zahl_holen).
+std::optional<int16_t> Nummer_lesen(const Tabelle& t, const QString& az, int32_t nr, const Datenbank::Ergebnismenge& rs);
 // One step over the numbers of the record's case and kind: MediumNr and StillegungDat, and
 // Hersteller when mit_hersteller (an installation without a decommissioning date or
 // manufacturer's number is listed all the same).
@@ -133,8 +133,9 @@ void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
     while (Zeile_holen(rs)) {
         ++Zeilen_Zaehler;
         // A number the record cannot hold is named and passed over, never listed wrapped.
-        if (!Nummer_passt(t, satz.AZ.text(), satz.Nr, rs)) continue;
-        satz.MediumNr = static_cast<int16_t>(rs.zahl(0));
+        const auto medium = Nummer_lesen(t, satz.AZ.text(), satz.Nr, rs);
+        if (!medium) continue;
+        satz.MediumNr = *medium;
         satz.StillegungDat = rs.datum(1);
         if (mit_hersteller) satz.Hersteller = rs.text(2);
         return;

@@ -1,6 +1,7 @@
 // Table ServerOptionen: options shared by every user of the database.
 #include "database/ServerOptionen.h"
 #include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
@@ -106,17 +107,10 @@ void Satz_leeren(Satz_ServerOptionen& satz)
 bool Satz_lesen(Satz_ServerOptionen& satz, const Ergebnismenge& rs)
 {
     Satz_leeren(satz);
-    const QVariant nr = rs.wert(0);
-    if (!nr.isNull()) {
-        bool ok = false;
-        const double z = nr.toDouble(&ok);
-        if (!ok || !std::isfinite(z) || std::round(z) > INT32_MAX || std::round(z) < INT32_MIN) {
-            Module1::Meldung_anzeigen(ok ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"), 16,
-                                      QStringLiteral("Fehlfunktion"));
-            return false;
-        }
-        satz.Nr = static_cast<int32_t>(std::round(z));
-    }
+    // A number the column cannot carry is named; the row is not read, so nothing is saved over it.
+    const auto nr = Tabellenjobs::Zahl_holen(Beschreibung(), rs, 0, QStringLiteral("Nr"));
+    if (!nr) return false;
+    satz.Nr = static_cast<int32_t>(*nr);
     if (!rs.ist_null(1)) satz.Bezeichnung = rs.text(1);
     if (!rs.ist_null(2)) satz.Wert = rs.text(2);
     ++Zeilen_Zaehler;

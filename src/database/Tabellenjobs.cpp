@@ -167,7 +167,7 @@ std::optional<int32_t> Naechste_Nummer(const QString& tabelle, const QString& sp
     SQL_Text = QStringLiteral("SELECT MAX(") + spalte + QStringLiteral(") FROM ") + Praefix(tabelle) + bedingung;
     if (!Recordset_Neben.oeffnen()) return std::nullopt;
     long long n = 1;
-    if (!Recordset_Neben.ende() && !Recordset_Neben.ist_null(0)) n = std::llround(Recordset_Neben.zahl(0)) + 1;
+    if (!Recordset_Neben.ende() && !Recordset_Neben.ist_null(0)) n = std::llround(Recordset_Neben.zahl(0)) + 1;   // aggregate
     Recordset_Neben.schliessen();
     if (n > INT32_MAX || n < 1) {
         Fehler_merken(QStringLiteral("Die nächste Nummer der Tabelle ") + tabelle + QStringLiteral(" liegt außerhalb des Zahlenbereichs"));
@@ -241,6 +241,32 @@ std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge&
     return felder;
 }
 
+std::optional<long long> Zahl_holen(const Tabelle& t, const QString& spalte, const QVariant& wert,
+                                    const std::function<QVariant(const QString&)>& schluessel)
+{
+    const Tabellentext::Spalte* s = Tabellentext::Spalte_zu(t, spalte);
+    Q_ASSERT(s);
+    const Tabellentext::Spalte ganz{spalte, Tabellentext::Art::Zahl};
+    long long z = 0;
+    const Tabellentext::Lesegrund g = Tabellentext::Zahl_lesen(s ? *s : ganz, wert, z);
+    if (g == Tabellentext::Lesegrund::Keiner) return z;
+    Module1::Meldung_anzeigen(Tabellentext::Zeile_benennen(t, schluessel) + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + (s ? s->name : spalte)
+                                  + Tabellentext::Lesegrund_Text(g, wert),
+                              16, QStringLiteral("Error"));
+    return std::nullopt;
+}
+
+std::optional<long long> Zahl_holen(const Tabelle& t, const Ergebnismenge& rs, int i, const QString& spalte)
+{
+    return Zahl_holen(t, spalte, rs.wert(i), [&](const QString& name) { return rs.wert(name); });
+}
+std::optional<long long> Nr_holen(const QString& tabelle, const Ergebnismenge& rs, int i)
+{
+    Tabelle t;
+    t.name = tabelle;
+    t.spalten = {Tabellentext::Textspalte("AZ", 0), Tabellentext::Zahlspalte("Nr")};
+    return Zahl_holen(t, rs, i, QStringLiteral("Nr"));
+}
 
 // ---- Conversion ----
 

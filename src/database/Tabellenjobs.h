@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QWidget;
@@ -133,6 +134,34 @@ void Festmeldung(const QString& text);
 // The row copy: the current row as the record holds it, Zeilen_Zaehler + 1. A column that
 // cannot be read names row, column and reason once (Lesefehler_Text, style 16, "Error") and gives nullopt; the row is not counted.
 std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Ergebnismenge& rs);
+// One stored whole number, read as t declares its column (16, 32 or 64 bits; NULL reads 0). A
+// value the column cannot carry is named with the row (its key columns by schluessel), the
+// column, the reason and the value (style 16, "Error") and gives nullopt: the caller passes the
+// row over and saves nothing from it.
+std::optional<long long> Zahl_holen(const Tabelle& t, const QString& spalte, const QVariant& wert,
+                                    const std::function<QVariant(const QString& spalte)>& schluessel);
+// The same for column i of the current row of rs; the row's key columns are looked up in rs by name.
+std::optional<long long> Zahl_holen(const Tabelle& t, const Datenbank::Ergebnismenge& rs, int i, const QString& spalte);
+
+// The case number Nr (32 bits in every table) in column i of the current row of a table whose
+// declaration this layer does not know; named and nullopt as above.
+std::optional<long long> Nr_holen(const QString& tabelle, const Datenbank::Ergebnismenge& rs, int i);
+
+// One step of a list reader over SQL_Text on rs: the next row kopie(satz, rs) can read. A row
+// it cannot read (named by it once) is passed over, so that one unreadable row never hides the
+// rest of a list; ueberspringen, where given, learns of it. False at the end or on a failure.
+template <typename Satz, typename Kopie, typename Ueberspringen = void (*)(const Datenbank::Ergebnismenge&)>
+bool Lesbare_Zeile_holen(Datenbank::Ergebnismenge& rs, Satz& satz, Kopie kopie, Ueberspringen ueberspringen = nullptr)
+{
+    while (Datenbank::Zeile_holen(rs)) {
+        if (kopie(satz, rs)) return true;
+        if constexpr (!std::is_pointer_v<Ueberspringen>) ueberspringen(rs);
+        else if (ueberspringen) ueberspringen(rs);
+        // Counted as handled: the next step moves on instead of opening the query again.
+        ++Datenbank::Zeilen_Zaehler;
+    }
+    return false;
+}
 using Datenbank::Nachschlagen;
 using Datenbank::Satz_nachschlagen;
 

@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
@@ -62,10 +64,10 @@ QString ohne_nul(const QString& s)
     return t.remove(QChar(0));
 }
 
-// Whether the last row copy failed on a number beyond its column's bits, on which column, and
-// the row it met, named by its key.
-bool ueberlauf = false;
+// Why the last row copy failed, on which column and value, and the row it met, named by its key.
+Lesegrund grund = Lesegrund::Keiner;
 QString fehlspalte;
+QString fehlwert;
 QString fehlzeile;
 
 // The row named from its values by column position.
@@ -79,62 +81,185 @@ QString zeile_benennen(const Tabelle& t, Wert wert)
     });
 }
 
-// While the export runs: a number beyond its column's bits is written as it is stored (a text
-// file can carry it) and the row marked, instead of ending the copy.
+// While the export runs: a value its column cannot carry is written as it is stored (the
+// import refuses it) and the row marked, instead of ending the copy.
 bool wie_gespeichert = false;
 bool zeile_ausserhalb = false;
 QString zeile_grund;   // why, for the first column of the row that met it
 
-// The export's mark of a row holding a value its record cannot: the first column and its reason.
-void ausserhalb_merken(const Spalte& s, bool zu_gross)
+// The export's mark of a row holding a value its column cannot carry: the first column, its
+// reason and value.
+void ausserhalb_merken(const Spalte& s, Lesegrund g, const QVariant& v)
 {
     if (zeile_ausserhalb) return;
     zeile_ausserhalb = true;
     fehlspalte = s.name;
-    zeile_grund = zu_gross ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
-                           : QStringLiteral(" enthält keine Zahl (Typen unverträglich)");
+    zeile_grund = Lesegrund_Text(g, v);
 }
 
-// A 16-bit column's number as the record holds it. Beyond 16 bits the copy stops: a wrapped
-// value would be shown and saved back as another number.
-bool passt_in_spalte(const Spalte& s, long long z)
+// A whole number as its column carries it: within its 16, 32 or 64 bits.
+Lesegrund ganzzahl_lesen(const Spalte& s, const QVariant& v, qlonglong& zahl)
 {
-    if (Zahl_passt(s, z)) return true;
-    ueberlauf = true;
-    if (!wie_gespeichert) return false;
-    ausserhalb_merken(s, true);
-    return true;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool: zahl = v.toLongLong(); break;
+    case QMetaType::ULongLong: {
+        const qulonglong u = v.toULongLong();
+        if (u > static_cast<qulonglong>(std::numeric_limits<qlonglong>::max())) return Lesegrund::Ueberlauf;
+        zahl = static_cast<qlonglong>(u);
+        break;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) return Lesegrund::Keine_Zahl;
+        if (d != std::trunc(d)) return Lesegrund::Keine_ganze_Zahl;
+        if (std::fabs(d) >= 9.2e18) return Lesegrund::Ueberlauf;
+        zahl = static_cast<qlonglong>(d);
+        break;
+    }
+    case QMetaType::QString: {
+        // A text column value in a number column: only a plain whole number is one.
+        bool ok = false;
+        zahl = v.toString().trimmed().toLongLong(&ok);
+        if (!ok) return Lesegrund::Keine_Zahl;
+        break;
+    }
+    default: return Lesegrund::Keine_Zahl;
+    }
+    return Zahl_passt(s, zahl) ? Lesegrund::Keiner : Lesegrund::Ueberlauf;
 }
 
-// The field of the row copy for one value as the driver gives it, appended to feld; false when a
-// number column holds no number or one beyond its bits.
-bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
+Lesegrund dezimal_lesen(const QVariant& v, double& zahl)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: zahl = v.toDouble(); break;
+    case QMetaType::QString: {
+        bool ok = false;
+        zahl = QLocale::c().toDouble(v.toString().trimmed(), &ok);
+        if (!ok) return Lesegrund::Keine_Zahl;
+        break;
+    }
+    default: return Lesegrund::Keine_Zahl;
+    }
+    return std::isfinite(zahl) ? Lesegrund::Keiner : Lesegrund::Keine_Zahl;
+}
+
+// A date as dd.mm.yyyy; "" for no date (blank, the empty-date sentinel, years before 1901).
+Lesegrund datum_lesen(const QVariant& v, QString& datum)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString();
+        if (t.trimmed().isEmpty()) {
+            datum.clear();
+            return Lesegrund::Keiner;
+        }
+        if (!Ueberpruefung::Datum_lesen(t)) return Lesegrund::Kein_Datum;
+    } else if (v.typeId() != QMetaType::QDate && v.typeId() != QMetaType::QDateTime) {
+        return Lesegrund::Kein_Datum;
+    }
+    datum = Ergebnismenge::datum(v);
+    return Lesegrund::Keiner;
+}
+
+} // namespace
+
+QString Wert_nennen(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("Binärwert (") + QString::number(v.toByteArray().size()) + QStringLiteral(" Bytes)");
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return QString::number(v.toDouble(), 'g', 17);
+    return v.toString();
+}
+
+QString Lesegrund_Text(Lesegrund g, const QVariant& v)
+{
+    QString t;
+    switch (g) {
+    case Lesegrund::Keiner: return QString();
+    case Lesegrund::Ueberlauf: t = QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)"); break;
+    case Lesegrund::Keine_Zahl: t = QStringLiteral(" enthält keine Zahl (Typen unverträglich)"); break;
+    case Lesegrund::Keine_ganze_Zahl: t = QStringLiteral(" enthält keine ganze Zahl (Typen unverträglich)"); break;
+    case Lesegrund::Kein_Datum: t = QStringLiteral(" enthält kein gültiges Datum (Typen unverträglich)"); break;
+    }
+    return t + QStringLiteral(": ") + Wert_nennen(v);
+}
+
+Lesegrund Wert_lesen(const Spalte& s, const QVariant& v, QString& feld)
 {
     switch (s.art) {
-    case Art::Zahl:
+    case Art::Zahl: {
+        if (v.isNull()) {
+            feld += QLatin1Char('0');
+            return Lesegrund::Keiner;
+        }
+        qlonglong z = 0;
+        const Lesegrund g = ganzzahl_lesen(s, v, z);
+        if (g == Lesegrund::Keiner) feld += QString::number(z);
+        return g;
+    }
     case Art::Gleitkomma: {
         if (v.isNull()) {
             feld += QLatin1Char('0');
-            break;
+            return Lesegrund::Keiner;
         }
-        bool ok = false;
-        const double z = v.toDouble(&ok);
-        if (!ok || !std::isfinite(z)) {
-            if (!wie_gespeichert) return false;
-            // The export writes what is stored; the import refuses it, naming the line.
-            ausserhalb_merken(s, false);
-            feld += v.toString();
-            break;
-        }
-        if (s.art == Art::Zahl && (std::fabs(z) > 4e18 || !passt_in_spalte(s, std::llround(z)))) return false;
-        if (s.art == Art::Zahl) feld += QString::number(std::llround(z));
-        else feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
-        break;
+        double z = 0;
+        const Lesegrund g = dezimal_lesen(v, z);
+        if (g == Lesegrund::Keiner)
+            feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+        return g;
     }
     case Art::Text: feld += fest(v.isNull() ? QString() : v.toString(), s.breite); break;
     case Art::Memo: feld += v.isNull() ? QString() : v.toString(); break;
-    case Art::Datum: feld += fest(Ergebnismenge::datum(v), 10); break;
+    case Art::Datum: {
+        QString d;
+        if (!v.isNull()) {
+            const Lesegrund g = datum_lesen(v, d);
+            if (g != Lesegrund::Keiner) return g;
+        }
+        feld += fest(d, 10);
+        break;
     }
+    }
+    return Lesegrund::Keiner;
+}
+
+Lesegrund Zahl_lesen(const Spalte& s, const QVariant& v, long long& zahl)
+{
+    zahl = 0;
+    if (v.isNull()) return Lesegrund::Keiner;
+    qlonglong z = 0;
+    const Lesegrund g = ganzzahl_lesen(s, v, z);
+    if (g == Lesegrund::Keiner) zahl = z;
+    return g;
+}
+
+const Spalte* Spalte_zu(const Tabelle& t, const QString& name)
+{
+    const auto s = std::find_if(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name.compare(name, Qt::CaseInsensitive) == 0; });
+    return s == t.spalten.end() ? nullptr : &*s;
+}
+
+namespace {
+
+// The field of the row copy for one value as the driver gives it, appended to feld; false when
+// the column cannot carry it (the reason in grund). While the export runs, such a value is
+// written as it is stored and the row marked.
+bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
+{
+    const Lesegrund g = Wert_lesen(s, v, feld);
+    if (g == Lesegrund::Keiner) return true;
+    grund = g;
+    if (!wie_gespeichert) return false;
+    ausserhalb_merken(s, g, v);
+    feld += v.typeId() == QMetaType::QByteArray ? QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().toHex()) : Wert_nennen(v);
     return true;
 }
 
@@ -198,6 +323,17 @@ bool ziffern(Sicht f, qlonglong& zahl)
     return true;
 }
 
+bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr);
+
+// A date field the import cannot take: neither blank, nor a date, nor one before 1901 (which
+// stands for no date).
+bool datum_unlesbar(const QString& feld)
+{
+    if (feld.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(feld)) return false;
+    int tag = 0, monat = 0, jahr = 0;
+    return !(deutsches_datum(feld.trimmed().toLatin1(), tag, monat, jahr) && jahr < 1901);
+}
+
 // Splits Import_Zeile (line nr, counted from 1) into the values the insert binds, in column
 // order. False with the failure remembered when a field is missing or cannot be read.
 bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, std::vector<QVariant>& werte)
@@ -205,6 +341,7 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     Import_Feldanfang = 1;
     Import_Trennerpos = 0;
     werte.assign(t.spalten.size(), QVariant());
+    QString datumfehler;
     const auto ort = [&]() {
         return QStringLiteral("Zeile ") + QString::number(nr) + QStringLiteral(" der Datei ") + Module1::Pfad_Datei;
     };
@@ -245,20 +382,19 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
                 aufbereiten();
                 direkt = feld.toLongLong(&ganz);
             }
-            double z = ganz ? static_cast<double>(direkt) : Module1::Zahl_Anfang(feld);
-            // A strict field takes a whole number only: "2,5" is not rounded to 2, nor "1e3" read as 1000.
-            if (s.lesart == Lesart::Streng && !ganz) {
-                z = feld.trimmed().isEmpty() || feld.contains(QLatin1Char('e'), Qt::CaseInsensitive) ? NAN : Module1::Zahl_lesen(feld).value_or(NAN);
-                if (z != std::trunc(z)) z = NAN;
-            }
-            // Halves go to the even neighbour; the records hold 32-bit or 16-bit numbers.
-            z = std::nearbyint(z);
-            const double hoch = s.breite == 16 ? INT16_MAX : INT32_MAX;
-            const double tief = s.breite == 16 ? INT16_MIN : INT32_MIN;
-            if (!std::isfinite(z) || z > hoch || z < tief) {
+            // A whole number only, as the export writes it: "2,5" is not rounded, nor "12abc"
+            // read as 12 or "1e3" as 1000; a blank field is 0 unless the column is strict.
+            double z = NAN;
+            if (ganz) z = static_cast<double>(direkt);
+            else if (feld.trimmed().isEmpty()) z = s.lesart == Lesart::Streng ? NAN : 0.0;
+            else if (!feld.contains(QLatin1Char('e'), Qt::CaseInsensitive)) z = Module1::Zahl_lesen(feld).value_or(NAN);
+            const bool bruch = std::isfinite(z) && z != std::trunc(z);
+            const double hoch = s.breite == 16 ? INT16_MAX : s.breite == 64 ? 9.2e18 : INT32_MAX;
+            const double tief = s.breite == 16 ? INT16_MIN : s.breite == 64 ? -9.2e18 : INT32_MIN;
+            if (!std::isfinite(z) || bruch || z > hoch || z < tief) {
                 Module1::Fehler_merken(ort() + QStringLiteral(": ") + s.name
-                                       + (std::isfinite(z) ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
-                                                           : QStringLiteral(" ist keine gültige Zahl")));
+                                       + (!std::isfinite(z) || bruch ? QStringLiteral(" ist keine gültige Zahl")
+                                                                    : QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")));
                 return false;
             }
             werte[static_cast<size_t>(pos)] = static_cast<qlonglong>(z);
@@ -272,6 +408,8 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
                 return false;
             }
         } else {
+            // Named after the field count: a line that ran into the next is that first.
+            if (s.art == Art::Datum && datum_unlesbar(feld) && datumfehler.isEmpty()) datumfehler = s.name;
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
         }
     }
@@ -279,6 +417,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     // ran together, and the second would be lost.
     if ((t.feldzahl_genau || Import_Zeile.contains(QLatin1Char('\n'))) && Import_Trennerpos <= Import_Zeile.size()) {
         Module1::Fehler_merken(ort() + QStringLiteral(" hat mehr als ") + QString::number(folge.size()) + QStringLiteral(" Felder"));
+        return false;
+    }
+    if (!datumfehler.isEmpty()) {
+        Module1::Fehler_merken(ort() + QStringLiteral(": ") + datumfehler + QStringLiteral(" ist kein gültiges Datum"));
         return false;
     }
     return true;
@@ -606,7 +748,9 @@ bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayVie
             // As Datum_SQL: a date before 1901, an impossible one or a blank field is 1900-01-01.
             int tag = 0, monat = 0, jahr = 0;
             if (s.art == Art::Datum && deutsches_datum(roh, tag, monat, jahr)) {
-                if (jahr < 1901 || !QDate(jahr, monat, tag).isValid()) jahr = 1900, monat = 1, tag = 1;
+                if (jahr < 1901) jahr = 1900, monat = 1, tag = 1;
+                // An impossible date goes the general way, which refuses it.
+                else if (!QDate(jahr, monat, tag).isValid()) return zurueck();
                 vorrat.datum(jahr, monat, tag, Module1::DB_Typ == 3);
                 continue;
             }
@@ -637,6 +781,7 @@ bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayVie
             feld.remove(QChar(0));
             if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
         }
+        if (s.art == Art::Datum && datum_unlesbar(feld)) return zurueck();
         QVariant& w = werte[pos];
         w = Bindewert(s, feld);
         if (s.art == Art::Gleitkomma && w.isNull()) return zurueck();
@@ -802,11 +947,9 @@ private:
                 f += QLatin1Char('0');
                 return true;
             }
-            if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT) {
-                const double z = typ == SQLITE_INTEGER ? static_cast<double>(a_.ganz(spalte)) : a_.gleit(spalte);
-                if (!std::isfinite(z) || std::fabs(z) > 4e18 || !passt_in_spalte(s, std::llround(z))) return false;
+            if (typ == SQLITE_INTEGER && Zahl_passt(s, a_.ganz(spalte))) {
                 char ziffern[24];
-                const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, std::llround(z));
+                const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, a_.ganz(spalte));
                 f += QLatin1String(ziffern, r.ptr - ziffern);
                 return true;
             }
@@ -836,7 +979,10 @@ private:
                 return true;
             }
             if (typ == SQLITE_TEXT) {
-                f += fest(Ueberpruefung::Datum_anzeigen(a_.text(spalte)), 10);
+                const QString d = a_.text(spalte);
+                // An unreadable date goes the general way, which names it.
+                if (!d.trimmed().isEmpty() && !Ueberpruefung::Datum_lesen(d)) break;
+                f += fest(Ueberpruefung::Datum_anzeigen(d), 10);
                 return true;
             }
             break;
@@ -849,7 +995,32 @@ private:
     QString schmalfeld_;   // feld_schmal's value in UTF-16, its room kept from row to row
 };
 
+// The first line of a file whose table could not be written whole, followed by why.
+constexpr char Marke_unvollstaendig[] = "#EXPORT UNVOLLSTAENDIG#";
+
+// A table that could not be written whole leaves no earlier file that import-all would take for
+// the current one: the file becomes a mark the import refuses with the reason; where even that
+// cannot be written (a full disk), the earlier file goes.
 } // namespace
+
+void Unvollstaendig_markieren(const QString& pfad, QString grund)
+{
+    grund = grund.simplified();
+    Ansi::Schreiber marke;
+    if (marke.oeffnen(pfad) && marke.zeile(QLatin1String(Marke_unvollstaendig) + grund) && marke.schliessen()) return;
+    marke.verwerfen();
+    QFile::remove(pfad);
+}
+
+// The reason a file carries the mark for, nullopt for a file without it.
+std::optional<QString> Unvollstaendig(const QString& pfad)
+{
+    Ansi::Leser datei;
+    if (!datei.oeffnen(pfad) || datei.ende()) return std::nullopt;
+    const QString erste = datei.zeile();
+    if (!erste.startsWith(QLatin1String(Marke_unvollstaendig))) return std::nullopt;
+    return erste.mid(static_cast<qsizetype>(std::strlen(Marke_unvollstaendig)));
+}
 
 QVariant Bindewert(const Spalte& s, const QString& feld)
 {
@@ -867,7 +1038,7 @@ QVariant Bindewert(const Spalte& s, const QString& feld)
     case Art::Gleitkomma: {
         // German form first ("1.500,00"), then a decimal point ("12.5"); blank is 0; no number: NULL.
         if (feld.trimmed().isEmpty()) return 0.0;
-        if (const auto z = Module1::Zahl_lesen(feld)) return *z;
+        if (const auto z = Module1::Zahl_lesen(feld)) return std::isfinite(*z) ? QVariant(*z) : QVariant();
         bool ok = false;
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -946,9 +1117,16 @@ QString Create_Text(const Tabelle& t, bool mit_praefix)
            + spalten.join(QStringLiteral(", ")) + QStringLiteral(") ");
 }
 
-bool Zahl_passt(const Spalte& s, long long zahl) { return s.breite != 16 || (zahl >= INT16_MIN && zahl <= INT16_MAX); }
+bool Zahl_passt(const Spalte& s, long long zahl)
+{
+    if (s.breite == 16) return zahl >= INT16_MIN && zahl <= INT16_MAX;
+    if (s.breite == 64) return true;
+    return zahl >= INT32_MIN && zahl <= INT32_MAX;
+}
 
-QString Lesefehler() { return ueberlauf ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"); }
+QString Lesefehler() { return grund == Lesegrund::Ueberlauf ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"); }
+
+Lesegrund Letzter_Lesegrund() { return grund; }
 
 QString Lesefehler_Zeile() { return fehlzeile; }
 
@@ -960,40 +1138,57 @@ QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QStr
     QString name = QStringLiteral("Tabelle ") + t.name;
     for (const char* k : schluessel) {
         const QString spalte = QString::fromLatin1(k);
-        if (std::none_of(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name == spalte; })) continue;
-        const QVariant v = wert(spalte);
+        // Some tables spell the key in capitals ("NR").
+        const auto s = std::find_if(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name.compare(spalte, Qt::CaseInsensitive) == 0; });
+        if (s == t.spalten.end()) continue;
+        const QVariant v = wert(s->name);
         name += QStringLiteral(", ") + spalte + QLatin1Char(' ') + (v.isNull() ? QString() : v.toString().trimmed());
     }
     return name;
 }
 
-QString Ueberlauf_Text(const QString& zeile, const QString& spalte)
+QString Ueberlauf_Text(const QString& zeile, const QString& spalte, const QVariant& wert)
 {
-    return zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte
-           + QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)");
+    return zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte + Lesegrund_Text(Lesegrund::Ueberlauf, wert);
 }
 
-QString Lesefehler_Spalte()
-{
-    return QStringLiteral("Die Spalte ") + fehlspalte
-           + (ueberlauf ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (") : QStringLiteral(" enthält keine Zahl ("))
-           + Lesefehler() + QLatin1Char(')');
-}
+QString Lesefehler_Spalte() { return QStringLiteral("Die Spalte ") + fehlspalte + fehlwert; }
 
 std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& rs)
 {
-    ueberlauf = false;
+    grund = Lesegrund::Keiner;
     QStringList felder;
     felder.reserve(static_cast<qsizetype>(t.spalten.size()));
     for (int i = 0; i < static_cast<int>(t.spalten.size()); ++i) {
         QString feld;
-        if (!feld_aus_wert(t.spalten[static_cast<size_t>(i)], rs.wert(i), feld)) {
-            fehlspalte = t.spalten[static_cast<size_t>(i)].name;
+        const Spalte& s = t.spalten[static_cast<size_t>(i)];
+        const QVariant v = rs.wert(i);
+        if (!feld_aus_wert(s, v, feld)) {
+            fehlspalte = s.name;
+            fehlwert = Lesegrund_Text(grund, v);
             fehlzeile = zeile_benennen(t, [&](int k) { return rs.wert(k); });
             return std::nullopt;
         }
         felder << feld;
     }
+    return felder;
+}
+
+QStringList Felder_wie_gespeichert(const Tabelle& t, const Ergebnismenge& rs, QString& unlesbar)
+{
+    unlesbar.clear();
+    zeile_ausserhalb = false;
+    const bool vorher = std::exchange(wie_gespeichert, true);
+    QStringList felder;
+    for (int i = 0; i < static_cast<int>(t.spalten.size()); ++i) {
+        QString feld;
+        feld_aus_wert(t.spalten[static_cast<size_t>(i)], rs.wert(i), feld);
+        felder << feld;
+    }
+    wie_gespeichert = vorher;
+    if (zeile_ausserhalb)
+        unlesbar = zeile_benennen(t, [&](int k) { return rs.wert(k); }) + QStringLiteral(": Die Spalte ") + fehlspalte + zeile_grund;
+    zeile_ausserhalb = false;
     return felder;
 }
 
@@ -1032,9 +1227,9 @@ bool Exportieren(const Tabelle& t)
         Daten_Ende = -1;
         Recordset_Haupt.schliessen();
         if (balken) Balken_schliessen();
-        // The previous file stays whole: the new one never takes its place.
         datei.verwerfen();
         DB_Fehler_zaehlen(1);
+        Unvollstaendig_markieren(Pfad_Datei, DB_Fehlertext);
         return false;
     };
 
@@ -1058,7 +1253,7 @@ bool Exportieren(const Tabelle& t)
     QStringList zeile;
     QString text;
     std::string bytes;
-    ueberlauf = false;
+    grund = Lesegrund::Keiner;
     // Rows holding a number their record cannot: written as stored, each named in the protocol,
     // the first also in the one message of the table.
     int32_t ausserhalb = 0;
@@ -1082,8 +1277,7 @@ bool Exportieren(const Tabelle& t)
             zahlen = false;
         }
         if (!zahlen) {
-            Module1::Fehler_merken(QStringLiteral("Eine Zahlenspalte der Tabelle ") + t.name
-                                   + (ueberlauf ? QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs") : QStringLiteral(" enthält keine Zahl")));
+            Module1::Fehler_merken(QStringLiteral("Eine Zeile der Tabelle ") + t.name + QStringLiteral(" kann nicht gelesen werden"));
             return fehlschlag();
         }
         if (zeile_ausserhalb) {
@@ -1170,6 +1364,11 @@ bool Importieren(const Tabelle& t)
     // and checks the lines again, so a large file does not double in memory.
     if (!datei.oeffnen(Pfad_Datei)) {
         Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
+        return fehlschlag();
+    }
+    if (const auto grund = Unvollstaendig(Pfad_Datei)) {
+        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" ist beim Export nicht vollständig geschrieben worden (")
+                               + *grund + QStringLiteral("); die Tabelle ") + wort(t) + QStringLiteral(" wird nicht importiert und bleibt, wie sie ist"));
         return fehlschlag();
     }
     Vorrat vorrat;

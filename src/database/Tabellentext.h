@@ -36,7 +36,7 @@ enum class Lesart : unsigned char {
 struct Spalte {
     QString name;
     Art art = Art::Text;
-    int breite = 0;   // for Text; for Zahl 16 marks a 16-bit number (else 32 bits)
+    int breite = 0;   // for Text; for Zahl 16 or 64 marks a 16- or 64-bit number (else 32 bits)
     bool pflicht = false;   // NOT NULL
     Lesart lesart = Lesart::Normal;
     bool darf_fehlen = false;   // a trailing field older files lack: read as empty text
@@ -97,13 +97,30 @@ QString Create_Text(const Tabelle& t, bool mit_praefix);
 // NULL gives the cleared value. nullopt when a number column holds no number or a number its
 // record cannot hold.
 std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& rs);
-// Whether a column holds the whole number as the row copy reads it back: a 16-bit column only
-// from -32768 to 32767.
+// Whether a column holds the whole number as the row copy reads it back: within its 16, 32 or
+// 64 bits.
 bool Zahl_passt(const Spalte& s, long long zahl);
-// Why the last Felder_lesen failed: "Überlauf" for a whole number beyond its column's 16 or
-// 32 bits, "Typen unverträglich" for a number column that holds no number.
+// Why a stored value cannot be carried by its column.
+enum class Lesegrund : unsigned char { Keiner, Ueberlauf, Keine_Zahl, Keine_ganze_Zahl, Kein_Datum };
+// The one reading of a stored value, by its column's kind (16-, 32- or 64-bit whole number,
+// decimal, date, text): the field as the record holds it appended to feld, or why the column
+// cannot carry the value (feld then unchanged). NULL reads as the cleared value; a whole number
+// is never rounded or wrapped, a date never replaced.
+Lesegrund Wert_lesen(const Spalte& s, const QVariant& wert, QString& feld);
+// A whole number of column s as Wert_lesen reads it (NULL reads 0), or why s cannot carry it.
+Lesegrund Zahl_lesen(const Spalte& s, const QVariant& wert, long long& zahl);
+// The column of t so named, in any case; nullptr when t has none.
+const Spalte* Spalte_zu(const Tabelle& t, const QString& name);
+// The value as a message names it (a blob by its size).
+QString Wert_nennen(const QVariant& wert);
+// " enthält eine Zahl außerhalb ihres Bereichs (Überlauf): <value>" and the like; "" for Keiner.
+QString Lesegrund_Text(Lesegrund g, const QVariant& wert);
+// Why the last Felder_lesen failed: "Überlauf" for a whole number beyond its column's bits,
+// "Typen unverträglich" for any other value its column cannot carry.
 QString Lesefehler();
-// The same in a sentence that names the column, as a clerk is told why a row could not be read.
+Lesegrund Letzter_Lesegrund();
+// The same in a sentence that names the column and the value, as a clerk is told why a row
+// could not be read.
 QString Lesefehler_Spalte();
 // The row the last failed Felder_lesen met: "Tabelle <name>" and its key columns (AZ, Nr,
 // MediumNr, MedienNr where the table has them) with their stored values.
@@ -113,7 +130,17 @@ QString Lesefehler_Text();
 // A row of t named as Lesefehler_Zeile names it; wert gives a key column's value by name.
 QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QString& spalte)>& wert);
 // The sentence of Lesefehler_Text for a number beyond its record's bits in that column.
-QString Ueberlauf_Text(const QString& zeile, const QString& spalte);
+QString Ueberlauf_Text(const QString& zeile, const QString& spalte, const QVariant& wert);
+
+// The export's row copy: every field, a value its column cannot carry written as it is stored
+// (the import refuses it); unlesbar then names row, column, reason and value, else it is "".
+QStringList Felder_wie_gespeichert(const Tabelle& t, const Ergebnismenge& rs, QString& unlesbar);
+
+// A table whose file could not be written whole: the file is replaced by a mark naming why,
+// which the import refuses, keeping the table; where even the mark cannot be written, the
+// earlier file is removed. Unvollstaendig gives the reason of a marked file, nullopt otherwise.
+void Unvollstaendig_markieren(const QString& pfad, QString grund);
+std::optional<QString> Unvollstaendig(const QString& pfad);
 
 // The file line: each field but the last loses its surrounding blanks before the ";".
 QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen);

@@ -245,7 +245,7 @@ bool tabelle_leer(const QString& tabelle)
         Module1::DB_Fehler_verwerfen();   // the table's own creation has reported what is wrong
         return false;
     }
-    return !rs.ende() && rs.zahl(0) == 0;
+    return !rs.ende() && rs.zahl(0) == 0;   // aggregate
 }
 
 // A table-creating module step. Default rows are written only into a table that has none,

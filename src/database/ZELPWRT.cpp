@@ -1,6 +1,7 @@
 // Table ZELPWRT: the administrator password as a salted, slow hash.
 #include "database/ZELPWRT.h"
 #include "database/Datenbank.h"
+#include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
@@ -36,18 +37,11 @@ const Tabellentext::Tabelle& beschreibung()
     return t;
 }
 
-bool zahl_lesen(const QVariant& v, int32_t& ziel)
+bool zahl_lesen(const Ergebnismenge& rs, const QString& spalte, int32_t& ziel)
 {
-    if (v.isNull()) return true;
-    bool ok = false;
-    const double z = v.toDouble(&ok);
-    if (!ok || !std::isfinite(z) || std::round(z) > INT32_MAX || std::round(z) < INT32_MIN) {
-        Module1::Meldung_anzeigen(ok ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"), 16,
-                                  QStringLiteral("Fehlfunktion"));
-        return false;
-    }
-    ziel = static_cast<int32_t>(std::round(z));
-    return true;
+    const auto z = Tabellenjobs::Zahl_holen(beschreibung(), spalte, rs.wert(spalte), [&](const QString& s) { return rs.wert(s); });
+    if (z) ziel = static_cast<int32_t>(*z);
+    return z.has_value();
 }
 
 QByteArray ableiten(const QString& kennwort, const QByteArray& salz, int runden)
@@ -109,7 +103,7 @@ bool Satz_lesen(Satz_ZELPWRT& satz, const Ergebnismenge& rs)
 {
     Satz_leeren(satz);
     int32_t sl = 0, runden = 0;
-    if (!zahl_lesen(rs.wert(QStringLiteral("PWRTSL")), sl) || !zahl_lesen(rs.wert(QStringLiteral("PWRTRUNDEN")), runden)) return false;
+    if (!zahl_lesen(rs, QStringLiteral("PWRTSL"), sl) || !zahl_lesen(rs, QStringLiteral("PWRTRUNDEN"), runden)) return false;
     satz.PWRTSL = sl;
     satz.PWRTRUNDEN = runden;
     const QVariant text = rs.wert(QStringLiteral("PWRTTEXT"));

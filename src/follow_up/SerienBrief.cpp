@@ -437,12 +437,14 @@ QString gepolstert_gelesen(const Ergebnismenge& rs, int spalte)
 bool ueberlaufen = false;
 
 // The installation row a letter row could not be read from, and the column, named once.
-void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVariant& wert)
+void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVariant& wert, Tabellentext::Lesegrund grund)
 {
     const std::pair<const void*, const char*> spalten[] = {
         {&s.WVL_Nr, "Nr"},           {&s.SBNr, "SBNr"},           {&s.Rechtswert, "Rechtswert"}, {&s.Hochwert, "Hochwert"},
         {&s.StandortO, "StandortO"}, {&s.StandortU, "StandortU"}, {&s.WVL_Batterie, "Batterie"}, {&s.MedienNr, "MedienNr"},
-        {&s.WVL_MediumNr, "MediumNr"}, {&s.WVL_Prueffrist, "Prüffrist"}};
+        {&s.WVL_MediumNr, "MediumNr"}, {&s.WVL_Prueffrist, "Prüffrist"}, {&s.WVL_StillegungDat, "StillegungDat"},
+        {&s.WVL_AufstellungDat, "AufstellungDat"}, {&s.WVL_GenehmigungDat, "GenehmigungDat"}, {&s.WVL_Datum, "WiedervorlageDat"},
+        {&s.WVL_BenachrichtigungDat, "BenachrichtigungDat"}, {&s.WVL_AnhoerungDat, "AnhörungDat"}};
     QString spalte;
     for (const auto& [f, name] : spalten)
         if (f == feld) spalte = QString::fromUtf8(name);
@@ -457,7 +459,8 @@ void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVarian
         if (name == QLatin1String("MediumNr")) return s.WVL_MediumNr;
         return QVariant();
     });
-    Module1::Meldung_anzeigen(Tabellentext::Ueberlauf_Text(zeile, spalte), 16, QStringLiteral("Error"));
+    Module1::Meldung_anzeigen(zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte + Tabellentext::Lesegrund_Text(grund, wert), 16,
+                              QStringLiteral("Error"));
 }
 
 } // namespace
@@ -475,18 +478,24 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     // Texts and dates through the set's direct readers: NULL reads as "", which pads to the
     // same blank field.
     const auto t = [&](auto& feld) { feld = gepolstert_gelesen<std::remove_reference_t<decltype(feld)>::laenge()>(rs, i++); };
+    // Numbers and dates through the one reading of their column's kind.
+    Tabellentext::Lesegrund ueber_grund = Tabellentext::Lesegrund::Keiner;
+    const auto gelesen = [&](const Tabellentext::Spalte& s, void* feld, QString& f) {
+        const QVariant v = rs.wert(i++);
+        const Tabellentext::Lesegrund g = Tabellentext::Wert_lesen(s, v, f);
+        if (g == Tabellentext::Lesegrund::Keiner) return true;
+        if (!ueber_feld) ueber_feld = feld, ueber_wert = v, ueber_grund = g;
+        return false;
+    };
     const auto n = [&](auto& feld) {
         using T = std::remove_reference_t<decltype(feld)>;
-        const QVariant v = rs.wert(i++);
-        if (v.isNull()) return;
-        const qlonglong z = v.toLongLong();
-        if (z < std::numeric_limits<T>::min() || z > std::numeric_limits<T>::max()) {
-            if (!ueber_feld) ueber_feld = &feld, ueber_wert = v;
-            return;
-        }
-        feld = static_cast<T>(z);
+        QString f;
+        if (gelesen(sizeof(T) == 2 ? Tabellentext::Zahlspalte16("") : Tabellentext::Zahlspalte(""), &feld, f)) feld = static_cast<T>(f.toLongLong());
     };
-    const auto d = [&](FixText<10>& feld) { feld = gepolstert<10>(rs.datum(i++)); };
+    const auto d = [&](FixText<10>& feld) {
+        QString f;
+        if (gelesen(Tabellentext::Datumspalte(""), &feld, f)) feld = f;
+    };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
     t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel), t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr);
@@ -521,7 +530,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     }
     if (ueber_feld) {
         ueberlaufen = true;
-        ueberlauf_melden(s, ueber_feld, ueber_wert);
+        ueberlauf_melden(s, ueber_feld, ueber_wert, ueber_grund);
         return false;
     }
     return true;

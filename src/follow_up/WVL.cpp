@@ -8,6 +8,7 @@
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
+#include "inspections/Ueberpruefung.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -270,8 +271,14 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
     for (; !rs.ende(); rs.weiter()) {
         const QVariant nr = rs.wert(1), medien = rs.wert(2);
         if (nr.isNull() || medien.isNull()) continue;
+        // A number its column cannot carry is named and its row passed over, never wrapped.
+        const Tabellentext::Tabelle& t = Ueberpruefung::Beschreibung();
+        const auto n = Tabellenjobs::Zahl_holen(t, rs, 1, QStringLiteral("Nr"));
+        const auto m = n ? Tabellenjobs::Zahl_holen(t, rs, 2, QStringLiteral("MedienNr")) : std::nullopt;
+        const auto nachpruefung = m ? Tabellenjobs::Zahl_holen(t, rs, 6, QStringLiteral("Nachprüfung")) : std::nullopt;
+        if (!nachpruefung) continue;
         const QString datum = vergleichbar(rs.wert(3));
-        Letzte& l = liste_[{ohne_endblanks(rs.text(0)), static_cast<int32_t>(nr.toLongLong()), static_cast<int16_t>(medien.toLongLong())}];
+        Letzte& l = liste_[{ohne_endblanks(rs.text(0)), static_cast<int32_t>(*n), static_cast<int16_t>(*m)}];
         if (l.befunde.empty() || datum > l.vergleich) {
             l.vergleich = datum;
             l.datum = rs.datum(3);
@@ -282,7 +289,7 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
         Befund b;
         Ueberpruefung::Satz_Ueberpruefung& p = b.satz;
         p.Pruefer = rs.text(5);
-        p.Nachpruefung = static_cast<int16_t>(rs.zahl(6));
+        p.Nachpruefung = static_cast<int16_t>(*nachpruefung);
         p.Maengelzuordnung = rs.text(7);
         p.NaechstePruefungDat = rs.datum(4);
         p.PruefungDat = l.datum;

@@ -549,7 +549,7 @@ void Wiedervorlage::Laden_WVL()
             // A count that fails only leaves the bar standing; it is no error of the run.
             QSqlQuery zahl(Verbindung());
             zahl.setForwardOnly(true);
-            if (zahl.exec(WVL::Zaehlabfrage(Auswahl, art)) && zahl.next()) zeilen = zahl.value(0).toInt();
+            if (zahl.exec(WVL::Zaehlabfrage(Auswahl, art)) && zahl.next()) zeilen = zahl.value(0).toInt();   // aggregate
         }
         balken_setzen(0, std::max(zeilen, 1));
         if (zeilen > 0) {

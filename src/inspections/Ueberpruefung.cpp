@@ -1,5 +1,6 @@
 // Table Überprüfung: declaration, record jobs, readers, deletes, the inspector names and the text file.
 #include "inspections/Ueberpruefung.h"
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Ergebnismenge.h"
@@ -59,13 +60,7 @@ std::optional<QString> pruefdatum(const FixText<10>& datum)
 // One step of a reader over SQL_Text on Recordset_Neben, copied into the record.
 void lesen(Satz_Ueberpruefung& satz)
 {
-    if (!Zeile_holen(Recordset_Neben)) return;
-    // A row that cannot be copied ends the list (its failure is shown): reading on would open
-    // the query again from its first row.
-    if (!Satz_lesen(satz, Recordset_Neben)) {
-        Daten_Ende = -1;
-        Recordset_Neben.schliessen();
-    }
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, Satz_lesen);
 }
 
 int loeschen(const Satz_Ueberpruefung& satz, bool mit_datum)
@@ -277,7 +272,13 @@ bool Gespeicherte_Anlagen(const Satz_Ueberpruefung& satz, QSet<int16_t>& medien)
         const bool offen = rs.oeffnen();
         bool ok = offen;
         while (ok && !rs.ende()) {
-            medien.insert(static_cast<int16_t>(rs.zahl(0)));
+            // A number the column cannot carry is named and passed over.
+            if (const auto m = Tabellenjobs::Zahl_holen(Beschreibung(), QStringLiteral("MedienNr"), rs.wert(0), [&](const QString& s) -> QVariant {
+                    if (s == QLatin1String("AZ")) return satz.AZ.text();
+                    if (s == QLatin1String("Nr")) return satz.Nr;
+                    return s == QLatin1String("MedienNr") ? rs.wert(0) : QVariant();
+                }))
+                medien.insert(static_cast<int16_t>(*m));
             ok = rs.weiter() || !rs.fehler().isValid();
         }
         if (ok) return true;
@@ -370,8 +371,21 @@ bool Prueffrist_lesen(const Satz_Ueberpruefung& satz, std::optional<int32_t>& fr
                + Literal_Zahl(static_cast<int>(satz.MedienNr));
     if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) return false;
     if (!Daten_Ende) {
+        // The installation table's declaration; its keys and period where no module registered the kind.
+        Tabellentext::Tabelle ersatz;
+        ersatz.name = *tabelle;
+        ersatz.spalten = {Tabellentext::Textspalte("AZ", 0), Tabellentext::Zahlspalte("Nr"), Tabellentext::Zahlspalte16("MediumNr"),
+                          Tabellentext::Zahlspalte16("Prüffrist")};
+        const Anlagearten::Art* art = Anlagearten::Art_zu(satz.Anlageart.text());
         if (Recordset_Haupt.ist_null(0)) frist = std::nullopt;
-        else frist = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+        else if (const auto f = Tabellenjobs::Zahl_holen(art ? art->beschreibung() : ersatz, QStringLiteral("Prüffrist"), Recordset_Haupt.wert(0), [&](const QString& s) -> QVariant {
+                     if (s == QLatin1String("AZ")) return satz.AZ.text();
+                     if (s == QLatin1String("Nr")) return satz.Nr;
+                     return s == QLatin1String("MediumNr") ? QVariant(satz.MedienNr) : QVariant();
+                 }))
+            frist = static_cast<int32_t>(*f);
+        // A period the column cannot carry was named: the installation reads as one not stored.
+        else Daten_Ende = -1;
     }
     Recordset_Haupt.schliessen();
     return true;
@@ -451,9 +465,18 @@ bool befund(Satz_Ueberpruefung& satz, const QString& bedingungen, bool mit_nachp
         if (leer_ist_ende) Daten_Ende = -1;
         return true;
     }
+    // A follow-up flag the column cannot carry is named; the finding is not read, so that
+    // nothing is saved over it.
+    const auto nachpruefung = Tabellenjobs::Zahl_holen(Beschreibung(), QStringLiteral("Nachprüfung"), rs.wert(1), [&](const QString& s) -> QVariant {
+        if (s == QLatin1String("AZ")) return satz.AZ.text();
+        if (s == QLatin1String("Nr")) return satz.Nr;
+        return s == QLatin1String("MedienNr") ? QVariant(satz.MedienNr) : QVariant();
+    });
+    if (!nachpruefung) return false;
     int i = 0;
     satz.Pruefer = rs.text(i++);
-    satz.Nachpruefung = static_cast<int16_t>(rs.zahl(i++));
+    satz.Nachpruefung = static_cast<int16_t>(*nachpruefung);
+    ++i;
     satz.Maengelzuordnung = rs.text(i++);
     satz.NaechstePruefungDat = Datum_anzeigen(rs.datum(i++));
     satz.PruefungDat = Datum_anzeigen(rs.datum(i++));

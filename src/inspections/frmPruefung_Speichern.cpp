@@ -26,10 +26,18 @@ const QString Leerdatum = QStringLiteral("01.01.1900");
 QString oder_leer(const QString& t) { return t.trimmed().isEmpty() ? Leerdatum : t; }
 
 // The inspection intervals of the kind's installations of the case by number, read at once for
-// a save over them (0 where none is stored); nullopt when the read failed (counted and shown).
+// a save over them (0 where none is stored); an interval its column cannot carry is named once
+// and held as -1, so that its installation is passed over. nullopt when the read failed
+// (counted and shown).
 std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const QString& az, int32_t nr)
 {
     using namespace Datenbank;
+    const Tabellentext::Tabelle& t = a.beschreibung();
+    const auto spalte = [&](const QString& name) {
+        const int i = Tabellenjobs::Spaltennummer(t, name);
+        return i >= 0 ? t.spalten[static_cast<size_t>(i)] : Tabellentext::Zahlspalte16("");
+    };
+    const Tabellentext::Spalte medium = spalte(QStringLiteral("MediumNr")), prueffrist = spalte(QStringLiteral("Prüffrist"));
     QHash<int16_t, int32_t> f;
     Ergebnismenge rs;
     const bool offen = rs.oeffnen(QStringLiteral("SELECT MediumNr, Prüffrist FROM ") + Tabellenjobs::Praefix(a.tabelle)
@@ -37,7 +45,23 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
                                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(QString(a.buchstabe)));
     bool ok = offen;
     while (ok && !rs.ende()) {
-        f.insert(static_cast<int16_t>(rs.zahl(0)), static_cast<int32_t>(rs.zahl(1)));
+        QString m, p;
+        const Tabellentext::Lesegrund g = Tabellentext::Wert_lesen(prueffrist, rs.wert(1), p);
+        // An unreadable number is not listed, so nothing is saved for it.
+        if (Tabellentext::Wert_lesen(medium, rs.wert(0), m) == Tabellentext::Lesegrund::Keiner) {
+            if (g != Tabellentext::Lesegrund::Keiner) {
+                const QString zeile = Tabellentext::Zeile_benennen(t, [&](const QString& n) -> QVariant {
+                    if (n == QLatin1String("AZ")) return az;
+                    if (n == QLatin1String("Nr")) return nr;
+                    if (n == QLatin1String("MediumNr")) return m;
+                    return QVariant();
+                });
+                Module1::Meldung_anzeigen(zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + prueffrist.name
+                                              + Tabellentext::Lesegrund_Text(g, rs.wert(1)),
+                                          16, QStringLiteral("Error"));
+            }
+            f.insert(static_cast<int16_t>(m.toInt()), g == Tabellentext::Lesegrund::Keiner ? p.toInt() : -1);
+        }
         ok = rs.weiter() || !rs.fehler().isValid();
     }
     if (ok) return f;
@@ -208,6 +232,8 @@ bool frmPruefung::Maske_speichern()
             Pruefung_Satz.MedienNr = list_nummer(zeile);
             if (frist) {
                 const int32_t f = frist->value(Pruefung_Satz.MedienNr);
+                // Its interval could not be read (named): no date is reckoned from another value.
+                if (f < 0) continue;
                 if (f > 0) {
                     // Each interval's date reckoned once: the installations of a case share a few.
                     auto d = naechste.constFind(f);

@@ -48,8 +48,11 @@ bool Vorgang_springen(const QString& tabelle, const QString& spalte, const QStri
     if (Daten_Ende) {
         Module1::Vorgang_gewaehlt = false;
     } else {
-        // The case window loads it; its header changes with the load, not before.
-        Schluessel::Sprungziel = Schluessel::Vorgang{Recordset_Neben.text(0).trimmed(), static_cast<int32_t>(Recordset_Neben.zahl(1))};
+        // The case window loads it; its header changes with the load, not before. A case whose
+        // number cannot be read (named by the reading) is not jumped to.
+        const auto nr = Tabellenjobs::Nr_holen(tabelle, Recordset_Neben, 1);
+        if (nr) Schluessel::Sprungziel = Schluessel::Vorgang{Recordset_Neben.text(0).trimmed(), static_cast<int32_t>(*nr)};
+        else Module1::Vorgang_gewaehlt = false;
     }
     Recordset_Neben.schliessen();
     return true;
@@ -102,9 +105,14 @@ bool Herstellernummer_lesen(const QString& tabelle, Herstellernummer& zeile, con
                    + QStringLiteral(" WHERE Betriebsdaten.Nr = ") + tabelle + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + tabelle
                    + QStringLiteral(".AZ AND ") + spalte + QStringLiteral(" IS NOT NULL AND ") + spalte + QStringLiteral(" > ' ' ORDER BY ")
                    + spalte;
-    if (!Zeile_holen(Recordset_Haupt)) return false;
-    ++Zeilen_Zaehler;
-    zeile.nr = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    std::optional<long long> nr;
+    // A row whose number the column cannot carry is named and passed over.
+    while (!nr) {
+        if (!Zeile_holen(Recordset_Haupt)) return false;
+        ++Zeilen_Zaehler;
+        nr = Tabellenjobs::Nr_holen(QStringLiteral("Betriebsdaten"), Recordset_Haupt, 0);
+    }
+    zeile.nr = static_cast<int32_t>(*nr);
     zeile.az = Recordset_Haupt.text(1);
     zeile.nummer = Recordset_Haupt.text(2);
     return true;

@@ -63,7 +63,7 @@ int faelle_hoechstens(const QString& az)
         Module1::DB_Fehler_verwerfen();
         return 0;
     }
-    return rs.ende() ? 0 : static_cast<int>(rs.zahl(0));
+    return rs.ende() ? 0 : static_cast<int>(rs.zahl(0));   // aggregate
 }
 
 } // namespace
@@ -108,8 +108,14 @@ void Vorgaenge_lesen(QWidget* aufrufer, Satz_Betriebsdaten& satz)
         SQL_Text = Vorgaenge_Abfrage(aufrufer);
         SQL_protokollieren();
     }
-    if (!Zeile_holen(Recordset_Haupt)) return;
-    satz.NR = static_cast<int32_t>(Recordset_Haupt.zahl(0));
+    std::optional<long long> nr;
+    // A row whose number the column cannot carry is named and passed over.
+    while (!nr) {
+        if (!Zeile_holen(Recordset_Haupt)) return;
+        nr = Tabellenjobs::Zahl_holen(Beschreibung(), Recordset_Haupt, 0, QStringLiteral("NR"));
+        if (!nr) ++Zeilen_Zaehler;
+    }
+    satz.NR = static_cast<int32_t>(*nr);
     satz.AZ = Recordset_Haupt.text(1);
     satz.Name = Recordset_Haupt.text(2);
     satz.LagerOrt = Recordset_Haupt.text(3);
@@ -158,6 +164,12 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
         return t;
     };
     while (Zeile_holen(Recordset_Haupt)) {
+        // A row whose number the column cannot carry is named and passed over.
+        const auto nr = Tabellenjobs::Zahl_holen(Beschreibung(), Recordset_Haupt, 0, QStringLiteral("NR"));
+        if (!nr) {
+            ++Zeilen_Zaehler;
+            continue;
+        }
         gelesen.resize(0);
         Recordset_Haupt.text_anhaengen(1, gelesen);
         if (!az_da || gelesen != az_roh) {
@@ -167,7 +179,7 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
             az_roh = gelesen;
             az_da = true;
         }
-        f->FensterInhalt(1, QString::number(static_cast<int32_t>(Recordset_Haupt.zahl(0))));
+        f->FensterInhalt(1, QString::number(*nr));
         f->FensterInhalt(2, az_gezeigt);
         f->FensterInhalt(3, feld(2, decltype(S::Name)::laenge()));
         f->FensterInhalt(4, ort());

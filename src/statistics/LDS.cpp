@@ -195,11 +195,22 @@ std::optional<QStringList> Ohne_Betreiber(const Satz_LDS_Export& satz)
     if (!rs.oeffnen(Ohne_Betreiber_Text(satz))) return std::nullopt;
     QStringList bezuege;
     Satz_LDS_Export anlage;
+    // The installation table's keys, for a kind letter no module has registered.
+    Tabellentext::Tabelle ersatz;
+    ersatz.name = satz.Tabelle;
+    ersatz.spalten = {Tabellentext::Textspalte("AZ", 0), Tabellentext::Zahlspalte("Nr"), Tabellentext::Zahlspalte16("MediumNr")};
     for (; !rs.ende(); rs.weiter()) {
         anlage.AZ = rs.text(0).trimmed();
-        anlage.Nr = static_cast<int32_t>(rs.zahl(1));
         anlage.Anlageart = rs.text(2).trimmed();
-        anlage.MediumNr = static_cast<int32_t>(rs.zahl(3));
+        // A number its column cannot carry is named and its installation left out, never wrapped
+        // into another reference.
+        const Anlagearten::Art* art = Anlagearten::Art_zu(anlage.Anlageart);
+        const Tabellentext::Tabelle& t = art ? art->beschreibung() : ersatz;
+        const auto nr = Tabellenjobs::Zahl_holen(t, rs, 1, QStringLiteral("Nr"));
+        const auto medium = nr ? Tabellenjobs::Zahl_holen(t, rs, 3, QStringLiteral("MediumNr")) : std::nullopt;
+        if (!medium) continue;
+        anlage.Nr = static_cast<int32_t>(*nr);
+        anlage.MediumNr = static_cast<int32_t>(*medium);
         bezuege << Bezug(anlage).trimmed();
     }
     if (rs.fehler().isValid()) return std::nullopt;
@@ -211,27 +222,44 @@ bool Satz_lesen_Export(Satz_LDS_Export& satz, const Ergebnismenge& rs)
     Satz_leeren_Export(satz);
     // Each text as the file can hold it; what had to be replaced is noted for the protocol.
     auto text = [&](int spalte) { return Ansi_Zeichen(rs.text(spalte), satz.Ersetzungen); };
-    int32_t nr = 0, medium = 0, o = 0, u = 0, medien = 0;
-    if (!zahl(rs.wert(1), nr) || !zahl(rs.wert(5), medium) || !zahl(rs.wert(8), o) || !zahl(rs.wert(9), u) || !zahl(rs.wert(11), medien))
+    // Each number as its column carries it: one beyond its bits or no number at all leaves the
+    // row out, named with its key, column and value, never wrapped into another reference.
+    using namespace Tabellentext;
+    const auto zahl_gelesen = [&](int spalte, const Spalte& s, auto& ziel) {
+        const QVariant v = rs.wert(spalte);
+        QString f;
+        const Lesegrund g = Wert_lesen(s, v, f);
+        if (g == Lesegrund::Keiner) {
+            ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(f.toLongLong());
+            return true;
+        }
+        QString zeile = QStringLiteral("Tabelle ") + satz.Tabelle + QStringLiteral(", AZ ") + rs.text(0).trimmed() + QStringLiteral(", Nr ")
+                        + Wert_nennen(rs.wert(1)) + QStringLiteral(", MediumNr ") + Wert_nennen(rs.wert(5));
+        if (!satz.Medientabelle.isEmpty()) zeile += QStringLiteral(", MedienNr ") + Wert_nennen(rs.wert(11));
+        satz.Lesefehler = zeile + QStringLiteral(": Die Spalte ") + s.name + Lesegrund_Text(g, v);
+        return false;
+    };
+    if (!zahl_gelesen(1, Zahlspalte("Nr"), satz.Nr) || !zahl_gelesen(5, Zahlspalte16("MediumNr"), satz.MediumNr)
+        || !zahl_gelesen(8, Zahlspalte16("StandortO"), satz.StandortO) || !zahl_gelesen(9, Zahlspalte16("StandortU"), satz.StandortU)
+        || !zahl_gelesen(11, Zahlspalte16("MedienNr"), satz.MedienNr))
         return false;
     satz.AZ = text(0);
-    satz.Nr = nr;
     satz.Stadt = text(2).trimmed();
     satz.GemeindeNr = text(3).trimmed();
     satz.Schutzzone = rs.text(4).trimmed();
-    satz.MediumNr = medium;
     satz.Anlageart = text(6).trimmed();
     satz.Baujahr = text(7).trimmed();
-    satz.StandortO = static_cast<int16_t>(o);
-    satz.StandortU = static_cast<int16_t>(u);
     const QVariant volumen = rs.wert(10);
     if (!volumen.isNull()) {
-        bool ok = false;
-        const double v = volumen.toString().trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return false;
-        satz.Rauminhalt = QString::number(std::llround(v));
+        QString f;
+        const Spalte raum{QStringLiteral("Rauminhalt"), Art::Gleitkomma};
+        if (const Lesegrund g = Wert_lesen(raum, volumen, f); g != Lesegrund::Keiner) {
+            satz.Lesefehler = QStringLiteral("Tabelle ") + satz.Tabelle + QStringLiteral(", AZ ") + rs.text(0).trimmed()
+                              + QStringLiteral(": Die Spalte Rauminhalt") + Lesegrund_Text(g, volumen);
+            return false;
+        }
+        satz.Rauminhalt = QString::number(std::llround(volumen.toDouble()));
     }
-    satz.MedienNr = static_cast<int16_t>(medien);
     satz.MedienInhalt = text(12).trimmed();
     satz.WGK = text(13).trimmed();
     satz.ohne_Stadt = rs.ist_null(14);

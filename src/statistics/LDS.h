@@ -75,6 +75,8 @@ struct Satz_LDS_Export {
     bool ohne_Kammer = false;
     // Characters of the row that the file's code page cannot hold, each as "x → y".
     QStringList Ersetzungen;
+    // Why the row could not be copied: row, column and stored value.
+    QString Lesefehler;
 };
 
 enum class Exportlesen : unsigned char {

@@ -121,8 +121,7 @@ void LDSOptionen::LDS_Export()
                 break;
             }
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
-                fehler(QStringLiteral("Tabelle ") + a->tabelle + QStringLiteral(", Zeile ") + QString::number(Datenbank::Zeilen_Zaehler - 1)
-                       + QStringLiteral(": ein Zahlenfeld enthält keine Zahl, die Zeile wurde nicht geschrieben"));
+                fehler(satz.Lesefehler + QStringLiteral(", die Zeile wurde nicht geschrieben"));
             } else if (satz.ohne_Stadt || satz.ohne_Kammer) {
                 // The return names a town and (a tank) a chamber on every line: a row without
                 // either is left out and named.

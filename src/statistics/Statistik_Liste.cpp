@@ -44,7 +44,7 @@ int32_t zeilen_zaehlen(const Satz_Statistik& satz, const Art& art, const Bedingu
     if (!b.mit_ueberpruefung && !mit_medien(satz, art)) {
         QSqlQuery z(Datenbank::Verbindung());
         z.setForwardOnly(true);
-        if (z.exec(QStringLiteral("SELECT COUNT(*)") + quelle(satz, art, b)) && z.next()) return z.value(0).toInt();
+        if (z.exec(QStringLiteral("SELECT COUNT(*)") + quelle(satz, art, b)) && z.next()) return z.value(0).toInt();   // aggregate
     }
     return rs.anzahl();
 }

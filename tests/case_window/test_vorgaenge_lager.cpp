@@ -142,7 +142,7 @@ TEST_F(VorgaengeLager, UnlesbareKammerVerdecktDieAnderenNicht)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle LagerBKammern, AZ ") + AZ
                                      + QStringLiteral(", Nr 1, MediumNr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte Batterie enthält "
-                                                      "eine Zahl außerhalb ihres Bereichs (Überlauf)"));
+                                                      "eine Zahl außerhalb ihres Bereichs (Überlauf): 40000"));
 
     // A tank number beyond 16 bits, stored by another program: named, never listed as -25536.
     sql(QStringLiteral("INSERT INTO Lagerbehälter (AZ, Nr, Anlageart, MediumNr, Bezeichnung) VALUES ('") + AZ
@@ -153,7 +153,7 @@ TEST_F(VorgaengeLager, UnlesbareKammerVerdecktDieAnderenNicht)
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
                                      + QStringLiteral(", Nr 1, MediumNr 40000 konnte nicht gelesen werden: Die Spalte MediumNr enthält "
-                                                      "eine Zahl außerhalb ihres Bereichs (Überlauf)"));
+                                                      "eine Zahl außerhalb ihres Bereichs (Überlauf): 40000"));
 
     // Chamber 3 becomes unreadable after the list was filled: its pick is refused for saving.
     sql(QStringLiteral("UPDATE LagerBKammern SET Batterie = 40000 WHERE MedienNr = 3"));

@@ -6,6 +6,7 @@
 #include "Anlagenseite_Test.h"
 
 #include "hbv/HBV.h"
+#include "tanks/Lagerbehaelter.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     {
         return QStringLiteral("Tabelle ") + tabelle + QStringLiteral(", AZ ") + Fall_AZ
                + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl außerhalb ihres "
-                                "Bereichs (Überlauf)");
+                                "Bereichs (Überlauf): 40000");
     }
 };
 
@@ -64,7 +65,7 @@ TEST_F(VorgaengeLesefehler, HBVMitZuGrosserPrueffristBleibtGanz)
     EXPECT_EQ(f8(), QStringLiteral("HBV-Anlage Nr 1 konnte nicht gespeichert werden !\r(siehe Protokoll)"));
     EXPECT_EQ(werte(abfrage), vorher);
     EXPECT_TRUE(protokoll().contains(QStringLiteral("- HBV-Anlage Nr 1 nicht gespeichert, da nicht gelesen: Die Spalte Prüffrist enthält eine Zahl "
-                                                    "außerhalb ihres Bereichs (Überlauf)")))
+                                                    "außerhalb ihres Bereichs (Überlauf): 40000")))
         << protokoll().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 
@@ -117,6 +118,53 @@ TEST_F(VorgaengeLesefehler, JedeArtSpeichertNichtUeberEineUngeleseneAnlage)
         EXPECT_EQ(f8(), anlage + QStringLiteral(" konnte nicht gespeichert werden !\r(siehe Protokoll)")) << fall;
         EXPECT_EQ(werte(QStringLiteral("SELECT * FROM ") + tabelle), vorher) << fall;
         sql(QStringLiteral("DELETE FROM ") + tabelle);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The operator row and a tank, each with a value its column cannot carry (a 32-bit number beyond
+// its range, dates that are none): the page names the row once with column and value, and F8 on
+// another field stores nothing over it.
+TEST_F(VorgaengeLesefehler, BetreiberUndTankMitUnlesbaremWertBleibenGanz)
+{
+    const struct {
+        int tab;
+        const char* aenderung;
+        const char* abfrage;
+        const char* genannt;
+    } faelle[] = {
+        {0, "UPDATE Betriebsdaten SET Rechtswert = 5000000000", "SELECT * FROM Betriebsdaten",
+         "Tabelle Betriebsdaten, AZ 00001234, Nr 1 konnte nicht gelesen werden: Die Spalte Rechtswert enthält eine Zahl außerhalb ihres Bereichs "
+         "(Überlauf): 5000000000"},
+        {2, "UPDATE Lagerbehälter SET AufstellungDat = '2024-02-30'", "SELECT * FROM Lagerbehälter",
+         "Tabelle Lagerbehälter, AZ 00001234, Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte AufstellungDat enthält kein gültiges "
+         "Datum (Typen unverträglich): 2024-02-30"},
+        {2, "UPDATE Lagerbehälter SET AufstellungDat = '2024-03-05', GenehmigungDat = 'kaputt'", "SELECT * FROM Lagerbehälter",
+         "Tabelle Lagerbehälter, AZ 00001234, Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte GenehmigungDat enthält kein gültiges "
+         "Datum (Typen unverträglich): kaputt"},
+    };
+    anlage_einfuegen<Lagerbehaelter::Satz_Lagerbehaelter>(Lagerbehaelter::Satz_einfuegen, "L", 1, 1,
+                                                           [](auto& s) { s.Bezeichnung = QStringLiteral("Tank"); });
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.aenderung);
+        sql(QString::fromUtf8(f.aenderung));
+        const QStringList vorher = werte(QString::fromUtf8(f.abfrage));
+        meldungen.clear();
+        laden_auf(f.tab, true);
+        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == QString::fromUtf8(f.genannt); }), 1)
+            << (meldungen.empty() ? std::string() : meldungen[0].text.toStdString());
+        QWidget* feld = f.tab == 0 ? static_cast<QWidget*>(w->Text1(3)) : w->feld(3, 2);
+        if (feld->isEnabled()) eintippen_im_fokus(feld, QStringLiteral("Anders"));
+        meldungen.clear();
+        Tastatur::Taste(Qt::Key_F8);
+        for (const Meldung& m : meldungen) EXPECT_FALSE(m.text.endsWith(QStringLiteral(" gespeichert !"))) << m.text.toStdString();
+        EXPECT_EQ(werte(QString::fromUtf8(f.abfrage)), vorher);
+        Vorgaenge::Daten_geaendert = false;
+        w.reset();
+        if (f.tab == 0) sql(QStringLiteral("UPDATE Betriebsdaten SET Rechtswert = 0"));
     }
 }
 

@@ -101,6 +101,19 @@ TEST_F(SBWZ, SachbearbeiterSchreibenSuchenDatei)
     SB::Tabelle_importieren();
     EXPECT_EQ(werte(QStringLiteral("SELECT Nr, Name, EMail FROM SB ORDER BY Nr")), QStringList({"5|Meier|", "6|Neu|x@y.de"}));
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+
+    // A clerk numbered beyond 16 bits (stored by another program): the export writes the row as
+    // stored and names it; import-all then refuses the file and keeps both clerks.
+    sql(QStringLiteral("INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (40000, '', 'Gross', '', '', '')"));
+    const QStringList drei = werte(abfrage);
+    meldungen.clear();
+    SB::Tabelle_exportieren();
+    EXPECT_TRUE(bytes(QStringLiteral("SB.txt")).contains("\r\n40000;;Gross;"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Tabelle SB, Nr 40000: Die Spalte Nr enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 40000")))
+        << meldungen[0].text.toStdString();
+    SB::Tabelle_importieren();
+    EXPECT_EQ(werte(abfrage), drei);
 }
 
 TEST_F(SBWZ, SachbearbeiterAusDenAltenBetreibern)

@@ -196,6 +196,26 @@ TEST_F(SchutzAuswahl, LesefehlerHaeltDasFensterZu)
     EXPECT_EQ(Module1::Auswahl_Katalogart, 0);
 }
 
+// A measure numbered beyond what the records hold: the window names it once and lists the
+// others, and "&Ok" keeps it in the installation's list instead of dropping it.
+TEST_F(SchutzAuswahl, UnlesbareZeileVerdecktDieAnderenNichtUndBleibtInDerListe)
+{
+    sql(QStringLiteral("INSERT INTO Schutzvorkehrungen (Nr, Schutz) VALUES (40000, 'Zu gross')"));
+    QWidget* w = seite(5, {{QStringLiteral("Schutzrohr"), 7}, {Unlesbar_Text(40000), 40000}});
+    QStringList zeilen;
+    Im_Fenster lauf([&](Fenster4* f) {
+        zeilen = liste(f, {0});
+        zeile_nehmen(f, 1, QStringLiteral("Leckanzeiger"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    Auswahl_Schutz(w, 5);
+    EXPECT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(zeilen, QStringList({"6", "3", "4", "1", "2", "10", "8", "7", "9", "5"}));
+    EXPECT_EQ(meldungstexte(), QStringList({"Tabelle Schutzvorkehrungen, Nr 40000 konnte nicht gelesen werden: Die Spalte Nr enthält eine "
+                                            "Zahl außerhalb ihres Bereichs (Überlauf): 40000"}));
+    EXPECT_EQ(eintraege(w, 5), QStringList({"*Leckanzeiger=1", "Schutzrohr=7", "Nr. 40000 (nicht lesbar)=40000"}));
+}
+
 TEST_F(SchutzAuswahl, StatistikWaehltEinenText)
 {
     QStringList koepfe;

@@ -45,19 +45,28 @@ TEST_F(SchutzTest, ImportNummeriertUndBehaeltDieDateinummern)
                                 "4;Vier noch einmal\r\n"
                                 ";ohne Nummer\r\n"
                                 "0;Null\r\n"
-                                "abc;keine Zahl\r\n"
                                 "7;O'Brien\r\n"
-                                "40000;zu gro\xDF\r\n"
                                 "9;Kanal;mit Rest\r\n"));
     Tabelle_importieren();
-    EXPECT_EQ(alles(), QStringList({"4|Vier", "4|Vier noch einmal", "5|ohne Nummer", "6|Null", "7|O'Brien", "7|keine Zahl", "9|Kanal"}));
-    // The row out of the catalogue's number range fails alone and is named in the protocol.
-    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
-    const QStringList p = protokoll();
-    const QStringList fehler = p.filter(QStringLiteral("Fehler beim schreiben der Tabelle Schutzvorkehrungen ! 1: "));
-    ASSERT_EQ(fehler.size(), 1) << p.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(fehler[0].contains(QStringLiteral("40000")));
-    EXPECT_EQ(p.last(), QStringLiteral("Tabelle Schutzvorkehrungen importiert (7 Sätze geschrieben)"));
+    EXPECT_EQ(alles(), QStringList({"4|Vier", "4|Vier noch einmal", "5|ohne Nummer", "6|Null", "7|O'Brien", "9|Kanal"}));
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0);
+    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Schutzvorkehrungen importiert (6 Sätze geschrieben)"));
+}
+
+// A number the records cannot hold, or none at all, is never numbered anew or left out alone:
+// the file is refused with its line named, and the table stays as it was.
+TEST_F(SchutzTest, ImportVerweigertNummerAusserhalbUndKeineZahl)
+{
+    Standardsaetze_erstellen();
+    const QStringList vorher = alles();
+    for (const QByteArray& nr : {QByteArray("40000"), QByteArray("abc"), QByteArray("2,5")}) {
+        Module1::Fehler_Zaehler = 0;
+        schreiben(Datei, "4;Vier\r\n" + nr + ";Falsch\r\n");
+        Tabelle_importieren();
+        EXPECT_EQ(alles(), vorher) << nr.toStdString();
+        EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+        EXPECT_TRUE(protokoll().last().contains(QStringLiteral("Zeile 2 der Datei "))) << protokoll().last().toStdString();
+    }
 }
 
 TEST_F(SchutzTest, ImportOhneDateiLaesstDieTabelle)

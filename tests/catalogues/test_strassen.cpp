@@ -228,10 +228,14 @@ TEST_F(StrassenTest, TextdateiUndRueckweg)
     EXPECT_EQ(alles(), vorher);
     EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Strassen importiert (5 Sätze geschrieben)"));
 
-    // Number 0, empty or no number takes the next free one; a number beyond 32 bits stops it.
-    schreiben(QStringLiteral("Strassen.txt"), "0;;;A;;X;\r\n;;;B;;X;\r\nz;;;C;;X;\r\n");
+    // Number 0 or empty takes the next free one; no number or one beyond 32 bits stops it.
+    schreiben(QStringLiteral("Strassen.txt"), "0;;;A;;X;\r\n;;;B;;X;\r\n0;;;C;;X;\r\n");
     Tabelle_importieren();
     EXPECT_EQ(werte(QStringLiteral("SELECT Nr, StrName FROM Strassen ORDER BY Nr")), QStringList({"1|A", "2|B", "3|C"}));
+    schreiben(QStringLiteral("Strassen.txt"), "1;;;A;;X;\r\nz;;;B;;X;\r\n");
+    Tabelle_importieren();
+    EXPECT_EQ(werte(QStringLiteral("SELECT Nr, StrName FROM Strassen ORDER BY Nr")), QStringList({"1|A", "2|B", "3|C"}));
+    EXPECT_TRUE(protokoll().last().endsWith(QStringLiteral("(Satz Nr.1)")));
     schreiben(QStringLiteral("Strassen.txt"), "1;;;A;;X;\r\n99999999999;;;B;;X;\r\n");
     Tabelle_importieren();
     EXPECT_EQ(werte(QStringLiteral("SELECT Nr, StrName FROM Strassen ORDER BY Nr")), QStringList({"1|A", "2|B", "3|C"}));

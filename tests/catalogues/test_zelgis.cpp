@@ -207,7 +207,7 @@ TEST_F(ZelgisTest, ListeOhneTabelleZeigtNurKeinSystem)
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(ZelgisTest, ZeileOhneZahlBeendetDasLesen)
+TEST_F(ZelgisTest, ZeileOhneZahlWirdGenanntUndUebersprungen)
 {
     Tabelle_erstellen();
     ASSERT_TRUE(ausfuehren(QStringLiteral("INSERT INTO ZELGIS (Nr, Bezeichnung, Zoom) VALUES (0, 'Gut', 1)")));
@@ -216,9 +216,12 @@ TEST_F(ZelgisTest, ZeileOhneZahlBeendetDasLesen)
     QComboBox c;
     Satz_ZELGIS arbeit;
     ComboGIS_laden(&c, arbeit);
-    EXPECT_EQ(c.count(), 2);
+    // The unreadable row is named once with its key, column and value; the row after it is listed.
+    EXPECT_EQ(c.count(), 3);
+    EXPECT_EQ(c.itemText(2).trimmed(), QStringLiteral("Danach"));
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Fehlfunktion"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle ZELGIS, Nr 1 konnte nicht gelesen werden: Die Spalte Zoom enthält keine Zahl (Typen unverträglich): viel"));
 
     // The same row as the first one: the reader must not open its query again and again.
     ASSERT_TRUE(ausfuehren(QStringLiteral("DELETE FROM ZELGIS WHERE Nr <> 1")));
@@ -341,10 +344,23 @@ TEST_F(ZelgisTest, ImportRandfaelle)
 {
     Tabelle_erstellen();
     const QString lang(300, QLatin1Char('x'));
-    datei_schreiben({QStringLiteral("0;") + lang + QStringLiteral(";http://a;;;abc;12x;;"), QStringLiteral("1;Zwei;http://b;bert;pw;7;1;2")});
+    datei_schreiben({QStringLiteral("0;") + lang + QStringLiteral(";http://a;;;;12;;"), QStringLiteral("1;Zwei;http://b;bert;pw;7;1;2")});
     Tabelle_importieren();
     EXPECT_EQ(zeilen(), QStringList({QStringLiteral("0|") + QString(250, QLatin1Char('x')) + QStringLiteral("|http://a|||0|12|0"),
                                      QStringLiteral("1|Zwei|http://b|bert|pw|7|1|2")}));
+
+    // A number field that holds no whole number of 32 bits is never read by its leading digits
+    // or cut: the file is refused, naming line and column, and the table stays.
+    for (const QString& zahl : {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("5000000000"), QStringLiteral("2,5")}) {
+        datei_schreiben({QStringLiteral("5;Neu;http://c;;;1;0;0"), QStringLiteral("6;Sechs;http://d;;;") + zahl + QStringLiteral(";0;0")});
+        Module1::Fehler_Zaehler = 0;
+        Tabelle_importieren();
+        EXPECT_EQ(zeilen().size(), 2) << zahl.toStdString();
+        EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+        EXPECT_TRUE(protokoll().last().contains(QStringLiteral("Zeile 2 der Datei ")) && protokoll().last().contains(QStringLiteral(": Zoom ist keine gültige Zahl")))
+            << protokoll().last().toStdString();
+    }
+    Module1::Fehler_Zaehler = 0;
 
     // A line with fewer than eight fields fails before the table is touched.
     datei_schreiben({QStringLiteral("5;Neu;http://c;;;1;0;0"), QStringLiteral("6;Kurz")});

@@ -206,10 +206,17 @@ TEST_F(Serveroptionen, ImportRandfaelle)
     EXPECT_EQ(protokoll(), QStringList({datei() + QStringLiteral(" nicht vorhanden ! ")}));
     EXPECT_EQ(zeilen().size(), 1);
 
-    // Leading numbers, texts cut to their width, further fields ignored.
+    // A number that is none refuses the file and keeps the table.
     QFile f(datei());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("7abc;") + QByteArray(300, 'x') + QByteArray(";Wert;mehr\r\nkeine Zahl;O'Brien;1\r\n"));
+    f.write(QByteArray("7abc;x;Wert\r\n"));
+    f.close();
+    Tabelle_importieren();
+    EXPECT_EQ(zeilen().size(), 1);
+
+    // An empty number is 0, texts cut to their width, further fields ignored.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("7;") + QByteArray(300, 'x') + QByteArray(";Wert;mehr\r\n;O'Brien;1\r\n"));
     f.close();
     Tabelle_importieren();
     EXPECT_EQ(zeilen(), QStringList({"0|O'Brien|1", QStringLiteral("7|") + QString(250, QLatin1Char('x')) + QStringLiteral("|Wert")}));
@@ -291,7 +298,9 @@ TEST_F(Serveroptionen, ZeileMitUnlesbarerNummerWirdNichtGezaehlt)
     EXPECT_FALSE(Satz_lesen(s, Recordset_Haupt));
     EXPECT_EQ(Zeilen_Zaehler, 1);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Fehlfunktion"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle ServerOptionen, Nr abc konnte nicht gelesen werden: Die Spalte Nr")
+                                     + Datenbank::Tabellentext::Lesegrund_Text(Datenbank::Tabellentext::Lesegrund::Keine_Zahl, QStringLiteral("abc")));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));
     EXPECT_EQ(meldungen[0].stil, 16);
 }
 

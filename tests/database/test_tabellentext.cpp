@@ -2,6 +2,7 @@
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
+#include "support/Dateigrenze.h"
 #include "support/Umgebung.h"
 
 #include <QDir>
@@ -172,9 +173,9 @@ TEST_F(Textdatei, ExportGleichtDerZeilenkopieBytegenau)
         QStringLiteral("1, '  Ab;c%3B', 'x\r\ny;%', '2024-03-05', 12.5, 'ab'"),
         QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL"),
         QStringLiteral("' 42 ', 1234567, 7, '05.03.24', '3.5', X'41'"),
-        QStringLiteral("2.5, 'Müller €', ' %25 ', '1850-01-01', 7, '   '"),
-        QStringLiteral("-3.5, 4.25, '', '', -0.125, 'abcdef'"),
-        QStringLiteral("9007199254740993, 'a\rb', 'z\r', 'kein Datum', 1e300, 'x\r'"),
+        QStringLiteral("3, 'Müller €', ' %25 ', '1850-01-01', 7, '   '"),
+        QStringLiteral("-4, 4.25, '', '', -0.125, 'abcdef'"),
+        QStringLiteral("2147483647, 'a\rb', 'z\r', '  ', 1e300, 'x\r'"),
         // Latin-1 letters cut at the width, a NUL, a character beyond Latin-1 after the width
         // and within it.
         QStringLiteral("7, 'Größenwahn', 'a' || char(0) || 'b', NULL, NULL, 'äbc'"),
@@ -211,7 +212,7 @@ TEST_F(Textdatei, ExportGleichtDerZeilenkopieBytegenau)
         ASSERT_TRUE(Ansi::zeilen_schreiben(vergleich, referenz()));
         EXPECT_EQ(bytes(Pfad(t)), bytes(vergleich)) << maskieren;
     }
-    // Spot checks of the reference itself: widths, blanks, padding, codes, rounding.
+    // Spot checks of the reference itself: widths, blanks, padding, codes.
     const QStringList l = referenz();
     EXPECT_EQ(l.at(0), QStringLiteral("Ab%3Bc;1;x%0D%0Ay%3B%;05.03.2024;12,5;ab "));
     EXPECT_EQ(l.at(1), QStringLiteral(";0;;;0;   "));
@@ -290,8 +291,10 @@ TEST_F(Textdatei, ZahlfelderInJederForm)
     };
     const Fall faelle[] = {
         {"007", "7"}, {"-12", "-12"}, {"-0", "0"}, {"000000000000000012", "12"}, {"2147483647", "2147483647"},
-        {"-2147483648", "-2147483648"}, {" 12", "12"}, {"12 ", "12"}, {"+5", "5"}, {"12,5", "12"}, {"13,5", "14"},
-        {"1.234", "1"}, {"", "0"}, {"abc", "0"}, {"2147483648", nullptr}, {"-2147483649", nullptr},
+        {"-2147483648", "-2147483648"}, {" 12", "12"}, {"12 ", "12"}, {"+5", "5"}, {"12,0", "12"}, {"1.234", "1234"}, {"", "0"},
+        // Never rounded, cut or read by its leading digits.
+        {"12,5", nullptr}, {"13,5", nullptr}, {"abc", nullptr}, {"12abc", nullptr}, {"1e3", nullptr}, {"inf", nullptr},
+        {"2147483648", nullptr}, {"-2147483649", nullptr},
         {"0000000000000000000000000001", "1"}, {"99999999999999999999", nullptr},
     };
     for (const Fall& f : faelle) {
@@ -314,11 +317,11 @@ TEST_F(Textdatei, FelderAusDenBytesWieAufDemAllgemeinenWeg)
     };
     const Fall faelle[] = {
         {"1;Müllermüller;Größe;29.02.2024", "1|Müllermüll|Größe|2024-02-29"},
-        {"2;abcdefghijkl;x;29.02.2023", "2|abcdefghij|x|1900-01-01"},
+        {"2;abcdefghijkl;x;29.02.2020", "2|abcdefghij|x|2020-02-29"},
         {"3;  ab   ;  m  ;31.12.1900", "3|  ab|  m  |1900-01-01"},
         {"4;é;;01.01.1901", "4|é||1901-01-01"},
         {"5;a;;1.2.2024", "5|a||2024-02-01"},
-        {"6²;a;;00.01.2024", "6|a||1900-01-01"},
+        {"6;a;;00.01.1900", "6|a||1900-01-01"},
         {"7;a;;2024-03-05", "7|a||2024-03-05"},
         // The euro sign is a byte of the code page's own range (0x80), which no Latin-1 letter shares.
         {"8;Öl € ;€ ;01.01.2000", "8|Öl €|€ |2000-01-01"},
@@ -368,7 +371,7 @@ TEST_F(Textdatei, GleitkommaUndDatumWieAufDemAllgemeinenWeg)
         {"  ", "            ", 0, "1900-01-01"},
         {"0,1", "31.12.1900", 0.1, "1900-01-01"},
         {"-0", "01.01.1901", 0, "1901-01-01"},
-        {"007", "29.02.2023", 7, "1900-01-01"},
+        {"007", "29.02.2020", 7, "2020-02-29"},
         {"1.500,5", "29.02.2024", 1500.5, "2024-02-29"},
         {"12.5", "00.00.0000", 12.5, "1900-01-01"},
         {"1e3", "1.2.2024", 1000, "2024-02-01"},
@@ -418,7 +421,7 @@ TEST_F(Textdatei, ZeileAufDemAllgemeinenWegNachEinemText)
     ausfuehren(Create_Text(t, false));
     QFile f(Pfad(t));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("a; 5\r\nb;6\r\nc;7,5\r\nd;9\r\n");
+    f.write("a; 5\r\nb;6\r\nc;8,0\r\nd;9\r\n");
     f.close();
     ASSERT_TRUE(Importieren(t));
     QSqlQuery q(Datenbank::Verbindung());
@@ -482,3 +485,137 @@ TEST_F(Textdatei, ExportInNichtVorhandenenOrdnerScheitertSichtbar)
 }
 
 } // namespace
+
+namespace {
+
+// A table with a column of every kind the reading knows, keyed by Nr.
+const Tabelle& gemischt()
+{
+    static const Tabelle t{QStringLiteral("Arten"), QStringLiteral("Arten"), {}, {}, QStringLiteral("Nr"), true,
+                           {{QStringLiteral("Nr"), Art::Zahl, 0}, Zahlspalte16("Kurz"), Zahlspalte("Lang"),
+                            {QStringLiteral("Wert"), Art::Gleitkomma, 0}, Datumspalte("Datum"), Textspalte("Name", 10)}};
+    return t;
+}
+
+} // namespace
+
+// For each kind of column, a value it cannot carry between two readable rows: the row copy names
+// table, key, column and value and gives nothing; the export writes the row as it is stored and
+// names it once; the import of that file refuses it and keeps the table, so that nothing is
+// rounded, wrapped or replaced on the way.
+TEST_F(Textdatei, WertDenDieSpalteNichtTraegtWirdGenanntNieVeraendert)
+{
+    struct Fall {
+        const char* spalte;
+        const char* wert;      // as SQL
+        const char* grund;     // the sentence after the column, value included
+    };
+    const Fall faelle[] = {
+        {"Kurz", "40000", " enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 40000"},
+        {"Lang", "5000000000", " enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 5000000000"},
+        {"Lang", "4500000000000000000", " enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 4500000000000000000"},
+        {"Lang", "9223372036854775807", " enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 9223372036854775807"},
+        {"Lang", "1e999", " enthält keine Zahl (Typen unverträglich): inf"},
+        {"Wert", "1e999", " enthält keine Zahl (Typen unverträglich): inf"},
+        {"Lang", "2.5", " enthält keine ganze Zahl (Typen unverträglich): 2.5"},
+        {"Lang", "'12abc'", " enthält keine Zahl (Typen unverträglich): 12abc"},
+        {"Lang", "X'0102'", " enthält keine Zahl (Typen unverträglich): Binärwert (2 Bytes)"},
+        {"Datum", "'2024-02-30'", " enthält kein gültiges Datum (Typen unverträglich): 2024-02-30"},
+        {"Datum", "'kaputt'", " enthält kein gültiges Datum (Typen unverträglich): kaputt"},
+    };
+    const Tabelle& t = gemischt();
+    ausfuehren(Create_Text(t, false));
+    const auto alles = [&]() {
+        QStringList l;
+        QSqlQuery q(Datenbank::Verbindung());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT Nr, Kurz, Lang, quote(Wert), Datum, Name FROM Arten ORDER BY Nr")));
+        while (q.next()) {
+            QStringList z;
+            for (int i = 0; i < 6; ++i) z << q.value(i).toString();
+            l << z.join(QLatin1Char('|'));
+        }
+        return l;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.spalte) + " = " + f.wert);
+        ausfuehren(QStringLiteral("DELETE FROM Arten"));
+        for (int nr = 1; nr <= 3; ++nr)
+            ausfuehren(QStringLiteral("INSERT INTO Arten VALUES (%1, 7, 8, 2.5, '2024-03-05', 'Zeile %1')").arg(nr));
+        ausfuehren(QStringLiteral("UPDATE Arten SET ") + QString::fromLatin1(f.spalte) + QStringLiteral(" = ") + QString::fromLatin1(f.wert)
+                   + QStringLiteral(" WHERE Nr = 2"));
+        const QString genannt = QStringLiteral("Tabelle Arten, Nr 2");
+        const QString satz = QStringLiteral("Die Spalte ") + QString::fromLatin1(f.spalte) + QString::fromUtf8(f.grund);
+
+        // The row copy.
+        SQL_Text = QStringLiteral("SELECT * FROM Arten ORDER BY Nr");
+        ASSERT_TRUE(Recordset_Haupt.oeffnen());
+        int gelesen = 0;
+        for (; !Recordset_Haupt.ende(); Recordset_Haupt.weiter()) {
+            if (Felder_lesen(t, Recordset_Haupt)) {
+                ++gelesen;
+                continue;
+            }
+            EXPECT_EQ(Lesefehler_Text(), genannt + QStringLiteral(" konnte nicht gelesen werden: ") + satz);
+        }
+        Recordset_Haupt.schliessen();
+        EXPECT_EQ(gelesen, 2);
+
+        // The export: every row, the unreadable one as stored, named once.
+        const QStringList vorher = alles();
+        meldungen.clear();
+        Module1::Fehler_Zaehler = 0;
+        ASSERT_TRUE(Exportieren(t));
+        EXPECT_EQ(Zeilen_Zaehler, 3);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].text.contains(genannt + QStringLiteral(": ") + satz)) << meldungen[0].text.toStdString();
+        const QStringList datei = datei_lesen(Pfad(t)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(datei.size(), 3);
+        EXPECT_TRUE(datei[0].startsWith(QStringLiteral("1;7;8;2,5;05.03.2024;Zeile 1")));
+        EXPECT_TRUE(datei[2].startsWith(QStringLiteral("3;7;8;2,5;05.03.2024;Zeile 3")));
+
+        // The import does what the export said: it refuses the row, and with it the file.
+        meldungen.clear();
+        EXPECT_FALSE(Importieren(t));
+        EXPECT_EQ(alles(), vorher);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Zeile 2 der Datei "))) << meldungen[0].text.toStdString();
+    }
+}
+
+// A table that cannot be written whole leaves no earlier file behind: the import refuses the
+// table, saying which and why, and keeps it as it is.
+TEST_F(Textdatei, UnvollstaendigerExportHinterlaesstKeineAlteDatei)
+{
+    probe_fuellen();
+    ASSERT_TRUE(Exportieren(probe()));
+    for (int nr = 4; nr < 400; ++nr)
+        ausfuehren(QStringLiteral("INSERT INTO Probe VALUES (%1, 'neu', 'eine längere Notiz für die Datei', NULL)").arg(nr));
+    const QStringList vorher = inhalt();
+    {
+        Dateigrenze grenze(4096);
+        ASSERT_TRUE(grenze.gesetzt());
+        EXPECT_FALSE(Exportieren(probe()));
+    }
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_TRUE(meldungen.back().text.contains(QStringLiteral("File too large"))) << meldungen.back().text.toStdString();
+
+    meldungen.clear();
+    Module1::Fehler_Zaehler = 0;
+    EXPECT_FALSE(Importieren(probe()));
+    EXPECT_EQ(inhalt(), vorher);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("ist beim Export nicht vollständig geschrieben worden (")))
+        << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("File too large")));
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("die Tabelle Probe-Sätze wird nicht importiert und bleibt, wie sie ist")));
+
+    // Where not even the mark fits, the earlier file is gone: the import finds none.
+    {
+        Dateigrenze grenze(8);
+        EXPECT_FALSE(Exportieren(probe()));
+    }
+    EXPECT_FALSE(QFile::exists(Pfad(probe())));
+    EXPECT_FALSE(Importieren(probe()));
+    EXPECT_EQ(inhalt(), vorher);
+}

@@ -62,7 +62,7 @@ TEST_F(Abfuelltext, ImportLiestDateienDesFrueherenProgramms)
     // Flags as -1, the earlier ":" for ";", apostrophes, a "%" that is no code, empty dates.
     schreiben(Plaetze, {QStringLiteral("00000001;4;A;3;Platz: 50% West;O'Hara;2;;24;;;;;;;;;;;Fuge;Rinne's;-1;Kupfer;3,9;-1;-1;0;0;0;-1;0;1; Hans' Notiz;;;;;;0"),
                         QStringLiteral("00000001;4;A;4;B;;0;01.02.2003;;;;;;;;;;;;;;0;;;0;0;0;0;0;0;0;0;;;;;;;5")});
-    schreiben(Medien, {QStringLiteral("00000001;4;A;3;1;Öl;2"), QStringLiteral("00000001;x;A;3;2;Gas 50%;")});
+    schreiben(Medien, {QStringLiteral("00000001;4;A;3;1;Öl;2"), QStringLiteral("00000001;;A;3;2;Gas 50%;")});
     Abfuellplatz::Tabelle_importieren();
     AbfuellplatzMedien::Tabelle_importieren();
     EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
@@ -71,7 +71,7 @@ TEST_F(Abfuelltext, ImportLiestDateienDesFrueherenProgramms)
                                     "Abscheider FROM Abfüllplätze ORDER BY 1")),
               QStringList({QStringLiteral("3|Platz: 50% West|O'Hara|2|1900-01-01|24|Rinne´s|1|Kupfer|3,9|-1|1|1|Hans´ Notiz|0"),
                            QStringLiteral("4|B||0|2003-02-01|0||0|||0|0|0||5")}));
-    // A case number that is no number reads as 0.
+    // An empty case number reads as 0.
     EXPECT_EQ(Medien_Datei.zeilen(), QStringList({QStringLiteral("00000001|4|A|3|1|Öl|2"), QStringLiteral("00000001|0|A|3|2|Gas 50%|")}));
 }
 

@@ -731,7 +731,7 @@ TEST_F(WiedervorlageTest, UnlesbareAnlageWirdGenanntDieAnderenLaufen)
         SCOPED_TRACE(art);
         const QString genannt = QStringLiteral("Tabelle ") + tabelle(QLatin1Char(art)) + QStringLiteral(", AZ ") + AZ
                                 + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl "
-                                                 "außerhalb ihres Bereichs (Überlauf)");
+                                                 "außerhalb ihres Bereichs (Überlauf): 40000");
         EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == genannt; }), 1);
         EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 1), QStringLiteral("Mahnung|01.12.2026|"));
         EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 2), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));

@@ -59,10 +59,10 @@ TEST_F(HBVText, RundreiseGibtZurueckWasExportiertWurde)
 
 TEST_F(HBVText, ImportLiestZahlenUndFlaggenWieDieAlteDatei)
 {
-    // Nr with halves to the even neighbour, Prüfpflichtig -1 is no duty, RohrleitungDE -1 stays,
+    // Prüfpflichtig -1 is no duty, RohrleitungDE -1 stays,
     // RohrleitungO -1 is yes, a volume with a decimal comma, apostrophes in the texts that get them replaced.
-    schreiben({zeile({{1, "12345"}, {2, "2.5"}, {8, "-1"}, {10, "12,5"}, {19, "12,5"}, {23, "O'Neil"}, {26, "-1"}, {27, "-1"}, {34, "it's"}}),
-               zeile({{1, "12345"}, {2, "3.5abc"}, {8, "3"}, {40, "7"}})});
+    schreiben({zeile({{1, "12345"}, {2, "2"}, {8, "-1"}, {10, "12"}, {19, "12,5"}, {23, "O'Neil"}, {26, "-1"}, {27, "-1"}, {34, "it's"}}),
+               zeile({{1, "12345"}, {2, "4"}, {8, "3"}, {40, "7"}})});
     HBV::Tabelle_importieren();
     EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, Nr, Prüfpflichtig, Prüffrist, Rauminhalt, Entwässerung, RohrleitungDE, RohrleitungO, "

@@ -278,6 +278,50 @@ TEST_F(frmPruefungTest, AlleMarkiertenMitEigenenFristen)
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 3).size(), 1);
 }
 
+// "alle" over a tank whose interval its column cannot carry: that tank is named once and gets no
+// inspection (no next date reckoned from a wrapped interval); the others are saved.
+TEST_F(frmPruefungTest, AlleUebergehtAnlageMitUnlesbarerFrist)
+{
+    tank(1, 12);
+    tank(2, 12);
+    tank(3, 12);
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    sql(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = 40000 WHERE MediumNr = 2"));
+    klicken(p->List1(), QStringLiteral("2"));
+    klicken(p->List1(), QStringLiteral("3"));
+    klicken(p->List1(), QStringLiteral("alle"));
+    neues_datum(p, QStringLiteral("31.01.2024"));
+    tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+    meldungen.clear();
+    taste(p->TextPruef(2), Qt::Key_F8);
+    const QString genannt = QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
+                            + QStringLiteral(", Nr 1, MediumNr 2 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl außerhalb "
+                                             "ihres Bereichs (Überlauf): 40000");
+    EXPECT_EQ(gezeigt().count(genannt), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(gespeichert(QStringLiteral("L"), 2).isEmpty());
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 3), QStringList{QStringLiteral("2024-01-31|2025-01-31")});
+    EXPECT_EQ(werte(QStringLiteral("SELECT Prüffrist FROM Lagerbehälter WHERE MediumNr = 2")), QStringList{QStringLiteral("40000")});
+}
+
+// An inspection row the window cannot read: named once, the dates before and after it listed.
+TEST_F(frmPruefungTest, UnlesbarePruefungVerdecktDieAnderenDatenNicht)
+{
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2022"));
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2023"));
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("10.05.2024"));
+    sql(QStringLiteral("UPDATE Überprüfung SET NächstePrüfungDat = 'kaputt' WHERE PrüfungDat = '2024-05-10'"));
+    meldungen.clear();
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(eintraege(p->ComboPruef()), (QStringList{QStringLiteral("10.05.2023"), QStringLiteral("10.05.2022")}));
+    const QString genannt = QStringLiteral("Tabelle Überprüfung, AZ ") + AZ
+                            + QStringLiteral(", Nr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte NächstePrüfungDat enthält kein gültiges "
+                                             "Datum (Typen unverträglich): kaputt");
+    EXPECT_GE(gezeigt().count(genannt), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(frmPruefungTest, KorrekturbuchungSpeichertTexteNichtDasNaechsteDatum)
 {
     tank(1, 12);
@@ -658,7 +702,7 @@ TEST_F(frmPruefungTest, UnlesbareAnlageWirdNichtUeberschrieben)
     const QStringList vorher = werte(abfrage);
     const QString genannt = QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
                             + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl außerhalb "
-                                             "ihres Bereichs (Überlauf)");
+                                             "ihres Bereichs (Überlauf): 40000");
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
     // Picked again from the list: read again, named once.

@@ -92,7 +92,7 @@ TEST_F(UeberpruefungDatei, ImportLiestDateienDesFrueherenProgramms)
 {
     // The earlier export's ":" for ";", an apostrophe, empty dates and numbers, blanks around a text.
     schreiben({QStringLiteral("00000001;4;H;3;01.02.2003;;Meier;;;;O'Neil: Riss;  Sanieren  ;          "),
-               QStringLiteral("00000001;4;J;;;;;x;;;;;")});
+               QStringLiteral("00000001;4;J;;;;;;;;;;")});
     Ueberpruefung::Tabelle_importieren();
     EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokolltext().toStdString();
     EXPECT_EQ(zeilen(QStringLiteral("SELECT * FROM Überprüfung ORDER BY Anlageart")),

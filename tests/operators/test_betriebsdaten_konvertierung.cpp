@@ -175,7 +175,8 @@ TEST_F(BetriebsdatenKonvertierung, SachbearbeiterKatalog)
     sb.Name = QStringLiteral("Gross");
     ASSERT_FALSE(SB::Satz_suchen_Name(sb));
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QStringLiteral("Überlauf"));
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle SB, Nr 40000 konnte nicht gelesen werden: Die Spalte Nr enthält eine Zahl außerhalb "
+                                                "ihres Bereichs (Überlauf): 40000"));
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("Error"));
 }
 

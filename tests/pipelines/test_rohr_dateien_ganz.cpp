@@ -133,7 +133,7 @@ TEST_F(RohrDateienGanz, SechzehnBitSpaltenHaltenIhrenBereich)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Rohrleitungen, AZ ") + AZ
                                      + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl "
-                                                      "außerhalb ihres Bereichs (Überlauf)"));
+                                                      "außerhalb ihres Bereichs (Überlauf): 40000"));
     EXPECT_NE(s.Prueffrist, static_cast<int16_t>(-25536));
     // The export writes the row as it is stored and names it; the import refuses that line and
     // leaves the table as it stands.
@@ -145,9 +145,10 @@ TEST_F(RohrDateienGanz, SechzehnBitSpaltenHaltenIhrenBereich)
     ASSERT_EQ(vorher.size(), 1);
 }
 
-// The writer fails halfway (the file size limit stands for a full disk): the previous export
-// stays byte for byte, no temporary file is left, and the message gives the reason.
-TEST_F(RohrDateienGanz, ExportDasHalbwegsScheitertLaesstDieVorigeDatei)
+// The writer fails halfway (the file size limit stands for a full disk): the previous export is
+// not left to be imported as the current one, no temporary file is left, the message gives the
+// reason, and the import refuses the table, keeping it.
+TEST_F(RohrDateienGanz, ExportDasHalbwegsScheitertHinterlaesstKeineVorigeDatei)
 {
     anlage(AZ, 1, 1, [](auto& s) { s.Bezeichnung = QStringLiteral("Erste"); });
     Rohrleitung::Tabelle_exportieren();
@@ -166,11 +167,17 @@ TEST_F(RohrDateienGanz, ExportDasHalbwegsScheitertLaesstDieVorigeDatei)
         Rohrleitung::Tabelle_exportieren();
     }
 
-    EXPECT_EQ(bytes(), vorige);
+    EXPECT_TRUE(bytes().startsWith("#EXPORT UNVOLLSTAENDIG#")) << bytes().left(200).toStdString();
     EXPECT_EQ(uebrige(), QStringList());
     EXPECT_TRUE(gemeldet().contains(QStringLiteral("Die Datei ") + datei() + QStringLiteral(" kann nicht geschrieben werden: ")))
         << gemeldet().toStdString();
     EXPECT_FALSE(protokoll().contains(QStringLiteral("Tabelle Rohrleitung-Anlagen exportiert (600 Sätze geschrieben)")));
+
+    const QStringList alle = tabelle();
+    meldungen.clear();
+    Rohrleitung::Tabelle_importieren();
+    EXPECT_EQ(tabelle(), alle);
+    EXPECT_TRUE(gemeldet().contains(QStringLiteral("ist beim Export nicht vollständig geschrieben worden"))) << gemeldet().toStdString();
 
     // With room again the export replaces the file, owner-only as before.
     meldungen.clear();

@@ -139,6 +139,30 @@ TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
     EXPECT_TRUE(w->Info()->text().isEmpty());
 }
 
+// A chamber numbered beyond 16 bits and a tank whose position code is: neither is written under
+// a wrapped reference or code; each is named once with its key, column and value and counted,
+// and the month's file, which would lack them, is not written.
+TEST_F(LDSExport, UnlesbareZahlWirdGenanntNieGekuerzt)
+{
+    kleines_register();
+    kammer("12345", 12, 3, 3, "Heizöl", "100", "2");
+    ausfuehren(QStringLiteral("UPDATE LagerBKammern SET MedienNr = 40000 WHERE MedienNr = 3"));
+    tank({"12345", 12, 8, "1990"});
+    kammer("12345", 12, 8, 1, "Heizöl", "100", "2");
+    ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET StandortO = 65537 WHERE MediumNr = 8"));
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+    EXPECT_FALSE(QFile::exists(monatsdatei()));
+    const QStringList p = protokoll();
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(p.filter(QStringLiteral("die Zeile wurde nicht geschrieben")).size(), 2);
+    EXPECT_EQ(p.filter(QStringLiteral("Tabelle Lagerbehälter, AZ 12345, Nr 12, MediumNr 3, MedienNr 40000: Die Spalte MedienNr enthält eine "
+                                      "Zahl außerhalb ihres Bereichs (Überlauf): 40000")).size(), 1);
+    EXPECT_EQ(p.filter(QStringLiteral("Tabelle Lagerbehälter, AZ 12345, Nr 12, MediumNr 8, MedienNr 1: Die Spalte StandortO enthält eine "
+                                      "Zahl außerhalb ihres Bereichs (Überlauf): 65537")).size(), 1);
+    EXPECT_TRUE(meldungen.back().text.contains(QStringLiteral("2 Fehler aufgetreten"))) << meldungen.back().text.toStdString();
+}
+
 // Installations of a case without its operator row are not in the return: the file is the
 // same byte for byte, and the protocol names each left out installation once.
 TEST_F(LDSExport, AnlagenOhneBetriebsdatenFehlenUndStehenImProtokoll)

@@ -345,7 +345,7 @@ TEST_F(StatistikListeTest, UnlesbareErsteZeileWirdGenanntDieAnderenFolgen)
                                     "00000002 / 1|Kühn|¶ |S1", "00000002 / 1|Kühn|¶ |J1"}));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle Lagerbehälter, AZ 00000001, Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte "
-                                                "Prüffrist enthält eine Zahl außerhalb ihres Bereichs (Überlauf)"));
+                                                "Prüffrist enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 40000"));
     QSqlQuery q(Datenbank::Verbindung());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*), SUM(WVL_Prüffrist < 0) FROM SB_STA")));
     ASSERT_TRUE(q.next());
