@@ -755,7 +755,7 @@ TEST_F(WiedervorlageTest, WiederholterLesefehlerEinmalMitAnzahl)
 
     const auto genannt = [](int m) {
         return QStringLiteral("Tabelle Lagerbehälter, AZ 00001234, Nr 1, MediumNr %1 konnte nicht gelesen werden: Die Spalte Prüffrist "
-                              "enthält eine Zahl außerhalb ihres Bereichs (Überlauf)")
+                              "enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 40000")
             .arg(m);
     };
     QStringList lesefehler;
