@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 #include <sqlite3.h>
 
 namespace Datenbank {
@@ -121,6 +124,9 @@ public:
         // Not written here: the system backs the region as its slots are first used.
         anfang_ = static_cast<char*>(std::malloc(platz_ * plaetze_));
         if (!anfang_) return false;
+        // Free slots are listed here, outside the region, so that a slot's memory may be given
+        // back while it is free; reserved whole, the list never grows while SQLite frees.
+        frei_.reserve(plaetze_);
         ende_ = anfang_ + platz_ * plaetze_;
         Plattform::Grosse_Seiten(anfang_, platz_ * plaetze_);
         static const sqlite3_mem_methods methoden = {&Seitenbereich::anfordern, &Seitenbereich::freigeben, &Seitenbereich::aendern,
@@ -143,6 +149,44 @@ public:
         return *b;
     }
 
+    // Gives the system back the memory of the free slots: every system page that only free
+    // slots cover. The free slots at the used end become unused again, and the others are
+    // handed out lowest first, so that the next job fills the fewest pages. The bytes given back.
+    size_t zurueckgeben()
+    {
+        std::lock_guard<std::mutex> sperre(sperre_);
+        if (!anfang_ || frei_.empty()) return 0;
+        const size_t hoch = benutzt_;
+        std::vector<bool> frei(hoch, false);
+        for (const uint32_t nr : frei_) frei[nr] = true;
+        while (benutzt_ > 0 && frei[benutzt_ - 1]) --benutzt_;
+        frei_.clear();
+        for (size_t nr = benutzt_; nr-- > 0;)
+            if (frei[nr]) frei_.push_back(static_cast<uint32_t>(nr));
+        const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto basis = reinterpret_cast<uintptr_t>(anfang_);
+        const uintptr_t erste = (basis + seite - 1) & ~(seite - 1);
+        const uintptr_t ende = (basis + platz_ * hoch) & ~(seite - 1);
+        // A page is given back when each slot it touches is free or beyond the used end.
+        const auto nur_frei = [&](uintptr_t s) {
+            for (size_t nr = (s - basis) / platz_, bis = (s + seite - 1 - basis) / platz_; nr <= bis && nr < benutzt_; ++nr)
+                if (!frei[nr]) return false;
+            return true;
+        };
+        size_t zurueck = 0;
+        for (uintptr_t s = erste; s < ende;) {
+            if (!nur_frei(s)) {
+                s += seite;
+                continue;
+            }
+            uintptr_t e = s + seite;
+            while (e < ende && nur_frei(e)) e += seite;
+            if (madvise(reinterpret_cast<void*>(s), e - s, MADV_DONTNEED) == 0) zurueck += e - s;
+            s = e;
+        }
+        return zurueck;
+    }
+
 private:
     // A heap block carries its size before it, as SQLite must be able to ask for it.
     static constexpr size_t Kopf = 16;
@@ -154,9 +198,9 @@ private:
     void* platz_nehmen()
     {
         std::lock_guard<std::mutex> sperre(sperre_);
-        if (frei_) {
-            void* p = frei_;
-            frei_ = *static_cast<void**>(p);
+        if (!frei_.empty()) {
+            void* p = anfang_ + platz_ * frei_.back();
+            frei_.pop_back();
             return p;
         }
         if (benutzt_ == plaetze_) return nullptr;
@@ -164,9 +208,9 @@ private:
     }
     void platz_geben(void* p)
     {
+        const auto nr = static_cast<uint32_t>((static_cast<char*>(p) - anfang_) / platz_);
         std::lock_guard<std::mutex> sperre(sperre_);
-        *static_cast<void**>(p) = frei_;
-        frei_ = p;
+        frei_.push_back(nr);
     }
     static void* vom_heap(size_t n)
     {
@@ -223,7 +267,7 @@ private:
     char* anfang_ = nullptr;
     char* ende_ = nullptr;
     size_t platz_ = 0, plaetze_ = 0, benutzt_ = 0;
-    void* frei_ = nullptr;
+    std::vector<uint32_t> frei_;
     std::mutex sperre_;
 };
 
@@ -233,6 +277,12 @@ void seitenspeicher_einrichten()
     static const bool eingerichtet = Seitenspeicher_Bereich && Seitenbereich::bereich().einrichten();
     Q_UNUSED(eingerichtet);
 }
+
+} // namespace
+
+size_t Seitenspeicher_zurueckgeben() { return Seitenbereich::bereich().zurueckgeben(); }
+
+namespace {
 
 bool sqlite_oeffnen(QSqlDatabase& db)
 {

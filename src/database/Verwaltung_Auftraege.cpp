@@ -1,12 +1,14 @@
 // The administration jobs over all tables: create, convert, export and import all, and the
 // first start of the embedded database.
 #include "database/Datenbank.h"
+#include "database/Seitenspeicher.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
 #include "frame/Balken.h"
 #include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
+#include "platform/Plattform.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -78,6 +80,9 @@ void schritte_ausfuehren(Auftrag auftrag)
 void zusammenfassung(const QString& text, const QString& titel, bool zeigen)
 {
     using namespace Module1;
+    // The job is over: the memory it freed need not stay resident while the program rests.
+    Datenbank::Seitenspeicher_zurueckgeben();
+    Plattform::Speicher_zurueckgeben();
     Meldung_Text = text;
     Meldung_Titel = titel;
     Meldung_Stil = Fehler_Zaehler == 0 ? 64 : 16;

@@ -38,6 +38,13 @@ void Speicher_einrichten()
 #endif
 }
 
+void Speicher_zurueckgeben()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void Grosse_Seiten(void* anfang, size_t laenge)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)

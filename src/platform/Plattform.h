@@ -15,6 +15,9 @@ namespace Plattform {
 // back to the system, since a list of 100,000 rows filled again on fresh pages waits mostly for
 // the system to hand them out.
 void Speicher_einrichten();
+// After a bulk job: the heap's free pages go back to the system, so that the program at rest
+// holds no more than it uses; a list filled afterwards gets its pages anew.
+void Speicher_zurueckgeben();
 // A large buffer about to be filled: where the system offers it, backed by large pages, so that
 // filling it does not wait for the system to hand out every few kilobytes on their own.
 void Grosse_Seiten(void* anfang, size_t laenge);

@@ -1,10 +1,14 @@
 #include "OdbcTestquelle.h"
 #include "database/Datenbank.h"
+#include "database/Seitenspeicher.h"
+#include "database/Sqliteanweisung.h"
 #include "frame/Module1.h"
 #include "support/Umgebung.h"
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <sqlite3.h>
 
 using namespace Datenbank;
 
@@ -204,6 +208,50 @@ TEST_F(DBVerbindung, EingebetteteDateiEntstehtLeerUndTypUeberDreiOeffnetNichts)
     EXPECT_FALSE(DB_verbunden);
     EXPECT_EQ(DB_Verbindungstext, text);
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The pages a second connection held are freed when it closes, between the pages the program's
+// connection still holds in its cache: giving their memory back must leave those intact and
+// the slots usable again.
+TEST_F(DBVerbindung, SeitenspeicherGibtFreiePlaetzeZurueckUndLaesstBelegteGanz)
+{
+    Module1::DB_Typ = 3;
+    Module1::DB_Name = ordner() + QStringLiteral("/seiten.db");
+    DB_verbinden(1);
+    ASSERT_TRUE(DB_verbunden);
+    QSqlQuery q(Verbindung());
+    const auto zahl = [&q](const QString& sql) {
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toLongLong();
+    };
+    // Rows of ~1 KB whose text follows from their key: a page that came back as zeros shows.
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, b TEXT)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                      "INSERT INTO t SELECT i, printf('%0999d', i) FROM n")));
+    Seitenspeicher_zurueckgeben();
+
+    sqlite3* zweite = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(Module1::DB_Name.toUtf8().constData(), &zweite, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    // Both connections read the table in turns, so that their pages lie mixed in the region.
+    for (int von = 1; von <= 3000; von += 100) {
+        const QString teil = QStringLiteral("SELECT sum(length(b)) FROM t WHERE id BETWEEN %1 AND %2").arg(von).arg(von + 99);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(zweite, teil.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
+        sqlite3_finalize(st);
+        EXPECT_EQ(zahl(teil), 100 * 999);
+    }
+    sqlite3_close(zweite);
+
+    EXPECT_GT(Seitenspeicher_zurueckgeben(), 1024u * 1024u);
+    // Read from the cache the program's connection kept, then written into slots given back.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT count(*) FROM t WHERE b = printf('%0999d', id)")), 3000);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE t SET b = printf('%0999d', id + 1)")));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT count(*) FROM t WHERE b = printf('%0999d', id + 1)")), 3000);
+    q.finish();
+    DB_trennen();
 }
 
 TEST_F(DBVerbindung, AlteDateiModusZwei)
