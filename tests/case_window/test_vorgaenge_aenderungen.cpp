@@ -42,18 +42,6 @@ protected:
     void SetUp() override
     {
         AnlagenseiteTest::SetUp();
-        // A question that begins with esc_frage is closed with Esc, as the clerk does.
-        Module1::Antworter_setzen([this](const QString& t, int16_t stil, const QString& titel, QString&) -> int16_t {
-            meldungen.push_back({t, titel, stil});
-            if (!esc_frage.isEmpty() && t.startsWith(esc_frage)) {
-                Module1::Meldung_geschlossen = true;
-                return 2;
-            }
-            if (antworten_.empty()) return 6;
-            const int a = antworten_.front();
-            antworten_.pop_front();
-            return static_cast<int16_t>(a);
-        });
         Schutz::Standardsaetze_erstellen();
         sachbearbeiter(4, QStringLiteral("Schulz"), QStringLiteral("Bauamt"));
         betreiber(Fall_AZ, 2, QStringLiteral("Beta"));
@@ -178,7 +166,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QString esc_frage;
 };
 
 struct Aktion {

@@ -22,24 +22,7 @@ class VorgaengeRueckfragen : public AnlagenseiteTest {
 protected:
     const Einfuegen<Lagerbehaelter::Satz_Lagerbehaelter> tank{Lagerbehaelter::Satz_einfuegen, "L"};
 
-    // The fixture's answerer, but a question that begins with esc_frage is closed with Esc.
-    void SetUp() override
-    {
-        AnlagenseiteTest::SetUp();
-        Module1::Antworter_setzen([this](const QString& t, int16_t stil, const QString& titel, QString&) -> int16_t {
-            meldungen.push_back({t, titel, stil});
-            if (!esc_frage.isEmpty() && t.startsWith(esc_frage)) {
-                Module1::Meldung_geschlossen = true;
-                return 2;
-            }
-            if (antworten_.empty()) return 6;
-            const int a = antworten_.front();
-            antworten_.pop_front();
-            return static_cast<int16_t>(a);
-        });
-    }
     void esc_bei(const QString& frage) { esc_frage = frage; }
-    QString esc_frage;
     QString tank_wert(const QString& spalte, int nr = 1) const
     {
         return werte(QStringLiteral("SELECT ") + spalte + QStringLiteral(" FROM Lagerbehälter WHERE Nr = 1 AND MediumNr = %1").arg(nr)).value(0);

@@ -15,17 +15,6 @@ protected:
     void SetUp() override
     {
         frmPruefungTest::SetUp();
-        Module1::Antworter_setzen([this](const QString& t, int16_t stil, const QString& titel, QString&) -> int16_t {
-            meldungen.push_back({t, titel, stil});
-            if (esc && t.startsWith(QStringLiteral("Sollen die Prüftermine"))) {
-                Module1::Meldung_geschlossen = true;
-                return 2;
-            }
-            if (antworten_.empty()) return 6;
-            const int a = antworten_.front();
-            antworten_.pop_front();
-            return static_cast<int16_t>(a);
-        });
         tank(1, 12);
         tank(2, 12);
         pruefung(QStringLiteral("L"), 1, QStringLiteral("01.05.2024"), [](auto& s) { s.Pruefer = QStringLiteral("Huber"); });
@@ -70,7 +59,6 @@ protected:
         }
         Tastatur::Taste(Qt::Key_Tab);
     }
-    bool esc = false;
 };
 
 TEST_F(frmPruefungAenderungen, JedeKontrolleUeberstehtJedeErsetzendeAktionBeiEsc)
@@ -95,7 +83,7 @@ TEST_F(frmPruefungAenderungen, JedeKontrolleUeberstehtJedeErsetzendeAktionBeiEsc
     int zeilen = 0;
     for (int k = 0; k < n; ++k) {
         for (const Aktion& a : aktionen) {
-            esc = false;
+            esc_frage.clear();
             p->Pruefung_geaendert = false;
             klicken(p->List1(), QStringLiteral("1"));
             p->Laden_Prueftermine();
@@ -110,7 +98,7 @@ TEST_F(frmPruefungAenderungen, JedeKontrolleUeberstehtJedeErsetzendeAktionBeiEsc
             ASSERT_TRUE(p->Pruefung_geaendert);
             const QString wert = Formular::Anzeigestand::Wert(c);
             const QStringList vorher = anzeige(p);
-            esc = true;
+            esc_frage = QStringLiteral("Sollen die Prüftermine");
             meldungen.clear();
             a.tun(p);
             QApplication::processEvents();
@@ -127,7 +115,7 @@ TEST_F(frmPruefungAenderungen, JedeKontrolleUeberstehtJedeErsetzendeAktionBeiEsc
         }
     }
     EXPECT_EQ(zeilen, n * static_cast<int>(aktionen.size()));
-    esc = false;
+    esc_frage.clear();
     p->Pruefung_geaendert = false;
 }
 

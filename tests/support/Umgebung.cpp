@@ -33,8 +33,13 @@ void Umgebung::SetUp()
     meldungen.clear();
     antworten_.clear();
     eingaben_.clear();
+    esc_frage.clear();
     Module1::Antworter_setzen([this](const QString& text, int16_t stil, const QString& titel, QString& eingabe) -> int16_t {
         meldungen.push_back({text, titel, stil});
+        if (!esc_frage.isEmpty() && text.startsWith(esc_frage)) {
+            Module1::Meldung_geschlossen = true;
+            return 2;
+        }
         if (stil == 256 && !eingaben_.empty()) {
             eingabe = eingaben_.front();
             eingaben_.pop_front();

@@ -47,6 +47,8 @@ protected:
     bool start_gelingt = false;
 
     std::vector<Meldung> meldungen;
+    // A question that begins with esc_frage is closed with Esc, as the clerk does.
+    QString esc_frage;
     std::deque<int> antworten_;
     std::deque<QString> eingaben_;
     std::unique_ptr<QTemporaryDir> tmp_;
