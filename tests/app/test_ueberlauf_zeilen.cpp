@@ -5,6 +5,7 @@
 #include "database/Tabellenjobs.h"
 #include "database/Verwaltung.h"
 #include "support/Anlagen_Hilfen.h"
+#include "support/Unlesbare_Werte.h"
 
 #include <map>
 
@@ -178,17 +179,6 @@ TEST_F(UeberlaufZeilen, JedeSpalteJederArtWirdGenanntNieVeraendert)
 {
     using Datenbank::Tabellentext::Art;
     using Datenbank::Tabellentext::Spalte;
-    const auto werte_fuer = [](const Spalte& s) -> std::vector<QString> {
-        switch (s.art) {
-        case Art::Zahl:
-            if (s.breite == 16) return {QStringLiteral("40000"), QStringLiteral("2.5"), QStringLiteral("'12abc'"), QStringLiteral("X'01'")};
-            return {QStringLiteral("5000000000"), QStringLiteral("4500000000000000000"), QStringLiteral("9223372036854775807"),
-                    QStringLiteral("1e999"), QStringLiteral("2.5"), QStringLiteral("'12abc'"), QStringLiteral("X'01'")};
-        case Art::Gleitkomma: return {QStringLiteral("1e999"), QStringLiteral("'12abc'"), QStringLiteral("X'01'")};
-        case Art::Datum: return {QStringLiteral("'2024-02-30'"), QStringLiteral("'kaputt'")};
-        default: return {};
-        }
-    };
     struct Gepflanzt {
         const Tabelle* t;
         QString spalte, wert;
@@ -207,7 +197,7 @@ TEST_F(UeberlaufZeilen, JedeSpalteJederArtWirdGenanntNieVeraendert)
             zeile(*t, art.buchstabe, 1, kind ? 1 : 0, {{QStringLiteral("Bezeichnung"), QStringLiteral("lesbar")}});
             int nummer = 100;
             for (const Spalte& s : t->spalten) {
-                for (const QString& w : werte_fuer(s)) {
+                for (const QString& w : Unlesbar::Werte_fuer(s)) {
                     ++nummer;
                     zeile(*t, art.buchstabe, kind ? 1 : nummer, kind ? nummer : 0);
                     const QString schluessel = kind ? QStringLiteral("MedienNr") : QStringLiteral("MediumNr");
