@@ -343,13 +343,7 @@ TEST_P(LangeLaeufe, SchliessenEscUndSpeichernAnderswo)
             EXPECT_TRUE(Tastatur::Taste(Qt::Key_Escape));
             break;
         case Tat::Speichern:
-            // The offscreen platform gives the activation only when asked.
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-            w->Text5(2)->setFocus();
-            Textfeld::Markieren(w->Text5(2), 0);
-            tasten(QApplication::focusWidget(), QStringLiteral("Neubau"));
-            Tastatur::Taste(Qt::Key_F8);
+            ueberschreiben_und_speichern(w->Text5(2), QStringLiteral("Neubau"));
             break;
         }
     });

@@ -19,6 +19,7 @@
 #include "catalogues/Staedte.h"
 #include "catalogues/Strassen.h"
 #include "platform/Registerkarte.h"
+#include "support/Tastatur.h"
 #include "support/Umgebung.h"
 
 #include <QApplication>
@@ -162,6 +163,17 @@ protected:
         else tasten(feld, text);
     }
     static QString text(QWidget* feld) { return Textfeld::Text(feld); }
+    // As a clerk does while a job runs elsewhere: back to the case window, a field typed over, F8.
+    void ueberschreiben_und_speichern(QWidget* feld, const QString& neu)
+    {
+        // The offscreen platform gives the activation only when asked.
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        feld->setFocus();
+        Textfeld::Markieren(feld, 0);
+        tasten(QApplication::focusWidget(), neu);
+        Tastatur::Taste(Qt::Key_F8);
+    }
 
     // The texts of the messages shown since the last call.
     QStringList gezeigt()

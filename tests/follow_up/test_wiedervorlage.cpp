@@ -794,13 +794,7 @@ TEST_F(WiedervorlageTest, SpeichernWaehrendDesLaufsWirdAbgelehntUndNichtZurueckg
     bool im_lauf = false;
     QTimer::singleShot(0, [&] {
         im_lauf = Datenbank::Transaktion::laeuft();
-        // The offscreen platform gives the activation only when asked.
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->Text5(2)->setFocus();
-        Textfeld::Markieren(w->Text5(2), 0);
-        tasten(QApplication::focusWidget(), QStringLiteral("Neubau"));
-        Tastatur::Taste(Qt::Key_F8);
+        ueberschreiben_und_speichern(w->Text5(2), QStringLiteral("Neubau"));
         // Esc in the run window, confirmed with the answerer's first button.
         Module1::Abbruch = -1;
     });
