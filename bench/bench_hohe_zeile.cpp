@@ -1,9 +1,11 @@
 // The inspection sheet of a case whose one inspection holds a defect text of 10,000 and 100,000
-// characters, like against like: the time from opening the print preview to its pages shown
-// (the preview records each page) against laying out the same text once in the same column with
-// QTextLayout and recording its lines page by page; and the sheet printed to a PDF file against
-// the same layout painted onto PDF pages. The row goes on over many pages; its split must grow as
-// the reference does.
+// characters, like against like, each timed until the clerk has it:
+//   preview:  the print preview opened until its pages are shown (the preview records each page
+//             and paints the first as wide as its room), against laying out the same text once in
+//             the same column with QTextLayout, recording its lines page by page and showing the
+//             recorded pages in a window of the preview's room until it has painted;
+//   printing: the sheet printed to a PDF file, against the same layout painted onto PDF pages.
+// The row goes on over many pages; its split must grow as the reference does.
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
@@ -11,10 +13,12 @@
 #include "printing/Datenblaetter.h"
 #include "printing/Datenblatt_Druck.h"
 #include "printing/frmPreview.h"
+#include "platform/Plattform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintPreviewWidget>
@@ -30,6 +34,7 @@
 #include <vector>
 #include "benchmarks_laufen.h"
 #include "erststart.h"
+#include "mitschnitt.h"
 #include "runden.h"
 
 namespace {
@@ -71,20 +76,21 @@ void vorbereiten(const QString& text)
     Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
 }
 
-// The preview as the clerk opens it: the sheet read and built, its pages laid out and painted
-// into the preview, the window shown.
+// The preview as the clerk opens it: the sheet read and built, its pages laid out and recorded
+// into the preview, the window shown until the page view has painted.
 Messung vorschau()
 {
     QElapsedTimer t;
     const double cpu = prozessorzeit_ms();
     t.start();
     auto* f = new frmPreview;
-    f->show();
-    QApplication::processEvents();
+    auto* sicht = f->GridPreview()->findChild<QGraphicsView*>();
+    if (!sicht) return {};
+    const bool gemalt = bis_gemalt(sicht->viewport(), [f] { f->show(); });
     Messung m{static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(f->GridPreview()->pageCount()), prozessorzeit_ms() - cpu};
     delete f;
     QApplication::processEvents();
-    return m;
+    return gemalt ? m : Messung{};
 }
 
 // The sheet printed as the preview prints it: read and built, laid out and painted onto a PDF file.
@@ -103,14 +109,52 @@ Messung drucken()
     Datenblatt::Drucker_einrichten(blatt, drucker);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ziel.filePath(QStringLiteral("blatt.pdf")));
-    const auto seiten = Datenblatt::Seiten(blatt, drucker);
     if (!Datenblatt::Malen(blatt, drucker)) return {};
-    return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten.size()), prozessorzeit_ms() - cpu};
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6, cpu_ms = prozessorzeit_ms() - cpu;
+    // The pages counted after the timing: printing lays them out once.
+    return {ms, static_cast<double>(Datenblatt::Seiten(blatt, drucker).size()), cpu_ms};
 }
+
+// The recorded pages shown as the preview shows them: one under the other, as wide as the
+// window's room, the pages that reach into the room painted.
+class Seitenfenster : public QWidget {
+public:
+    Seitenfenster(const std::vector<std::unique_ptr<QPicture>>& bilder, const QRectF& seite, const QPointF& flaeche)
+        : bilder_(bilder), seite_(seite), flaeche_(flaeche)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::gray);
+        const double s = width() / seite_.width();
+        double y = 0;
+        for (const auto& b : bilder_) {
+            if (y >= height()) break;
+            p.save();
+            p.translate(0, y);
+            p.scale(s, s);
+            p.fillRect(seite_, Qt::white);
+            p.setClipRect(seite_);
+            p.translate(flaeche_);
+            b->play(&p);
+            p.restore();
+            y += seite_.height() * s + 10;
+        }
+    }
+
+private:
+    const std::vector<std::unique_ptr<QPicture>>& bilder_;
+    QRectF seite_;
+    QPointF flaeche_;
+};
 
 // The same text laid out once in the sheet's text column at its font and painted line by line
 // onto as many pages of the sheet's set-up as it takes, each with the sheet's header and page
-// number: recorded page by page as a preview records (pdf false), or onto a PDF file.
+// number: recorded page by page as a preview records and shown in a window of the preview's room
+// until painted (pdf false), or onto a PDF file.
 Messung referenz(const QString& text, bool pdf)
 {
     QTemporaryDir ziel;
@@ -174,6 +218,8 @@ Messung referenz(const QString& text, bool pdf)
     for (const QString& absatz : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(absatz, f);
         layout.setTextOption(o);
+        // Its lines painted as they were shaped for the layout, not shaped again.
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) l.setLineWidth(breite);
         layout.endLayout();
@@ -196,6 +242,13 @@ Messung referenz(const QString& text, bool pdf)
         }
     }
     p.end();
+    if (!pdf) {
+        const double res = drucker.resolution();
+        Seitenfenster fenster(bilder, drucker.pageLayout().fullRectPixels(static_cast<int>(res)), drucker.pageLayout().paintRectPixels(static_cast<int>(res)).topLeft());
+        // The room the preview has in its window.
+        fenster.resize(Plattform::Pixel(10935), Plattform::Pixel(5535));
+        if (!bis_gemalt(&fenster, [&fenster] { fenster.show(); })) return {};
+    }
     return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten), prozessorzeit_ms() - cpu};
 }
 
