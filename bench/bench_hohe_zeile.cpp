@@ -5,7 +5,8 @@
 //             the same column with QTextLayout, recording its lines page by page and showing the
 //             recorded pages in a window of the preview's room until it has painted;
 //   printing: the sheet printed to a PDF file, against the same layout painted onto PDF pages.
-// The row goes on over many pages; its split must grow as the reference does.
+// The row goes on over many pages; its split must grow as the reference does. The first run of
+// each side is the cold one and stands apart; the interleaved rounds after it are the warm runs.
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
@@ -28,6 +29,7 @@
 #include <QTextOption>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -264,10 +266,21 @@ void vergleich(benchmark::State& state, const char* name, const std::function<Me
     const int n = static_cast<int>(state.range(0));
     const QString text = maengeltext(n);
     vorbereiten(text);
+    // The first run of each side at this size is the cold one (in the first comparison: fonts
+    // loaded, the first window of its kind made): printed and counted on its own, so that the
+    // rounds after it compare the warm runs.
+    const Messung kp = programm(), kr = referenz(text, pdf);
+    if (kp.ms < 0 || kr.ms < 0) {
+        state.SkipWithError("cold run failed");
+        return;
+    }
+    std::fprintf(stderr, "cold: program %.1f ms, reference %.1f ms, ratio %.2f\n", kp.ms, kr.ms, kp.ms / kr.ms);
     for (auto _ : state) {
         Seite p, r;
         if (!vergleichen(state, programm, [&] { return referenz(text, pdf); }, p, r)) return;
         berichten(state, p, r, "Seiten");
+        state.counters["kalt_ms"] = kp.ms;
+        state.counters["Referenz_kalt_ms"] = kr.ms;
         if (n == 10000) kleine_medianen()[name] = {p.median_ms(), r.median_ms()};
         const auto klein = kleine_medianen().find(name);
         if (n == 100000 && klein != kleine_medianen().end() && klein->second.first > 0 && klein->second.second > 0) {
