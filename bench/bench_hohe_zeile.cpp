@@ -3,7 +3,7 @@
 //   preview:  the print preview opened until its pages are shown (the preview records each page
 //             and paints the first as wide as its room), against laying out the same text once in
 //             the same column with QTextLayout, recording its lines page by page and showing the
-//             recorded pages in a window of the preview's room until it has painted;
+//             recorded pages in a scroll area of the preview's room until it has painted;
 //   printing: the sheet printed to a PDF file, against the same layout painted onto PDF pages.
 // The row goes on over many pages; its split must grow as the reference does. The first run of
 // each side is the cold one and stands apart; the interleaved rounds after it are the warm runs.
@@ -21,9 +21,12 @@
 #include <QFont>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTextLayout>
 #include <QTextOption>
@@ -117,46 +120,52 @@ Messung drucken()
     return {ms, static_cast<double>(Datenblatt::Seiten(blatt, drucker).size()), cpu_ms};
 }
 
-// The recorded pages shown as the preview shows them: one under the other, as wide as the
-// window's room, the pages that reach into the room painted.
-class Seitenfenster : public QWidget {
+// The recorded pages shown as the preview shows them: one under the other, as wide as the room
+// of the scroll area they are shown in (the preview's room, with its scroll bar), the pages that
+// reach into the part shown painted.
+class Seiten : public QWidget {
 public:
-    Seitenfenster(const std::vector<std::unique_ptr<QPicture>>& bilder, const QRectF& seite, const QPointF& flaeche)
-        : bilder_(bilder), seite_(seite), flaeche_(flaeche)
+    Seiten(const std::vector<std::unique_ptr<QPicture>>& bilder, const QRectF& seite, const QPointF& flaeche, int breite)
+        : bilder_(bilder), seite_(seite), flaeche_(flaeche), massstab_(breite / seite.width())
     {
+        resize(breite, static_cast<int>(static_cast<double>(bilder.size()) * (seite_.height() * massstab_ + Abstand)));
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Qt::gray);
-        const double s = width() / seite_.width();
+        p.fillRect(e->rect(), Qt::gray);
         double y = 0;
         for (const auto& b : bilder_) {
-            if (y >= height()) break;
-            p.save();
-            p.translate(0, y);
-            p.scale(s, s);
-            p.fillRect(seite_, Qt::white);
-            p.setClipRect(seite_);
-            p.translate(flaeche_);
-            b->play(&p);
-            p.restore();
-            y += seite_.height() * s + 10;
+            const double h = seite_.height() * massstab_;
+            if (y >= e->rect().bottom() + 1) break;
+            if (y + h > e->rect().top()) {
+                p.save();
+                p.translate(0, y);
+                p.scale(massstab_, massstab_);
+                p.fillRect(seite_, Qt::white);
+                p.setClipRect(seite_);
+                p.translate(flaeche_);
+                b->play(&p);
+                p.restore();
+            }
+            y += h + Abstand;
         }
     }
 
 private:
+    static constexpr double Abstand = 10;
     const std::vector<std::unique_ptr<QPicture>>& bilder_;
     QRectF seite_;
     QPointF flaeche_;
+    double massstab_;
 };
 
 // The same text laid out once in the sheet's text column at its font and painted line by line
 // onto as many pages of the sheet's set-up as it takes, each with the sheet's header and page
-// number: recorded page by page as a preview records and shown in a window of the preview's room
-// until painted (pdf false), or onto a PDF file.
+// number: recorded page by page as a preview records and shown in a scroll area of the preview's
+// room until painted (pdf false), or onto a PDF file.
 Messung referenz(const QString& text, bool pdf)
 {
     QTemporaryDir ziel;
@@ -245,11 +254,16 @@ Messung referenz(const QString& text, bool pdf)
     }
     p.end();
     if (!pdf) {
-        const double res = drucker.resolution();
-        Seitenfenster fenster(bilder, drucker.pageLayout().fullRectPixels(static_cast<int>(res)), drucker.pageLayout().paintRectPixels(static_cast<int>(res)).topLeft());
         // The room the preview has in its window.
-        fenster.resize(Plattform::Pixel(10935), Plattform::Pixel(5535));
-        if (!bis_gemalt(&fenster, [&fenster] { fenster.show(); })) return {};
+        QScrollArea bereich;
+        bereich.resize(Plattform::Pixel(10935), Plattform::Pixel(5535));
+        bereich.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        bereich.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int res = static_cast<int>(drucker.resolution());
+        auto* inhalt = new Seiten(bilder, drucker.pageLayout().fullRectPixels(res), drucker.pageLayout().paintRectPixels(res).topLeft(),
+                                  bereich.width() - bereich.verticalScrollBar()->sizeHint().width() - 2 * bereich.frameWidth());
+        bereich.setWidget(inhalt);
+        if (!bis_gemalt(inhalt, [&bereich] { bereich.show(); })) return {};
     }
     return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten), prozessorzeit_ms() - cpu};
 }
@@ -302,6 +316,8 @@ BENCHMARK(BM_Hohe_Zeile_Drucken)->Arg(10000)->Arg(100000)->Iterations(1)->UseMan
 
 int main(int argc, char** argv)
 {
+    // As the program's main does first; both sides run in this process with the same settings.
+    Plattform::Speicher_einrichten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmarks_laufen(argc, argv);
