@@ -29,6 +29,7 @@
 #include "sqlite3_shell.h"
 #include "benchmarks_laufen.h"
 #include "erster_lauf.h"
+#include "exportdatei.h"
 #include <memory>
 #include <sqlite3.h>
 
@@ -72,22 +73,6 @@ void vorbereiten()
     ordner() = std::make_unique<QTemporaryDir>();
     einrichten(ordner()->path());
     fuellen(Zeilen);
-}
-
-// The rows of an export file: its lines that begin with a case number and ";". The shell
-// writes a text's line break as it stands, so a line end alone does not tell a row.
-double zeilen_der_datei(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    double n = 0;
-    while (!f.atEnd()) {
-        const QByteArray z = f.readLine();
-        qsizetype i = 0;
-        while (i < z.size() && z[i] >= '0' && z[i] <= '9') ++i;
-        if (i > 0 && i < z.size() && z[i] == ';') ++n;
-    }
-    return n;
 }
 
 // Times lauf, which returns what it gave; the processor time counts a child it waited for.

@@ -1,9 +1,12 @@
 // The inspection sheet of a case whose one inspection holds a defect text of 10,000 and 100,000
-// characters, like against like: the time from opening the print preview to its pages shown
-// (the preview records each page) against laying out the same text once in the same column with
-// QTextLayout and recording its lines page by page; and the sheet printed to a PDF file against
-// the same layout painted onto PDF pages. The row goes on over many pages; its split must grow as
-// the reference does.
+// characters, like against like, each timed until the clerk has it:
+//   preview:  the print preview opened until its pages are shown (the preview records each page
+//             and paints the first as wide as its room), against laying out the same text once in
+//             the same column with QTextLayout, recording its lines page by page and showing the
+//             recorded pages in a scroll area of the preview's room until it has painted;
+//   printing: the sheet printed to a PDF file, against the same layout painted onto PDF pages.
+// The row goes on over many pages; its split must grow as the reference does. The first run of
+// each side is the cold one and stands apart; the interleaved rounds after it are the warm runs.
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
@@ -11,25 +14,32 @@
 #include "printing/Datenblaetter.h"
 #include "printing/Datenblatt_Druck.h"
 #include "printing/frmPreview.h"
+#include "platform/Plattform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QGraphicsView>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 #include "benchmarks_laufen.h"
 #include "erststart.h"
+#include "mitschnitt.h"
 #include "runden.h"
 
 namespace {
@@ -71,20 +81,21 @@ void vorbereiten(const QString& text)
     Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
 }
 
-// The preview as the clerk opens it: the sheet read and built, its pages laid out and painted
-// into the preview, the window shown.
+// The preview as the clerk opens it: the sheet read and built, its pages laid out and recorded
+// into the preview, the window shown until the page view has painted.
 Messung vorschau()
 {
     QElapsedTimer t;
     const double cpu = prozessorzeit_ms();
     t.start();
     auto* f = new frmPreview;
-    f->show();
-    QApplication::processEvents();
+    auto* sicht = f->GridPreview()->findChild<QGraphicsView*>();
+    if (!sicht) return {};
+    const bool gemalt = bis_gemalt(sicht->viewport(), [f] { f->show(); });
     Messung m{static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(f->GridPreview()->pageCount()), prozessorzeit_ms() - cpu};
     delete f;
     QApplication::processEvents();
-    return m;
+    return gemalt ? m : Messung{};
 }
 
 // The sheet printed as the preview prints it: read and built, laid out and painted onto a PDF file.
@@ -103,14 +114,58 @@ Messung drucken()
     Datenblatt::Drucker_einrichten(blatt, drucker);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ziel.filePath(QStringLiteral("blatt.pdf")));
-    const auto seiten = Datenblatt::Seiten(blatt, drucker);
     if (!Datenblatt::Malen(blatt, drucker)) return {};
-    return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten.size()), prozessorzeit_ms() - cpu};
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6, cpu_ms = prozessorzeit_ms() - cpu;
+    // The pages counted after the timing: printing lays them out once.
+    return {ms, static_cast<double>(Datenblatt::Seiten(blatt, drucker).size()), cpu_ms};
 }
+
+// The recorded pages shown as the preview shows them: one under the other, as wide as the room
+// of the scroll area they are shown in (the preview's room, with its scroll bar), the pages that
+// reach into the part shown painted.
+class Seiten : public QWidget {
+public:
+    Seiten(const std::vector<std::unique_ptr<QPicture>>& bilder, const QRectF& seite, const QPointF& flaeche, int breite)
+        : bilder_(bilder), seite_(seite), flaeche_(flaeche), massstab_(breite / seite.width())
+    {
+        resize(breite, static_cast<int>(static_cast<double>(bilder.size()) * (seite_.height() * massstab_ + Abstand)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        p.fillRect(e->rect(), Qt::gray);
+        double y = 0;
+        for (const auto& b : bilder_) {
+            const double h = seite_.height() * massstab_;
+            if (y >= e->rect().bottom() + 1) break;
+            if (y + h > e->rect().top()) {
+                p.save();
+                p.translate(0, y);
+                p.scale(massstab_, massstab_);
+                p.fillRect(seite_, Qt::white);
+                p.setClipRect(seite_);
+                p.translate(flaeche_);
+                b->play(&p);
+                p.restore();
+            }
+            y += h + Abstand;
+        }
+    }
+
+private:
+    static constexpr double Abstand = 10;
+    const std::vector<std::unique_ptr<QPicture>>& bilder_;
+    QRectF seite_;
+    QPointF flaeche_;
+    double massstab_;
+};
 
 // The same text laid out once in the sheet's text column at its font and painted line by line
 // onto as many pages of the sheet's set-up as it takes, each with the sheet's header and page
-// number: recorded page by page as a preview records (pdf false), or onto a PDF file.
+// number: recorded page by page as a preview records and shown in a scroll area of the preview's
+// room until painted (pdf false), or onto a PDF file.
 Messung referenz(const QString& text, bool pdf)
 {
     QTemporaryDir ziel;
@@ -174,6 +229,8 @@ Messung referenz(const QString& text, bool pdf)
     for (const QString& absatz : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(absatz, f);
         layout.setTextOption(o);
+        // Its lines painted as they were shaped for the layout, not shaped again.
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) l.setLineWidth(breite);
         layout.endLayout();
@@ -196,6 +253,18 @@ Messung referenz(const QString& text, bool pdf)
         }
     }
     p.end();
+    if (!pdf) {
+        // The room the preview has in its window.
+        QScrollArea bereich;
+        bereich.resize(Plattform::Pixel(10935), Plattform::Pixel(5535));
+        bereich.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        bereich.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int res = static_cast<int>(drucker.resolution());
+        auto* inhalt = new Seiten(bilder, drucker.pageLayout().fullRectPixels(res), drucker.pageLayout().paintRectPixels(res).topLeft(),
+                                  bereich.width() - bereich.verticalScrollBar()->sizeHint().width() - 2 * bereich.frameWidth());
+        bereich.setWidget(inhalt);
+        if (!bis_gemalt(inhalt, [&bereich] { bereich.show(); })) return {};
+    }
     return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten), prozessorzeit_ms() - cpu};
 }
 
@@ -211,10 +280,21 @@ void vergleich(benchmark::State& state, const char* name, const std::function<Me
     const int n = static_cast<int>(state.range(0));
     const QString text = maengeltext(n);
     vorbereiten(text);
+    // The first run of each side at this size is the cold one (in the first comparison: fonts
+    // loaded, the first window of its kind made): printed and counted on its own, so that the
+    // rounds after it compare the warm runs.
+    const Messung kp = programm(), kr = referenz(text, pdf);
+    if (kp.ms < 0 || kr.ms < 0) {
+        state.SkipWithError("cold run failed");
+        return;
+    }
+    std::fprintf(stderr, "cold: program %.1f ms, reference %.1f ms, ratio %.2f\n", kp.ms, kr.ms, kp.ms / kr.ms);
     for (auto _ : state) {
         Seite p, r;
         if (!vergleichen(state, programm, [&] { return referenz(text, pdf); }, p, r)) return;
         berichten(state, p, r, "Seiten");
+        state.counters["kalt_ms"] = kp.ms;
+        state.counters["Referenz_kalt_ms"] = kr.ms;
         if (n == 10000) kleine_medianen()[name] = {p.median_ms(), r.median_ms()};
         const auto klein = kleine_medianen().find(name);
         if (n == 100000 && klein != kleine_medianen().end() && klein->second.first > 0 && klein->second.second > 0) {
@@ -236,6 +316,8 @@ BENCHMARK(BM_Hohe_Zeile_Drucken)->Arg(10000)->Arg(100000)->Iterations(1)->UseMan
 
 int main(int argc, char** argv)
 {
+    // As the program's main does first; both sides run in this process with the same settings.
+    Plattform::Speicher_einrichten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmarks_laufen(argc, argv);

@@ -10,6 +10,10 @@
 //            BEGIN IMMEDIATE; DELETE FROM <table>; ".import" of the program's file; COMMIT;
 //            (an empty file leaves its table empty on both sides, and writes nothing).
 // The rows counted are those of the tanks and chambers afterwards.
+// Export all ("DB Tabellen exportieren") on the same register, the same way: the program's export
+// as the first run of a fresh process, against the shell writing every table of the database to
+// a ";"-separated file of its own (the tanks and chambers in the export's order, the small
+// tables as they stand); the rows counted are the tanks' and chambers' lines written.
 #include "database/Datenbank.h"
 #include "database/Sqliteanweisung.h"
 #include "database/Tabellentext.h"
@@ -32,6 +36,7 @@
 #include "sqlite3_shell.h"
 #include "benchmarks_laufen.h"
 #include "erster_lauf.h"
+#include "exportdatei.h"
 #include <sqlite3.h>
 
 namespace {
@@ -128,18 +133,25 @@ double zaehlen(sqlite3* h)
     return n;
 }
 
-// A child: import-all on the register of the data folder pfad, the tanks and chambers
-// counted afterwards (untimed); an import with a failure is no measurement.
-int kind(const QString& pfad)
+// A child: import-all (job "importieren") on the register of the data folder pfad, the tanks
+// and chambers counted afterwards (untimed), or export-all (job "exportieren"), the lines of
+// their files counted; a job with a failure is no measurement.
+int kind(const QString& job, const QString& pfad)
 {
     erststart_verbinden(pfad, antworten);
+    const bool exportieren = job == QLatin1String("exportieren");
     const int r = erster_lauf_melden(
-        [] {
+        [exportieren] {
             Module1::Fehler_Zaehler = 0;
-            Datenbank::Datenbank_importieren();
+            if (exportieren) Datenbank::Datenbank_exportieren();
+            else Datenbank::Datenbank_importieren();
             return Module1::Fehler_Zaehler == 0 ? 1.0 : 0.0;
         },
-        [] { return zaehlen(Datenbank::Sqlite_Verbindung()); });
+        [exportieren] {
+            if (!exportieren) return zaehlen(Datenbank::Sqlite_Verbindung());
+            return zeilen_der_datei(Datenbank::Tabellentext::Pfad(Lagerbehaelter::Beschreibung()))
+                   + zeilen_der_datei(Datenbank::Tabellentext::Pfad(LagerBKammern::Beschreibung()));
+        });
     Datenbank::DB_trennen();
     return r;
 }
@@ -181,6 +193,49 @@ void BM_Alles_importieren_100000(benchmark::State& state)
 
 BENCHMARK(BM_Alles_importieren_100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The shell writing every table of the register, each to its own file.
+Messung shell_export(benchmark::State& state, const QString& skript, const QStringList& grosse)
+{
+    for (const QString& d : grosse) QFile::remove(d);
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ok = sqlite3_shell(state, Module1::DB_Name, skript);
+    Messung m{static_cast<double>(uhr.nsecsElapsed()) / 1e6, 0, prozessorzeit_ms() - cpu};
+    if (!ok) return {};
+    for (const QString& d : grosse) m.menge += zeilen_der_datei(d);
+    return m;
+}
+
+void BM_Alles_exportieren_100000(benchmark::State& state)
+{
+    vorbereiten();
+    QString skript = QStringLiteral(".mode list\n.separator \";\" \"\\r\\n\"\n");
+    QStringList grosse;
+    QSqlQuery q(Datenbank::Verbindung());
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (q.next()) {
+        const QString tabelle = q.value(0).toString();
+        const QString datei = ordner()->filePath(QStringLiteral("shell_") + tabelle + QStringLiteral(".txt"));
+        QString ordnung;
+        for (const Tabelle* t : {&Lagerbehaelter::Beschreibung(), &LagerBKammern::Beschreibung()})
+            if (t->name == tabelle) {
+                ordnung = QStringLiteral(" ORDER BY ") + t->ordnung;
+                grosse << datei;
+            }
+        skript += QStringLiteral(".output '") + datei + QStringLiteral("'\nSELECT * FROM \"") + tabelle + QLatin1Char('"') + ordnung + QStringLiteral(";\n");
+    }
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(
+                state, [] { return erster_lauf(QStringLiteral("exportieren"), {ordner()->path()}); },
+                [&] { return shell_export(state, skript, grosse); }, p, r))
+            break;
+        berichten(state, p, r);
+    }
+}
+BENCHMARK(BM_Alles_exportieren_100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,7 +244,7 @@ int main(int argc, char** argv)
     Plattform::Speicher_einrichten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (ist_erster_lauf(argc, argv)) return argc == 4 ? kind(QString::fromUtf8(argv[3])) : 2;
+    if (ist_erster_lauf(argc, argv)) return argc == 4 ? kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3])) : 2;
     benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();

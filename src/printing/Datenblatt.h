@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Datenblatt {
@@ -70,6 +71,9 @@ private:
     QString roh_;
 };
 
+// The printing side's layouts of a sheet's wrapping cells (Datenblatt_Druck.cpp).
+struct Umbrueche;
+
 class Blatt {
 public:
     // Back to the empty initial state: no cells, formats, widths, heights, breaks, header,
@@ -104,6 +108,11 @@ public:
     QString job;              // the print job's name
     QString titel;            // the sheet's name (the preview's list entry)
 
+    // The wrapping cells as the printing side laid them out, kept with the sheet: a long text is
+    // shaped once for its fitted row height, its pages and its painting. An entry holds the text,
+    // font and width it was made for and serves only those, so a changed cell is laid out anew.
+    std::shared_ptr<Umbrueche>& umbrueche() const { return umbrueche_; }
+
 private:
     struct Zeile {
         std::array<Zelle, Max_Spalten> zellen;
@@ -114,6 +123,7 @@ private:
     int spalten_ = 0;
     std::array<double, Max_Spalten> breiten_{};
     std::vector<Zeile> zeilen_;
+    mutable std::shared_ptr<Umbrueche> umbrueche_;
 };
 
 // The grid's default row height in twips and the height the text of a cell needs there

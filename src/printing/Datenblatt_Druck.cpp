@@ -49,6 +49,28 @@ struct Raum {
     bool geliehen = false;          // takes room from its left neighbour
 };
 
+// The lines of a wrapping cell and the layouts they were shaped in.
+struct Umbruch {
+    QStringList zeilen;
+    std::vector<std::unique_ptr<QTextLayout>> absaetze;
+    std::vector<std::pair<int, int>> lagen;   // per line: its paragraph and its line there (-1: empty)
+};
+
+} // namespace
+
+struct Umbrueche {
+    struct Eintrag {
+        QString text;
+        int pixel = 0;
+        bool fett = false;
+        double breite = 0;
+        Umbruch umbruch;
+    };
+    std::map<std::pair<int, int>, Eintrag> je_zelle;
+};
+
+namespace {
+
 // Font metrics of a sheet's font size, made once per layout, and what the layout measured of
 // its cells.
 struct Masse {
@@ -133,10 +155,11 @@ struct Masse {
         return std::max(standard, std::max(a, n * a) + 2 * Rand_senkrecht);
     }
     // The height of a multi-line cell's text in its column (the row height a sheet fits to it).
-    double text_hoehe(const Zelle& c, double breite) const
+    double text_hoehe(const Blatt& b, int z, int s) const
     {
+        const Zelle& c = b.zelle(z, s);
         if (!c.mehrzeilig || c.text.isEmpty()) return standard;
-        return zeilen_hoehe(c, static_cast<int>(umbrechen(c, breite).zeilen.size()));
+        return zeilen_hoehe(c, static_cast<int>(text_zeilen(b, z, s).size()));
     }
     // The height of row z: as set, or the default, and as high as its wrapping cells need.
     double hoehe(const Blatt& b, int z) const
@@ -154,11 +177,6 @@ struct Masse {
     // breaks, between words, and inside a word that is wider than the column, so that no
     // character is cut. The layouts are kept, so that the lines are painted as they were shaped
     // here, not laid out a second time.
-    struct Umbruch {
-        QStringList zeilen;
-        std::vector<std::unique_ptr<QTextLayout>> absaetze;
-        std::vector<std::pair<int, int>> lagen;   // per line: its paragraph and its line there (-1: empty)
-    };
     Umbruch umbrechen(const Zelle& c, double breite) const
     {
         Umbruch u;
@@ -187,19 +205,28 @@ struct Masse {
         }
         return u;
     }
-    // The lines of the wrapping cell in row z, column s: laid out once per layout of the sheet,
-    // however often a tall row's slices are measured and painted.
+    // The lines of the wrapping cell in row z, column s: laid out once for the sheet while its
+    // text, font and column stay (kept with the sheet), however often its row height is fitted
+    // and a tall row's slices are measured and painted.
     const Umbruch& umbruch(const Blatt& b, int z, int s) const
     {
         const auto schluessel = std::make_pair(z, s);
-        auto it = zeilen_je_zelle.find(schluessel);
-        if (it == zeilen_je_zelle.end()) it = zeilen_je_zelle.emplace(schluessel, umbrechen(b.zelle(z, s), breite(s))).first;
-        return it->second;
+        if (const auto it = zeilen_je_zelle.find(schluessel); it != zeilen_je_zelle.end()) return *it->second;
+        std::shared_ptr<Umbrueche>& speicher = b.umbrueche();
+        if (!speicher) speicher = std::make_shared<Umbrueche>();
+        const Zelle& c = b.zelle(z, s);
+        const double w = breite(s);
+        const int pixel = font(c).pixelSize();
+        Umbrueche::Eintrag& e = speicher->je_zelle[schluessel];
+        if (e.text != c.text || e.pixel != pixel || e.fett != c.fett || e.breite != w)
+            e = {c.text, pixel, c.fett, w, umbrechen(c, w)};
+        zeilen_je_zelle.emplace(schluessel, &e.umbruch);
+        return e.umbruch;
     }
     const QStringList& text_zeilen(const Blatt& b, int z, int s) const { return umbruch(b, z, s).zeilen; }
 
 private:
-    mutable std::map<std::pair<int, int>, Umbruch> zeilen_je_zelle;
+    mutable std::map<std::pair<int, int>, const Umbruch*> zeilen_je_zelle;
     mutable std::map<std::pair<int, int>, double> noetig_je_zelle;
     mutable std::vector<double> hoehen;
 };
@@ -602,7 +629,7 @@ int Standardhoehe(const Blatt& blatt) { return static_cast<int>(std::lround(Mass
 double Texthoehe(const Blatt& blatt, int zeile, int spalte)
 {
     const Masse m(blatt);
-    return m.text_hoehe(blatt.zelle(zeile, spalte), m.breite(spalte)) / Einheiten_je_Twip;
+    return m.text_hoehe(blatt, zeile, spalte) / Einheiten_je_Twip;
 }
 
 double Spaltenbreite(const Blatt& blatt, int spalte) { return Masse(blatt).breite(spalte) / Einheiten_je_Twip; }

@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cerrno>
+#include <functional>
 #include <cstring>
 
 namespace {
@@ -809,6 +810,46 @@ TEST_F(Datenblaetter_Test, ARowTallerThanAPageGoesOnOverThePages)
     EXPECT_EQ(gelesen, erwartet);
     // The inspector's row and the rows after the defect text are printed once as well.
     EXPECT_EQ(pdf_text(jobs_[0]).count(QStringLiteral("Prüfer Anton")), 1);
+}
+
+// A sheet keeps the layouts of its wrapping cells, so that a long text is shaped once for its
+// fitted row height, its pages and its painting. They serve only the text, font and column they
+// were made for: after each change below, a cell measured before is measured as a sheet that
+// never measured it (a copy without the kept layouts), in its row height and in its pages.
+TEST(Datenblatt_Umbruch, ACellChangedAfterMeasuringIsLaidOutAnew)
+{
+    QStringList absaetze;
+    for (int i = 1; i <= 40; ++i) absaetze << QStringLiteral("Absatz %1: Rost am Boden des Behälters, Auffangwanne undicht").arg(i);
+    const struct {
+        const char* name;
+        std::function<void(Datenblatt::Blatt&)> aendern;
+    } faelle[] = {
+        {"longer text", [&](Datenblatt::Blatt& b) { b.zelle(1, 2).text = absaetze.join(QLatin1Char('\n')); }},
+        {"shorter text", [](Datenblatt::Blatt& b) { b.zelle(1, 2).text = QStringLiteral("kurz"); }},
+        {"narrower column", [](Datenblatt::Blatt& b) { b.breite_setzen(2, 12); }},
+        {"larger font", [](Datenblatt::Blatt& b) { b.einstellungen.schriftgroesse = 16; }},
+        {"bold", [](Datenblatt::Blatt& b) { b.zelle(1, 2).fett = true; }},
+    };
+    QPrinter drucker(QPrinter::HighResolution);
+    for (const auto& f : faelle) {
+        Datenblatt::Blatt b;
+        Drucker::Druck_Einstellungen(b);
+        b.spalten_setzen(2);
+        b.breite_setzen(2, 55);
+        Datenblatt::Zelle& c = b.zelle(1, 2);
+        c.mehrzeilig = true;
+        c.text = absaetze.mid(0, 20).join(QLatin1Char(' '));
+        Datenblatt::Drucker_einrichten(b, drucker);
+        const double vorher = Datenblatt::Texthoehe(b, 1, 2);
+        Datenblatt::Seiten(b, drucker);
+        f.aendern(b);
+        Datenblatt::Blatt frisch = b;
+        frisch.umbrueche().reset();
+        const double erwartet = Datenblatt::Texthoehe(frisch, 1, 2);
+        EXPECT_NE(erwartet, vorher) << f.name << ": the change must matter";
+        EXPECT_EQ(Datenblatt::Texthoehe(b, 1, 2), erwartet) << f.name;
+        EXPECT_EQ(Datenblatt::Seiten(b, drucker), Datenblatt::Seiten(frisch, drucker)) << f.name;
+    }
 }
 
 // A word longer than its column and a path without a blank are broken inside the word where
