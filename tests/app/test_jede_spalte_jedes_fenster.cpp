@@ -289,19 +289,26 @@ TEST_F(JedeSpalteJedesFenster, AnlagenseitenJederArt)
                                 [](const Meldung& m) { return m.text.endsWith(QStringLiteral(" 1 gespeichert !")); }))
             << (meldungen.size() > vor_f8 ? meldungen.back().text.toStdString() : std::string("keine Meldung"));
         // Every other installation listed is picked; on an unreadable one the clerk types and
-        // presses F8.
+        // presses F8, which is refused.
+        int unlesbar_gelistet = 0;
         for (int i = 1; i < nummern.size(); ++i) {
             anlagen->setCurrentIndex(i);
             QApplication::processEvents();
             if (nummern[i].toInt() > 100) {
+                ++unlesbar_gelistet;
                 const size_t vor = meldungen.size();
                 aendern_und_f8(w->feld(seite, 2), QStringLiteral("Anders %1").arg(i));
+                EXPECT_TRUE(std::any_of(meldungen.begin() + static_cast<std::ptrdiff_t>(vor), meldungen.end(), [](const Meldung& m) {
+                    return m.text.contains(QStringLiteral(" konnte nicht gespeichert werden !"));
+                })) << nummern[i].toStdString();
                 for (size_t m = vor; m < meldungen.size(); ++m) EXPECT_FALSE(meldungen[m].text.endsWith(QStringLiteral(" gespeichert !"))) << meldungen[m].text.toStdString();
             } else {
                 EXPECT_EQ(text(w->feld(seite, 1)), QStringLiteral("lesbar ") + nummern[i]);
             }
         }
         je_einmal_genannt(im_fall, job);
+        // Most unreadable installations keep a readable number: they are listed and refused.
+        EXPECT_GT(unlesbar_gelistet, static_cast<int>(im_fall.size()) / 3);
 
         // Nothing stored over a planted row.
         EXPECT_EQ(gepflanzt_stand(t, gepflanzt), vorher);
@@ -368,6 +375,28 @@ TEST_F(JedeSpalteJedesFenster, BetreiberseiteJedeSpalte)
     meldungen.clear();
     EXPECT_TRUE(blatt(QStringLiteral("Betreiberdaten")).contains(QStringLiteral("Beta")));
     EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), liest), 0) << gelesen_texte().toStdString();
+
+    // The case list (F5) reads each case's number: a case whose number cannot be read is named
+    // once, every other case is listed.
+    std::vector<const Gepflanzt*> nummer_unlesbar;
+    for (const Gepflanzt& g : gepflanzt)
+        if (g.spalte == QLatin1String("NR")) nummer_unlesbar.push_back(&g);
+    ASSERT_FALSE(nummer_unlesbar.empty());
+    const int faelle = werte(QStringLiteral("SELECT COUNT(*) FROM Betriebsdaten")).value(0).toInt();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
+    QApplication::processEvents();
+    Vorgaenge::Daten_geaendert = false;
+    meldungen.clear();
+    int gelistet = -1;
+    {
+        Im_Fenster lauf([&](Fenster4* f) { gelistet = f->Grid1()->zeilen(); });
+        w->Text0(0)->setFocus();
+        QApplication::processEvents();
+        Tastatur::Taste(Qt::Key_F5);
+        EXPECT_TRUE(lauf.gezeigt);
+    }
+    EXPECT_EQ(gelistet, faelle - static_cast<int>(nummer_unlesbar.size()));
+    je_einmal_genannt(nummer_unlesbar, "Vorgangsliste");
 }
 
 // A catalogue list and how the clerk opens it from the case window.
