@@ -1,9 +1,11 @@
 // Generated from the tables' declarations: every value a column cannot carry (by its kind) is
 // planted in a row of its own beside readable rows, all of a table's at once, and each window
-// that reads the table runs once as the clerk runs it: the case window's operator and
-// installation pages (load, every entry picked, F8 on another field) and the catalogue lists
-// opened from their buttons. Each planted row is named once with its column and value, every
-// readable row is shown, and nothing is stored over a planted row.
+// job that reads the table runs once as the clerk runs it: the case window's operator and
+// installation pages (load, every entry picked, F8 on another field), the case list, the
+// catalogue lists (which are also the catalogues' editors) opened from their buttons, the
+// inspection window's date list and the data sheets. Each planted row is named once with its
+// column and value, every readable row is shown or printed, and nothing is stored over a
+// planted row.
 #include "support/Tastatur.h"
 #include "support/Unlesbare_Werte.h"
 #include "case_window/Anlagenseite_Test.h"
@@ -27,7 +29,6 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariant>
-#include <set>
 
 namespace {
 
