@@ -21,6 +21,7 @@
 #include "catalogues/Ueberwachung.h"
 #include "catalogues/WVLTyp.h"
 #include "catalogues/WZ.h"
+#include "catalogues/ZELGIS.h"
 #include "database/Anlagearten.h"
 #include "operators/Betriebsdaten.h"
 #include "printing/Datenblaetter.h"
@@ -455,6 +456,7 @@ TEST_F(JedeSpalteJedesFenster, KataloglistenJedeSpalte)
                 if (s.art == Art::Zahl) z[s.name] = QString::number(n);
             return z;
         });
+        ASSERT_FALSE(gepflanzt.empty());
         std::vector<const Gepflanzt*> alle;
         for (const Gepflanzt& g : gepflanzt) alle.push_back(&g);
         const QStringList vorher = stand(t);
@@ -483,6 +485,37 @@ TEST_F(JedeSpalteJedesFenster, KataloglistenJedeSpalte)
         EXPECT_EQ(stand(t), vorher);
         QApplication::processEvents();
     }
+}
+
+// The case window's list of GIS systems, read when the window opens: every unreadable row of
+// the systems' table named once, the readable ones listed after "no system".
+TEST_F(JedeSpalteJedesFenster, GISListeJedeSpalte)
+{
+    const Tabelle& t = ZELGIS::Beschreibung();
+    QHash<QString, QString> lesbar;
+    for (const Spalte& s : t.spalten)
+        if (s.art == Art::Text || s.art == Art::Memo) lesbar[s.name] = literal(s, QStringLiteral("lesbar"));
+        else if (s.art == Art::Zahl) lesbar[s.name] = QStringLiteral("90");
+    zeile(t, lesbar);
+    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, [&](int n) {
+        QHash<QString, QString> z;
+        for (const Spalte& s : t.spalten)
+            if (s.art == Art::Zahl) z[s.name] = QString::number(n);
+        return z;
+    });
+    ASSERT_FALSE(gepflanzt.empty());
+    std::vector<const Gepflanzt*> alle;
+    for (const Gepflanzt& g : gepflanzt) alle.push_back(&g);
+    const int anzahl = werte(QStringLiteral("SELECT COUNT(*) FROM ZELGIS")).value(0).toInt();
+    const QStringList vorher = stand(t);
+
+    meldungen.clear();
+    oeffnen();
+    QStringList systeme = eintraege(w->ComboGIS());
+    EXPECT_EQ(systeme.size(), 1 + anzahl - static_cast<int>(gepflanzt.size())) << systeme.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(systeme.contains(QStringLiteral("lesbar"))) << systeme.join(QLatin1Char(',')).toStdString();
+    je_einmal_genannt(alle, "GIS-Systeme");
+    EXPECT_EQ(stand(t), vorher);
 }
 
 using JedeSpalteJedesPruefFenster = Pflanzung<frmPruefungTest>;
