@@ -113,6 +113,23 @@ protected:
         return l;
     }
 
+    // A catalogue's readable row (every text "lesbar", numbers past the built-in rows) and its
+    // planted rows, each numbered by every number column.
+    std::vector<Gepflanzt> katalog_pflanzen(const Tabelle& t)
+    {
+        QHash<QString, QString> lesbar;
+        for (const Spalte& s : t.spalten)
+            if (s.art == Art::Text || s.art == Art::Memo) lesbar[s.name] = literal(s, QStringLiteral("lesbar"));
+            else if (s.art == Art::Zahl) lesbar[s.name] = QStringLiteral("90");
+        zeile(t, lesbar);
+        return pflanzen(t, [&](int n) {
+            QHash<QString, QString> z;
+            for (const Spalte& s : t.spalten)
+                if (s.art == Art::Zahl) z[s.name] = QString::number(n);
+            return z;
+        });
+    }
+
     static void ausfuehren(const QString& sql)
     {
         QSqlQuery q(Datenbank::Verbindung());
@@ -444,18 +461,7 @@ TEST_F(JedeSpalteJedesFenster, KataloglistenJedeSpalte)
         const Tabelle& t = l.tabelle();
         const std::string job = l.name;
         SCOPED_TRACE(job);
-        // The readable row: every text "lesbar", numbers past the built-in rows.
-        QHash<QString, QString> lesbar;
-        for (const Spalte& s : t.spalten)
-            if (s.art == Art::Text || s.art == Art::Memo) lesbar[s.name] = literal(s, QStringLiteral("lesbar"));
-            else if (s.art == Art::Zahl) lesbar[s.name] = QStringLiteral("90");
-        zeile(t, lesbar);
-        const std::vector<Gepflanzt> gepflanzt = pflanzen(t, [&](int n) {
-            QHash<QString, QString> z;
-            for (const Spalte& s : t.spalten)
-                if (s.art == Art::Zahl) z[s.name] = QString::number(n);
-            return z;
-        });
+        const std::vector<Gepflanzt> gepflanzt = katalog_pflanzen(t);
         ASSERT_FALSE(gepflanzt.empty());
         std::vector<const Gepflanzt*> alle;
         for (const Gepflanzt& g : gepflanzt) alle.push_back(&g);
@@ -492,17 +498,7 @@ TEST_F(JedeSpalteJedesFenster, KataloglistenJedeSpalte)
 TEST_F(JedeSpalteJedesFenster, GISListeJedeSpalte)
 {
     const Tabelle& t = ZELGIS::Beschreibung();
-    QHash<QString, QString> lesbar;
-    for (const Spalte& s : t.spalten)
-        if (s.art == Art::Text || s.art == Art::Memo) lesbar[s.name] = literal(s, QStringLiteral("lesbar"));
-        else if (s.art == Art::Zahl) lesbar[s.name] = QStringLiteral("90");
-    zeile(t, lesbar);
-    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, [&](int n) {
-        QHash<QString, QString> z;
-        for (const Spalte& s : t.spalten)
-            if (s.art == Art::Zahl) z[s.name] = QString::number(n);
-        return z;
-    });
+    const std::vector<Gepflanzt> gepflanzt = katalog_pflanzen(t);
     ASSERT_FALSE(gepflanzt.empty());
     std::vector<const Gepflanzt*> alle;
     for (const Gepflanzt& g : gepflanzt) alle.push_back(&g);
