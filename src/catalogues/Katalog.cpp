@@ -26,6 +26,17 @@ const Tabellentext::Tabelle& zeilenform()
 
 QStringList felder(const Satz_Katalog& satz) { return {QString::number(satz.Nr), satz.Text}; }
 
+// The row copy over a declaration of the columns Nr and text.
+bool satz_kopieren(const Tabellentext::Tabelle& t, Satz_Katalog& satz, const Ergebnismenge& rs)
+{
+    Pruefer::Satz_leeren(satz);
+    const auto f = Tabellenjobs::Zeile_kopieren(t, rs);
+    if (!f) return false;
+    satz.Nr = f->at(0).toInt();
+    satz.Text = f->at(1);
+    return true;
+}
+
 std::vector<Tabellentext::Spalte> spalten(const QString& spalte, int breite, bool pflicht)
 {
     return {{QStringLiteral("Nr"), Art::Zahl, 0, true}, {spalte, Art::Text, breite, pflicht}};
@@ -131,18 +142,11 @@ void Tabelle_lesen(const Einzeltext& k, Satz_Katalog& satz)
 {
     if (Zeilen_Zaehler == 1)
         SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(k.tabelle.name) + QStringLiteral(" ORDER BY ") + k.ordnung;
-    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
+    // Read over the catalogue's own declaration, so that an unreadable row is named with its table.
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, [&k](Satz_Katalog& s, const Ergebnismenge& rs) { return satz_kopieren(k.tabelle, s, rs); });
 }
 
-bool Satz_lesen(Satz_Katalog& satz, const Ergebnismenge& rs)
-{
-    Pruefer::Satz_leeren(satz);
-    const auto f = Tabellenjobs::Zeile_kopieren(zeilenform(), rs);
-    if (!f) return false;
-    satz.Nr = f->at(0).toInt();
-    satz.Text = f->at(1);
-    return true;
-}
+bool Satz_lesen(Satz_Katalog& satz, const Ergebnismenge& rs) { return satz_kopieren(zeilenform(), satz, rs); }
 
 bool Suchen(const Einzeltext& k, Satz_Katalog& satz)
 {

@@ -32,14 +32,15 @@ QString Auswahl_zeigen(int16_t katalogart, Katalog_Editor::Anbindung a, QWidget*
                        const std::function<void(Fenster4*, const QString&)>& nehmen = {});
 
 // The reader of a catalogue in list order (row-counter protocol, Recordset_Neben): the statement
-// "SELECT * FROM <table> ORDER BY <ordnung>" on the first row, then the row copy.
+// "SELECT * FROM <table> ORDER BY <ordnung>" on the first row, then the next row the row copy
+// can read (one it cannot read has been named and is passed over).
 template <typename Satz>
 void Lesen_geordnet(const QString& tabelle, const QString& ordnung, Satz& satz, bool (*kopieren)(Satz&, const Datenbank::Ergebnismenge&))
 {
     using namespace Datenbank;
     if (Zeilen_Zaehler == 1)
         SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(tabelle) + QStringLiteral(" ORDER BY ") + ordnung;
-    if (Zeile_holen(Recordset_Neben)) kopieren(satz, Recordset_Neben);
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, kopieren);
 }
 
 // One column of the editor's list: the table's column it shows, its header, its width and the

@@ -110,7 +110,7 @@ void Tabelle_lesen(Satz_Strassen& satz)
         if (!satz.Ort.leer()) SQL_Text += QStringLiteral(" WHERE Ort = ") + Literal_Text(satz.Ort.getrimmt());
         SQL_Text += QStringLiteral(" ORDER BY Ort,StrName");
     }
-    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, Satz_lesen);
 }
 
 bool Suchen_PLZ(Satz_Strassen& satz)

@@ -72,7 +72,7 @@ void Tabelle_importieren() { Tabellentext::Importieren(Beschreibung()); }
 void Tabelle_lesen(Satz_WVLTyp& satz)
 {
     if (Zeilen_Zaehler == 1) SQL_Text = lesen_text() + QStringLiteral(" ORDER BY Stufe,WVLTyp");
-    if (Zeile_holen(Recordset_Neben)) Satz_lesen(satz, Recordset_Neben);
+    Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, Satz_lesen);
 }
 
 void Satz_leeren(Satz_WVLTyp& satz) { satz = Satz_WVLTyp(); }
