@@ -31,6 +31,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -389,7 +390,33 @@ void Vorgaenge::verbinden()
 
 // ---- Controls ----
 
-QWidget* Vorgaenge::feld(int seite, int i) const { return s_.holen(QStringLiteral("Text") + QString::number(seite), i); }
+namespace {
+
+// The name of a page's control array ("Text3"): a save or a load asks for its controls some
+// hundred times, so the names of the window's pages are built once.
+class Seitennamen {
+public:
+    explicit Seitennamen(const char* stamm) : stamm_(QString::fromLatin1(stamm))
+    {
+        for (int seite = 0; seite < static_cast<int>(namen_.size()); ++seite) namen_[static_cast<size_t>(seite)] = stamm_ + QString::number(seite);
+    }
+    QString operator()(int seite) const
+    {
+        return seite >= 0 && seite < static_cast<int>(namen_.size()) ? namen_[static_cast<size_t>(seite)] : stamm_ + QString::number(seite);
+    }
+
+private:
+    QString stamm_;
+    std::array<QString, 10> namen_;
+};
+
+} // namespace
+
+QWidget* Vorgaenge::feld(int seite, int i) const
+{
+    static const Seitennamen text("Text");
+    return s_.holen(text(seite), i);
+}
 QLineEdit* Vorgaenge::LabelAZ() const { return s_.als<QLineEdit>(QStringLiteral("LabelAZ")); }
 QLineEdit* Vorgaenge::LabelNr() const { return s_.als<QLineEdit>(QStringLiteral("LabelNr")); }
 QLabel* Vorgaenge::beschriftung(const char* name, int i) const { return s_.als<QLabel>(QString::fromLatin1(name), i); }
@@ -400,17 +427,20 @@ QLabel* Vorgaenge::LabelCombo(int seite, int i) const
 }
 QComboBox* Vorgaenge::Combo(int seite, int i) const
 {
-    return s_.als<QComboBox>(QStringLiteral("Combo") + QString::number(seite), i);
+    static const Seitennamen namen("Combo");
+    return s_.als<QComboBox>(namen(seite), i);
 }
 QComboBox* Vorgaenge::ComboS(int k) const { return s_.als<QComboBox>(QStringLiteral("ComboS"), k); }
 QComboBox* Vorgaenge::ComboGIS() const { return s_.als<QComboBox>(QStringLiteral("ComboGIS")); }
 QCheckBox* Vorgaenge::Check(int seite, int i) const
 {
-    return s_.als<QCheckBox>(QStringLiteral("Check") + QString::number(seite), i);
+    static const Seitennamen namen("Check");
+    return s_.als<QCheckBox>(namen(seite), i);
 }
 QRadioButton* Vorgaenge::Option(int seite, int i) const
 {
-    return s_.als<QRadioButton>(QStringLiteral("Option") + QString::number(seite), i);
+    static const Seitennamen namen("Option");
+    return s_.als<QRadioButton>(namen(seite), i);
 }
 QPushButton* Vorgaenge::F4_Fenster(int seite, int i) const
 {

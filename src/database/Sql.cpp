@@ -70,6 +70,19 @@ bool SQL_ausfuehren(int* betroffen)
         Module1::DB_Fehler_merken(keine_verbindung());
         return false;
     }
+    // The embedded database runs the statement through SQLite's own calls, with the driver's
+    // errors: a save's writes cost their parse and run, not a query object around them. A blank
+    // text stays with the driver, which refuses it.
+    sqlite3* handle = Sqlite_Verbindung();
+    if (handle && !QStringView(SQL_Text).trimmed().isEmpty()) {
+        Sqliteanweisung a;
+        if (!a.oeffnen(handle, SQL_Text)) {
+            Module1::DB_Fehler_merken(a.fehler());
+            return false;
+        }
+        if (betroffen) *betroffen = sqlite3_changes(handle);
+        return true;
+    }
     QSqlQuery q(db);
     if (!q.exec(SQL_Text)) {
         Module1::DB_Fehler_merken(q.lastError());

@@ -100,8 +100,11 @@ bool Sqliteanweisung::oeffnen(sqlite3* db, const QString& sql, bool aufheben)
             fehler_ = QSqlError();
         }
     }
-    const void* rest = nullptr;
-    const int rc = sqlite3_prepare16_v2(db, sql.constData(), static_cast<int>(sql.size() * sizeof(QChar)), &stmt_, &rest);
+    // Parsed from UTF-8, the engine's own form: its UTF-16 entry converts the text first, which
+    // costs more than the conversion here.
+    const QByteArray utf8 = sql.toUtf8();
+    const char* rest = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &rest);
     if (rc != SQLITE_OK) {
         fehler_ = Sqlite_Fehler(db, "Unable to execute statement", QSqlError::StatementError, rc);
         sqlite3_finalize(stmt_);
@@ -109,8 +112,8 @@ bool Sqliteanweisung::oeffnen(sqlite3* db, const QString& sql, bool aufheben)
         return false;
     }
     // A second statement after the first is refused, as the driver refuses it.
-    const auto* r = static_cast<const QChar*>(rest);
-    if (r && !QStringView(r, sql.constData() + sql.size() - r).trimmed().isEmpty()) {
+    if (rest && rest < utf8.constData() + utf8.size()
+        && !QString::fromUtf8(rest, utf8.constData() + utf8.size() - rest).trimmed().isEmpty()) {
         fehler_ = QSqlError(QStringLiteral("Unable to execute multiple statements at a time"),
                             QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db))), QSqlError::StatementError,
                             QString::number(SQLITE_MISUSE));

@@ -6,6 +6,7 @@
 #include "lists/Fensterfelder.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
+#include "database/Tabellentext.h"
 #include "lists/Listenjobs.h"
 
 #include <QHash>
@@ -163,12 +164,18 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
         if (orte.size() < Orte_hoechstens) orte.insert(gelesen, t);
         return t;
     };
+    // The number column's reading is found once, not for each row.
+    const Tabellentext::Spalte* nr_spalte = Tabellentext::Spalte_zu(Beschreibung(), QStringLiteral("NR"));
     while (Zeile_holen(Recordset_Haupt)) {
-        // A row whose number the column cannot carry is named and passed over.
-        const auto nr = Tabellenjobs::Zahl_holen(Beschreibung(), Recordset_Haupt, 0, QStringLiteral("NR"));
-        if (!nr) {
-            ++Zeilen_Zaehler;
-            continue;
+        long long nr = 0;
+        if (!nr_spalte || Tabellentext::Zahl_lesen(*nr_spalte, Recordset_Haupt.wert(0), nr) != Tabellentext::Lesegrund::Keiner) {
+            // A row whose number the column cannot carry is named and passed over.
+            const auto genannt = Tabellenjobs::Zahl_holen(Beschreibung(), Recordset_Haupt, 0, QStringLiteral("NR"));
+            if (!genannt) {
+                ++Zeilen_Zaehler;
+                continue;
+            }
+            nr = *genannt;
         }
         gelesen.resize(0);
         Recordset_Haupt.text_anhaengen(1, gelesen);
@@ -179,7 +186,7 @@ int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
             az_roh = gelesen;
             az_da = true;
         }
-        f->FensterInhalt(1, QString::number(*nr));
+        f->FensterInhalt(1, QString::number(nr));
         f->FensterInhalt(2, az_gezeigt);
         f->FensterInhalt(3, feld(2, decltype(S::Name)::laenge()));
         f->FensterInhalt(4, ort());

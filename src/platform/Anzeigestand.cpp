@@ -28,18 +28,30 @@ void Anzeigestand::beobachten(const QList<QWidget*>& felder)
 {
     felder_.clear();
     for (QWidget* w : felder) felder_ << w;
-    merken();
+    geladen_ = jetzt();
 }
 
 QHash<const QWidget*, QString> Anzeigestand::jetzt() const
 {
     QHash<const QWidget*, QString> h;
+    h.reserve(felder_.size());
     for (const QPointer<QWidget>& w : felder_)
         if (w) h.insert(w.data(), Wert(w));
     return h;
 }
 
-void Anzeigestand::merken() { geladen_ = jetzt(); }
+void Anzeigestand::merken()
+{
+    // A save takes what a window of some thousand controls shows: the values are written into
+    // the table that holds them, not into a table built anew. A control that went since takes
+    // its entry with it, so that a new control at its address is not taken for it.
+    for (const QPointer<QWidget>& w : felder_)
+        if (!w) {
+            geladen_ = jetzt();
+            return;
+        }
+    for (const QPointer<QWidget>& w : felder_) geladen_[w.data()] = Wert(w);
+}
 
 void Anzeigestand::merken(const QList<QWidget*>& felder)
 {

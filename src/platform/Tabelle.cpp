@@ -141,6 +141,21 @@ int Tabelle::spaltenbreite(int spalte) const
     return std::max(0, breiten_[static_cast<size_t>(spalte)]);
 }
 
+std::vector<int> Tabelle::vorschuebe() const
+{
+    const QFontMetrics zellen = fontMetrics();
+    std::vector<int> v(256);
+    for (size_t u = 0; u < v.size(); ++u) v[u] = zellen.horizontalAdvance(QChar(static_cast<char16_t>(u)));
+    return v;
+}
+
+void Tabelle::fuellen_beginnen()
+{
+    // The rows to come are weighed as they are filled in, for fitting the columns afterwards.
+    modell_->gewichte_setzen(vorschuebe());
+    modell_->fuellen_beginnen();
+}
+
 void Tabelle::spalten_an_text_anpassen(int hoechstens)
 {
     const QFontMetrics zellen = fontMetrics();
@@ -149,13 +164,11 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
     // Every text is weighed by the sum of its characters' advances, each looked up once, instead
     // of being laid out: a list of 100,000 rows fits its columns in a few milliseconds. The text
     // with the largest sum is then measured as drawn (kerning makes that at most a little
-    // narrower); a text with a character beyond Latin-1 is measured as drawn at once.
-    std::array<int, 256> vorschub;
-    int vorschub_max = 0;
-    for (size_t u = 0; u < vorschub.size(); ++u) {
-        vorschub[u] = zellen.horizontalAdvance(QChar(static_cast<char16_t>(u)));
-        vorschub_max = std::max(vorschub_max, vorschub[u]);
-    }
+    // narrower); a text with a character beyond Latin-1 is measured as drawn at once. A column
+    // filled row by row was weighed as its texts came (TabellenModell::Gewogen), so that its
+    // texts are not read a second time.
+    const std::vector<int> vorschub = vorschuebe();
+    const int vorschub_max = *std::max_element(vorschub.cbegin(), vorschub.cend());
     // The sum of a Latin-1 text's advances; -1 for a text beyond Latin-1.
     const auto summe_von = [&vorschub](const QString& t) {
         int summe = 0;
@@ -170,6 +183,12 @@ void Tabelle::spalten_an_text_anpassen(int hoechstens)
     for (int s = 0; s <= spalten(); ++s) {
         if (spaltenbreite(s) <= 0) continue;
         int pixel = koepfe.horizontalAdvance(modell_->kopf(s)) + zeichen;
+        if (const TabellenModell::Gewogen* g = modell_->gewogen(s, vorschub)) {
+            for (const int z : g->fremde) pixel = std::max(pixel, zellen.horizontalAdvance(modell_->text(z, s)));
+            if (g->zeile > 0) pixel = std::max(pixel, zellen.horizontalAdvance(modell_->text(g->zeile, s)));
+            spaltenbreite_setzen(s, std::clamp((pixel + zeichen - 1) / zeichen + 1, 1, hoechstens));
+            continue;
+        }
         int breiteste = 0, breiteste_summe = -1;
         // The text of most characters is weighed first: its sum lets most others pass as too
         // short by their length alone. Of equal sums the first row's text stays the one measured.

@@ -90,7 +90,7 @@ public:
     void farben_setzen(const QColor& zellen, const QColor& leerflaeche);
 
     // ---- filling ----
-    void fuellen_beginnen() { modell_->fuellen_beginnen(); }
+    void fuellen_beginnen();
     void fuellen_beenden();
 
     // ---- where a cell is drawn (header row 0 included), in the widget's own coordinates ----
@@ -119,6 +119,8 @@ protected:
 private:
     void aktiv_anzeigen(bool nach_oben);
     int zeichenbreite() const;
+    // The advance of each Latin-1 character in the cells' font.
+    std::vector<int> vorschuebe() const;
     void breite_anwenden(int spalte);
 
     TabellenModell* modell_;

@@ -137,6 +137,7 @@ void TabellenModell::zeilen_intern(int n)
     zeilen_ = std::max(0, n);
     const auto z = static_cast<size_t>(zeilen_);
     platz_ = INT_MAX;
+    if (zeilen_ < alt) gewogen_verwerfen();
     for (Spalte& s : spalten_) {
         if (zeilen_ < alt) {
             // Cells of rows that go are emptied, so that rows that come back start blank.
@@ -254,12 +255,55 @@ void TabellenModell::text_intern(int zeile, int spalte, T&& wert)
     if (zeile - 1 == texte.size()) {
         if (texte.isEmpty() && vorgesehen_ > 0) texte.reserve(vorgesehen_);
         texte.append(std::forward<T>(wert));
+        wiegen(spalten_[static_cast<size_t>(spalte)], zeile);
     } else {
         if (zeile > texte.size()) texte.resize(zeile);
         texte[zeile - 1] = std::forward<T>(wert);
+        spalten_[static_cast<size_t>(spalte)].gewogen.gueltig = false;
     }
     if (gewachsen) veroeffentlichen();
     else zelle_gemeldet(zeile, spalte);
+}
+
+// The text just appended at zeile, weighed while it is at hand. A text shared with the row before
+// (a list's run of one town) was weighed there; of equal sums the first row stays the widest.
+void TabellenModell::wiegen(Spalte& s, int zeile)
+{
+    Gewogen& g = s.gewogen;
+    if (!g.gueltig) return;
+    if (gewichte_.empty()) {
+        g.gueltig = false;
+        return;
+    }
+    const QString& t = s.texte.back();
+    if (!t.isEmpty() && t.constData() == g.vorige) return;
+    g.vorige = t.constData();
+    int summe = 0;
+    const auto n = static_cast<char16_t>(gewichte_.size());
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u >= n) {
+            g.fremde.push_back(zeile);
+            return;
+        }
+        summe += gewichte_[u];
+    }
+    if (summe > g.summe) {
+        g.summe = summe;
+        g.zeile = zeile;
+    }
+}
+
+void TabellenModell::gewogen_verwerfen()
+{
+    for (Spalte& s : spalten_) s.gewogen.gueltig = false;
+}
+
+const TabellenModell::Gewogen* TabellenModell::gewogen(int spalte, const std::vector<int>& gewichte) const
+{
+    if (spalte < 0 || spalte >= static_cast<int>(spalten_.size()) || gewichte != gewichte_) return nullptr;
+    const Gewogen& g = spalten_[static_cast<size_t>(spalte)].gewogen;
+    return g.gueltig ? &g : nullptr;
 }
 
 QString TabellenModell::kopf(int spalte) const
@@ -432,6 +476,7 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
     }
 
     if (!fuellen_) beginResetModel();
+    gewogen_verwerfen();
     // The columns come back holding the rows alone.
     platz_ = std::min(platz_, zeilen_);
     for (Spalte& s : spalten_) {
@@ -448,6 +493,7 @@ void TabellenModell::zeile_entfernen(int zeile)
     if (zeile < 1 || zeile > zeilen_) return;
     if (!fuellen_) beginResetModel();
     const auto pos = static_cast<std::ptrdiff_t>(zeile - 1);
+    gewogen_verwerfen();
     for (Spalte& s : spalten_) {
         if (pos < s.texte.size()) s.texte.erase(s.texte.begin() + pos);
         if (!s.arten.empty()) s.arten.erase(s.arten.begin() + pos);

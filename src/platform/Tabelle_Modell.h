@@ -67,6 +67,21 @@ public:
     void zeilennummern_setzen(bool ja) { zeilennummern_ = ja; }
     void zellfarbe_setzen(const QColor& farbe);
 
+    // The widest text of a column as a fill brought it: each text is weighed by the sum of its
+    // characters' advances (gewichte: one for each Latin-1 character) while it is at hand, so
+    // that fitting the columns need not read every text again.
+    struct Gewogen {
+        bool gueltig = true;        // every text came in row order since the column was empty
+        int summe = -1;             // the largest sum, -1 for none
+        int zeile = 0;              // the first row of that sum
+        std::vector<int> fremde;    // rows of texts beyond Latin-1, which the weights do not cover
+        const QChar* vorige = nullptr;
+    };
+    void gewichte_setzen(std::vector<int> gewichte) { gewichte_ = std::move(gewichte); }
+    // The weighing of a column with these weights; nullptr when it is not known (a cell was
+    // overwritten, rows were sorted or removed, or other weights were in use).
+    const Gewogen* gewogen(int spalte, const std::vector<int>& gewichte) const;
+
     // While filling, changes are collected and shown in one reset at the end.
     void fuellen_beginnen();
     void fuellen_beenden();
@@ -90,7 +105,10 @@ private:
         std::vector<uint8_t> arten;          // empty: every cell is text
         std::vector<int8_t> ausrichtungen;   // empty: default alignment
         std::vector<int16_t> laengen;        // empty: no input limit
+        Gewogen gewogen;
     };
+    void wiegen(Spalte& s, int zeile);
+    void gewogen_verwerfen();
     bool gueltig(int zeile, int spalte) const;
     template <typename T>
     void text_intern(int zeile, int spalte, T&& wert);
@@ -101,6 +119,7 @@ private:
     void zelle_gemeldet(int zeile, int spalte);
 
     std::vector<Spalte> spalten_;
+    std::vector<int> gewichte_;
     int zeilen_ = 0;
     // Rows every attribute vector in use holds cells for (at least zeilen_): rows added within
     // it need no column touched.

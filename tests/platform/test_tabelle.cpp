@@ -182,7 +182,46 @@ TEST_F(TabelleTest, ColumnsFitTheirWidestTextOrHeaderUpToTheLimit)
         EXPECT_LE(tabelle->columnWidth(1), std::min(grenze, breiteste + 2 * zeichen + 10)) << f.name;
         // A hidden column stays hidden.
         EXPECT_TRUE(tabelle->isColumnHidden(2)) << f.name;
+        // The texts weighed as the fill brought them fit as wide as the same texts read again
+        // once that weighing no longer holds (a sort moved the rows).
+        const int gefuellt = tabelle->columnWidth(1);
+        tabelle->sortieren(1, false);
+        tabelle->spalten_an_text_anpassen(60);
+        EXPECT_EQ(tabelle->columnWidth(1), gefuellt) << f.name;
     }
+}
+
+TEST_F(TabelleTest, ColumnsFitWhatACellNowHoldsAfterItWasWrittenOver)
+{
+    // Filled in row order, then cells written over: each fit follows what the cells hold now,
+    // wider or narrower, not what the fill brought.
+    tabelle->leeren();
+    tabelle->fuellen_beginnen();
+    for (int z = 1; z <= 50; ++z) tabelle->text_setzen(z, 1, QStringLiteral("ab"));
+    tabelle->text_setzen(7, 1, QStringLiteral("WWWWWWWW"));
+    tabelle->fuellen_beenden();
+    tabelle->spaltenbreite_setzen(1, 1);
+    tabelle->spalten_an_text_anpassen(60);
+    const int gefuellt = tabelle->columnWidth(1);
+    tabelle->text_setzen(30, 1, QString(20, QLatin1Char('W')));
+    tabelle->spalten_an_text_anpassen(60);
+    EXPECT_GT(tabelle->columnWidth(1), gefuellt);
+    tabelle->text_setzen(30, 1, QStringLiteral("ab"));
+    tabelle->text_setzen(7, 1, QStringLiteral("ab"));
+    tabelle->spalten_an_text_anpassen(60);
+    EXPECT_LT(tabelle->columnWidth(1), gefuellt);
+    // Rows removed take their texts out of the fit.
+    tabelle->leeren();
+    tabelle->fuellen_beginnen();
+    tabelle->text_setzen(1, 1, QStringLiteral("ab"));
+    tabelle->text_setzen(2, 1, QString(20, QLatin1Char('W')));
+    tabelle->fuellen_beenden();
+    tabelle->spaltenbreite_setzen(1, 1);
+    tabelle->spalten_an_text_anpassen(60);
+    const int mit = tabelle->columnWidth(1);
+    tabelle->zeile_entfernen(2);
+    tabelle->spalten_an_text_anpassen(60);
+    EXPECT_LT(tabelle->columnWidth(1), mit);
 }
 
 TEST_F(TabelleTest, SearchFindsFirstRowFromTheTopIgnoringCase)
