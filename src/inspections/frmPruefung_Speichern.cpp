@@ -33,11 +33,8 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
 {
     using namespace Datenbank;
     const Tabellentext::Tabelle& t = a.beschreibung();
-    const auto spalte = [&](const QString& name) {
-        const int i = Tabellenjobs::Spaltennummer(t, name);
-        return i >= 0 ? t.spalten[static_cast<size_t>(i)] : Tabellentext::Zahlspalte16("");
-    };
-    const Tabellentext::Spalte medium = spalte(QStringLiteral("MediumNr")), prueffrist = spalte(QStringLiteral("Prüffrist"));
+    const Tabellentext::Spalte* medium = Tabellentext::Spalte_zu(t, QStringLiteral("MediumNr"));
+    const Tabellentext::Spalte ersatz = Tabellentext::Zahlspalte16("MediumNr");
     QHash<int16_t, int32_t> f;
     Ergebnismenge rs;
     const bool offen = rs.oeffnen(QStringLiteral("SELECT MediumNr, Prüffrist FROM ") + Tabellenjobs::Praefix(a.tabelle)
@@ -45,22 +42,17 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
                                   + QStringLiteral(" AND Anlageart = ") + Literal_Text(QString(a.buchstabe)));
     bool ok = offen;
     while (ok && !rs.ende()) {
-        QString m, p;
-        const Tabellentext::Lesegrund g = Tabellentext::Wert_lesen(prueffrist, rs.wert(1), p);
-        // An unreadable number is not listed, so nothing is saved for it.
-        if (Tabellentext::Wert_lesen(medium, rs.wert(0), m) == Tabellentext::Lesegrund::Keiner) {
-            if (g != Tabellentext::Lesegrund::Keiner) {
-                const QString zeile = Tabellentext::Zeile_benennen(t, [&](const QString& n) -> QVariant {
-                    if (n == QLatin1String("AZ")) return az;
-                    if (n == QLatin1String("Nr")) return nr;
-                    if (n == QLatin1String("MediumNr")) return m;
-                    return QVariant();
-                });
-                Module1::Meldung_anzeigen(zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + prueffrist.name
-                                              + Tabellentext::Lesegrund_Text(g, rs.wert(1)),
-                                          16, QStringLiteral("Error"));
-            }
-            f.insert(static_cast<int16_t>(m.toInt()), g == Tabellentext::Lesegrund::Keiner ? p.toInt() : -1);
+        // An installation whose number cannot be read is not in the window's list (named when the
+        // list was read), so nothing is saved for it; an unreadable interval is named here.
+        long long m = 0;
+        if (Tabellentext::Zahl_lesen(medium ? *medium : ersatz, rs.wert(0), m) == Tabellentext::Lesegrund::Keiner) {
+            const auto p = Tabellenjobs::Zahl_holen(t, QStringLiteral("Prüffrist"), rs.wert(1), [&](const QString& n) -> QVariant {
+                if (n == QLatin1String("AZ")) return az;
+                if (n == QLatin1String("Nr")) return nr;
+                if (n == QLatin1String("MediumNr")) return m;
+                return QVariant();
+            });
+            f.insert(static_cast<int16_t>(m), p ? static_cast<int32_t>(*p) : -1);
         }
         ok = rs.weiter() || !rs.fehler().isValid();
     }
