@@ -20,7 +20,10 @@
 #include "database/Verwaltung.h"
 #include "follow_up/WVL.h"
 #include "follow_up/Wiedervorlage.h"
+#include "database/Schluessel.h"
 #include "inspections/Ueberpruefung.h"
+#include "inspections/frmPruefung.h"
+#include "support/Tastatur.h"
 #include "operators/Betriebsdaten.h"
 #include "separators_jgs/JGSStoffe.h"
 #include "statistics/LDS.h"
@@ -29,10 +32,14 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -84,6 +91,8 @@ struct Gepflanzt {
     QString spalte;
     QString wert;       // as planted (SQL literal)
     QString genannt;    // the stored value as a message names it
+    QString zeile;      // the row as stored (every value's SQL literal)
+    long long rowid;
 };
 
 // A job of the program over whole tables, as the test table below lists it.
@@ -97,6 +106,7 @@ struct Lauf {
     // named at most once (by the check that finds rows left out).
     std::function<bool(const Tabelle&, const QString&)> waehlt;
     std::function<void()> ausfuehren;
+    bool schreibt = false;   // it stores rows of its own (inspections, follow-up fields)
 };
 
 class JedeSpalteJederLauf : public LDSTest {
@@ -143,9 +153,12 @@ protected:
             switch (s.art) {
             case Art::Zahl:
             case Art::Gleitkomma: w = QStringLiteral("1"); break;
-            // A follow-up due, and no installation decommissioned.
+            // A follow-up due; no installation decommissioned, no re-inspection carried out.
             case Art::Datum:
-                w = s.name == QLatin1String("StillegungDat") || s.name == QLatin1String("BenachrichtigungDat") ? QString() : QStringLiteral("01.12.2026");
+                w = s.name == QLatin1String("StillegungDat") || s.name == QLatin1String("BenachrichtigungDat")
+                            || s.name == QLatin1String("NachprüfungDat")
+                        ? QString()
+                        : QStringLiteral("01.12.2026");
                 break;
             default: w = QStringLiteral("x"); break;
             }
@@ -179,9 +192,10 @@ protected:
                 ausfuehren(QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET \"") + s.name + QStringLiteral("\" = ") + w
                            + QStringLiteral(" WHERE rowid = last_insert_rowid()"));
                 QSqlQuery q(Datenbank::Verbindung());
-                q.exec(QStringLiteral("SELECT \"") + s.name + QStringLiteral("\" FROM \"") + t.name + QStringLiteral("\" WHERE rowid = last_insert_rowid()"));
+                q.exec(QStringLiteral("SELECT \"") + s.name + QStringLiteral("\", rowid FROM \"") + t.name + QStringLiteral("\" WHERE rowid = last_insert_rowid()"));
                 q.next();
-                gepflanzt.push_back({&t, s.name, w, Datenbank::Tabellentext::Wert_nennen(q.value(0))});
+                const long long rowid = q.value(1).toLongLong();
+                gepflanzt.push_back({&t, s.name, w, Datenbank::Tabellentext::Wert_nennen(q.value(0)), wie_gespeichert(t, rowid), rowid});
             }
         }
     }
@@ -201,6 +215,16 @@ protected:
                    + quelle.join(QLatin1Char(',')) + QStringLiteral(" FROM \"") + k.name + QStringLiteral("\" k, \"") + a.tabelle
                    + QStringLiteral("\" p WHERE k.rowid = (SELECT MIN(rowid) FROM \"") + k.name
                    + QStringLiteral("\") AND typeof(p.MediumNr) = 'integer' AND p.MediumNr BETWEEN 2 AND 32767"));
+    }
+
+    // A row as stored: each value's SQL literal (type and all).
+    static QString wie_gespeichert(const Tabelle& t, long long rowid)
+    {
+        QStringList spalten;
+        for (const Spalte& s : t.spalten) spalten << QStringLiteral("quote(\"") + s.name + QStringLiteral("\")");
+        const QStringList z = zeilen(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(" || '|' || ")) + QStringLiteral(" FROM \"") + t.name
+                                     + QStringLiteral("\" WHERE rowid = ") + QString::number(rowid));
+        return z.value(0);
     }
 
     // Every table as stored: each row's values by their SQL literal (type and all), sorted.
@@ -361,12 +385,62 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
                           wvl_zeilen = wv->Grid()->zeilen();
                       }});
 
-    const std::map<QString, QStringList> vorher = bestand();
+    // "alle" in the inspection window, for each kind: every installation of the case marked, a
+    // new inspection date typed (each next date reckoned from the installation's own interval),
+    // F8 and the question answered. It stores an inspection for each installation it can read.
+    std::map<QChar, std::pair<int, int>> alle_gespeichert;   // kind: installations listed, inspections stored
+    for (const Anlagearten::Art& a : Anlagearten::Arten()) {
+        const Tabelle* t = &a.beschreibung();
+        const QChar k = a.buchstabe;
+        laeufe.push_back({QStringLiteral("alle ") + a.tabelle, {t},
+                          [](const Tabelle&, const QString&) { return true; },
+                          [](const Tabelle&, const QString& s) { return s == QLatin1String("MediumNr") || s == QLatin1String("Nr"); },
+                          [&, k] {
+                              Schluessel::Vorgang_AZ = QString::number(Akte.toLongLong());
+                              Schluessel::Vorgang_Nr = 1;
+                              Schluessel::Anlage_Art = QString(k);
+                              Schluessel::Anlage_Nr = 1;
+                              Schluessel::Anlage_Prueffrist = 12;
+                              auto p = std::make_unique<frmPruefung>(fenster.get());
+                              p->show();
+                              p->activateWindow();
+                              ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+                              // Marked from "alle" up, so that the first installation, which
+                              // can be read, is the one shown.
+                              QListWidget* l = p->List1();
+                              for (int i = l->count() - 1; i >= 0; --i) {
+                                  l->scrollToItem(l->item(i));
+                                  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+                              }
+                              QLineEdit* datum = p->ComboPruef()->lineEdit();
+                              datum->setFocus();
+                              datum->selectAll();
+                              QTest::keyClicks(datum, QStringLiteral("31.01.2027"));
+                              QTest::keyClick(datum, Qt::Key_Tab);
+                              p->TextPruef(2)->setFocus();
+                              QTest::keyClicks(p->TextPruef(2), QStringLiteral("Schmidt"));
+                              QApplication::processEvents();
+                              ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(2));
+                              // The clicks loaded each installation as the window does; the job
+                              // is the save.
+                              meldungen.clear();
+                              protokoll_leeren();
+                              ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
+                              alle_gespeichert[k] = {l->count() - 1, zeilen(QStringLiteral("SELECT COUNT(*) FROM \"Überprüfung\" WHERE PrüfungDat = '2027-01-31' AND Anlageart = '")
+                                                                               + QString(k) + QLatin1Char('\'')).value(0).toInt()};
+                              p->Pruefung_geaendert = false;
+                          },
+                          true});
+    }
+
+    std::map<QString, QStringList> vorher;
     for (const Lauf& lauf : laeufe) {
         SCOPED_TRACE(lauf.name.toStdString());
         meldungen.clear();
         protokoll_leeren();
         Module1::Fehler_Zaehler = 0;
+        const std::map<QString, QStringList> vor = bestand();
+        if (lauf.name == QLatin1String("alles exportieren")) vorher = vor;
         lauf.ausfuehren();
         // A row is named in the protocol or in a message (a run that names many rows alike shows
         // the first and sums up the others, each of which is in the protocol).
@@ -386,8 +460,9 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
             if (lauf.liest(*g.t, g.spalte) && !lauf.waehlt(*g.t, g.spalte)) EXPECT_EQ(n, 1) << was.toStdString();
             else EXPECT_LE(n, 1) << was.toStdString();
         }
-        // Nothing saved over a row.
-        EXPECT_EQ(bestand(), vorher);
+        // Nothing saved over a row it cannot read; a job that stores nothing leaves every table.
+        for (const Gepflanzt& g : gepflanzt) EXPECT_EQ(wie_gespeichert(*g.t, g.rowid), g.zeile) << (g.t->name + QLatin1Char('.') + g.spalte).toStdString();
+        if (!lauf.schreibt) EXPECT_EQ(bestand(), vor);
     }
     fenster_lds.reset();
     wv.reset();
@@ -417,11 +492,25 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
     const QByteArray datei = LDSTest::datei();
     EXPECT_EQ(datei.count("\r\n"), erwartet);
 
-    // Import-all takes no table back to its earlier file: each table stands as it was.
+    // "alle" stores an inspection for each installation listed but those it cannot read (the
+    // list holds those of the case whose number can be read).
+    for (const Anlagearten::Art& a : Anlagearten::Arten()) {
+        SCOPED_TRACE(a.tabelle.toStdString());
+        const int unlesbar = static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) {
+            return g.t == &a.beschreibung() && g.spalte != QLatin1String("MediumNr") && g.spalte != QLatin1String("Nr");
+        }));
+        ASSERT_TRUE(alle_gespeichert.count(a.buchstabe));
+        EXPECT_EQ(alle_gespeichert[a.buchstabe].second, alle_gespeichert[a.buchstabe].first - unlesbar);
+        EXPECT_GT(alle_gespeichert[a.buchstabe].first, 20);
+    }
+
+    // Import-all takes no table back to an earlier file (not the one export-all wrote, nor the
+    // one before it): each table stands as it was.
+    const std::map<QString, QStringList> vor_import = bestand();
     meldungen.clear();
     Datenbank::Datenbank_importieren();
     const std::map<QString, QStringList> nachher = bestand();
-    for (const Tabelle* t : export_tabellen) EXPECT_EQ(nachher.at(t->name), vorher.at(t->name)) << t->name.toStdString();
+    for (const Tabelle* t : export_tabellen) EXPECT_EQ(nachher.at(t->name), vor_import.at(t->name)) << t->name.toStdString();
 }
 
 } // namespace
