@@ -4,6 +4,7 @@
 // most once (once where it reads the column), reads every other row, wraps no value and saves
 // nothing over any row; import-all after export-all brings back nothing older than the tables.
 #include "catalogues/Einzelkataloge.h"
+#include "catalogues/Katalog.h"
 #include "catalogues/Maengel.h"
 #include "catalogues/Pruefer.h"
 #include "catalogues/SB.h"
@@ -511,6 +512,53 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
     Datenbank::Datenbank_importieren();
     const std::map<QString, QStringList> nachher = bestand();
     for (const Tabelle* t : export_tabellen) EXPECT_EQ(nachher.at(t->name), vor_import.at(t->name)) << t->name.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The next number of a numbered catalogue is the highest stored number + 1: where the highest
+// is one its column cannot carry, the insert is refused and says why, rather than taking a
+// rounded or cut-off value (2.5 would give 4, "12abc" 13). Every one-text catalogue, every value
+// of its number column's kind.
+TEST_F(JedeSpalteJederLauf, NaechsteNummerAusUnlesbarerHoechsterWirdNichtGeraten)
+{
+    for (const Katalog::Einzeltext* k : {&Anrede::Beschreibung(), &Titel::Beschreibung(), &WSG::Beschreibung(), &WSZ::Beschreibung(),
+                                         &Zustaendig::Beschreibung(), &Pruefer::Beschreibung(), &Maengel::Beschreibung(),
+                                         &Ueberwachung::Beschreibung(), &JGSStoffe::Beschreibung()}) {
+        const Tabelle& t = k->tabelle;
+        const Spalte& nr = t.spalten.front();
+        for (const QString& w : Unlesbar::Werte_fuer(nr)) {
+            SCOPED_TRACE((t.name + QStringLiteral(" ") + w).toStdString());
+            ausfuehren(QStringLiteral("DELETE FROM \"") + t.name + QLatin1Char('"'));
+            ausfuehren(QStringLiteral("INSERT INTO \"") + t.name + QStringLiteral("\" (\"") + nr.name + QStringLiteral("\", \"") + k->spalte
+                       + QStringLiteral("\") VALUES (1, 'eins'), (") + w + QStringLiteral(", 'unlesbar')"));
+            // X'01' sorts above every number; a blob below it would not be the highest.
+            if (zeilen(QStringLiteral("SELECT MAX(\"") + nr.name + QStringLiteral("\") = 1 FROM \"") + t.name + QLatin1Char('"')) == QStringList{QStringLiteral("1")})
+                continue;
+            const QStringList vorher = zeilen(QStringLiteral("SELECT quote(\"") + nr.name + QStringLiteral("\") FROM \"") + t.name + QLatin1Char('"'));
+            Module1::Fehler_Zaehler = 0;
+            Katalog::Satz_Katalog s;
+            s.Nr = 0;
+            s.Text = QStringLiteral("neu");
+            EXPECT_FALSE(Katalog::Satz_einfuegen(*k, s));
+            EXPECT_EQ(zeilen(QStringLiteral("SELECT quote(\"") + nr.name + QStringLiteral("\") FROM \"") + t.name + QLatin1Char('"')), vorher);
+            const QString p = protokoll().join(QLatin1Char('\n'));
+            EXPECT_TRUE(p.contains(QStringLiteral("Die nächste Nummer der Tabelle ") + t.name + QStringLiteral(" kann nicht bestimmt werden: Die Spalte ")
+                                   + nr.name + QStringLiteral(" enthält ")))
+                << p.toStdString();
+        }
+        // A readable highest number gives the next one.
+        ausfuehren(QStringLiteral("DELETE FROM \"") + t.name + QLatin1Char('"'));
+        ausfuehren(QStringLiteral("INSERT INTO \"") + t.name + QStringLiteral("\" (\"") + nr.name + QStringLiteral("\", \"") + k->spalte
+                   + QStringLiteral("\") VALUES (7, 'sieben')"));
+        Katalog::Satz_Katalog s;
+        s.Nr = 0;
+        s.Text = QStringLiteral("neu");
+        EXPECT_TRUE(Katalog::Satz_einfuegen(*k, s)) << t.name.toStdString();
+        EXPECT_EQ(s.Nr, 8) << t.name.toStdString();
+    }
 }
 
 } // namespace
