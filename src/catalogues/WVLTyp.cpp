@@ -1,4 +1,5 @@
 #include "catalogues/WVLTyp.h"
+#include "database/Anzahl.h"
 #include "catalogues/Katalog.h"
 #include "catalogues/Satzkatalog.h"
 #include "database/Datenbank.h"
@@ -116,7 +117,7 @@ void Anzahl_Stufen()
         Module1::DB_Fehler_verwerfen();
         return;
     }
-    if (!rs.ende()) WVL_Stufen_Anzahl = static_cast<int16_t>(rs.zahl(0));   // aggregate
+    if (!rs.ende()) WVL_Stufen_Anzahl = static_cast<int16_t>(Anzahl_lesen(rs.wert(0)).value_or(0));
 }
 
 void Stufen_laden()

@@ -167,7 +167,21 @@ std::optional<int32_t> Naechste_Nummer(const QString& tabelle, const QString& sp
     SQL_Text = QStringLiteral("SELECT MAX(") + spalte + QStringLiteral(") FROM ") + Praefix(tabelle) + bedingung;
     if (!Recordset_Neben.oeffnen()) return std::nullopt;
     long long n = 1;
-    if (!Recordset_Neben.ende() && !Recordset_Neben.ist_null(0)) n = std::llround(Recordset_Neben.zahl(0)) + 1;   // aggregate
+    if (!Recordset_Neben.ende() && !Recordset_Neben.ist_null(0)) {
+        // The highest number as its 32-bit column carries it: one it cannot carry is named, never
+        // rounded or taken from a text's leading digits.
+        const QVariant hoechste = Recordset_Neben.wert(0);
+        const Tabellentext::Spalte s{spalte, Tabellentext::Art::Zahl};
+        long long zahl = 0;
+        const Tabellentext::Lesegrund g = Tabellentext::Zahl_lesen(s, hoechste, zahl);
+        if (g != Tabellentext::Lesegrund::Keiner) {
+            Recordset_Neben.schliessen();
+            Fehler_merken(QStringLiteral("Die nächste Nummer der Tabelle ") + tabelle + QStringLiteral(" kann nicht bestimmt werden: Die Spalte ")
+                          + spalte + Tabellentext::Lesegrund_Text(g, hoechste));
+            return std::nullopt;
+        }
+        n = zahl + 1;
+    }
     Recordset_Neben.schliessen();
     if (n > INT32_MAX || n < 1) {
         Fehler_merken(QStringLiteral("Die nächste Nummer der Tabelle ") + tabelle + QStringLiteral(" liegt außerhalb des Zahlenbereichs"));

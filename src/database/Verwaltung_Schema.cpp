@@ -1,5 +1,6 @@
 // The schema update: later columns, the later tables, derived values.
 #include "database/Datenbank.h"
+#include "database/Anzahl.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
 #include "frame/Module1.h"
@@ -245,7 +246,7 @@ bool tabelle_leer(const QString& tabelle)
         Module1::DB_Fehler_verwerfen();   // the table's own creation has reported what is wrong
         return false;
     }
-    return !rs.ende() && rs.zahl(0) == 0;   // aggregate
+    return !rs.ende() && Anzahl_lesen(rs.wert(0)) == 0;
 }
 
 // A table-creating module step. Default rows are written only into a table that has none,

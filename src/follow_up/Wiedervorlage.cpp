@@ -1,4 +1,5 @@
 #include "follow_up/Wiedervorlage.h"
+#include "database/Anzahl.h"
 
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
@@ -549,7 +550,7 @@ void Wiedervorlage::Laden_WVL()
             // A count that fails only leaves the bar standing; it is no error of the run.
             QSqlQuery zahl(Verbindung());
             zahl.setForwardOnly(true);
-            if (zahl.exec(WVL::Zaehlabfrage(Auswahl, art)) && zahl.next()) zeilen = zahl.value(0).toInt();   // aggregate
+            if (zahl.exec(WVL::Zaehlabfrage(Auswahl, art)) && zahl.next()) zeilen = static_cast<int>(Anzahl_lesen(zahl.value(0)).value_or(0));
         }
         balken_setzen(0, std::max(zeilen, 1));
         if (zeilen > 0) {

@@ -26,41 +26,28 @@ const QString Leerdatum = QStringLiteral("01.01.1900");
 QString oder_leer(const QString& t) { return t.trimmed().isEmpty() ? Leerdatum : t; }
 
 // The inspection intervals of the kind's installations of the case by number, read at once for
-// a save over them (0 where none is stored); an interval its column cannot carry is named once
-// and held as -1, so that its installation is passed over. nullopt when the read failed
+// a save over them (0 where none is stored). An installation whose row cannot be read is named
+// once and held as -1, so that nothing is stored for it or over it. nullopt when the read failed
 // (counted and shown).
 std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const QString& az, int32_t nr)
 {
     using namespace Datenbank;
     const Tabellentext::Tabelle& t = a.beschreibung();
-    const auto spalte = [&](const QString& name) {
-        const int i = Tabellenjobs::Spaltennummer(t, name);
-        return i >= 0 ? t.spalten[static_cast<size_t>(i)] : Tabellentext::Zahlspalte16("");
-    };
-    const Tabellentext::Spalte medium = spalte(QStringLiteral("MediumNr")), prueffrist = spalte(QStringLiteral("Prüffrist"));
+    const int medium = Tabellenjobs::Spaltennummer(t, QStringLiteral("MediumNr"));
+    const int prueffrist = Tabellenjobs::Spaltennummer(t, QStringLiteral("Prüffrist"));
     QHash<int16_t, int32_t> f;
     Ergebnismenge rs;
-    const bool offen = rs.oeffnen(QStringLiteral("SELECT MediumNr, Prüffrist FROM ") + Tabellenjobs::Praefix(a.tabelle)
-                                  + QStringLiteral(" WHERE ") + Anlagenjobs::Vorgang(a.beschreibung(), az, nr)
-                                  + QStringLiteral(" AND Anlageart = ") + Literal_Text(QString(a.buchstabe)));
-    bool ok = offen;
+    const bool offen = rs.oeffnen(QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(a.tabelle) + QStringLiteral(" WHERE ")
+                                  + Anlagenjobs::Vorgang(a.beschreibung(), az, nr) + QStringLiteral(" AND Anlageart = ")
+                                  + Literal_Text(QString(a.buchstabe)));
+    bool ok = offen && medium >= 0;
     while (ok && !rs.ende()) {
-        QString m, p;
-        const Tabellentext::Lesegrund g = Tabellentext::Wert_lesen(prueffrist, rs.wert(1), p);
-        // An unreadable number is not listed, so nothing is saved for it.
-        if (Tabellentext::Wert_lesen(medium, rs.wert(0), m) == Tabellentext::Lesegrund::Keiner) {
-            if (g != Tabellentext::Lesegrund::Keiner) {
-                const QString zeile = Tabellentext::Zeile_benennen(t, [&](const QString& n) -> QVariant {
-                    if (n == QLatin1String("AZ")) return az;
-                    if (n == QLatin1String("Nr")) return nr;
-                    if (n == QLatin1String("MediumNr")) return m;
-                    return QVariant();
-                });
-                Module1::Meldung_anzeigen(zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + prueffrist.name
-                                              + Tabellentext::Lesegrund_Text(g, rs.wert(1)),
-                                          16, QStringLiteral("Error"));
-            }
-            f.insert(static_cast<int16_t>(m.toInt()), g == Tabellentext::Lesegrund::Keiner ? p.toInt() : -1);
+        // An installation whose number cannot be read is not in the window's list (named when the
+        // list was read), so nothing is saved for it; any other value that cannot be read is named here.
+        long long m = 0;
+        if (Tabellentext::Zahl_lesen(t.spalten[static_cast<size_t>(medium)], rs.wert(medium), m) == Tabellentext::Lesegrund::Keiner) {
+            const auto felder = Tabellenjobs::Zeile_kopieren(t, rs);
+            f.insert(static_cast<int16_t>(m), !felder ? -1 : prueffrist < 0 ? 0 : felder->at(prueffrist).toInt());
         }
         ok = rs.weiter() || !rs.fehler().isValid();
     }
@@ -215,9 +202,10 @@ bool frmPruefung::Maske_speichern()
             return true;
         }
         const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art);
-        // A derived next date is derived again from each installation's own interval.
+        // Each marked installation read as stored: one that cannot be read gets nothing. A
+        // derived next date is derived again from each installation's own interval.
         std::optional<QHash<int16_t, int32_t>> frist;
-        if (basis_ && a && !(frist = fristen(*a, az8(), vorgang_.nr))) return true;
+        if (a && !(frist = fristen(*a, az8(), vorgang_.nr))) return true;
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
         QHash<int32_t, QString> naechste;
         // The marked rows read once: asking each item walks every marked range again.
@@ -232,14 +220,14 @@ bool frmPruefung::Maske_speichern()
             Pruefung_Satz.MedienNr = list_nummer(zeile);
             if (frist) {
                 const int32_t f = frist->value(Pruefung_Satz.MedienNr);
-                // Its interval could not be read (named): no date is reckoned from another value.
+                // Its row could not be read (named): nothing stored for it, no date reckoned.
                 if (f < 0) continue;
-                if (f > 0) {
+                if (basis_ && f > 0) {
                     // Each interval's date reckoned once: the installations of a case share a few.
                     auto d = naechste.constFind(f);
                     if (d == naechste.cend()) d = naechste.insert(f, Ueberpruefung::Monate_addieren(*basis_, f));
                     Pruefung_Satz.NaechstePruefungDat = *d;
-                } else {
+                } else if (basis_) {
                     Pruefung_Satz.NaechstePruefungDat = Leerdatum;
                 }
             }

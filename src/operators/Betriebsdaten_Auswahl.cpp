@@ -1,5 +1,6 @@
 // Table Betriebsdaten: the case search, the site and district lists and the district look-up.
 #include "database/Datenbank.h"
+#include "database/Anzahl.h"
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
@@ -64,7 +65,7 @@ int faelle_hoechstens(const QString& az)
         Module1::DB_Fehler_verwerfen();
         return 0;
     }
-    return rs.ende() ? 0 : static_cast<int>(rs.zahl(0));   // aggregate
+    return rs.ende() ? 0 : static_cast<int>(Anzahl_lesen(rs.wert(0)).value_or(0));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "frame/Module1.h"
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace LDS {
@@ -25,20 +26,6 @@ QString spaltenliste() { return QStringLiteral("Nr, EF1U1, EF1U2, EF6UG1, EF6UG2
 std::vector<QString> texte(const Satz_LDS& s)
 {
     return {s.EF1U1, s.EF1U2, s.EF6UG1, s.EF6UG2, s.EF6U1, s.EF6U2, s.EF6U3};
-}
-
-// A whole number from a column: NULL gives 0; a value that is no number fails the copy.
-bool zahl(const QVariant& wert, int32_t& ziel)
-{
-    if (wert.isNull()) {
-        ziel = 0;
-        return true;
-    }
-    bool ok = false;
-    const double d = wert.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d) || d < INT32_MIN || d > INT32_MAX) return false;
-    ziel = static_cast<int32_t>(std::llround(d));
-    return true;
 }
 
 } // namespace
@@ -71,12 +58,9 @@ void Satz_leeren(Satz_LDS& satz) { satz = Satz_LDS{}; }
 bool Satz_lesen(Satz_LDS& satz, const Ergebnismenge& rs)
 {
     Satz_leeren(satz);
-    int32_t nr = 0;
-    if (!zahl(rs.wert(0), nr)) {
-        Module1::Meldung_anzeigen(QStringLiteral("Die Spalte Nr der Tabelle LDS enthält keine Zahl."), 16, QStringLiteral("Error"));
-        return false;
-    }
-    satz.Nr = nr;
+    const auto nr = Tabellenjobs::Zahl_holen(Beschreibung(), rs, 0, QStringLiteral("Nr"));
+    if (!nr) return false;
+    satz.Nr = static_cast<int32_t>(*nr);
     satz.EF1U1 = rs.text(1);
     satz.EF1U2 = rs.text(2).trimmed();
     satz.EF6UG1 = rs.text(3).trimmed();
@@ -158,7 +142,7 @@ QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
                 + QStringLiteral("Betriebsdaten.Schutzzone, ") + t + QStringLiteral(".MediumNr, ") + t + QStringLiteral(".Anlageart, ") + t
                 + QStringLiteral(".Baujahr, ");
     s += lage ? t + QStringLiteral(".StandortO, ") + t + QStringLiteral(".StandortU, ") : QStringLiteral("0,0, ");
-    s += tank ? QStringLiteral("Round(") + c + QStringLiteral(".Rauminhalt,0), ") + c + QStringLiteral(".MedienNr, ") + c
+    s += tank ? c + QStringLiteral(".Rauminhalt, ") + c + QStringLiteral(".MedienNr, ") + c
                     + QStringLiteral(".MedienInhalt, ") + c + QStringLiteral(".WGK, ")
               : QStringLiteral("NULL, 0, '', '', ");
     // Whether a town row and (a tank) a chamber row were found, for the protocol.
@@ -222,26 +206,38 @@ bool Satz_lesen_Export(Satz_LDS_Export& satz, const Ergebnismenge& rs)
     Satz_leeren_Export(satz);
     // Each text as the file can hold it; what had to be replaced is noted for the protocol.
     auto text = [&](int spalte) { return Ansi_Zeichen(rs.text(spalte), satz.Ersetzungen); };
-    // Each number as its column carries it: one beyond its bits or no number at all leaves the
-    // row out, named with its key, column and value, never wrapped into another reference.
+    // Each number as its table declares its column: one its column cannot carry leaves the row
+    // out, named with its key, column and value, never wrapped into another reference or rounded.
     using namespace Tabellentext;
-    const auto zahl_gelesen = [&](int spalte, const Spalte& s, auto& ziel) {
+    const Anlagearten::Art* art = nullptr;
+    for (const Anlagearten::Art& a : Anlagearten::Arten())
+        if (a.tabelle == satz.Tabelle) art = &a;
+    const auto zahl_gelesen = [&](int spalte, const QString& name, bool kammer, auto& ziel) {
+        // A column the statement fills with a constant (no position, no chamber) reads as 0.
+        const Tabelle* t = !art ? nullptr : kammer ? (art->kindbeschreibung ? &art->kindbeschreibung() : nullptr) : &art->beschreibung();
+        const Spalte* s = t ? Spalte_zu(*t, name) : nullptr;
+        const Spalte ersatz{name, Art::Zahl, 16};
         const QVariant v = rs.wert(spalte);
         QString f;
-        const Lesegrund g = Wert_lesen(s, v, f);
+        const Lesegrund g = Wert_lesen(s ? *s : ersatz, v, f);
         if (g == Lesegrund::Keiner) {
-            ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(f.toLongLong());
+            if constexpr (std::is_integral_v<std::remove_reference_t<decltype(ziel)>>)
+                ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(f.toLongLong());
+            else
+                ziel = f;
             return true;
         }
         QString zeile = QStringLiteral("Tabelle ") + satz.Tabelle + QStringLiteral(", AZ ") + rs.text(0).trimmed() + QStringLiteral(", Nr ")
                         + Wert_nennen(rs.wert(1)) + QStringLiteral(", MediumNr ") + Wert_nennen(rs.wert(5));
-        if (!satz.Medientabelle.isEmpty()) zeile += QStringLiteral(", MedienNr ") + Wert_nennen(rs.wert(11));
-        satz.Lesefehler = zeile + QStringLiteral(": Die Spalte ") + s.name + Lesegrund_Text(g, v);
+        if (!satz.Medientabelle.isEmpty() && satz.je_Kammer) zeile += QStringLiteral(", MedienNr ") + Wert_nennen(rs.wert(11));
+        satz.Lesefehler = zeile + QStringLiteral(": Die Spalte ") + (s ? s->name : name) + Lesegrund_Text(g, v);
         return false;
     };
-    if (!zahl_gelesen(1, Zahlspalte("Nr"), satz.Nr) || !zahl_gelesen(5, Zahlspalte16("MediumNr"), satz.MediumNr)
-        || !zahl_gelesen(8, Zahlspalte16("StandortO"), satz.StandortO) || !zahl_gelesen(9, Zahlspalte16("StandortU"), satz.StandortU)
-        || !zahl_gelesen(11, Zahlspalte16("MedienNr"), satz.MedienNr))
+    QString raum;
+    if (!zahl_gelesen(1, QStringLiteral("Nr"), false, satz.Nr) || !zahl_gelesen(5, QStringLiteral("MediumNr"), false, satz.MediumNr)
+        || !zahl_gelesen(8, QStringLiteral("StandortO"), false, satz.StandortO)
+        || !zahl_gelesen(9, QStringLiteral("StandortU"), false, satz.StandortU)
+        || !zahl_gelesen(11, QStringLiteral("MedienNr"), true, satz.MedienNr) || !zahl_gelesen(10, QStringLiteral("Rauminhalt"), true, raum))
         return false;
     satz.AZ = text(0);
     satz.Stadt = text(2).trimmed();
@@ -249,17 +245,9 @@ bool Satz_lesen_Export(Satz_LDS_Export& satz, const Ergebnismenge& rs)
     satz.Schutzzone = rs.text(4).trimmed();
     satz.Anlageart = text(6).trimmed();
     satz.Baujahr = text(7).trimmed();
-    const QVariant volumen = rs.wert(10);
-    if (!volumen.isNull()) {
-        QString f;
-        const Spalte raum{QStringLiteral("Rauminhalt"), Art::Gleitkomma};
-        if (const Lesegrund g = Wert_lesen(raum, volumen, f); g != Lesegrund::Keiner) {
-            satz.Lesefehler = QStringLiteral("Tabelle ") + satz.Tabelle + QStringLiteral(", AZ ") + rs.text(0).trimmed()
-                              + QStringLiteral(": Die Spalte Rauminhalt") + Lesegrund_Text(g, volumen);
-            return false;
-        }
-        satz.Rauminhalt = QString::number(std::llround(volumen.toDouble()));
-    }
+    // The volume rounded to whole litres here, not by the statement, which would take a text's
+    // leading digits for the number.
+    if (!rs.wert(10).isNull()) satz.Rauminhalt = QString::number(std::llround(raum.replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
     satz.MedienInhalt = text(12).trimmed();
     satz.WGK = text(13).trimmed();
     satz.ohne_Stadt = rs.ist_null(14);

@@ -57,8 +57,9 @@ void fehler(const QString& text)
 //    to stop. A row without town row or (a tank) without chamber is left out and listed; a
 //    character the code page lacks is replaced and listed; an installation whose case has no
 //    operator row is left out and listed.
-// 3. Only a run without failure gives the file its month's name, replacing an earlier one of
-//    the month; a cancel or a failure leaves any earlier file as it was.
+// 3. Only a run without failure but rows that could not be read (each named, left out and
+//    counted) gives the file its month's name, replacing an earlier one of the month; a cancel
+//    or another failure leaves any earlier file as it was.
 // 4. The closing message counts the lines written and this run's failures.
 void LDSOptionen::LDS_Export()
 {
@@ -70,6 +71,8 @@ void LDSOptionen::LDS_Export()
     // The closing message and the protocol's DBAction lines count this run's failures only.
     Fehler_Zaehler = 0;
     int32_t laufende_nummer = 0;
+    // Rows left out because a value could not be read: named and counted, the others written.
+    int32_t uebersprungen = 0;
 
     const QString name = LDS::Dateiname(QDate::currentDate());
     const QString pfad = QDir::toNativeSeparators(Pfad_Export + QLatin1Char('/') + name);
@@ -122,6 +125,7 @@ void LDSOptionen::LDS_Export()
             }
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
                 fehler(satz.Lesefehler + QStringLiteral(", die Zeile wurde nicht geschrieben"));
+                ++uebersprungen;
             } else if (satz.ohne_Stadt || satz.ohne_Kammer) {
                 // The return names a town and (a tank) a chamber on every line: a row without
                 // either is left out and named.
@@ -174,7 +178,9 @@ void LDSOptionen::LDS_Export()
 
     bool geschrieben = false;
     if (datei.offen()) {
-        if (Fehler_Zaehler == 0) {
+        // A row that could not be read is named and left out; any other failure leaves the file
+        // incomplete in a way nobody named, so it keeps its earlier version.
+        if (Fehler_Zaehler == uebersprungen) {
             geschrieben = datei.uebernehmen();
             if (!geschrieben) fehler(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + datei.fehler());
         } else {

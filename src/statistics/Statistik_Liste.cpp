@@ -1,6 +1,7 @@
 // The record list of the statistics: its statement, its columns, its rows in the report window
 // and in the letter table SB_STA.
 #include "statistics/Statistik_Modul.h"
+#include "database/Anzahl.h"
 
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
@@ -44,7 +45,7 @@ int32_t zeilen_zaehlen(const Satz_Statistik& satz, const Art& art, const Bedingu
     if (!b.mit_ueberpruefung && !mit_medien(satz, art)) {
         QSqlQuery z(Datenbank::Verbindung());
         z.setForwardOnly(true);
-        if (z.exec(QStringLiteral("SELECT COUNT(*)") + quelle(satz, art, b)) && z.next()) return z.value(0).toInt();   // aggregate
+        if (z.exec(QStringLiteral("SELECT COUNT(*)") + quelle(satz, art, b)) && z.next()) return static_cast<int32_t>(Datenbank::Anzahl_lesen(z.value(0)).value_or(0));
     }
     return rs.anzahl();
 }

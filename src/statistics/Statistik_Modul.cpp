@@ -1,4 +1,5 @@
 #include "statistics/Statistik_Modul.h"
+#include "database/Anzahl.h"
 
 #include "catalogues/Staedte.h"
 #include "database/Datenbank.h"
@@ -452,7 +453,7 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
         }
         // The groups are few: read at once, so the bar knows the kind's row count.
         std::vector<std::pair<QVariant, int32_t>> gruppen;
-        for (; !rs.ende(); rs.weiter()) gruppen.emplace_back(rs.wert(0), rs.wert(1).toInt());   // aggregate
+        for (; !rs.ende(); rs.weiter()) gruppen.emplace_back(rs.wert(0), static_cast<int32_t>(Datenbank::Anzahl_lesen(rs.wert(1)).value_or(0)));
         if (rs.fehler().isValid()) Datenbank::DB_Fehler_zaehlen(1);
         rs.schliessen();
         const auto n = static_cast<int32_t>(gruppen.size());

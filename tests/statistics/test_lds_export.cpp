@@ -141,7 +141,7 @@ TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
 
 // A chamber numbered beyond 16 bits and a tank whose position code is: neither is written under
 // a wrapped reference or code; each is named once with its key, column and value and counted,
-// and the month's file, which would lack them, is not written.
+// and the month's file holds every other row.
 TEST_F(LDSExport, UnlesbareZahlWirdGenanntNieGekuerzt)
 {
     kleines_register();
@@ -152,7 +152,7 @@ TEST_F(LDSExport, UnlesbareZahlWirdGenanntNieGekuerzt)
     ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET StandortO = 65537 WHERE MediumNr = 8"));
     auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
     exportieren(*w);
-    EXPECT_FALSE(QFile::exists(monatsdatei()));
+    EXPECT_EQ(datei(), (kleines_register_zeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     const QStringList p = protokoll();
     SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(p.filter(QStringLiteral("die Zeile wurde nicht geschrieben")).size(), 2);
@@ -160,7 +160,9 @@ TEST_F(LDSExport, UnlesbareZahlWirdGenanntNieGekuerzt)
                                       "Zahl außerhalb ihres Bereichs (Überlauf): 40000")).size(), 1);
     EXPECT_EQ(p.filter(QStringLiteral("Tabelle Lagerbehälter, AZ 12345, Nr 12, MediumNr 8, MedienNr 1: Die Spalte StandortO enthält eine "
                                       "Zahl außerhalb ihres Bereichs (Überlauf): 65537")).size(), 1);
-    EXPECT_TRUE(meldungen.back().text.contains(QStringLiteral("2 Fehler aufgetreten"))) << meldungen.back().text.toStdString();
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r2 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 16);
+    EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", Strich31, "5 it NRW Datensätze exportiert !", Strich31}));
 }
 
 // Installations of a case without its operator row are not in the return: the file is the
@@ -262,7 +264,8 @@ TEST_F(LDSExport, NeueDatenbankOhneUpdateUndZweiterExportImMonatErsetztDenErsten
 }
 
 // A failure part way leaves the file of an earlier export in the month whole; the failure is
-// counted and reported, and the earlier file is not replaced by an incomplete one.
+// counted and reported, and the earlier file is not replaced by an incomplete one. (A row that
+// cannot be read is no such failure: it is named and left out, see UnlesbareZahlWirdGenanntNieGekuerzt.)
 TEST_F(LDSExport, FehlerUnterwegsLaesstDieFruehereDateiGanz)
 {
     struct Fall {
@@ -272,7 +275,6 @@ TEST_F(LDSExport, FehlerUnterwegsLaesstDieFruehereDateiGanz)
     };
     const Fall faelle[] = {
         {"Tabelle fehlt", "DROP TABLE HBVAnlagen", 3},
-        {"Zeile unlesbar", "UPDATE Rohrleitungen SET MediumNr = 'x'", 2},
     };
     const QByteArray frueher = "00000000000001100000     000                          Essen 2010            2345/000001R1     \r\n";
     for (const Fall& f : faelle) {

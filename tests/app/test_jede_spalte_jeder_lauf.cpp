@@ -1,0 +1,564 @@
+// Every table the program declares, every column of a kind a stored value can break: each value
+// that column cannot carry is planted in a row of its own beside readable rows, all of a table's
+// at once; then every bulk job that reads the table runs once. Each job names each such row at
+// most once (once where it reads the column), reads every other row, wraps no value and saves
+// nothing over any row; import-all after export-all brings back nothing older than the tables.
+#include "catalogues/Einzelkataloge.h"
+#include "catalogues/Katalog.h"
+#include "catalogues/Maengel.h"
+#include "catalogues/Pruefer.h"
+#include "catalogues/SB.h"
+#include "catalogues/Schutz.h"
+#include "catalogues/Staedte.h"
+#include "catalogues/Strassen.h"
+#include "catalogues/Ueberwachung.h"
+#include "catalogues/WVLTyp.h"
+#include "catalogues/WZ.h"
+#include "catalogues/ZELGIS.h"
+#include "database/Anlagearten.h"
+#include "database/ServerOptionen.h"
+#include "database/Tabellenjobs.h"
+#include "database/Verwaltung.h"
+#include "follow_up/WVL.h"
+#include "follow_up/Wiedervorlage.h"
+#include "database/Schluessel.h"
+#include "inspections/Ueberpruefung.h"
+#include "inspections/frmPruefung.h"
+#include "support/Tastatur.h"
+#include "operators/Betriebsdaten.h"
+#include "separators_jgs/JGSStoffe.h"
+#include "statistics/LDS.h"
+#include "statistics/LDS_Hilfen.h"
+#include "support/Unlesbare_Werte.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace {
+
+using Datenbank::Tabellentext::Art;
+using Datenbank::Tabellentext::Spalte;
+using Datenbank::Tabellentext::Tabelle;
+
+const QString Akte = QStringLiteral("00004711");
+
+// Every table declaration of the program, by table name.
+std::map<QString, const Tabelle*> beschreibungen()
+{
+    std::map<QString, const Tabelle*> m;
+    const auto dazu = [&](const Tabelle& t) { m[t.name] = &t; };
+    for (const Tabelle* t : {&ServerOptionen::Beschreibung(), &ZELGIS::Beschreibung(), &Betriebsdaten::Beschreibung(), &SB::Beschreibung(),
+                             &Staedte::Beschreibung(), &Strassen::Beschreibung(), &WZ::Beschreibung(), &WVLTyp::Beschreibung(),
+                             &Schutz::Beschreibung(), &Ueberpruefung::Beschreibung(), &LDS::Beschreibung()})
+        dazu(*t);
+    for (const Katalog::Einzeltext* k : {&Anrede::Beschreibung(), &Titel::Beschreibung(), &WSG::Beschreibung(), &WSZ::Beschreibung(),
+                                         &Zustaendig::Beschreibung(), &Pruefer::Beschreibung(), &Maengel::Beschreibung(),
+                                         &Ueberwachung::Beschreibung(), &JGSStoffe::Beschreibung()})
+        dazu(k->tabelle);
+    for (const Anlagearten::Art& a : Anlagearten::Arten()) {
+        dazu(a.beschreibung());
+        if (a.kindbeschreibung) dazu(a.kindbeschreibung());
+    }
+    return m;
+}
+
+// The installation kind whose table or child table t is; nullptr for any other table.
+const Anlagearten::Art* art_von(const Tabelle& t)
+{
+    for (const Anlagearten::Art& a : Anlagearten::Arten())
+        if (a.tabelle == t.name || a.kindtabelle == t.name) return &a;
+    return nullptr;
+}
+bool ist_kind(const Tabelle& t)
+{
+    const Anlagearten::Art* a = art_von(t);
+    return a && a->kindtabelle == t.name;
+}
+
+struct Gepflanzt {
+    const Tabelle* t;
+    QString spalte;
+    QString wert;       // as planted (SQL literal)
+    QString genannt;    // the stored value as a message names it
+    QString zeile;      // the row as stored (every value's SQL literal)
+    long long rowid;
+};
+
+// A job of the program over whole tables, as the test table below lists it.
+struct Lauf {
+    QString name;
+    std::vector<const Tabelle*> tabellen;   // the tables it reads
+    // The columns of a table whose values it reads and so must name when it cannot carry them;
+    // nullptr: every column.
+    std::function<bool(const Tabelle&, const QString&)> liest;
+    // The columns it selects or joins rows by: a row it cannot carry there is not selected, and
+    // named at most once (by the check that finds rows left out).
+    std::function<bool(const Tabelle&, const QString&)> waehlt;
+    std::function<void()> ausfuehren;
+    bool schreibt = false;   // it stores rows of its own (inspections, follow-up fields)
+};
+
+class JedeSpalteJederLauf : public LDSTest {
+protected:
+    std::map<QString, const Tabelle*> alle = beschreibungen();
+    std::vector<const Tabelle*> tabellen;   // every table the test plants in
+    std::vector<Gepflanzt> gepflanzt;
+
+    const Tabelle* tabelle(const QString& name) const
+    {
+        const auto i = alle.find(name);
+        return i == alle.end() ? nullptr : i->second;
+    }
+
+    // The columns that tell the rows of t apart: the last column of each unique index, else of
+    // the table's first index (its key), else its number.
+    static std::set<QString> zeilenspalten(const Tabelle& t)
+    {
+        std::set<QString> s;
+        const auto letzte = [&](const QString& index) {
+            const QStringList spalten = zeilen(QStringLiteral("SELECT name FROM pragma_index_info('") + index + QStringLiteral("') ORDER BY seqno"));
+            if (!spalten.isEmpty()) s.insert(spalten.last());
+        };
+        for (const QString& index : zeilen(QStringLiteral("SELECT name FROM pragma_index_list('") + t.name + QStringLiteral("') WHERE \"unique\" = 1")))
+            letzte(index);
+        if (s.empty())
+            for (const QString& index : zeilen(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '") + t.name
+                                               + QStringLiteral("' ORDER BY rowid LIMIT 1")))
+                letzte(index);
+        if (s.empty())
+            for (const Spalte& c : t.spalten)
+                if (c.name.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0) s.insert(c.name);
+        return s;
+    }
+
+    // Row n of t: numbers 1, texts "x", dates a day before the follow-up run's, the case Akte, the kind's letter; the
+    // columns that tell rows apart hold n (a child's rows all belong to installation 1).
+    static QStringList felder(const Tabelle& t, int n, const std::set<QString>& zeilen)
+    {
+        const Anlagearten::Art* a = art_von(t);
+        QStringList f;
+        for (const Spalte& s : t.spalten) {
+            QString w;
+            switch (s.art) {
+            case Art::Zahl:
+            case Art::Gleitkomma: w = QStringLiteral("1"); break;
+            // A follow-up due; no installation decommissioned, no re-inspection carried out.
+            case Art::Datum:
+                w = s.name == QLatin1String("StillegungDat") || s.name == QLatin1String("BenachrichtigungDat")
+                            || s.name == QLatin1String("NachprüfungDat")
+                        ? QString()
+                        : QStringLiteral("01.12.2026");
+                break;
+            default: w = QStringLiteral("x"); break;
+            }
+            if (s.name == QLatin1String("AZ")) w = Akte;
+            if (s.name == QLatin1String("Anlageart")) w = a ? QString(a->buchstabe) : QStringLiteral("L");
+            if (zeilen.count(s.name)) {
+                if (s.art == Art::Zahl) w = QString::number(n);
+                else if (s.art == Art::Datum) w = QDate(2000, 1, 1).addDays(n).toString(QStringLiteral("dd.MM.yyyy"));
+                else if (n > 1) w = QString::number(90000000 + n);
+            }
+            f << w;
+        }
+        return f;
+    }
+
+    // Plants two readable rows and, each in a row of its own, every value a column of t cannot carry.
+    void pflanzen(const Tabelle& t)
+    {
+        ausfuehren(QStringLiteral("DELETE FROM \"") + t.name + QLatin1Char('"'));
+        const std::set<QString> z = zeilenspalten(t);
+        int n = 0;
+        const auto einfuegen = [&] {
+            Datenbank::SQL_Text = Tabellenjobs::Insert_Text(t, felder(t, ++n, z));
+            ASSERT_TRUE(Datenbank::SQL_ausfuehren()) << Datenbank::SQL_Text.toStdString();
+        };
+        einfuegen();
+        einfuegen();
+        for (const Spalte& s : t.spalten) {
+            for (const QString& w : Unlesbar::Werte_fuer(s)) {
+                einfuegen();
+                ausfuehren(QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET \"") + s.name + QStringLiteral("\" = ") + w
+                           + QStringLiteral(" WHERE rowid = last_insert_rowid()"));
+                QSqlQuery q(Datenbank::Verbindung());
+                q.exec(QStringLiteral("SELECT \"") + s.name + QStringLiteral("\", rowid FROM \"") + t.name + QStringLiteral("\" WHERE rowid = last_insert_rowid()"));
+                q.next();
+                const long long rowid = q.value(1).toLongLong();
+                gepflanzt.push_back({&t, s.name, w, Datenbank::Tabellentext::Wert_nennen(q.value(0)), wie_gespeichert(t, rowid), rowid});
+            }
+        }
+    }
+
+    // Installation n of a kind with chambers or media gets a first one (a copy of the first
+    // readable one), so that the jobs that join it select the installation; the first
+    // installation keeps its own.
+    static void erste_kammern(const Anlagearten::Art& a)
+    {
+        const Tabelle& k = a.kindbeschreibung();
+        QStringList ziel, quelle;
+        for (const Spalte& s : k.spalten) {
+            ziel << QLatin1Char('"') + s.name + QLatin1Char('"');
+            quelle << (s.name == QLatin1String("MediumNr") ? QStringLiteral("p.MediumNr") : QStringLiteral("k.\"") + s.name + QLatin1Char('"'));
+        }
+        ausfuehren(QStringLiteral("INSERT INTO \"") + k.name + QStringLiteral("\" (") + ziel.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
+                   + quelle.join(QLatin1Char(',')) + QStringLiteral(" FROM \"") + k.name + QStringLiteral("\" k, \"") + a.tabelle
+                   + QStringLiteral("\" p WHERE k.rowid = (SELECT MIN(rowid) FROM \"") + k.name
+                   + QStringLiteral("\") AND typeof(p.MediumNr) = 'integer' AND p.MediumNr BETWEEN 2 AND 32767"));
+    }
+
+    // A row as stored: each value's SQL literal (type and all).
+    static QString wie_gespeichert(const Tabelle& t, long long rowid)
+    {
+        QStringList spalten;
+        for (const Spalte& s : t.spalten) spalten << QStringLiteral("quote(\"") + s.name + QStringLiteral("\")");
+        const QStringList z = zeilen(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(" || '|' || ")) + QStringLiteral(" FROM \"") + t.name
+                                     + QStringLiteral("\" WHERE rowid = ") + QString::number(rowid));
+        return z.value(0);
+    }
+
+    // Every table as stored: each row's values by their SQL literal (type and all), sorted.
+    std::map<QString, QStringList> bestand() const
+    {
+        std::map<QString, QStringList> m;
+        for (const Tabelle* t : tabellen) {
+            QStringList spalten;
+            for (const Spalte& s : t->spalten) spalten << QStringLiteral("quote(\"") + s.name + QStringLiteral("\")");
+            QStringList z = zeilen(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(" || '|' || ")) + QStringLiteral(" FROM \"") + t->name + QLatin1Char('"'));
+            z.sort();
+            m[t->name] = z;
+        }
+        return m;
+    }
+
+    // The lines of messages and protocol that name the planted row g.
+    static int nennungen(const QStringList& zeilen, const Gepflanzt& g)
+    {
+        const Anlagearten::Art* a = art_von(*g.t);
+        return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const QString& z) {
+            // A job that reads a child row with its installation names it under the installation's
+            // table where the column is the child's own.
+            const bool tabelle = z.contains(QStringLiteral("Tabelle ") + g.t->name + QLatin1Char(','))
+                                 || (a && ist_kind(*g.t) && !Datenbank::Tabellentext::Spalte_zu(a->beschreibung(), g.spalte)
+                                     && z.contains(QStringLiteral("Tabelle ") + a->tabelle + QLatin1Char(',')));
+            const QString wert = QStringLiteral(": ") + g.genannt;
+            return tabelle && z.contains(QStringLiteral("Die Spalte ") + g.spalte + QStringLiteral(" enthält "))
+                   && (z.endsWith(wert) || z.contains(wert + QLatin1Char(',')) || z.contains(wert + QLatin1Char('\r')));
+        }));
+    }
+
+    static void protokoll_leeren()
+    {
+        QFile f(Module1::Pfad_Protokoll);
+        if (f.exists()) ASSERT_TRUE(f.resize(0));
+    }
+
+    // The file of a table's export.
+    static QString datei_von(const Tabelle& t) { return Datenbank::Tabellentext::Pfad(t); }
+};
+
+// The columns a statement of the return reads and those it selects or joins by, from its text.
+struct Spaltenliste {
+    std::set<std::pair<QString, QString>> gelesen, gewaehlt;
+};
+Spaltenliste spalten_der_anweisung(const QString& sql)
+{
+    Spaltenliste l;
+    const qsizetype from = sql.indexOf(QStringLiteral(" FROM "));
+    static const QRegularExpression spalte(QStringLiteral("([\\w\\x{00C0}-\\x{024F}]+)\\.([\\w\\x{00C0}-\\x{024F}]+)"));
+    for (auto it = spalte.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        (m.capturedStart() < from ? l.gelesen : l.gewaehlt).insert({m.captured(1), m.captured(2)});
+    }
+    return l;
+}
+
+TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnderen)
+{
+    // The tables: export-all's order, then every installation and child table.
+    std::vector<const Tabelle*> export_tabellen;
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Exportieren)) {
+        const Tabelle* t = tabelle(p.tabelle);
+        ASSERT_NE(t, nullptr) << "keine Beschreibung: " << p.tabelle.toStdString();
+        ASSERT_TRUE(p.schritt) << p.tabelle.toStdString();
+        export_tabellen.push_back(t);
+    }
+    tabellen = export_tabellen;
+    for (const Anlagearten::Art& a : Anlagearten::Arten())
+        for (const Tabelle* t : {&a.beschreibung(), a.kindbeschreibung ? &a.kindbeschreibung() : nullptr})
+            if (t && std::find(tabellen.begin(), tabellen.end(), t) == tabellen.end()) tabellen.push_back(t);
+
+    // An earlier export of every table, holding only readable rows that differ from today's.
+    for (const Tabelle* t : export_tabellen) {
+        ausfuehren(QStringLiteral("DELETE FROM \"") + t->name + QLatin1Char('"'));
+        Datenbank::SQL_Text = Tabellenjobs::Insert_Text(*t, felder(*t, 999, zeilenspalten(*t)));
+        ASSERT_TRUE(Datenbank::SQL_ausfuehren()) << Datenbank::SQL_Text.toStdString();
+    }
+    Datenbank::Datenbank_exportieren();
+    ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+
+    // In one transaction, as another program would write them in bulk.
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    for (const Tabelle* t : tabellen) pflanzen(*t);
+    for (const Anlagearten::Art& a : Anlagearten::Arten())
+        if (a.kindbeschreibung) erste_kammern(a);
+    ASSERT_TRUE(Datenbank::Verbindung().commit());
+    ASSERT_GT(gepflanzt.size(), 600u);
+
+    // The return's reading, from its statement for each kind it writes.
+    std::vector<const Tabelle*> rueckgabe;
+    Spaltenliste lds;
+    for (const QChar k : {u'L', u'A', u'H', u'R'}) {
+        const Anlagearten::Art* a = Anlagearten::Art_zu(k);
+        ASSERT_NE(a, nullptr);
+        LDS::Satz_LDS_Export satz;
+        LDS::Art_setzen(satz, *a);
+        const Spaltenliste s = spalten_der_anweisung(LDS::Export_Text(satz, true));
+        lds.gelesen.insert(s.gelesen.begin(), s.gelesen.end());
+        lds.gewaehlt.insert(s.gewaehlt.begin(), s.gewaehlt.end());
+        rueckgabe.push_back(&a->beschreibung());
+        if (satz.je_Kammer) rueckgabe.push_back(&a->kindbeschreibung());
+    }
+
+    const auto jede = [](const Tabelle&, const QString&) { return true; };
+    const auto keine = [](const Tabelle&, const QString&) { return false; };
+    std::unique_ptr<LDSOptionen> fenster_lds;
+    int lds_zeilen = -1;
+    // Which job reads which table.
+    std::vector<Lauf> laeufe;
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Exportieren))
+        laeufe.push_back({p.tabelle + QStringLiteral(" exportieren"), {tabelle(p.tabelle)}, jede, keine, p.schritt});
+    laeufe.push_back({QStringLiteral("alles exportieren"), export_tabellen, jede, keine, [] { Datenbank::Datenbank_exportieren(); }});
+    laeufe.push_back({QStringLiteral("it NRW Export"), rueckgabe,
+                      [&](const Tabelle& t, const QString& s) { return lds.gelesen.count({t.name, s}) > 0; },
+                      [&](const Tabelle& t, const QString& s) { return lds.gewaehlt.count({t.name, s}) > 0; },
+                      [&] {
+                          fenster_lds = fenster_mit({QStringLiteral("1234567"), QString(), QStringLiteral("05111"), QString(), QString(), QString(), QString()});
+                          antworten({6});
+                          QTest::mouseClick(fenster_lds->Command1(4), Qt::LeftButton);
+                          const QString schluss = meldungen.empty() ? QString() : meldungen.back().text;
+                          lds_zeilen = schluss.section(QLatin1Char(' '), 0, 0).toInt();
+                      }});
+
+    // The follow-up run over every kind, listing what is due by the criteria (no deadline, so
+    // nothing is raised) and writing its letter rows; its reading from its statements.
+    std::vector<const Tabelle*> folge;
+    Spaltenliste wvl;
+    WVL::Satz_WVL auswahl;
+    WVL::Satz_leeren(auswahl);
+    auswahl.WVL_Typ = QStringLiteral("x");
+    auswahl.WVL_Datum = QStringLiteral("31.12.2026");
+    for (const char k : std::string_view(WVL::Buchstaben)) {
+        const auto a = WVL::Art_zu(QLatin1Char(k));
+        ASSERT_TRUE(a) << k;
+        const Spaltenliste s = spalten_der_anweisung(WVL::Abfrage(auswahl, *a));
+        wvl.gelesen.insert(s.gelesen.begin(), s.gelesen.end());
+        wvl.gewaehlt.insert(s.gewaehlt.begin(), s.gewaehlt.end());
+        folge.push_back(&a->art->beschreibung());
+    }
+    std::unique_ptr<Wiedervorlage> wv;
+    int wvl_zeilen = -1;
+    laeufe.push_back({QStringLiteral("Wiedervorlage"), folge,
+                      [&](const Tabelle& t, const QString& s) { return wvl.gelesen.count({t.name, s}) > 0; },
+                      [&](const Tabelle& t, const QString& s) { return wvl.gewaehlt.count({t.name, s}) > 0; },
+                      [&] {
+                          wv = std::make_unique<Wiedervorlage>();
+                          wv->Uhr = [] { return QDate(2026, 12, 14); };
+                          wv->Maske_loeschen();
+                          wv->show();
+                          wv->activateWindow();
+                          for (int i = 1; i <= 6; ++i) QTest::mouseClick(wv->Check1(i), Qt::LeftButton, {}, QPoint(5, wv->Check1(i)->height() / 2));
+                          tippen(wv->TextPruef(4), QStringLiteral("x"));
+                          tippen(wv->TextPruef(5), QStringLiteral("31.12.2026"));
+                          wv->TextPruef(4)->setFocus();
+                          QTest::mouseClick(wv->Command1(0), Qt::LeftButton);
+                          wvl_zeilen = wv->Grid()->zeilen();
+                      }});
+
+    // "alle" in the inspection window, for each kind: every installation of the case marked, a
+    // new inspection date typed (each next date reckoned from the installation's own interval),
+    // F8 and the question answered. It stores an inspection for each installation it can read.
+    std::map<QChar, std::pair<int, int>> alle_gespeichert;   // kind: installations listed, inspections stored
+    for (const Anlagearten::Art& a : Anlagearten::Arten()) {
+        const Tabelle* t = &a.beschreibung();
+        const QChar k = a.buchstabe;
+        laeufe.push_back({QStringLiteral("alle ") + a.tabelle, {t},
+                          [](const Tabelle&, const QString&) { return true; },
+                          [](const Tabelle&, const QString& s) { return s == QLatin1String("MediumNr") || s == QLatin1String("Nr"); },
+                          [&, k] {
+                              Schluessel::Vorgang_AZ = QString::number(Akte.toLongLong());
+                              Schluessel::Vorgang_Nr = 1;
+                              Schluessel::Anlage_Art = QString(k);
+                              Schluessel::Anlage_Nr = 1;
+                              Schluessel::Anlage_Prueffrist = 12;
+                              auto p = std::make_unique<frmPruefung>(fenster.get());
+                              p->show();
+                              p->activateWindow();
+                              ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+                              // Marked from "alle" up, so that the first installation, which
+                              // can be read, is the one shown.
+                              QListWidget* l = p->List1();
+                              for (int i = l->count() - 1; i >= 0; --i) {
+                                  l->scrollToItem(l->item(i));
+                                  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+                              }
+                              QLineEdit* datum = p->ComboPruef()->lineEdit();
+                              datum->setFocus();
+                              datum->selectAll();
+                              QTest::keyClicks(datum, QStringLiteral("31.01.2027"));
+                              QTest::keyClick(datum, Qt::Key_Tab);
+                              p->TextPruef(2)->setFocus();
+                              QTest::keyClicks(p->TextPruef(2), QStringLiteral("Schmidt"));
+                              QApplication::processEvents();
+                              ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(2));
+                              // The clicks loaded each installation as the window does; the job
+                              // is the save.
+                              meldungen.clear();
+                              protokoll_leeren();
+                              ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
+                              alle_gespeichert[k] = {l->count() - 1, zeilen(QStringLiteral("SELECT COUNT(*) FROM \"Überprüfung\" WHERE PrüfungDat = '2027-01-31' AND Anlageart = '")
+                                                                               + QString(k) + QLatin1Char('\'')).value(0).toInt()};
+                              p->Pruefung_geaendert = false;
+                          },
+                          true});
+    }
+
+    std::map<QString, QStringList> vorher;
+    for (const Lauf& lauf : laeufe) {
+        SCOPED_TRACE(lauf.name.toStdString());
+        meldungen.clear();
+        protokoll_leeren();
+        Module1::Fehler_Zaehler = 0;
+        const std::map<QString, QStringList> vor = bestand();
+        if (lauf.name == QLatin1String("alles exportieren")) vorher = vor;
+        lauf.ausfuehren();
+        // A row is named in the protocol or in a message (a run that names many rows alike shows
+        // the first and sums up the others, each of which is in the protocol).
+        const QStringList p = protokoll();
+        QStringList gemeldet;
+        for (const Meldung& m : meldungen)
+            if (!m.text.contains(QStringLiteral("Die gleiche Meldung kam in diesem Lauf noch"))) gemeldet << m.text;
+        const QStringList gesagt = p + gemeldet;
+        const QString alles = gesagt.join(QLatin1Char('\n'));
+        // No value wrapped into a 16- or 32-bit number.
+        EXPECT_FALSE(alles.contains(QStringLiteral("-25536"))) << alles.toStdString();
+        EXPECT_FALSE(alles.contains(QStringLiteral("705032704"))) << alles.toStdString();
+        for (const Gepflanzt& g : gepflanzt) {
+            if (std::find(lauf.tabellen.begin(), lauf.tabellen.end(), g.t) == lauf.tabellen.end()) continue;
+            const int n = std::max(nennungen(p, g), nennungen(gemeldet, g));
+            const QString was = g.t->name + QLatin1Char('.') + g.spalte + QStringLiteral(" = ") + g.wert;
+            if (lauf.liest(*g.t, g.spalte) && !lauf.waehlt(*g.t, g.spalte)) EXPECT_EQ(n, 1) << was.toStdString();
+            else EXPECT_LE(n, 1) << was.toStdString();
+        }
+        // Nothing saved over a row it cannot read; a job that stores nothing leaves every table.
+        for (const Gepflanzt& g : gepflanzt) EXPECT_EQ(wie_gespeichert(*g.t, g.rowid), g.zeile) << (g.t->name + QLatin1Char('.') + g.spalte).toStdString();
+        if (!lauf.schreibt) EXPECT_EQ(bestand(), vor);
+    }
+    fenster_lds.reset();
+    wv.reset();
+
+    // Each export file holds every row, the unreadable ones as stored (the import refuses them).
+    for (const Tabelle* t : export_tabellen) {
+        const QString datei = datei_lesen(datei_von(*t));
+        EXPECT_EQ(datei.count(QStringLiteral("\r\n")), vorher.at(t->name).size()) << t->name.toStdString();
+        EXPECT_FALSE(datei.contains(QStringLiteral("-25536"))) << t->name.toStdString();
+    }
+
+    // The return: one line for each row it can read. A tank's lines are its chambers: the first
+    // tank's readable ones, and the first of each other tank.
+    const auto unberuehrt = [&](const Tabelle* t, const Spaltenliste& l) {
+        return static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) {
+            return g.t == t && !l.gelesen.count({t->name, g.spalte}) && !l.gewaehlt.count({t->name, g.spalte});
+        }));
+    };
+    int erwartet = 0;
+    for (const Tabelle* t : rueckgabe) erwartet += (ist_kind(*t) ? 1 : 2) + unberuehrt(t, lds);
+    EXPECT_EQ(lds_zeilen, erwartet);
+    // The follow-up run lists every installation it can read, and writes a letter row for each.
+    int faellig = 0;
+    for (const Tabelle* t : folge) faellig += 2 + unberuehrt(t, wvl);
+    EXPECT_EQ(wvl_zeilen, faellig);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList{QString::number(faellig)});
+    const QByteArray datei = LDSTest::datei();
+    EXPECT_EQ(datei.count("\r\n"), erwartet);
+
+    // "alle" stores an inspection for each installation listed but those it cannot read (the
+    // list holds those of the case whose number can be read).
+    for (const Anlagearten::Art& a : Anlagearten::Arten()) {
+        SCOPED_TRACE(a.tabelle.toStdString());
+        const int unlesbar = static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) {
+            return g.t == &a.beschreibung() && g.spalte != QLatin1String("MediumNr") && g.spalte != QLatin1String("Nr");
+        }));
+        ASSERT_TRUE(alle_gespeichert.count(a.buchstabe));
+        EXPECT_EQ(alle_gespeichert[a.buchstabe].second, alle_gespeichert[a.buchstabe].first - unlesbar);
+        EXPECT_GT(alle_gespeichert[a.buchstabe].first, 20);
+    }
+
+    // Import-all takes no table back to an earlier file (not the one export-all wrote, nor the
+    // one before it): each table stands as it was.
+    const std::map<QString, QStringList> vor_import = bestand();
+    meldungen.clear();
+    Datenbank::Datenbank_importieren();
+    const std::map<QString, QStringList> nachher = bestand();
+    for (const Tabelle* t : export_tabellen) EXPECT_EQ(nachher.at(t->name), vor_import.at(t->name)) << t->name.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The next number of a numbered catalogue is the highest stored number + 1: where the highest
+// is one its column cannot carry, the insert is refused and says why, rather than taking a
+// rounded or cut-off value (2.5 would give 4, "12abc" 13). Every one-text catalogue, every value
+// of its number column's kind.
+TEST_F(JedeSpalteJederLauf, NaechsteNummerAusUnlesbarerHoechsterWirdNichtGeraten)
+{
+    for (const Katalog::Einzeltext* k : {&Anrede::Beschreibung(), &Titel::Beschreibung(), &WSG::Beschreibung(), &WSZ::Beschreibung(),
+                                         &Zustaendig::Beschreibung(), &Pruefer::Beschreibung(), &Maengel::Beschreibung(),
+                                         &Ueberwachung::Beschreibung(), &JGSStoffe::Beschreibung()}) {
+        const Tabelle& t = k->tabelle;
+        const Spalte& nr = t.spalten.front();
+        for (const QString& w : Unlesbar::Werte_fuer(nr)) {
+            SCOPED_TRACE((t.name + QStringLiteral(" ") + w).toStdString());
+            ausfuehren(QStringLiteral("DELETE FROM \"") + t.name + QLatin1Char('"'));
+            ausfuehren(QStringLiteral("INSERT INTO \"") + t.name + QStringLiteral("\" (\"") + nr.name + QStringLiteral("\", \"") + k->spalte
+                       + QStringLiteral("\") VALUES (1, 'eins'), (") + w + QStringLiteral(", 'unlesbar')"));
+            // X'01' sorts above every number; a blob below it would not be the highest.
+            if (zeilen(QStringLiteral("SELECT MAX(\"") + nr.name + QStringLiteral("\") = 1 FROM \"") + t.name + QLatin1Char('"')) == QStringList{QStringLiteral("1")})
+                continue;
+            const QStringList vorher = zeilen(QStringLiteral("SELECT quote(\"") + nr.name + QStringLiteral("\") FROM \"") + t.name + QLatin1Char('"'));
+            Module1::Fehler_Zaehler = 0;
+            Katalog::Satz_Katalog s;
+            s.Nr = 0;
+            s.Text = QStringLiteral("neu");
+            EXPECT_FALSE(Katalog::Satz_einfuegen(*k, s));
+            EXPECT_EQ(zeilen(QStringLiteral("SELECT quote(\"") + nr.name + QStringLiteral("\") FROM \"") + t.name + QLatin1Char('"')), vorher);
+            const QString p = protokoll().join(QLatin1Char('\n'));
+            EXPECT_TRUE(p.contains(QStringLiteral("Die nächste Nummer der Tabelle ") + t.name + QStringLiteral(" kann nicht bestimmt werden: Die Spalte ")
+                                   + nr.name + QStringLiteral(" enthält ")))
+                << p.toStdString();
+        }
+        // A readable highest number gives the next one.
+        ausfuehren(QStringLiteral("DELETE FROM \"") + t.name + QLatin1Char('"'));
+        ausfuehren(QStringLiteral("INSERT INTO \"") + t.name + QStringLiteral("\" (\"") + nr.name + QStringLiteral("\", \"") + k->spalte
+                   + QStringLiteral("\") VALUES (7, 'sieben')"));
+        Katalog::Satz_Katalog s;
+        s.Nr = 0;
+        s.Text = QStringLiteral("neu");
+        EXPECT_TRUE(Katalog::Satz_einfuegen(*k, s)) << t.name.toStdString();
+        EXPECT_EQ(s.Nr, 8) << t.name.toStdString();
+    }
+}
+
+} // namespace
