@@ -294,7 +294,7 @@ protected:
 
 struct Aktion {
     const char* name;
-    // The page the action exists on (tab index), the controls whose content it replaces.
+    // The pages (tab index) the action exists on; none: every page.
     std::function<bool(int tab)> gilt;
     std::function<void(int tab)> tun;
     // After "Ja": the screen shows what the action asked for.
@@ -454,7 +454,7 @@ TEST_F(VorgaengeAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
                         EXPECT_TRUE(loeschen || kontrolle.art == Art::Kopf);
                         EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
                         w->activateWindow();
-                        QTest::qWaitForWindowActive(w.get());
+                        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
                         Tastatur::Taste(Qt::Key_F8);
                         EXPECT_FALSE(Vorgaenge::Daten_geaendert) << gezeigt().join(QLatin1Char('|')).toStdString();
                     }
