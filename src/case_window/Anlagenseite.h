@@ -128,6 +128,9 @@ public:
     virtual bool hat_kinder() const = 0;
     const Texte& texte() const { return d_.texte; }
     const Feldereignisse& ereignisse() const { return d_.ereignisse; }
+    // The fields of the installation and of its chamber or medium, as the page shows them.
+    const Seitenfelder& felder() const { return d_.felder; }
+    const Seitenfelder& kindfelder() const { return d_.kindfelder; }
     // The protective-measure lists of the page (ComboS index) and the stored list of each.
     std::vector<int> schutzlisten() const;
     QString schutzliste(int k) const;

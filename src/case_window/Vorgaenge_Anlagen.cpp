@@ -168,7 +168,7 @@ void Vorgaenge::Laden_Anlage(int seite)
             for (;;) {
                 Schutz::Tabelle_lesen_Nummern(satz, liste_text);
                 if (Datenbank::Daten_Ende) break;
-                c->addItem(satz.Text.text(), static_cast<int>(satz.Nr));
+                c->addItem(satz.Text.getrimmt(), static_cast<int>(satz.Nr));
             }
             // A measure that could not be read (named) stays in the list, so a save keeps it.
             for (const QVariant& nr : Schutz::Unlesbar) c->addItem(Schutz::Unlesbar_Text(nr), nr);

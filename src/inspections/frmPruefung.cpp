@@ -474,12 +474,18 @@ void frmPruefung::Maske_loeschen()
 {
     // Clearing is not typing: what it empties counts as loaded (a new inspection). A field it
     // keeps (notice, hearing, decisive date) keeps its difference, typed or picked.
-    const Formular::Anzeigestand::Ladeschritt laden(stand_);
+    {
+        const Formular::Anzeigestand::Ladeschritt laden(stand_);
+        Liste_sperren_ = true;
+        for (int i = 1; i <= 8; ++i) Feld_setzen(i, QString());
+        CheckNachPruef()->setChecked(false);
+        ComboPruef()->setEditText(QString());
+        basis_.reset();
+        Liste_sperren_ = false;
+    }
+    // After the load step: a kept field the focus leaves completes its date as typing, which
+    // stays changed, not as something loaded.
     Liste_sperren_ = true;
-    for (int i = 1; i <= 8; ++i) Feld_setzen(i, QString());
-    CheckNachPruef()->setChecked(false);
-    ComboPruef()->setEditText(QString());
-    basis_.reset();
     List1()->setFocus();
     Liste_sperren_ = false;
 }
@@ -497,7 +503,8 @@ void frmPruefung::Neue_Pruefung()
 bool frmPruefung::pruefung_leer() const
 {
     if (!ComboPruef()->currentText().trimmed().isEmpty() || CheckNachPruef()->isChecked()) return false;
-    for (int i : {1, 2, 5, 6, 7, 8, 11})
+    for (int i : {1, 2, 5, 6, 7, 8})
         if (!Feld(i).trimmed().isEmpty()) return false;
-    return true;
+    // The decisive date F11 kept from the inspection before is not the new one's own.
+    return Feld(11).trimmed().isEmpty() || !stand_.abweichend(TextPruef(11));
 }

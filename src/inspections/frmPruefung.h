@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <cstdint>
 #include <optional>
 
@@ -124,9 +125,21 @@ private:
     void Command1_Click();
     void MonthView1_DateClick(const QDate& datum);
 
-    // Every date of the window checked and written in full before anything is stored or
-    // deleted; false (reported, focus in the field) at the first that is no date.
-    bool daten_pruefen(bool nur_kombination, bool nur_folgefelder);
+    // Every date of the window checked before anything is stored or deleted: the dates in full
+    // by field (0 the date box) where the typing was short; nullopt (reported, focus in the
+    // field) at the first that is no date. Nothing on screen changes before the question.
+    std::optional<QHash<int, QString>> daten_pruefen(bool nur_kombination, bool nur_folgefelder);
+    // What a save writes into the window once the save question is answered "Ja": the dates in
+    // full, the follow-up fields a re-inspection empties, its next date and the tick.
+    struct Nach_ja {
+        QHash<int, QString> felder;   // 0: the date box
+        bool haken_aus = false;
+        std::optional<QDate> basis;
+    };
+    Nach_ja nach_ja_;
+    void nach_ja_zeigen();
+    // The text of field i as the save reads it: what "Ja" writes, else what is shown.
+    QString Feld_zu_speichern(int i) const;
     // The next date from the inspection date (or the date of the re-inspection) and the interval.
     void naechste_berechnen(const QDate& basis, int32_t frist);
     bool datum_feld(int i) const;

@@ -59,17 +59,27 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
 
 } // namespace
 
+QString frmPruefung::Feld_zu_speichern(int i) const
+{
+    if (const auto it = nach_ja_.felder.constFind(i); it != nach_ja_.felder.cend()) return *it;
+    return i == 0 ? ComboPruef()->currentText() : Feld(i);
+}
+
 bool frmPruefung::Maske_lesen()
 {
     using Module1::Meldung_anzeigen;
+    nach_ja_ = {};
     // No typed text reaches a statement before it was read as a date.
-    if (!daten_pruefen(false, false)) return false;
-    if (!Feld(4).trimmed().isEmpty() && Feld(3).trimmed().isEmpty()) {
+    const auto voll = daten_pruefen(false, false);
+    if (!voll) return false;
+    nach_ja_.felder = *voll;
+    const auto F = [this](int i) { return Feld_zu_speichern(i); };
+    if (!F(4).trimmed().isEmpty() && F(3).trimmed().isEmpty()) {
         Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage Typ eingeben !"), 16, QStringLiteral("Eingabe ") + Module1::Meldung_Titel);
         TextPruef(3)->setFocus();
         return false;
     }
-    if (Feld(4).trimmed().isEmpty() && !Feld(3).trimmed().isEmpty()) {
+    if (F(4).trimmed().isEmpty() && !F(3).trimmed().isEmpty()) {
         Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage Datum eingeben !"), 16, QStringLiteral("Eingabe ") + Module1::Meldung_Titel);
         TextPruef(4)->setFocus();
         return false;
@@ -80,18 +90,18 @@ bool frmPruefung::Maske_lesen()
     s.Nr = vorgang_.nr;
     s.Anlageart = vorgang_.art;
     s.MedienNr = alle_markiert() ? 0 : aktuelle_nummer();
-    s.PruefungDat = oder_leer(ComboPruef()->currentText());
-    s.NaechstePruefungDat = oder_leer(Feld(1));
-    s.NachpruefungDat = oder_leer(Feld(6));
-    s.MPruefungDat = oder_leer(Feld(11));
-    s.Pruefer = Module1::Hochkomma_ersetzen(Feld(2));
-    s.Maengeltext = Module1::Hochkomma_ersetzen(Feld(5));
-    s.Maengelzuordnung = Module1::Hochkomma_ersetzen(Feld(7));
-    s.Empfehlung = Module1::Hochkomma_ersetzen(Feld(8));
+    s.PruefungDat = oder_leer(F(0));
+    s.NaechstePruefungDat = oder_leer(F(1));
+    s.NachpruefungDat = oder_leer(F(6));
+    s.MPruefungDat = oder_leer(F(11));
+    s.Pruefer = Module1::Hochkomma_ersetzen(F(2));
+    s.Maengeltext = Module1::Hochkomma_ersetzen(F(5));
+    s.Maengelzuordnung = Module1::Hochkomma_ersetzen(F(7));
+    s.Empfehlung = Module1::Hochkomma_ersetzen(F(8));
     s.Nachpruefung = CheckNachPruef()->isChecked() ? 1 : 0;
     folge_geleert_ = false;
 
-    if (Feld(6).trimmed().isEmpty()) return true;
+    if (F(6).trimmed().isEmpty()) return true;
     QString text;
     if (s.Nachpruefung == 1) {
         Module1::Meldung_Titel = QStringLiteral("Nachprüfung speichern");
@@ -105,13 +115,16 @@ bool frmPruefung::Maske_lesen()
     Module1::Meldung_Antwort = Meldung_anzeigen(text, 32, Module1::Meldung_Titel);
     if (Module1::Meldung_Antwort != 6) return false;
 
-    CheckNachPruef()->setChecked(false);
-    for (int i : {3, 4, 9, 10}) Feld_setzen(i, QString());
+    // What the re-inspection empties and moves on is shown once the save is answered "Ja".
+    nach_ja_.haken_aus = true;
+    for (int i : {3, 4, 9, 10}) nach_ja_.felder.insert(i, QString());
     folge_geleert_ = true;
     if (s.Nachpruefung == 1 && frist_ > 0)
         if (const auto d = Ueberpruefung::Datum_lesen(s.NachpruefungDat.getrimmt())) {
-            naechste_berechnen(*d, frist_);
-            s.NaechstePruefungDat = Feld(1);
+            const QString naechste = Ueberpruefung::Monate_addieren(*d, frist_);
+            nach_ja_.felder.insert(1, naechste);
+            nach_ja_.basis = *d;
+            s.NaechstePruefungDat = naechste;
         }
     return true;
 }
@@ -127,7 +140,10 @@ bool frmPruefung::Maske_speichern()
         // fields as they stand; those dates are checked all the same.
         Meldung_Titel = QStringLiteral("Korrekturbuchung ");
         frage = QStringLiteral("Soll die Korrekturbuchung ");
-        if (!daten_pruefen(false, true)) return false;
+        nach_ja_ = {};
+        const auto voll = daten_pruefen(false, true);
+        if (!voll) return false;
+        nach_ja_.felder = *voll;
         folge_geleert_ = false;
     } else {
         if (!Maske_lesen()) return false;
@@ -158,6 +174,15 @@ bool frmPruefung::Maske_speichern()
     if (Module1::Meldung_geschlossen) return false;
     if (antwort != 6) return true;
     if (Datenbank::Nur_Lesezugriff()) return true;
+    if (!Korrekturbuchung()->isChecked() && Feld_zu_speichern(0).trimmed().isEmpty() && !pruefung_leer()) {
+        // An inspection is stored under its date: without one (a new inspection after F11 that
+        // kept the decisive date, say) it would go under the empty date. The typing stays.
+        Meldung_anzeigen(QStringLiteral("Bitte erst ein Prüfdatum eingeben !"), 16, QStringLiteral("Eingabe ") + Meldung_Titel);
+        ComboPruef()->setFocus();
+        return false;
+    }
+    // Only now what the save completes or empties is shown: the statements read it from there.
+    nach_ja_zeigen();
 
     // Every marked installation, or the one shown, in one transaction; a statement that fails is
     // reported and counted, and the others are still stored.
@@ -271,8 +296,12 @@ void frmPruefung::Loeschen_Prueftermine()
 {
     using Module1::Meldung_anzeigen;
     // The date is read as one before it can narrow a delete.
-    if (!ComboPruef()->currentText().trimmed().isEmpty() && !daten_pruefen(true, false)) return;
-    const QString text = ComboPruef()->currentText().trimmed();
+    QString text = ComboPruef()->currentText().trimmed();
+    if (!text.isEmpty()) {
+        const auto voll = daten_pruefen(true, false);
+        if (!voll) return;
+        text = voll->value(0, text).trimmed();
+    }
     const QString datum = text.isEmpty() ? QStringLiteral("-leer-") : text;
     Module1::Fehler_Zaehler = 0;
     Module1::Meldung_Titel = QStringLiteral("Prüftermine löschen");

@@ -73,6 +73,9 @@ void frmPruefung::verbinden()
     // until it is saved, and no completion picks for the user.
     ComboPruef()->setInsertPolicy(QComboBox::NoInsert);
     ComboPruef()->setCompleter(nullptr);
+    // Nor does leaving the box: the box would otherwise select a stored date the typing matches
+    // and report that as a pick, which loads the stored inspection over the typed one.
+    if (QLineEdit* e = ComboPruef()->lineEdit()) QObject::disconnect(e, &QLineEdit::editingFinished, ComboPruef(), nullptr);
     connect(ComboPruef(), &QComboBox::activated, this, [this](int i) { ComboPruef_Wahl(i); });
     ComboPruef()->installEventFilter(this);
     if (QLineEdit* e = ComboPruef()->lineEdit()) {
@@ -382,18 +385,19 @@ void frmPruefung::naechste_berechnen(const QDate& basis, int32_t frist)
     basis_ = basis;
 }
 
-bool frmPruefung::daten_pruefen(bool nur_kombination, bool nur_folgefelder)
+std::optional<QHash<int, QString>> frmPruefung::daten_pruefen(bool nur_kombination, bool nur_folgefelder)
 {
+    QHash<int, QString> voll;
     const QString k = ComboPruef()->currentText().trimmed();
     if (!nur_folgefelder && !k.isEmpty()) {
         const QString t = Module1::Datum_pruefen(k, beschriftung(1));
         if (!volles_datum(t)) {
             ComboPruef()->setFocus();
-            return false;
+            return std::nullopt;
         }
-        ComboPruef()->setEditText(t);
+        if (t != ComboPruef()->currentText()) voll.insert(0, t);
     }
-    if (nur_kombination) return true;
+    if (nur_kombination) return voll;
     for (int i : Datumsfelder) {
         if (nur_folgefelder && i != 4 && i != 9 && i != 10) continue;
         const QString f = Feld(i).trimmed();
@@ -401,11 +405,28 @@ bool frmPruefung::daten_pruefen(bool nur_kombination, bool nur_folgefelder)
         const QString t = Module1::Datum_pruefen(f, beschriftung(i));
         if (!volles_datum(t)) {
             TextPruef(i)->setFocus();
-            return false;
+            return std::nullopt;
         }
-        if (t != Feld(i)) Feld_setzen(i, t);
+        if (t != Feld(i)) voll.insert(i, t);
     }
-    return true;
+    return voll;
+}
+
+void frmPruefung::nach_ja_zeigen()
+{
+    // Written as the program's own filling: no type-ahead, no leave rules.
+    const bool fuellen = Module1::Maske_fuellen;
+    Module1::Maske_fuellen = true;
+    Liste_sperren_ = true;
+    for (auto it = nach_ja_.felder.cbegin(); it != nach_ja_.felder.cend(); ++it) {
+        if (it.key() == 0) ComboPruef()->setEditText(it.value());
+        else Feld_setzen(it.key(), it.value());
+    }
+    if (nach_ja_.haken_aus) CheckNachPruef()->setChecked(false);
+    if (nach_ja_.basis) basis_ = nach_ja_.basis;
+    Liste_sperren_ = false;
+    Module1::Maske_fuellen = fuellen;
+    nach_ja_ = {};
 }
 
 // ---- Calendar ----

@@ -22,7 +22,12 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <iostream>
+#include <map>
 #include <set>
 
 namespace {
@@ -56,11 +61,19 @@ protected:
         zwei([](int16_t nr) { Einfuegen<Rohrleitung::Satz_Rohrleitungen>{Rohrleitung::Satz_einfuegen, "R"}(nr, [](auto& s) { s.RohrleitungSchutz = QStringLiteral("7"); }); });
         zwei([](int16_t nr) { Einfuegen<Abscheider::Satz_Abscheider>{Abscheider::Satz_einfuegen, "S"}(nr); });
         zwei([](int16_t nr) { Einfuegen<JGS::Satz_JGSAnlagen>{JGS::Satz_einfuegen, "J"}(nr); });
-        for (int16_t k : {1, 2}) {
-            kind_einfuegen<LagerBKammern::Satz_LagerBKammern>(LagerBKammern::Satz_einfuegen, "L", 1, 1, k, QStringLiteral("Heizöl"));
-            kind_einfuegen<AbfuellplatzMedien::Satz_Medien>(AbfuellplatzMedien::Satz_einfuegen, "A", 1, 1, k, QStringLiteral("Diesel"));
-            kind_einfuegen<AbscheiderMedien::Satz_Medien>(AbscheiderMedien::Satz_einfuegen, "S", 1, 1, k, QStringLiteral("Öl"));
-        }
+        kind_anlegen[3] = [](int16_t k) { kind_einfuegen<LagerBKammern::Satz_LagerBKammern>(LagerBKammern::Satz_einfuegen, "L", 1, 1, k, QStringLiteral("Heizöl")); };
+        kind_anlegen[4] = [](int16_t k) { kind_einfuegen<AbfuellplatzMedien::Satz_Medien>(AbfuellplatzMedien::Satz_einfuegen, "A", 1, 1, k, QStringLiteral("Diesel")); };
+        kind_anlegen[7] = [](int16_t k) { kind_einfuegen<AbscheiderMedien::Satz_Medien>(AbscheiderMedien::Satz_einfuegen, "S", 1, 1, k, QStringLiteral("Öl")); };
+        for (int16_t k : {1, 2})
+            for (const auto& [seite, anlegen] : kind_anlegen) anlegen(k);
+        // Case 2 has an installation of each kind named "Zweit": the jump lists' "&Vorgang" leads there.
+        const auto zweit = [](auto& s) { s.Bezeichnung = QStringLiteral("Zweit"); };
+        Einfuegen<Lagerbehaelter::Satz_Lagerbehaelter>{Lagerbehaelter::Satz_einfuegen, "L"}(1, [](auto& s) { s.BehWerkstoff = QStringLiteral("Zweit"); }, 2);
+        Einfuegen<Abfuellplatz::Satz_Abfuellplaetze>{Abfuellplatz::Satz_einfuegen, "A"}(1, zweit, 2);
+        Einfuegen<HBV::Satz_HBVAnlagen>{HBV::Satz_einfuegen, "H"}(1, zweit, 2);
+        Einfuegen<Rohrleitung::Satz_Rohrleitungen>{Rohrleitung::Satz_einfuegen, "R"}(1, zweit, 2);
+        Einfuegen<Abscheider::Satz_Abscheider>{Abscheider::Satz_einfuegen, "S"}(1, zweit, 2);
+        Einfuegen<JGS::Satz_JGSAnlagen>{JGS::Satz_einfuegen, "J"}(1, zweit, 2);
         meldungen.clear();
     }
     void TearDown() override
@@ -74,7 +87,8 @@ protected:
     void frisch(int tab)
     {
         esc_frage.clear();
-        if (!w) oeffnen();
+        antworten_.clear();
+        if (!w || !w->isVisible()) oeffnen();
         // The offscreen platform gives the activation back only when asked, after a list or
         // the report was over the window.
         w->activateWindow();
@@ -104,47 +118,141 @@ protected:
         return l;
     }
 
-    // The data controls of the page of tab index tab, one of each kind (line, box, tick,
-    // option) and the header's clerk, as the builder made them: enabled, shown on the page
-    // and with no leave rule that typing one character could break.
-    QList<QWidget*> kontrollen(int tab) const
+    // How a control is changed: as typed, by the calendar, by the measures' pick list, by a key.
+    enum class Art { Kopf, Zeile, Zahl, Tag, Datum, Schutz, Knopf };
+    struct Kontrolle {
+        QWidget* c;
+        Art art;
+        bool kind = false;   // a field of the chamber or medium
+    };
+
+    // The data controls of the page of tab index tab and the header's clerk. An installation
+    // page gives one control of each form its description lists, for the installation and for
+    // its chamber or medium; the operator and site pages one of each widget kind the builder
+    // made there. Only controls shown and enabled; the name field (1) of an installation is the
+    // jump list's and is left to the action "&Vorgang".
+    QList<Kontrolle> kontrollen(int tab) const
     {
         const int ziffer = tab + 1;
-        QList<QWidget*> l{w->Text0(1)};
-        QSet<QString> arten;
+        QList<Kontrolle> l{{w->Text0(1), Art::Kopf}};
+        const auto offen = [](QWidget* c) { return c && c->isVisible() && c->isEnabled(); };
+        if (Anlagen::Seite* s = w->Anlagenseite(ziffer)) {
+            std::map<int, Anlagen::Pruefung> regeln;
+            for (const Anlagen::Pruefregel& r : s->ereignisse().pruefen) regeln[r.feld] = r.art;
+            const std::set<int> kalender(s->ereignisse().datumsfelder.begin(), s->ereignisse().datumsfelder.end());
+            for (const bool kind : {false, true}) {
+                std::set<std::pair<Anlagen::Feldform, bool>> formen;
+                for (const Anlagen::Seitenfeld& f : kind ? s->kindfelder() : s->felder()) {
+                    if (formen.count({f.form, kind})) continue;
+                    Kontrolle k{nullptr, Art::Zeile, kind};
+                    switch (f.form) {
+                    case Anlagen::Feldform::Haken:
+                    case Anlagen::Feldform::Positiv: k = {w->Check(ziffer, f.index), Art::Knopf, kind}; break;
+                    case Anlagen::Feldform::Pflicht:
+                    case Anlagen::Feldform::Wand:
+                        for (int i = f.index; i < f.index + (f.form == Anlagen::Feldform::Wand ? 2 : 3); ++i)
+                            if (QRadioButton* o = w->Option(ziffer, i); offen(o) && !o->isChecked()) {
+                                k = {o, Art::Knopf, kind};
+                                break;
+                            }
+                        break;
+                    case Anlagen::Feldform::Schutz: k = {w->ComboS(f.index), Art::Schutz, kind}; break;
+                    default:
+                        if (f.index == sprungfeld(ziffer) && !kind) continue;
+                        k.c = w->feld(ziffer, f.index);
+                        if (kalender.count(f.index)) k.art = Art::Datum;
+                        else if (regeln.count(f.index)) k.art = regeln[f.index] == Anlagen::Pruefung::Datum ? Art::Tag : Art::Zahl;
+                        break;
+                    }
+                    if (!offen(k.c)) continue;
+                    formen.insert({f.form, kind});
+                    l << k;
+                }
+            }
+            return l;
+        }
         std::set<int> geprueft;
         if (tab == 1) geprueft = {3, 4, 6};
-        if (Anlagen::Seite* s = w->Anlagenseite(ziffer)) {
-            for (const Anlagen::Pruefregel& r : s->ereignisse().pruefen) geprueft.insert(r.feld);
-        }
+        QSet<QString> arten;
         for (QWidget* c : w->Steuerelemente().alle()) {
             const QString n = c->property("steuerelement_name").toString();
             const int i = c->property("steuerelement_index").toInt();
-            if (Seitenziffer(n) != ziffer || !c->isVisible() || !c->isEnabled()) continue;
+            if (Seitenziffer(n) != ziffer || !offen(c)) continue;
             if (n.startsWith(QLatin1String("Text")) && geprueft.count(i)) continue;
             if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked()) continue;
             const QString art = QString::fromLatin1(c->metaObject()->className());
             if (arten.contains(art)) continue;
             arten.insert(art);
-            l << c;
+            l << Kontrolle{c, qobject_cast<QAbstractButton*>(c) ? Art::Knopf : Art::Zeile};
         }
         return l;
     }
 
-    // Changes the control as a clerk does: the focus into it and a key where the keyboard sends it.
-    void aendern(QWidget* c)
+    // The window active again, after a list or the calendar was over it, the focus in c.
+    void zurueck(QWidget* c)
     {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         c->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        if (c == w->Text0(1)) {
+    }
+
+    // Changes the control as a clerk does: the focus into it, then a key where the keyboard
+    // sends it, a day picked in the calendar or a measure ticked in the pick list. A text
+    // grows by a character or loses the one the last change added, so that it never reaches
+    // its length; a number or a date is typed anew. Then Tab leaves a line, so that its leave
+    // rules have run before the action.
+    void aendern(const Kontrolle& k)
+    {
+        aendern_ohne_verlassen(k);
+        if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) && QApplication::focusWidget() == k.c) Tastatur::Taste(Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    void aendern_ohne_verlassen(const Kontrolle& k)
+    {
+        QWidget* c = k.c;
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        switch (k.art) {
+        case Art::Kopf:
             // The clerk must be one the catalogue knows, or no save takes it.
             Textfeld::Markieren(c, 0);
-            tasten(c, QStringLiteral("Schulz"));
-        } else if (qobject_cast<QAbstractButton*>(c)) {
-            Tastatur::Taste(Qt::Key_Space);
-        } else {
+            tasten(c, text(c).trimmed() == QStringLiteral("Schulz") ? QStringLiteral("Meier") : QStringLiteral("Schulz"));
+            break;
+        case Art::Knopf: Tastatur::Taste(Qt::Key_Space); break;
+        case Art::Zahl:
+            Textfeld::Markieren(c, 0);
+            tasten(c, text(c).trimmed().startsWith(QLatin1Char('3')) ? QStringLiteral("4") : QStringLiteral("3"));
+            break;
+        case Art::Tag:
+            Textfeld::Markieren(c, 0);
+            tasten(c, text(c).startsWith(QStringLiteral("15")) ? QStringLiteral("16.03.2027") : QStringLiteral("15.03.2027"));
+            break;
+        case Art::Datum: {
+            Tastatur::Taste(Qt::Key_F4);
+            QCalendarWidget* kal = w->MonthView1();
+            ASSERT_TRUE(kal->isVisible());
+            const QDate d(2027, 3, text(c).startsWith(QStringLiteral("15")) ? 16 : 15);
+            kal->setSelectedDate(d);
+            Tastatur::Taste(Qt::Key_Return);
+            EXPECT_FALSE(kal->isVisible());
+            zurueck(c);
+            break;
+        }
+        case Art::Schutz: {
+            Im_Fenster lauf([](Fenster4* f) {
+                zeile_nehmen(f, 1, QStringLiteral("dichter Kanal"));
+                QTest::mouseClick(f->Command1(), Qt::LeftButton);
+            });
+            Tastatur::Taste(Qt::Key_F4);
+            EXPECT_TRUE(lauf.gezeigt);
+            zurueck(c);
+            break;
+        }
+        case Art::Zeile:
             Tastatur::Taste(Qt::Key_End);
-            Tastatur::Taste(Qt::Key_7);
+            Tastatur::Taste(text(c).endsWith(QLatin1Char('7')) ? Qt::Key_Backspace : Qt::Key_7);
+            break;
         }
     }
 
@@ -166,111 +274,206 @@ protected:
         QApplication::processEvents();
     }
 
+    // Every row of case 2 in every table that has a case number: what no road may write.
+    static QStringList fall_2()
+    {
+        QStringList l;
+        for (const QString& t : werte(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+            const QStringList z = werte(QStringLiteral("SELECT * FROM \"%1\" WHERE Nr = 2").arg(t));
+            if (!z.value(0).startsWith(QStringLiteral("<Fehler>"))) l << t + QLatin1Char(':') + z.join(QLatin1Char(';'));
+        }
+        return l;
+    }
+
+    // The field whose selection list jumps to the case of a value ("&Vorgang") on an installation page.
+    static int sprungfeld(int seite) { return seite == 3 ? 13 : 1; }
+
+    // Chamber or medium mnr of installation 1 of case 1234/1 on the page, stored again.
+    std::map<int, std::function<void(int16_t)>> kind_anlegen;
 };
 
 struct Aktion {
     const char* name;
+    // The pages (tab index) the action exists on; none: every page.
+    std::function<bool(int tab)> gilt;
     std::function<void(int tab)> tun;
-    bool nur_anlagen = false;   // installation pages only
+    // After "Ja": the screen shows what the action asked for.
+    std::function<void(int tab)> danach;
 };
 
-TEST_F(VorgaengeAenderungen, JedeKontrolleUeberstehtJedeErsetzendeAktionBeiEsc)
+// Every data control of every page and the header, changed through the focus chain or a real
+// pick, crossed with every action that replaces the window's content or key: Esc on the
+// question leaves the screen, the key labels and the mark as they were; "Ja" stores the change
+// under the case it was typed in, and the action then does what it was asked.
+TEST_F(VorgaengeAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
 {
     oeffnen();
-    // The searching list must not open while the question stands.
-    const std::vector<Aktion> aktionen = {
-        {"F5", [](int) {
-             Im_Fenster liste([](Fenster4*) {});
-             Tastatur::Taste(Qt::Key_F5);
-             EXPECT_FALSE(liste.gezeigt);
-         }},
-        {"F6", [](int) { Tastatur::Taste(Qt::Key_F6); }},
-        {"F11", [](int) { Tastatur::Taste(Qt::Key_F11); }},
-        {"Bericht-Doppelklick", [this](int) { bericht_doppelklick(2); }},
-        {"Werkzeug Bearbeiten", [this](int) { QTest::mouseClick(w->Image0(5), Qt::LeftButton); }},
-        {"Werkzeug Neu", [this](int) { QTest::mouseClick(w->Image0(6), Qt::LeftButton); }},
-        {"Schliessen", [this](int) { w->close(); }},
-        {"anderer Reiter", [this](int tab) { w->SSTab1()->Tab_setzen(tab == 0 ? 2 : 0); }},
-        {"andere Anlage", [this](int tab) {
-             QComboBox* c = w->Combo(tab + 1, 0);
-             c->setFocus();
-             Tastatur::Taste(Qt::Key_Down);
-         }, true},
-        {"Plus", [this](int tab) { QTest::mouseClick(w->Medium1_neu(tab + 1), Qt::LeftButton); }, true},
+    const auto anlage = [](int tab) { return tab >= 2; };
+    const auto kinder = [this](int tab) { Anlagen::Seite* s = w->Anlagenseite(tab + 1); return s && s->hat_kinder(); };
+    const auto fall_2_gezeigt = [this](int) {
+        EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+        EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
     };
+    const auto leer = [this](int) {
+        EXPECT_EQ(w->LabelNr()->text(), QString());
+        EXPECT_EQ(text(w->Text1(3)), QString());
+        EXPECT_TRUE(w->Bearbeiten());
+    };
+    const std::vector<Aktion> aktionen = {
+        {"F5 + Enter", nullptr, [this](int) {
+             // The searching list must not open while the question stands.
+             Im_Fenster liste([](Fenster4* f) {
+                 for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+                     for (int sp = 0; sp < f->Grid1()->spalten(); ++sp)
+                         if (f->Grid1()->text(z, sp) == QStringLiteral("Beta")) {
+                             f->activateWindow();
+                             EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+                             Fenster4_Hilfen::zelle_klicken(f, z, sp);
+                             Tastatur::Taste(Qt::Key_Return);
+                             return;
+                         }
+                 ADD_FAILURE() << "Fall 2 nicht in der Liste";
+             });
+             Tastatur::Taste(Qt::Key_F5);
+             EXPECT_EQ(liste.gezeigt, esc_frage.isEmpty());
+         }, fall_2_gezeigt},
+        {"F6", nullptr, [](int) { Tastatur::Taste(Qt::Key_F6); }, leer},
+        {"F11", nullptr, [](int) { Tastatur::Taste(Qt::Key_F11); }, leer},
+        {"Bericht-Doppelklick", nullptr, [this](int) { bericht_doppelklick(2); }, fall_2_gezeigt},
+        {"&Vorgang", anlage, [this](int tab) {
+             Im_Fenster liste([](Fenster4* f) {
+                 EXPECT_TRUE(f->Command9()->isVisible());
+                 for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+                     if (f->Grid1()->text(z, 1) == QStringLiteral("Zweit")) Fenster4_Hilfen::zelle_klicken(f, z, 1);
+                 QTest::mouseClick(f->Command9(), Qt::LeftButton);
+             });
+             w->feld(tab + 1, sprungfeld(tab + 1))->setFocus();
+             Tastatur::Taste(Qt::Key_F4);
+             EXPECT_TRUE(liste.gezeigt);
+             // Esc keeps the list open: its "&Abbrechen" then loads nothing.
+         }, [this](int tab) {
+             EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
+             EXPECT_EQ(text(w->feld(tab + 1, sprungfeld(tab + 1))), QStringLiteral("Zweit"));
+             EXPECT_FALSE(w->Bearbeiten());
+         }},
+        {"Werkzeug Bearbeiten", nullptr, [this](int) { QTest::mouseClick(w->Image0(5), Qt::LeftButton); },
+         [this](int) {
+             EXPECT_FALSE(w->Bearbeiten());
+             EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("1"));
+         }},
+        {"Werkzeug Neu", nullptr, [this](int) { QTest::mouseClick(w->Image0(6), Qt::LeftButton); }, leer},
+        {"Schliessen", nullptr, [this](int) { w->close(); }, [this](int) { EXPECT_FALSE(w->isVisible()); }},
+        {"anderer Reiter", nullptr, [this](int tab) { w->SSTab1()->Tab_setzen(tab == 0 ? 2 : 0); },
+         [this](int tab) { EXPECT_EQ(w->SSTab1()->Tab(), tab == 0 ? 2 : 0); }},
+        {"andere Anlage", anlage, [this](int tab) {
+             w->Combo(tab + 1, 0)->setFocus();
+             Tastatur::Taste(Qt::Key_Down);
+         }, [this](int tab) { EXPECT_EQ(w->Combo(tab + 1, 0)->currentText(), QStringLiteral("2")); }},
+        {"Plus", anlage, [this](int tab) { QTest::mouseClick(w->Medium1_neu(tab + 1), Qt::LeftButton); },
+         [this](int tab) {
+             QComboBox* c = w->Combo(tab + 1, 0);
+             EXPECT_EQ(c->currentIndex(), c->count() - 1);
+             EXPECT_GT(c->count(), 2);
+         }},
+        {"andere Kammer", kinder, [this](int tab) {
+             w->Combo(tab + 1, 1)->setFocus();
+             Tastatur::Taste(Qt::Key_Down);
+         }, [this](int tab) { EXPECT_EQ(w->Combo(tab + 1, 1)->currentText(), QStringLiteral("2")); }},
+        {"Kammer loeschen", kinder, [this](int tab) { QTest::mouseClick(w->Medium2_del(tab + 1), Qt::LeftButton); },
+         [this](int tab) { EXPECT_EQ(w->Combo(tab + 1, 1)->count(), 1); }},
+    };
+    const QStringList zweiter = fall_2();
     int zeilen = 0;
+    QElapsedTimer uhr;
+    uhr.start();
     for (int tab = 0; tab <= 7; ++tab) {
         frisch(tab);
         const int anzahl = static_cast<int>(kontrollen(tab).size());
         ASSERT_GE(anzahl, 3) << tab;
         for (int k = 0; k < anzahl; ++k) {
             for (const Aktion& a : aktionen) {
-                if (a.nur_anlagen && tab < 2) continue;
-                frisch(tab);
-                QWidget* c = kontrollen(tab).value(k);
-                const QString was = QStringLiteral("Reiter %1, %2(%3), %4")
-                                        .arg(tab)
-                                        .arg(c->property("steuerelement_name").toString())
-                                        .arg(c->property("steuerelement_index").toInt())
-                                        .arg(QString::fromUtf8(a.name));
-                SCOPED_TRACE(was.toStdString());
-                aendern(c);
-                ASSERT_TRUE(Vorgaenge::Daten_geaendert);
-                const QStringList vorher = anzeige();
-                esc_frage = QStringLiteral("Sollen die ");
-                const QString wert = Formular::Anzeigestand::Wert(c);
-                a.tun(tab);
-                QApplication::processEvents();
-                EXPECT_TRUE(w->isVisible());
-                EXPECT_EQ(Formular::Anzeigestand::Wert(c), wert);
-                EXPECT_TRUE(Vorgaenge::Daten_geaendert);
-                // Another page hides the page and replaces nothing: the header, which stays in
-                // view, is asked about by the next save, not by the switch.
-                if (c == w->Text0(1) && QString::fromUtf8(a.name) == QStringLiteral("anderer Reiter")) {
-                    EXPECT_EQ(gezeigt(), QStringList());
-                } else {
-                    EXPECT_EQ(gezeigt().filter(QStringLiteral(" - Daten gespeichert werden ?")).size(), 1);
-                    EXPECT_EQ(anzeige(), vorher);
+                if (a.gilt && !a.gilt(tab)) continue;
+                for (const bool ja : {false, true}) {
+                    frisch(tab);
+                    const Kontrolle kontrolle = kontrollen(tab).value(k);
+                    QWidget* c = kontrolle.c;
+                    ASSERT_NE(c, nullptr);
+                    const QString aktion = QString::fromUtf8(a.name);
+                    const QString was = QStringLiteral("Reiter %1, %2(%3), %4, %5")
+                                            .arg(tab)
+                                            .arg(c->property("steuerelement_name").toString())
+                                            .arg(c->property("steuerelement_index").toInt())
+                                            .arg(aktion, ja ? QStringLiteral("Ja") : QStringLiteral("Esc"));
+                    SCOPED_TRACE(was.toStdString());
+                    ++zeilen;
+                    // A chamber is deleted from the second one shown, so that the first stays.
+                    const bool loeschen = aktion == QStringLiteral("Kammer loeschen");
+                    if (loeschen) {
+                        w->Combo(tab + 1, 1)->setFocus();
+                        Tastatur::Taste(Qt::Key_Down);
+                        ASSERT_EQ(w->Combo(tab + 1, 1)->currentText(), QStringLiteral("2"));
+                    }
+                    aendern(kontrolle);
+                    if (HasFatalFailure()) return;
+                    ASSERT_TRUE(Vorgaenge::Daten_geaendert);
+                    const QString getippt = Formular::Anzeigestand::Wert(c);
+                    const QString name = c->property("steuerelement_name").toString();
+                    const int index = c->property("steuerelement_index").toInt();
+                    const QStringList vorher = anzeige();
+                    meldungen.clear();
+                    if (!ja) {
+                        esc_frage = QStringLiteral("Soll");
+                        a.tun(tab);
+                        QApplication::processEvents();
+                        if (Fenster4::geladen()) Fenster4::Entladen();
+                        EXPECT_TRUE(w->isVisible());
+                        EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
+                        EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+                        // Another page hides the page and replaces nothing: the header, which
+                        // stays in view, is asked about by the next save, not by the switch.
+                        if (kontrolle.art == Art::Kopf && aktion == QStringLiteral("anderer Reiter")) {
+                            EXPECT_EQ(gezeigt(), QStringList());
+                        } else {
+                            EXPECT_EQ(gezeigt().filter(QRegularExpression(QStringLiteral("^Soll"))).size(), 1);
+                            EXPECT_EQ(anzeige(), vorher);
+                        }
+                        if (Druckfenster::geladen()) Druckfenster::Entladen();
+                        continue;
+                    }
+                    a.tun(tab);
+                    QApplication::processEvents();
+                    if (Druckfenster::geladen()) Druckfenster::Entladen();
+                    if (Fenster4::geladen()) Fenster4::Entladen();
+                    const QStringList texte = gezeigt();
+                    SCOPED_TRACE(texte.join(QLatin1Char('|')).toStdString());
+                    a.danach(tab);
+                    // What the action did not replace (the header over another page, the
+                    // installation over its deleted chamber) is still shown and marked: F8
+                    // stores it. A deleted chamber's typing went with it.
+                    if (w->isVisible() && Vorgaenge::Daten_geaendert) {
+                        EXPECT_TRUE(loeschen || kontrolle.art == Art::Kopf);
+                        EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
+                        w->activateWindow();
+                        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+                        Tastatur::Taste(Qt::Key_F8);
+                        EXPECT_FALSE(Vorgaenge::Daten_geaendert) << gezeigt().join(QLatin1Char('|')).toStdString();
+                    }
+                    EXPECT_EQ(fall_2(), zweiter);
+                    if (loeschen) {
+                        kind_anlegen.at(tab + 1)(2);
+                        if (kontrolle.kind) continue;
+                    }
+                    // Case 1 read back shows what was typed (in a window opened anew after closing).
+                    frisch(tab);
+                    QWidget* gelesen = w->Steuerelemente().holen(name, index);
+                    ASSERT_NE(gelesen, nullptr);
+                    EXPECT_EQ(Formular::Anzeigestand::Wert(gelesen), getippt);
                 }
-                if (Druckfenster::geladen()) Druckfenster::Entladen();
-                ++zeilen;
             }
         }
     }
-    EXPECT_GT(zeilen, 100);
-}
-
-// "Ja" on the report's double click stores the typing under the case it was typed in, then
-// shows the case clicked; case 1234/2 is never written.
-TEST_F(VorgaengeAenderungen, JaSpeichertUnterDemGeladenenFallUndZeigtDenGeklickten)
-{
-    oeffnen();
-    const QStringList beta = werte(QStringLiteral("SELECT * FROM Betriebsdaten WHERE NR = 2"));
-    for (int tab = 0; tab <= 7; ++tab) {
-        frisch(tab);
-        const int anzahl = static_cast<int>(kontrollen(tab).size());
-        for (int k = 0; k < anzahl; ++k) {
-            frisch(tab);
-            QWidget* c = kontrollen(tab).value(k);
-            SCOPED_TRACE(QStringLiteral("Reiter %1, %2(%3)")
-                             .arg(tab)
-                             .arg(c->property("steuerelement_name").toString())
-                             .arg(c->property("steuerelement_index").toInt())
-                             .toStdString());
-            aendern(c);
-            const QString getippt = Formular::Anzeigestand::Wert(c);
-            bericht_doppelklick(2);
-            Druckfenster::Entladen();
-            SCOPED_TRACE(gezeigt().join(QLatin1Char('|')).toStdString());
-            EXPECT_FALSE(Vorgaenge::Daten_geaendert);
-            EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("2"));
-            EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Beta"));
-            // Case 1 read back shows what was typed.
-            frisch(tab);
-            EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
-        }
-    }
-    EXPECT_EQ(werte(QStringLiteral("SELECT * FROM Betriebsdaten WHERE NR = 2")), beta);
+    EXPECT_GT(zeilen, 500);
+    std::cout << "[          ] " << zeilen << " Zeilen in " << uhr.elapsed() << " ms\n";
 }
 
 // The reported road: a new case's typing, a report double click and Esc, then F8: the new case

@@ -6,7 +6,12 @@
 #include "platform/Anzeigestand.h"
 #include "platform/Eingabegrenze.h"
 
+#include "database/Anlagearten.h"
+
 #include <QCheckBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <iostream>
 
 namespace {
 
@@ -19,6 +24,13 @@ protected:
         tank(2, 12);
         pruefung(QStringLiteral("L"), 1, QStringLiteral("01.05.2024"), [](auto& s) { s.Pruefer = QStringLiteral("Huber"); });
         pruefung(QStringLiteral("L"), 1, QStringLiteral("01.05.2023"), [](auto& s) { s.Pruefer = QStringLiteral("Huber"); });
+        folgefelder_setzen();
+    }
+    // Tank 1's follow-up fields, so that emptying them shows.
+    static void folgefelder_setzen()
+    {
+        Anlagearten::Folgefelder_aendern(*Anlagearten::Art_zu(QChar('L')), AZ, 1, 1,
+                                         {QStringLiteral("Anhörung"), QStringLiteral("01.06.2025"), QStringLiteral("01.04.2025"), QStringLiteral("01.05.2025")});
     }
     // The window's data controls, from its builder.
     QList<QWidget*> kontrollen(frmPruefung* p) const
@@ -38,6 +50,14 @@ protected:
         l << QString::number(p->List1()->currentRow()) << p->ComboPruef()->currentText();
         return l;
     }
+    // A day in March 2027 that the field does not show and the date box does not list.
+    static QString neues_datum(const QString& jetzt, const QComboBox* liste)
+    {
+        for (int tag = 15;; ++tag) {
+            const QString d = QStringLiteral("%1.03.2027").arg(tag);
+            if (d != jetzt && (!liste || liste->findText(d) < 0)) return d;
+        }
+    }
     // A change as the clerk makes it: a date typed whole into a date field (the builder gives
     // them ten characters), a character at the end of a text, the tick by the space key; then
     // Tab, so that the field's own leave rules have run.
@@ -48,11 +68,11 @@ protected:
         } else if (c == p->ComboPruef()) {
             taste(c, Qt::Key_End);
             p->ComboPruef()->lineEdit()->selectAll();
-            tasten(p->ComboPruef()->lineEdit(), QStringLiteral("15.03.2027"));
+            tasten(p->ComboPruef()->lineEdit(), neues_datum(p->ComboPruef()->currentText(), p->ComboPruef()));
         } else if (qobject_cast<QLineEdit*>(c) && Plattform::Grenze(c) == 10) {
             taste(c, Qt::Key_End);
             static_cast<QLineEdit*>(c)->selectAll();
-            tasten(c, QStringLiteral("15.03.2027"));
+            tasten(c, neues_datum(static_cast<QLineEdit*>(c)->text(), nullptr));
         } else {
             taste(c, Qt::Key_End);
             tasten(c, QStringLiteral("7"));
@@ -61,62 +81,191 @@ protected:
     }
 };
 
-TEST_F(frmPruefungAenderungen, JedeKontrolleUeberstehtJedeErsetzendeAktionBeiEsc)
+// Every data control of the window, changed as the clerk changes it (a date also typed short,
+// still in its field; the re-inspection ticked with its date), crossed with every action that
+// replaces the window's content: Esc on the save question leaves the window as it was, checks
+// and the re-inspection's own question included; "Ja" stores the change for the installation
+// and the date that were loaded, and the action then shows what it was asked for.
+TEST_F(frmPruefungAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
 {
     struct Aktion {
         const char* name;
         std::function<void(frmPruefung*)> tun;
+        // After "Ja": what the action asked for.
+        std::function<void(frmPruefung*)> danach;
     };
     const std::vector<Aktion> aktionen = {
-        {"F11", [](frmPruefung* p) { Tastatur::Taste(Qt::Key_F11); Q_UNUSED(p); }},
-        {"andere Anlage", [](frmPruefung* p) { klicken(p->List1(), QStringLiteral("2")); }},
+        {"F11", [](frmPruefung*) { Tastatur::Taste(Qt::Key_F11); },
+         [](frmPruefung* p) {
+             EXPECT_EQ(p->ComboPruef()->currentText(), QString());
+             EXPECT_EQ(p->Feld(2), QString());
+         }},
+        {"andere Anlage", [](frmPruefung* p) { klicken(p->List1(), QStringLiteral("2")); },
+         [](frmPruefung* p) { EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("2")); }},
         {"anderes Datum", [](frmPruefung* p) {
              p->ComboPruef()->setFocus();
              Tastatur::Taste(Qt::Key_Down);
+         }, [](frmPruefung* p) {
+             EXPECT_GE(p->ComboPruef()->currentIndex(), 0);
+             EXPECT_FALSE(p->Pruefung_geaendert);
          }},
-        {"Schliessen", [](frmPruefung* p) { p->close(); }},
+        {"Schliessen", [](frmPruefung* p) { p->close(); }, [](frmPruefung* p) { EXPECT_FALSE(p && p->isVisible()); }},
     };
-    frmPruefung* p = oeffnen_von(2, 1);
+    QPointer<frmPruefung> p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
-    const int n = static_cast<int>(kontrollen(p).size());
-    ASSERT_GE(n, 10);
+    // The changes, by control name and index, as the window's builder made the controls.
+    enum class Art { Voll, Kurz, Nachpruefung };
+    struct Eingabe {
+        QString name;
+        int index;
+        Art art;
+    };
+    QList<Eingabe> eingaben;
+    for (QWidget* c : kontrollen(p)) {
+        const Eingabe e{c->property("steuerelement_name").toString(), c->property("steuerelement_index").toInt(), Art::Voll};
+        eingaben << e;
+        if (c == p->ComboPruef() || (qobject_cast<QLineEdit*>(c) && Plattform::Grenze(c) == 10)) eingaben << Eingabe{e.name, e.index, Art::Kurz};
+    }
+    eingaben << Eingabe{QStringLiteral("TextPrüf"), 6, Art::Nachpruefung};
+    const auto kontrolle = [](frmPruefung* q, const Eingabe& e) { return Formular::Steuerelemente::von(q)->holen(e.name, e.index); };
+    // A short date ("1503") and what it completes to, one the field does not hold yet.
+    const QString jahr = QString::number(QDate::currentDate().year());
+    const auto kurz_fuer = [&](const QString& jetzt, const QComboBox* liste) {
+        for (int tag = 15;; ++tag) {
+            const QString voll = QStringLiteral("%1.03.").arg(tag) + jahr;
+            if (voll != jetzt && (!liste || liste->findText(voll) < 0)) return std::pair{QStringLiteral("%1").arg(tag) + QStringLiteral("03"), voll};
+        }
+    };
+
+    const QStringList tank2 = gespeichert(QStringLiteral("L"), 2, QStringLiteral("*"));
+    const QStringList tank2_folge = werte(QStringLiteral("SELECT * FROM Lagerbehälter WHERE MediumNr = 2"));
     int zeilen = 0;
-    for (int k = 0; k < n; ++k) {
+    for (const Eingabe& e : eingaben) {
         for (const Aktion& a : aktionen) {
-            esc_frage.clear();
-            p->Pruefung_geaendert = false;
-            klicken(p->List1(), QStringLiteral("1"));
-            p->Laden_Prueftermine();
-            QWidget* c = kontrollen(p).value(k);
-            const bool bleibt = c == p->TextPruef(9) || c == p->TextPruef(10) || c == p->TextPruef(11);
-            SCOPED_TRACE(QStringLiteral("%1(%2), %3")
-                             .arg(c->property("steuerelement_name").toString())
-                             .arg(c->property("steuerelement_index").toInt())
-                             .arg(QString::fromUtf8(a.name))
-                             .toStdString());
-            aendern(p, c);
-            ASSERT_TRUE(p->Pruefung_geaendert);
-            const QString wert = Formular::Anzeigestand::Wert(c);
-            const QStringList vorher = anzeige(p);
-            esc_frage = QStringLiteral("Sollen die Prüftermine");
-            meldungen.clear();
-            a.tun(p);
-            QApplication::processEvents();
-            EXPECT_TRUE(p->isVisible());
-            EXPECT_EQ(Formular::Anzeigestand::Wert(c), wert);
-            EXPECT_TRUE(p->Pruefung_geaendert);
-            // F11 empties the inspection around a kept date without asking; every other road asks
-            // (or stops at a check) and leaves the window as it was.
-            if (!(bleibt && QString::fromUtf8(a.name) == QStringLiteral("F11"))) {
-                EXPECT_FALSE(meldungen.empty());
-                EXPECT_EQ(anzeige(p), vorher);
+            for (const bool ja : {false, true}) {
+                if (!p) p = oeffnen_von(2, 1);
+                ASSERT_NE(p, nullptr);
+                esc_frage.clear();
+                // What earlier rows stored stays, but a re-inspection date stored by one would
+                // empty the follow-up fields at every later save: each row starts without one.
+                sql(QStringLiteral("UPDATE Überprüfung SET NachprüfungDat = '1900-01-01', Nachprüfung = 0"));
+                folgefelder_setzen();
+                p->Pruefung_geaendert = false;
+                klicken(p->List1(), QStringLiteral("1"));
+                p->Laden_Prueftermine();
+                QWidget* c = kontrolle(p, e);
+                ASSERT_NE(c, nullptr);
+                const QString datum = p->ComboPruef()->currentText();
+                const QString art = e.art == Art::Kurz ? QStringLiteral(" kurz") : e.art == Art::Nachpruefung ? QStringLiteral(" Nachprüfung") : QString();
+                SCOPED_TRACE(QStringLiteral("%1(%2)%3, %4, %5")
+                                 .arg(e.name)
+                                 .arg(e.index)
+                                 .arg(art, QString::fromUtf8(a.name), ja ? QStringLiteral("Ja") : QStringLiteral("Esc"))
+                                 .toStdString());
+                ++zeilen;
+                QWidget* zeile = c == p->ComboPruef() ? p->ComboPruef()->lineEdit() : c;
+                const auto [kurz, kurz_voll] = kurz_fuer(Formular::Anzeigestand::Wert(c), c == p->ComboPruef() ? p->ComboPruef() : nullptr);
+                if (e.art == Art::Kurz) {
+                    zeile->setFocus();
+                    QApplication::processEvents();
+                    static_cast<QLineEdit*>(zeile)->selectAll();
+                    tasten(zeile, kurz);
+                } else {
+                    if (e.art == Art::Nachpruefung) taste(p->CheckNachPruef(), Qt::Key_Space);
+                    aendern(p, c);
+                }
+                QApplication::processEvents();
+                ASSERT_TRUE(p->Pruefung_geaendert);
+                const QString getippt = Formular::Anzeigestand::Wert(c);
+                QStringList vorher = anzeige(p);
+                meldungen.clear();
+                if (!ja) {
+                    esc_frage = QStringLiteral("Sollen die Prüftermine");
+                    a.tun(p);
+                    QApplication::processEvents();
+                    ASSERT_TRUE(p && p->isVisible());
+                    EXPECT_TRUE(p->Pruefung_geaendert);
+                    // A short date the action's click left is completed by leaving, as any
+                    // leaving does; the save's own check completes nothing before the answer.
+                    // The box's leave rule also derives the next date from it.
+                    const QStringList jetzt = anzeige(p);
+                    if (e.art == Art::Kurz && QApplication::focusWidget() != zeile && Formular::Anzeigestand::Wert(c) == kurz_voll) {
+                        const QList<QWidget*> geladen = p->findChildren<QWidget*>();
+                        int n = 0;
+                        for (QWidget* o : geladen) {
+                            if (o->property("steuerelement_name").toString().isEmpty()) continue;
+                            if (o == c || (c == p->ComboPruef() && o == p->TextPruef(1))) vorher[n] = jetzt[n];
+                            ++n;
+                        }
+                        if (c == p->ComboPruef()) vorher.last() = jetzt.last();
+                    }
+                    // F11 empties the inspection around the follow-up and decisive dates it
+                    // keeps, without asking; every other road asks (or stops at a check) and
+                    // leaves the window as it was.
+                    const bool bleibt = e.name == QStringLiteral("TextPrüf") && (e.index == 9 || e.index == 10 || e.index == 11) && e.art != Art::Nachpruefung;
+                    if (!(bleibt && QString::fromUtf8(a.name) == QStringLiteral("F11"))) {
+                        EXPECT_FALSE(meldungen.empty());
+                        EXPECT_EQ(anzeige(p), vorher);
+                    }
+                    continue;
+                }
+                a.tun(p);
+                QApplication::processEvents();
+                const QStringList texte = gezeigt();
+                SCOPED_TRACE(texte.join(QLatin1Char('|')).toStdString());
+                a.danach(p);
+                bool ohne_datum = false;
+                if (p && p->isVisible() && p->Pruefung_geaendert) {
+                    // F11 kept a follow-up or decisive date: the next save stores a follow-up
+                    // date with the installation; a decisive date without an inspection date
+                    // is refused and stays shown and changed.
+                    p->List1()->setFocus();
+                    Tastatur::Taste(Qt::Key_F8);
+                    ohne_datum = gezeigt().contains(QStringLiteral("Bitte erst ein Prüfdatum eingeben !"));
+                    EXPECT_EQ(ohne_datum, e.name == QStringLiteral("TextPrüf") && e.index == 11);
+                    EXPECT_EQ(p->Pruefung_geaendert, ohne_datum);
+                    if (ohne_datum) EXPECT_EQ(Formular::Anzeigestand::Wert(c), e.art == Art::Kurz ? kurz_voll : getippt);
+                }
+                // Nothing of tank 2 changed, and no inspection without a date was stored.
+                EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("*")), tank2);
+                EXPECT_EQ(werte(QStringLiteral("SELECT * FROM Lagerbehälter WHERE MediumNr = 2")), tank2_folge);
+                EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Überprüfung WHERE PrüfungDat IS NULL OR PrüfungDat < '1901'")), QStringList({"0"}))
+                    << werte(QStringLiteral("SELECT * FROM Überprüfung")).join(QLatin1Char('\n')).toStdString();
+                if (ohne_datum) continue;
+                // Tank 1 read back on the date that was loaded (or typed) shows what was typed.
+                QApplication::processEvents();
+                if (!p || !p->isVisible()) p = oeffnen_von(2, 1);
+                ASSERT_NE(p, nullptr);
+                p->Pruefung_geaendert = false;
+                klicken(p->List1(), QStringLiteral("1"));
+                p->Laden_Prueftermine();
+                const bool kombi = e.name == QStringLiteral("ComboPrüf");
+                const QString laden = !kombi ? datum : e.art == Art::Kurz ? kurz_voll : getippt;
+                if (!laden.isEmpty()) {
+                    const int i = p->ComboPruef()->findText(laden);
+                    ASSERT_GE(i, 0) << laden.toStdString();
+                    // Picked as the clerk picks it, by the arrow key in the box.
+                    p->ComboPruef()->setFocus();
+                    for (int schritt = p->ComboPruef()->currentIndex(); schritt < i; ++schritt) Tastatur::Taste(Qt::Key_Down);
+                    ASSERT_EQ(p->ComboPruef()->currentText(), laden);
+                    meldungen.clear();
+                }
+                const QString gelesen = Formular::Anzeigestand::Wert(kontrolle(p, e));
+                // A short date is completed with this year by the save, once "Ja" was given.
+                EXPECT_EQ(gelesen, e.art == Art::Kurz ? kurz_voll : getippt);
+                if (e.art == Art::Nachpruefung) {
+                    // The re-inspection emptied the follow-up fields and moved the next date on.
+                    for (int f : {3, 4, 9, 10}) EXPECT_EQ(p->Feld(f), QString()) << f;
+                    EXPECT_EQ(p->Feld(1), QDate::fromString(getippt, QStringLiteral("dd.MM.yyyy")).addMonths(12).toString(QStringLiteral("dd.MM.yyyy")));
+                }
             }
-            ++zeilen;
         }
     }
-    EXPECT_EQ(zeilen, n * static_cast<int>(aktionen.size()));
-    esc_frage.clear();
-    p->Pruefung_geaendert = false;
+    std::cout << "[          ] " << zeilen << " Zeilen\n";
+    if (p) {
+        esc_frage.clear();
+        p->Pruefung_geaendert = false;
+    }
 }
 
 // A date typed and erased in "Benachrichtigung:", an inspector typed, F11 and "Abbrechen",
