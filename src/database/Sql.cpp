@@ -255,6 +255,22 @@ bool punkt_ausfuehren(const QString& sql)
 // COMMIT runs as a statement, as its BEGIN does: the driver's commit passes the engine's text on
 // without its error number, so a reader that held the file past the wait would not be told as
 // the lock it is.
+// A transaction's own statement on the embedded database: through SQLite's calls where the
+// connection has them, with the driver's errors (a driver query costs more than the statement).
+bool eingebettet_ausfuehren(QSqlDatabase& db, const QString& sql, QSqlError& fehler)
+{
+    if (sqlite3* handle = Sqlite_Verbindung()) {
+        Sqliteanweisung a;
+        if (a.oeffnen(handle, sql, false) && !a.fehler().isValid()) return true;
+        fehler = a.fehler();
+        return false;
+    }
+    QSqlQuery q(db);
+    if (q.exec(sql)) return true;
+    fehler = q.lastError();
+    return false;
+}
+
 bool festschreiben(QSqlDatabase& db)
 {
     if (!Eingebettet()) {
@@ -262,9 +278,9 @@ bool festschreiben(QSqlDatabase& db)
         Module1::DB_Fehler_merken(db.lastError());
         return false;
     }
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("COMMIT"))) return true;
-    Module1::DB_Fehler_merken(q.lastError());
+    QSqlError fehler;
+    if (eingebettet_ausfuehren(db, QStringLiteral("COMMIT"), fehler)) return true;
+    Module1::DB_Fehler_merken(fehler);
     return false;
 }
 
@@ -305,9 +321,7 @@ Transaktion::Transaktion()
         // The write lock is taken at the start: a second program on the same file then waits here
         // (up to the connection's busy time) instead of reading a next number that the first one
         // is about to use, or failing halfway with its reads already made.
-        QSqlQuery q(db);
-        offen_ = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!offen_) fehler_ = q.lastError();
+        offen_ = eingebettet_ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), fehler_);
     } else {
         offen_ = db.isOpen() && db.transaction();
         if (db.isOpen() && !offen_) fehler_ = db.lastError();

@@ -139,7 +139,8 @@ int Sqliteanweisung::spalten() const { return stmt_ ? sqlite3_column_count(stmt_
 
 QString Sqliteanweisung::name(int spalte) const
 {
-    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(stmt_, spalte))).remove(QLatin1Char('"'));
+    // From the engine's UTF-8 form: its UTF-16 form is converted and kept per column first.
+    return QString::fromUtf8(sqlite3_column_name(stmt_, spalte)).remove(QLatin1Char('"'));
 }
 
 int Sqliteanweisung::typ(int spalte) const { return sqlite3_column_type(stmt_, spalte); }

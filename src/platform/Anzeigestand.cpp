@@ -8,18 +8,34 @@
 
 namespace Formular {
 
-QString Anzeigestand::Wert(const QWidget* w)
+Anzeigestand::Art Anzeigestand::art(const QWidget* w)
 {
-    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
-    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+    if (qobject_cast<const QLineEdit*>(w)) return Art::Zeile;
+    if (qobject_cast<const QPlainTextEdit*>(w)) return Art::Klartext;
+    if (qobject_cast<const QTextEdit*>(w)) return Art::Text;
+    if (qobject_cast<const QAbstractButton*>(w)) return Art::Knopf;
+    if (qobject_cast<const QComboBox*>(w)) return Art::Liste;
+    return Art::Keine;
+}
+
+QString Anzeigestand::Wert(const QWidget* w) { return Wert(w, art(w)); }
+
+QString Anzeigestand::Wert(const QWidget* w, Art a)
+{
+    switch (a) {
+    case Art::Zeile: return static_cast<const QLineEdit*>(w)->text();
+    case Art::Klartext: return static_cast<const QPlainTextEdit*>(w)->toPlainText();
+    case Art::Text: return static_cast<const QTextEdit*>(w)->toPlainText();
+    case Art::Knopf: return static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    case Art::Liste: {
+        const auto* c = static_cast<const QComboBox*>(w);
         if (c->isEditable()) return c->currentText();
         // A pick list's value is what it lists; which entry the clerk looks at is none.
         QString s;
         for (int i = 0; i < c->count(); ++i) s += c->itemText(i) + QChar(0x1f) + c->itemData(i).toString() + QChar(0x1e);
         return s;
+    }
+    case Art::Keine: break;
     }
     return {};
 }
@@ -31,12 +47,15 @@ void Anzeigestand::beobachten(const QList<QWidget*>& felder)
     geladen_ = jetzt();
 }
 
-QHash<const QWidget*, QString> Anzeigestand::jetzt() const
+QHash<const QWidget*, Anzeigestand::Eintrag> Anzeigestand::jetzt() const
 {
-    QHash<const QWidget*, QString> h;
+    QHash<const QWidget*, Eintrag> h;
     h.reserve(felder_.size());
-    for (const QPointer<QWidget>& w : felder_)
-        if (w) h.insert(w.data(), Wert(w));
+    for (const QPointer<QWidget>& w : felder_) {
+        if (!w) continue;
+        const Art a = art(w);
+        h.insert(w.data(), {Wert(w, a), a});
+    }
     return h;
 }
 
@@ -50,19 +69,22 @@ void Anzeigestand::merken()
             geladen_ = jetzt();
             return;
         }
-    for (const QPointer<QWidget>& w : felder_) geladen_[w.data()] = Wert(w);
+    // Every watched control has its entry (beobachten made them, a load step keeps them).
+    for (auto it = geladen_.begin(); it != geladen_.end(); ++it) it->wert = Wert(it.key(), it->art);
 }
 
 void Anzeigestand::merken(const QList<QWidget*>& felder)
 {
-    for (QWidget* w : felder)
-        if (geladen_.contains(w)) geladen_[w] = Wert(w);
+    for (QWidget* w : felder) {
+        const auto it = geladen_.find(w);
+        if (it != geladen_.end()) it->wert = Wert(w, it->art);
+    }
 }
 
 bool Anzeigestand::abweichend(const QWidget* w) const
 {
     const auto it = geladen_.constFind(w);
-    return it != geladen_.constEnd() && *it != Wert(w);
+    return it != geladen_.constEnd() && it->wert != Wert(w, it->art);
 }
 
 bool Anzeigestand::abweichend() const
@@ -86,8 +108,10 @@ Anzeigestand::Ladeschritt::~Ladeschritt()
 {
     for (const QPointer<QWidget>& w : s_.felder_) {
         if (!w) continue;
-        const QString wert = Wert(w);
-        if (wert != vorher_.value(w.data())) s_.geladen_[w.data()] = wert;
+        const auto vorher = vorher_.constFind(w.data());
+        const Art a = vorher != vorher_.constEnd() ? vorher->art : art(w);
+        const QString wert = Wert(w, a);
+        if (wert != (vorher != vorher_.constEnd() ? vorher->wert : QString())) s_.geladen_[w.data()] = {wert, a};
     }
 }
 

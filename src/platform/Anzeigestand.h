@@ -11,6 +11,15 @@
 namespace Formular {
 
 class Anzeigestand {
+    // A control's kind, found once when it is watched: a save reads some thousand of them.
+    enum class Art : quint8 { Zeile, Klartext, Text, Knopf, Liste, Keine };
+    struct Eintrag {
+        QString wert;
+        Art art = Art::Keine;
+    };
+    static Art art(const QWidget* w);
+    static QString Wert(const QWidget* w, Art a);
+
 public:
     // The shown value of a control of any kind: a line's or box's text, a tick, an option, an
     // editable list's text, a pick list's entries.
@@ -28,7 +37,7 @@ public:
     // Whether the control differs from its loaded value; false for a control not watched.
     bool abweichend(const QWidget* w) const;
     // The value the control showed when it was last loaded or stored.
-    QString geladen(const QWidget* w) const { return geladen_.value(w); }
+    QString geladen(const QWidget* w) const { return geladen_.value(w).wert; }
 
     // A step that loads some controls: what it changes counts as loaded, every other control
     // keeps what the clerk typed into it, and with it its difference.
@@ -41,13 +50,13 @@ public:
 
     private:
         Anzeigestand& s_;
-        QHash<const QWidget*, QString> vorher_;
+        QHash<const QWidget*, Eintrag> vorher_;
     };
 
 private:
-    QHash<const QWidget*, QString> jetzt() const;
+    QHash<const QWidget*, Eintrag> jetzt() const;
     QList<QPointer<QWidget>> felder_;
-    QHash<const QWidget*, QString> geladen_;
+    QHash<const QWidget*, Eintrag> geladen_;
 };
 
 // A window's changes as its code reads and sets them: reading compares its controls with what
