@@ -441,7 +441,7 @@ void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVarian
 {
     const std::pair<const void*, const char*> spalten[] = {
         {&s.WVL_Nr, "Nr"},           {&s.SBNr, "SBNr"},           {&s.Rechtswert, "Rechtswert"}, {&s.Hochwert, "Hochwert"},
-        {&s.StandortO, "StandortO"}, {&s.StandortU, "StandortU"}, {&s.WVL_Batterie, "Batterie"}, {&s.MedienNr, "MedienNr"},
+        {&s.StandortO, "StandortO"}, {&s.StandortU, "StandortU"}, {&s.WVL_Batterie, "Batterie"}, {&s.WVL_Rauminhalt, "Rauminhalt"}, {&s.MedienNr, "MedienNr"},
         {&s.WVL_MediumNr, "MediumNr"}, {&s.WVL_Prueffrist, "Prüffrist"}, {&s.WVL_StillegungDat, "StillegungDat"},
         {&s.WVL_AufstellungDat, "AufstellungDat"}, {&s.WVL_GenehmigungDat, "GenehmigungDat"}, {&s.WVL_Datum, "WiedervorlageDat"},
         {&s.WVL_BenachrichtigungDat, "BenachrichtigungDat"}, {&s.WVL_AnhoerungDat, "AnhörungDat"}};
@@ -506,13 +506,14 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     n(s.StandortO), n(s.StandortU), n(s.WVL_Batterie);
     t(s.WVL_AnzVolumen), t(s.WVL_Volumen), t(s.WVL_GesVolumen);
     {
-        // The volume as the user reads it, with a decimal comma.
-        const QVariant v = rs.wert(i++);
-        if (!v.isNull()) {
-            bool ok = false;
-            const double z = v.toDouble(&ok);
-            s.WVL_Rauminhalt = ok ? QString::number(z, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')) : v.toString();
-        }
+        // The volume as the user reads it, with a decimal comma; one the decimal reading refuses
+        // (text, a blob, infinity) names the row instead of becoming a number.
+        const QVariant v = rs.wert(i);
+        QString f;
+        // The kinds without a volume select a blank text in its place.
+        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) s.WVL_Rauminhalt = v.toString(), ++i;
+        else if (gelesen(Tabellentext::Spalte{QString(), Tabellentext::Art::Gleitkomma, 0}, &s.WVL_Rauminhalt, f) && !v.isNull())
+            s.WVL_Rauminhalt = QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     }
     n(s.MedienNr);
     t(s.WVL_MediumInhalt), t(s.WVL_Anlageart);

@@ -740,6 +740,34 @@ TEST_F(WiedervorlageTest, UnlesbareAnlageWirdGenanntDieAnderenLaufen)
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList({"12"}));
 }
 
+// Tanks whose first chamber's volume is no decimal (text, a blob, infinity): the run names each
+// once with the column and its value, never reads "12abc" as 12 or infinity as 0, and lists the
+// readable tank and writes its letter row with its volume.
+TEST_F(WiedervorlageTest, UnlesbaresKammervolumenWirdGenanntNieGelesen)
+{
+    const QString volumen[] = {QStringLiteral("'12abc'"), QStringLiteral("X'01'"), QStringLiteral("1e999")};
+    for (int m = 1; m <= 4; ++m) anlage(QLatin1Char('L'), AZ, 1, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    for (int m = 2; m <= 4; ++m) sql(QStringLiteral("UPDATE LagerBKammern SET Rauminhalt = %1 WHERE MediumNr = %2").arg(volumen[m - 2]).arg(m));
+    oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    meldungen.clear();
+    ok();
+
+    QStringList gelistet;
+    for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(gelistet, QStringList({"L1"}));
+    QStringList gesagt = protokoll();
+    for (const Meldung& m : meldungen) gesagt << m.text;
+    for (int m = 2; m <= 4; ++m) {
+        const QString genannt = QStringLiteral("Tabelle ") + tabelle(QLatin1Char('L')) + QStringLiteral(", AZ ") + AZ + QStringLiteral(", Nr 1, MediumNr ")
+                                + QString::number(m) + QStringLiteral(" konnte nicht gelesen werden: Die Spalte Rauminhalt ");
+        EXPECT_GE(std::count_if(gesagt.begin(), gesagt.end(), [&](const QString& t) { return t.contains(genannt); }), 1)
+            << genannt.toStdString() << "\n" << gesagt.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, m), QStringLiteral("Mahnung|01.12.2026|"));
+    }
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_MediumNr || '|' || WVL_Rauminhalt FROM SB_WVL")), QStringList({"1|12.5"}));
+}
+
 // Many rows that cannot be read, one after the other: their message comes once, not once a row
 // (the clerk could not get past tens of thousands of them), every row is in the protocol, and the
 // run's end tells how often it came. The readable row is raised.
