@@ -164,6 +164,10 @@ void Vorgaenge::Medium1_loeschen(int tab)
         Meldung_anzeigen(Kein_Vorgang, 64, Meldung_Titel, 0);
         return;
     }
+    // The case is read again after the delete: what the window holds elsewhere (the header,
+    // another page) is settled first, so that no typing goes without a question.
+    if (!Speicherfrage()) return;
+    Meldung_Titel = s->texte().loeschen_titel;
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     const int16_t nr = Anlagen::Zahl16(Combo(tab + 1, 0)->currentText(), 0);

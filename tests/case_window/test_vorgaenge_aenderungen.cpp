@@ -55,12 +55,18 @@ protected:
             einfuegen(1);
             einfuegen(2);
         };
-        zwei([](int16_t nr) { Einfuegen<Lagerbehaelter::Satz_Lagerbehaelter>{Lagerbehaelter::Satz_einfuegen, "L"}(nr, [](auto& s) { s.BehaelterSchutz = QStringLiteral("7"); }); });
-        zwei([](int16_t nr) { Einfuegen<Abfuellplatz::Satz_Abfuellplaetze>{Abfuellplatz::Satz_einfuegen, "A"}(nr); });
-        zwei([](int16_t nr) { Einfuegen<HBV::Satz_HBVAnlagen>{HBV::Satz_einfuegen, "H"}(nr); });
-        zwei([](int16_t nr) { Einfuegen<Rohrleitung::Satz_Rohrleitungen>{Rohrleitung::Satz_einfuegen, "R"}(nr, [](auto& s) { s.RohrleitungSchutz = QStringLiteral("7"); }); });
-        zwei([](int16_t nr) { Einfuegen<Abscheider::Satz_Abscheider>{Abscheider::Satz_einfuegen, "S"}(nr); });
-        zwei([](int16_t nr) { Einfuegen<JGS::Satz_JGSAnlagen>{JGS::Satz_einfuegen, "J"}(nr); });
+        const std::pair<const char*, std::function<void(int16_t)>> arten[] = {
+            {"L", [](int16_t nr) { Einfuegen<Lagerbehaelter::Satz_Lagerbehaelter>{Lagerbehaelter::Satz_einfuegen, "L"}(nr, [](auto& s) { s.BehaelterSchutz = QStringLiteral("7"); }); }},
+            {"A", [](int16_t nr) { Einfuegen<Abfuellplatz::Satz_Abfuellplaetze>{Abfuellplatz::Satz_einfuegen, "A"}(nr); }},
+            {"H", [](int16_t nr) { Einfuegen<HBV::Satz_HBVAnlagen>{HBV::Satz_einfuegen, "H"}(nr); }},
+            {"R", [](int16_t nr) { Einfuegen<Rohrleitung::Satz_Rohrleitungen>{Rohrleitung::Satz_einfuegen, "R"}(nr, [](auto& s) { s.RohrleitungSchutz = QStringLiteral("7"); }); }},
+            {"S", [](int16_t nr) { Einfuegen<Abscheider::Satz_Abscheider>{Abscheider::Satz_einfuegen, "S"}(nr); }},
+            {"J", [](int16_t nr) { Einfuegen<JGS::Satz_JGSAnlagen>{JGS::Satz_einfuegen, "J"}(nr); }},
+        };
+        for (const auto& [art, einfuegen] : arten) {
+            zwei(einfuegen);
+            anlage_anlegen[QString::fromLatin1(art)] = [einfuegen = einfuegen] { einfuegen(2); };
+        }
         kind_anlegen[3] = [](int16_t k) { kind_einfuegen<LagerBKammern::Satz_LagerBKammern>(LagerBKammern::Satz_einfuegen, "L", 1, 1, k, QStringLiteral("Heizöl")); };
         kind_anlegen[4] = [](int16_t k) { kind_einfuegen<AbfuellplatzMedien::Satz_Medien>(AbfuellplatzMedien::Satz_einfuegen, "A", 1, 1, k, QStringLiteral("Diesel")); };
         kind_anlegen[7] = [](int16_t k) { kind_einfuegen<AbscheiderMedien::Satz_Medien>(AbscheiderMedien::Satz_einfuegen, "S", 1, 1, k, QStringLiteral("Öl")); };
@@ -290,6 +296,8 @@ protected:
 
     // Chamber or medium mnr of installation 1 of case 1234/1 on the page, stored again.
     std::map<int, std::function<void(int16_t)>> kind_anlegen;
+    // Installation 2 of case 1234/1 of a kind, stored again as the fixture made it.
+    std::map<QString, std::function<void()>> anlage_anlegen;
 };
 
 struct Aktion {
@@ -381,6 +389,8 @@ TEST_F(VorgaengeAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
          }, [this](int tab) { EXPECT_EQ(w->Combo(tab + 1, 1)->currentText(), QStringLiteral("2")); }},
         {"Kammer loeschen", kinder, [this](int tab) { QTest::mouseClick(w->Medium2_del(tab + 1), Qt::LeftButton); },
          [this](int tab) { EXPECT_EQ(w->Combo(tab + 1, 1)->count(), 1); }},
+        {"Anlage loeschen", anlage, [this](int tab) { QTest::mouseClick(w->Medium1_del(tab + 1), Qt::LeftButton); },
+         [this](int tab) { EXPECT_EQ(w->Combo(tab + 1, 0)->findText(QStringLiteral("2")), -1); }},
     };
     const QStringList zweiter = fall_2();
     int zeilen = 0;
@@ -413,8 +423,19 @@ TEST_F(VorgaengeAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
                         Tastatur::Taste(Qt::Key_Down);
                         ASSERT_EQ(w->Combo(tab + 1, 1)->currentText(), QStringLiteral("2"));
                     }
+                    // An installation is deleted as the second one, which has no chambers: its
+                    // own fields and the header are typed into.
+                    const bool anlage_loeschen = aktion == QStringLiteral("Anlage loeschen");
+                    if (anlage_loeschen) {
+                        if (kontrolle.kind) continue;
+                        w->Combo(tab + 1, 0)->setFocus();
+                        Tastatur::Taste(Qt::Key_Down);
+                        ASSERT_EQ(w->Combo(tab + 1, 0)->currentText(), QStringLiteral("2")) << w->Combo(tab + 1, 0)->count();
+                    }
                     aendern(kontrolle);
                     if (HasFatalFailure()) return;
+                    // The second installation may already hold the option the change picks.
+                    if (anlage_loeschen && !Vorgaenge::Daten_geaendert && kontrolle.art == Art::Knopf) continue;
                     ASSERT_TRUE(Vorgaenge::Daten_geaendert);
                     const QString getippt = Formular::Anzeigestand::Wert(c);
                     const QString name = c->property("steuerelement_name").toString();
@@ -462,6 +483,11 @@ TEST_F(VorgaengeAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
                     if (loeschen) {
                         kind_anlegen.at(tab + 1)(2);
                         if (kontrolle.kind) continue;
+                    }
+                    if (anlage_loeschen) {
+                        anlage_anlegen.at(w->Anlagenseite(tab + 1)->art())();
+                        // The deleted installation's typing went with it; the header was stored.
+                        if (kontrolle.art != Art::Kopf) continue;
                     }
                     // Case 1 read back shows what was typed (in a window opened anew after closing).
                     frisch(tab);
