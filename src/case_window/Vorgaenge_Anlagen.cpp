@@ -30,7 +30,8 @@ const QString Keine = QStringLiteral("- keine -");
 QString ohne_Tausender(const QString& text)
 {
     static const QRegularExpression gruppiert(QStringLiteral("^\\s*\\d{1,3}(\\.\\d{3})+,\\d{2}\\s*$"));
-    if (!gruppiert.match(text).hasMatch()) return text;
+    // Without a dot there is no group to match.
+    if (!text.contains(QLatin1Char('.')) || !gruppiert.match(text).hasMatch()) return text;
     QString t = text;
     t.remove(QLatin1Char('.'));
     return t;
@@ -305,8 +306,10 @@ bool Vorgaenge::Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bo
         if (!Zahl_pruefen(zahl, name)) return false;
         // The short form of the same number is no change of its own: a grouped volume
         // left after a save must not bring the save question back.
+        // Only leaving writes it back; a save's check needs no short form.
+        if (!verlassen) return true;
         const QString neu = Anlagen::Volumen_kurz(zahl);
-        if (verlassen && neu != text) {
+        if (neu != text) {
             const bool geaendert = stand_.abweichend(f);
             Textfeld::Text_setzen(f, neu);
             if (!geaendert) stand_.merken({f});
