@@ -121,8 +121,8 @@ Messung drucken()
 }
 
 // The recorded pages shown as the preview shows them: one under the other, as wide as the room
-// of the scroll area they are shown in (the preview's room, with its scroll bar), the pages that
-// reach into the part shown painted.
+// of the scroll area they are shown in (the preview's room, with its scroll bar); only the pages
+// in view are painted.
 class Seiten : public QWidget {
 public:
     Seiten(const std::vector<std::unique_ptr<QPicture>>& bilder, const QRectF& seite, const QPointF& flaeche, int breite)

@@ -416,10 +416,10 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
                               QLineEdit* datum = p->ComboPruef()->lineEdit();
                               datum->setFocus();
                               datum->selectAll();
-                              QTest::keyClicks(datum, QStringLiteral("31.01.2027"));
-                              QTest::keyClick(datum, Qt::Key_Tab);
+                              Tastatur::Tippen(QStringLiteral("31.01.2027"));
+                              Tastatur::Taste(Qt::Key_Tab);
                               p->TextPruef(2)->setFocus();
-                              QTest::keyClicks(p->TextPruef(2), QStringLiteral("Schmidt"));
+                              Tastatur::Tippen(QStringLiteral("Schmidt"));
                               QApplication::processEvents();
                               ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(2));
                               // The clicks loaded each installation as the window does; the job

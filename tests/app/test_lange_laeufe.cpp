@@ -388,12 +388,7 @@ TEST_P(LangeLaeufe, SchliessenEscUndSpeichernAnderswo)
         EXPECT_EQ(Vorgaenge::Daten_geaendert, abgelehnt);
         if (abgelehnt) {
             // The same save after the job stands.
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-            w->Text5(2)->setFocus();
-            Tastatur::Taste(Qt::Key_F8);
-            EXPECT_EQ(gezeigt().value(0), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));
-            EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM ") + tabelle(QLatin1Char('H'))), QStringList({"Neubau"}));
+            neubau_nach_dem_lauf_gespeichert();
         }
         break;
     }

@@ -166,13 +166,18 @@ protected:
     // As a clerk does while a job runs elsewhere: back to the case window, a field typed over, F8.
     void ueberschreiben_und_speichern(QWidget* feld, const QString& neu)
     {
+        zurueck_in(feld);
+        Textfeld::Markieren(feld, 0);
+        tasten(QApplication::focusWidget(), neu);
+        Tastatur::Taste(Qt::Key_F8);
+    }
+    // Back to the case window, with the keyboard in a field.
+    void zurueck_in(QWidget* feld)
+    {
         // The offscreen platform gives the activation only when asked.
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         feld->setFocus();
-        Textfeld::Markieren(feld, 0);
-        tasten(QApplication::focusWidget(), neu);
-        Tastatur::Taste(Qt::Key_F8);
     }
 
     // The texts of the messages shown since the last call.

@@ -39,6 +39,15 @@ protected:
 
     static QString tabelle(QChar art) { return WVL::Art_zu(art)->tabelle; }
 
+    // The HBV maker typed during a job, saved with F8 once it has ended, stands.
+    void neubau_nach_dem_lauf_gespeichert()
+    {
+        zurueck_in(w->Text5(2));
+        Tastatur::Taste(Qt::Key_F8);
+        EXPECT_EQ(gezeigt().value(0), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));
+        EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM ") + tabelle(QLatin1Char('H'))), QStringList({"Neubau"}));
+    }
+
     // An installation row with its follow-up fields; kinds with a first chamber or medium get
     // medium number 1 unless ohne_medium.
     static void anlage(QChar art, const QString& az, int32_t nr, int medium, const QString& typ, const QString& datum,

@@ -846,12 +846,7 @@ TEST_F(WiedervorlageTest, SpeichernWaehrendDesLaufsWirdAbgelehntUndNichtZurueckg
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 
     // After the run the same save stands.
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    w->Text5(2)->setFocus();
-    Tastatur::Taste(Qt::Key_F8);
-    EXPECT_EQ(gezeigt().value(0), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));
-    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM ") + tabelle(QLatin1Char('H'))), QStringList({"Neubau"}));
+    neubau_nach_dem_lauf_gespeichert();
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
 }
 

@@ -22,4 +22,14 @@ inline bool Taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     return true;
 }
 
+// Text typed where a keyboard types it; false when no window has the keyboard.
+inline bool Tippen(const QString& text)
+{
+    QWidget* w = Ziel();
+    if (!w) return false;
+    QTest::keyClicks(w, text);
+    QApplication::processEvents();
+    return true;
+}
+
 } // namespace Tastatur
