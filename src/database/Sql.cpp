@@ -60,6 +60,28 @@ bool ohne_transaktion()
     return true;
 }
 
+// A statement on the embedded database: through SQLite's own calls where the connection has
+// them, with the driver's errors (a driver query costs more than the statement itself).
+bool eingebettet_ausfuehren(const QSqlDatabase& db, const QString& sql, QSqlError& fehler, int* betroffen = nullptr)
+{
+    if (sqlite3* handle = Sqlite_Verbindung()) {
+        Sqliteanweisung a;
+        if (!a.oeffnen(handle, sql) || a.fehler().isValid()) {
+            fehler = a.fehler();
+            return false;
+        }
+        if (betroffen) *betroffen = sqlite3_changes(handle);
+        return true;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        fehler = q.lastError();
+        return false;
+    }
+    if (betroffen) *betroffen = q.numRowsAffected();
+    return true;
+}
+
 } // namespace
 
 bool SQL_ausfuehren(int* betroffen)
@@ -70,18 +92,12 @@ bool SQL_ausfuehren(int* betroffen)
         Module1::DB_Fehler_merken(keine_verbindung());
         return false;
     }
-    // The embedded database runs the statement through SQLite's own calls, with the driver's
-    // errors: a save's writes cost their parse and run, not a query object around them. A blank
-    // text stays with the driver, which refuses it.
-    sqlite3* handle = Sqlite_Verbindung();
-    if (handle && !QStringView(SQL_Text).trimmed().isEmpty()) {
-        Sqliteanweisung a;
-        if (!a.oeffnen(handle, SQL_Text)) {
-            Module1::DB_Fehler_merken(a.fehler());
-            return false;
-        }
-        if (betroffen) *betroffen = sqlite3_changes(handle);
-        return true;
+    // A blank text stays with the driver, which refuses it.
+    if (Sqlite_Verbindung() && !QStringView(SQL_Text).trimmed().isEmpty()) {
+        QSqlError fehler;
+        if (eingebettet_ausfuehren(db, SQL_Text, fehler, betroffen)) return true;
+        Module1::DB_Fehler_merken(fehler);
+        return false;
     }
     QSqlQuery q(db);
     if (!q.exec(SQL_Text)) {
@@ -255,22 +271,6 @@ bool punkt_ausfuehren(const QString& sql)
 // COMMIT runs as a statement, as its BEGIN does: the driver's commit passes the engine's text on
 // without its error number, so a reader that held the file past the wait would not be told as
 // the lock it is.
-// A transaction's own statement on the embedded database: through SQLite's calls where the
-// connection has them, with the driver's errors (a driver query costs more than the statement).
-bool eingebettet_ausfuehren(QSqlDatabase& db, const QString& sql, QSqlError& fehler)
-{
-    if (sqlite3* handle = Sqlite_Verbindung()) {
-        Sqliteanweisung a;
-        if (a.oeffnen(handle, sql, false) && !a.fehler().isValid()) return true;
-        fehler = a.fehler();
-        return false;
-    }
-    QSqlQuery q(db);
-    if (q.exec(sql)) return true;
-    fehler = q.lastError();
-    return false;
-}
-
 bool festschreiben(QSqlDatabase& db)
 {
     if (!Eingebettet()) {
