@@ -429,36 +429,50 @@ void BM_Fall_200_Tanks_laden_Anweisungen(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// The tank's F8 on the clerk's road and the same statements in one transaction, in the
-// interleaved rounds of runden.h: the case loaded (untimed), a tank picked and its field typed,
-// F8 timed; so the save meets what a load leaves behind, as the clerk's does. Each round is ten
-// such saves on each side, so that a round is long enough to time.
+// The tank's F8 on the clerk's road and the same statements, in the interleaved rounds of
+// runden.h. Before each save, untimed, both sides have the clerk load the case in the window and
+// pick the tank, so that both meet what a load leaves behind (the engine's pages and code, the
+// statements parsed anew); the reference's engine runs the statements of that load on its own
+// file too. Then, timed: the program's F8 after the maker was typed, against the engine running
+// the save's statements as the program ran them, its look-ups each on its own and its writes in
+// its transaction. Each round is ten such saves on each side, so that a round is long enough to
+// time.
 void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
 {
     constexpr int Saves = 10;
     umgebung();
     verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern_runden.db")));
     auto w = fall_laden();
-    QList<QByteArray> anweisungen;
+    QList<QByteArray> laden, anweisungen;
     int i = 0;
     double cpu_ms = 0;
-    // One save: the case loaded, the tank picked and its field typed (untimed), F8 through the
-    // focused field, timed; its processor time added to cpu_ms, so that both counters cover
-    // the same span.
-    const auto speichern = [&](bool mitschneiden) {
+    // The clerk's steps before F8: the case loaded and the tank picked.
+    const auto laden_und_waehlen = [&] {
         Module1::Maske_fuellen = true;
         w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
         w->Maske_bearbeiten(-1);
         w->Combo3(0)->setCurrentIndex(99);
         w->Combo3(1)->setCurrentIndex(2);
         QApplication::processEvents();
+    };
+    // One save: the case loaded, the tank picked and its field typed (untimed), F8 through the
+    // focused field, timed; its processor time added to cpu_ms, so that both counters cover
+    // the same span. The first one catches the statements of its load and of its save.
+    const auto speichern = [&](bool mitschneiden) {
+        std::unique_ptr<Mitschnitt> m;
+        if (mitschneiden) m = std::make_unique<Mitschnitt>();
+        laden_und_waehlen();
         auto* hersteller = static_cast<QLineEdit*>(w->Text3(2));
         hersteller->setFocus();
         hersteller->setText(QStringLiteral("Tankbau %1").arg(++i));
         Vorgaenge::Daten_geaendert = true;
         Module1::Fehler_Zaehler = 0;
-        std::unique_ptr<Mitschnitt> m;
-        if (mitschneiden) m = std::make_unique<Mitschnitt>();
+        if (m) {
+            laden = m->anweisungen();
+            // One trace at a time: the load's ends before the save's begins.
+            m.reset();
+            m = std::make_unique<Mitschnitt>(true);
+        }
         const double cpu = prozessorzeit_ms();
         QElapsedTimer uhr;
         uhr.start();
@@ -468,10 +482,8 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         if (m) anweisungen = m->anweisungen();
         return Module1::Fehler_Zaehler == 0 ? ms : -1.0;
     };
-    // The statements of one save, caught from the program's own (untimed): the load before it
-    // is no part of them.
-    if (speichern(true) < 0 || anweisungen.isEmpty()) {
-        state.SkipWithError("nothing saved");
+    if (speichern(true) < 0 || anweisungen.isEmpty() || laden.isEmpty()) {
+        state.SkipWithError("nothing loaded or saved");
         return;
     }
     // Each save stores the maker just typed. The engine leaves a row whose values did not change
@@ -479,6 +491,13 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
     const QByteArray getippt = "'Tankbau 1'";
     if (!std::any_of(anweisungen.cbegin(), anweisungen.cend(), [&](const QByteArray& a) { return a.contains(getippt); })) {
         state.SkipWithError("typed maker not among the statements");
+        return;
+    }
+    const auto beginnt = [&](const char* t) {
+        return std::any_of(anweisungen.cbegin(), anweisungen.cend(), [t](const QByteArray& a) { return a.trimmed().toUpper().startsWith(t); });
+    };
+    if (!beginnt("BEGIN") || !beginnt("COMMIT")) {
+        state.SkipWithError("the save's transaction not among the statements");
         return;
     }
     sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("speichern_runden_roh.db")));
@@ -494,19 +513,21 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
     };
     int j = 0;
     const auto referenz = [&] {
-        Messung m{-1, Saves, -1};
-        std::vector<QList<QByteArray>> saves(Saves, anweisungen);
-        for (QList<QByteArray>& l : saves) {
+        Messung m{0, Saves, 0};
+        for (int k = 0; k < Saves && m.ms >= 0; ++k) {
+            QList<QByteArray> save = anweisungen;
             const QByteArray neu = "'Tankbau " + QByteArray::number(++j) + "'";
-            for (QByteArray& a : l) a.replace(getippt, neu);
+            for (QByteArray& a : save) a.replace(getippt, neu);
+            bool ok = Mitschnitt::einzeln(db, laden);
+            laden_und_waehlen();
+            const double cpu = prozessorzeit_ms();
+            QElapsedTimer uhr;
+            uhr.start();
+            ok = ok && Mitschnitt::einzeln(db, save);
+            const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+            m.cpu_ms += prozessorzeit_ms() - cpu;
+            m.ms = ok ? m.ms + ms : -1;
         }
-        const double cpu = prozessorzeit_ms();
-        QElapsedTimer uhr;
-        uhr.start();
-        bool ok = true;
-        for (int k = 0; k < Saves && ok; ++k) ok = Mitschnitt::in_einer_transaktion(db, saves[static_cast<size_t>(k)]);
-        if (ok) m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        m.cpu_ms = prozessorzeit_ms() - cpu;
         return m;
     };
     for (auto _ : state) {
@@ -514,6 +535,7 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         if (vergleichen(state, programm, referenz, p, r)) berichten(state, p, r, "Saves");
     }
     state.counters["Anweisungen"] = static_cast<double>(anweisungen.size());
+    state.counters["Ladeanweisungen"] = static_cast<double>(laden.size());
     sqlite3_close(db);
     w.reset();
     Datenbank::DB_trennen();

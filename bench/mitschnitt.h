@@ -24,10 +24,11 @@ inline sqlite3* programm_handle()
 }
 
 // Catches the statements of the program's connection while it lives, as run (values in place),
-// without the transaction statements.
+// without the transaction statements, or with them where the caught statements are to run again
+// in the program's own transactions (a look-up outside, the writes inside).
 class Mitschnitt {
 public:
-    Mitschnitt() : db_(programm_handle())
+    explicit Mitschnitt(bool mit_transaktionen = false) : db_(programm_handle()), mit_transaktionen_(mit_transaktionen)
     {
         if (db_) sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &Mitschnitt::spur, this);
     }
@@ -39,6 +40,14 @@ public:
     // Beside each statement: the prepared text with its parameters where values were bound to
     // it, else empty.
     const QList<QByteArray>& vorlagen() const { return vorlagen_; }
+
+    // Runs the statements on db one by one, as caught; false when one failed.
+    static bool einzeln(sqlite3* db, const QList<QByteArray>& anweisungen)
+    {
+        for (const QByteArray& a : anweisungen)
+            if (sqlite3_exec(db, a.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        return true;
+    }
 
     // Runs the statements on db in one transaction; false when one failed.
     static bool in_einer_transaktion(sqlite3* db, const QList<QByteArray>& anweisungen)
@@ -58,14 +67,17 @@ private:
         const QByteArray a(sql);
         sqlite3_free(sql);
         const QByteArray kopf = a.trimmed().left(9).toUpper();
-        for (const char* t : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "PRAGMA", "END"})
-            if (kopf.startsWith(t)) return 0;
+        if (kopf.startsWith("PRAGMA")) return 0;
+        if (!m->mit_transaktionen_)
+            for (const char* t : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END"})
+                if (kopf.startsWith(t)) return 0;
         m->anweisungen_ << a;
         auto* st = static_cast<sqlite3_stmt*>(p);
         m->vorlagen_ << (sqlite3_bind_parameter_count(st) > 0 ? QByteArray(sqlite3_sql(st)) : QByteArray());
         return 0;
     }
     sqlite3* db_;
+    bool mit_transaktionen_;
     QList<QByteArray> anweisungen_, vorlagen_;
 };
 
