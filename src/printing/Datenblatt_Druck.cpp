@@ -369,6 +369,8 @@ void kopf_malen(QPainter& p, const std::vector<Kopfzeile>& zeilen, const QRectF&
 
 struct Aufteilung {
     QRectF flaeche;        // the printable area in units
+    // The header and footer lines, measured once for the pages that carry them, and their heights.
+    std::vector<Kopfzeile> kopfzeilen, fusszeilen;
     double kopf = 0, fuss = 0;
     std::vector<std::pair<int, int>> seiten;
     // Per page: the slice of its first and of its last row it shows, where that row goes on
@@ -423,8 +425,10 @@ Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
 {
     Aufteilung a;
     a.flaeche = flaeche_in_einheiten(d);
-    a.kopf = kopfhoehe(kopfzeilen(b.kopf, b.einstellungen.schriftgroesse)) + 60;
-    a.fuss = kopfhoehe(kopfzeilen(b.fuss, b.einstellungen.schriftgroesse));
+    a.kopfzeilen = kopfzeilen(b.kopf, b.einstellungen.schriftgroesse);
+    a.fusszeilen = kopfzeilen(b.fuss, b.einstellungen.schriftgroesse);
+    a.kopf = kopfhoehe(a.kopfzeilen) + 60;
+    a.fuss = kopfhoehe(a.fusszeilen);
     const double platz = std::max(1.0, a.flaeche.height() - a.kopf - a.fuss);
     int erste = 1;
     Zeilenteil anfang;   // the slice of the page's first row, where it goes on from the page before
@@ -651,17 +655,15 @@ bool Malen(const Blatt& blatt, QPrinter& drucker, int von, int bis)
     if (!p.begin(&drucker)) return false;
     const double massstab = drucker.resolution() / Einheiten_je_Zoll;
     p.scale(massstab, massstab);
-    const auto kopf = kopfzeilen(blatt.kopf, blatt.einstellungen.schriftgroesse);
-    const auto fuss = kopfzeilen(blatt.fuss, blatt.einstellungen.schriftgroesse);
     for (int n = von; n <= bis; ++n) {
         if (n > von && !drucker.newPage()) {
             p.end();
             return false;
         }
         const auto [erste, letzte] = a.seiten[static_cast<size_t>(n - 1)];
-        kopf_malen(p, kopf, a.flaeche, 0, n);
+        kopf_malen(p, a.kopfzeilen, a.flaeche, 0, n);
         zeilen_malen(p, blatt, m, erste, letzte, a.kopf, 0, a.teile[static_cast<size_t>(n - 1)]);
-        kopf_malen(p, fuss, a.flaeche, a.flaeche.bottom() - kopfhoehe(fuss), n);
+        kopf_malen(p, a.fusszeilen, a.flaeche, a.flaeche.bottom() - a.fuss, n);
     }
     return p.end();
 }
