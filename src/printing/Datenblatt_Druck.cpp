@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -378,10 +379,19 @@ struct Aufteilung {
     std::vector<std::pair<Zeilenteil, Zeilenteil>> teile;
 };
 
+// The sheet's room on the paper in the printer's pixels: inside the page's margins, also where
+// the printer paints the whole paper.
+QRectF druckbereich(QPrinter& d)
+{
+    QPageLayout l = d.pageLayout();
+    l.setMode(QPageLayout::StandardMode);
+    return l.paintRectPixels(d.resolution());
+}
+
 QRectF flaeche_in_einheiten(QPrinter& d)
 {
     const double massstab = d.resolution() / Einheiten_je_Zoll;
-    const QRectF r = d.pageLayout().paintRectPixels(d.resolution());
+    const QRectF r = druckbereich(d);
     return QRectF(0, 0, r.width() / massstab, r.height() / massstab);
 }
 
@@ -654,6 +664,9 @@ bool Malen(const Blatt& blatt, QPrinter& drucker, int von, int bis)
     QPainter p;
     if (!p.begin(&drucker)) return false;
     const double massstab = drucker.resolution() / Einheiten_je_Zoll;
+    // The painter begins at the corner of the printer's paint area: a printer that paints the
+    // whole paper gets the sheet moved in by the margins, so it stands where it stands on paper.
+    p.translate(druckbereich(drucker).topLeft() - drucker.pageLayout().paintRectPixels(drucker.resolution()).topLeft());
     p.scale(massstab, massstab);
     for (int n = von; n <= bis; ++n) {
         if (n > von && !drucker.newPage()) {

@@ -103,6 +103,10 @@ frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_un
     vorschau_->fitToWidth();
     connect(vorschau_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
         Datenblatt::Drucker_einrichten(blatt_, *p);
+        // The preview records the whole paper, the sheet inside its margins as on paper: a page
+        // with margins would get them washed over, a translucent fill across the page in view
+        // each time it is painted, where nothing is drawn.
+        p->setFullPage(true);
         Datenblatt::Malen(blatt_, *p);
     });
 
