@@ -854,6 +854,44 @@ TEST(Datenblatt_Umbruch, ACellChangedAfterMeasuringIsLaidOutAnew)
     }
 }
 
+// A sheet is built in a working size of 5000 rows and cut to its last row: the rows after the
+// ones written are empty, a cut drops what stood in the rows cut off, also when the sheet grows
+// again, and writing past the end extends it.
+TEST(Datenblatt_Zeilen, TheWorkingSizeHoldsEmptyRowsAndACutDropsWhatStoodBeyondIt)
+{
+    Datenblatt::Blatt b;
+    b.zeilen_setzen(5000);
+    b.zelle(3, 1).text = QStringLiteral("drei");
+    b.hoehe_setzen(2, 300);
+    b.umbruch_setzen(4);
+    EXPECT_EQ(b.zeilen(), 5000);
+    EXPECT_EQ(b.text(3, 1), QStringLiteral("drei"));
+    EXPECT_TRUE(b.text(4999, 1).isEmpty());
+    EXPECT_EQ(b.hoehe(5000), 0);
+    EXPECT_FALSE(b.umbruch(5000));
+    EXPECT_TRUE(b.text(5001, 1).isEmpty());
+
+    b.zeilen_setzen(4);
+    EXPECT_EQ(b.zeilen(), 4);
+    EXPECT_EQ(b.text(3, 1), QStringLiteral("drei"));
+    EXPECT_EQ(b.hoehe(2), 300);
+    EXPECT_TRUE(b.umbruch(4));
+
+    b.zeilen_setzen(2);
+    b.zeilen_setzen(6);
+    EXPECT_EQ(b.zeilen(), 6);
+    EXPECT_TRUE(b.text(3, 1).isEmpty());
+    EXPECT_FALSE(b.umbruch(4));
+    EXPECT_EQ(b.hoehe(2), 300);
+
+    b.zelle(9, 2).text = QStringLiteral("neun");
+    EXPECT_EQ(b.zeilen(), 9);
+    EXPECT_EQ(b.text(9, 2), QStringLiteral("neun"));
+    b.umbruch_setzen(12);
+    EXPECT_EQ(b.zeilen(), 12);
+    EXPECT_TRUE(b.umbruch(12));
+}
+
 // A word longer than its column and a path without a blank are broken inside the word where
 // the line is full: read back from the PDF, every character is there, in order, and every line
 // stays inside the cell.
