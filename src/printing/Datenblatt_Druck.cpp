@@ -274,7 +274,7 @@ struct Lauf {
     QFont font;
     bool rechts;
     bool seitenzahl = false;   // the page number, set at painting
-    double breite = 0;         // of text, measured once
+    double breite = 0;         // of text, measured once where it places text (kopfzeilen)
 };
 struct Kopfzeile {
     std::vector<Lauf> laeufe;
@@ -295,19 +295,20 @@ std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse)
         const QFontMetricsF m(f);
         z.hoehe = Kopfzeile_je_Pixel * f.pixelSize();
         z.oberlaenge = m.ascent();
-        for (const Lauf& l : z.laeufe) {
-            const QFontMetricsF lm(l.font);
-            z.hoehe = std::max(z.hoehe, Kopfzeile_je_Pixel * l.font.pixelSize());
+        // A width is measured where it places text: the right-aligned runs, and a left one that
+        // another left one follows.
+        bool links_folgt = false;
+        for (auto l = z.laeufe.rbegin(); l != z.laeufe.rend(); ++l) {
+            const QFontMetricsF lm(l->font);
+            z.hoehe = std::max(z.hoehe, Kopfzeile_je_Pixel * l->font.pixelSize());
             z.oberlaenge = std::max(z.oberlaenge, lm.ascent());
+            if (!l->seitenzahl && (l->rechts || links_folgt)) l->breite = lm.horizontalAdvance(l->text);
+            links_folgt = links_folgt || !l->rechts;
         }
     };
     for (const Kopfstueck& s : k.stuecke()) {
         switch (s.art) {
-        case A::Text: {
-            const QFont f = schrift(familie, groesse, fett);
-            zeilen.back().laeufe.push_back({s.wert, f, rechts, false, QFontMetricsF(f).horizontalAdvance(s.wert)});
-            break;
-        }
+        case A::Text: zeilen.back().laeufe.push_back({s.wert, schrift(familie, groesse, fett), rechts}); break;
         case A::Seitenzahl: zeilen.back().laeufe.push_back({QString(), schrift(familie, groesse, fett), rechts, true}); break;
         case A::Schriftart: familie = s.wert; break;
         case A::Groesse: {
