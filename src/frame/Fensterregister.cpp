@@ -53,18 +53,23 @@ QWidget* Fenster_oder_Hinweis(const QString& name, const QString& titel, QWidget
 
 QIcon Programmsymbol()
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2f, 0x5d, 0x7c));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(2, 2, 28, 28, 6, 6);
-    p.setBrush(QColor(0x6c, 0xc3, 0xe8));
-    QPolygonF tropfen;
-    tropfen << QPointF(16, 6) << QPointF(23, 18) << QPointF(16, 26) << QPointF(9, 18);
-    p.drawPolygon(tropfen);
-    return QIcon(pm);
+    // Painted once: every window that opens shows it.
+    static const QIcon symbol = [] {
+        QPixmap pm(32, 32);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0x2f, 0x5d, 0x7c));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(2, 2, 28, 28, 6, 6);
+        p.setBrush(QColor(0x6c, 0xc3, 0xe8));
+        QPolygonF tropfen;
+        tropfen << QPointF(16, 6) << QPointF(23, 18) << QPointF(16, 26) << QPointF(9, 18);
+        p.drawPolygon(tropfen);
+        p.end();
+        return QIcon(pm);
+    }();
+    return symbol;
 }
 
 } // namespace Fensterregister

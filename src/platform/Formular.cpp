@@ -72,7 +72,10 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
         case Art::Optionsfeld: w = new QRadioButton(text, eltern); break;
         case Art::Kombinationsfeld: {
             auto* c = new QComboBox(eltern);
-            c->setEditable(true);
+            // Editable through a line edit of its own; the list it drops down is made when it first
+            // opens (making it editable with setEditable would build that list at once, in every
+            // window that opens).
+            c->setLineEdit(new QLineEdit(c));
             Plattform::Grenze_setzen(c, s.max_laenge);
             w = c;
             break;

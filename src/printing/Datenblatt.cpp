@@ -73,11 +73,16 @@ void Blatt::zuruecksetzen() { *this = Blatt(); }
 
 void Blatt::spalten_setzen(int n) { spalten_ = std::clamp(n, 0, Max_Spalten); }
 
-void Blatt::zeilen_setzen(int n) { zeilen_.resize(static_cast<size_t>(std::max(0, n))); }
+void Blatt::zeilen_setzen(int n)
+{
+    zeilen_anzahl_ = std::max(0, n);
+    if (zeilen_.size() > static_cast<size_t>(zeilen_anzahl_)) zeilen_.resize(static_cast<size_t>(zeilen_anzahl_));
+}
 
 Blatt::Zeile& Blatt::zeile(int z)
 {
-    if (z > zeilen()) zeilen_setzen(z);
+    zeilen_anzahl_ = std::max(zeilen_anzahl_, z);
+    if (static_cast<size_t>(z) > zeilen_.size()) zeilen_.resize(static_cast<size_t>(z));
     return zeilen_[static_cast<size_t>(z - 1)];
 }
 
@@ -85,7 +90,7 @@ Zelle& Blatt::zelle(int z, int s) { return zeile(z).zellen[static_cast<size_t>(s
 
 const Zelle& Blatt::zelle(int z, int s) const
 {
-    if (z < 1 || z > zeilen() || s < 1 || s > Max_Spalten) return leere_zelle();
+    if (z < 1 || static_cast<size_t>(z) > zeilen_.size() || s < 1 || s > Max_Spalten) return leere_zelle();
     return zeilen_[static_cast<size_t>(z - 1)].zellen[static_cast<size_t>(s - 1)];
 }
 
@@ -96,14 +101,14 @@ void Blatt::breite_setzen(int s, double zeichen)
     if (s >= 1 && s <= Max_Spalten) breiten_[static_cast<size_t>(s - 1)] = zeichen;
 }
 
-int Blatt::hoehe(int z) const { return z >= 1 && z <= zeilen() ? zeilen_[static_cast<size_t>(z - 1)].hoehe : 0; }
+int Blatt::hoehe(int z) const { return z >= 1 && static_cast<size_t>(z) <= zeilen_.size() ? zeilen_[static_cast<size_t>(z - 1)].hoehe : 0; }
 
 void Blatt::hoehe_setzen(int z, int twips)
 {
     if (z >= 1) zeile(z).hoehe = twips;
 }
 
-bool Blatt::umbruch(int z) const { return z >= 1 && z <= zeilen() && zeilen_[static_cast<size_t>(z - 1)].umbruch; }
+bool Blatt::umbruch(int z) const { return z >= 1 && static_cast<size_t>(z) <= zeilen_.size() && zeilen_[static_cast<size_t>(z - 1)].umbruch; }
 
 void Blatt::umbruch_setzen(int z, bool an)
 {

@@ -82,7 +82,7 @@ public:
 
     int spalten() const { return spalten_; }
     void spalten_setzen(int n);
-    int zeilen() const { return static_cast<int>(zeilen_.size()); }
+    int zeilen() const { return zeilen_anzahl_; }
     // Cuts or extends the sheet to n rows.
     void zeilen_setzen(int n);
 
@@ -122,7 +122,10 @@ private:
     Zeile& zeile(int z);
     int spalten_ = 0;
     std::array<double, Max_Spalten> breiten_{};
+    // The rows up to the last one written; the empty rows after them, up to zeilen(), take no
+    // memory (a sheet is built in a working size of thousands of rows and uses a few dozen).
     std::vector<Zeile> zeilen_;
+    int zeilen_anzahl_ = 0;
     mutable std::shared_ptr<Umbrueche> umbrueche_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -273,7 +274,7 @@ struct Lauf {
     QFont font;
     bool rechts;
     bool seitenzahl = false;   // the page number, set at painting
-    double breite = 0;         // of text, measured once
+    double breite = 0;         // of text, measured once where it places text (kopfzeilen)
 };
 struct Kopfzeile {
     std::vector<Lauf> laeufe;
@@ -294,19 +295,20 @@ std::vector<Kopfzeile> kopfzeilen(const Kopftext& k, double grundgroesse)
         const QFontMetricsF m(f);
         z.hoehe = Kopfzeile_je_Pixel * f.pixelSize();
         z.oberlaenge = m.ascent();
-        for (const Lauf& l : z.laeufe) {
-            const QFontMetricsF lm(l.font);
-            z.hoehe = std::max(z.hoehe, Kopfzeile_je_Pixel * l.font.pixelSize());
+        // A width is measured where it places text: the right-aligned runs, and a left one that
+        // another left one follows.
+        bool links_folgt = false;
+        for (auto l = z.laeufe.rbegin(); l != z.laeufe.rend(); ++l) {
+            const QFontMetricsF lm(l->font);
+            z.hoehe = std::max(z.hoehe, Kopfzeile_je_Pixel * l->font.pixelSize());
             z.oberlaenge = std::max(z.oberlaenge, lm.ascent());
+            if (!l->seitenzahl && (l->rechts || links_folgt)) l->breite = lm.horizontalAdvance(l->text);
+            links_folgt = links_folgt || !l->rechts;
         }
     };
     for (const Kopfstueck& s : k.stuecke()) {
         switch (s.art) {
-        case A::Text: {
-            const QFont f = schrift(familie, groesse, fett);
-            zeilen.back().laeufe.push_back({s.wert, f, rechts, false, QFontMetricsF(f).horizontalAdvance(s.wert)});
-            break;
-        }
+        case A::Text: zeilen.back().laeufe.push_back({s.wert, schrift(familie, groesse, fett), rechts}); break;
         case A::Seitenzahl: zeilen.back().laeufe.push_back({QString(), schrift(familie, groesse, fett), rechts, true}); break;
         case A::Schriftart: familie = s.wert; break;
         case A::Groesse: {
@@ -369,6 +371,8 @@ void kopf_malen(QPainter& p, const std::vector<Kopfzeile>& zeilen, const QRectF&
 
 struct Aufteilung {
     QRectF flaeche;        // the printable area in units
+    // The header and footer lines, measured once for the pages that carry them, and their heights.
+    std::vector<Kopfzeile> kopfzeilen, fusszeilen;
     double kopf = 0, fuss = 0;
     std::vector<std::pair<int, int>> seiten;
     // Per page: the slice of its first and of its last row it shows, where that row goes on
@@ -376,10 +380,19 @@ struct Aufteilung {
     std::vector<std::pair<Zeilenteil, Zeilenteil>> teile;
 };
 
+// The sheet's room on the paper in the printer's pixels: inside the page's margins, also where
+// the printer paints the whole paper.
+QRectF druckbereich(QPrinter& d)
+{
+    QPageLayout l = d.pageLayout();
+    l.setMode(QPageLayout::StandardMode);
+    return l.paintRectPixels(d.resolution());
+}
+
 QRectF flaeche_in_einheiten(QPrinter& d)
 {
     const double massstab = d.resolution() / Einheiten_je_Zoll;
-    const QRectF r = d.pageLayout().paintRectPixels(d.resolution());
+    const QRectF r = druckbereich(d);
     return QRectF(0, 0, r.width() / massstab, r.height() / massstab);
 }
 
@@ -423,8 +436,10 @@ Aufteilung aufteilen(const Blatt& b, const Masse& m, QPrinter& d)
 {
     Aufteilung a;
     a.flaeche = flaeche_in_einheiten(d);
-    a.kopf = kopfhoehe(kopfzeilen(b.kopf, b.einstellungen.schriftgroesse)) + 60;
-    a.fuss = kopfhoehe(kopfzeilen(b.fuss, b.einstellungen.schriftgroesse));
+    a.kopfzeilen = kopfzeilen(b.kopf, b.einstellungen.schriftgroesse);
+    a.fusszeilen = kopfzeilen(b.fuss, b.einstellungen.schriftgroesse);
+    a.kopf = kopfhoehe(a.kopfzeilen) + 60;
+    a.fuss = kopfhoehe(a.fusszeilen);
     const double platz = std::max(1.0, a.flaeche.height() - a.kopf - a.fuss);
     int erste = 1;
     Zeilenteil anfang;   // the slice of the page's first row, where it goes on from the page before
@@ -650,18 +665,19 @@ bool Malen(const Blatt& blatt, QPrinter& drucker, int von, int bis)
     QPainter p;
     if (!p.begin(&drucker)) return false;
     const double massstab = drucker.resolution() / Einheiten_je_Zoll;
+    // The painter begins at the corner of the printer's paint area: a printer that paints the
+    // whole paper gets the sheet moved in by the margins, so it stands where it stands on paper.
+    p.translate(druckbereich(drucker).topLeft() - drucker.pageLayout().paintRectPixels(drucker.resolution()).topLeft());
     p.scale(massstab, massstab);
-    const auto kopf = kopfzeilen(blatt.kopf, blatt.einstellungen.schriftgroesse);
-    const auto fuss = kopfzeilen(blatt.fuss, blatt.einstellungen.schriftgroesse);
     for (int n = von; n <= bis; ++n) {
         if (n > von && !drucker.newPage()) {
             p.end();
             return false;
         }
         const auto [erste, letzte] = a.seiten[static_cast<size_t>(n - 1)];
-        kopf_malen(p, kopf, a.flaeche, 0, n);
+        kopf_malen(p, a.kopfzeilen, a.flaeche, 0, n);
         zeilen_malen(p, blatt, m, erste, letzte, a.kopf, 0, a.teile[static_cast<size_t>(n - 1)]);
-        kopf_malen(p, fuss, a.flaeche, a.flaeche.bottom() - kopfhoehe(fuss), n);
+        kopf_malen(p, a.fusszeilen, a.flaeche, a.flaeche.bottom() - a.fuss, n);
     }
     return p.end();
 }

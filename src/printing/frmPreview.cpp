@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,8 +97,16 @@ frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_un
     vorschau_ = new QPrintPreviewWidget(drucker_.get(), this);
     vorschau_->setObjectName(QStringLiteral("GridPreview"));
     vorschau_->setGeometry(px(Vorschau_Links), px(Vorschau_Oben), px(Vorschau_Breite), px(Vorschau_Hoehe));
+    // The pages one under the other, as wide as the preview: readable without zooming. Set before
+    // any page is made, so that each sheet's pages are fitted once, as they are made.
+    vorschau_->setViewMode(QPrintPreviewWidget::SinglePageView);
+    vorschau_->fitToWidth();
     connect(vorschau_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
         Datenblatt::Drucker_einrichten(blatt_, *p);
+        // The preview records the whole paper, the sheet inside its margins as on paper: a page
+        // with margins would get them washed over, a translucent fill across the page in view
+        // each time it is painted, where nothing is drawn.
+        p->setFullPage(true);
         Datenblatt::Malen(blatt_, *p);
     });
 
@@ -182,10 +191,12 @@ void frmPreview::bauen(const QString& name)
             balken->repaint();
         }
     }
-    // The pages one under the other, as wide as the preview: readable without zooming.
-    vorschau_->setViewMode(QPrintPreviewWidget::SinglePageView);
     vorschau_->updatePreview();
-    vorschau_->fitToWidth();
+    // A page is painted straight into the view from its recording: a cache image of the part in
+    // view would be allocated, cleared and copied again at each first look, where playing that
+    // part of the recording is all the view needs.
+    if (auto* sicht = vorschau_->findChild<QGraphicsView*>())
+        for (QGraphicsItem* seite : sicht->scene()->items()) seite->setCacheMode(QGraphicsItem::NoCache);
     if (lang) Module1::Balken_schliessen();
     oben_zeigen();
 }

@@ -171,11 +171,13 @@ protected:
 
     // The sheet painted onto a PDF file of the name given in the test's folder; empty when the
     // printer did not begin.
-    QString pdf_drucken(const Datenblatt::Blatt& b, const QString& name)
+    // ganze_seite: on a printer that paints the whole paper, as the preview records it.
+    QString pdf_drucken(const Datenblatt::Blatt& b, const QString& name, bool ganze_seite = false)
     {
         QPrinter drucker(QPrinter::HighResolution);
         Datenblatt::Drucker_einrichten(b, drucker);
         drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setFullPage(ganze_seite);
         const QString pdf = ordner() + QLatin1Char('/') + name;
         drucker.setOutputFileName(pdf);
         return Datenblatt::Malen(b, drucker) ? pdf : QString();
@@ -852,6 +854,44 @@ TEST(Datenblatt_Umbruch, ACellChangedAfterMeasuringIsLaidOutAnew)
     }
 }
 
+// A sheet is built in a working size of 5000 rows and cut to its last row: the rows after the
+// ones written are empty, a cut drops what stood in the rows cut off, also when the sheet grows
+// again, and writing past the end extends it.
+TEST(Datenblatt_Zeilen, TheWorkingSizeHoldsEmptyRowsAndACutDropsWhatStoodBeyondIt)
+{
+    Datenblatt::Blatt b;
+    b.zeilen_setzen(5000);
+    b.zelle(3, 1).text = QStringLiteral("drei");
+    b.hoehe_setzen(2, 300);
+    b.umbruch_setzen(4);
+    EXPECT_EQ(b.zeilen(), 5000);
+    EXPECT_EQ(b.text(3, 1), QStringLiteral("drei"));
+    EXPECT_TRUE(b.text(4999, 1).isEmpty());
+    EXPECT_EQ(b.hoehe(5000), 0);
+    EXPECT_FALSE(b.umbruch(5000));
+    EXPECT_TRUE(b.text(5001, 1).isEmpty());
+
+    b.zeilen_setzen(4);
+    EXPECT_EQ(b.zeilen(), 4);
+    EXPECT_EQ(b.text(3, 1), QStringLiteral("drei"));
+    EXPECT_EQ(b.hoehe(2), 300);
+    EXPECT_TRUE(b.umbruch(4));
+
+    b.zeilen_setzen(2);
+    b.zeilen_setzen(6);
+    EXPECT_EQ(b.zeilen(), 6);
+    EXPECT_TRUE(b.text(3, 1).isEmpty());
+    EXPECT_FALSE(b.umbruch(4));
+    EXPECT_EQ(b.hoehe(2), 300);
+
+    b.zelle(9, 2).text = QStringLiteral("neun");
+    EXPECT_EQ(b.zeilen(), 9);
+    EXPECT_EQ(b.text(9, 2), QStringLiteral("neun"));
+    b.umbruch_setzen(12);
+    EXPECT_EQ(b.zeilen(), 12);
+    EXPECT_TRUE(b.umbruch(12));
+}
+
 // A word longer than its column and a path without a blank are broken inside the word where
 // the line is full: read back from the PDF, every character is there, in order, and every line
 // stays inside the cell.
@@ -908,6 +948,34 @@ TEST_F(Datenblaetter_Test, AHeadingThatRunsOnKeepsItsBandUnderItsWholeText)
     // Left of the band's cell the paper stays white.
     const QColor vor(bild.pixel(static_cast<int>(b.einstellungen.rand_links / 20.0) - 3, y));
     EXPECT_EQ(vor.red(), 0xFF) << vor.name().toStdString();
+}
+
+// The preview records the whole paper: painted so, every word of every page stands where the
+// printer with margins puts it on paper, on as many pages.
+TEST_F(Datenblaetter_Test, APrinterThatPaintsTheWholePaperGetsTheSheetWhereItStandsOnPaper)
+{
+    fall();
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"), [](Ueberpruefung::Satz_Ueberpruefung& s) {
+        for (int i = 1; i <= 150; ++i) s.Maengeltext += QStringLiteral("Absatz %1: Rost am Boden des Behälters\n").arg(i);
+    });
+    const Datenblatt::Blatt b = bauen(QStringLiteral("Prüfungen"));
+    const QString papier = pdf_drucken(b, QStringLiteral("papier.pdf")), ganz = pdf_drucken(b, QStringLiteral("ganz.pdf"), true);
+    ASSERT_FALSE(papier.isEmpty());
+    ASSERT_FALSE(ganz.isEmpty());
+    const int seiten = pdf_seiten(papier);
+    ASSERT_GT(seiten, 1);
+    EXPECT_EQ(pdf_seiten(ganz), seiten);
+    for (int n = 1; n <= seiten; ++n) {
+        double hoehe = 0;
+        const std::vector<Wort> erwartet = pdf_woerter(papier, n, &hoehe), woerter = pdf_woerter(ganz, n, &hoehe);
+        ASSERT_GT(erwartet.size(), 10u) << "page " << n;
+        ASSERT_EQ(woerter.size(), erwartet.size()) << "page " << n;
+        for (size_t i = 0; i < woerter.size(); ++i) {
+            EXPECT_EQ(woerter[i].text, erwartet[i].text) << "page " << n;
+            EXPECT_NEAR(woerter[i].links, erwartet[i].links, 0.5) << "page " << n << ": " << woerter[i].text.toStdString();
+            EXPECT_NEAR(woerter[i].oben, erwartet[i].oben, 0.5) << "page " << n << ": " << woerter[i].text.toStdString();
+        }
+    }
 }
 
 // A free text of n characters: words of one to nine letters of the alphabet given, a blank
