@@ -192,9 +192,9 @@ void frmPreview::bauen(const QString& name)
         }
     }
     vorschau_->updatePreview();
-    // A page is painted straight into the view from its recording: a cache image of the part in
+    // A page is painted straight into the view from its recording: a cache image of what is in
     // view would be allocated, cleared and copied again at each first look, where playing that
-    // part of the recording is all the view needs.
+    // stretch of the recording is all the view needs.
     if (auto* sicht = vorschau_->findChild<QGraphicsView*>())
         for (QGraphicsItem* seite : sicht->scene()->items()) seite->setCacheMode(QGraphicsItem::NoCache);
     if (lang) Module1::Balken_schliessen();
