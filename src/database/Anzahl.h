@@ -8,11 +8,11 @@
 
 namespace Datenbank {
 
-// The value as a whole number of 64 bits (NULL reads 0); nullopt, with why in grund where
-// given, when it is none.
-inline std::optional<long long> Anzahl_lesen(const QVariant& wert, Tabellentext::Lesegrund* grund = nullptr)
+// The value as a whole number of 64 bits, or of the bits of the column it was computed from
+// (16 or 32; NULL reads 0); nullopt, with why in grund where given, when it is none.
+inline std::optional<long long> Anzahl_lesen(const QVariant& wert, Tabellentext::Lesegrund* grund = nullptr, int bits = 64)
 {
-    const Tabellentext::Spalte s{QStringLiteral("COUNT"), Tabellentext::Art::Zahl, 64};
+    const Tabellentext::Spalte s{QStringLiteral("COUNT"), Tabellentext::Art::Zahl, bits};
     long long z = 0;
     const Tabellentext::Lesegrund g = Tabellentext::Zahl_lesen(s, wert, z);
     if (grund) *grund = g;

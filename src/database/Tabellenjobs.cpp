@@ -1,5 +1,6 @@
 #include "database/Tabellenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Anzahl.h"
 #include "frame/Module1.h"
 
 #include <QCoreApplication>
@@ -171,16 +172,15 @@ std::optional<int32_t> Naechste_Nummer(const QString& tabelle, const QString& sp
         // The highest number as its 32-bit column carries it: one it cannot carry is named, never
         // rounded or taken from a text's leading digits.
         const QVariant hoechste = Recordset_Neben.wert(0);
-        const Tabellentext::Spalte s{spalte, Tabellentext::Art::Zahl};
-        long long zahl = 0;
-        const Tabellentext::Lesegrund g = Tabellentext::Zahl_lesen(s, hoechste, zahl);
-        if (g != Tabellentext::Lesegrund::Keiner) {
+        Tabellentext::Lesegrund g = Tabellentext::Lesegrund::Keiner;
+        const auto zahl = Anzahl_lesen(hoechste, &g, 32);
+        if (!zahl) {
             Recordset_Neben.schliessen();
             Fehler_merken(QStringLiteral("Die nächste Nummer der Tabelle ") + tabelle + QStringLiteral(" kann nicht bestimmt werden: Die Spalte ")
                           + spalte + Tabellentext::Lesegrund_Text(g, hoechste));
             return std::nullopt;
         }
-        n = zahl + 1;
+        n = *zahl + 1;
     }
     Recordset_Neben.schliessen();
     if (n > INT32_MAX || n < 1) {
