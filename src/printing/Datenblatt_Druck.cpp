@@ -97,6 +97,14 @@ struct Masse {
     double zeilenabstand(const Zelle& c) const { return (c.fett ? fm_fett : fm).lineSpacing(); }
     const QFont& font(const Zelle& c) const { return c.fett ? fett : normal; }
 
+    // A cell's text as one line: a multi-line text with its line breaks as blanks.
+    static QString einzeilig(const Zelle& c)
+    {
+        if (!c.mehrzeilig) return c.text;
+        QString t = c.text;
+        return t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+
     // The width a cell's text takes on one line at the sheet's size, measured once.
     double noetig(const Blatt& b, int z, int s) const
     {
@@ -104,7 +112,7 @@ struct Masse {
         auto it = noetig_je_zelle.find(schluessel);
         if (it == noetig_je_zelle.end()) {
             const Zelle& c = b.zelle(z, s);
-            it = noetig_je_zelle.emplace(schluessel, (c.fett ? fm_fett : fm).horizontalAdvance(c.text)).first;
+            it = noetig_je_zelle.emplace(schluessel, (c.fett ? fm_fett : fm).horizontalAdvance(einzeilig(c))).first;
         }
         return it->second;
     }
@@ -136,13 +144,32 @@ struct Masse {
         return r;
     }
 
+    // The last column a wrapping cell's lines may use: a left-aligned free text takes the empty
+    // cells to its right, as a single line runs on into them, so a short remark stays on its
+    // line and a long one needs fewer of them.
+    int umbruch_bis(const Blatt& b, int z, int s) const
+    {
+        int bis = s;
+        if (b.ueberlauf && b.zelle(z, s).ausrichtung == Ausrichtung::Links)
+            while (bis < b.spalten() && b.zelle(z, bis + 1).text.isEmpty()) ++bis;
+        return bis;
+    }
+    double umbruch_breite(const Blatt& b, int z, int s) const
+    {
+        double w = 0;
+        for (int k = s, bis = umbruch_bis(b, z, s); k <= bis; ++k) w += breite(k);
+        return w;
+    }
+
     // Whether the cell's text breaks over lines: a multi-line cell, and a single line that does
-    // not fit its room even at the least size.
+    // not fit its room even at the least size. A multi-line text whose row leaves it free cells
+    // (an installation's remark) is set on one line where it fits there whole, as those sheets
+    // always set their remarks; only a longer one keeps its line breaks.
     bool umbricht(const Blatt& b, int z, int s) const
     {
         const Zelle& c = b.zelle(z, s);
         if (c.text.isEmpty()) return false;
-        if (c.mehrzeilig) return true;
+        if (c.mehrzeilig) return umbruch_bis(b, z, s) == s || noetig(b, z, s) > umbruch_breite(b, z, s) - 2 * Rand;
         const double n = noetig(b, z, s);
         if (n <= breite(s) - 2 * Rand) return false;
         const Raum r = raum(b, z, s, [&b](int zz, int k) { return !b.zelle(zz, k).text.isEmpty(); });
@@ -159,7 +186,7 @@ struct Masse {
     double text_hoehe(const Blatt& b, int z, int s) const
     {
         const Zelle& c = b.zelle(z, s);
-        if (!c.mehrzeilig || c.text.isEmpty()) return standard;
+        if (!c.mehrzeilig || !umbricht(b, z, s)) return standard;
         return zeilen_hoehe(c, static_cast<int>(text_zeilen(b, z, s).size()));
     }
     // The height of row z: as set, or the default, and as high as its wrapping cells need.
@@ -216,7 +243,7 @@ struct Masse {
         std::shared_ptr<Umbrueche>& speicher = b.umbrueche();
         if (!speicher) speicher = std::make_shared<Umbrueche>();
         const Zelle& c = b.zelle(z, s);
-        const double w = breite(s);
+        const double w = umbruch_breite(b, z, s);
         const int pixel = font(c).pixelSize();
         Umbrueche::Eintrag& e = speicher->je_zelle[schluessel];
         if (e.text != c.text || e.pixel != pixel || e.fett != c.fett || e.breite != w)
@@ -546,6 +573,8 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 double w = m.breite(s);
                 if (einzeilig(z, s) && c.ausrichtung == Ausrichtung::Links)
                     for (int k = s + 1, bis_k = raum(z, s).bis; k <= bis_k; ++k) w += m.breite(k);
+                else if (m.umbricht(b, z, s))
+                    w = m.umbruch_breite(b, z, s);
                 p.fillRect(QRectF(x, zeile_oben(z), w, zeile_hoehe(z)), silber);
             }
             x += m.breite(s);
@@ -570,6 +599,9 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
             const double w = m.breite(s);
             const int waagerecht =
                 c.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : c.ausrichtung == Ausrichtung::Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
+            // A wrapping text's room is the same on every page its row goes on to.
+            if (m.umbricht(b, z, s))
+                for (int k = s + 1, bis_k = m.umbruch_bis(b, z, s); k <= bis_k; ++k) verdeckt[static_cast<size_t>(k)] = true;
             if (zeigt_text(z, s) && m.umbricht(b, z, s)) {
                 // The lines as measured, each on its own: the layout is the one that split the row.
                 schrift_setzen(m.font(c));
@@ -578,8 +610,9 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 const Zeilenteil* t = teil_von(z);
                 const auto [erste, ende] = t ? teil_bereich(zeilen, *t) : std::make_pair(0, static_cast<int>(zeilen.size()));
                 const double abstand = m.zeilenabstand(c);
+                const double breit = m.umbruch_breite(b, z, s);
                 p.save();
-                p.setClipRect(QRectF(x, oben_z, w, h));
+                p.setClipRect(QRectF(x, oben_z, breit, h));
                 double y_text = oben_z + Rand_senkrecht;
                 for (int i = erste; i < ende; ++i, y_text += abstand) {
                     const auto [absatz, nr] = u.lagen[static_cast<size_t>(i)];
@@ -588,7 +621,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                         const QTextLine l = u.absaetze[static_cast<size_t>(absatz)]->lineAt(nr);
                         l.draw(&p, QPointF(x + Rand - l.x(), y_text - l.y()));
                     } else {
-                        p.drawText(QRectF(x + Rand, y_text, w - 2 * Rand, abstand), Qt::TextSingleLine | Qt::AlignTop | waagerecht,
+                        p.drawText(QRectF(x + Rand, y_text, breit - 2 * Rand, abstand), Qt::TextSingleLine | Qt::AlignTop | waagerecht,
                                    zeilen[i].trimmed());
                     }
                 }
@@ -612,7 +645,7 @@ void zeilen_malen(QPainter& p, const Blatt& b, const Masse& m, int von, int bis,
                 } else {
                     schrift_setzen(m.font(c));
                 }
-                p.drawText(text, Qt::TextSingleLine | Qt::AlignVCenter | waagerecht, c.text);
+                p.drawText(text, Qt::TextSingleLine | Qt::AlignVCenter | waagerecht, Masse::einzeilig(c));
             }
             if (!verdeckt[static_cast<size_t>(s)]) linien.emplace_back(x, oben_z, x, oben_z + h);
             x += w;

@@ -41,6 +41,8 @@ const char* name_von(Tat t)
     }
     return "";
 }
+// The test's parameter as its name, not as its bytes.
+void PrintTo(Tat t, std::ostream* os) { *os << name_von(t); }
 
 class LangeLaeufe;
 

@@ -309,11 +309,14 @@ struct Aktion {
     std::function<void(int tab)> danach;
 };
 
+// One entry per page (tab index), so that each stays short.
+class VorgaengeAenderungenJeReiter : public VorgaengeAenderungen, public ::testing::WithParamInterface<int> {};
+
 // Every data control of every page and the header, changed through the focus chain or a real
 // pick, crossed with every action that replaces the window's content or key: Esc on the
 // question leaves the screen, the key labels and the mark as they were; "Ja" stores the change
 // under the case it was typed in, and the action then does what it was asked.
-TEST_F(VorgaengeAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
+TEST_P(VorgaengeAenderungenJeReiter, JedeKontrolleJedeErsetzendeAktionEscUndJa)
 {
     oeffnen();
     const auto anlage = [](int tab) { return tab >= 2; };
@@ -396,111 +399,112 @@ TEST_F(VorgaengeAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
     int zeilen = 0;
     QElapsedTimer uhr;
     uhr.start();
-    for (int tab = 0; tab <= 7; ++tab) {
-        frisch(tab);
-        const int anzahl = static_cast<int>(kontrollen(tab).size());
-        ASSERT_GE(anzahl, 3) << tab;
-        for (int k = 0; k < anzahl; ++k) {
-            for (const Aktion& a : aktionen) {
-                if (a.gilt && !a.gilt(tab)) continue;
-                for (const bool ja : {false, true}) {
-                    frisch(tab);
-                    const Kontrolle kontrolle = kontrollen(tab).value(k);
-                    QWidget* c = kontrolle.c;
-                    ASSERT_NE(c, nullptr);
-                    const QString aktion = QString::fromUtf8(a.name);
-                    const QString was = QStringLiteral("Reiter %1, %2(%3), %4, %5")
-                                            .arg(tab)
-                                            .arg(c->property("steuerelement_name").toString())
-                                            .arg(c->property("steuerelement_index").toInt())
-                                            .arg(aktion, ja ? QStringLiteral("Ja") : QStringLiteral("Esc"));
-                    SCOPED_TRACE(was.toStdString());
-                    ++zeilen;
-                    // A chamber is deleted from the second one shown, so that the first stays.
-                    const bool loeschen = aktion == QStringLiteral("Kammer loeschen");
-                    if (loeschen) {
-                        w->Combo(tab + 1, 1)->setFocus();
-                        Tastatur::Taste(Qt::Key_Down);
-                        ASSERT_EQ(w->Combo(tab + 1, 1)->currentText(), QStringLiteral("2"));
-                    }
-                    // An installation is deleted as the second one, which has no chambers: its
-                    // own fields and the header are typed into.
-                    const bool anlage_loeschen = aktion == QStringLiteral("Anlage loeschen");
-                    if (anlage_loeschen) {
-                        if (kontrolle.kind) continue;
-                        w->Combo(tab + 1, 0)->setFocus();
-                        Tastatur::Taste(Qt::Key_Down);
-                        ASSERT_EQ(w->Combo(tab + 1, 0)->currentText(), QStringLiteral("2")) << w->Combo(tab + 1, 0)->count();
-                    }
-                    aendern(kontrolle);
-                    if (HasFatalFailure()) return;
-                    // The second installation may already hold the option the change picks.
-                    if (anlage_loeschen && !Vorgaenge::Daten_geaendert && kontrolle.art == Art::Knopf) continue;
-                    ASSERT_TRUE(Vorgaenge::Daten_geaendert);
-                    const QString getippt = Formular::Anzeigestand::Wert(c);
-                    const QString name = c->property("steuerelement_name").toString();
-                    const int index = c->property("steuerelement_index").toInt();
-                    const QStringList vorher = anzeige();
-                    meldungen.clear();
-                    if (!ja) {
-                        esc_frage = QStringLiteral("Soll");
-                        a.tun(tab);
-                        QApplication::processEvents();
-                        if (Fenster4::geladen()) Fenster4::Entladen();
-                        EXPECT_TRUE(w->isVisible());
-                        EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
-                        EXPECT_TRUE(Vorgaenge::Daten_geaendert);
-                        // Another page hides the page and replaces nothing: the header, which
-                        // stays in view, is asked about by the next save, not by the switch.
-                        if (kontrolle.art == Art::Kopf && aktion == QStringLiteral("anderer Reiter")) {
-                            EXPECT_EQ(gezeigt(), QStringList());
-                        } else {
-                            EXPECT_EQ(gezeigt().filter(QRegularExpression(QStringLiteral("^Soll"))).size(), 1);
-                            EXPECT_EQ(anzeige(), vorher);
-                        }
-                        if (Druckfenster::geladen()) Druckfenster::Entladen();
-                        continue;
-                    }
+    const int tab = GetParam();
+    frisch(tab);
+    const int anzahl = static_cast<int>(kontrollen(tab).size());
+    ASSERT_GE(anzahl, 3) << tab;
+    for (int k = 0; k < anzahl; ++k) {
+        for (const Aktion& a : aktionen) {
+            if (a.gilt && !a.gilt(tab)) continue;
+            for (const bool ja : {false, true}) {
+                frisch(tab);
+                const Kontrolle kontrolle = kontrollen(tab).value(k);
+                QWidget* c = kontrolle.c;
+                ASSERT_NE(c, nullptr);
+                const QString aktion = QString::fromUtf8(a.name);
+                const QString was = QStringLiteral("Reiter %1, %2(%3), %4, %5")
+                                        .arg(tab)
+                                        .arg(c->property("steuerelement_name").toString())
+                                        .arg(c->property("steuerelement_index").toInt())
+                                        .arg(aktion, ja ? QStringLiteral("Ja") : QStringLiteral("Esc"));
+                SCOPED_TRACE(was.toStdString());
+                ++zeilen;
+                // A chamber is deleted from the second one shown, so that the first stays.
+                const bool loeschen = aktion == QStringLiteral("Kammer loeschen");
+                if (loeschen) {
+                    w->Combo(tab + 1, 1)->setFocus();
+                    Tastatur::Taste(Qt::Key_Down);
+                    ASSERT_EQ(w->Combo(tab + 1, 1)->currentText(), QStringLiteral("2"));
+                }
+                // An installation is deleted as the second one, which has no chambers: its
+                // own fields and the header are typed into.
+                const bool anlage_loeschen = aktion == QStringLiteral("Anlage loeschen");
+                if (anlage_loeschen) {
+                    if (kontrolle.kind) continue;
+                    w->Combo(tab + 1, 0)->setFocus();
+                    Tastatur::Taste(Qt::Key_Down);
+                    ASSERT_EQ(w->Combo(tab + 1, 0)->currentText(), QStringLiteral("2")) << w->Combo(tab + 1, 0)->count();
+                }
+                aendern(kontrolle);
+                if (HasFatalFailure()) return;
+                // The second installation may already hold the option the change picks.
+                if (anlage_loeschen && !Vorgaenge::Daten_geaendert && kontrolle.art == Art::Knopf) continue;
+                ASSERT_TRUE(Vorgaenge::Daten_geaendert);
+                const QString getippt = Formular::Anzeigestand::Wert(c);
+                const QString name = c->property("steuerelement_name").toString();
+                const int index = c->property("steuerelement_index").toInt();
+                const QStringList vorher = anzeige();
+                meldungen.clear();
+                if (!ja) {
+                    esc_frage = QStringLiteral("Soll");
                     a.tun(tab);
                     QApplication::processEvents();
-                    if (Druckfenster::geladen()) Druckfenster::Entladen();
                     if (Fenster4::geladen()) Fenster4::Entladen();
-                    const QStringList texte = gezeigt();
-                    SCOPED_TRACE(texte.join(QLatin1Char('|')).toStdString());
-                    a.danach(tab);
-                    // What the action did not replace (the header over another page, the
-                    // installation over its deleted chamber) is still shown and marked: F8
-                    // stores it. A deleted chamber's typing went with it.
-                    if (w->isVisible() && Vorgaenge::Daten_geaendert) {
-                        EXPECT_TRUE(loeschen || kontrolle.art == Art::Kopf);
-                        EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
-                        w->activateWindow();
-                        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-                        Tastatur::Taste(Qt::Key_F8);
-                        EXPECT_FALSE(Vorgaenge::Daten_geaendert) << gezeigt().join(QLatin1Char('|')).toStdString();
+                    EXPECT_TRUE(w->isVisible());
+                    EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
+                    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+                    // Another page hides the page and replaces nothing: the header, which
+                    // stays in view, is asked about by the next save, not by the switch.
+                    if (kontrolle.art == Art::Kopf && aktion == QStringLiteral("anderer Reiter")) {
+                        EXPECT_EQ(gezeigt(), QStringList());
+                    } else {
+                        EXPECT_EQ(gezeigt().filter(QRegularExpression(QStringLiteral("^Soll"))).size(), 1);
+                        EXPECT_EQ(anzeige(), vorher);
                     }
-                    EXPECT_EQ(fall_2(), zweiter);
-                    if (loeschen) {
-                        kind_anlegen.at(tab + 1)(2);
-                        if (kontrolle.kind) continue;
-                    }
-                    if (anlage_loeschen) {
-                        anlage_anlegen.at(w->Anlagenseite(tab + 1)->art())();
-                        // The deleted installation's typing went with it; the header was stored.
-                        if (kontrolle.art != Art::Kopf) continue;
-                    }
-                    // Case 1 read back shows what was typed (in a window opened anew after closing).
-                    frisch(tab);
-                    QWidget* gelesen = w->Steuerelemente().holen(name, index);
-                    ASSERT_NE(gelesen, nullptr);
-                    EXPECT_EQ(Formular::Anzeigestand::Wert(gelesen), getippt);
+                    if (Druckfenster::geladen()) Druckfenster::Entladen();
+                    continue;
                 }
+                a.tun(tab);
+                QApplication::processEvents();
+                if (Druckfenster::geladen()) Druckfenster::Entladen();
+                if (Fenster4::geladen()) Fenster4::Entladen();
+                const QStringList texte = gezeigt();
+                SCOPED_TRACE(texte.join(QLatin1Char('|')).toStdString());
+                a.danach(tab);
+                // What the action did not replace (the header over another page, the
+                // installation over its deleted chamber) is still shown and marked: F8
+                // stores it. A deleted chamber's typing went with it.
+                if (w->isVisible() && Vorgaenge::Daten_geaendert) {
+                    EXPECT_TRUE(loeschen || kontrolle.art == Art::Kopf);
+                    EXPECT_EQ(Formular::Anzeigestand::Wert(c), getippt);
+                    w->activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+                    Tastatur::Taste(Qt::Key_F8);
+                    EXPECT_FALSE(Vorgaenge::Daten_geaendert) << gezeigt().join(QLatin1Char('|')).toStdString();
+                }
+                EXPECT_EQ(fall_2(), zweiter);
+                if (loeschen) {
+                    kind_anlegen.at(tab + 1)(2);
+                    if (kontrolle.kind) continue;
+                }
+                if (anlage_loeschen) {
+                    anlage_anlegen.at(w->Anlagenseite(tab + 1)->art())();
+                    // The deleted installation's typing went with it; the header was stored.
+                    if (kontrolle.art != Art::Kopf) continue;
+                }
+                // Case 1 read back shows what was typed (in a window opened anew after closing).
+                frisch(tab);
+                QWidget* gelesen = w->Steuerelemente().holen(name, index);
+                ASSERT_NE(gelesen, nullptr);
+                EXPECT_EQ(Formular::Anzeigestand::Wert(gelesen), getippt);
             }
         }
     }
-    EXPECT_GT(zeilen, 500);
-    std::cout << "[          ] " << zeilen << " Zeilen in " << uhr.elapsed() << " ms\n";
+    std::cout << "[          ] Reiter " << tab << ": " << zeilen << " Zeilen in " << uhr.elapsed() << " ms\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Reiter, VorgaengeAenderungenJeReiter, ::testing::Range(0, 8),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Reiter" + std::to_string(i.param); });
 
 // The reported road: a new case's typing, a report double click and Esc, then F8: the new case
 // is stored as a new case, and Beta stays.

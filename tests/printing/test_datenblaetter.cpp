@@ -38,6 +38,7 @@
 #include <QSet>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <cstring>
 
 namespace {
@@ -721,6 +722,86 @@ TEST_F(Datenblaetter_Test, EveryKindPrintsOneInstallationToAPage)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// A tank of five chambers, one of them a battery, with two pipe measures and a remark of two
+// lines. The remark uses the room its row leaves free: a short one stands on one line there and
+// the sheet prints on one page; one too long for a line keeps its line break and wraps in that
+// room. Read back from the PDF, every word in order, none beyond the row's right edge.
+TEST_F(Datenblaetter_Test, ATankWithFiveChambersAndATwoLineRemarkPrintsOnOnePage)
+{
+    massnahme(90, "Kathodenschutz");
+    massnahme(91, "Auffangwanne");
+    for (int16_t k = 1; k <= 5; ++k) kammer(1, k, "Heizöl EL", "1000", k == 1 ? 1 : 0);
+    const struct {
+        const char* was;
+        const char* bemerkung;
+        bool eine_zeile;
+    } faelle[] = {
+        {"short", "Geprüft; Mängel behoben\r\nNachkontrolle 2024", true},
+        {"long", "Geprüft am 12.03.2024 durch den Sachverständigen der Überwachungsstelle; alle festgestellten Mängel behoben\r\n"
+                 "Nachkontrolle 2024", false},
+    };
+    frmPreview* p = nullptr;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QString bemerkung = QString::fromUtf8(f.bemerkung);
+        sql(QStringLiteral("DELETE FROM Lagerbehälter"));
+        tank(1, 60, [&](Lagerbehaelter::Satz_Lagerbehaelter& s) {
+            s.RohrleitungSchutz = QStringLiteral("90,91");
+            s.Bemerkung = bemerkung;
+        });
+        if (!p) {
+            p = f10_im_vorgang(2);
+            ASSERT_NE(p, nullptr);
+            auf_pdf_umleiten();
+        } else {
+            waehlen(p, QStringLiteral("Lagerbehälter"));
+        }
+        ASSERT_EQ(p->Combo1()->currentText(), QStringLiteral("Lagerbehälter"));
+        jobs_.clear();
+        drucken(p);
+        ASSERT_EQ(jobs_.size(), 1);
+        const int seiten = pdf_seiten(jobs_[0]);
+        EXPECT_EQ(p->Seitenzahl(), seiten);
+        if (f.eine_zeile) EXPECT_EQ(seiten, 1);
+        EXPECT_EQ(rumpf(pdf_text(jobs_[0], 1)).value(0), QStringLiteral("Behälter-Nr. 1"));
+
+        // The remark's words: right of its caption, under the row before it, above the page number.
+        const Datenblatt::Blatt& b = p->Grid1();
+        const double links = b.einstellungen.rand_links / 20.0 + Datenblatt::Spaltenbreite(b, 1) / 20.0;
+        const double spalte_2 = links + Datenblatt::Spaltenbreite(b, 2) / 20.0;
+        double rechts = links;
+        for (int s = 2; s <= 4; ++s) rechts += Datenblatt::Spaltenbreite(b, s) / 20.0;
+        std::vector<Wort> woerter;
+        for (int n = 1; n <= seiten && woerter.empty(); ++n) {
+            double hoehe = 0;
+            const std::vector<Wort> alle = pdf_woerter(jobs_[0], n, &hoehe);
+            const auto kopf = std::find_if(alle.begin(), alle.end(), [](const Wort& w) { return w.text == QStringLiteral("Maßnahmeplan"); });
+            if (kopf == alle.end()) continue;
+            const auto seite = std::find_if(alle.begin(), alle.end(), [](const Wort& w) { return w.text == QLatin1String("Seite"); });
+            ASSERT_NE(seite, alle.end());
+            for (const Wort& w : alle)
+                if (w.oben > kopf->unten && w.unten < seite->oben && w.links > links) woerter.push_back(w);
+        }
+        ASSERT_FALSE(woerter.empty()) << "the remark was not printed";
+        QStringList gelesen;
+        for (const Wort& w : woerter) {
+            gelesen << w.text;
+            EXPECT_LE(w.rechts, rechts) << w.text.toStdString() << " runs past the row";
+        }
+        EXPECT_EQ(gelesen, bemerkung.split(QRegularExpression(QStringLiteral("\\s+"))));
+        // It uses the free cells beside its own.
+        EXPECT_GT(std::max_element(woerter.begin(), woerter.end(), [](const Wort& x, const Wort& y) { return x.rechts < y.rechts; })->rechts, spalte_2);
+        const auto nach = std::find_if(woerter.begin(), woerter.end(), [](const Wort& w) { return w.text == QLatin1String("Nachkontrolle"); });
+        ASSERT_NE(nach, woerter.end());
+        if (f.eine_zeile) {
+            for (const Wort& w : woerter) EXPECT_NEAR(w.oben, woerter.front().oben, 1.0) << w.text.toStdString() << " is not on the remark's line";
+        } else {
+            EXPECT_GT(nach->oben, std::prev(nach)->oben + 5) << "the line break is lost";
+            EXPECT_NEAR(nach->links, woerter.front().links, 1.0);
+        }
+    }
+}
+
 TEST_F(Datenblaetter_Test, ABlockLongerThanAPageLeavesNoHeadingOrSingleRowAlone)
 {
     massnahme(90, "Kathodenschutz");
@@ -815,7 +896,7 @@ TEST_F(Datenblaetter_Test, ARowTallerThanAPageGoesOnOverThePages)
 }
 
 // A sheet keeps the layouts of its wrapping cells, so that a long text is shaped once for its
-// fitted row height, its pages and its painting. They serve only the text, font and column they
+// fitted row height, its pages and its painting. They serve only the text, font and room they
 // were made for: after each change below, a cell measured before is measured as a sheet that
 // never measured it (a copy without the kept layouts), in its row height and in its pages.
 TEST(Datenblatt_Umbruch, ACellChangedAfterMeasuringIsLaidOutAnew)
@@ -831,12 +912,14 @@ TEST(Datenblatt_Umbruch, ACellChangedAfterMeasuringIsLaidOutAnew)
         {"narrower column", [](Datenblatt::Blatt& b) { b.breite_setzen(2, 12); }},
         {"larger font", [](Datenblatt::Blatt& b) { b.einstellungen.schriftgroesse = 16; }},
         {"bold", [](Datenblatt::Blatt& b) { b.zelle(1, 2).fett = true; }},
+        {"text beside it", [](Datenblatt::Blatt& b) { b.zelle(1, 3).text = QStringLiteral("daneben"); }},
     };
     QPrinter drucker(QPrinter::HighResolution);
     for (const auto& f : faelle) {
         Datenblatt::Blatt b;
         Drucker::Druck_Einstellungen(b);
-        b.spalten_setzen(2);
+        b.spalten_setzen(3);
+        b.ueberlauf = true;
         b.breite_setzen(2, 55);
         Datenblatt::Zelle& c = b.zelle(1, 2);
         c.mehrzeilig = true;
@@ -1004,6 +1087,7 @@ TEST_F(Datenblaetter_Test, FreeTextsAndLongValuesWrapInsideTheirCellsAtAReadable
         const char* was;
         QString text;
         int spalte;
+        int bis_spalte;   // the last column of its room: the cells its row leaves free to its right
         QRegularExpression nur;
     };
     for (const int laenge : {264, 2400, 10000}) {
@@ -1030,9 +1114,9 @@ TEST_F(Datenblaetter_Test, FreeTextsAndLongValuesWrapInsideTheirCellsAtAReadable
             const char* masstab;   // a caption printed at the sheet's 10 points
             std::vector<Textprobe> proben;
         } blaetter[] = {
-            {"Lagerbehälter", "Bemerkung", {{"remark", bemerkung, 2, qxz}, {"maker", hersteller, 2, jy}, {"inspector", pruefer, 2, kv}}},
-            {"Betreiberdaten", "Bemerkung", {{"remark", bemerkung, 2, qxz}}},
-            {"Prüfungen", "Mängeltext", {{"defect text", bemerkung, 2, qxz}, {"inspector", pruefer, 2, kv}, {"defect class", klasse, 2, fh}}},
+            {"Lagerbehälter", "Bemerkung", {{"remark", bemerkung, 2, 4, qxz}, {"maker", hersteller, 2, 2, jy}, {"inspector", pruefer, 2, 4, kv}}},
+            {"Betreiberdaten", "Bemerkung", {{"remark", bemerkung, 2, 2, qxz}}},
+            {"Prüfungen", "Mängeltext", {{"defect text", bemerkung, 2, 2, qxz}, {"inspector", pruefer, 2, 2, kv}, {"defect class", klasse, 2, 2, fh}}},
         };
         for (const auto& f : blaetter) {
             SCOPED_TRACE(std::string(f.blatt) + ", remark of " + std::to_string(laenge));
@@ -1068,7 +1152,8 @@ TEST_F(Datenblaetter_Test, FreeTextsAndLongValuesWrapInsideTheirCellsAtAReadable
                 SCOPED_TRACE(t.was);
                 double links = b.einstellungen.rand_links / 20.0;
                 for (int s = 1; s < t.spalte; ++s) links += Datenblatt::Spaltenbreite(b, s) / 20.0;
-                const double rechts = links + Datenblatt::Spaltenbreite(b, t.spalte) / 20.0;
+                double rechts = links;
+                for (int s = t.spalte; s <= t.bis_spalte; ++s) rechts += Datenblatt::Spaltenbreite(b, s) / 20.0;
                 QString gelesen;
                 for (const Gelesen& g : woerter) {
                     if (!t.nur.match(g.w.text).hasMatch()) continue;
