@@ -1,5 +1,6 @@
 // The frame of the table text files: export and import of a declared table.
 #include "database/Tabellentext.h"
+#include "database/Lesbarkeitsspalten.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Sqliteanweisung.h"

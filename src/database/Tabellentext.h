@@ -129,10 +129,6 @@ QString Lesefehler_Zeile();
 QString Lesefehler_Text();
 // A row of t named as Lesefehler_Zeile names it; wert gives a key column's value by name.
 QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QString& spalte)>& wert);
-// t narrowed to the columns whose reading can fail (numbers, decimals, dates: a text reads
-// whatever it holds) and those that name a row, in t's order: Felder_lesen over them fails on a
-// row exactly where it fails over the whole row, and names the row and the column alike.
-Tabelle Lesbarkeitsspalten(const Tabelle& t);
 // The sentence of Lesefehler_Text for a number beyond its record's bits in that column.
 QString Ueberlauf_Text(const QString& zeile, const QString& spalte, const QVariant& wert);
 

@@ -7,6 +7,7 @@
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Ergebnismenge.h"
+#include "database/Lesbarkeitsspalten.h"
 #include "database/Tabellenjobs.h"
 #include "frame/Module1.h"
 

@@ -548,10 +548,11 @@ TEST_F(Datenblaetter_Test, TheSheetBoxLosingTheFocusBuildsNothing)
     p->activateWindow();
     QTest::mouseClick(p->Combo1()->lineEdit(), Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), p->Combo1()->lineEdit());
+    const auto im_feld = [p] { return QApplication::focusWidget() == p->Combo1() || p->Combo1()->isAncestorOf(QApplication::focusWidget()); };
+    ASSERT_TRUE(im_feld());
     sql(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = '2023-03-04'"));
     ASSERT_TRUE(Tastatur::Taste(Qt::Key_Tab));
-    ASSERT_NE(QApplication::focusWidget(), p->Combo1()->lineEdit());
+    ASSERT_FALSE(im_feld());
     EXPECT_EQ(p->Grid1().text(4, 2), QStringLiteral("01.02.2022"));
     // A pick from the list still builds it.
     waehlen(p, QStringLiteral("Prüfungen"));
