@@ -9,6 +9,7 @@
 // The row goes on over many pages; its split must grow as the reference does. The first run of
 // each side is the cold one and stands apart; the interleaved rounds after it are the warm runs.
 #include "app/ZEL.h"
+#include "catalogues/Staedte.h"
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
@@ -74,13 +75,19 @@ QString maengeltext(int n)
 // Case 00001234/1 with its tank 1 and one inspection of it whose defect text is text.
 void vorbereiten(const QString& text)
 {
-    if (erststart_anlegen([] { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); }))
+    if (erststart_anlegen([] { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); })) {
+        Staedte::Satz_Staedte stadt;
+        Staedte::Satz_leeren(stadt);
+        stadt.AZ = QStringLiteral("00001234");
+        stadt.Stadt = QStringLiteral("Neustadt");
+        if (!Staedte::Satz_einfuegen(stadt)) qFatal("town not stored");
         for (const char* sql : {"INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (3, '', 'Meier', '', 'Umweltamt', '')",
                                 "INSERT INTO Betriebsdaten (AZ, NR, SBNr, SB, Amt, Name, Stadt) VALUES ('00001234', 1, 3, 'Meier', 'Umweltamt', "
                                 "'Müller & Söhne GmbH', 'Neustadt')",
                                 "INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, Prüffrist, StillegungDat) VALUES ('00001234', 1, "
                                 "'L', 1, 'Heizöltank Keller', 60, '1900-01-01')"})
             if (QSqlQuery q(Datenbank::Verbindung()); !q.exec(QString::fromUtf8(sql))) qFatal("case not stored: %s: %s", sql, qPrintable(q.lastError().text()));
+    }
     Ueberpruefung::Satz_Ueberpruefung s;
     s.AZ = QStringLiteral("00001234");
     s.Nr = 1;
