@@ -19,6 +19,7 @@
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
 #include "benchmarks_laufen.h"
+#include "betriebsdaten_fuellen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -139,6 +140,26 @@ QString vorlage(int tanks, int kammern)
     }
     t.bestaetigen();
     Datenbank::DB_trennen();
+    return datei;
+}
+
+// The template of 200 tanks in a register of 10,000 cases more, each with a tank of its own, as
+// the clerk's register holds them.
+QString vorlage_register()
+{
+    const QString datei = pfad(QStringLiteral("vorlage_200_5_register.db"));
+    if (QFile::exists(datei)) return datei;
+    const QString tmp = datei + QStringLiteral(".neu");
+    QFile::remove(tmp);
+    if (!QFile::copy(vorlage(200, 5), tmp)) return {};
+    verbinden(tmp);
+    fuellen(10000);
+    QSqlQuery q(Datenbank::Verbindung());
+    const bool ok = q.exec(QStringLiteral("INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüffrist) "
+                                          "SELECT AZ, NR, 'L', 1, 'Heizöltank Keller', 'Tankbau Nord', 60 FROM Betriebsdaten WHERE AZ <> '")
+                           + AZ + QStringLiteral("'"));
+    Datenbank::DB_trennen();
+    if (!ok || !QFile::rename(tmp, datei)) return {};
     return datei;
 }
 
@@ -429,19 +450,57 @@ void BM_Fall_200_Tanks_laden_Anweisungen(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// Whether a widget is w or lies within it.
+bool in_fenster(const QWidget* w, const QObject* o)
+{
+    const auto* x = qobject_cast<const QWidget*>(o);
+    return x && (x == w || w->isAncestorOf(x));
+}
+
+// Runs ausloesen and then the events until the window w or a widget within it has painted (the
+// pass that paints one paints every part of the window that changed); the milliseconds, or -1
+// when nothing was painted within 10 s.
+double bis_neu_gemalt(QWidget* w, const std::function<void()>& ausloesen)
+{
+    struct Wache : QObject {
+        QWidget* fenster = nullptr;
+        bool gemalt = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && in_fenster(fenster, o)) gemalt = true;
+            return false;
+        }
+    } wache;
+    wache.fenster = w;
+    qApp->installEventFilter(&wache);
+    QElapsedTimer uhr;
+    uhr.start();
+    ausloesen();
+    while (!wache.gemalt && uhr.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    qApp->removeEventFilter(&wache);
+    return wache.gemalt ? ms : -1;
+}
+
 // The tank's F8 on the clerk's road and the same statements, in the interleaved rounds of
-// runden.h. Before each save, untimed, both sides have the clerk load the case in the window and
-// pick the tank, so that both meet what a load leaves behind (the engine's pages and code, the
-// statements parsed anew); the reference's engine runs the statements of that load on its own
-// file too. Then, timed: the program's F8 after the maker was typed, against the engine running
-// the save's statements as the program ran them, its look-ups each on its own and its writes in
-// its transaction. Each round is ten such saves on each side, so that a round is long enough to
-// time.
+// runden.h, in a register of 10,000 cases more. Before each save, untimed, both sides have the
+// clerk load the case in the window and pick the tank, so that both meet what a load leaves
+// behind (the engine's pages and code, the statements parsed anew); the reference's engine runs
+// the statements of that load on its own file too. Then, timed: the program's F8 after the maker
+// was typed until the window has painted again, against the engine running the save's
+// statements as the program ran them, its look-ups each on its own and its writes in its
+// transaction, on a copy of the same register. Each round is ten such saves on each side, so
+// that a round is long enough to time.
 void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
 {
     constexpr int Saves = 10;
     umgebung();
-    verbinden(kopie(vorlage(200, 5), QStringLiteral("speichern_runden.db")));
+    const QString register_datei = vorlage_register();
+    if (register_datei.isEmpty()) {
+        state.SkipWithError("register not written");
+        return;
+    }
+    verbinden(kopie(register_datei, QStringLiteral("speichern_runden.db")));
     auto w = fall_laden();
     QList<QByteArray> laden, anweisungen;
     int i = 0;
@@ -473,11 +532,12 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
             m.reset();
             m = std::make_unique<Mitschnitt>(true);
         }
+        // The paints of the typing and picking are done before the clock starts.
+        QApplication::processEvents();
         const double cpu = prozessorzeit_ms();
-        QElapsedTimer uhr;
-        uhr.start();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : hersteller, Qt::Key_F8);
-        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        const double ms = bis_neu_gemalt(w.get(), [&] {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : hersteller, Qt::Key_F8);
+        });
         cpu_ms += prozessorzeit_ms() - cpu;
         if (m) anweisungen = m->anweisungen();
         return Module1::Fehler_Zaehler == 0 ? ms : -1.0;
@@ -500,7 +560,7 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         state.SkipWithError("the save's transaction not among the statements");
         return;
     }
-    sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("speichern_runden_roh.db")));
+    sqlite3* db = roh_oeffnen(kopie(register_datei, QStringLiteral("speichern_runden_roh.db")));
     const auto programm = [&] {
         Messung m{0, Saves, -1};
         cpu_ms = 0;

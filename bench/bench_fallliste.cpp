@@ -1,4 +1,4 @@
-// The case list over 10,000 and 100,000 cases as the clerk waits for it: F5 pressed in the case
+// The case list over 1,000, 10,000 and 100,000 cases as the clerk waits for it: F5 pressed in the case
 // window of the started main window, timed until the list's rows are painted: cold (the first F5
 // in a freshly started program) and warm (the next F5), beside the same rows read through
 // SQLite's C API (UTF-8, as the program reads them) into a plain QTableView, in a fresh process
@@ -374,7 +374,7 @@ void BM_Fallliste_bis_gemalt(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Fallliste_bis_gemalt)->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})->ArgNames({"faelle", "ohne_stillgelegte", "warm"})
+BENCHMARK(BM_Fallliste_bis_gemalt)->ArgsProduct({{1000, 10000, 100000}, {0, 1}, {0, 1}})->ArgNames({"faelle", "ohne_stillgelegte", "warm"})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,14 +1,21 @@
 // The inspection sheet of a case whose one inspection holds a defect text of 10,000 and 100,000
 // characters, like against like, each timed until the clerk has it:
-//   preview:  the print preview opened until its pages are shown (the preview records each page
-//             and paints the first as wide as its room), against laying out the same text once in
+//   preview:  F10 in the inspection window of the started program until the print preview has
+//             painted its pages (the preview records each page and paints the first as wide as
+//             its room), then closed, untimed; against laying out the same text once in
 //             the same column with QTextLayout, recording its lines page by page and showing the
 //             recorded pages in a scroll area of the preview's room until it has painted;
 //   printing: the sheet printed to a PDF file, against the same layout painted onto PDF pages.
 // The row goes on over many pages; its split must grow as the reference does. The first run of
 // each side is the cold one and stands apart; the interleaved rounds after it are the warm runs.
+#include "app/ZEL.h"
+#include "catalogues/Staedte.h"
+#include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
+#include "frame/Fensterregister.h"
+#include "inspections/frmPruefung.h"
+#include "platform/Registerkarte.h"
 #include "frame/Module1.h"
 #include "inspections/Ueberpruefung.h"
 #include "printing/Datenblaetter.h"
@@ -20,6 +27,11 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGraphicsView>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPicture>
@@ -27,6 +39,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextLayout>
 #include <QTextOption>
@@ -59,10 +72,22 @@ QString maengeltext(int n)
     return t;
 }
 
-// Case 00001234/1 with one tank inspection whose defect text is text.
+// Case 00001234/1 with its tank 1 and one inspection of it whose defect text is text.
 void vorbereiten(const QString& text)
 {
-    erststart_anlegen();
+    if (erststart_anlegen([] { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); })) {
+        Staedte::Satz_Staedte stadt;
+        Staedte::Satz_leeren(stadt);
+        stadt.AZ = QStringLiteral("00001234");
+        stadt.Stadt = QStringLiteral("Neustadt");
+        if (!Staedte::Satz_einfuegen(stadt)) qFatal("town not stored");
+        for (const char* sql : {"INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (3, '', 'Meier', '', 'Umweltamt', '')",
+                                "INSERT INTO Betriebsdaten (AZ, NR, SBNr, SB, Amt, Name, Stadt) VALUES ('00001234', 1, 3, 'Meier', 'Umweltamt', "
+                                "'Müller & Söhne GmbH', 'Neustadt')",
+                                "INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, Prüffrist, StillegungDat) VALUES ('00001234', 1, "
+                                "'L', 1, 'Heizöltank Keller', 60, '1900-01-01')"})
+            if (QSqlQuery q(Datenbank::Verbindung()); !q.exec(QString::fromUtf8(sql))) qFatal("case not stored: %s: %s", sql, qPrintable(q.lastError().text()));
+    }
     Ueberpruefung::Satz_Ueberpruefung s;
     s.AZ = QStringLiteral("00001234");
     s.Nr = 1;
@@ -81,21 +106,78 @@ void vorbereiten(const QString& text)
     Schluessel::Druckbild_Name = QStringLiteral("Prüfungen");
 }
 
-// The preview as the clerk opens it: the sheet read and built, its pages laid out and recorded
-// into the preview, the window shown until the page view has painted.
+// The clerk's road to F10: the program's main window started on the benchmark's database, the
+// case window from its menu with case 1234/1 on the tank page, the inspection window from the
+// page's inspection button, its list with the keyboard.
+std::unique_ptr<ZEL>& programm()
+{
+    static std::unique_ptr<ZEL> z;
+    return z;
+}
+frmPruefung* pruefungsfenster()
+{
+    std::unique_ptr<ZEL>& hauptfenster = programm();
+    if (!hauptfenster) {
+        hauptfenster = std::make_unique<ZEL>(QStringLiteral("DBSQL=3;DB=") + Module1::DB_Name + QLatin1Char(';'));
+        hauptfenster->starten();
+        QElapsedTimer start;
+        start.start();
+        while (hauptfenster->Start_offen() && start.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    frmPruefung* p = frmPruefung::Instanz();
+    if (!p) {
+        hauptfenster->Menue11_Click(0);
+        QMdiSubWindow* rahmen = hauptfenster->arbeitsbereich()->activeSubWindow();
+        auto* v = rahmen ? dynamic_cast<Vorgaenge*>(rahmen->widget()) : nullptr;
+        if (!v) return nullptr;
+        v->SSTab1()->Tab_setzen(2);
+        v->Laden_Vorgaenge({QStringLiteral("1234"), 1});
+        QApplication::processEvents();
+        auto* knopf = v->findChild<QPushButton*>(QStringLiteral("Pruefung(3)"));
+        if (!knopf) return nullptr;
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        p = frmPruefung::Instanz();
+        if (!p) return nullptr;
+    }
+    p->activateWindow();
+    p->List1()->setFocus();
+    QApplication::processEvents();
+    return p;
+}
+
+// F10 as the clerk presses it in the inspection window, until the preview's page view has
+// painted: the sheet read and built, its pages laid out and recorded, the window shown. The
+// preview is closed afterwards as the clerk closes it ("Abbrechen"), untimed.
 Messung vorschau()
 {
+    if (!pruefungsfenster()) return {};
+    struct Wache : QObject {
+        bool gemalt = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->parent() && qobject_cast<QGraphicsView*>(o->parent()) && frmPreview::Instanz()
+                && frmPreview::Instanz()->isAncestorOf(static_cast<QWidget*>(o)))
+                gemalt = true;
+            return false;
+        }
+    } wache;
+    qApp->installEventFilter(&wache);
     QElapsedTimer t;
     const double cpu = prozessorzeit_ms();
     t.start();
-    auto* f = new frmPreview;
-    auto* sicht = f->GridPreview()->findChild<QGraphicsView*>();
-    if (!sicht) return {};
-    const bool gemalt = bis_gemalt(sicht->viewport(), [f] { f->show(); });
-    Messung m{static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(f->GridPreview()->pageCount()), prozessorzeit_ms() - cpu};
-    delete f;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    while (!wache.gemalt && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6, cpu_ms = prozessorzeit_ms() - cpu;
+    qApp->removeEventFilter(&wache);
+    frmPreview* f = frmPreview::Instanz();
+    if (!wache.gemalt || !f) return {};
+    const Messung m{ms, static_cast<double>(f->GridPreview()->pageCount()), cpu_ms};
+    QTest::mouseClick(f->Command1(0), Qt::LeftButton);
     QApplication::processEvents();
-    return gemalt ? m : Messung{};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    return frmPreview::Instanz() ? Messung{} : m;
 }
 
 // The sheet printed as the preview prints it: read and built, laid out and painted onto a PDF file.
@@ -321,6 +403,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmarks_laufen(argc, argv);
+    // Its windows go while the application stands, before the connection and the folder.
+    programm().reset();
+    Datenbank::DB_trennen();
     ordner().reset();
     return 0;
 }

@@ -256,7 +256,13 @@ QWidget* ZEL::Fenster_zeigen(const QString& name)
         w = f(this);
         if (!w) return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
-        if (!qobject_cast<QDialog*>(w.data())) {
+        // A window opened from a window of its own (the inspection window's preview) is one of
+        // its own beside it, made so at once: a frame in the work area, made and shown only to be
+        // taken away again, would cost the opening as much as laying out a page.
+        const QWidget* oeffner = Fensterregister::Oeffner;
+        if (oeffner && oeffner->window() != this && !qobject_cast<QDialog*>(w.data())) {
+            w->setParent(oeffner->window()->parentWidget(), Qt::Window);
+        } else if (!qobject_cast<QDialog*>(w.data())) {
             // The windows place their controls in fixed positions: open them at their own size.
             const QSize inhalt = w->size().expandedTo(w->minimumSize());
             QMdiSubWindow* sub = mdi_->addSubWindow(w);

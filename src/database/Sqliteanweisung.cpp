@@ -34,14 +34,16 @@ QStringDecoder utf8_decoder()
     return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
 }
 
-// The statements kept for their text to be run again, the last one used first. A few are
-// enough: what repeats is a look-up per save or per row, not a list of many texts.
+// The statements kept for their text to be run again, the last one used first. What repeats is
+// a look-up per save or per row, and the loading of a case between two saves: room for all of
+// a case's loading and its saving together, or each round of them would push out the look-ups
+// the next round needs first, and none would be found.
 struct Aufgehoben {
     sqlite3* db;
     QString sql;
     sqlite3_stmt* stmt;
 };
-constexpr size_t Aufgehoben_hoechstens = 16;
+constexpr size_t Aufgehoben_hoechstens = 64;
 
 std::vector<Aufgehoben>& aufgehoben()
 {

@@ -1,5 +1,6 @@
 // The frame of the table text files: export and import of a declared table.
 #include "database/Tabellentext.h"
+#include "database/Lesbarkeitsspalten.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Sqliteanweisung.h"
@@ -1132,11 +1133,15 @@ QString Lesefehler_Zeile() { return fehlzeile; }
 
 QString Lesefehler_Text() { return fehlzeile + QStringLiteral(" konnte nicht gelesen werden: ") + Lesefehler_Spalte(); }
 
+namespace {
+// The columns that name a row, in the order a name gives them.
+const char* const Schluesselspalten[] = {"AZ", "Nr", "MediumNr", "MedienNr"};
+} // namespace
+
 QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QString&)>& wert)
 {
-    static const char* const schluessel[] = {"AZ", "Nr", "MediumNr", "MedienNr"};
     QString name = QStringLiteral("Tabelle ") + t.name;
-    for (const char* k : schluessel) {
+    for (const char* k : Schluesselspalten) {
         const QString spalte = QString::fromLatin1(k);
         // Some tables spell the key in capitals ("NR").
         const auto s = std::find_if(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name.compare(spalte, Qt::CaseInsensitive) == 0; });
@@ -1145,6 +1150,18 @@ QString Zeile_benennen(const Tabelle& t, const std::function<QVariant(const QStr
         name += QStringLiteral(", ") + spalte + QLatin1Char(' ') + (v.isNull() ? QString() : v.toString().trimmed());
     }
     return name;
+}
+
+Tabelle Lesbarkeitsspalten(const Tabelle& t)
+{
+    Tabelle l;
+    l.name = t.name;
+    for (const Spalte& s : t.spalten) {
+        const bool schluessel = std::any_of(std::begin(Schluesselspalten), std::end(Schluesselspalten),
+                                            [&](const char* k) { return s.name.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; });
+        if (schluessel || (s.art != Art::Text && s.art != Art::Memo)) l.spalten.push_back(s);
+    }
+    return l;
 }
 
 QString Ueberlauf_Text(const QString& zeile, const QString& spalte, const QVariant& wert)

@@ -7,6 +7,7 @@
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Ergebnismenge.h"
+#include "database/Lesbarkeitsspalten.h"
 #include "database/Tabellenjobs.h"
 #include "frame/Module1.h"
 
@@ -32,12 +33,17 @@ QString oder_leer(const QString& t) { return t.trimmed().isEmpty() ? Leerdatum :
 std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const QString& az, int32_t nr)
 {
     using namespace Datenbank;
-    const Tabellentext::Tabelle& t = a.beschreibung();
+    // Only the columns whose reading can fail are read (a text reads whatever it holds): a row
+    // is named and skipped exactly as over all its columns, without every text made into a field.
+    const Tabellentext::Tabelle t = Tabellentext::Lesbarkeitsspalten(a.beschreibung());
     const int medium = Tabellenjobs::Spaltennummer(t, QStringLiteral("MediumNr"));
     const int prueffrist = Tabellenjobs::Spaltennummer(t, QStringLiteral("Prüffrist"));
+    QStringList spalten;
+    for (const Tabellentext::Spalte& s : t.spalten) spalten << s.name;
     QHash<int16_t, int32_t> f;
     Ergebnismenge rs;
-    const bool offen = rs.oeffnen(QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(a.tabelle) + QStringLiteral(" WHERE ")
+    const bool offen = rs.oeffnen(QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) + QStringLiteral(" FROM ")
+                                  + Tabellenjobs::Praefix(a.tabelle) + QStringLiteral(" WHERE ")
                                   + Anlagenjobs::Vorgang(a.beschreibung(), az, nr) + QStringLiteral(" AND Anlageart = ")
                                   + Literal_Text(QString(a.buchstabe)));
     bool ok = offen && medium >= 0;

@@ -111,7 +111,10 @@ frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_un
     });
 
     for (int i = 0; i < 3; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    // A pick from the list builds the sheet; typing into the box does not.
+    // A pick from the list builds the sheet; typing into the box does not. The box would take
+    // its text for a pick whenever it loses the focus (a click on a button, the window closing)
+    // and build the sheet again: only the list picks.
+    QObject::disconnect(Combo1()->lineEdit(), &QLineEdit::editingFinished, Combo1(), nullptr);
     connect(Combo1(), &QComboBox::activated, this, [this] { Combo1_Click(); });
     resize(px(Breite), px(Hoehe));
 

@@ -535,6 +535,31 @@ TEST_F(Datenblaetter_Test, F10InTheInspectionWindowOpensTheInspectionSheet)
     delete Hilfefenster::instanz();
 }
 
+// The sheet box losing the keyboard (the clerk tabs on, clicks a button, closes the window) is
+// no pick: the sheet shown is not built again, so a change stored meanwhile does not show up.
+TEST_F(Datenblaetter_Test, TheSheetBoxLosingTheFocusBuildsNothing)
+{
+    tank(1, 60);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.02.2022"));
+    frmPruefung* f = oeffnen_von(2, 1);
+    ASSERT_NE(f, nullptr);
+    taste(f->List1(), Qt::Key_F10);
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
+    p->activateWindow();
+    QTest::mouseClick(p->Combo1()->lineEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    const auto im_feld = [p] { return QApplication::focusWidget() == p->Combo1() || p->Combo1()->isAncestorOf(QApplication::focusWidget()); };
+    ASSERT_TRUE(im_feld());
+    sql(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = '2023-03-04'"));
+    ASSERT_TRUE(Tastatur::Taste(Qt::Key_Tab));
+    ASSERT_FALSE(im_feld());
+    EXPECT_EQ(p->Grid1().text(4, 2), QStringLiteral("01.02.2022"));
+    // A pick from the list still builds it.
+    waehlen(p, QStringLiteral("Prüfungen"));
+    EXPECT_EQ(p->Grid1().text(4, 2), QStringLiteral("04.03.2023"));
+}
+
 TEST_F(Datenblaetter_Test, PreviewKeepsItsCaseAndCountsWhatThatCaseHolds)
 {
     fall();
