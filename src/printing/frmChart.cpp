@@ -306,7 +306,7 @@ void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche) const
 
 void frmChart::Drucken()
 {
-    QPrinter drucker;
+    QPrinter drucker(QPrinter::HighResolution);
     Drucker::Einrichten(drucker);
     int kopien = 1;
     if (!Drucker::Druckdialog_zeigen(drucker, kopien)) {

@@ -731,7 +731,8 @@ TEST_F(DruckTest, GrafikAufPapierLesbarUndGanzImDruckbarenBereich)
             if (w.text.size() >= 2)
                 EXPECT_GE(std::min(w.rechts - w.links, w.unten - w.oben), 7.0) << w.text.toStdString() << " is too small to read";
             EXPECT_TRUE(druckbar.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(QPointF(w.links, w.oben), QPointF(w.rechts, w.unten))))
-                << w.text.toStdString() << " lies outside the printable area";
+                << w.text.toStdString() << " lies outside the printable area: " << w.links << "," << w.oben << " - " << w.rechts << ","
+                << w.unten;
         }
         const QString text = gelesen.join(QLatin1Char(' '));
         EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
