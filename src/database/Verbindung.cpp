@@ -1,10 +1,12 @@
 // The connection to the working database and to the earlier system's file, and the dialect.
 #include "database/Datenbank.h"
+#include "database/Verbindung.h"
 #include "database/Seitenspeicher.h"
 #include "database/SqliteFunktionen.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -284,7 +286,7 @@ size_t Seitenspeicher_zurueckgeben() { return Seitenbereich::bereich().zurueckge
 
 namespace {
 
-bool sqlite_oeffnen(QSqlDatabase& db)
+bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
 {
     seitenspeicher_einrichten();
     const QString& pfad = Module1::DB_Name;
@@ -296,6 +298,10 @@ bool sqlite_oeffnen(QSqlDatabase& db)
     // An empty file (made by hand, or left by a start that ended before its first table) is a
     // new database: it gets its tables like a missing one.
     const bool vorhanden = info.exists() && info.size() > 0;
+    if (!info.exists() && !anlegen) {
+        grund_merken(QStringLiteral("Die Datenbankdatei ist nicht vorhanden."));
+        return false;
+    }
     if (!info.exists()) {
         // Made here first, so that the file holding operators' personal data is the owner's only;
         // SQLite gives its journal the same mode.
@@ -331,7 +337,7 @@ bool sqlite_oeffnen(QSqlDatabase& db)
     return true;
 }
 
-void haupt_verbinden()
+void haupt_verbinden(bool anlegen)
 {
     using namespace Module1;
     DB_verbunden = false;
@@ -364,7 +370,7 @@ void haupt_verbinden()
             db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
             offen = db.open();
         } else {
-            offen = sqlite_oeffnen(db);
+            offen = sqlite_oeffnen(db, anlegen);
         }
         if (!offen && db.lastError().isValid()) {
             DB_Fehler_merken(db.lastError());
@@ -434,7 +440,8 @@ void Werte_zuruecksetzen()
 
 void DB_verbinden(int16_t modus)
 {
-    if (modus == 1) haupt_verbinden();
+    // The first start's road: a missing embedded database file becomes a new database.
+    if (modus == 1) haupt_verbinden(true);
     else if (modus == 2) alt_verbinden();
 }
 
@@ -444,6 +451,26 @@ void DB_trennen()
     Recordset_Alt.datei_setzen(QString());
     DB_verbunden = false;
     DB2_verbunden = false;
+}
+
+void DB_verbinden_vorhanden() { haupt_verbinden(false); }
+
+QString DB_nicht_vorhanden(const QString& name, int16_t typ)
+{
+    // A server database is not looked for here: its connection says what is wrong. A blank
+    // name is the connection's own message.
+    if (typ != 3 || name.trimmed().isEmpty()) return {};
+    const QFileInfo info(name);
+    const QString pfad = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists()) return QStringLiteral("Die Datenbank ") + pfad + QStringLiteral(" ist nicht vorhanden !");
+    if (info.isDir()) return QStringLiteral("Der Datenbankpfad ") + pfad + QStringLiteral(" ist ein Ordner !");
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly)) return QStringLiteral("Die Datenbank ") + pfad + QStringLiteral(" kann nicht gelesen werden !");
+    // An empty file would become a new, empty register at the next start; every database file
+    // begins with this header.
+    static const QByteArray kopf("SQLite format 3\0", 16);
+    if (datei.read(kopf.size()) != kopf) return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist keine Datenbank !");
+    return {};
 }
 
 QSqlDatabase Verbindung()

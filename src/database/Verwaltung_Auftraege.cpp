@@ -1,6 +1,7 @@
 // The administration jobs over all tables: create, convert, export and import all, and the
 // first start of the embedded database.
 #include "database/Datenbank.h"
+#include "database/Verbindung.h"
 #include "database/Seitenspeicher.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
@@ -240,7 +241,7 @@ bool DB_anlegen(const QString& name)
     }
     Protokoll_anhaengen({QStringLiteral("+ Datenbank ") + name + QStringLiteral(" angelegt")});
     DB_trennen();
-    DB_verbinden(1);
+    DB_verbinden_vorhanden();
     // The connection has collected its own failure already.
     if (!DB_verbunden) return anlegen_fehlgeschlagen(name, true);
     DB_neu_angelegt = false;

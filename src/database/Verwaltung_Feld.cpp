@@ -1,6 +1,7 @@
 // The field update: one value into another in bulk, in one column of one installation table.
 #include "database/Anlagensatz.h"
 #include "database/Datenbank.h"
+#include "database/Verbindung.h"
 #include "database/Satzfelder.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
@@ -148,7 +149,7 @@ void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& 
     Meldung_Stil = 64;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Titel);
     Protokoll_anhaengen({QString(), Striche(62), Meldung_Text, Striche(62)});
-    DB_verbinden(1);
+    DB_verbinden_vorhanden();
 }
 
 } // namespace Datenbank

@@ -1,5 +1,6 @@
 // The schema update: later columns, the later tables, derived values.
 #include "database/Datenbank.h"
+#include "database/Verbindung.h"
 #include "database/Anzahl.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
@@ -345,7 +346,7 @@ void Datenbank_updaten()
     Meldung_Stil = lauf.fehler == 0 ? 64 : 16;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel);
     Protokoll_anhaengen({QString(), Striche(62), Meldung_Text, Striche(62)});
-    DB_verbinden(1);
+    DB_verbinden_vorhanden();
 }
 
 } // namespace Datenbank

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -45,6 +47,10 @@ const std::array<Formular::Steuerelement, 4> Layout = {{
 }};
 
 const QString Gesamt = QStringLiteral("Gesamt");
+
+// The printed chart's fonts in screen pixels: 12 and 9 points.
+constexpr int Druck_Schrift_Titel = 16;
+constexpr int Druck_Schrift = 12;
 
 // The smallest step of 1, 2 or 5 times a power of ten that gives at most ten steps up to top.
 double ganzer_schritt(double top)
@@ -182,27 +188,33 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
         }
     }
     achse_max_ = maximum + 5;
+    achse_schritt_ = ganzer_schritt(achse_max_);
 
     for (const auto& [bezeichnung, wert] : fenster->Kriterien())
         if (!bezeichnung.trimmed().isEmpty()) titel_unten_ += bezeichnung + QStringLiteral("  ") + wert + QStringLiteral("\r\n");
 
-    // The chart itself.
-    chart_->removeAllSeries();
-    for (QAbstractAxis* a : chart_->axes()) {
-        chart_->removeAxis(a);
-        delete a;
-    }
     QFont oben = chart_->titleFont();
     oben.setPointSize(12);
     chart_->setTitleFont(oben);
-    chart_->setTitle(titel_oben_.trimmed());
+    diagramm_aufbauen(chart_);
+    unten_->setText(titel_unten_.trimmed());
+}
+
+void frmChart::diagramm_aufbauen(QChart* chart) const
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* a : chart->axes()) {
+        chart->removeAxis(a);
+        delete a;
+    }
+    chart->setTitle(titel_oben_.trimmed());
     auto* satz = new QBarSet(QString());
     for (double w : werte_) *satz << w;
     auto* reihe = new QBarSeries;
     reihe->append(satz);
     reihe->setLabelsVisible(true);
     reihe->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    chart_->addSeries(reihe);
+    chart->addSeries(reihe);
     // Category names must differ and must not be null (the axis drops a null name, and every
     // later bar would take its neighbour's label): bars without a label get distinct runs of
     // blanks.
@@ -214,25 +226,87 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
     }
     auto* x = new QBarCategoryAxis;
     x->append(kategorien);
-    chart_->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(x, Qt::AlignBottom);
     reihe->attachAxis(x);
     // Counts are whole numbers: the ticks stand on whole numbers, so each label is its tick.
     auto* y = new QValueAxis;
-    achse_schritt_ = ganzer_schritt(achse_max_);
     const double oben_wert = std::ceil(achse_max_ / achse_schritt_) * achse_schritt_;
     y->setRange(0, oben_wert);
     y->setTickType(QValueAxis::TicksFixed);
     y->setTickCount(static_cast<int>(std::lround(oben_wert / achse_schritt_)) + 1);
     y->setMinorTickCount(0);
     y->setLabelFormat(QStringLiteral("%.0f"));
-    chart_->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(y);
-    unten_->setText(titel_unten_.trimmed());
+}
+
+void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche) const
+{
+    // A chart of its own, laid out at the paper's size: drawn at the window's size and scaled
+    // down, a large window's labels came out a few points high, and a small one's blurred.
+    // Sizes are screen pixels (96 to the inch), so that the fonts print at their own size.
+    QChart papier;
+    papier.setTheme(chart_->theme());
+    papier.legend()->hide();
+    papier.setBackgroundBrush(Qt::white);
+    papier.setBackgroundRoundness(0);
+    papier.setDropShadowEnabled(false);
+    diagramm_aufbauen(&papier);
+    QFont titel = papier.titleFont();
+    titel.setPixelSize(Druck_Schrift_Titel);
+    titel.setBold(true);
+    papier.setTitleFont(titel);
+    QFont schrift = papier.font();
+    schrift.setPixelSize(Druck_Schrift);
+    schrift.setBold(false);
+    for (QAbstractAxis* a : papier.axes()) a->setLabelsFont(schrift);
+    for (QAbstractSeries* r : papier.series())
+        if (auto* balken = qobject_cast<QBarSeries*>(r))
+            for (QBarSet* satz : balken->barSets()) {
+                satz->setLabelFont(schrift);
+                satz->setLabelColor(Qt::black);
+            }
+
+    // The criteria below the chart, broken at the paper's width.
+    QFont klein = schrift;
+    const QString kriterien = titel_unten_.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QFontMetricsF m(klein);
+    const int umbruch = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const double unten_hoehe =
+        kriterien.isEmpty() ? 0.0 : m.boundingRect(QRectF(0, 0, flaeche.width(), 1e6), umbruch, kriterien).height() + m.height() / 2;
+    // The chart takes the upper half of the area; the criteria follow below it.
+    const double hoehe = std::max(flaeche.height() / 2 - unten_hoehe, flaeche.height() / 4);
+    const QRectF diagramm(flaeche.left(), flaeche.top(), flaeche.width(), hoehe);
+
+    // Labels that do not fit beside each other stand upright, so that no name is cut.
+    if (auto* x = qobject_cast<QBarCategoryAxis*>(papier.axes(Qt::Horizontal).value(0))) {
+        const double je_balken = (diagramm.width() - 80) / std::max<qsizetype>(1, x->count());
+        double breiteste = 0;
+        for (const QString& k : x->categories()) breiteste = std::max(breiteste, m.horizontalAdvance(k.trimmed()));
+        if (breiteste > je_balken * 0.9) x->setLabelsAngle(-90);
+    }
+
+    QGraphicsScene szene;
+    szene.addItem(&papier);
+    papier.setGeometry(QRectF(QPointF(0, 0), diagramm.size()));
+    // Laid out now, not at the next turn of the event loop.
+    if (papier.layout()) papier.layout()->activate();
+    p.save();
+    p.setClipRect(flaeche);
+    szene.render(&p, diagramm, QRectF(QPointF(0, 0), diagramm.size()));
+    szene.removeItem(&papier);
+    if (!kriterien.isEmpty()) {
+        p.setFont(klein);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(flaeche.left(), diagramm.bottom() + m.height() / 2, flaeche.width(), flaeche.bottom() - diagramm.bottom()), umbruch,
+                   kriterien);
+    }
+    p.restore();
 }
 
 void frmChart::Drucken()
 {
-    QPrinter drucker;
+    QPrinter drucker(QPrinter::HighResolution);
     Drucker::Einrichten(drucker);
     int kopien = 1;
     if (!Drucker::Druckdialog_zeigen(drucker, kopien)) {
@@ -243,20 +317,14 @@ void frmChart::Drucken()
     drucker.setCopyCount(std::max(1, kopien));
     QPainter p;
     if (!p.begin(&drucker)) return;
-    const double tpp = 1440.0 / drucker.resolution();   // twips per printer pixel
-    const QRect seite = drucker.pageLayout().fullRectPixels(drucker.resolution());
-    const int links = static_cast<int>(100 / tpp);
-    const int oben = links + 200;
-    const int rechts = seite.width() - links / 2;
-    const int unten = seite.height() / 2 - links + 200;
-    const QRect ziel(links, oben, std::max(1, rechts - links), std::max(1, unten - oben));
-    // The chart takes the upper half of the page, scaled from its size on screen.
-    const QSize quelle = zeichnung_->size().isEmpty() ? QSize(800, 500) : zeichnung_->size();
-    p.save();
-    p.translate(ziel.topLeft());
-    p.scale(static_cast<double>(ziel.width()) / quelle.width(), static_cast<double>(ziel.height()) / quelle.height());
-    zeichnung_->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-    p.restore();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The painter starts at the printable area's top left; everything stays inside that area.
+    // Its units become screen pixels, drawn as lines and text at the printer's own resolution.
+    const QRect bedruckbar = drucker.pageLayout().paintRectPixels(drucker.resolution());
+    const double skala = drucker.resolution() / 96.0;
+    p.scale(skala, skala);
+    Papier_zeichnen(p, QRectF(0, 0, bedruckbar.width() / skala, bedruckbar.height() / skala));
     p.end();
 }
 

@@ -14,6 +14,8 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QPainter;
+class QRectF;
 class QPushButton;
 
 class frmChart : public QWidget {
@@ -51,6 +53,10 @@ protected:
 private:
     frmChart();
     void Command1_Click(int index);
+    // Builds the bars, labels and axes of what was filled into chart.
+    void diagramm_aufbauen(QChart* chart) const;
+    // The chart as printed, laid out for flaeche (in screen pixels) and drawn there by p.
+    void Papier_zeichnen(QPainter& p, const QRectF& flaeche) const;
     // Whether a two-digit year label fits under each of the bars.
     bool jahre_passen(int balken) const;
 

@@ -4,6 +4,7 @@
 
 #include "settings/DB_Info.h"
 #include "database/Datenbank.h"
+#include "database/Verbindung.h"
 #include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
@@ -53,6 +54,20 @@ bool frage(Zeiger& z, const QString& text, int16_t stil, const QString& titel)
     return ja;
 }
 
+// A name typed here connects only to a register that is there: a mistyped path would otherwise
+// become a new, empty one and the settings file would name it. Nothing is taken over then.
+bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
+{
+    const QString grund = Datenbank::DB_nicht_vorhanden(d.Text1(0)->text(), d.Typ());
+    if (grund.isEmpty()) return true;
+    zeiger.normal();
+    Module1::Meldung_anzeigen(grund + QStringLiteral("\n\nDie Einstellungen bleiben unverändert, die Verbindung bleibt bei der bisherigen "
+                                                     "Datenbank. Eine neue Datenbank legen Sie mit \"DB anlegen\" an."),
+                              16, QStringLiteral("DB-Optionen"));
+    d.Text1(0)->setFocus();
+    return false;
+}
+
 const QString Update_Frage = QStringLiteral("Zum Updaten der Veltrana Datenbank benötigen Sie DB-Owner Rechte !\rVeltrana DB updaten ?");
 const QString Update_Titel = QStringLiteral("Veltrana DB updaten");
 
@@ -90,28 +105,30 @@ void DBOptionen::Command1_Click(int16_t index)
 
     switch (index) {
     case 0:
+        if (!datenbank_vorhanden(*this, zeiger)) return;
         Felder_uebernehmen();
         DB2_Datei = Text1(6)->text();
         INI_schreiben();
         Datenbank::DB_trennen();
-        Datenbank::DB_verbinden(1);
+        Datenbank::DB_verbinden_vorhanden();
         zeiger.normal();
         close();
         return;
     case 1:
+        if (!datenbank_vorhanden(*this, zeiger)) return;
         Verbindungsbild(2);
         Felder_uebernehmen();
         Info()->setText(QStringLiteral(" Datenbank wird geladen, bitte haben Sie ein wenig Geduld !"));
         repaint();
         Datenbank::DB_trennen();
         zeiger.normal();
-        Datenbank::DB_verbinden(1);
+        Datenbank::DB_verbinden_vorhanden();
         Verbindungsbild(Datenbank::DB_verbunden ? 1 : 0);
         DB2_Datei = Text1(6)->text();
         Info()->clear();
         INI_schreiben();
         Datenbank::DB_trennen();
-        Datenbank::DB_verbinden(1);
+        Datenbank::DB_verbinden_vorhanden();
         return;
     case 2: zeiger.normal(); close(); return;
     case 3:

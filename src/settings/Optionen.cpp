@@ -258,9 +258,19 @@ void Optionen::laden()
     else Option1(1)->setChecked(true);
 }
 
-void Optionen::speichern()
+bool Optionen::speichern()
 {
     using namespace Module1;
+    // The shared rows first: the run's settings and the settings file follow only when those
+    // stand, so that what the program works with is what is stored.
+    const int16_t gis_vorher = GIS_System;
+    GIS_System = GIS_Position();
+    if (!Gemeinsame_speichern()) {
+        GIS_System = gis_vorher;
+        return false;
+    }
+    if (Check(2)->isEnabled()) lfdNr_je_Stadt = Check(2)->isChecked() ? 1 : 0;
+    if (Check(3)->isEnabled()) Nur_Lesen = Check(3)->isChecked() ? 1 : 0;
     AZ_Praefix = Leerzeichen_trimmen(Text1(0)->text());
     Format_AZ = Leerzeichen_trimmen(Text1(1)->text());
     Format_Nr = Leerzeichen_trimmen(Text1(2)->text());
@@ -274,11 +284,9 @@ void Optionen::speichern()
     WVL_Datum_aktualisieren = Check(5)->isChecked() ? 1 : 0;
     SB_Vorgabe = Leerzeichen_trimmen(Text0(1)->text());
 
-    GIS_System = GIS_Position();
     Bezugssystem = GIS_System == 1 ? 1 : 0;
     INI_schreiben();
-    if (GIS_System > 0) GIS_speichern();
-    Server_Optionen();
+    return true;
 }
 
 bool Optionen::Eingabe_pruefen(const QString& text)
@@ -313,7 +321,7 @@ void Optionen::Command1_Click(int16_t index)
             }
         {
             Sanduhr s;
-            speichern();
+            if (!speichern()) return;
         }
         if (index == 0) close();
         return;

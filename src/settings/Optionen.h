@@ -8,6 +8,10 @@
 #include <QDialog>
 #include <cstdint>
 
+namespace ZELGIS {
+struct Satz_ZELGIS;
+}
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,8 +30,9 @@ public:
     void Form_Optionen();
     // True when every character is a blank, "#" or "0" (an empty text passes).
     static bool Eingabe_pruefen(const QString& text);
-    // Stores the unlocked server options into ServerOptionen.
-    void Server_Optionen();
+    // Stores the unlocked server options into ServerOptionen; false when a statement failed (its
+    // error is in the collector).
+    bool Server_Optionen();
 
     // Event handlers, named after their controls.
     void Command1_Click(int16_t index);
@@ -60,13 +65,17 @@ protected:
 
 private:
     void laden();
-    void speichern();
+    // False when nothing was stored (the clerk has been told why).
+    bool speichern();
     void Text1_LostFocus(int index);
     void Info_setzen(QObject* o, bool klick);
     bool Farbe_waehlen(const QString& titel, int32_t& farbe);
     bool Thema_waehlen();
     void GIS_laden();
-    void GIS_speichern();
+    // Fills satz from the map-system boxes; true when it is to be written over the stored row.
+    bool GIS_Aenderung(ZELGIS::Satz_ZELGIS& satz);
+    // The map-system row and the server options in one write; false (told) when refused.
+    bool Gemeinsame_speichern();
     int16_t GIS_Position() const;
     void Kennwort_sperren();
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVariant>
 #include <cmath>
 #include <limits>
 
@@ -65,10 +66,9 @@ void Optionen::ComboGIS_Click()
     else Option1(1)->setChecked(true);
 }
 
-void Optionen::GIS_speichern()
+bool Optionen::GIS_Aenderung(ZELGIS::Satz_ZELGIS& satz)
 {
     using namespace Module1;
-    ZELGIS::Satz_ZELGIS satz;
     // The row listed at the chosen entry, the one its fields were read from.
     const QVariant nr = ComboGIS()->itemData(GIS_System);
     satz.Nr = nr.isValid() ? nr.toInt() : GIS_System - 1;
@@ -78,19 +78,22 @@ void Optionen::GIS_speichern()
     satz.BBoxB = ganzzahl(Text1(10)->text());
     satz.BBoxH = ganzzahl(Text1(11)->text());
     satz.URL = Leerzeichen_trimmen(Text1(9)->text());
+    ZELGIS::Satz_ZELGIS alt;
+    alt.Nr = satz.Nr;
+    Datenbank::Daten_Ende = 0;
+    ZELGIS::Satz_suchen(alt);
+    // A row that is not there is not written; one that could not be read is tried.
+    if (Datenbank::Daten_Ende) return false;
+    const bool gleich = alt.URL == satz.URL && alt.Benutzer == satz.Benutzer && alt.PWD == satz.PWD && alt.Zoom == satz.Zoom
+                        && alt.BBoxB == satz.BBoxB && alt.BBoxH == satz.BBoxH;
+    if (gleich) return false;
+    // The map systems are shared by every user: a read-only clerk changes none of them, and is
+    // told so; the clerk's own settings are still stored.
     if (Nur_Lesen == 1) {
-        // The map systems are shared by every user: a read-only clerk changes none, and is told
-        // so only when the boxes differ from the stored row.
-        ZELGIS::Satz_ZELGIS alt;
-        alt.Nr = satz.Nr;
-        ZELGIS::Satz_suchen(alt);
-        const bool gleich = alt.URL == satz.URL && alt.Benutzer == satz.Benutzer && alt.PWD == satz.PWD && alt.Zoom == satz.Zoom
-                            && alt.BBoxB == satz.BBoxB && alt.BBoxH == satz.BBoxH;
-        if (!gleich) Datenbank::Nur_Lesezugriff();
-        return;
+        Datenbank::Nur_Lesezugriff();
+        return false;
     }
-    // A failure here is not reported; the store steps go on.
-    if (!ZELGIS::Satz_aendern(satz)) DB_Fehler_verwerfen();
+    return true;
 }
 
 void Optionen::Command4_Click()
@@ -112,26 +115,47 @@ void Optionen::Frame_Click(int16_t index)
 
 void Optionen::Kennwort_sperren() { ZELPWRT::Kennwort_frei = false; }
 
-void Optionen::Server_Optionen()
+bool Optionen::Server_Optionen()
 {
     using namespace Module1;
     auto& satz = satz_ServerOptionen_;
+    // A look-up that failed is no missing row: nothing is inserted beside the row that is there.
+    const auto speichern = [&satz](bool da) {
+        if (!da && Datenbank::Daten_Ende == 0) return false;
+        return da ? ServerOptionen::Satz_aendern(satz) : ServerOptionen::Satz_einfuegen(satz);
+    };
     if (Check(2)->isEnabled()) {
-        lfdNr_je_Stadt = Check(2)->isChecked() ? 1 : 0;
         satz.Nr = 0;
         satz.Bezeichnung = QStringLiteral("lfdNr. je Stadt erhöhen");
-        satz.Wert = QString::number(lfdNr_je_Stadt);
-        const bool ok = ServerOptionen::Satz_vorhanden(satz) ? ServerOptionen::Satz_aendern(satz)
-                                                             : ServerOptionen::Satz_einfuegen(satz);
-        if (!ok) DB_Fehler_verwerfen();
+        satz.Wert = QString::number(Check(2)->isChecked() ? 1 : 0);
+        if (!speichern(ServerOptionen::Satz_vorhanden(satz))) return false;
     }
     if (Check(3)->isEnabled()) {
-        Nur_Lesen = Check(3)->isChecked() ? 1 : 0;
         satz.Nr = 1;
-        satz.Wert = QString::number(Nur_Lesen);
+        satz.Wert = QString::number(Check(3)->isChecked() ? 1 : 0);
         satz.Bezeichnung = ServerOptionen::Benutzer_lesen();
-        const bool ok = ServerOptionen::Satz_vorhanden_Bezeichnung(satz) ? ServerOptionen::Satz_aendern(satz)
-                                                                         : ServerOptionen::Satz_einfuegen(satz);
-        if (!ok) DB_Fehler_verwerfen();
+        if (!speichern(ServerOptionen::Satz_vorhanden_Bezeichnung(satz))) return false;
     }
+    return true;
+}
+
+bool Optionen::Gemeinsame_speichern()
+{
+    ZELGIS::Satz_ZELGIS gis;
+    const bool gis_schreiben = Module1::GIS_System > 0 && GIS_Aenderung(gis);
+    if (!gis_schreiben && !Check(2)->isEnabled() && !Check(3)->isEnabled()) return true;
+    // The map-system row and the server options are stored together or not at all; a job that
+    // holds the database, or another program's lock, refuses them.
+    const bool gespeichert = Datenbank::Aktion(
+        [&] {
+            const bool ok = (!gis_schreiben || ZELGIS::Satz_aendern(gis)) && Server_Optionen();
+            if (!ok) Datenbank::DB_Fehler_zaehlen(0);
+            return ok;
+        },
+        0);
+    if (gespeichert) return true;
+    Module1::Meldung_anzeigen(QStringLiteral("Die Einstellungen wurden nicht gespeichert !\n\n") + Module1::DB_Fehlertext
+                                  + QStringLiteral("\n\nDie Maske bleibt offen; bitte später erneut speichern."),
+                              16, QStringLiteral("Optionen"));
+    return false;
 }

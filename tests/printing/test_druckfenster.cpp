@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QHeaderView>
+#include <QImage>
+#include <QMarginsF>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -651,6 +653,101 @@ TEST_F(DruckTest, DruckerwahlNimmtZweistelligeZahlen)
     QTest::keyClicks(bis, QStringLiteral("15"));
     EXPECT_EQ(bis->text(), QStringLiteral("15"));
     frmDrucker::Entladen();
+}
+
+// The box of everything drawn on a printed page, in points: the page rendered at 72 dpi, its
+// pixels darker than paper.
+QRect pdf_bedruckt(const QString& pfad, const QString& bild)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                         pfad, bild});
+    p.waitForFinished(20000);
+    const QImage seite(bild + QStringLiteral(".pgm"));
+    if (seite.isNull()) return {};
+    QRect box;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x)
+            if (qGray(seite.pixel(x, y)) < 245) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The chart on paper, drawn from a large and from a small window: every label at least 7 points
+// high and whole (long town names too), and nothing outside the printable area that 10 mm
+// margins leave.
+TEST_F(DruckTest, GrafikAufPapierLesbarUndGanzImDruckbarenBereich)
+{
+    Druckfenster* f = Druckfenster::Instanz();
+    f->Drucken_UeberSchrift(nullptr, QStringLiteral(" Anlagen nach Stadt "));
+    f->Drucken_Beschriftung(1, QStringLiteral(" Stadt "), 30);
+    f->Drucken_Beschriftung(2, QStringLiteral("Anzahl"), 10);
+    const QStringList staedte = {"Bad Lauterberg im Harz", "Sankt Andreasberg", "Clausthal-Zellerfeld", "Osterode am Harz",
+                                 "Herzberg am Harz",       "Braunlage",         "Walkenried",           "Bad Sachsa",
+                                 "Hattorf am Harz",        "Wieda",             "Zorge",                "Elbingerode"};
+    for (int i = 0; i < staedte.size(); ++i) {
+        f->Drucken_Inhalt(1, 1, staedte[i]);
+        f->Drucken_Inhalt(2, 3, QString::number(3 + 7 * i));
+        ++Module1::Ausgabe_Zeile;
+    }
+    f->Drucken_Inhalt(1, 1, QStringLiteral("Gesamt"));
+    f->Drucken_Inhalt(2, 3, QStringLiteral("498"));
+    Drucker::Kopfzeile_setzen(0, 0, 0, QStringLiteral(" Anlagen: "), 4000);
+    Drucker::Kopfzeile_setzen(0, 1, 0, QStringLiteral("Lagerbehälter , Abscheider , Rohrleitungen"), 4000);
+    f->show();
+    Statistik::Grafik_Art = 104;
+    QTest::mouseClick(f->Grafik(), Qt::LeftButton);
+    ASSERT_TRUE(frmChart::geladen());
+    frmChart* c = frmChart::Instanz();
+
+    constexpr double rand = 10 / 25.4 * 72;   // 10 mm in points
+    QStringList pdfs;
+    Plattform::Druckereinrichtung_setzen([this, &pdfs](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdfs << ordner() + QStringLiteral("/grafik%1.pdf").arg(pdfs.size() + 1);
+        p.setOutputFileName(pdfs.last());
+    });
+    Drucker::Druckdialog_setzen([](QPrinter&, int&) { return true; });
+    for (const QSize groesse : {QSize(1920, 1050), QSize(420, 300)}) {
+        SCOPED_TRACE(testing::Message() << groesse.width() << "x" << groesse.height());
+        c->resize(groesse);
+        c->show();
+        QApplication::processEvents();
+        QTest::mouseClick(c->Command1(1), Qt::LeftButton);
+        ASSERT_FALSE(pdfs.isEmpty());
+        const QString pdf = pdfs.last();
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_EQ(pdf_seiten(pdf), 1);
+        const QSizeF seite = pdf_format(pdf);
+        const QRectF druckbar(rand, rand, seite.width() - 2 * rand, seite.height() - 2 * rand);
+
+        double hoehe = 0;
+        const std::vector<Wort> woerter = pdf_woerter(pdf, 1, &hoehe);
+        QStringList gelesen;
+        for (const Wort& w : woerter) {
+            gelesen << w.text;
+            // Upright or standing, a word's narrow side is its height.
+            if (w.text.size() >= 2)
+                EXPECT_GE(std::min(w.rechts - w.links, w.unten - w.oben), 7.0) << w.text.toStdString() << " is too small to read";
+            EXPECT_TRUE(druckbar.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(QPointF(w.links, w.oben), QPointF(w.rechts, w.unten))))
+                << w.text.toStdString() << " lies outside the printable area: " << w.links << "," << w.oben << " - " << w.rechts << ","
+                << w.unten;
+        }
+        const QString text = gelesen.join(QLatin1Char(' '));
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        for (const QString& stadt : staedte)
+            for (const QString& teil : stadt.split(QLatin1Char(' ')))
+                EXPECT_TRUE(gelesen.contains(teil)) << teil.toStdString() << " of " << stadt.toStdString() << " is missing";
+        EXPECT_TRUE(gelesen.contains(QStringLiteral("Stadt")));
+        EXPECT_TRUE(gelesen.contains(QStringLiteral("Rohrleitungen")));
+        EXPECT_TRUE(gelesen.contains(QStringLiteral("80")));   // the highest bar's count
+
+        const QRect bedruckt = pdf_bedruckt(pdf, pdf + QStringLiteral("-seite"));
+        ASSERT_FALSE(bedruckt.isEmpty());
+        EXPECT_TRUE(druckbar.adjusted(-1, -1, 1, 1).contains(QRectF(bedruckt))) << bedruckt.left() << "," << bedruckt.top() << " - "
+                                                                                  << bedruckt.right() << "," << bedruckt.bottom();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
+#include "support/Tastatur.h"
 #include "support/Umgebung.h"
 #include "test_optionen_hilfen.h"
 
@@ -342,6 +343,78 @@ TEST_F(DBOptionenfenster, KonvertierenPrueftDieDateiDesAltverfahrens)
     ASSERT_FALSE(meldungen.empty());
     EXPECT_EQ(meldungen.back().text, QStringLiteral("Die Access DB ") + fehlt + QStringLiteral(" konnte nicht geöffnet werden !"));
     EXPECT_EQ(DB2_Datei, QStringLiteral("  ") + fehlt + QStringLiteral(" "));
+}
+
+// A name that names no register (mistyped, relative to the working folder, a folder, an empty
+// file, another file) is refused with the reason by Ok and Übernehmen alike: no file is made,
+// the settings file is not written, and the connection stays on the register it had.
+TEST_F(DBOptionenfenster, OkUndUebernehmenVerbindenNurMitEinerVorhandenenDatenbank)
+{
+    register_oeffnen();
+    const QString register_db = DB_Name;
+    const QString leer = ordner() + QStringLiteral("/Leer.db");
+    const QString text = ordner() + QStringLiteral("/Notiz.txt");
+    for (const auto& [pfad, inhalt] : {std::pair{leer, QByteArray()}, std::pair{text, QByteArray("kein Register\n")}}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    struct Fall {
+        const char* was;
+        QString name;
+        QString gemeldet;   // the path as the message names it
+        const char* grund;
+    };
+    const QString relativ = QStringLiteral("Regsiter_%1.db").arg(QCoreApplication::applicationPid());
+    const QString im_arbeitsordner = QDir::toNativeSeparators(QDir::current().absoluteFilePath(relativ));
+    const Fall faelle[] = {
+        {"vertippt", ordner() + QStringLiteral("/Regsiter.db"), QDir::toNativeSeparators(ordner() + QStringLiteral("/Regsiter.db")),
+         " ist nicht vorhanden !"},
+        {"relativ", relativ, im_arbeitsordner, " ist nicht vorhanden !"},
+        {"Ordner", ordner(), QDir::toNativeSeparators(ordner()), " ist ein Ordner !"},
+        {"leere Datei", leer, QDir::toNativeSeparators(leer), " ist keine Datenbank !"},
+        {"andere Datei", text, QDir::toNativeSeparators(text), " ist keine Datenbank !"},
+    };
+    for (const Fall& f : faelle)
+        for (int knopf : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << f.was << ", Knopf " << knopf);
+            auto d = oeffnen();
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+            QTest::mouseClick(d->Text1(0), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), d->Text1(0));
+            Tastatur::Taste(Qt::Key_End);
+            Tastatur::Taste(Qt::Key_Home, Qt::ShiftModifier);
+            Tastatur::Tippen(f.name);
+            ASSERT_EQ(d->Text1(0)->text(), f.name);
+            meldungen.clear();
+            QTest::mouseClick(d->Command1(knopf), Qt::LeftButton);
+
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_TRUE(meldungen[0].text.contains(f.gemeldet + QString::fromUtf8(f.grund))) << meldungen[0].text.toStdString();
+            EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("\"DB anlegen\""))) << meldungen[0].text.toStdString();
+            EXPECT_EQ(meldungen[0].titel, QStringLiteral("DB-Optionen"));
+            EXPECT_EQ(meldungen[0].stil, 16);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), d->Text1(0));
+            EXPECT_TRUE(d->Image1(1)->isVisibleTo(d.get()));
+            EXPECT_EQ(DB_Name, register_db);
+            EXPECT_TRUE(Datenbank::DB_verbunden);
+            EXPECT_EQ(Datenbank::Verbindung().databaseName(), register_db);
+            EXPECT_TRUE(tabellen().contains(QStringLiteral("ServerOptionen")));
+            EXPECT_FALSE(QFile::exists(INI_Pfad()));
+            EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("/Regsiter.db")));
+            EXPECT_FALSE(QFile::exists(relativ));
+            EXPECT_EQ(QFileInfo(leer).size(), 0);
+        }
+
+    // The register that is there is taken as before.
+    auto d = oeffnen();
+    tippen(d->Text1(0), register_db);
+    QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(ini().value(0), register_db);
+    EXPECT_TRUE(Datenbank::DB_verbunden);
 }
 
 TEST_F(DBOptionenfenster, UebernehmenGegenUnerreichbareDatenbankSchreibtDieEinstellungenUndBleibtOffen)

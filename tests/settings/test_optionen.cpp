@@ -10,7 +10,12 @@
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 #include "platform/Plattform.h"
+#include "support/Schreibsperre.h"
+#include "support/Tastatur.h"
 #include "support/Umgebung.h"
+#include "database/Anlagearten.h"
+#include "database/Tabellentext.h"
+#include "frame/Lauf.h"
 #include "test_optionen_hilfen.h"
 
 #include <QCheckBox>
@@ -23,8 +28,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 using namespace Module1;
 
@@ -565,4 +573,117 @@ TEST_F(Optionenfenster, VorgabeSachbearbeiterErgaenztUndAusDerListe)
     EXPECT_EQ(o->Text0(1)->text(), QStringLiteral("Müller"));
     QTest::mouseClick(o->Command1(0), Qt::LeftButton);
     EXPECT_EQ(SB_Vorgabe.getrimmt(), QStringLiteral("Müller"));
+}
+
+namespace {
+
+// What holds the database while the administrator clicks "&Ok": a table import that lets events
+// run inside its transaction, or another program's write lock held past the wait.
+struct Sperre {
+    const char* was;
+    const char* grund;   // part of the reason the message gives
+    std::function<void(const std::function<void()>&)> waehrenddessen;
+};
+
+const Datenbank::Tabellentext::Tabelle& lager() { return Anlagearten::Art_zu(QLatin1Char('L'))->beschreibung(); }
+
+void beim_import(const std::function<void()>& klick)
+{
+    // Tank rows enough for the import to pause between them, in its own file.
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE z(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM z WHERE i < 3000) "
+                                      "INSERT INTO %1 (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, Prüffrist) "
+                                      "SELECT '00001234', 1, 'L', i, 'Tank', 'H', 0, 24 FROM z")
+                           .arg(lager().name)))
+        << q.lastError().text().toStdString();
+    QDir().mkpath(QFileInfo(Datenbank::Tabellentext::Pfad(lager())).absolutePath());
+    ASSERT_TRUE(Datenbank::Tabellentext::Exportieren(lager()));
+    bool geklickt = false;
+    QTimer wecker;
+    wecker.setInterval(0);
+    QObject::connect(&wecker, &QTimer::timeout, [&] {
+        if (geklickt || !Module1::Lauf::aktiv() || !Datenbank::Transaktion::laeuft()) return;
+        geklickt = true;
+        klick();
+    });
+    wecker.start();
+    Datenbank::Tabellentext::Importieren(lager());
+    wecker.stop();
+    EXPECT_TRUE(geklickt) << "the click came after the import";
+}
+
+} // namespace
+
+// The administrator unlocks the server options, ticks read-only access, changes map system 2's
+// address and the file-number prefix, and clicks "&Ok" while the database is held: the window
+// says that nothing was stored and stays open with what was typed; the run's settings, the
+// settings file and the tables stay as they were. The same click afterwards stores it all.
+TEST_F(Optionenfenster, AbgelehnteEinstellungenWerdenGemeldetUndNichtHalbGespeichert)
+{
+    const Sperre sperren[] = {
+        {"Tabellenimport", "Während eine Verarbeitung läuft", beim_import},
+        {"Schreibsperre", "database is locked", [](const std::function<void()>& klick) { gesperrt(klick); }},
+    };
+    for (const Sperre& sperre : sperren) {
+        SCOPED_TRACE(sperre.was);
+        datenbank_mit_gis();
+        QFile::remove(INI_Pfad());
+        GIS_System = 2;
+        AZ_Praefix = QStringLiteral("AZ-");
+        Nur_Lesen = 0;
+        const QStringList zeile1 = zeile_gis(1);
+        const QList<QStringList> optionen = server_optionen();
+        auto o = oeffnen();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(o.get()));
+        ASSERT_EQ(o->ComboGIS()->currentIndex(), 2);
+
+        auto gekommen = kennwort_eingeben(QStringLiteral("geheim"));
+        QTest::mouseClick(o->Frame(6), Qt::LeftButton, {}, QPoint(20, 5));
+        ASSERT_TRUE(*gekommen);
+        ASSERT_TRUE(o->Check(3)->isEnabled());
+        // The desktop gives the keyboard back to the options window once the password window has closed.
+        o->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(o.get()));
+        ankreuzen(o->Check(3));
+        ASSERT_TRUE(o->Check(3)->isChecked());
+        for (const auto& [feld, text] : {std::pair{o->Text1(9), QStringLiteral("https://karten.example/neu")},
+                                         std::pair{o->Text1(0), QStringLiteral("NEU-")}}) {
+            QTest::mouseClick(feld, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), feld);
+            Tastatur::Taste(Qt::Key_End);
+            Tastatur::Taste(Qt::Key_Home, Qt::ShiftModifier);
+            Tastatur::Tippen(text);
+            ASSERT_EQ(feld->text(), text);
+        }
+        meldungen.clear();
+        sperre.waehrenddessen([&] { QTest::mouseClick(o->Command1(0), Qt::LeftButton); });
+
+        QStringList abgelehnt;
+        for (const Meldung& m : meldungen)
+            if (m.text.startsWith(QStringLiteral("Die Einstellungen wurden nicht gespeichert !"))) abgelehnt << m.text;
+        ASSERT_EQ(abgelehnt.size(), 1) << meldungen.size();
+        EXPECT_TRUE(abgelehnt[0].contains(QString::fromUtf8(sperre.grund))) << abgelehnt[0].toStdString();
+        EXPECT_TRUE(o->isVisible());
+        EXPECT_EQ(Nur_Lesen, 0);
+        EXPECT_EQ(AZ_Praefix.text().trimmed(), QStringLiteral("AZ-"));
+        EXPECT_EQ(GIS_System, 2);
+        EXPECT_EQ(zeile_gis(1), zeile1);
+        EXPECT_EQ(server_optionen(), optionen);
+        EXPECT_FALSE(QFile::exists(INI_Pfad()));
+        EXPECT_EQ(o->Text1(9)->text(), QStringLiteral("https://karten.example/neu"));
+        EXPECT_TRUE(o->Check(3)->isChecked());
+
+        // Once the database is free again, the same click stores everything and closes the window.
+        meldungen.clear();
+        QTest::mouseClick(o->Command1(0), Qt::LeftButton);
+        EXPECT_TRUE(meldungen.empty());
+        EXPECT_FALSE(o->isVisible());
+        EXPECT_EQ(Nur_Lesen, 1);
+        EXPECT_EQ(zeile_gis(1).value(0), QStringLiteral("https://karten.example/neu"));
+        EXPECT_TRUE(server_optionen().contains(QStringList{QStringLiteral("1"), ServerOptionen::Benutzer_lesen(), QStringLiteral("1")}));
+        EXPECT_EQ(ini().value(6).trimmed(), QStringLiteral("NEU-"));
+        Nur_Lesen = 0;
+        Datenbank::DB_trennen();
+        QFile::remove(DB_Name);
+    }
 }
