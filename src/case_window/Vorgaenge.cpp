@@ -130,6 +130,19 @@ Vorgaenge::Vorgaenge(QWidget* parent) : QWidget(parent)
     Form_Load();
 }
 
+QList<QWidget*> Vorgaenge::Betreiberkontrollen(bool seiten) const
+{
+    QList<QWidget*> l;
+    for (QWidget* w : s_.alle()) {
+        const QString n = Name(w);
+        for (const char* v : {"Text", "Check", "Option"}) {
+            const int ziffer = Seite(n, v);
+            if (ziffer == 0 || (seiten && (ziffer == 1 || ziffer == 2))) l << w;
+        }
+    }
+    return l;
+}
+
 Vorgaenge_Aenderungen::operator bool() const
 {
     const Vorgaenge* v = Vorgaenge::Instanz();

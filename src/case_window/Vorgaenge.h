@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -183,6 +184,9 @@ public:
     // only). False when the user asked to save and the save failed: the caller then keeps the
     // page as it is, and the changes stay marked.
     bool Speicherfrage();
+    // The save question about the page shown alone, for an action that replaces only it; it
+    // asks only when that page, the header or the program's mark holds changes.
+    bool Seitenfrage();
 
     // ---- Toolbar and keys ----
     void Image0_Click(int index);
@@ -241,7 +245,8 @@ public:
     // ---- Reading and saving ----
     bool Maske_speichern();
     bool Maske_lesen();
-    bool Maske_speichern_Betreiber();
+    // nur_kopf: the header's clerk and office only, into the stored case's row.
+    bool Maske_speichern_Betreiber(bool nur_kopf = false);
     bool Maske_speichern_Lagerbehaelter() { return Maske_speichern_Anlage(2); }
     bool Maske_speichern_Anlage(int tab);
 
@@ -334,9 +339,25 @@ private:
     // A whole-number field of the site page (coordinates, Flur): empty or a whole number,
     // else the number message; its value is never guessed from the text's beginning.
     bool Zahlfeld_pruefen(int i);
+    // The value of such a field as leaving, the save's check and the save read it: blank is 0;
+    // nullopt when the text is no whole number.
+    std::optional<int32_t> Zahlfeld_wert(int i) const;
     bool Hochwert_pruefen();
     void Vorgang_loeschen();
     bool frage_und_speichern();
+    // The tab whose page holds changes: the page shown first (also for the header's), then
+    // the first other; -1 when none does (nur_gezeigte: when the page shown does not).
+    int Seite_mit_Aenderungen(bool nur_gezeigte) const;
+    // Loads a case once the save question was answered before (a search, a jump from a
+    // list): in read mode, asking nothing more.
+    void Beantwortet_laden(const Schluessel::Vorgang& v);
+    // The save behind F8 and the save question: the page shown, read and written, without
+    // the edit-mode check (the question also settles typing left over from edit mode).
+    bool speichern();
+    // The data controls a save writes: the header's (and with seiten the operator and site
+    // pages'), or those an installation page's description names.
+    QList<QWidget*> Betreiberkontrollen(bool seiten) const;
+    QList<QWidget*> Anlagenkontrollen(int seite) const;
 
     // The toolbar's hand-over of the current case to the print preview.
     void Vorgang_uebergeben();

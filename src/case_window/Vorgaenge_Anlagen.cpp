@@ -61,7 +61,7 @@ bool Vorgaenge::Pick_bestaetigt(int seite, int i)
 {
     // A clerk's pick replaces the fields of the installation (or chamber) shown, whichever entry
     // is picked: what was typed is settled first, with that entry shown, as its save reads it.
-    if (programm_waehlt_ > 0 || Module1::Maske_fuellen || !Bearbeiten() || !Daten_geaendert) return true;
+    if (programm_waehlt_ > 0 || Module1::Maske_fuellen || !Daten_geaendert) return true;
     Anlagen::Seite* s = Anlagenseite(seite);
     QComboBox* liste = Combo(seite, i);
     const int neu = liste->currentIndex();
@@ -71,7 +71,7 @@ bool Vorgaenge::Pick_bestaetigt(int seite, int i)
         const QSignalBlocker still(liste);
         liste->setCurrentIndex(alt);
     }
-    if (!Speicherfrage()) return false;
+    if (!Seitenfrage()) return false;
     if (zeigen) {
         const QSignalBlocker still(liste);
         liste->setCurrentIndex(neu);
@@ -241,8 +241,7 @@ void Vorgaenge::Anlagen_Auswahl(int seite, int knopf)
     if (!gewaehlt || !ziel) return;
     // The user asked for the case that carries the chosen value, once the list settled the
     // changes: it is loaded in read mode.
-    Maske_bearbeiten(0);
-    Laden_Vorgaenge(*ziel);
+    Beantwortet_laden(*ziel);
 }
 
 void Vorgaenge::F4_Anlage_Click(int seite, int i) { Anlagen_Auswahl(seite, i); }

@@ -56,7 +56,7 @@ void Vorgaenge::Medium1_neu_Click(int k)
     // one, and stays marked until that is saved. Otherwise what was typed into the installation
     // shown is settled before another one is shown.
     const bool fuer_neue = Combo(k, 0)->count() == 0 && Bearbeiten() && Daten_geaendert;
-    if (!fuer_neue && !Speicherfrage()) return;
+    if (!fuer_neue && !Seitenfrage()) return;
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     Meldung_Text = t.neu_frage;
@@ -130,7 +130,7 @@ void Vorgaenge::Medium2_neu_Click(int k)
         return;
     }
     // What was typed into the chamber or medium shown is settled before another one is shown.
-    if (!Speicherfrage()) return;
+    if (!Seitenfrage()) return;
     const Anlagen::Texte& t = s->texte();
     const Schluessel::Vorgang v = Vorgangsschluessel();
     const int16_t nr = Anlagen::Zahl16(Combo(k, 0)->currentText(), 0);

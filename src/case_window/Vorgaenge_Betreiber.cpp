@@ -13,12 +13,9 @@ using Module1::Maske_fuellen;
 
 namespace {
 
-int32_t zahl(const QString& text)
-{
-    const double r = std::nearbyint(Module1::Zahl_Anfang(text));
-    if (!std::isfinite(r) || r > INT32_MAX || r < INT32_MIN) return 0;
-    return static_cast<int32_t>(r);
-}
+// Whether a whole number has the digits a coordinate system asks for; 0 (blank) is no
+// coordinate and passes.
+bool stellen(int32_t wert, int laenge) { return wert <= 0 || QString::number(wert).size() == laenge; }
 
 template <int N>
 void lesen(FixText<N>& ziel, const QWidget* feld)
@@ -87,13 +84,20 @@ bool Vorgaenge::Maske_lesen_Betreiber()
     return true;
 }
 
+std::optional<int32_t> Vorgaenge::Zahlfeld_wert(int i) const
+{
+    // German form, as the clerk reads numbers: "456.789" is 456789, "1,5" no whole number.
+    const QString text = Textfeld::Text(Text2(i)).trimmed();
+    if (text.isEmpty()) return 0;
+    const auto z = Module1::Zahl_lesen(text);
+    if (z && std::isfinite(*z) && *z == std::trunc(*z) && *z <= INT32_MAX && *z >= INT32_MIN) return static_cast<int32_t>(*z);
+    return std::nullopt;
+}
+
 bool Vorgaenge::Zahlfeld_pruefen(int i)
 {
     using namespace Module1;
-    const QString text = Textfeld::Text(Text2(i)).trimmed();
-    if (text.isEmpty()) return true;
-    const auto z = Zahl_lesen(text);
-    if (z && std::isfinite(*z) && *z == std::trunc(*z) && *z <= INT32_MAX && *z >= INT32_MIN) return true;
+    if (Zahlfeld_wert(i)) return true;
     QString name = Label2(i)->text().trimmed();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     Meldung_anzeigen(QStringLiteral("Kein gültiger numerischer Wert !"), 16, QStringLiteral("Eingabe ") + name, 0);
@@ -105,8 +109,7 @@ bool Vorgaenge::Rechtswert_pruefen()
     using namespace Module1;
     if (Bezugssystem <= 0) return true;
     const int laenge = Bezugssystem == 1 ? 7 : 6;
-    const QString text = Textfeld::Text(Text2(3)).trimmed();
-    if (text.size() == laenge || Zahl_Anfang(text) <= 0) return true;
+    if (stellen(Zahlfeld_wert(3).value_or(0), laenge)) return true;
     Meldung_Text = QStringLiteral("Bitte einen %1 stelligen ").arg(laenge) + Label2(3)->text() + QStringLiteral(" eingeben !");
     Meldung_Stil = 16;
     Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
@@ -116,8 +119,7 @@ bool Vorgaenge::Rechtswert_pruefen()
 bool Vorgaenge::Hochwert_pruefen()
 {
     using namespace Module1;
-    const QString text = Textfeld::Text(Text2(4)).trimmed();
-    if (text.size() == 7 || Zahl_Anfang(text) <= 0) return true;
+    if (stellen(Zahlfeld_wert(4).value_or(0), 7)) return true;
     Meldung_Text = QStringLiteral("Bitte einen 7 stelligen ") + Label2(4)->text() + QStringLiteral(" eingeben !");
     Meldung_Stil = 16;
     Meldung_anzeigen(Meldung_Text, 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
@@ -132,15 +134,15 @@ bool Vorgaenge::Maske_lesen_Standort()
     lesen(s.LagerStr, Text2(1));
     lesen(s.LagerHNr, Text2(2));
     lesen(s.Zustaendig, Text2(10));
-    // The number fields were checked before the window was read.
-    s.Rechtswert = zahl(Textfeld::Text(Text2(3)));
+    // The number fields were checked before the window was read, by the reading that stores them.
+    s.Rechtswert = Zahlfeld_wert(3).value_or(0);
     if (!Rechtswert_pruefen()) {
         Fehlerfeld_zeigen(2, Text2(3));
         return false;
     }
-    s.Hochwert = zahl(Textfeld::Text(Text2(4)));
+    s.Hochwert = Zahlfeld_wert(4).value_or(0);
     lesen(s.Gemarkung, Text2(5));
-    s.Flur = zahl(Textfeld::Text(Text2(6)));
+    s.Flur = Zahlfeld_wert(6).value_or(0);
     lesen(s.Flurstueck, Text2(7));
     lesen(s.Wasserschutzgebiet, Text2(8));
     lesen(s.Schutzzone, Text2(9));

@@ -13,12 +13,6 @@
 
 #include <cmath>
 
-namespace {
-
-int32_t koordinate(QWidget* feld) { return static_cast<int32_t>(std::nearbyint(Module1::Zahl_Anfang(Textfeld::Text(feld)))); }
-
-} // namespace
-
 void Vorgaenge::ComboGIS_Click()
 {
     using namespace Module1;
@@ -48,13 +42,14 @@ void Vorgaenge::GISMAP_Click()
         Meldung_anzeigen(QStringLiteral("Kein Internet Explorer gefunden !"), 64, titel, 0);
         return;
     }
-    const int32_t r = koordinate(Text2(3));
+    // The coordinates as the site's save reads them; no whole number is none.
+    const int32_t r = Zahlfeld_wert(3).value_or(0);
     if (r <= 0) {
         Meldung_anzeigen(QStringLiteral("Bitte einen Rechtswert eingeben !"), 64, titel, 0);
         if (Frame2(1)->isEnabled()) Text2(3)->setFocus();
         return;
     }
-    const int32_t h = koordinate(Text2(4));
+    const int32_t h = Zahlfeld_wert(4).value_or(0);
     if (h <= 0) {
         Meldung_anzeigen(QStringLiteral("Bitte einen Hochwert eingeben !"), 64, titel, 0);
         if (Frame2(1)->isEnabled()) Text2(4)->setFocus();

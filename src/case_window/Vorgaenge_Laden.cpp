@@ -36,9 +36,16 @@ void Vorgaenge::Vorgang_suchen()
     Auswahl_Ergebnis = Betriebsdaten::Auswahl_Vorgaenge(this);
     const auto gewaehlt = Schluessel::Aktenzeichen_lesen(Auswahl_Ergebnis);
     if (Auswahl_Ergebnis.trimmed().isEmpty() || !gewaehlt) return;
-    // Answered before the list: the case is loaded in read mode, which asks nothing more.
+    Beantwortet_laden(*gewaehlt);
+}
+
+void Vorgaenge::Beantwortet_laden(const Schluessel::Vorgang& v)
+{
+    // What the clerk declined to store before the list goes with the load.
     Maske_bearbeiten(0);
-    Laden_Vorgaenge(*gewaehlt);
+    ++frage_laeuft_;
+    Laden_Vorgaenge(v);
+    --frage_laeuft_;
 }
 
 void Vorgaenge::Neu_laden() { Laden_Vorgaenge(Vorgangsschluessel()); }

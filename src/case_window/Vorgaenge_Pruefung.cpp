@@ -1,5 +1,6 @@
 // The "Prüftermine" button of the installation pages: the case and the page's installation are
 // handed over, then the inspection window is shown.
+#include "case_window/Anlagenseite.h"
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "frame/Fensterregister.h"
@@ -33,7 +34,8 @@ void Vorgaenge::Pruefung_Click()
     // The interval field: index 3 on the tank, filling-station and pipeline pages, else 4.
     const int frist_feld = (seite == 3 || seite == 4 || seite == 6) ? 3 : 4;
     Anlage_Nr = zahl(liste->currentText());
-    Anlage_Prueffrist = zahl(Textfeld::Text(feld(seite, frist_feld)));
+    // Read as the page's save reads the interval.
+    Anlage_Prueffrist = Anlagen::Zahl16(Textfeld::Text(feld(seite, frist_feld)), 0);
     Anlage_Art = QString(QLatin1Char(Arten[seite - 3]));
     Fensterregister::Fenster_oder_Hinweis(QStringLiteral("frmPruefung"), titel);
 }

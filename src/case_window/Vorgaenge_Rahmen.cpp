@@ -60,9 +60,57 @@ void Vorgaenge::Form_Load()
     Daten_geaendert = false;
 }
 
+int Vorgaenge::Seite_mit_Aenderungen(bool nur_gezeigte) const
+{
+    // The header and the program's own mark go with the page shown, whose save stores them.
+    const int gezeigt = sstab_->Tab();
+    if (markiert_) return gezeigt;
+    const QList<QWidget*> abweichend = stand_.abweichende();
+    const auto auf = [&](int tab) {
+        QWidget* blatt = sstab_->seite(tab);
+        for (QWidget* w : abweichend)
+            if (blatt && blatt->isAncestorOf(w)) return true;
+        return false;
+    };
+    for (QWidget* w : Betreiberkontrollen(false))
+        if (abweichend.contains(w)) return gezeigt;
+    if (auf(gezeigt)) return gezeigt;
+    if (nur_gezeigte) return -1;
+    for (int tab = 0; tab < sstab_->anzahl(); ++tab)
+        if (auf(tab)) return tab;
+    return abweichend.isEmpty() ? -1 : gezeigt;
+}
+
 bool Vorgaenge::Speicherfrage()
 {
-    if (frage_laeuft_ > 0 || !Bearbeiten() || !Daten_geaendert) return true;
+    // Every page that holds typing is asked about, the page shown first, each shown while it is
+    // named: an action that replaces the window's content drops only what the clerk declined.
+    // Typing left over from edit mode is asked about in read mode too.
+    if (frage_laeuft_ > 0 || !Daten_geaendert) return true;
+    const int gezeigt = sstab_->Tab();
+    const auto zeigen = [this](int tab) {
+        if (sstab_->Tab() == tab) return;
+        ++frage_laeuft_;
+        sstab_->Tab_setzen(tab);
+        --frage_laeuft_;
+    };
+    QList<int> gefragt;
+    for (int tab = Seite_mit_Aenderungen(false); tab >= 0 && !gefragt.contains(tab); tab = Seite_mit_Aenderungen(false)) {
+        gefragt << tab;
+        zeigen(tab);
+        // Esc, or a failed save: the page with the changes stays in view.
+        if (!frage_und_speichern()) return false;
+        // Not stored: the action goes on without asking about the rest.
+        if (Module1::Meldung_Antwort != 6) break;
+    }
+    zeigen(gezeigt);
+    return true;
+}
+
+bool Vorgaenge::Seitenfrage()
+{
+    // An action on the page shown (another installation, chamber or medium) replaces only it.
+    if (frage_laeuft_ > 0 || !Daten_geaendert || Seite_mit_Aenderungen(true) < 0) return true;
     return frage_und_speichern();
 }
 
@@ -85,7 +133,8 @@ bool Vorgaenge::frage_und_speichern()
     // Not stored: the action goes on. What it does not replace stays on screen and marked.
     if (Meldung_Antwort != 6) return true;
     // A failed save keeps the changes on the page, where they still differ from the loaded.
-    return Maske_speichern();
+    // Answered in read mode, the save stores what edit mode left typed.
+    return speichern();
 }
 
 bool Vorgaenge::Maske_loeschen(int16_t& modus)
@@ -208,8 +257,9 @@ void Vorgaenge::SSTab1_KeyDown(int KeyCode, int Shift)
 {
     feld_abgelehnt_ = false;
     if (Shift == 0 && (KeyCode == 27 || KeyCode == 112 || (KeyCode >= 115 && KeyCode <= 122))) F_Tasten(KeyCode, Shift);
-    // A save the key just made that stopped at a field is not made again.
-    if (Daten_geaendert && !feld_abgelehnt_) Maske_speichern();
+    // A save the key just made that stopped at a field is not made again; typing left on
+    // another page is no reason to save the page shown.
+    if (Daten_geaendert && !feld_abgelehnt_ && Seite_mit_Aenderungen(true) >= 0) Maske_speichern();
 }
 
 void Vorgaenge::Form_KeyDown(int KeyCode, int Shift)

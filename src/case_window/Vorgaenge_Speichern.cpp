@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -27,27 +29,66 @@ bool Vorgaenge::Maske_speichern()
         Meldung_anzeigen(Meldung_Text, 32, Meldung_Titel, 0);
         return false;
     }
+    return speichern();
+}
+
+bool Vorgaenge::speichern()
+{
+    using namespace Module1;
+    Meldung_Titel = QStringLiteral("Vorgang speichern");
     // No write reaches the database for a read-only user, whichever way the save was started.
     if (Nur_Lesen == 1) return false;
     feld_abgelehnt_ = false;
     if (!Maske_lesen()) return false;
 
+    // What each write stored counts as stored; whatever else the window shows keeps its
+    // difference, so that typing on another page is still offered.
+    QList<QWidget*> geschrieben;
     bool gespeichert = false;
     switch (sstab_->Tab()) {
     case 0:
-    case 1: gespeichert = Maske_speichern_Betreiber(); break;
+    case 1:
+        gespeichert = Maske_speichern_Betreiber();
+        if (gespeichert) geschrieben = Betreiberkontrollen(true);
+        break;
     default: {
-        // The header belongs to the case's operator row: typed over an installation page, it is
-        // stored there with the installation, not dropped with the mark.
+        // The header belongs to the case's operator row: typed over an installation page, its
+        // columns are stored there with the installation, not dropped with the mark. The
+        // operator and site pages are not read here and keep what was typed into them.
         const bool kopf = stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2));
         gespeichert = Maske_speichern_Anlage(sstab_->Tab());
-        if (gespeichert && kopf) gespeichert = Maske_speichern_Betreiber();
+        if (gespeichert) geschrieben = Anlagenkontrollen(sstab_->Tab() + 1);
+        if (gespeichert && kopf) {
+            gespeichert = Maske_speichern_Betreiber(true);
+            if (gespeichert) geschrieben += Betreiberkontrollen(false);
+        }
         break;
     }
     }
+    stand_.merken(geschrieben);
     // A failed save leaves the changes marked, so that they are offered again.
-    if (gespeichert) Daten_geaendert = false;
+    if (gespeichert) markiert_ = false;
     return gespeichert;
+}
+
+QList<QWidget*> Vorgaenge::Anlagenkontrollen(int seite) const
+{
+    QList<QWidget*> l;
+    Anlagen::Seite* s = Anlagenseite(seite);
+    if (!s) return l;
+    for (const Anlagen::Seitenfelder* felder : {&s->felder(), &s->kindfelder()})
+        for (const Anlagen::Seitenfeld& f : *felder) {
+            const int i = f.index;
+            switch (f.form) {
+            case Anlagen::Feldform::Haken:
+            case Anlagen::Feldform::Positiv: l << Check(seite, i); break;
+            case Anlagen::Feldform::Pflicht: l << Option(seite, i) << Option(seite, i + 1) << Option(seite, i + 2); break;
+            case Anlagen::Feldform::Wand: l << Option(seite, i) << Option(seite, i + 1); break;
+            case Anlagen::Feldform::Schutz: l << ComboS(i); break;
+            default: l << feld(seite, i); break;
+            }
+        }
+    return l;
 }
 
 bool Vorgaenge::Felder_pruefen()
@@ -164,7 +205,7 @@ bool Vorgaenge::Maske_lesen()
     return false;
 }
 
-bool Vorgaenge::Maske_speichern_Betreiber()
+bool Vorgaenge::Maske_speichern_Betreiber(bool nur_kopf)
 {
     using namespace Module1;
     Fehler_Zaehler = 0;
@@ -180,7 +221,12 @@ bool Vorgaenge::Maske_speichern_Betreiber()
             Datenbank::DB_Fehler_zaehlen(1);
             return false;
         }
-        if (Datenbank::Daten_Ende) {
+        if (nur_kopf) {
+            // The case is stored (its installations are); a row another user deleted meanwhile
+            // is reported by the writer, not made anew from a header alone.
+            Betriebsdaten::Satz_aendern(Betreiber_Satz, {QStringLiteral("SBNr"), QStringLiteral("SB"), QStringLiteral("Amt")});
+            ende = QStringLiteral(" gespeichert !");
+        } else if (Datenbank::Daten_Ende) {
             Betriebsdaten::Satz_einfuegen(Betreiber_Satz);
             ende = QStringLiteral(" neu angelegt !");
         } else {
@@ -201,11 +247,12 @@ bool Vorgaenge::Maske_speichern_Betreiber()
     LabelAZ()->setText(QString::number(Betreiber_Satz.AZ.getrimmt().toLongLong()));
     LabelNr()->setText(QString::number(Betreiber_Satz.NR));
     // A town typed over the header of a loaded case did not move the case: show its own town.
-    if (!geladen_Stadt_.isEmpty() && Textfeld::Text(Text0(0)) != geladen_Stadt_) {
-        Maske_fuellen = true;
-        Textfeld::Text_setzen(Text0(0), geladen_Stadt_);
-        Maske_fuellen = false;
-    }
+    // The clerk catalogue decided clerk and office: the header shows what was stored.
+    Maske_fuellen = true;
+    if (!geladen_Stadt_.isEmpty() && Textfeld::Text(Text0(0)) != geladen_Stadt_) Textfeld::Text_setzen(Text0(0), geladen_Stadt_);
+    for (const auto& [i, wert] : {std::pair{1, Betreiber_Satz.SB.getrimmt()}, std::pair{2, Betreiber_Satz.Amt.getrimmt()}})
+        if (Textfeld::Text(Text0(i)).trimmed() != wert) Textfeld::Text_setzen(Text0(i), wert);
+    Maske_fuellen = false;
     geladen_Stadt_ = Textfeld::Text(Text0(0));
 
     Meldung_Stil = 0;

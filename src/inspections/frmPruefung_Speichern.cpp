@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
@@ -151,6 +152,15 @@ bool frmPruefung::Maske_speichern()
         if (!voll) return false;
         nach_ja_.felder = *voll;
         folge_geleert_ = false;
+        // A correction changes an inspection that was read: with none read (an installation
+        // without inspections) it would store a row under no date.
+        const auto datum = Ueberpruefung::Datum_lesen(Pruefung_Satz.PruefungDat.getrimmt());
+        if (!datum || *datum <= QDate(1900, 1, 1)) {
+            Meldung_anzeigen(QStringLiteral("Bitte erst einen gespeicherten Prüftermin auswählen !"), 16,
+                             QStringLiteral("Eingabe ") + Meldung_Titel);
+            ComboPruef()->setFocus();
+            return false;
+        }
     } else {
         if (!Maske_lesen()) return false;
         Meldung_Titel = QStringLiteral("Prüftermine speichern");

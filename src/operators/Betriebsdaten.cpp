@@ -227,13 +227,18 @@ bool Satz_einfuegen(Satz_Betriebsdaten& satz)
 
 int Satz_aendern(Satz_Betriebsdaten& satz)
 {
+    QStringList spalten;
+    for (const auto& s : Beschreibung().spalten)
+        if (s.name != QLatin1String("NR") && s.name != QLatin1String("AZ")) spalten << s.name;
+    return Satz_aendern(satz, spalten);
+}
+
+int Satz_aendern(Satz_Betriebsdaten& satz, const QStringList& spalten)
+{
     QWidget* vorgaenge = Fensterfelder::Vorgaenge();
     satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text1"), 15, satz.Bemerkung);
 
     const auto& t = Beschreibung();
-    QStringList spalten;
-    for (const auto& s : t.spalten)
-        if (s.name != QLatin1String("NR") && s.name != QLatin1String("AZ")) spalten << s.name;
     SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + schluessel(satz);
     const int n = Tabellenjobs::Ausfuehren_zaehlen();
     // A case that is not stored is not saved: the caller must not report it so.

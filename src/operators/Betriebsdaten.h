@@ -84,6 +84,8 @@ bool Satz_einfuegen(Satz_Betriebsdaten& satz);
 // window is loaded, else the record's, with apostrophes replaced. Gives the rows changed; a case
 // that is not stored (0) and a failure (-1) are reported and raise Fehler_Zaehler.
 int Satz_aendern(Satz_Betriebsdaten& satz);
+// The same for the named columns only (the case header's clerk and office, say).
+int Satz_aendern(Satz_Betriebsdaten& satz, const QStringList& spalten);
 // Deletes the case's operator row: the rows deleted, -1 when it failed (fixed message shown).
 int Satz_loeschen(const Satz_Betriebsdaten& satz);
 

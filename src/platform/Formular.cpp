@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,6 +33,36 @@ QHash<const QWidget*, const Steuerelemente*>& gebaute()
     static QHash<const QWidget*, const Steuerelemente*> g;
     return g;
 }
+
+// A click into a text box that did not hold the focus enters it as Tab does: its whole text
+// is selected once the button is let go, so that typing replaces a shown 0 rather than joining
+// it. A drag over the text keeps its own selection; later clicks place the caret as usual.
+class Klickauswahl : public QObject {
+public:
+    explicit Klickauswahl(QWidget* feld) : QObject(feld), feld_(feld)
+    {
+        feld->installEventFilter(this);
+        if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) p->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The press itself gave the focus, before any filter of the field saw it.
+        if (o == feld_ && e->type() == QEvent::FocusIn) per_klick_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+        else if (o == feld_ && e->type() == QEvent::FocusOut) per_klick_ = false;
+        else if (e->type() == QEvent::MouseButtonRelease && per_klick_) {
+            per_klick_ = false;
+            if (auto* l = qobject_cast<QLineEdit*>(feld_); l && !l->hasSelectedText()) l->selectAll();
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(feld_); p && !p->textCursor().hasSelection()) p->selectAll();
+        }
+        return false;
+    }
+
+private:
+    QWidget* feld_;
+    bool per_klick_ = false;
+};
 
 } // namespace
 
@@ -63,10 +95,16 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
         case Art::Textfeld: {
             auto* e = new QLineEdit(text, eltern);
             Plattform::Grenze_setzen(e, s.max_laenge);
+            new Klickauswahl(e);
             w = e;
             break;
         }
-        case Art::Textbereich: w = new QPlainTextEdit(text, eltern); break;
+        case Art::Textbereich: {
+            auto* p = new QPlainTextEdit(text, eltern);
+            new Klickauswahl(p);
+            w = p;
+            break;
+        }
         case Art::Schaltflaeche: w = new QPushButton(text, eltern); break;
         case Art::Kontrollkaestchen: w = new QCheckBox(text, eltern); break;
         case Art::Optionsfeld: w = new QRadioButton(text, eltern); break;

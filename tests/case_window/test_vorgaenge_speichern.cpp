@@ -106,20 +106,27 @@ TEST_F(VorgaengeSpeichern, PflichtfelderHaltenDasSpeichernAn)
 
 TEST_F(VorgaengeSpeichern, RechtswertNachBezugssystemHochwertUngeprueft)
 {
+    // The stored value is the number the checks accepted, read in the German form.
     const struct {
         int16_t bezug, gis;
         QString rechts;
         QString meldung;
+        QString gespeichert;
     } faelle[] = {
-        {1, 1, "345678", "Bitte einen 7 stelligen Rechtswert: eingeben !"},
-        {1, 1, "3456789", ""},
-        {2, 2, "3456789", "Bitte einen 6 stelligen East Zone 32: eingeben !"},
-        {2, 2, "345678", ""},
-        {0, 0, "12", ""},
-        {1, 1, "0", ""},
-        {1, 1, "12x4567", "Kein gültiger numerischer Wert !"},   // never stored as its leading number
+        {1, 1, "345678", "Bitte einen 7 stelligen Rechtswert: eingeben !", ""},
+        {1, 1, "3456789", "", "3456789"},
+        {1, 1, "3.456.789", "", "3456789"},
+        {2, 2, "3456789", "Bitte einen 6 stelligen East Zone 32: eingeben !", ""},
+        {2, 2, "345678", "", "345678"},
+        {0, 0, "12", "", "12"},
+        {0, 0, "456.789", "", "456789"},
+        {0, 0, "1e3", "", "1000"},
+        {1, 1, "0", "", "0"},
+        {1, 1, "12x4567", "Kein gültiger numerischer Wert !", ""},   // never stored as its leading number
+        {0, 0, "1,5", "Kein gültiger numerischer Wert !", ""},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.rechts.toStdString());
         sql(QStringLiteral("DELETE FROM Betriebsdaten"));
         Module1::Bezugssystem = f.bezug;
         Module1::GIS_System = f.gis;
@@ -134,9 +141,8 @@ TEST_F(VorgaengeSpeichern, RechtswertNachBezugssystemHochwertUngeprueft)
         Module1::Maske_fuellen = false;
         QTest::keyClick(w->Text2(0), Qt::Key_F8);
         if (f.meldung.isEmpty()) {
-            EXPECT_EQ(meldungen.size(), 1u) << f.rechts.toStdString();
-            EXPECT_EQ(werte(QStringLiteral("SELECT Rechtswert, Hochwert FROM Betriebsdaten")),
-                      QStringList({QString::number(static_cast<int>(Module1::Zahl_Anfang(f.rechts))) + "|567890"}));
+            EXPECT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(werte(QStringLiteral("SELECT Rechtswert, Hochwert FROM Betriebsdaten")), QStringList({f.gespeichert + "|567890"}));
         } else {
             EXPECT_EQ(gezeigt(), QStringList({f.meldung}));
             EXPECT_EQ(zeilen(), QStringList());
