@@ -804,8 +804,11 @@ TEST_F(Datenblaetter_Test, ATankWithFiveChambersAndATwoLineRemarkPrintsOnOnePage
             if (kopf == alle.end()) continue;
             const auto seite = std::find_if(alle.begin(), alle.end(), [](const Wort& w) { return w.text == QLatin1String("Seite"); });
             ASSERT_NE(seite, alle.end());
-            for (const Wort& w : alle)
-                if (w.oben > kopf->unten && w.unten < seite->oben && w.links > links) woerter.push_back(w);
+            // By the words' middles: a font's boxes may reach into the neighbouring rows.
+            for (const Wort& w : alle) {
+                const double mitte = (w.oben + w.unten) / 2;
+                if (mitte > kopf->unten && mitte < seite->oben && w.links > links) woerter.push_back(w);
+            }
         }
         ASSERT_FALSE(woerter.empty()) << "the remark was not printed";
         QStringList gelesen;
