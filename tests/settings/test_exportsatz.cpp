@@ -38,6 +38,8 @@ const char* name_von(Stopp s)
     return "";
 }
 
+void PrintTo(Stopp s, std::ostream* os) { *os << name_von(s); }
+
 const char* const Kind_Schritt = "VELTRANA_KIND_SCHRITT";
 
 QSqlQuery abfrage(const QString& sql)
@@ -72,6 +74,8 @@ protected:
         fenster_->show();
         fenster_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenster_));
+        // The administrator has given the password in this run (a new connection asks again).
+        ZELPWRT::Kennwort_frei = true;
         return fenster_;
     }
     // Export-all or import-all as the administrator starts it; every question answered OK.
