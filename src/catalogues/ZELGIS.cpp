@@ -5,6 +5,7 @@
 #include "database/Datenbank.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
+#include "database/Verwaltung.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
@@ -246,6 +247,7 @@ void Tabelle_exportieren()
         if (Abbruch_bestaetigt()) {
             Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS exportieren abgebrochen (") + QString::number(Zeilen_Zaehler)
                                        + QStringLiteral(" Sätze geschrieben)"));
+            Tabellentext::Satz_abgebrochen(QStringLiteral("ZELGIS"), Zeilen_Zaehler);
             Recordset_Haupt.schliessen();
             Balken_schliessen();
             datei.schliessen();
@@ -286,9 +288,8 @@ void Tabelle_importieren()
         DB_Fehler_zaehlen(1, QStringLiteral("(Satz Nr.") + QString::number(Import_Satz_Nr) + QLatin1Char(')'));
     };
 
-    if (const auto grund = Tabellentext::Unvollstaendig(Pfad_Datei)) {
-        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" ist beim Export nicht vollständig geschrieben worden (")
-                               + *grund + QStringLiteral("); die Tabelle ZELGIS wird nicht importiert und bleibt, wie sie ist"));
+    if (const auto sperre = Tabellentext::Importsperre(Pfad_Datei, QStringLiteral("ZELGIS"))) {
+        Module1::Fehler_merken(*sperre);
         return fehlschlag();
     }
     // The whole file is read and split before the table is touched.
@@ -374,6 +375,16 @@ void Tabelle_importieren()
     Balken_schliessen();
     Protokoll_schreiben(2, (abgebrochen ? QStringLiteral("Tabelle ZELGIS importieren abgebrochen (") : QStringLiteral("Tabelle ZELGIS importiert ("))
                                + QString::number(Import_Satz_Nr) + QStringLiteral(" Sätze geschrieben)"));
+    // The file carries no password: a map system with a user that this database held no
+    // password for has none now.
+    QStringList ohne;
+    for (size_t i = 0; i < static_cast<size_t>(Import_Satz_Nr) && i < saetze.size(); ++i)
+        if (saetze[i].PWD.leer() && !saetze[i].Benutzer.leer()) ohne << saetze[i].Bezeichnung.getrimmt();
+    if (ohne.isEmpty()) return;
+    const QString satz = QStringLiteral("Kennwörter der GIS-Systeme werden nicht übertragen: bitte in den Optionen neu eingeben für ")
+                         + ohne.join(QStringLiteral(", ")) + QLatin1Char('.');
+    Protokoll_schreiben(2, satz);
+    Verwaltung::Zusammenfassung_ergaenzen(satz);
 }
 
 void Tabelle_lesen(Satz_ZELGIS& satz)

@@ -999,18 +999,71 @@ private:
 // The first line of a file whose table could not be written whole, followed by why.
 constexpr char Marke_unvollstaendig[] = "#EXPORT UNVOLLSTAENDIG#";
 
+bool marke_schreiben(const QString& pfad, const QString& grund, QString* fehler = nullptr)
+{
+    Ansi::Schreiber marke;
+    if (marke.oeffnen(pfad) && marke.zeile(QLatin1String(Marke_unvollstaendig) + grund.simplified()) && marke.schliessen()) return true;
+    if (fehler) *fehler = Schreibfehler(pfad, marke);
+    marke.verwerfen();
+    return false;
+}
+
+// The stop of a table while a set is being written, as the set's mark will name it.
+QString satz_abbruch;
+
+} // namespace
+
 // A table that could not be written whole leaves no earlier file that import-all would take for
 // the current one: the file becomes a mark the import refuses with the reason; where even that
 // cannot be written (a full disk), the earlier file goes.
-} // namespace
-
 void Unvollstaendig_markieren(const QString& pfad, QString grund)
 {
-    grund = grund.simplified();
-    Ansi::Schreiber marke;
-    if (marke.oeffnen(pfad) && marke.zeile(QLatin1String(Marke_unvollstaendig) + grund) && marke.schliessen()) return;
-    marke.verwerfen();
-    QFile::remove(pfad);
+    if (!marke_schreiben(pfad, grund)) QFile::remove(pfad);
+}
+
+QString Satzmarke_Pfad() { return Module1::Pfad_Export + QStringLiteral("_unvollständig.txt"); }
+
+bool Satz_beginnen(const QString& grund)
+{
+    satz_abbruch.clear();
+    QString fehler;
+    if (marke_schreiben(Satzmarke_Pfad(), grund, &fehler)) return true;
+    Module1::Fehler_merken(fehler);
+    return false;
+}
+
+bool Satz_beenden(const QString& grund)
+{
+    satz_abbruch.clear();
+    if (!grund.isEmpty()) return marke_schreiben(Satzmarke_Pfad(), grund);
+    return QFile::remove(Satzmarke_Pfad()) || !QFileInfo::exists(Satzmarke_Pfad());
+}
+
+std::optional<QString> Satz_unvollstaendig()
+{
+    if (!QFileInfo::exists(Satzmarke_Pfad())) return std::nullopt;
+    // A mark that cannot be read still stands.
+    return Unvollstaendig(Satzmarke_Pfad()).value_or(QStringLiteral("Export nicht zu Ende geführt"));
+}
+
+void Satz_abgebrochen(const QString& wort, int32_t zeilen)
+{
+    if (satz_abbruch.isEmpty())
+        satz_abbruch = QStringLiteral("bei Tabelle ") + wort + QStringLiteral(" abgebrochen (") + QString::number(zeilen)
+                       + QStringLiteral(" Sätze geschrieben)");
+}
+
+QString Satz_Abbruch() { return satz_abbruch; }
+
+std::optional<QString> Importsperre(const QString& pfad, const QString& wort)
+{
+    if (const auto grund = Satz_unvollstaendig())
+        return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" gehört zu einem unvollständigen Export (") + *grund
+               + QStringLiteral("); die Tabelle ") + wort + QStringLiteral(" wird nicht importiert und bleibt, wie sie ist");
+    if (const auto grund = Unvollstaendig(pfad))
+        return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist beim Export nicht vollständig geschrieben worden (") + *grund
+               + QStringLiteral("); die Tabelle ") + wort + QStringLiteral(" wird nicht importiert und bleibt, wie sie ist");
+    return std::nullopt;
 }
 
 // The reason a file carries the mark for, nullopt for a file without it.
@@ -1313,6 +1366,7 @@ bool Exportieren(const Tabelle& t)
         if (Abbruch_bestaetigt()) {
             Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" exportieren abgebrochen (")
                                        + QString::number(Zeilen_Zaehler) + QStringLiteral(" Sätze geschrieben)"));
+            Satz_abgebrochen(wort(t), Zeilen_Zaehler);
             Recordset_Haupt.schliessen();
             Balken_schliessen();
             datei.schliessen();
@@ -1383,9 +1437,8 @@ bool Importieren(const Tabelle& t)
         Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" kann nicht gelesen werden"));
         return fehlschlag();
     }
-    if (const auto grund = Unvollstaendig(Pfad_Datei)) {
-        Module1::Fehler_merken(QStringLiteral("Die Datei ") + Pfad_Datei + QStringLiteral(" ist beim Export nicht vollständig geschrieben worden (")
-                               + *grund + QStringLiteral("); die Tabelle ") + wort(t) + QStringLiteral(" wird nicht importiert und bleibt, wie sie ist"));
+    if (const auto sperre = Importsperre(Pfad_Datei, wort(t))) {
+        Module1::Fehler_merken(*sperre);
         return fehlschlag();
     }
     Vorrat vorrat;

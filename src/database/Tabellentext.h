@@ -142,6 +142,23 @@ QStringList Felder_wie_gespeichert(const Tabelle& t, const Ergebnismenge& rs, QS
 void Unvollstaendig_markieren(const QString& pfad, QString grund);
 std::optional<QString> Unvollstaendig(const QString& pfad);
 
+// Export-all writes its files as one set. A mark beside them stands from before the first file
+// is opened until the last table is written whole, so a set stopped, failed or killed midway is
+// never imported as current. Satz_beginnen is false (the reason collected) when the mark cannot
+// be written; Satz_beenden removes it when grund is empty, else writes grund into it.
+QString Satzmarke_Pfad();
+bool Satz_beginnen(const QString& grund);
+bool Satz_beenden(const QString& grund);
+// Why the set in the export folder is not whole; nullopt when no mark stands.
+std::optional<QString> Satz_unvollstaendig();
+// A table of the running set was stopped at the clerk's word: why the set is not whole; empty
+// when none was.
+void Satz_abgebrochen(const QString& wort, int32_t zeilen);
+QString Satz_Abbruch();
+// Why the file at pfad (the table's word: wort) must not be imported: it belongs to a set not
+// written whole, or it is marked itself. nullopt when it may be.
+std::optional<QString> Importsperre(const QString& pfad, const QString& wort);
+
 // The file line: each field but the last loses its surrounding blanks before the ";".
 QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen);
 

@@ -48,6 +48,9 @@ inline void (*Register_fuellen)() = nullptr;
 // Tables that a new database's default-rows steps had to create before filling them; the
 // summary of the first start counts them with the tables created.
 inline int Neue_Tabellen = 0;
+// A step adds a sentence to its job's summary (what the clerk must do after it); the job shows
+// the sentences under its counts and forgets them.
+void Zusammenfassung_ergaenzen(const QString& satz);
 // Sets the jobs' fixed orders (one list of places per job), every place still without a step.
 void Ordnungen_setzen(std::vector<std::vector<Platz>> ordnungen);
 

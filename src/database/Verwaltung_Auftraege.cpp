@@ -1,8 +1,10 @@
 // The administration jobs over all tables: create, convert, export and import all, and the
 // first start of the embedded database.
 #include "database/Datenbank.h"
+#include "database/Anzahl.h"
 #include "database/Verbindung.h"
 #include "database/Seitenspeicher.h"
+#include "database/Tabellentext.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
 #include "frame/Balken.h"
@@ -17,7 +19,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <cmath>
 #include <optional>
 #include <sqlite3.h>
@@ -65,15 +69,66 @@ QString fehler_anzahl() { return QString::number(Module1::Fehler_Zaehler); }
 
 // Runs the registered steps in the job's order; a failed step never stops the job. Esc in a
 // step's progress window ends that step only; closing the job's window ends the job after it.
-void schritte_ausfuehren(Auftrag auftrag)
+// False when the job ended before its last step.
+bool schritte_ausfuehren(Auftrag auftrag)
 {
     Module1::Lauf lauf;
     for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(auftrag)) {
         if (!p.schritt) continue;
-        if (Module1::Schliessen_verlangt()) break;
+        if (Module1::Schliessen_verlangt()) return false;
         Module1::Abbruch = 0;
         p.schritt();
     }
+    return true;
+}
+
+// The sentences the steps of the running job add to its summary.
+QStringList hinweise;
+
+QString hinweise_abholen()
+{
+    QString text;
+    for (const QString& h : std::exchange(hinweise, {})) text += QStringLiteral("\r\r") + h;
+    return text;
+}
+
+// How the import's summary names a table that has no text file; others by their name.
+QString tabelle_nennen(const QString& tabelle)
+{
+    static const QHash<QString, QString> worte = {
+        {QStringLiteral("JGSAnlagen"), QStringLiteral("JGS-Anlagen")},
+        {QStringLiteral("JGSStoffe"), QStringLiteral("JGS-Stoffe")},
+        {QStringLiteral("Wasserschutzzone"), QStringLiteral("Schutzzonen")},
+        {QStringLiteral("Zuständig"), QStringLiteral("Zuständigkeiten")},
+        {QStringLiteral("LDS"), QStringLiteral("it NRW Optionen")},
+        {QStringLiteral("Überwachung"), QStringLiteral("Überwachungsarten")},
+        {QStringLiteral("ZELPWRT"), QStringLiteral("Administrator-Kennwort")},
+    };
+    return worte.value(tabelle, tabelle);
+}
+
+// The tables the program creates that have no text file: import-all neither empties nor fills
+// them. When this database holds rows in any, the summary names them all and says whose rows
+// stay, so the clerk knows what the files did not bring.
+QString ohne_textdatei()
+{
+    QSet<QString> mit_datei;
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Auftrag::Importieren)) mit_datei.insert(p.tabelle);
+    QStringList alle, gefuellt;
+    for (const Auftrag a : {Auftrag::Erstellen, Auftrag::Update_Erstellen}) {
+        for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(a)) {
+            if (p.tabelle.isEmpty() || mit_datei.contains(p.tabelle) || alle.contains(tabelle_nennen(p.tabelle))) continue;
+            alle << tabelle_nennen(p.tabelle);
+            // A table this database lacks holds nothing; that is no failure of the import.
+            QSqlQuery q(Datenbank::Verbindung());
+            if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + Datenbank::DB_Praefix.trimmed() + p.tabelle) || !q.next()) continue;
+            const long long n = Datenbank::Anzahl_lesen(q.value(0)).value_or(0);
+            if (n > 0) gefuellt << alle.last() + QStringLiteral(" (") + QString::number(n) + (n == 1 ? QStringLiteral(" Satz)") : QStringLiteral(" Sätze)"));
+        }
+    }
+    if (gefuellt.isEmpty()) return {};
+    return QStringLiteral("\r\rOhne Text-Datei, daher nicht übertragen: ") + alle.join(QStringLiteral(", "))
+           + QStringLiteral(".\rDiese Datenbank behält darin ihre eigenen Sätze: ") + gefuellt.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 // The summary: the message (style 64, or 16 with the error picture after failures) and the
@@ -265,29 +320,74 @@ void Datenbank_konvertieren()
                     QStringLiteral("DB Tabellen konvertieren"), true);
 }
 
+// The files are one set: its mark stands from before the first table until the last step has
+// ended, so a stop or a kill midway leaves a set that import-all refuses.
 void Datenbank_exportieren()
 {
     zaehler_nullen();
+    hinweise.clear();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Export")) + einstellungen(QStringLiteral("Export"))
                        + Ueberschrift(QStringLiteral("DB Tabellen exportieren")));
-    schritte_ausfuehren(Auftrag::Exportieren);
-    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen exportiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten"),
+    const QString export_vom = QStringLiteral("Export vom ") + Datum_Zeit();
+    QString unvollstaendig;
+    if (!Datenbank::Tabellentext::Satz_beginnen(export_vom + QStringLiteral(" nicht zu Ende geführt"))) {
+        // Without its mark no file is written: a set cut midway would pass for a whole one.
+        Datenbank::DB_Fehler_zaehlen(1);
+        hinweise << QStringLiteral("Es wurde keine Tabelle exportiert; die Text-Dateien sind, wie sie waren.");
+    } else {
+        const bool bis_zum_ende = schritte_ausfuehren(Auftrag::Exportieren);
+        if (!Datenbank::Tabellentext::Satz_Abbruch().isEmpty())
+            unvollstaendig = export_vom + QLatin1Char(' ') + Datenbank::Tabellentext::Satz_Abbruch();
+        else if (!bis_zum_ende)
+            unvollstaendig = export_vom + QStringLiteral(" vor der letzten Tabelle beendet");
+        // A table that failed has marked its own file; the others are whole and current.
+        if (!Datenbank::Tabellentext::Satz_beenden(unvollstaendig) && unvollstaendig.isEmpty()) {
+            Fehler_merken(QStringLiteral("Die Markierung ") + Datenbank::Tabellentext::Satzmarke_Pfad() + QStringLiteral(" kann nicht entfernt werden"));
+            Datenbank::DB_Fehler_zaehlen(1);
+            unvollstaendig = QStringLiteral("Markierung nicht entfernt");
+        }
+    }
+    if (!unvollstaendig.isEmpty()) {
+        const QString satz = QStringLiteral("Die Text-Dateien sind kein vollständiger Export (") + unvollstaendig
+                             + QStringLiteral("); der Import nimmt sie nicht an.");
+        Protokoll_anhaengen({QStringLiteral("- ") + satz});
+        hinweise << satz;
+    }
+    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen exportiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten")
+                        + hinweise_abholen(),
                     QStringLiteral("DB Tabellen exportieren"), true);
 }
 
 void Datenbank_importieren()
 {
     zaehler_nullen();
+    hinweise.clear();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Import")) + einstellungen(QStringLiteral("Import"))
                        + Ueberschrift(QStringLiteral("DB Tabellen importieren")));
+    const QString titel = QStringLiteral("DB Tabellen importieren");
+    if (const auto grund = Datenbank::Tabellentext::Satz_unvollstaendig()) {
+        // A set that export-all did not finish would mix cut, new and earlier files.
+        const QString warum = QStringLiteral("Die Text-Dateien ") + Module1::Pfad_Export + QStringLiteral("*.txt sind kein vollständiger Export: ")
+                              + *grund + QStringLiteral(".\rEs wird keine Tabelle importiert; alle Tabellen bleiben, wie sie sind. "
+                                                         "Bitte die Datenbank erneut exportieren.");
+        Module1::Fehler_zaehlen();
+        Protokoll_anhaengen({QStringLiteral("- ") + QString(warum).replace(QLatin1Char('\r'), QLatin1Char(' '))});
+        zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen importiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten\r\r")
+                            + warum,
+                        titel, true);
+        return;
+    }
     schritte_ausfuehren(Auftrag::Importieren);
-    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen importiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten"),
-                    QStringLiteral("DB Tabellen importieren"), true);
+    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen importiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten")
+                        + (Datenbank::Tabellen_Zaehler > 0 ? ohne_textdatei() : QString()) + hinweise_abholen(),
+                    titel, true);
 }
 
 } // namespace Datenbank
 
 namespace Verwaltung {
+
+void Zusammenfassung_ergaenzen(const QString& satz) { hinweise << satz; }
 
 bool Erststart_pruefen()
 {

@@ -352,8 +352,11 @@ TEST_F(VerwaltungTest, ExportUndImportGebenDieTabellenZurueck)
     meldungen.clear();
     Datenbank_importieren();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, summe(QString::number(registriert(Auftrag::Importieren)) + QStringLiteral(" DB Tabellen importiert !"),
-                                       QStringLiteral("0")));
+    // The counts, then what the files do not carry (the tables without a text file this database
+    // holds rows in).
+    EXPECT_EQ(meldungen[0].text.section(QStringLiteral("\r\rOhne Text-Datei"), 0, 0),
+              summe(QString::number(registriert(Auftrag::Importieren)) + QStringLiteral(" DB Tabellen importiert !"), QStringLiteral("0")));
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("\r\rOhne Text-Datei, daher nicht übertragen: "))) << meldungen[0].text.toStdString();
     EXPECT_EQ(protokoll()[2], QStringLiteral("Veltrana Datenbank Import"));
     EXPECT_TRUE(protokoll().contains(QStringLiteral("Import-Verzeichnis: ") + Module1::Pfad_Export));
     EXPECT_EQ(schnappschuss(), vorher);

@@ -46,6 +46,11 @@ void Esc_im_Fortschritt()
 void Kind_vorbereiten()
 {
     Esc_im_Fortschritt();
+    Kind_antworten();
+}
+
+void Kind_antworten()
+{
     Module1::Antworter_setzen([](const QString& text, int16_t, const QString&, QString&) -> int16_t {
         if (text.endsWith(QStringLiteral("abbrechen ?"))) {
             std::cout << "mittendrin" << std::endl;

@@ -14,8 +14,10 @@ bool Kind_verbinden();
 
 // Esc in the progress window as soon as the job opens it.
 void Esc_im_Fortschritt();
-// The child's side, before it starts the job: Esc in the progress window, and at the cancel
-// question "mittendrin" on the output, then a long wait.
+// The child's side: at the cancel question "mittendrin" on the output, then a long wait; every
+// other question answered with its first button.
+void Kind_antworten();
+// The child's side, before it starts the job: Esc in the progress window, and Kind_antworten.
 void Kind_vorbereiten();
 // The parent's side: closes this program's connection, starts this program running the test
 // filter on the same database and export folder, and waits until the child stands at its cancel
