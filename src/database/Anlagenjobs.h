@@ -135,8 +135,12 @@ void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
         // A number the record cannot hold is named and passed over, never listed wrapped.
         const auto medium = Nummer_lesen(t, satz.AZ.text(), satz.Nr, rs);
         if (!medium) continue;
+        // A decommissioning date that is no date is named and its installation passed over, never
+        // listed as one in service.
+        const auto stillgelegt = Tabellenjobs::Datum_holen(t, rs, 1, QStringLiteral("StillegungDat"));
+        if (!stillgelegt) continue;
         satz.MediumNr = *medium;
-        satz.StillegungDat = rs.datum(1);
+        satz.StillegungDat = *stillgelegt;
         if (mit_hersteller) satz.Hersteller = rs.text(2);
         return;
     }
@@ -156,26 +160,40 @@ bool Satz_suchen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, voi
 
 // The five follow-up fields of the installation under the condition; Daten_Ende true when it
 // is not stored; a NULL column leaves its field. False when the query failed (shown).
+// A date that is no date is named and no field taken (false).
 template <typename Satz>
-bool WVL_lesen(const QString& tabelle, const QString& bedingung, Satz& satz)
+bool WVL_lesen(const Tabelle& t, const QString& bedingung, Satz& satz)
 {
     using namespace Datenbank;
     SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
-               + Tabellenjobs::Praefix(tabelle) + bedingung;
+               + Tabellenjobs::Praefix(t.name) + bedingung;
     if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
         Module1::DB_Fehler_melden(1);
         return false;
     }
+    bool gelesen = true;
     if (!Daten_Ende) {
         const Ergebnismenge& rs = Recordset_Haupt;
-        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
-        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
-        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
-        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
+        const auto schluessel = [&](const QString& s) -> QVariant {
+            if (s == QLatin1String("AZ")) return satz.AZ.text();
+            if (s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0) return satz.Nr;
+            return s == QLatin1String("MediumNr") ? QVariant(satz.MediumNr) : QVariant();
+        };
+        const auto datum = [&](int i, const char* spalte) { return Tabellenjobs::Wert_holen(t, QString::fromUtf8(spalte), rs.wert(i), schluessel); };
+        const auto wvl = datum(0, "WiedervorlageDat");
+        const auto benachrichtigung = wvl ? datum(3, "BenachrichtigungDat") : std::nullopt;
+        const auto anhoerung = benachrichtigung ? datum(4, "AnhörungDat") : std::nullopt;
+        gelesen = anhoerung.has_value();
+        if (gelesen) {
+            if (!rs.ist_null(0)) satz.WiedervorlageDat = wvl->trimmed();
+            if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
+            if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
+            if (!rs.ist_null(3)) satz.BenachrichtigungDat = benachrichtigung->trimmed();
+            if (!rs.ist_null(4)) satz.AnhoerungDat = anhoerung->trimmed();
+        }
     }
     Recordset_Haupt.schliessen();
-    return true;
+    return gelesen;
 }
 // UPDATE the installation under the condition: every column after the key (AZ, NR, Anlageart,
 // MediumNr) from the record's fields; the statement protocolled; the rows met.
