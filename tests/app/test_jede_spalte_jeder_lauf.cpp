@@ -435,11 +435,16 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
                       [&] { statistik({1, 2, 3, 4, 5, 6}, 1, false); }});
 
     // The data sheets of the case: every column of its installations, their chambers and media
-    // and its inspections; the rows are those of the case, kind and installation.
+    // and its inspections; the rows are those of the case, kind and installation. Rows told apart
+    // by their case number belong to other cases; a chamber or medium told apart by its
+    // installation's number belongs to a planted installation, which the sheet does not list
+    // when it cannot read it.
     std::unique_ptr<frmPreview> vorschau;
-    const auto schluessel = [](const Tabelle&, const QString& s) {
+    const auto schluessel = [](const Tabelle& t, const QString& s) {
+        const std::set<QString> z = zeilenspalten(t);
         return s == QLatin1String("AZ") || s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0 || s == QLatin1String("MediumNr")
-               || s == QLatin1String("Anlageart");
+               || s == QLatin1String("Anlageart") || z.count(QStringLiteral("Nr")) > 0 || z.count(QStringLiteral("NR")) > 0
+               || (ist_kind(t) && z.count(QStringLiteral("MediumNr")) > 0);
     };
     for (const QString& blatt : Datenblaetter::Namen()) {
         std::vector<const Tabelle*> gelesen;

@@ -523,11 +523,17 @@ TEST_F(Datenblaetter_Test, UnreadableRowsOfASheetAreShownOnceWithTheirCount)
     constexpr int Unlesbar = 50;
     for (int16_t m = 1; m <= Unlesbar + 1; ++m) tank(m, 60);
     sql(QStringLiteral("UPDATE Lagerbehälter SET StillegungDat = 'kaputt' WHERE MediumNr > 1"));
-    frmPreview* p = f10_im_vorgang(0);
-    ASSERT_NE(p, nullptr);
+    delete f10_im_vorgang(0);
+    // The tank page lists its installations; F10 there builds their sheet.
+    w->SSTab1()->Tab_setzen(2);
+    QApplication::processEvents();
     meldungen.clear();
     const qsizetype vorher = protokoll().size();
-    waehlen(p, QStringLiteral("Lagerbehälter"));
+    w->activateWindow();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F10);
+    QApplication::processEvents();
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Grid1().titel, QStringLiteral("Lagerbehälter"));
     const auto genannt = [](int m) {
         return QStringLiteral(", Nr 1, MediumNr %1 konnte nicht gelesen werden: Die Spalte StillegungDat enthält kein gültiges Datum "

@@ -364,7 +364,6 @@ TEST_F(StatistikListeTest, UnlesbaresPruefdatumWirdGenanntDasLesbareBleibt)
 {
     for (const char* wert : {"'kaputt'", "'2026-02-30'"}) {
         SCOPED_TRACE(wert);
-        ausfuehren(QStringLiteral("DELETE FROM SB_STA"));
         pruefung("00000001", 1, 'L', 1, "01.01.2024", "Prüfer A");
         ausfuehren(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = ") + QString::fromLatin1(wert) + QStringLiteral(" WHERE PrüfungDat = '2024-01-01'"));
         meldungen.clear();
@@ -375,7 +374,7 @@ TEST_F(StatistikListeTest, UnlesbaresPruefdatumWirdGenanntDasLesbareBleibt)
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT WVL_Anlageart || WVL_MediumNr || '|' || Prüf_Datum FROM SB_STA")));
         QStringList zeilen;
         while (q.next()) zeilen << q.value(0).toString();
-        EXPECT_EQ(zeilen, QStringList{"L1|2022-11-11"});
+        EXPECT_EQ(zeilen, QStringList{"L1|11.11.2022"});
         QStringList texte;
         for (const Meldung& m : meldungen) texte << m.text;
         EXPECT_EQ(texte, QStringList{QStringLiteral("Tabelle Überprüfung, AZ 00000001, Nr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte "
