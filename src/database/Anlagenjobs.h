@@ -137,10 +137,14 @@ void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
         if (!medium) continue;
         // A decommissioning date that is no date is named and its installation passed over, never
         // listed as one in service.
-        const auto stillgelegt = Tabellenjobs::Datum_holen(t, rs, 1, QStringLiteral("StillegungDat"));
+        const auto stillgelegt = Tabellenjobs::Wert_holen(t, QStringLiteral("StillegungDat"), rs.wert(1), [&](const QString& s) -> QVariant {
+            if (s == QLatin1String("AZ")) return satz.AZ.text();
+            if (s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0) return satz.Nr;
+            return s == QLatin1String("MediumNr") ? QVariant(*medium) : QVariant();
+        });
         if (!stillgelegt) continue;
         satz.MediumNr = *medium;
-        satz.StillegungDat = *stillgelegt;
+        satz.StillegungDat = stillgelegt->trimmed();
         if (mit_hersteller) satz.Hersteller = rs.text(2);
         return;
     }
@@ -160,7 +164,8 @@ bool Satz_suchen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, voi
 
 // The five follow-up fields of the installation under the condition; Daten_Ende true when it
 // is not stored; a NULL column leaves its field. False when the query failed (shown).
-// A date that is no date is named and no field taken (false).
+// A date that is no date leaves every field as it is: the load of the installation, which
+// shows these fields first, has named the row already.
 template <typename Satz>
 bool WVL_lesen(const Tabelle& t, const QString& bedingung, Satz& satz)
 {
@@ -171,29 +176,27 @@ bool WVL_lesen(const Tabelle& t, const QString& bedingung, Satz& satz)
         Module1::DB_Fehler_melden(1);
         return false;
     }
-    bool gelesen = true;
     if (!Daten_Ende) {
         const Ergebnismenge& rs = Recordset_Haupt;
-        const auto schluessel = [&](const QString& s) -> QVariant {
-            if (s == QLatin1String("AZ")) return satz.AZ.text();
-            if (s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0) return satz.Nr;
-            return s == QLatin1String("MediumNr") ? QVariant(satz.MediumNr) : QVariant();
+        const auto datum = [&](int i, const char* spalte) -> std::optional<QString> {
+            const Tabellentext::Spalte* s = Tabellentext::Spalte_zu(t, QString::fromUtf8(spalte));
+            QString f;
+            if (!s || Tabellentext::Wert_lesen(*s, rs.wert(i), f) != Tabellentext::Lesegrund::Keiner) return std::nullopt;
+            return f.trimmed();
         };
-        const auto datum = [&](int i, const char* spalte) { return Tabellenjobs::Wert_holen(t, QString::fromUtf8(spalte), rs.wert(i), schluessel); };
         const auto wvl = datum(0, "WiedervorlageDat");
-        const auto benachrichtigung = wvl ? datum(3, "BenachrichtigungDat") : std::nullopt;
-        const auto anhoerung = benachrichtigung ? datum(4, "AnhörungDat") : std::nullopt;
-        gelesen = anhoerung.has_value();
-        if (gelesen) {
-            if (!rs.ist_null(0)) satz.WiedervorlageDat = wvl->trimmed();
+        const auto benachrichtigung = datum(3, "BenachrichtigungDat");
+        const auto anhoerung = datum(4, "AnhörungDat");
+        if (wvl && benachrichtigung && anhoerung) {
+            if (!rs.ist_null(0)) satz.WiedervorlageDat = *wvl;
             if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
             if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-            if (!rs.ist_null(3)) satz.BenachrichtigungDat = benachrichtigung->trimmed();
-            if (!rs.ist_null(4)) satz.AnhoerungDat = anhoerung->trimmed();
+            if (!rs.ist_null(3)) satz.BenachrichtigungDat = *benachrichtigung;
+            if (!rs.ist_null(4)) satz.AnhoerungDat = *anhoerung;
         }
     }
     Recordset_Haupt.schliessen();
-    return gelesen;
+    return true;
 }
 // UPDATE the installation under the condition: every column after the key (AZ, NR, Anlageart,
 // MediumNr) from the record's fields; the statement protocolled; the rows met.
