@@ -3,6 +3,7 @@
 // the page and read back, save, follow-up fields, new and delete, and with chambers or media the
 // same for them, each through the kind's table-module calls and the page's description.
 #include "case_window/Anlagenseite.h"
+#include "frame/Lauf.h"
 
 #include <QComboBox>
 
@@ -66,6 +67,8 @@ public:
     {
         jobs_.leeren(satz_);
         schluessel(satz_, v, 0);
+        // One job: a row it cannot read is shown once, the end says how often the same came.
+        Module1::Lauf lauf;
         return alle_lesen<Nummer>([this] { jobs_.nummern(satz_); }, [this] { return Nummer{satz_.MediumNr, satz_.StillegungDat.text()}; });
     }
     Gelesen satz_suchen(const Schluessel::Vorgang& v, int16_t nr) override

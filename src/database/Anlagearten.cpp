@@ -38,7 +38,7 @@ std::vector<Werte> zeilen_lesen(const Tabelle& t, const QString& bedingung, cons
     while (ok && !rs.ende()) {
         // A row its record cannot hold is named and left out; the rows after it are read all the same.
         if (const auto felder = Tabellentext::Felder_lesen(t, rs)) werte_setzen(t, *felder, l.emplace_back());
-        else Module1::Meldung_anzeigen(Tabellentext::Lesefehler_Text(), 16, QStringLiteral("Error"));
+        else Tabellenjobs::Unlesbar_nennen(Tabellentext::Lesefehler_Text());
         ok = rs.weiter() || !rs.fehler().isValid();
     }
     rs.schliessen();

@@ -135,8 +135,16 @@ void Nummern_lesen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, b
         // A number the record cannot hold is named and passed over, never listed wrapped.
         const auto medium = Nummer_lesen(t, satz.AZ.text(), satz.Nr, rs);
         if (!medium) continue;
+        // A decommissioning date that is no date is named and its installation passed over, never
+        // listed as one in service.
+        const auto stillgelegt = Tabellenjobs::Wert_holen(t, QStringLiteral("StillegungDat"), rs.wert(1), [&](const QString& s) -> QVariant {
+            if (s == QLatin1String("AZ")) return satz.AZ.text();
+            if (s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0) return satz.Nr;
+            return s == QLatin1String("MediumNr") ? QVariant(*medium) : QVariant();
+        });
+        if (!stillgelegt) continue;
         satz.MediumNr = *medium;
-        satz.StillegungDat = rs.datum(1);
+        satz.StillegungDat = stillgelegt->trimmed();
         if (mit_hersteller) satz.Hersteller = rs.text(2);
         return;
     }
@@ -156,23 +164,36 @@ bool Satz_suchen(const Tabelle& t, Datenbank::Ergebnismenge& rs, Satz& satz, voi
 
 // The five follow-up fields of the installation under the condition; Daten_Ende true when it
 // is not stored; a NULL column leaves its field. False when the query failed (shown).
+// A date that is no date leaves every field as it is: the load of the installation, which
+// shows these fields first, has named the row already.
 template <typename Satz>
-bool WVL_lesen(const QString& tabelle, const QString& bedingung, Satz& satz)
+bool WVL_lesen(const Tabelle& t, const QString& bedingung, Satz& satz)
 {
     using namespace Datenbank;
     SQL_Text = QStringLiteral("SELECT WiedervorlageDat, WiedervorlageTyp, Überwachung, BenachrichtigungDat, AnhörungDat FROM ")
-               + Tabellenjobs::Praefix(tabelle) + bedingung;
+               + Tabellenjobs::Praefix(t.name) + bedingung;
     if (!Tabellenjobs::Nachschlagen(Recordset_Haupt)) {
         Module1::DB_Fehler_melden(1);
         return false;
     }
     if (!Daten_Ende) {
         const Ergebnismenge& rs = Recordset_Haupt;
-        if (!rs.ist_null(0)) satz.WiedervorlageDat = rs.datum(0);
-        if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
-        if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
-        if (!rs.ist_null(3)) satz.BenachrichtigungDat = rs.datum(3);
-        if (!rs.ist_null(4)) satz.AnhoerungDat = rs.datum(4);
+        const auto datum = [&](int i, const char* spalte) -> std::optional<QString> {
+            const Tabellentext::Spalte* s = Tabellentext::Spalte_zu(t, QString::fromUtf8(spalte));
+            QString f;
+            if (!s || Tabellentext::Wert_lesen(*s, rs.wert(i), f) != Tabellentext::Lesegrund::Keiner) return std::nullopt;
+            return f.trimmed();
+        };
+        const auto wvl = datum(0, "WiedervorlageDat");
+        const auto benachrichtigung = datum(3, "BenachrichtigungDat");
+        const auto anhoerung = datum(4, "AnhörungDat");
+        if (wvl && benachrichtigung && anhoerung) {
+            if (!rs.ist_null(0)) satz.WiedervorlageDat = *wvl;
+            if (!rs.ist_null(1)) satz.WiedervorlageTyp = rs.text(1);
+            if (!rs.ist_null(2)) satz.Ueberwachung = rs.text(2);
+            if (!rs.ist_null(3)) satz.BenachrichtigungDat = *benachrichtigung;
+            if (!rs.ist_null(4)) satz.AnhoerungDat = *anhoerung;
+        }
     }
     Recordset_Haupt.schliessen();
     return true;

@@ -1,4 +1,5 @@
 #include "database/SqliteFunktionen.h"
+#include "database/Tabellentext.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -101,6 +102,32 @@ bool Wie(const QString& text, const QString& muster, QChar escape)
     return t == m.size();
 }
 
+namespace {
+
+// lesbar(value, kind): 1 where the one reading of a column of that kind (Lesbar_Art) can carry
+// the value, else 0; so that a statement selects, counts or groups only rows it can read, and a
+// job finds the others to name them.
+void lesbar_fn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    using namespace Tabellentext;
+    QVariant w;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL: sqlite3_result_int(ctx, 1); return;
+    case SQLITE_INTEGER: w = static_cast<qlonglong>(sqlite3_value_int64(argv[0])); break;
+    case SQLITE_FLOAT: w = sqlite3_value_double(argv[0]); break;
+    case SQLITE_BLOB: w = QByteArray(static_cast<const char*>(sqlite3_value_blob(argv[0])), sqlite3_value_bytes(argv[0])); break;
+    default: w = text16(argv[0]); break;
+    }
+    const int art = sqlite3_value_int(argv[1]);
+    Spalte s;
+    s.art = art == Lesbar_Datum ? Art::Datum : art == Lesbar_Dezimal ? Art::Gleitkomma : Art::Zahl;
+    s.breite = art == 16 || art == 64 ? art : 0;
+    QString feld;
+    sqlite3_result_int(ctx, Wert_lesen(s, w, feld) == Lesegrund::Keiner ? 1 : 0);
+}
+
+} // namespace
+
 bool Sqlite_Funktionen_registrieren(sqlite3* db)
 {
     if (!db) return false;
@@ -108,6 +135,7 @@ bool Sqlite_Funktionen_registrieren(sqlite3* db)
     bool ok = sqlite3_create_function_v2(db, "upper", 1, art, nullptr, &upper_fn, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(db, "like", 2, art, nullptr, &like_fn, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(db, "like", 3, art, nullptr, &like_fn, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_create_function_v2(db, "lesbar", 2, art, nullptr, &lesbar_fn, nullptr, nullptr, nullptr) == SQLITE_OK;
     return ok;
 }
 

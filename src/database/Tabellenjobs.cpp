@@ -1,6 +1,7 @@
 #include "database/Tabellenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Anzahl.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 #include <QCoreApplication>
@@ -244,16 +245,34 @@ void Festmeldung(const QString& text)
 
 // ---- Reading ----
 
+void Unlesbar_nennen(const QString& text)
+{
+    ++Unlesbar_Zaehler;
+    if (!Module1::Schon_genannt(text)) Module1::Meldung_anzeigen(text, 16, QStringLiteral("Error"));
+}
+
 std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge& rs)
 {
     auto felder = Tabellentext::Felder_lesen(t, rs);
     if (!felder) {
-        Module1::Meldung_anzeigen(Tabellentext::Lesefehler_Text(), 16, QStringLiteral("Error"));
+        Unlesbar_nennen(Tabellentext::Lesefehler_Text());
         return std::nullopt;
     }
     ++Zeilen_Zaehler;
     return felder;
 }
+
+namespace {
+
+// The sentence naming a stored value its column cannot carry, with the row's key.
+QString unlesbar_text(const Tabelle& t, const QString& spalte, Tabellentext::Lesegrund g, const QVariant& wert,
+                      const std::function<QVariant(const QString&)>& schluessel)
+{
+    return Tabellentext::Zeile_benennen(t, schluessel) + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte
+           + Tabellentext::Lesegrund_Text(g, wert);
+}
+
+} // namespace
 
 std::optional<long long> Zahl_holen(const Tabelle& t, const QString& spalte, const QVariant& wert,
                                     const std::function<QVariant(const QString&)>& schluessel)
@@ -264,10 +283,75 @@ std::optional<long long> Zahl_holen(const Tabelle& t, const QString& spalte, con
     long long z = 0;
     const Tabellentext::Lesegrund g = Tabellentext::Zahl_lesen(s ? *s : ganz, wert, z);
     if (g == Tabellentext::Lesegrund::Keiner) return z;
-    Module1::Meldung_anzeigen(Tabellentext::Zeile_benennen(t, schluessel) + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + (s ? s->name : spalte)
-                                  + Tabellentext::Lesegrund_Text(g, wert),
-                              16, QStringLiteral("Error"));
+    Unlesbar_nennen(unlesbar_text(t, s ? s->name : spalte, g, wert, schluessel));
     return std::nullopt;
+}
+
+std::optional<QString> Wert_holen(const Tabelle& t, const QString& spalte, const QVariant& wert,
+                                  const std::function<QVariant(const QString&)>& schluessel)
+{
+    const Tabellentext::Spalte* s = Tabellentext::Spalte_zu(t, spalte);
+    Q_ASSERT(s);
+    const Tabellentext::Spalte text{spalte, Tabellentext::Art::Memo};
+    QString feld;
+    const Tabellentext::Lesegrund g = Tabellentext::Wert_lesen(s ? *s : text, wert, feld);
+    if (g == Tabellentext::Lesegrund::Keiner) return feld;
+    Unlesbar_nennen(unlesbar_text(t, s ? s->name : spalte, g, wert, schluessel));
+    return std::nullopt;
+}
+
+std::optional<QString> Datum_holen(const Tabelle& t, const Ergebnismenge& rs, int i, const QString& spalte)
+{
+    Q_ASSERT(Tabellentext::Spalte_zu(t, spalte) && Tabellentext::Spalte_zu(t, spalte)->art == Tabellentext::Art::Datum);
+    auto d = Wert_holen(t, spalte, rs.wert(i), [&](const QString& name) { return rs.wert(name); });
+    if (d) *d = d->trimmed();
+    return d;
+}
+
+QString Lesbar(const Tabelle& t, const QStringList& spalten, const QString& praefix)
+{
+    QStringList b;
+    for (const QString& name : spalten) {
+        const Tabellentext::Spalte* s = Tabellentext::Spalte_zu(t, name);
+        Q_ASSERT(s);
+        const QString l = s ? Tabellentext::Lesbar_Bedingung(*s, praefix + s->name) : QString();
+        if (!l.isEmpty()) b << l;
+    }
+    return b.join(QStringLiteral(" AND "));
+}
+
+int Unlesbare_nennen(const Tabelle& t, const QStringList& spalten, const QString& bedingung, const std::function<void(const QString&)>& nennen)
+{
+    QStringList auswahl;
+    for (const Tabellentext::Spalte& s : t.spalten) {
+        const bool schluessel = s.name.compare(QLatin1String("AZ"), Qt::CaseInsensitive) == 0 || s.name.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0
+                                || s.name == QLatin1String("MediumNr") || s.name == QLatin1String("MedienNr");
+        if (schluessel || spalten.contains(s.name, Qt::CaseInsensitive)) auswahl << s.name;
+    }
+    const QString lesbar = Lesbar(t, spalten);
+    if (lesbar.isEmpty()) return 0;
+    Ergebnismenge rs;
+    if (!rs.oeffnen(QStringLiteral("SELECT ") + auswahl.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + Praefix(t.name) + QStringLiteral(" WHERE NOT (")
+                    + lesbar + QLatin1Char(')') + bedingung))
+        return -1;
+    int n = 0;
+    for (; !rs.ende(); rs.weiter()) {
+        const auto schluessel = [&](const QString& name) { return rs.wert(name); };
+        for (const QString& name : spalten) {
+            const Tabellentext::Spalte* s = Tabellentext::Spalte_zu(t, name);
+            if (!s) continue;
+            const QVariant w = rs.wert(s->name);
+            QString feld;
+            const Tabellentext::Lesegrund g = Tabellentext::Wert_lesen(*s, w, feld);
+            if (g == Tabellentext::Lesegrund::Keiner) continue;
+            const QString text = unlesbar_text(t, s->name, g, w, schluessel);
+            if (nennen) nennen(text);
+            else Unlesbar_nennen(text);
+            ++n;
+            break;
+        }
+    }
+    return rs.fehler().isValid() ? -1 : n;
 }
 
 std::optional<long long> Zahl_holen(const Tabelle& t, const Ergebnismenge& rs, int i, const QString& spalte)

@@ -131,6 +131,12 @@ void Festmeldung(const QString& text);
 
 // ---- Reading ----
 
+// Names a row that cannot be read (style 16, "Error"); within a job once, however many of its
+// steps meet the row.
+void Unlesbar_nennen(const QString& text);
+// How many times a row was met that could not be read (named or named before): a step that
+// failed tells by it whether it passed over such a row rather than failing.
+inline int64_t Unlesbar_Zaehler = 0;
 // The row copy: the current row as the record holds it, Zeilen_Zaehler + 1. A column that
 // cannot be read names row, column and reason once (Lesefehler_Text, style 16, "Error") and gives nullopt; the row is not counted.
 std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Datenbank::Ergebnismenge& rs);
@@ -142,6 +148,24 @@ std::optional<long long> Zahl_holen(const Tabelle& t, const QString& spalte, con
                                     const std::function<QVariant(const QString& spalte)>& schluessel);
 // The same for column i of the current row of rs; the row's key columns are looked up in rs by name.
 std::optional<long long> Zahl_holen(const Tabelle& t, const Datenbank::Ergebnismenge& rs, int i, const QString& spalte);
+
+// One stored value of any kind, read as t declares its column (Tabellentext::Wert_lesen): the
+// field as the record holds it. Named and nullopt as above.
+std::optional<QString> Wert_holen(const Tabelle& t, const QString& spalte, const QVariant& wert,
+                                  const std::function<QVariant(const QString& spalte)>& schluessel);
+// A stored date in column i of the current row: dd.mm.yyyy, "" for no date (NULL, the empty-date
+// sentinel). One that is no date ('kaputt', '2026-02-30') is named and gives nullopt.
+std::optional<QString> Datum_holen(const Tabelle& t, const Datenbank::Ergebnismenge& rs, int i, const QString& spalte);
+// The rows of t that a job selects or leaves out by the named columns but cannot read there
+// (bedingung narrows them as the job does: " AND ..." on t's columns, or empty). Each is named
+// once, with its key, column, reason and value, through nennen (without it, as Zahl_holen
+// names). Gives how many, or -1 when the look-up failed (its error in the collector). The job's
+// statement keeps them out with Tabellentext::Lesbar_Bedingung.
+int Unlesbare_nennen(const Tabelle& t, const QStringList& spalten, const QString& bedingung,
+                     const std::function<void(const QString& text)>& nennen = {});
+// Lesbar_Bedingung of each named column of t, joined by " AND ", each on "<praefix><column>";
+// empty where none of them can hold a value it cannot read.
+QString Lesbar(const Tabelle& t, const QStringList& spalten, const QString& praefix = QString());
 
 // The case number Nr (32 bits in every table) in column i of the current row of a table whose
 // declaration this layer does not know; named and nullopt as above.

@@ -242,6 +242,21 @@ Lesegrund Zahl_lesen(const Spalte& s, const QVariant& v, long long& zahl)
     return g;
 }
 
+QString Lesbar_Bedingung(const Spalte& s, const QString& ausdruck)
+{
+    int art = 0;
+    switch (s.art) {
+    case Art::Zahl: art = s.breite == 16 || s.breite == 64 ? s.breite : 32; break;
+    case Art::Gleitkomma: art = Lesbar_Dezimal; break;
+    case Art::Datum: art = Lesbar_Datum; break;
+    case Art::Text:
+    case Art::Memo: return QString();
+    }
+    if (Eingebettet()) return QStringLiteral("lesbar(") + ausdruck + QStringLiteral(", ") + QString::number(art) + QStringLiteral(") = 1");
+    if (art == 16) return QStringLiteral("(") + ausdruck + QStringLiteral(" IS NULL OR ") + ausdruck + QStringLiteral(" BETWEEN -32768 AND 32767)");
+    return QString();
+}
+
 const Spalte* Spalte_zu(const Tabelle& t, const QString& name)
 {
     const auto s = std::find_if(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name.compare(name, Qt::CaseInsensitive) == 0; });

@@ -107,6 +107,15 @@ enum class Lesegrund : unsigned char { Keiner, Ueberlauf, Keine_Zahl, Keine_ganz
 // cannot carry the value (feld then unchanged). NULL reads as the cleared value; a whole number
 // is never rounded or wrapped, a date never replaced.
 Lesegrund Wert_lesen(const Spalte& s, const QVariant& wert, QString& feld);
+// The kinds the embedded database's lesbar(value, kind) knows: 16, 32, 64 for whole numbers of
+// those bits, and these two.
+constexpr int Lesbar_Dezimal = 1;
+constexpr int Lesbar_Datum = 2;
+// An SQL condition true where the expression (a column of kind s) holds a value Wert_lesen can
+// read, so that a statement selects, counts or groups only such rows, and NOT of it finds the
+// others; empty where the column holds nothing else (a text; on a server a typed column holds
+// nothing unreadable but a whole number beyond 16 bits).
+QString Lesbar_Bedingung(const Spalte& s, const QString& ausdruck);
 // A whole number of column s as Wert_lesen reads it (NULL reads 0), or why s cannot carry it.
 Lesegrund Zahl_lesen(const Spalte& s, const QVariant& wert, long long& zahl);
 // The column of t so named, in any case; nullptr when t has none.

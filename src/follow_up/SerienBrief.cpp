@@ -5,6 +5,7 @@
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
 #include "frame/Module1.h"
 #include "lists/frmFileList.h"
 #include "platform/Plattform.h"
@@ -459,8 +460,7 @@ void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVarian
         if (name == QLatin1String("MediumNr")) return s.WVL_MediumNr;
         return QVariant();
     });
-    Module1::Meldung_anzeigen(zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte + Tabellentext::Lesegrund_Text(grund, wert), 16,
-                              QStringLiteral("Error"));
+    Tabellenjobs::Unlesbar_nennen(zeile + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte + Tabellentext::Lesegrund_Text(grund, wert));
 }
 
 } // namespace
@@ -597,11 +597,18 @@ bool Satz_lesen_STA(Satz_Serienbrief& satz, const Statistik_Auswahl& auswahl, co
         p.Nr = satz.WVL_Nr;
         p.Anlageart = satz.WVL_Anlageart.text();
         p.MedienNr = satz.WVL_MediumNr;
-        if (!Ueberpruefung::Letzte_Pruefung_Zeitraum_lesen(p, auswahl.kriterien)) return false;
+        // An inspection that cannot be read has been named: the installation is passed over as a
+        // row that cannot be read, never listed with an empty or wrong date.
+        const int64_t unlesbar = Tabellenjobs::Unlesbar_Zaehler;
+        const auto fehlgeschlagen = [&] {
+            ueberlaufen = Tabellenjobs::Unlesbar_Zaehler != unlesbar;
+            return false;
+        };
+        if (!Ueberpruefung::Letzte_Pruefung_Zeitraum_lesen(p, auswahl.kriterien)) return fehlgeschlagen();
         if (Daten_Ende) {
             gelistet = !satz.WVL_Datum.leer();
         } else if (Ueberpruefung::Datum_lesen(p.PruefungDat.text())) {
-            if (!Ueberpruefung::Serienbrief_Pruefung_lesen(p, auswahl.kriterien)) return false;
+            if (!Ueberpruefung::Serienbrief_Pruefung_lesen(p, auswahl.kriterien)) return fehlgeschlagen();
             Pruefung_uebernehmen(satz, p);
         }
         if (gelistet) {

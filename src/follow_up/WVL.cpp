@@ -277,11 +277,17 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
         const auto m = n ? Tabellenjobs::Zahl_holen(t, rs, 2, QStringLiteral("MedienNr")) : std::nullopt;
         const auto nachpruefung = m ? Tabellenjobs::Zahl_holen(t, rs, 6, QStringLiteral("Nachprüfung")) : std::nullopt;
         if (!nachpruefung) continue;
+        // A date that is no date is named and its inspection passed over: it neither stands for
+        // the newest nor gives an empty date.
+        const auto pruefung = Tabellenjobs::Datum_holen(t, rs, 3, QStringLiteral("PrüfungDat"));
+        const auto naechste = pruefung ? Tabellenjobs::Datum_holen(t, rs, 4, QStringLiteral("NächstePrüfungDat")) : std::nullopt;
+        const auto nach = naechste ? Tabellenjobs::Datum_holen(t, rs, 8, QStringLiteral("NachprüfungDat")) : std::nullopt;
+        if (!nach) continue;
         const QString datum = vergleichbar(rs.wert(3));
         Letzte& l = liste_[{ohne_endblanks(rs.text(0)), static_cast<int32_t>(*n), static_cast<int16_t>(*m)}];
         if (l.befunde.empty() || datum > l.vergleich) {
             l.vergleich = datum;
-            l.datum = rs.datum(3);
+            l.datum = *pruefung;
             l.befunde.clear();
         } else if (datum < l.vergleich) {
             continue;
@@ -291,9 +297,9 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
         p.Pruefer = rs.text(5);
         p.Nachpruefung = static_cast<int16_t>(*nachpruefung);
         p.Maengelzuordnung = rs.text(7);
-        p.NaechstePruefungDat = rs.datum(4);
+        p.NaechstePruefungDat = *naechste;
         p.PruefungDat = l.datum;
-        p.NachpruefungDat = rs.datum(8);
+        p.NachpruefungDat = *nach;
         p.Maengeltext = rs.text(9);
         p.Empfehlung = rs.text(10);
         b.naechste = vergleichbar(rs.wert(4));

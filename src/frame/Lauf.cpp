@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct Laufzustand {
     std::vector<QPointer<QWidget>> fenster;
     std::vector<QPointer<QWidget>> zu_schliessen;
     std::vector<Wiederholung> meldungen;
+    QSet<QString> genannt;
 };
 
 Laufzustand& zustand()
@@ -190,6 +192,15 @@ bool Meldung_wiederholt(const QString& text, int16_t stil, const QString& titel)
         return true;
     }
     z.meldungen.push_back({art, text, stil, titel, 0});
+    return false;
+}
+
+bool Schon_genannt(const QString& text)
+{
+    Laufzustand& z = zustand();
+    if (z.tiefe == 0) return false;
+    if (z.genannt.contains(text)) return true;
+    z.genannt.insert(text);
     return false;
 }
 

@@ -53,6 +53,11 @@ void Ereignisse_bis(const std::function<bool()>& fertig, int ms);
 // to the protocol and counted instead.
 bool Meldung_wiederholt(const QString& text, int16_t stil, const QString& titel);
 
+// During a job: true when this very row was named already (the same text); it is then not named
+// again, since a job names a row it cannot read once, whichever of its steps meets it. Outside a
+// job always false.
+bool Schon_genannt(const QString& text);
+
 // Ends every job scope left open (the test fixture's reset).
 void Lauf_zuruecksetzen();
 

@@ -439,7 +439,42 @@ bool letzte(Satz_Ueberpruefung& satz, const QString& bedingungen)
         Satz_leeren(satz);
         return true;
     }
-    satz.PruefungDat = Datum_anzeigen(Ergebnismenge::datum(wert));
+    // The newest date as the one reading reads it. Where the newest stored value is no date
+    // ('kaputt' sorts above every date), each inspection is read: those that are no date are
+    // named and passed over, the newest of the others counts.
+    const auto schluessel = [&](const QString& s) -> QVariant {
+        if (s == QLatin1String("AZ")) return satz.AZ.text();
+        if (s == QLatin1String("Nr")) return satz.Nr;
+        return s == QLatin1String("MedienNr") ? QVariant(satz.MedienNr) : QVariant();
+    };
+    QString feld;
+    if (Tabellentext::Wert_lesen(*Tabellentext::Spalte_zu(Beschreibung(), QStringLiteral("PrüfungDat")), wert, feld) == Tabellentext::Lesegrund::Keiner) {
+        satz.PruefungDat = feld.trimmed();
+        return true;
+    }
+    Ergebnismenge alle;
+    if (!alle.oeffnen(QStringLiteral("SELECT PrüfungDat FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + bedingungen)) {
+        Module1::DB_Fehler_melden(0);
+        return false;
+    }
+    std::optional<QDate> neueste;
+    QString text;
+    for (; !alle.ende(); alle.weiter()) {
+        const auto d = Tabellenjobs::Wert_holen(Beschreibung(), QStringLiteral("PrüfungDat"), alle.wert(0), schluessel);
+        if (!d) continue;
+        const QDate q = Datum_lesen(d->trimmed()).value_or(QDate(1900, 1, 1));
+        if (!neueste || q > *neueste) neueste = q, text = d->trimmed();
+    }
+    if (alle.fehler().isValid()) {
+        Module1::DB_Fehler_melden(0);
+        return false;
+    }
+    if (!neueste) {
+        Daten_Ende = -1;
+        Satz_leeren(satz);
+        return true;
+    }
+    satz.PruefungDat = text;
     return true;
 }
 
@@ -478,9 +513,17 @@ bool befund(Satz_Ueberpruefung& satz, const QString& bedingungen, bool mit_nachp
     satz.Nachpruefung = static_cast<int16_t>(*nachpruefung);
     ++i;
     satz.Maengelzuordnung = rs.text(i++);
-    satz.NaechstePruefungDat = Datum_anzeigen(rs.datum(i++));
-    satz.PruefungDat = Datum_anzeigen(rs.datum(i++));
-    if (mit_nachpruefung) satz.NachpruefungDat = Datum_anzeigen(rs.datum(i++));
+    // A date that is no date is named; the finding is not read.
+    const auto naechste = Tabellenjobs::Datum_holen(Beschreibung(), rs, 3, QStringLiteral("NächstePrüfungDat"));
+    const auto pruefung = naechste ? Tabellenjobs::Datum_holen(Beschreibung(), rs, 4, QStringLiteral("PrüfungDat")) : std::nullopt;
+    const auto nach = !pruefung ? std::nullopt
+                      : mit_nachpruefung ? Tabellenjobs::Datum_holen(Beschreibung(), rs, 5, QStringLiteral("NachprüfungDat"))
+                                         : std::optional<QString>(QString());
+    if (!nach) return false;
+    satz.NaechstePruefungDat = *naechste;
+    satz.PruefungDat = *pruefung;
+    if (mit_nachpruefung) satz.NachpruefungDat = *nach;
+    i += mit_nachpruefung ? 3 : 2;
     satz.Maengeltext = rs.text(i++);
     satz.Empfehlung = rs.text(i++);
     return true;

@@ -60,7 +60,7 @@ struct Liste : Satzfelder::Spaltenliste<S> {
         s.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), bemerkung_feld, bemerkung_index, s.Bemerkung);
         return Anlagenjobs::Anlage_aendern(t(), this->lesen(s), wort, s, gueltig(s));
     }
-    bool wvl_lesen(S& s) const { return Anlagenjobs::WVL_lesen(t().name, Anlagenjobs::Anlage(t(), s.AZ, s.Nr, s.MediumNr), s); }
+    bool wvl_lesen(S& s) const { return Anlagenjobs::WVL_lesen(t(), Anlagenjobs::Anlage(t(), s.AZ, s.Nr, s.MediumNr), s); }
     int wvl_aendern(const S& s) const { return Anlagenjobs::Anlage_WVL_aendern(t(), this->lesen(s), wort, s); }
     int loeschen(const S& s) const { return Anlagenjobs::Loeschen(t(), wort, s.AZ, s.Nr, s.MediumNr); }
 };

@@ -4,6 +4,7 @@
 #include "database/Schluessel.h"
 #include "frame/Balken.h"
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "printing/Arbeitsmappe.h"
@@ -176,6 +177,9 @@ void frmPreview::bauen(const QString& name)
 {
     Datenblatt::Beschriftungen b;
     {
+        // One job: a row it cannot read is named once, the same message for further rows goes
+        // to the protocol and the end says how often it came.
+        Module1::Lauf lauf(this);
         Plattform::Sanduhr sanduhr;
         if (!Datenblaetter::Bauen(name, fall_, blatt_, b)) return;
     }

@@ -168,6 +168,14 @@ void LDSOptionen::LDS_Export()
         // Installations whose case has no operator row are not in the file: each is named.
         if (!datei.offen()) break;
         if (!gelesen_bis_ende) continue;
+        // So is each one the statement leaves out by a subjection or decommissioning value it
+        // cannot read, counted as a row that could not be read.
+        const int unlesbar = Tabellenjobs::Unlesbare_nennen(a->beschreibung(), {QStringLiteral("Prüfpflichtig"), QStringLiteral("StillegungDat")}, QString(),
+                                                            [&](const QString& text) {
+                                                                fehler(text + QStringLiteral(", die Zeile wurde nicht geschrieben"));
+                                                                ++uebersprungen;
+                                                            });
+        if (unlesbar < 0) Datenbank::DB_Fehler_zaehlen(0, QStringLiteral(" (Tabelle ") + a->tabelle + QStringLiteral(": Anlagen mit unlesbaren Werten)"));
         if (const auto ohne = LDS::Ohne_Betreiber(satz)) {
             for (const QString& bezug : *ohne)
                 protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Betriebsdaten zum Aktenzeichen, nicht exportiert"));

@@ -262,9 +262,11 @@ bool Datensaetze(const Satz_Statistik& satz, const std::vector<const Art*>& arte
     Fuellen fuellen;
     QElapsedTimer uhr;
     uhr.start();
+    std::vector<const Datenbank::Tabellentext::Tabelle*> genannt;
     for (const Art* art : arten) {
         Bedingung b;
         const QString sql = Datensaetze_Text(satz, *art, b);
+        Unlesbare_nennen(*art, b, genannt);
         if (Druckausgabe.kopfzeile)
             for (size_t i = 0; i < b.kopf.size(); ++i) Druckausgabe.kopfzeile(int16_t(i), b.kopf[i].label, b.kopf[i].wert);
         const SerienBrief::Statistik_Auswahl auswahl = auswahl_von(satz, b.mit_ueberpruefung);

@@ -4,6 +4,9 @@
 #include "catalogues/Staedte.h"
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
+#include "database/Tabellenjobs.h"
+#include "inspections/Ueberpruefung.h"
+#include "operators/Betriebsdaten.h"
 #include "frame/Module1.h"
 #include "statistics/Statistik_Werte.h"
 #include "tanks/Volumen.h"
@@ -11,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace Statistik {
 
@@ -113,7 +118,57 @@ QString gleich_oder_alle(const QString& spalte, const QString& v)
     return v == QLatin1String("alle") ? spalte + QStringLiteral(" > ' '") : spalte + QStringLiteral(" = ") + Literal_Text(v);
 }
 
+// The table a statement's "<table>.<column>" names for the kind; nullptr for an alias.
+const Datenbank::Tabellentext::Tabelle* tabelle_von(const Art& art, const QString& name)
+{
+    if (name == art.tabelle) return &art.beschreibung();
+    if (art.kindbeschreibung && name == art.kindtabelle) return &art.kindbeschreibung();
+    if (name == QLatin1String("Betriebsdaten")) return &Betriebsdaten::Beschreibung();
+    if (name == QStringLiteral("Überprüfung")) return &Ueberpruefung::Beschreibung();
+    return nullptr;
+}
+
+// Adds a number or date column of t to what the statement reads. The keys it joins by are
+// compared as stored, as every join of the program compares them.
+void lesen_dazu(Bedingung& b, const Datenbank::Tabellentext::Tabelle* t, const QString& name)
+{
+    using Datenbank::Tabellentext::Art;
+    const Datenbank::Tabellentext::Spalte* s = t ? Datenbank::Tabellentext::Spalte_zu(*t, name) : nullptr;
+    if (!s || s->art == Art::Text || s->art == Art::Memo) return;
+    for (const char* k : {"AZ", "Nr", "MediumNr", "MedienNr", "Anlageart"})
+        if (s->name.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return;
+    auto l = std::find_if(b.lesen.begin(), b.lesen.end(), [&](const auto& e) { return e.first == t; });
+    if (l == b.lesen.end()) l = b.lesen.insert(b.lesen.end(), {t, {}});
+    if (!l->second.contains(s->name)) l->second << s->name;
+}
+
+// Keeps the rows whose value in a column of b.lesen cannot be read out of the statement.
+void lesbar_machen(Bedingung& b)
+{
+    for (const auto& [t, spalten] : b.lesen) {
+        const QString l = Tabellenjobs::Lesbar(*t, spalten, t->name + QLatin1Char('.'));
+        if (l.isEmpty()) continue;
+        b.sql += b.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+        b.sql += l;
+    }
+}
+
 } // namespace
+
+int Unlesbare_nennen(const Art& art, const Bedingung& b, std::vector<const Datenbank::Tabellentext::Tabelle*>& genannt)
+{
+    int n = 0;
+    for (const auto& [t, spalten] : b.lesen) {
+        const bool pruefungen = t == &Ueberpruefung::Beschreibung();
+        if (!pruefungen && std::find(genannt.begin(), genannt.end(), t) != genannt.end()) continue;
+        if (!pruefungen) genannt.push_back(t);
+        const int k = Tabellenjobs::Unlesbare_nennen(
+            *t, spalten, pruefungen ? QStringLiteral(" AND Anlageart = ") + Literal_Text(QString(art.buchstabe)) : QString());
+        if (k < 0) Datenbank::DB_Fehler_zaehlen(1);
+        else n += k;
+    }
+    return n;
+}
 
 bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
 {
@@ -337,6 +392,12 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
         c.zeile(QStringLiteral("Rauminhalt:"), w);
     }
     (void)T;
+    static const QRegularExpression spalte(QStringLiteral("(\\w+)\\.(\\w+)"), QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = spalte.globalMatch(b.sql); it.hasNext();) {
+        const auto m = it.next();
+        lesen_dazu(b, tabelle_von(art, m.captured(1)), m.captured(2));
+    }
+    lesbar_machen(b);
     return b.fehler.isEmpty();
 }
 
@@ -350,7 +411,15 @@ QString Anzahl_Text(const Satz_Statistik& satz, const Art& art, Bedingung& b)
     QString gruppe;
     switch (Statistik_Gruppierung) {
     case 1: gruppe = t + QStringLiteral("AZ"); break;
-    case 2:
+    case 2: {
+        // A year of set-up that is no date's is no group: its row is named, not counted.
+        const Datenbank::Tabellentext::Tabelle* tabelle = &art.beschreibung();
+        const QString spalte = QStringLiteral("AufstellungDat");
+        const bool gelesen = std::any_of(b.lesen.begin(), b.lesen.end(), [&](const auto& e) { return e.first == tabelle && e.second.contains(spalte); });
+        const QString lesbar = gelesen ? QString() : Tabellenjobs::Lesbar(*tabelle, {spalte}, t);
+        if (!lesbar.isEmpty()) b.sql += (b.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + lesbar;
+        lesen_dazu(b, tabelle, spalte);
+    }
         // The empty date and a missing one are the same group, shown "ohne Angabe".
         gruppe = QStringLiteral("CASE WHEN ") + t + QStringLiteral("AufstellungDat > ") + leer_datum() + QStringLiteral(" THEN ")
                  + Jahr_Ausdruck(art.tabelle) + QStringLiteral(" END");
@@ -434,6 +503,7 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
     Satz_Anzahl zeile;
     QString letzte_stadt_az;
     int zeilen = 0;
+    std::vector<const Datenbank::Tabellentext::Tabelle*> genannt;
     for (const Art* art : arten) {
         Bedingung b;
         const QString sql = Anzahl_Text(satz, *art, b);
@@ -441,6 +511,7 @@ bool Zaehlen(const Satz_Statistik& satz, const std::vector<const Art*>& arten)
             Module1::Meldung_anzeigen(b.fehler, 16, QStringLiteral("Statistik"));
             return false;
         }
+        Unlesbare_nennen(*art, b, genannt);
         if (Druckausgabe.kopfzeile)
             for (size_t i = 0; i < b.kopf.size(); ++i) Druckausgabe.kopfzeile(int16_t(i), b.kopf[i].label, b.kopf[i].wert);
         Datenbank::SQL_Text = sql;

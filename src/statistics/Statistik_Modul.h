@@ -4,9 +4,11 @@
 // list's statement for every database type, with the count rows and their total, or the list
 // rows, written into the report window.
 #include "database/Anlagearten.h"
+#include "database/Tabellentext.h"
 #include "statistics/Statistik_Werte.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -74,6 +76,9 @@ struct Bedingung {
     bool mit_betriebsdaten = false;    // the conditions name Betriebsdaten columns
     bool mit_ueberpruefung = false;    // … or Überprüfung columns
     QString fehler;              // a typed value that is no date, year or number
+    // The number and date columns the statement compares or groups by, by table: a row whose
+    // value there cannot be read is kept out of the statement and named by the job.
+    std::vector<std::pair<const Datenbank::Tabellentext::Tabelle*, QStringList>> lesen;
 };
 
 // The year of set-up of the kind's table in the connected dialect.
@@ -82,6 +87,10 @@ QString Jahr_Ausdruck(const QString& tabelle);
 // Join conditions come first; the criteria follow. False with fehler set when a typed date,
 // year or volume cannot be read.
 bool Bedingung_erstellen(const Satz_Statistik& satz, const Anlagearten::Art& art, Bedingung& b);
+// Names once each row of the kind's tables that the statement of b keeps out because a value it
+// compares or groups by cannot be read (Tabellenjobs::Unlesbare_nennen); the inspections of
+// the kind only. A shared table already in genannt is not named again. The rows named.
+int Unlesbare_nennen(const Anlagearten::Art& art, const Bedingung& b, std::vector<const Datenbank::Tabellentext::Tabelle*>& genannt);
 // The count statement of the kind for Statistik_Gruppierung; empty with fehler set as above.
 // Each group counts distinct installations; by town and year a chamber or medium counts on
 // its own under media grouping.

@@ -27,13 +27,18 @@
 #include "support/Tastatur.h"
 #include "operators/Betriebsdaten.h"
 #include "separators_jgs/JGSStoffe.h"
+#include "printing/Datenblaetter.h"
+#include "printing/frmPreview.h"
 #include "statistics/LDS.h"
+#include "statistics/Statistik.h"
+#include "statistics/Statistik_Modul.h"
 #include "statistics/LDS_Hilfen.h"
 #include "support/Unlesbare_Werte.h"
 
 #include <QCheckBox>
 #include <QDate>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -367,10 +372,18 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
         wvl.gewaehlt.insert(s.gewaehlt.begin(), s.gewaehlt.end());
         folge.push_back(&a->art->beschreibung());
     }
+    // Before its rows, the run reads every inspection of each kind it lists.
+    const Tabelle* pruefungen = &Ueberpruefung::Beschreibung();
+    const std::set<QString> pruefung_gelesen = {QStringLiteral("Nr"), QStringLiteral("MedienNr"), QStringLiteral("Nachprüfung"), QStringLiteral("PrüfungDat"),
+                                                QStringLiteral("NächstePrüfungDat"), QStringLiteral("NachprüfungDat")};
+    std::vector<const Tabelle*> wvl_tabellen = folge;
+    wvl_tabellen.push_back(pruefungen);
     std::unique_ptr<Wiedervorlage> wv;
     int wvl_zeilen = -1;
-    laeufe.push_back({QStringLiteral("Wiedervorlage"), folge,
-                      [&](const Tabelle& t, const QString& s) { return wvl.gelesen.count({t.name, s}) > 0; },
+    laeufe.push_back({QStringLiteral("Wiedervorlage"), wvl_tabellen,
+                      [&](const Tabelle& t, const QString& s) {
+                          return &t == pruefungen ? pruefung_gelesen.count(s) > 0 : wvl.gelesen.count({t.name, s}) > 0;
+                      },
                       [&](const Tabelle& t, const QString& s) { return wvl.gewaehlt.count({t.name, s}) > 0; },
                       [&] {
                           wv = std::make_unique<Wiedervorlage>();
@@ -385,6 +398,77 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
                           QTest::mouseClick(wv->Command1(0), Qt::LeftButton);
                           wvl_zeilen = wv->Grid()->zeilen();
                       }});
+
+    // The statistics: each kind counted by year of set-up (a date that is no year is no group),
+    // and the list of every kind with its letter rows.
+    std::unique_ptr<Statistik_Fenster> st;
+    const auto statistik = [&](std::initializer_list<int> arten, int anzeige, bool jahr) {
+        st.reset();
+        st = std::make_unique<Statistik_Fenster>();
+        st->show();
+        st->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(st.get()));
+        st->Combo()->setCurrentIndex(anzeige);
+        emit st->Combo()->activated(anzeige);
+        for (int i : arten) QTest::mouseClick(st->Check1(i), Qt::LeftButton, {}, QPoint(6, st->Check1(i)->height() / 2));
+        if (jahr) QTest::mouseClick(st->CheckGroup(2), Qt::LeftButton, {}, QPoint(6, st->CheckGroup(2)->height() / 2));
+        QTest::mouseClick(st->Command1(), Qt::LeftButton);
+    };
+    for (int i = 1; i <= 6; ++i) {
+        const auto a = WVL::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
+        ASSERT_TRUE(a);
+        laeufe.push_back({QStringLiteral("Statistik je Jahr ") + a->art->tabelle, {&a->art->beschreibung()},
+                          [](const Tabelle&, const QString& s) { return s == QLatin1String("AufstellungDat"); }, keine,
+                          [&, i] { statistik({i}, 0, true); }});
+    }
+    Spaltenliste liste;
+    for (const char k : std::string_view(WVL::Buchstaben)) {
+        Statistik::Bedingung b;
+        Statistik::Statistik_Gruppierung = 0;
+        const Spaltenliste s = spalten_der_anweisung(Statistik::Datensaetze_Text(Statistik::Satz_Statistik{}, *Anlagearten::Art_zu(QLatin1Char(k)), b));
+        liste.gelesen.insert(s.gelesen.begin(), s.gelesen.end());
+        liste.gewaehlt.insert(s.gewaehlt.begin(), s.gewaehlt.end());
+    }
+    laeufe.push_back({QStringLiteral("Statistik Datensätze"), folge,
+                      [&](const Tabelle& t, const QString& s) { return liste.gelesen.count({t.name, s}) > 0; },
+                      [&](const Tabelle& t, const QString& s) { return liste.gewaehlt.count({t.name, s}) > 0; },
+                      [&] { statistik({1, 2, 3, 4, 5, 6}, 1, false); }});
+
+    // The data sheets of the case: every column of its installations, their chambers and media
+    // and its inspections; the rows are those of the case, kind and installation. Rows told apart
+    // by their case number belong to other cases; a chamber or medium told apart by its
+    // installation's number belongs to a planted installation, which the sheet does not list
+    // when it cannot read it.
+    std::unique_ptr<frmPreview> vorschau;
+    const auto schluessel = [](const Tabelle& t, const QString& s) {
+        const std::set<QString> z = zeilenspalten(t);
+        return s == QLatin1String("AZ") || s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0 || s == QLatin1String("MediumNr")
+               || s == QLatin1String("Anlageart") || z.count(QStringLiteral("Nr")) > 0 || z.count(QStringLiteral("NR")) > 0
+               || (ist_kind(t) && z.count(QStringLiteral("MediumNr")) > 0);
+    };
+    for (const QString& blatt : Datenblaetter::Namen()) {
+        std::vector<const Tabelle*> gelesen;
+        if (blatt == QStringLiteral("Prüfungen")) gelesen.push_back(pruefungen);
+        for (const Anlagearten::Art& a : Anlagearten::Arten()) {
+            if (blatt != a.titel) continue;
+            gelesen.push_back(&a.beschreibung());
+            if (a.kindbeschreibung) gelesen.push_back(&a.kindbeschreibung());
+        }
+        if (gelesen.empty()) continue;
+        laeufe.push_back({QStringLiteral("Datenblatt ") + blatt, gelesen, jede, schluessel, [&, blatt] {
+                              Schluessel::Vorgang_AZ = QString::number(Akte.toLongLong());
+                              Schluessel::Vorgang_Nr = 1;
+                              vorschau.reset();
+                              vorschau = std::make_unique<frmPreview>();
+                              vorschau->show();
+                              QComboBox* c = vorschau->Combo1();
+                              c->showPopup();
+                              c->view()->setCurrentIndex(c->model()->index(c->findText(blatt), 0));
+                              QTest::keyClick(c->view(), Qt::Key_Return);
+                              QApplication::processEvents();
+                              EXPECT_EQ(vorschau->Grid1().titel, blatt);
+                          }});
+    }
 
     // "alle" in the inspection window, for each kind: every installation of the case marked, a
     // new inspection date typed (each next date reckoned from the installation's own interval),
@@ -467,6 +551,8 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
     }
     fenster_lds.reset();
     wv.reset();
+    st.reset();
+    vorschau.reset();
 
     // Each export file holds every row, the unreadable ones as stored (the import refuses them).
     for (const Tabelle* t : export_tabellen) {

@@ -851,3 +851,56 @@ TEST_F(WiedervorlageTest, SpeichernWaehrendDesLaufsWirdAbgelehntUndNichtZurueckg
 }
 
 } // namespace
+
+namespace {
+
+// The newest inspection of an HBV installation holds a date that is no date: the run names that
+// inspection once, with its key, column and value, and passes it over. The installation is
+// listed by its readable inspection and its letter row carries that date, never an empty one or
+// 01.01.1900; a next date that is no date does not keep the installation off the list.
+TEST_F(WiedervorlageTest, UnlesbaresPruefdatumWirdGenanntUndUebergangen)
+{
+    struct Fall {
+        const char* spalte;
+        const char* wert;
+        const char* genannt;
+    };
+    const Fall faelle[] = {
+        {"PrüfungDat", "'kaputt'", "kaputt"},
+        {"PrüfungDat", "'2026-02-30'", "2026-02-30"},
+        {"NächstePrüfungDat", "'kaputt'", "kaputt"},
+    };
+    int m = 0;
+    for (const Fall& f : faelle) {
+        ++m;
+        anlage(QLatin1Char('H'), AZ, 1, m, QString(), QString());
+        pruefung(QLatin1Char('H'), AZ, 1, m, QStringLiteral("01.06.2024"), QStringLiteral("01.06.2026"));
+        pruefung(QLatin1Char('H'), AZ, 1, m, QStringLiteral("01.06.2025"), QStringLiteral("01.06.2026"));
+        sql(QStringLiteral("UPDATE Überprüfung SET %1 = %2 WHERE MedienNr = %3 AND Prüfer = 'TÜV Süd' AND rowid = (SELECT MAX(rowid) FROM Überprüfung)")
+                .arg(QString::fromUtf8(f.spalte), QString::fromLatin1(f.wert))
+                .arg(m));
+    }
+    oeffnen_wv();
+    kriterien({3}, QStringLiteral("Regelmäßige Überprüfungen"), QStringLiteral("31.12.2026"), QString());
+    meldungen.clear();
+    ok();
+
+    QStringList gelistet;
+    for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(gelistet, QStringList({"H1", "H2", "H3"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_MediumNr || '|' || Prüf_Datum FROM SB_WVL ORDER BY WVL_MediumNr")),
+              QStringList({"1|2024-06-01", "2|2024-06-01", "3|2024-06-01"}));
+    QStringList gesagt = protokoll();
+    for (const Meldung& mel : meldungen) gesagt << mel.text;
+    m = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        const QString genannt = QStringLiteral("Tabelle Überprüfung, AZ ") + AZ + QStringLiteral(", Nr 1, MedienNr ") + QString::number(++m)
+                                + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + QString::fromUtf8(f.spalte)
+                                + QStringLiteral(" enthält kein gültiges Datum (Typen unverträglich): ") + QString::fromLatin1(f.genannt);
+        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& mel) { return mel.text == genannt; }), 1)
+            << gesagt.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace

@@ -516,6 +516,44 @@ TEST_F(Datenblaetter_Test, F10OnEveryPageOfTheCaseWindowOpensThatPagesSheet)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// Fifty tanks of the case hold a decommissioning date that is no date: building their sheet is
+// one job, which shows the first such row once and at its end how often the same came; every
+// tank is in the protocol, and the readable tank is on the sheet.
+TEST_F(Datenblaetter_Test, UnreadableRowsOfASheetAreShownOnceWithTheirCount)
+{
+    constexpr int Unlesbar = 50;
+    for (int16_t m = 1; m <= Unlesbar + 1; ++m) tank(m, 60);
+    sql(QStringLiteral("UPDATE Lagerbehälter SET StillegungDat = 'kaputt' WHERE MediumNr > 1"));
+    delete f10_im_vorgang(0);
+    // The tank page lists its installations; F10 there builds their sheet.
+    w->SSTab1()->Tab_setzen(2);
+    QApplication::processEvents();
+    meldungen.clear();
+    const qsizetype vorher = protokoll().size();
+    w->activateWindow();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F10);
+    QApplication::processEvents();
+    frmPreview* p = frmPreview::Instanz();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Grid1().titel, QStringLiteral("Lagerbehälter"));
+    const auto genannt = [](int m) {
+        return QStringLiteral(", Nr 1, MediumNr %1 konnte nicht gelesen werden: Die Spalte StillegungDat enthält kein gültiges Datum "
+                              "(Typen unverträglich): kaputt")
+            .arg(m);
+    };
+    QStringList lesefehler;
+    for (const Meldung& m : meldungen)
+        if (m.text.contains(QStringLiteral("konnte nicht gelesen werden"))) lesefehler << m.text;
+    ASSERT_EQ(lesefehler.size(), 2) << lesefehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lesefehler[0].startsWith(QStringLiteral("Tabelle Lagerbehälter, AZ ")));
+    EXPECT_TRUE(lesefehler[0].endsWith(genannt(2))) << lesefehler[0].toStdString();
+    EXPECT_TRUE(lesefehler[1].endsWith(genannt(2) + QStringLiteral("\r\rDie gleiche Meldung kam in diesem Lauf noch %1-mal; jede steht im Protokoll.")
+                                                        .arg(Unlesbar - 1)))
+        << lesefehler[1].toStdString();
+    const QString prot = protokoll().mid(vorher).join(QLatin1Char('\n'));
+    for (int m = 2; m <= Unlesbar + 1; ++m) EXPECT_EQ(prot.count(genannt(m)), 1) << m;
+}
+
 TEST_F(Datenblaetter_Test, F10InTheInspectionWindowOpensTheInspectionSheet)
 {
     tank(1, 60);

@@ -354,3 +354,34 @@ TEST_F(StatistikListeTest, UnlesbareErsteZeileWirdGenanntDieAnderenFolgen)
 }
 
 } // namespace
+
+namespace {
+
+// Tank 1/1/1, inspected 10.10.2020 and 11.11.2022 by "Prüfer A", gets a further inspection whose
+// date is no date: the list names it once, with its key, column and value, and the tank's letter
+// row keeps the date of its newest readable inspection, never 01.01.1900.
+TEST_F(StatistikListeTest, UnlesbaresPruefdatumWirdGenanntDasLesbareBleibt)
+{
+    for (const char* wert : {"'kaputt'", "'2026-02-30'"}) {
+        SCOPED_TRACE(wert);
+        pruefung("00000001", 1, 'L', 1, "01.01.2024", "Prüfer A");
+        ausfuehren(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = ") + QString::fromLatin1(wert) + QStringLiteral(" WHERE PrüfungDat = '2024-01-01'"));
+        meldungen.clear();
+        Satz_Statistik s;
+        s.Pruefer = QStringLiteral("Prüfer A");
+        ASSERT_TRUE(Statistik::Datensaetze(s, alle_arten()));
+        QSqlQuery q(Datenbank::Verbindung());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT WVL_Anlageart || WVL_MediumNr || '|' || Prüf_Datum FROM SB_STA")));
+        QStringList zeilen;
+        while (q.next()) zeilen << q.value(0).toString();
+        EXPECT_EQ(zeilen, QStringList{"L1|11.11.2022"});
+        QStringList texte;
+        for (const Meldung& m : meldungen) texte << m.text;
+        EXPECT_EQ(texte, QStringList{QStringLiteral("Tabelle Überprüfung, AZ 00000001, Nr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte "
+                                                    "PrüfungDat enthält kein gültiges Datum (Typen unverträglich): ")
+                                     + QString::fromLatin1(wert).remove(QLatin1Char('\''))});
+        ausfuehren(QStringLiteral("DELETE FROM Überprüfung WHERE PrüfungDat = ") + QString::fromLatin1(wert));
+    }
+}
+
+} // namespace

@@ -333,3 +333,59 @@ TEST_F(StatistikTest, AnweisungenDesServers)
 }
 
 } // namespace
+
+namespace {
+
+// Tank 1/1/2 (set up in 2001, in service, not subject to inspection) holds a value the count
+// compares or groups by that its column cannot carry: the count names the row once, with its key,
+// column and value, and counts it nowhere ('2024-02-30' not under 2024, 'kaputt' not under
+// "ohne Angabe", neither among the tanks in service nor among those subject to inspection).
+TEST_F(StatistikTest, UnlesbarerWertWirdGenanntUndNirgendsGezaehlt)
+{
+    const QStringList jahre = {"1995=1", "2001=1", "2010=1", "ohne Angabe=1", "2001=1", "ohne Angabe=1", "1980=1", "1980=1", "Gesamt=8"};
+    const QStringList in_betrieb = {"Lagerbehälter=2", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=7"};
+    struct Fall {
+        const char* spalte;
+        const char* wert;
+        const char* vorher;
+        const char* grund;
+        int16_t gruppierung;
+        std::function<void(Satz_Statistik&)> setzen;
+        QStringList erwartet;
+    };
+    const char* kein_datum = "kein gültiges Datum (Typen unverträglich): ";
+    const Fall faelle[] = {
+        {"AufstellungDat", "'2024-02-30'", "'2001-03-03'", kein_datum, 2, {}, jahre},
+        {"AufstellungDat", "'kaputt'", "'2001-03-03'", kein_datum, 2, {}, jahre},
+        {"StillegungDat", "'kaputt'", "'1900-01-01'", kein_datum, 0, [](Satz_Statistik& s) { s.Stillgelegt = 3; }, in_betrieb},
+        {"StillegungDat", "'2024-02-30'", "'1900-01-01'", kein_datum, 0, [](Satz_Statistik& s) { s.Stillgelegt = 2; }, {"Lagerbehälter=1"}},
+        {"Prüfpflichtig", "2.5", "0", "keine ganze Zahl (Typen unverträglich): ", 0, [](Satz_Statistik& s) { s.Pruefpflichtig = 3; },
+         {"Lagerbehälter=2", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=7"}},
+        {"Prüfpflichtig", "40000", "0", "eine Zahl außerhalb ihres Bereichs (Überlauf): ", 0, [](Satz_Statistik& s) { s.Pruefpflichtig = 1; },
+         {"Lagerbehälter=1"}},
+        {"Prüfpflichtig", "'1x'", "0", "keine Zahl (Typen unverträglich): ", 0, [](Satz_Statistik& s) { s.Pruefpflichtig = 3; },
+         {"Lagerbehälter=2", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=7"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.spalte) + " = " + f.wert);
+        const QString spalte = QString::fromUtf8(f.spalte);
+        const QString wo = QStringLiteral(" WHERE AZ = '00000001' AND Nr = 1 AND MediumNr = 2");
+        ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET ") + spalte + QStringLiteral(" = ") + QString::fromLatin1(f.wert) + wo);
+        Satz_Statistik s;
+        if (f.setzen) f.setzen(s);
+        gedruckt = {};
+        meldungen.clear();
+        Statistik::Statistik_Gruppierung = f.gruppierung;
+        ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
+        EXPECT_EQ(zeilen(), f.erwartet);
+        const QString genannt = QStringLiteral("Tabelle Lagerbehälter, AZ 00000001, Nr 1, MediumNr 2 konnte nicht gelesen werden: Die Spalte ")
+                                + spalte + QStringLiteral(" enthält ") + QString::fromUtf8(f.grund)
+                                + QString::fromLatin1(f.wert).remove(QLatin1Char('\''));
+        QStringList texte;
+        for (const Meldung& m : meldungen) texte << m.text;
+        EXPECT_EQ(texte, QStringList{genannt});
+        ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET ") + spalte + QStringLiteral(" = ") + QString::fromLatin1(f.vorher) + wo);
+    }
+}
+
+} // namespace
