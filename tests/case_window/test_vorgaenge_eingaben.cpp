@@ -20,11 +20,15 @@ struct Fall {
     int form;       // index into Formen
 };
 
-std::string name(const testing::TestParamInfo<Fall>& i)
+std::string benennen(const Fall& f)
 {
     static const char* const formen[] = {"Gruppiert", "Dezimal", "Komma", "KurzesDatum", "Ziffernfolge", "Zahl", "Leer"};
-    return (i.param.kopf ? "Kopf_Reiter" : "Reiter") + std::to_string(i.param.tab) + "_" + formen[i.param.form];
+    return (f.kopf ? "Kopf_Reiter" : "Reiter") + std::to_string(f.tab) + "_" + formen[f.form];
 }
+
+std::string name(const testing::TestParamInfo<Fall>& i) { return benennen(i.param); }
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << benennen(f); }
 
 // Two shown values are the same stored value: the same text, the same number in the German
 // form (a blank number field holds 0), or the same date.

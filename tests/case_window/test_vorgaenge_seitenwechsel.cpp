@@ -17,12 +17,16 @@ struct Fall {
     Aktion aktion;
 };
 
-std::string name(const testing::TestParamInfo<Fall>& i)
+std::string benennen(const Fall& f)
 {
     static const char* const aktionen[] = {"F8", "F5_OK", "Bearbeiten_Abbrechen_F5"};
-    const std::string erste = i.param.erste < 0 ? std::string("Kopf") : "Reiter" + std::to_string(i.param.erste);
-    return erste + "_" + aktionen[static_cast<int>(i.param.aktion)];
+    const std::string erste = f.erste < 0 ? std::string("Kopf") : "Reiter" + std::to_string(f.erste);
+    return erste + "_" + aktionen[static_cast<int>(f.aktion)];
 }
+
+std::string name(const testing::TestParamInfo<Fall>& i) { return benennen(i.param); }
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << benennen(f); }
 
 class VorgaengeSeitenwechsel : public AlleSeitenTest, public testing::WithParamInterface<Fall> {
 protected:

@@ -13,11 +13,15 @@ struct Fall {
     bool mit;    // the installations have a stored inspection
 };
 
-std::string name(const testing::TestParamInfo<Fall>& i)
+std::string benennen(const Fall& f)
 {
     static const char* const wege[] = {"Normal", "Korrektur", "Nachpruefung"};
-    return std::string(wege[static_cast<int>(i.param.weg)]) + (i.param.alle ? "_alle" : "_eine") + (i.param.mit ? "_mitPruefung" : "_ohnePruefung");
+    return std::string(wege[static_cast<int>(f.weg)]) + (f.alle ? "_alle" : "_eine") + (f.mit ? "_mitPruefung" : "_ohnePruefung");
 }
+
+std::string name(const testing::TestParamInfo<Fall>& i) { return benennen(i.param); }
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << benennen(f); }
 
 class frmPruefungOhneDatum : public frmPruefungTest, public testing::WithParamInterface<Fall> {};
 
