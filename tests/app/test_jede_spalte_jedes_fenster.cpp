@@ -564,4 +564,53 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefterminlisteUndPruefblatt)
     je_einmal_genannt(im_vorgang, "Prüfungen");
 }
 
+// The same inspections saved over: for each planted row whose date and installation can be read,
+// the inspection save of its date for tank 1, then "alle" over tanks 1 and 2, is refused with one
+// message naming it; nothing is stored over any planted row, nor for tank 2.
+TEST_F(JedeSpalteJedesPruefFenster, PruefungSpeichernUndAlleNieUeberUnlesbare)
+{
+    tank(1, 12);
+    tank(2, 12);
+    const Tabelle& t = Ueberpruefung::Beschreibung();
+    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, [](int n) {
+        return QHash<QString, QString>{{QStringLiteral("AZ"), QLatin1Char('\'') + AZ + QLatin1Char('\'')},
+                                       {QStringLiteral("Nr"), QStringLiteral("1")},
+                                       {QStringLiteral("Anlageart"), QStringLiteral("'L'")},
+                                       {QStringLiteral("MedienNr"), QStringLiteral("1")},
+                                       {QStringLiteral("PrüfungDat"), QStringLiteral("'%1'").arg(QDate(2000, 1, 1).addDays(n).toString(Qt::ISODate))}};
+    });
+    const QStringList vorher = stand(t);
+    std::vector<std::pair<const Gepflanzt*, QString>> ueber;   // the row and its date as typed
+    for (const Gepflanzt& g : gepflanzt) {
+        if (g.spalte == QLatin1String("Nr") || g.spalte == QLatin1String("MedienNr") || g.spalte == QLatin1String("PrüfungDat")) continue;
+        const QString iso = werte(QStringLiteral("SELECT PrüfungDat FROM Überprüfung WHERE rowid = ") + QString::number(g.rowid)).value(0);
+        ueber.emplace_back(&g, QDate::fromString(iso, Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    ASSERT_GT(ueber.size(), 5u);
+
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    const auto jede_abgelehnt = [&](const std::string& job) {
+        for (const auto& [g, datum] : ueber) {
+            SCOPED_TRACE(job + ": " + g->spalte.toStdString() + " = " + g->wert.toStdString());
+            neues_datum(p, datum);
+            tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+            meldungen.clear();
+            taste(p->TextPruef(2), Qt::Key_F8);
+            EXPECT_EQ(gezeigt(), QStringList({QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom ") + datum
+                                              + QStringLiteral(" für Behälter Nr.: 1 konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
+        }
+    };
+    jede_abgelehnt("Speichern");
+    // The typing is declined when another installation is picked.
+    antworten({7, 7, 7});
+    for (const char* eintrag : {"1", "2", "alle"}) klicken(p->List1(), QString::fromLatin1(eintrag));
+    QStringList markiert;
+    for (const QListWidgetItem* i : p->List1()->selectedItems()) markiert << i->text();
+    markiert.sort();
+    ASSERT_EQ(markiert, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("alle")}));
+    jede_abgelehnt("alle");
+    EXPECT_EQ(stand(t), vorher);
+}
+
 } // namespace
