@@ -48,6 +48,17 @@ protected:
         EXPECT_TRUE(p->Pruefung_geaendert);
     }
 
+    // The save asked and reported done; no message but the question, the report and the list's
+    // naming of the unreadable row between them.
+    void gespeichert_gemeldet(const QString& frage, const QString& fertig)
+    {
+        const QStringList l = gezeigt();
+        ASSERT_GE(l.size(), 2);
+        EXPECT_EQ(l.front(), frage);
+        EXPECT_EQ(l.back(), fertig);
+        for (const QString& m : l.mid(1, l.size() - 2)) EXPECT_TRUE(m == genannt || m.startsWith(QStringLiteral("Monat aus "))) << m.toStdString();
+    }
+
     const QString abfrage = QStringLiteral("SELECT MedienNr, PrüfungDat, Nachprüfung, Prüfer, Mängeltext FROM Überprüfung ORDER BY MedienNr, PrüfungDat");
     const QString genannt = QStringLiteral("Tabelle Überprüfung, AZ ") + AZ
                             + QStringLiteral(", Nr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte Nachprüfung enthält eine Zahl außerhalb "
@@ -66,8 +77,9 @@ TEST_F(PruefungUnlesbar, SpeichernDesDatumsUeberschreibtSieNicht)
     neues_datum(p, QStringLiteral("02.06.2025"));
     meldungen.clear();
     taste(p->TextPruef(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"),
-                                      QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !")}));
+    // The list read again after the save names the unreadable inspection again.
+    gespeichert_gemeldet(QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"),
+                         QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !"));
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer")),
               (QStringList{QStringLiteral("2024-06-01|"), QStringLiteral("2025-06-01|Alt"), QStringLiteral("2025-06-02|Schmidt")}));
 }
@@ -91,8 +103,8 @@ TEST_F(PruefungUnlesbar, AlleUeberDieseAnlageSpeichertNichts)
     tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
     meldungen.clear();
     taste(p->TextPruef(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"),
-                                      QStringLiteral("Prüftermine speichern für alle markierten Behälter Nr.: durchgeführt !")}));
+    gespeichert_gemeldet(QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"),
+                         QStringLiteral("Prüftermine speichern für alle markierten Behälter Nr.: durchgeführt !"));
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("PrüfungDat, Prüfer")), QStringList{QStringLiteral("2025-06-01|Schmidt")});
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer, Mängeltext")),
               (QStringList{QStringLiteral("2024-06-01||"), QStringLiteral("2025-06-01|Alt|alter Befund")}));
