@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 namespace Anlagen {
@@ -35,6 +36,16 @@ QString formatiert(const QString& text, bool gruppiert)
         return l;
     }();
     return (gruppiert ? mit_gruppen : ohne_gruppen).toString(*z, 'f', 2);
+}
+
+// Whether two number lists name the same numbers, in any order.
+bool gleiche_nummern(const QString& a, const QString& b)
+{
+    auto x = Datenbank::Tabellentext::Nummernliste_lesen(a), y = Datenbank::Tabellentext::Nummernliste_lesen(b);
+    if (!x || !y) return false;
+    std::ranges::sort(*x);
+    std::ranges::sort(*y);
+    return *x == *y;
 }
 
 } // namespace
@@ -256,14 +267,26 @@ void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* sat
         switch (f.form) {
         case Feldform::Haken:
         case Feldform::Positiv: wert = QString::number(Haken(w.Check(seite, i))); break;
-        case Feldform::Volumen: wert = Volumen_gelesen(w.feld(seite, i)); break;
+        case Feldform::Volumen:
+            wert = Volumen_gelesen(w.feld(seite, i));
+            // A volume still shown as loaded keeps its stored digits: the field rounds to two.
+            if (const QString alt = f.feld.lesen(ziel); Textfeld::Text(w.feld(seite, i)) == Volumen_anzeigen(alt)
+                                                         || Textfeld::Text(w.feld(seite, i)) == Volumen_kurz(alt))
+                wert = alt;
+            break;
         case Feldform::Zahl: wert = QString::number(Zahl16(Textfeld::Text(w.feld(seite, i)), static_cast<int16_t>(f.feld.lesen(ziel).toInt()))); break;
         case Feldform::Datum: wert = Textfeld::Text(w.feld(seite, i)); break;
         case Feldform::Text: wert = bereinigt(w.feld(seite, i)); break;
         case Feldform::Roh: wert = ohne_Hochkomma(w.feld(seite, i)); break;
         case Feldform::Pflicht: wert = QString::number(Pruefpflicht(w.Option(seite, i), w.Option(seite, i + 1), w.Option(seite, i + 2))); break;
         case Feldform::Wand: wert = QString::number(w.Option(seite, i + 1)->isChecked() ? -1 : 0); break;
-        case Feldform::Schutz: wert = Schutz_Liste(w.ComboS(i)); break;
+        case Feldform::Schutz: {
+            wert = Schutz_Liste(w.ComboS(i));
+            // The measures as loaded keep the list as stored (a converted list's last ",").
+            const QString alt = f.feld.lesen(ziel);
+            if (gleiche_nummern(alt, wert)) wert = alt;
+            break;
+        }
         }
         f.feld.setzen(ziel, wert);
     }

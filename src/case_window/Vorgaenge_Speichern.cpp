@@ -118,7 +118,9 @@ bool Vorgaenge::Felder_pruefen()
         bool gut = true;
         if (seite == 2) {
             gut = Zahlfeld_pruefen(i);
-        } else {
+        } else if (stand_.abweichend(f)) {
+            // Only what the clerk typed is checked: a stored value the field cannot take (a
+            // volume beyond its digits, say) is no reason to refuse, and the save keeps it.
             for (const Anlagen::Pruefregel& r : anlage->ereignisse().pruefen)
                 if (r.feld == i && !Anlagenfeld_pruefen(r, f, false)) gut = false;
         }

@@ -69,17 +69,14 @@ bool import_nummerieren(std::vector<QVariant>& werte)
     return false;
 }
 
-// The stored list as the IN list of a statement: only parsed whole numbers go in. nullopt for an
-// empty list, an empty item (a trailing comma) or an item that is no number.
+// The stored list as the IN list of a statement: only the numbers its one reading gives go in.
+// nullopt for an empty list or one that cannot be read.
 std::optional<QString> in_liste(const QString& liste)
 {
+    const auto nummern = Tabellentext::Nummernliste_lesen(liste);
+    if (!nummern || nummern->empty()) return std::nullopt;
     QStringList zahlen;
-    for (const QString& teil : liste.split(QLatin1Char(','))) {
-        bool ok = false;
-        const qlonglong n = teil.trimmed().toLongLong(&ok);
-        if (!ok) return std::nullopt;
-        zahlen << Literal_Zahl(static_cast<long long>(n));
-    }
+    for (const int16_t n : *nummern) zahlen << Literal_Zahl(static_cast<int>(n));
     return zahlen.join(QLatin1Char(','));
 }
 

@@ -29,8 +29,9 @@ void Standardsaetze_erstellen();
 
 // ---- Record jobs ----
 // Reader (Recordset_Neben) over the entries whose Nr is in the stored list, ordered by text.
-// A list that is not numbers joined by "," (an empty one included) is a failed read: shown,
-// counted and protocolled, Daten_Ende true, nothing delivered.
+// The list is read as every stored list is (Tabellentext::Nummernliste_lesen); an empty one or
+// one that cannot be read is a failed read: shown, counted and protocolled, Daten_Ende true,
+// nothing delivered.
 void Tabelle_lesen_Nummern(Satz_Schutz_Stoffe& satz, const QString& liste);
 // The stored numbers of the rows the last of these readers could not read (each named once,
 // skipped): a list that names them keeps them.

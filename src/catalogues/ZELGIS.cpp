@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSignalBlocker>
 #include <QSqlError>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -318,10 +319,15 @@ void Tabelle_importieren()
                 }
                 f << *feld;
             }
-            // Fields left over after a lone LF: two rows ran together.
-            if (Import_Zeile.contains(QLatin1Char('\n')) && Import_Trennerpos <= Import_Zeile.size()) {
+            // Fields left over: the texts are masked, so a ";" came from a number field written as
+            // stored ("5;6") or from two rows run together (a lone LF); either would shift the
+            // fields. Empty ones after a last ";" carry nothing.
+            const QStringView rest = QStringView(Import_Zeile).mid(std::min<qsizetype>(Import_Trennerpos, Import_Zeile.size()));
+            const bool nur_leer = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == QLatin1Char(';') || c == QLatin1Char(' '); });
+            if (Import_Trennerpos <= Import_Zeile.size() && (Import_Zeile.contains(QLatin1Char('\n')) || !nur_leer)) {
                 Module1::Fehler_merken(QStringLiteral("Zeile ") + QString::number(saetze.size() + 1) + QStringLiteral(" der Datei ")
                                        + Pfad_Datei + QStringLiteral(" hat mehr als 8 Felder"));
+                Import_Satz_Nr = static_cast<int32_t>(saetze.size());
                 return fehlschlag();
             }
             // A NUL from the file would never match the stored row's name: it is dropped.

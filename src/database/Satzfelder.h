@@ -133,7 +133,7 @@ void Anlagenmassnahmen(Spaltenliste<S>& l)
 {
     using namespace Datenbank::Tabellentext;
     if constexpr (requires { &S::RohrWerkstoff; }) {
-        l(Textspalte("RohrWerkstoff", 100), &S::RohrWerkstoff)(Textspalte("RohrleitungSchutz", 254), &S::RohrleitungSchutz);
+        l(Textspalte("RohrWerkstoff", 100), &S::RohrWerkstoff)(Listenspalte("RohrleitungSchutz", 254), &S::RohrleitungSchutz);
         l(Zahlspalte16("RohrleitungDE"), &S::RohrleitungDE)(Zahlspalte16("RohrleitungO"), &S::RohrleitungO);
         l(Zahlspalte16("RohrleitungU"), &S::RohrleitungU)(Zahlspalte16("RohrleitungIG"), &S::RohrleitungIG);
         l(Zahlspalte16("RohrleitungIF"), &S::RohrleitungIF);

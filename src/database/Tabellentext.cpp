@@ -189,12 +189,31 @@ QString Lesegrund_Text(Lesegrund g, const QVariant& v)
     case Lesegrund::Keine_Zahl: t = QStringLiteral(" enthält keine Zahl (Typen unverträglich)"); break;
     case Lesegrund::Keine_ganze_Zahl: t = QStringLiteral(" enthält keine ganze Zahl (Typen unverträglich)"); break;
     case Lesegrund::Kein_Datum: t = QStringLiteral(" enthält kein gültiges Datum (Typen unverträglich)"); break;
+    case Lesegrund::Keine_Nummernliste: t = QStringLiteral(" enthält keine gültige Liste von Nummern (Typen unverträglich)"); break;
     }
     return t + QStringLiteral(": ") + Wert_nennen(v);
 }
 
+std::optional<std::vector<int16_t>> Nummernliste_lesen(QStringView liste)
+{
+    std::vector<int16_t> l;
+    liste = liste.trimmed();
+    if (liste.isEmpty()) return l;
+    if (liste.endsWith(QLatin1Char(','))) liste.chop(1);
+    for (const QStringView teil : liste.split(QLatin1Char(','))) {
+        bool ok = false;
+        const qlonglong n = teil.trimmed().toLongLong(&ok);
+        if (!ok || n < INT16_MIN || n > INT16_MAX) return std::nullopt;
+        l.push_back(static_cast<int16_t>(n));
+    }
+    return l;
+}
+
 Lesegrund Wert_lesen(const Spalte& s, const QVariant& v, QString& feld)
 {
+    // A list is held as the text it is stored as, once it reads as numbers.
+    if (s.nummernliste && !v.isNull() && (v.typeId() != QMetaType::QString || !Nummernliste_lesen(v.toString())))
+        return Lesegrund::Keine_Nummernliste;
     switch (s.art) {
     case Art::Zahl: {
         if (v.isNull()) {
@@ -275,7 +294,9 @@ bool feld_aus_wert(const Spalte& s, const QVariant& v, QString& feld)
     grund = g;
     if (!wie_gespeichert) return false;
     ausserhalb_merken(s, g, v);
-    feld += v.typeId() == QMetaType::QByteArray ? QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().toHex()) : Wert_nennen(v);
+    // Coded as a masked field is: a ";" or line break in the value would shift the fields of
+    // the line, and the import would take the pieces for the next columns.
+    feld += v.typeId() == QMetaType::QByteArray ? QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().toHex()) : Feld_maskieren(Wert_nennen(v));
     return true;
 }
 
@@ -357,7 +378,7 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     Import_Feldanfang = 1;
     Import_Trennerpos = 0;
     werte.assign(t.spalten.size(), QVariant());
-    QString datumfehler;
+    QString datumfehler, listenfehler;
     const auto ort = [&]() {
         return QStringLiteral("Zeile ") + QString::number(nr) + QStringLiteral(" der Datei ") + Module1::Pfad_Datei;
     };
@@ -426,6 +447,7 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
         } else {
             // Named after the field count: a line that ran into the next is that first.
             if (s.art == Art::Datum && datum_unlesbar(feld) && datumfehler.isEmpty()) datumfehler = s.name;
+            if (s.nummernliste && !Nummernliste_lesen(feld) && listenfehler.isEmpty()) listenfehler = s.name;
             werte[static_cast<size_t>(pos)] = Bindewert(s, feld);
         }
     }
@@ -437,6 +459,10 @@ bool zeile_umsetzen(const Tabelle& t, const std::vector<int>& folge, size_t nr, 
     }
     if (!datumfehler.isEmpty()) {
         Module1::Fehler_merken(ort() + QStringLiteral(": ") + datumfehler + QStringLiteral(" ist kein gültiges Datum"));
+        return false;
+    }
+    if (!listenfehler.isEmpty()) {
+        Module1::Fehler_merken(ort() + QStringLiteral(": ") + listenfehler + QStringLiteral(" ist keine gültige Liste von Nummern"));
         return false;
     }
     return true;
@@ -783,7 +809,7 @@ bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayVie
                 vorrat.text_in_datei(QLatin1StringView(roh));
                 continue;
             }
-            if (s.art == Art::Text) {
+            if (s.art == Art::Text && !s.nummernliste) {
                 // As Bindewert: cut to the column's width, without trailing blanks.
                 qsizetype e = std::min<qsizetype>(roh.size(), s.breite);
                 while (e > 0 && roh[e - 1] == ' ') --e;
@@ -798,6 +824,7 @@ bool zeile_direkt(const Tabelle& t, const std::vector<int>& folge, QByteArrayVie
             if (s.lesart == Lesart::Hochkomma) feld = Module1::Hochkomma_ersetzen(feld);
         }
         if (s.art == Art::Datum && datum_unlesbar(feld)) return zurueck();
+        if (s.nummernliste && !Nummernliste_lesen(feld)) return zurueck();
         QVariant& w = werte[pos];
         w = Bindewert(s, feld);
         if (s.art == Art::Gleitkomma && w.isNull()) return zurueck();
@@ -898,7 +925,7 @@ private:
             f.append(ziffern, r.ptr);
             return true;
         }
-        if ((s.art == Art::Text || s.art == Art::Memo) && typ == SQLITE_TEXT) {
+        if ((s.art == Art::Text || s.art == Art::Memo) && typ == SQLITE_TEXT && !s.nummernliste) {
             const size_t alt = f.size();
             if (!Sqliteanweisung::latin1_anhaengen(wert, f, s.art == Art::Text ? s.breite : -1)) return false;
             // One byte a character.
@@ -975,7 +1002,7 @@ private:
                 if (auffuellen) blanks(f, s.breite);
                 return true;
             }
-            if (typ == SQLITE_TEXT) {
+            if (typ == SQLITE_TEXT && !s.nummernliste) {
                 const qsizetype alt = f.size();
                 a_.text_anhaengen(spalte, f, s.breite);
                 if (auffuellen) blanks(f, s.breite - Zeichen::Anzahl(QStringView(f).mid(alt)));

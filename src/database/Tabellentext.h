@@ -40,6 +40,7 @@ struct Spalte {
     bool pflicht = false;   // NOT NULL
     Lesart lesart = Lesart::Normal;
     bool darf_fehlen = false;   // a trailing field older files lack: read as empty text
+    bool nummernliste = false;  // a text column holding numbers joined by "," (Nummernliste_lesen)
 };
 
 // Column builders of the declarations.
@@ -57,6 +58,18 @@ inline Spalte Zahlspalte16(const char* name, bool pflicht = false, Lesart lesart
     return {QString::fromUtf8(name), Art::Zahl, 16, pflicht, lesart};
 }
 inline Spalte Datumspalte(const char* name) { return {QString::fromUtf8(name), Art::Datum, 0}; }
+// A text column holding a list of catalogue numbers ("3,6,7").
+inline Spalte Listenspalte(const char* name, int breite)
+{
+    Spalte s{QString::fromUtf8(name), Art::Text, breite};
+    s.nummernliste = true;
+    return s;
+}
+
+// The one reading of a number list: 16-bit whole numbers joined by ",", blanks around them and
+// one trailing "," (converted data end so) allowed; blank is the empty list. nullopt for
+// anything else ("1,x", "3,,4", a number beyond 16 bits).
+std::optional<std::vector<int16_t>> Nummernliste_lesen(QStringView liste);
 
 struct Tabelle {
     QString name;                  // the table in the database
@@ -101,9 +114,9 @@ std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& r
 // 64 bits.
 bool Zahl_passt(const Spalte& s, long long zahl);
 // Why a stored value cannot be carried by its column.
-enum class Lesegrund : unsigned char { Keiner, Ueberlauf, Keine_Zahl, Keine_ganze_Zahl, Kein_Datum };
+enum class Lesegrund : unsigned char { Keiner, Ueberlauf, Keine_Zahl, Keine_ganze_Zahl, Kein_Datum, Keine_Nummernliste };
 // The one reading of a stored value, by its column's kind (16-, 32- or 64-bit whole number,
-// decimal, date, text): the field as the record holds it appended to feld, or why the column
+// decimal, date, number list, text): the field as the record holds it appended to feld, or why the column
 // cannot carry the value (feld then unchanged). NULL reads as the cleared value; a whole number
 // is never rounded or wrapped, a date never replaced.
 Lesegrund Wert_lesen(const Spalte& s, const QVariant& wert, QString& feld);

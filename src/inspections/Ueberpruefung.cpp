@@ -290,6 +290,32 @@ bool Gespeicherte_Anlagen(const Satz_Ueberpruefung& satz, QSet<int16_t>& medien)
     return false;
 }
 
+bool Unlesbare_Pruefungen(const Satz_Ueberpruefung& satz, QHash<int16_t, QString>& unlesbar)
+{
+    unlesbar.clear();
+    // A date that is none is refused by the save itself.
+    if (!satz.PruefungDat.leer() && !Datum_lesen(satz.PruefungDat.text())) return true;
+    const Tabellentext::Tabelle& t = Beschreibung();
+    Ergebnismenge rs;
+    if (!rs.oeffnen(QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE AZ = ") + literal(P_AZ, satz.AZ)
+                    + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND Anlageart = ") + literal(P_Anlageart, satz.Anlageart)
+                    + QStringLiteral(" AND PrüfungDat = ") + Literal_Datum(satz.PruefungDat.text()))) {
+        DB_Fehler_zaehlen(1);
+        return false;
+    }
+    for (; !rs.ende(); rs.weiter()) {
+        if (Tabellentext::Felder_lesen(t, rs)) continue;
+        const QString grund = Tabellentext::Lesefehler_Text();
+        // A row whose installation number cannot be read is no inspection of a listed installation.
+        long long m = 0;
+        if (Tabellentext::Zahl_lesen(t.spalten[P_MedienNr], rs.wert(P_MedienNr), m) == Tabellentext::Lesegrund::Keiner) unlesbar.insert(static_cast<int16_t>(m), grund);
+    }
+    if (!rs.fehler().isValid()) return true;
+    Module1::DB_Fehler_merken(rs.fehler());
+    DB_Fehler_zaehlen(1);
+    return false;
+}
+
 Einfuegelauf::Einfuegelauf() = default;
 Einfuegelauf::~Einfuegelauf() = default;
 

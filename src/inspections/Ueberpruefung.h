@@ -6,6 +6,7 @@
 #include "platform/FixText.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,10 @@ bool Satz_einfuegen(const Satz_Ueberpruefung& satz);
 // inspection of its PruefungDat, read at once for a save over many installations. False when
 // the query failed or PruefungDat is no date (counted and shown as Satz_vorhanden does).
 bool Gespeicherte_Anlagen(const Satz_Ueberpruefung& satz, QSet<int16_t>& medien);
+// The installations of the record's kind in its case whose inspection of its PruefungDat cannot
+// be read, each with the sentence naming row, column and value; nothing is shown. A save never
+// writes over these. False when the query failed (collected and counted).
+bool Unlesbare_Pruefungen(const Satz_Ueberpruefung& satz, QHash<int16_t, QString>& unlesbar);
 // Whole inspections inserted one after another through one prepared statement, for a save over
 // many installations; a refused row is reported and counted as Satz_einfuegen does it.
 class Einfuegelauf {

@@ -105,6 +105,9 @@ private:
     int16_t list_nummer(int zeile) const;
     int16_t aktuelle_nummer() const;
     bool alle_markiert() const;
+    // Refuses the save (one message, a protocol line each) when an inspection of its date that
+    // it would change, for the shown or a marked installation, cannot be read.
+    bool unlesbare_nicht_ueberschreiben(const QString& medium);
 
     void ComboPruef_Click();
     // A date picked from the combo's list: a typed inspection is offered for saving before the

@@ -183,6 +183,7 @@ bool frmPruefung::Maske_speichern()
                          Meldung_Titel);
         return false;
     }
+    if (!unlesbare_nicht_ueberschreiben(medium)) return false;
     frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
     frage += QStringLiteral(" gespeichert werden ?");
     const int16_t antwort = Meldung_anzeigen(frage, 32, Meldung_Titel);
@@ -300,6 +301,38 @@ bool frmPruefung::Maske_speichern()
     Meldung_anzeigen(ergebnis, 0, Meldung_Titel);
     Pruefung_geaendert = false;
     return true;
+}
+
+bool frmPruefung::unlesbare_nicht_ueberschreiben(const QString& medium)
+{
+    const auto fehlschlag = [&](const QString& text) {
+        Module1::Meldung_anzeigen(QStringLiteral("Prüftermine konnten nicht gespeichert werden !") + QChar(13) + text + QStringLiteral("(siehe Protokoll)"), 16,
+                                  Module1::Meldung_Titel);
+        return false;
+    };
+    QHash<int16_t, QString> unlesbar;
+    if (!Ueberpruefung::Unlesbare_Pruefungen(Pruefung_Satz, unlesbar)) return fehlschlag(QString());
+    if (unlesbar.isEmpty()) return true;
+    std::vector<int16_t> ziel;
+    if (Pruefung_Satz.MedienNr != 0) {
+        ziel.push_back(Pruefung_Satz.MedienNr);
+    } else {
+        for (const QModelIndex& i : List1()->selectionModel()->selectedIndexes())
+            if (i.row() >= 0 && i.row() + 1 < List1()->count()) ziel.push_back(list_nummer(i.row()));
+    }
+    QStringList betroffen;
+    for (const int16_t m : ziel) {
+        const auto grund = unlesbar.constFind(m);
+        if (grund == unlesbar.cend()) continue;
+        Module1::Fehler_zaehlen();
+        Module1::Protokoll_schreiben(2, QStringLiteral("- ") + medium + QLatin1Char(' ') + QString::number(m)
+                                            + QStringLiteral(" nicht gespeichert, da nicht gelesen: ") + *grund);
+        betroffen << QString::number(m);
+    }
+    if (betroffen.isEmpty()) return true;
+    // Nothing is stored: the clerk's typing stays for another date.
+    return fehlschlag(QStringLiteral("Die Prüfung vom ") + Pruefung_Satz.PruefungDat.getrimmt() + QStringLiteral(" für ") + medium + QLatin1Char(' ')
+                      + betroffen.join(QStringLiteral(", ")) + QStringLiteral(" konnte nicht gelesen werden und wird nicht überschrieben.") + QChar(13));
 }
 
 void frmPruefung::Speichern_WVL()

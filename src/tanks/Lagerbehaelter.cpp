@@ -42,7 +42,7 @@ const Anlagentabelle::Liste<Satz_Lagerbehaelter>& spaltenliste()
                      QStringLiteral("CREATE  INDEX LagerbehälterI4 ON Lagerbehälter(BehWerkstoff)")};
         Tabelle& b = l.tabelle;
         Satzfelder::Anlagenkopf(l);
-        l(Textspalte("BehWerkstoff", 100), &S::BehWerkstoff)(Textspalte("BehälterSchutz", 254), &S::BehaelterSchutz);
+        l(Textspalte("BehWerkstoff", 100), &S::BehWerkstoff)(Listenspalte("BehälterSchutz", 254), &S::BehaelterSchutz);
         l(Zahlspalte16("BehälterwandDE"), &S::BehaelterwandDE)(Zahlspalte16("StandortO"), &S::StandortO)(Zahlspalte16("StandortU"), &S::StandortU);
         l(Zahlspalte16("Auffangraum"), &S::Auffangraum)(Zahlspalte16("AuffangraumIG"), &S::AuffangraumIG);
         l(Zahlspalte16("AuffangraumIF"), &S::AuffangraumIF)(Spalte{QStringLiteral("AuffangraumVol"), Art::Gleitkomma, 0}, &S::AuffangraumVol);

@@ -166,7 +166,8 @@ protected:
                         ? QString()
                         : QStringLiteral("01.12.2026");
                 break;
-            default: w = QStringLiteral("x"); break;
+            // A measure list as converted data leave it.
+            default: w = s.nummernliste ? QStringLiteral("3,1,") : QStringLiteral("x"); break;
             }
             if (s.name == QLatin1String("AZ")) w = Akte;
             if (s.name == QLatin1String("Anlageart")) w = a ? QString(a->buchstabe) : QStringLiteral("L");

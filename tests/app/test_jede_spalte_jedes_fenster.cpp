@@ -99,7 +99,7 @@ protected:
                 ++n;
                 QHash<QString, QString> werte = schluessel(n);
                 for (const Spalte& x : t.spalten)
-                    if (!werte.contains(x.name) && x.art == Art::Text) werte[x.name] = literal(x, QStringLiteral("x%1").arg(n));
+                    if (!werte.contains(x.name) && x.art == Art::Text && !x.nummernliste) werte[x.name] = literal(x, QStringLiteral("x%1").arg(n));
                 const qlonglong rowid = zeile(t, werte);
                 ausfuehren(QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET \"") + s.name + QStringLiteral("\" = ") + w
                            + QStringLiteral(" WHERE rowid = ") + QString::number(rowid));
@@ -119,7 +119,8 @@ protected:
     {
         QHash<QString, QString> lesbar;
         for (const Spalte& s : t.spalten)
-            if (s.art == Art::Text || s.art == Art::Memo) lesbar[s.name] = literal(s, QStringLiteral("lesbar"));
+            if (s.nummernliste) lesbar[s.name] = QStringLiteral("'3,1,'");
+            else if (s.art == Art::Text || s.art == Art::Memo) lesbar[s.name] = literal(s, QStringLiteral("lesbar"));
             else if (s.art == Art::Zahl) lesbar[s.name] = QStringLiteral("90");
         zeile(t, lesbar);
         return pflanzen(t, [&](int n) {
@@ -236,9 +237,14 @@ QString blattname(QChar art)
 // value a column cannot carry. Loading the page, picking every installation and chamber it
 // lists and F8 after typing in another field name each unreadable row once, show the readable
 // ones, save the readable installation and store nothing over an unreadable one.
-TEST_F(JedeSpalteJedesFenster, AnlagenseitenJederArt)
+// One kind a test, so that each stays short.
+class JedeArtJedesFenster : public JedeSpalteJedesFenster, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(JedeArtJedesFenster, AnlagenseitenJederArt)
 {
-    for (const Anlagearten::Art& art : Anlagearten::Arten()) {
+    ASSERT_LT(GetParam(), Anlagearten::Arten().size());
+    {
+        const Anlagearten::Art& art = Anlagearten::Arten()[GetParam()];
         const Tabelle& t = art.beschreibung();
         const std::string job = t.name.toStdString();
         SCOPED_TRACE(job);
@@ -252,6 +258,9 @@ TEST_F(JedeSpalteJedesFenster, AnlagenseitenJederArt)
         for (int m : {1, 2}) {
             auto werte = anlage(m);
             werte[QStringLiteral("Bezeichnung")] = QStringLiteral("'lesbar %1'").arg(m);
+            // Measure lists as converted data leave them: read as their numbers.
+            for (const Spalte& s : t.spalten)
+                if (s.nummernliste) werte[s.name] = QStringLiteral("'3,1,'");
             zeile(t, werte);
         }
         std::vector<Gepflanzt> gepflanzt = pflanzen(t, [&](int n) { return anlage(n); });
@@ -307,6 +316,11 @@ TEST_F(JedeSpalteJedesFenster, AnlagenseitenJederArt)
         EXPECT_TRUE(std::any_of(meldungen.begin() + static_cast<std::ptrdiff_t>(vor_f8), meldungen.end(),
                                 [](const Meldung& m) { return m.text.endsWith(QStringLiteral(" 1 gespeichert !")); }))
             << (meldungen.size() > vor_f8 ? meldungen.back().text.toStdString() : std::string("keine Meldung"));
+        for (const Spalte& s : t.spalten)
+            if (s.nummernliste)
+                EXPECT_EQ(werte(QStringLiteral("SELECT \"") + s.name + QStringLiteral("\" FROM \"") + t.name + QStringLiteral("\" WHERE MediumNr = 1")),
+                          QStringList{QStringLiteral("3,1,")})
+                    << s.name.toStdString();
         // Every other installation listed is picked; on an unreadable one the clerk types and
         // presses F8, which is refused.
         int unlesbar_gelistet = 0;
@@ -349,6 +363,7 @@ TEST_F(JedeSpalteJedesFenster, AnlagenseitenJederArt)
         if (k) ausfuehren(QStringLiteral("DELETE FROM \"") + k->name + QLatin1Char('"'));
     }
 }
+INSTANTIATE_TEST_SUITE_P(Arten, JedeArtJedesFenster, ::testing::Range<size_t>(0, 6));
 
 // The operator and site pages read the case's operator row: each unreadable value in a case of
 // its own. Loading that case names the row once, F8 after typing in another field stores
@@ -562,6 +577,56 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefterminlisteUndPruefblatt)
     EXPECT_TRUE(gedruckt.contains(QStringLiteral("01.01.2020"))) << gedruckt.toStdString();
     EXPECT_TRUE(gedruckt.contains(QStringLiteral("01.01.2021"))) << gedruckt.toStdString();
     je_einmal_genannt(im_vorgang, "Prüfungen");
+}
+
+// The same inspections saved over: for each planted row whose date and installation can be read,
+// the inspection save of its date for tank 1, then "alle" over tanks 1 and 2, is refused with one
+// message naming it; nothing is stored over any planted row, nor for tank 2.
+TEST_F(JedeSpalteJedesPruefFenster, PruefungSpeichernUndAlleNieUeberUnlesbare)
+{
+    tank(1, 12);
+    tank(2, 12);
+    const Tabelle& t = Ueberpruefung::Beschreibung();
+    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, [](int n) {
+        return QHash<QString, QString>{{QStringLiteral("AZ"), QLatin1Char('\'') + AZ + QLatin1Char('\'')},
+                                       {QStringLiteral("Nr"), QStringLiteral("1")},
+                                       {QStringLiteral("Anlageart"), QStringLiteral("'L'")},
+                                       {QStringLiteral("MedienNr"), QStringLiteral("1")},
+                                       {QStringLiteral("PrüfungDat"), QStringLiteral("'%1'").arg(QDate(2000, 1, 1).addDays(n).toString(Qt::ISODate))}};
+    });
+    const QStringList vorher = stand(t);
+    std::vector<std::pair<const Gepflanzt*, QString>> ueber;   // the row and its date as typed
+    for (const Gepflanzt& g : gepflanzt) {
+        if (g.spalte == QLatin1String("Nr") || g.spalte == QLatin1String("MedienNr") || g.spalte == QStringLiteral("PrüfungDat")) continue;
+        const QString iso = werte(QStringLiteral("SELECT PrüfungDat FROM Überprüfung WHERE rowid = ") + QString::number(g.rowid)).value(0);
+        ueber.emplace_back(&g, QDate::fromString(iso.left(10), Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    ASSERT_GT(ueber.size(), 5u);
+    for (const auto& [g, datum] : ueber) ASSERT_FALSE(datum.isEmpty()) << g->spalte.toStdString();
+
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    const auto jede_abgelehnt = [&](const std::string& job) {
+        for (const auto& [g, datum] : ueber) {
+            SCOPED_TRACE(job + ": " + g->spalte.toStdString() + " = " + g->wert.toStdString());
+            neues_datum(p, datum);
+            tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+            meldungen.clear();
+            taste(p->TextPruef(2), Qt::Key_F8);
+            EXPECT_EQ(gezeigt(), QStringList({QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom ") + datum
+                                              + QStringLiteral(" für Behälter Nr.: 1 konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
+        }
+    };
+    jede_abgelehnt("Speichern");
+    // The typing is declined when another installation is picked.
+    antworten({7, 7, 7});
+    for (const char* eintrag : {"1", "2", "alle"}) klicken(p->List1(), QString::fromLatin1(eintrag));
+    QStringList markiert;
+    for (const QListWidgetItem* i : p->List1()->selectedItems()) markiert << i->text();
+    markiert.sort();
+    ASSERT_EQ(markiert, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("alle")}));
+    jede_abgelehnt("alle");
+    EXPECT_EQ(stand(t), vorher);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(Abfuelltext, DateienByteGenau)
     // The ";" and line breaks inside any text are written as codes, so the file keeps its fields.
     exportiert(Plaetze_Datei,
                {QStringLiteral("00012345;17;A;1;Platz%3B Nord;Hersteller;2;08.01.2003;1;Prüfer;Bauj;12.01.2003;13.01.2003;Genehmiger;GenehmigerAZ;"
-                               "16.01.2003;EignungDurch;EignungAZ;Befestigung;Fugenmaterial;Entwässerung;1;RohrWerkstoff;RohrleitungSchutz;-1;1;1;1;1;"
+                               "16.01.2003;EignungDurch;EignungAZ;Befestigung;Fugenmaterial;Entwässerung;1;RohrWerkstoff;23;-1;1;1;1;1;"
                                "1;1;1;a%3B b%0D%0Ac €;03.02.2003;WiedervorlageTyp;Überwachung;06.02.2003;07.02.2003;1"),
                 QStringLiteral("00012345;17;A;2;O'Neil;;0;;0;;;;;Amt%3B Kreis;;;;;;Zeile1%0D%0AZeile2;;0;;;0;0;0;0;0;0;0;0;;;;;;;0")});
     // In the order of the medium numbers alone; the class at its full width.

@@ -44,7 +44,7 @@ TEST_F(HBVText, ExportSchreibtJedeZeileByteGenau)
     exportiert(Anlagen, {QStringLiteral("00012345;17;H;1;;;;0;;0;;;;;;;;;0;;;0;;;;0;0;0;0;0;0;0;0;;;;;;;0;0"),
                          QStringLiteral("00012345;17;H;2;Galvanik%3B Halle 2;Hersteller;  X-7;2;09.01.2003;1;Prüfer;Bauj;13.01.2003;14.01.2003;"
                                         "Genehmiger;GenehmigerAZ;Säuren 50%;WGK;18,5;Fugenabdichtung;Bodenabdichtung;1500;Entwässerung;RohrWerkstoff;"
-                                        "RohrleitungSchutz;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;04.02.2003;WiedervorlageTyp;Überwachung;07.02.2003;08.02.2003;1;1")});
+                                        "24;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;04.02.2003;WiedervorlageTyp;Überwachung;07.02.2003;08.02.2003;1;1")});
 }
 
 TEST_F(HBVText, RundreiseGibtZurueckWasExportiertWurde)

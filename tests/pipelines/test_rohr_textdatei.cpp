@@ -26,7 +26,7 @@ TEST_F(Rohrtext, DateiByteGenau)
     // ";" and line breaks inside any text are written as codes, a lone CR too, so no field
     // moves and no character is lost; the last field keeps its width.
     exportiert(Rohre, {QStringLiteral("00012345;17;R;1;Leitung%3B Nord;Rohr%0Dbau;2;08.01.2003;1;TÜV%3B Süd;Bauj;12.01.2003;13.01.2003;Genehmiger;"
-                                      "GenehmigerAZ;Produkt;WGK;RohrWerkstoff;RohrleitungSchutz;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;29.01.2003;"
+                                      "GenehmigerAZ;Produkt;WGK;RohrWerkstoff;18;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;29.01.2003;"
                                       "WiedervorlageTyp;Überwachung;01.02.2003;02.02.2003"),
                        QStringLiteral("00012345;17;R;2;Zweite;;0;;0;;;;;;;;;;;0;0;0;0;0;0;0;0;;;;;;          ")});
 }

@@ -483,13 +483,18 @@ TEST_F(Datenblaetter_Test, StoredMeasureListEntersTheStatementOnlyAsNumbers)
     massnahme(90, "Kathodenschutz");
     tank(1, 60, [](Lagerbehaelter::Satz_Lagerbehaelter& s) { s.RohrleitungSchutz = QStringLiteral("90) OR (1=1"); });
     tank(2, 60, [](Lagerbehaelter::Satz_Lagerbehaelter& s) { s.BehaelterSchutz = QStringLiteral("90"); });
+    meldungen.clear();
     const Datenblatt::Blatt b = bauen(QStringLiteral("Lagerbehälter"));
-    // The list that is no list of numbers prints its heading alone, after the reader's message.
-    EXPECT_EQ(b.text(38, 1), QStringLiteral("Schutzvorkehrungen Rohrleitung"));
-    EXPECT_EQ(b.text(38, 2), QString());
-    EXPECT_EQ(b.text(39, 1), QString());
-    EXPECT_FALSE(meldungen.empty());
-    EXPECT_EQ(b.text(45 + 28, 1), QStringLiteral("Kathodenschutz"));
+    // The tank whose list is no list of numbers is named once with its column and not printed;
+    // the other prints its measure.
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.endsWith(QStringLiteral(": Die Spalte RohrleitungSchutz enthält keine gültige Liste von Nummern (Typen "
+                                                          "unverträglich): 90) OR (1=1")))
+        << meldungen[0].text.toStdString();
+    QStringList zellen;
+    for (int z = 1; z <= b.zeilen(); ++z) zellen << b.text(z, 1).trimmed();
+    EXPECT_EQ(zellen.count(QStringLiteral("Kathodenschutz")), 1) << zellen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(zellen.count(QStringLiteral("Schutzvorkehrungen Rohrleitung")), 1);
 }
 
 // ---- The preview window ----

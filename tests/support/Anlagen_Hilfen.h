@@ -136,7 +136,7 @@ protected:
     }
 
     // A record with every column of its table set, so that a column lost, cut or moved shows:
-    // a text is its column's name cut to the width, a number 1 (Prüfpflichtig 2, a double wall
+    // a text is its column's name cut to the width (a measure list the column's place), a number 1 (Prüfpflichtig 2, a double wall
     // "…DE" -1), dates and floats differ by the column's place, a memo runs over two lines. The
     // key is 00012345 / 17, the kind's letter, installation and medium 1; mehr sets columns by
     // name, each value as the record holds it.
@@ -156,6 +156,8 @@ protected:
             else if (s.art == Art::Datum) f << QDate(2003, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
             else if (s.art == Art::Gleitkomma) f << QString::number(i) + QStringLiteral(",5");
             else if (s.art == Art::Memo) f << s.name + QStringLiteral(" 1\r\nZeile 2");
+            // A measure list differs by the column's place too.
+            else if (s.nummernliste) f << QString::number(i);
             else f << s.name.left(s.breite);
         }
         for (const auto& [name, wert] : mehr) {

@@ -1,6 +1,6 @@
 // The values a column of each kind cannot carry, as SQL literals another program might have
 // stored past the program's checks: beyond the column's bits, with a fraction, not a number,
-// not finite, not a date. Generated tests plant each in a row of its own.
+// not finite, not a date, not a list of numbers. Generated tests plant each in a row of its own.
 #pragma once
 
 #include "database/Tabellentext.h"
@@ -13,6 +13,7 @@ namespace Unlesbar {
 inline std::vector<QString> Werte_fuer(const Datenbank::Tabellentext::Spalte& s)
 {
     using Datenbank::Tabellentext::Art;
+    if (s.nummernliste) return {QStringLiteral("'1,x'"), QStringLiteral("'2,40000'")};
     switch (s.art) {
     case Art::Zahl:
         if (s.breite == 16) return {QStringLiteral("40000"), QStringLiteral("2.5"), QStringLiteral("'12abc'"), QStringLiteral("X'01'")};

@@ -36,8 +36,8 @@ TEST_F(Lagertext, DateienByteGenau)
     // The ";" and line breaks inside a text are written as codes, so the file keeps its fields;
     // the last field keeps its width.
     exportiert(Tanks, {QStringLiteral("00012345;17;L;1;Tank%3B Typ A;Hersteller;2;08.01.2003;1;Prüfer;Bauj;12.01.2003;13.01.2003;Genehmiger;"
-                                      "GenehmigerAZ;16.01.2003;EignungDurch;EignungAZ;BehWerkstoff;BehälterSchutz;-1;1;1;1;1;1;2,5;RohrWerkstoff;"
-                                      "RohrleitungSchutz;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;08.02.2003;WiedervorlageTyp;Überwachung;11.02.2003;12.02.2003"),
+                                      "GenehmigerAZ;16.01.2003;EignungDurch;EignungAZ;BehWerkstoff;19;-1;1;1;1;1;1;2,5;RohrWerkstoff;"
+                                      "28;-1;1;1;1;1;1;1;1;a%3B b%0D%0Ac €;08.02.2003;WiedervorlageTyp;Überwachung;11.02.2003;12.02.2003"),
                        QStringLiteral("00012345;17;L;2;Zweiter;;0;;0;;;;;;;;;;;;0;0;0;0;0;0;0;;;0;0;0;0;0;0;0;0;;;;;;          ")});
     // The volume without its thousands separator, the nominal volume as the number it is stored as.
     exportiert(Kammern, {QStringLiteral("00012345;17;L;1;1;Heizöl%3B EL;1000,5;WGK;1;AnzVolumen;Volumen;GesVolumen;2.5;Stufe     "),

@@ -1,0 +1,113 @@
+// An inspection the window could not read (a value its column cannot carry) is never written
+// over by a save of its date, neither for the installation shown nor by "alle": the save is
+// refused with one message naming it and a protocol line, and nothing is stored.
+#include "frmPruefung_Test.h"
+
+namespace {
+
+class PruefungUnlesbar : public frmPruefungTest {
+protected:
+    void SetUp() override
+    {
+        frmPruefungTest::SetUp();
+        tank(1, 12);
+        tank(2, 12);
+        pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2024"));
+        pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2025"), [](auto& s) {
+            s.Pruefer = QStringLiteral("Alt");
+            s.Maengeltext = QStringLiteral("alter Befund");
+        });
+        sql(QStringLiteral("UPDATE Überprüfung SET Nachprüfung = 40000 WHERE PrüfungDat = '2025-06-01'"));
+        vorher = werte(abfrage);
+    }
+    // The window on tank 1: the unreadable inspection named, only 2024 listed.
+    frmPruefung* oeffnen_auf_tank1()
+    {
+        meldungen.clear();
+        frmPruefung* p = oeffnen_von(2, 1);
+        EXPECT_NE(p, nullptr);
+        if (!p) return nullptr;
+        EXPECT_EQ(gezeigt().count(genannt), 1);
+        EXPECT_EQ(eintraege(p->ComboPruef()), QStringList({"01.06.2024"}));
+        return p;
+    }
+    // 01.06.2025 and Prüfer "Schmidt" typed, F8: refused with the one message, nothing stored.
+    void speichern_abgelehnt(frmPruefung* p, const QString& fuer)
+    {
+        neues_datum(p, QStringLiteral("01.06.2025"));
+        tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+        meldungen.clear();
+        taste(p->TextPruef(2), Qt::Key_F8);
+        EXPECT_EQ(gezeigt(), QStringList({QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom 01.06.2025 für ") + fuer
+                                          + QStringLiteral(" konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
+        EXPECT_EQ(werte(abfrage), vorher);
+        EXPECT_EQ(protokoll().filter(QStringLiteral("- Behälter Nr.: 1 nicht gespeichert, da nicht gelesen: ") + genannt).size(), 1)
+            << protokoll().join(QLatin1Char('\n')).toStdString();
+        // The typing stays, to be stored under another date.
+        EXPECT_EQ(p->Feld(2), QStringLiteral("Schmidt"));
+        EXPECT_TRUE(p->Pruefung_geaendert);
+    }
+
+    // The save asked and reported done; no message but the question, the report and the list's
+    // naming of the unreadable row between them.
+    void gespeichert_gemeldet(const QString& frage, const QString& fertig)
+    {
+        const QStringList l = gezeigt();
+        ASSERT_GE(l.size(), 2);
+        EXPECT_EQ(l.front(), frage);
+        EXPECT_EQ(l.back(), fertig);
+        for (const QString& m : l.mid(1, l.size() - 2)) EXPECT_TRUE(m == genannt || m.startsWith(QStringLiteral("Monat aus "))) << m.toStdString();
+    }
+
+    const QString abfrage = QStringLiteral("SELECT MedienNr, PrüfungDat, Nachprüfung, Prüfer, Mängeltext FROM Überprüfung ORDER BY MedienNr, PrüfungDat");
+    const QString genannt = QStringLiteral("Tabelle Überprüfung, AZ ") + AZ
+                            + QStringLiteral(", Nr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte Nachprüfung enthält eine Zahl außerhalb "
+                                             "ihres Bereichs (Überlauf): 40000");
+    QStringList vorher;
+};
+
+TEST_F(PruefungUnlesbar, SpeichernDesDatumsUeberschreibtSieNicht)
+{
+    frmPruefung* p = oeffnen_auf_tank1();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(vorher, (QStringList{QStringLiteral("1|2024-06-01|0||"), QStringLiteral("1|2025-06-01|40000|Alt|alter Befund")}));
+    speichern_abgelehnt(p, QStringLiteral("Behälter Nr.: 1"));
+
+    // Another date beside it is stored as ever.
+    neues_datum(p, QStringLiteral("02.06.2025"));
+    meldungen.clear();
+    taste(p->TextPruef(2), Qt::Key_F8);
+    // The list read again after the save names the unreadable inspection again.
+    gespeichert_gemeldet(QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"),
+                         QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !"));
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer")),
+              (QStringList{QStringLiteral("2024-06-01|"), QStringLiteral("2025-06-01|Alt"), QStringLiteral("2025-06-02|Schmidt")}));
+}
+
+TEST_F(PruefungUnlesbar, AlleUeberDieseAnlageSpeichertNichts)
+{
+    frmPruefung* p = oeffnen_auf_tank1();
+    ASSERT_NE(p, nullptr);
+    for (const char* eintrag : {"1", "2", "alle"}) klicken(p->List1(), QString::fromLatin1(eintrag));
+    speichern_abgelehnt(p, QStringLiteral("Behälter Nr.: 1"));
+    EXPECT_TRUE(gespeichert(QStringLiteral("L"), 2).isEmpty());
+
+    // Without tank 1 marked, "alle" stores tank 2's inspection of that date.
+    antworten({7});
+    klicken(p->List1(), QStringLiteral("1"));
+    QStringList markiert;
+    for (const QListWidgetItem* i : p->List1()->selectedItems()) markiert << i->text();
+    markiert.sort();
+    ASSERT_EQ(markiert, (QStringList{QStringLiteral("2"), QStringLiteral("alle")}));
+    neues_datum(p, QStringLiteral("01.06.2025"));
+    tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+    meldungen.clear();
+    taste(p->TextPruef(2), Qt::Key_F8);
+    gespeichert_gemeldet(QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"),
+                         QStringLiteral("Prüftermine speichern für alle markierten Behälter Nr.: durchgeführt !"));
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("PrüfungDat, Prüfer")), QStringList{QStringLiteral("2025-06-01|Schmidt")});
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer, Mängeltext")),
+              (QStringList{QStringLiteral("2024-06-01||"), QStringLiteral("2025-06-01|Alt|alter Befund")}));
+}
+
+} // namespace
