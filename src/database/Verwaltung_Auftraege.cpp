@@ -249,6 +249,8 @@ bool DB_anlegen(const QString& name)
 
 void Datenbank_erstellen()
 {
+    const Module1::Lauf lauf(QStringLiteral("Veltrana Datenbank erstellen"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     Protokoll_beginnen(kopf_erstellen());
     const bool angelegt = DB_anlegen(Module1::DB_Name);
@@ -257,6 +259,8 @@ void Datenbank_erstellen()
 
 void Datenbank_konvertieren()
 {
+    const Module1::Lauf lauf(QStringLiteral("DB Tabellen konvertieren"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank konvertieren")) + Ueberschrift(QStringLiteral("DB Tabellen konvertieren")));
     schritte_ausfuehren(Auftrag::Konvertieren);
@@ -266,6 +270,8 @@ void Datenbank_konvertieren()
 
 void Datenbank_exportieren()
 {
+    const Module1::Lauf lauf(QStringLiteral("DB Tabellen exportieren"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Export")) + einstellungen(QStringLiteral("Export"))
                        + Ueberschrift(QStringLiteral("DB Tabellen exportieren")));
@@ -276,6 +282,8 @@ void Datenbank_exportieren()
 
 void Datenbank_importieren()
 {
+    const Module1::Lauf lauf(QStringLiteral("DB Tabellen importieren"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Import")) + einstellungen(QStringLiteral("Import"))
                        + Ueberschrift(QStringLiteral("DB Tabellen importieren")));

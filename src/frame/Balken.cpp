@@ -295,8 +295,12 @@ void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
     if (anzahl == 1) b->Gauge1()->hide();
 
     b->setUpdatesEnabled(true);
+    // It does not take the keyboard from the window the clerk types in; Esc there, or in the
+    // job's window, reaches the job all the same.
+    const bool ohne_fokus = QApplication::activeWindow() != nullptr;
+    b->setAttribute(Qt::WA_ShowWithoutActivating, ohne_fokus);
     b->show();
-    b->activateWindow();
+    if (!ohne_fokus) b->activateWindow();
     b->Animation_starten();
     // The window system shows a new window asynchronously: the job starts once it is painted,
     // or it would stand there as an empty frame until the job's first pause.

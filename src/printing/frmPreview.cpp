@@ -4,6 +4,7 @@
 #include "database/Schluessel.h"
 #include "frame/Balken.h"
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "printing/Arbeitsmappe.h"
@@ -171,6 +172,9 @@ void frmPreview::Load_Preview(const QString& name)
 
 void frmPreview::bauen(const QString& name)
 {
+    // While another job runs, the sheet is not built: its progress window is the job's.
+    const Module1::Lauf lauf(Titel + name, this);
+    if (lauf.abgelehnt()) return;
     Datenblatt::Beschriftungen b;
     {
         Plattform::Sanduhr sanduhr;
