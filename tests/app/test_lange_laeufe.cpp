@@ -565,7 +565,7 @@ void EigeneArbeit::TestBody()
     if (HasFatalFailure()) return;
     // A list long enough to pause several times, short enough to run twice.
     if (QString::fromUtf8(auftrag.name) == QStringLiteral("Statistik Datensätze"))
-        sql(QStringLiteral("DELETE FROM ") + tabelle(QLatin1Char('L')) + QStringLiteral(" WHERE MediumNr > 5000"));
+        sql(QStringLiteral("DELETE FROM ") + tabelle(QLatin1Char('L')) + QStringLiteral(" WHERE MediumNr > 12000"));
     if (vorher == 0) vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L')));
     fall_bearbeiten();
     w->SSTab1()->Tab_setzen(4);
