@@ -121,6 +121,22 @@ bool Ergebnismenge::oeffnen(const QString& sql)
     return true;
 }
 
+void Ergebnismenge::tauschen(Ergebnismenge& andere)
+{
+    if (&andere == this) return;
+    std::erase(offene(), this);
+    std::erase(offene(), &andere);
+    std::swap(q_, andere.q_);
+    std::swap(a_, andere.a_);
+    std::swap(sql_, andere.sql_);
+    std::swap(namen_, andere.namen_);
+    std::swap(ende_, andere.ende_);
+    std::swap(anzahl_, andere.anzahl_);
+    std::swap(fehler_, andere.fehler_);
+    if (offen()) offene().push_back(this);
+    if (andere.offen()) offene().push_back(&andere);
+}
+
 void Ergebnismenge::schliessen()
 {
     if (q_ || a_) std::erase(offene(), this);

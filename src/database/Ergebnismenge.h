@@ -29,6 +29,9 @@ public:
     void schliessen();
 
     bool offen() const { return q_ != nullptr || a_ != nullptr; }
+    // Exchanges the open statements and rows of two sets (a job's set stands aside this way
+    // while another window reads).
+    void tauschen(Ergebnismenge& andere);
     // Closes every open set; the connection calls it before it goes, since a statement
     // still open on the embedded database would keep its file from closing.
     static void alle_schliessen();

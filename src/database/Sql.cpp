@@ -1,6 +1,7 @@
 // Running statements, the literal functions, the dialect helpers and the transaction guard.
 #include "database/Datenbank.h"
 #include "database/Sqliteanweisung.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 #include <QLocale>
@@ -9,12 +10,33 @@
 #include <QSqlQuery>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 
 namespace Datenbank {
 
 namespace {
+
+// A set another window reads while a job's set stands aside; closed when the job goes on.
+std::function<std::function<void()>()> menge_bewahrer(Ergebnismenge& menge)
+{
+    return [&menge]() -> std::function<void()> {
+        auto eigene = std::make_shared<Ergebnismenge>();
+        menge.tauschen(*eigene);
+        return [&menge, eigene] { menge.tauschen(*eigene); };
+    };
+}
+
+// A job's statement, result sets and row counters are its own while another window works.
+[[maybe_unused]] const bool arbeitsstand_angemeldet = [] {
+    for (auto b : {Module1::Wert_bewahrer(SQL_Text), Module1::Wert_bewahrer(Zeilen_Zaehler), Module1::Wert_bewahrer(Zeilen_Anzahl),
+                   Module1::Wert_bewahrer(Daten_Ende), Module1::Wert_bewahrer(Tabellen_Zaehler), Module1::Wert_bewahrer(Import_Zeile),
+                   Module1::Wert_bewahrer(Import_Feldanfang), Module1::Wert_bewahrer(Import_Trennerpos),
+                   menge_bewahrer(Recordset_Haupt), menge_bewahrer(Recordset_Neben)})
+        Module1::Arbeitsstand_anmelden(b);
+    return true;
+}();
 
 int transaktion_tiefe = 0;
 bool transaktion_offen = false;

@@ -4,6 +4,7 @@
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Sqliteanweisung.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
@@ -1330,6 +1331,9 @@ QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen)
 bool Exportieren(const Tabelle& t)
 {
     using namespace Module1;
+    // While another job runs, it does not start: the file stays as it is.
+    const Lauf lauf(titel(t) + QStringLiteral(" exportieren"), nullptr);
+    if (lauf.abgelehnt()) return false;
     Tabellen_Zaehler += 1;
     Pfad_Datei = Pfad(t);
     Sanduhr sanduhr;
@@ -1452,6 +1456,9 @@ bool Exportieren(const Tabelle& t)
 bool Importieren(const Tabelle& t)
 {
     using namespace Module1;
+    // While another job runs, it does not start: the table stays as it is.
+    const Lauf lauf((t.importwort.isEmpty() ? titel(t) : t.importwort) + QStringLiteral(" importieren"), nullptr);
+    if (lauf.abgelehnt()) return false;
     Pfad_Datei = Pfad(t);
     if (!Datei_vorhanden(Pfad_Datei)) {
         Module1::Fehler_zaehlen();

@@ -305,6 +305,8 @@ bool DB_anlegen(const QString& name)
 
 void Datenbank_erstellen()
 {
+    const Module1::Lauf lauf(QStringLiteral("Veltrana Datenbank erstellen"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     Protokoll_beginnen(kopf_erstellen());
     const bool angelegt = DB_anlegen(Module1::DB_Name);
@@ -313,6 +315,8 @@ void Datenbank_erstellen()
 
 void Datenbank_konvertieren()
 {
+    const Module1::Lauf lauf(QStringLiteral("DB Tabellen konvertieren"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank konvertieren")) + Ueberschrift(QStringLiteral("DB Tabellen konvertieren")));
     schritte_ausfuehren(Auftrag::Konvertieren);
@@ -324,6 +328,8 @@ void Datenbank_konvertieren()
 // ended, so a stop or a kill midway leaves a set that import-all refuses.
 void Datenbank_exportieren()
 {
+    const Module1::Lauf lauf(QStringLiteral("DB Tabellen exportieren"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     hinweise.clear();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Export")) + einstellungen(QStringLiteral("Export"))
@@ -360,6 +366,8 @@ void Datenbank_exportieren()
 
 void Datenbank_importieren()
 {
+    const Module1::Lauf lauf(QStringLiteral("DB Tabellen importieren"), nullptr);
+    if (lauf.abgelehnt()) return;
     zaehler_nullen();
     hinweise.clear();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank Import")) + einstellungen(QStringLiteral("Import"))

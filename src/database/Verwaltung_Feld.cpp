@@ -5,6 +5,7 @@
 #include "database/Satzfelder.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 #include <array>
@@ -105,6 +106,8 @@ QString Feldwert_pruefen(const QString& spalte, const QString& wert)
 void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& alt, const QString& neu)
 {
     using namespace Module1;
+    const Lauf lauf(QStringLiteral("Veltrana DB Update"), nullptr);
+    if (lauf.abgelehnt()) return;
     const char* modul = modul_von(tabelle);
     // Only the installation tables and the two fields, and only tables whose module the program holds.
     if (!modul || (spalte != Baujahr && spalte != Prueffrist) || !Verwaltung::Modul_vorhanden(QString::fromUtf8(modul))) return;

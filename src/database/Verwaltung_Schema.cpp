@@ -4,6 +4,7 @@
 #include "database/Anzahl.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 #include <QLocale>
@@ -325,6 +326,8 @@ namespace Datenbank {
 // and only this update gives it the later tables and columns.
 void Datenbank_updaten()
 {
+    const Module1::Lauf verarbeitung(QStringLiteral("Veltrana DB Update"), nullptr);
+    if (verarbeitung.abgelehnt()) return;
     Lauf lauf;
     {
         Sanduhr sanduhr;

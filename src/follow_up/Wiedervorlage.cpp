@@ -471,13 +471,15 @@ void Wiedervorlage::Laden_WVL()
     const QDate heute = Heute();
     // A clerk with read access only lists the due follow-ups; nothing is written then.
     const bool schreiben = Module1::Nur_Lesen != 1;
+    // Closing the window or Esc asks the run to stop; the window closes after it. While another
+    // job runs, it does not start: its list stays as it is.
+    Module1::Lauf lauf(QStringLiteral("Wiedervorlagen laden"), this);
+    if (lauf.abgelehnt()) return;
     grid_->zeilen_setzen(0);
     Lauf_beginnen(Satzzahl(), QStringLiteral("Wiedervorlagen laden"));
     Maske_lesen();
     if (!schreiben) Auswahl.Frist_Wochen = 0;
     Maske_bearbeiten(false);
-    // Closing the window or Esc asks the run to stop; the window closes after it.
-    Module1::Lauf lauf(this);
     laeuft_ = true;
     const auto beenden = [this](const QString& text) {
         PB()->hide();

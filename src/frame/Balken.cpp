@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -49,11 +50,31 @@ constexpr int Erstes_Bild_ms = 1000;
 QElapsedTimer gemalt_;
 QElapsedTimer abgefragt_;
 
+// The window and field that had the keyboard when the progress window opened: a platform that
+// activates every new window gives it to the progress window, which gives it back.
+// Only the activation that comes with the showing goes back: a clerk who clicks into it later
+// keeps it there.
+QPointer<QWidget> tastatur_fenster_;
+QPointer<QWidget> tastatur_feld_;
+bool zurueckgeben_ = false;
+
+void tastatur_zurueckgeben()
+{
+    const Balken* b = Balken::offen();
+    if (!zurueckgeben_ || !b || !tastatur_fenster_ || QApplication::activeWindow() != b || !tastatur_fenster_->isVisible()) return;
+    zurueckgeben_ = false;
+    QWidget* fenster = tastatur_fenster_;
+    fenster->activateWindow();
+    if (tastatur_feld_) tastatur_feld_->setFocus();
+}
+
+
 void ereignisse_verarbeiten()
 {
     if (!abgefragt_.isValid() || abgefragt_.elapsed() >= Abfrageabstand_ms) {
         Module1::Ereignisse_im_Lauf();
         abgefragt_.start();
+        tastatur_zurueckgeben();
     } else {
         Module1::Ereignisse_im_Lauf(true);
     }
@@ -295,12 +316,21 @@ void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
     if (anzahl == 1) b->Gauge1()->hide();
 
     b->setUpdatesEnabled(true);
+    // It does not take the keyboard from the window the clerk types in; Esc there, or in the
+    // job's window, reaches the job all the same.
+    QWidget* aktiv = QApplication::activeWindow();
+    const bool ohne_fokus = aktiv != nullptr && aktiv != b;
+    tastatur_fenster_ = ohne_fokus ? aktiv : nullptr;
+    tastatur_feld_ = ohne_fokus ? QApplication::focusWidget() : nullptr;
+    zurueckgeben_ = ohne_fokus;
+    b->setAttribute(Qt::WA_ShowWithoutActivating, ohne_fokus);
     b->show();
-    b->activateWindow();
+    if (!ohne_fokus) b->activateWindow();
     b->Animation_starten();
     // The window system shows a new window asynchronously: the job starts once it is painted,
     // or it would stand there as an empty frame until the job's first pause.
     Ereignisse_bis([b] { return b->bemalt(); }, Erstes_Bild_ms);
+    tastatur_zurueckgeben();
     gemalt_.start();
 }
 

@@ -40,6 +40,8 @@ struct Laufzustand {
     std::vector<QPointer<QWidget>> zu_schliessen;
     std::vector<Wiederholung> meldungen;
     QSet<QString> genannt;
+    // The long job's name, from the first named scope.
+    QString name;
 };
 
 Laufzustand& zustand()
@@ -97,6 +99,37 @@ public:
     }
 };
 
+// The parts of a job's working state that are put aside while another window's events run.
+std::vector<std::function<std::function<void()>()>>& bewahrer()
+{
+    static std::vector<std::function<std::function<void()>()>> b = {
+        Wert_bewahrer(Fehler_Zaehler), Wert_bewahrer(Ausgabe_Zeile), Wert_bewahrer(Import_Satz_Nr),
+        Wert_bewahrer(Protokoll_Zeile), Wert_bewahrer(DB_Fehlertext), Wert_bewahrer(Meldung_Text),
+        Wert_bewahrer(Meldung_Titel), Wert_bewahrer(Meldung_Stil), Wert_bewahrer(Pfad_Datei)};
+    return b;
+}
+
+// Entered where the job lets events run: from here on they are another window's, which works on
+// a working state of its own until the job goes on.
+class Beiseite {
+public:
+    Beiseite()
+    {
+        const Laufzustand& z = zustand();
+        if (z.tiefe == 0 || Ereignisse_im_Lauf_Tiefe != z.ereignis_tiefe) return;
+        for (const auto& b : bewahrer()) zurueck_.push_back(b());
+    }
+    ~Beiseite()
+    {
+        for (auto z = zurueck_.rbegin(); z != zurueck_.rend(); ++z) (*z)();
+    }
+    Beiseite(const Beiseite&) = delete;
+    Beiseite& operator=(const Beiseite&) = delete;
+
+private:
+    std::vector<std::function<void()>> zurueck_;
+};
+
 Waechter*& waechter()
 {
     static Waechter* w = nullptr;
@@ -126,9 +159,44 @@ void ende_melden(std::vector<Wiederholung> meldungen)
 
 Lauf::Lauf(QWidget* fenster) { Lauf_beginnen(fenster); }
 
-Lauf::~Lauf() { Lauf_beenden(); }
+Lauf::Lauf(const QString& name, QWidget* fenster)
+{
+    // Started from another window while a job runs: the two would share the program's working
+    // values and write over each other's output.
+    if (Fremd_im_Lauf()) {
+        abgelehnt_ = true;
+        Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + laufender() + QStringLiteral(".\r\r") + name
+                             + QStringLiteral(" wird nicht gestartet. Bitte das Ende abwarten oder die laufende Verarbeitung mit Esc abbrechen "
+                                              "und dann erneut starten."),
+                         48, name);
+        return;
+    }
+    Lauf_beginnen(fenster);
+    Laufzustand& z = zustand();
+    if (z.name.isEmpty()) z.name = name;
+}
+
+Lauf::~Lauf()
+{
+    if (!abgelehnt_) Lauf_beenden();
+}
 
 bool Lauf::aktiv() { return zustand().tiefe > 0; }
+
+QString Lauf::laufender()
+{
+    const Laufzustand& z = zustand();
+    if (z.tiefe == 0) return {};
+    return z.name.isEmpty() ? QStringLiteral("eine Verarbeitung") : z.name;
+}
+
+bool Fremd_im_Lauf()
+{
+    const Laufzustand& z = zustand();
+    return z.tiefe > 0 && Ereignisse_im_Lauf_Tiefe > z.ereignis_tiefe;
+}
+
+void Arbeitsstand_anmelden(std::function<std::function<void()>()> bewahren) { bewahrer().push_back(std::move(bewahren)); }
 
 void Lauf_beginnen(QWidget* fenster)
 {
@@ -143,6 +211,15 @@ void Lauf_beginnen(QWidget* fenster)
     }
 }
 
+void Ausgabefenster(QWidget* fenster)
+{
+    Laufzustand& z = zustand();
+    if (z.tiefe == 0 || !fenster || Fremd_im_Lauf()) return;
+    for (const QPointer<QWidget>& f : z.fenster)
+        if (f == fenster) return;
+    z.fenster.emplace_back(fenster);
+}
+
 void Lauf_beenden()
 {
     Laufzustand& z = zustand();
@@ -152,6 +229,8 @@ void Lauf_beenden()
     const std::vector<QPointer<QWidget>> schliessen = std::move(z.zu_schliessen);
     std::vector<Wiederholung> meldungen = std::move(z.meldungen);
     z = Laufzustand();
+    // What other windows wrote to the protocol meanwhile, after the job's own lines.
+    Protokoll_nachtragen();
     ende_melden(std::move(meldungen));
     // The close asked for during the job, now that nothing of the job uses the window; the
     // posted call is dropped with the window if something else deletes it first.
@@ -206,6 +285,7 @@ bool Schon_genannt(const QString& text)
 
 void Ereignisse_im_Lauf(bool nur_gesendete)
 {
+    const Beiseite beiseite;
     ++Ereignisse_im_Lauf_Tiefe;
     if (nur_gesendete) QCoreApplication::sendPostedEvents();
     else QCoreApplication::processEvents();
@@ -214,6 +294,7 @@ void Ereignisse_im_Lauf(bool nur_gesendete)
 
 int Dialog_ausfuehren(QDialog* dialog)
 {
+    const Beiseite beiseite;
     ++Ereignisse_im_Lauf_Tiefe;
     const int antwort = dialog->exec();
     --Ereignisse_im_Lauf_Tiefe;

@@ -11,7 +11,12 @@
 //   go to the protocol, and the job's end tells how often it came.
 // Events are handled during a job only through Ereignisse_im_Lauf and Dialog_ausfuehren; whatever
 // they deliver belongs to other windows, so the database refuses their writes while the job's
-// transaction is open.
+// transaction is open, and they work on a working state of their own: the job's result sets,
+// statement, counters, output rows and error count are put aside meanwhile and given back
+// after, and the protocol lines they write follow the job's own.
+//
+// One long job runs at a time: a job named at its start (Lauf(name, fenster)) is refused while
+// another runs, with a message naming the running one; it then starts nothing.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -25,13 +30,27 @@ class Lauf {
 public:
     // fenster: the window the job belongs to; none: the window that has the keyboard.
     explicit Lauf(QWidget* fenster = nullptr);
+    // A long job by the name the clerk knows it by. The caller checks abgelehnt() before it
+    // changes anything.
+    Lauf(const QString& name, QWidget* fenster);
     ~Lauf();
     Lauf(const Lauf&) = delete;
     Lauf& operator=(const Lauf&) = delete;
 
     // True while any job runs.
     static bool aktiv();
+    // Another long job runs: this one was refused (the clerk was told) and must not start.
+    bool abgelehnt() const { return abgelehnt_; }
+    // The running long job's name; empty while none runs.
+    static QString laufender();
+
+private:
+    bool abgelehnt_ = false;
 };
+
+// A window the running job writes its output into (a report it fills): closing it asks the job
+// to stop, as closing the job's own window does, and is carried out after the job's end.
+void Ausgabefenster(QWidget* fenster);
 
 // The scope without a block, for the progress window, which opens and closes in two calls.
 void Lauf_beginnen(QWidget* fenster);
@@ -46,6 +65,27 @@ bool Schliessen_verlangt();
 // A modal dialog's own event loop, counted as events handled while a job runs.
 int Dialog_ausfuehren(QDialog* dialog);
 
+// True while the events handled during a job are another window's (not the job's own code).
+bool Fremd_im_Lauf();
+
+// A part of a job's working state that lives in a layer above this one. bewahren is called when
+// another window's events begin to be handled during a job: it puts the job's value aside (the
+// other window may work on a copy or a fresh one) and gives back what restores it after.
+void Arbeitsstand_anmelden(std::function<std::function<void()>()> bewahren);
+
+// The same for a plain value: the other window works on a copy, the job's value comes back.
+template <typename T>
+std::function<std::function<void()>()> Wert_bewahrer(T& wert)
+{
+    return [&wert]() -> std::function<void()> { return [&wert, alt = T(wert)] { wert = alt; }; };
+}
+template <typename T>
+bool Wert_bewahren(T& wert)
+{
+    Arbeitsstand_anmelden(Wert_bewahrer(wert));
+    return true;
+}
+
 // Handles events until fertig() or ms have passed.
 void Ereignisse_bis(const std::function<bool()>& fertig, int ms);
 
@@ -57,6 +97,10 @@ bool Meldung_wiederholt(const QString& text, int16_t stil, const QString& titel)
 // again, since a job names a row it cannot read once, whichever of its steps meets it. Outside a
 // job always false.
 bool Schon_genannt(const QString& text);
+// Protocol lines another window writes while a job runs wait (Protokoll_Zeilen holds them), so
+// that the job's section stays whole and a new protocol begun meanwhile does not replace it; the
+// job's end writes them after its own.
+void Protokoll_nachtragen();
 
 // Ends every job scope left open (the test fixture's reset).
 void Lauf_zuruecksetzen();

@@ -1,4 +1,5 @@
 // The protocol file and the collector of database errors.
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 
@@ -14,6 +15,12 @@ std::vector<QSqlError>& gemerkte_Fehler()
     return liste;
 }
 int sitzungen = 0;
+
+std::vector<QStringList>& zurueckgestellt()
+{
+    static std::vector<QStringList> z;
+    return z;
+}
 
 // The file held open by the sessions; closed while none lives.
 Ansi::Schreiber& gehalten()
@@ -33,6 +40,10 @@ Protokoll_Sitzung::~Protokoll_Sitzung()
 
 void Protokoll_Zeilen(const QStringList& zeilen, bool anhaengen)
 {
+    if (Fremd_im_Lauf()) {
+        zurueckgestellt().push_back(zeilen);
+        return;
+    }
     Ansi::Schreiber eigener;
     // A new protocol replaces the file when complete: it is written apart and put in place at
     // once, and a held file (appending to the old one) is let go first.
@@ -45,6 +56,13 @@ void Protokoll_Zeilen(const QStringList& zeilen, bool anhaengen)
     for (const QString& z : zeilen) s.zeile(z);
     if (&s == &eigener) s.schliessen();
     else s.leeren();
+}
+
+void Protokoll_nachtragen()
+{
+    std::vector<QStringList> zeilen;
+    zeilen.swap(zurueckgestellt());
+    for (const QStringList& z : zeilen) Protokoll_Zeilen(z, true);
 }
 
 void Protokoll_schreiben(int16_t modus, const QString& text)

@@ -20,6 +20,11 @@ using Formular::Art;
 
 namespace Module1 {
 
+namespace {
+// The rows a job has filled stay its own while another window works.
+[[maybe_unused]] const bool ausgabe_bewahrt = Wert_bewahren(Ausgabe_Zeile_max);
+} // namespace
+
 void Auswahl_Werte_zuruecksetzen()
 {
     Auswahl_Status = 0;

@@ -4,6 +4,7 @@
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
@@ -89,6 +90,12 @@ bool Druckfenster::geladen() { return !instanz().isNull(); }
 void Druckfenster::Entladen()
 {
     if (Druckfenster* f = instanz()) {
+        // From the clerk while a job fills the report: a close, which asks the job to stop first
+        // and is carried out after its end.
+        if (Module1::Fremd_im_Lauf()) {
+            f->close();
+            if (f->isVisible()) return;
+        }
         instanz() = nullptr;
         f->hide();
         f->deleteLater();
@@ -181,6 +188,9 @@ void Druckfenster::Drucken_Beschriftung(int16_t position, const QString& text, i
 
 void Druckfenster::Drucken_UeberSchrift(QWidget* fenster, const QString& titel)
 {
+    // Closing the report while the job fills it asks the job to stop first: the rows after the
+    // close would otherwise start a new window without title or headings.
+    Module1::Ausgabefenster(this);
     const QString t = titel.trimmed();
     Label1()->setText(t.isEmpty() && fenster ? fenster->windowTitle() : t);
     grid_->leeren();

@@ -175,6 +175,9 @@ void frmPreview::Load_Preview(const QString& name)
 
 void frmPreview::bauen(const QString& name)
 {
+    // While another job runs, the sheet is not built: its progress window is the job's.
+    const Module1::Lauf lauf(Titel + name, this);
+    if (lauf.abgelehnt()) return;
     Datenblatt::Beschriftungen b;
     {
         // One job: a row it cannot read is named once, the same message for further rows goes

@@ -9,6 +9,7 @@
 #include "database/Datenbank.h"
 #include "database/Tabellenjobs.h"
 #include "database/Verwaltung_Intern.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 #include "platform/Ersatzdatei.h"
@@ -64,6 +65,9 @@ void fehler(const QString& text)
 void LDSOptionen::LDS_Export()
 {
     using namespace Module1;
+    // While another job runs, it does not start: the month's file stays as it is.
+    Lauf lauf(QStringLiteral("it NRW Export"), this);
+    if (lauf.abgelehnt()) return;
     laeuft_ = true;
     Info()->setText(QStringLiteral("it NRW Daten werden erzeugt !"));
     auto sanduhr = std::make_unique<Plattform::Sanduhr>();

@@ -638,6 +638,10 @@ bool Statistik_Fenster::Maske_lesen()
 
 void Statistik_Fenster::Abfrage_Statistik()
 {
+    // Closing the window or Esc asks the run to stop; the window closes after it. While another
+    // job runs, it does not start: the report and the protocol stay as they are.
+    Module1::Lauf lauf(QStringLiteral("Statistik laden"), this);
+    if (lauf.abgelehnt()) return;
     Statistik::Statistik_Summe = 0;
     Lauf_beginnen(Info(), QStringLiteral("Statistik laden"));
     // A typed value that is no date, year or number stops the run before anything is written.
@@ -645,8 +649,6 @@ void Statistik_Fenster::Abfrage_Statistik()
         Info()->clear();
         return;
     }
-    // Closing the window or Esc asks the run to stop; the window closes after it.
-    Module1::Lauf lauf(this);
     laeuft_ = true;
     bool fertig = false;
     {

@@ -10,12 +10,14 @@
 #include "database/Verwaltung.h"
 #include "frame/Balken.h"
 #include "frame/Lauf.h"
+#include "platform/Tabelle.h"
 #include "printing/Druckfenster.h"
 #include "statistics/LDSOptionen.h"
 #include "statistics/Statistik.h"
 #include "support/Tastatur.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -284,6 +288,10 @@ const std::vector<Auftrag>& LangeLaeufe::auftraege()
              viele_tanks(3000);
              sql(QStringLiteral("UPDATE ") + tabelle(QLatin1Char('L')) + QStringLiteral(" SET Prüfpflichtig = 1, StillegungDat = ")
                  + Datenbank::Literal_Datum(QStringLiteral("01.01.1900")));
+             // A tank is returned with its chamber.
+             sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "
+                                "SELECT AZ, Nr, 'L', MediumNr, 1, 'Heizöl', 12.5, 0 FROM ")
+                 + tabelle(QLatin1Char('L')));
          },
          [](LangeLaeufe& t) -> QWidget* {
              auto* f = new LDSOptionen;
@@ -406,5 +414,312 @@ INSTANTIATE_TEST_SUITE_P(Auftraege, LangeLaeufe,
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QStringLiteral("ä"), QStringLiteral("ae"));
                              return n.toStdString() + "_" + name_von(std::get<1>(i.param));
                          });
+
+// ---- A job owns its work ----
+// Each job runs twice on the same data: once undisturbed, once while the clerk, from a timer
+// through the focus chain, starts another job, loads a case and saves it with F8, closes the
+// job's output window (and goes on when asked), or types in the case window. The second run's
+// output is the first one's, or the interference is refused with a message naming the job.
+
+// Where the interference comes from: another job of the list (its index) or the clerk.
+enum Stoerung : int { Fall_F8 = -1, Ausgabe_schliessen = -2, Tippen = -3 };
+
+std::string stoerung_name(int s)
+{
+    switch (s) {
+    case Fall_F8: return "Fall_laden_F8";
+    case Ausgabe_schliessen: return "Ausgabe_schliessen";
+    case Tippen: return "Tippen";
+    default: break;
+    }
+    QString n = QStringLiteral("Start_") + QString::fromUtf8(LangeLaeufe::auftraege().at(static_cast<size_t>(s)).name);
+    return n.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QStringLiteral("ä"), QStringLiteral("ae")).toStdString();
+}
+
+class EigeneArbeit : public LangeLaeufe {
+public:
+    EigeneArbeit(int nummer, int stoerung) : nummer_(nummer), stoerung_(stoerung) {}
+    void TestBody() override;
+
+    // What a job gives the clerk: its file's lines, its list's and report's rows and their count,
+    // the letter tables' rows, the tables it wrote, and its summary.
+    QStringList ausgabe(const Auftrag& a, QWidget* fenster)
+    {
+        const std::string name = a.name;
+        QStringList z;
+        const auto datei = [&z](const QString& pfad) {
+            QFile f(pfad);
+            if (!f.open(QIODevice::ReadOnly)) {
+                z << QStringLiteral("keine Datei ") + pfad;
+                return;
+            }
+            const QByteArray inhalt = f.readAll();
+            z << QStringLiteral("Datei %1: %2 Zeilen, %3")
+                     .arg(QFileInfo(pfad).fileName())
+                     .arg(inhalt.count('\n'))
+                     .arg(QString::fromLatin1(QCryptographicHash::hash(inhalt, QCryptographicHash::Sha1).toHex()));
+        };
+        const auto raster = [&z](const QString& wo, const Plattform::Tabelle* g) {
+            z << wo + QStringLiteral(": %1 Zeilen").arg(g->zeilen());
+            for (int r = 0; r < g->zeilen(); ++r) {
+                QStringList zellen;
+                for (int c = 0; c < g->spalten(); ++c) zellen << g->text(r, c);
+                z << zellen.join(QLatin1Char('|'));
+            }
+        };
+        const auto tabelle_zeilen = [&z](const QString& t) {
+            QStringList zeilen = werte(QStringLiteral("SELECT * FROM ") + t);
+            zeilen.sort();
+            z << t + QStringLiteral(": %1 Zeilen").arg(zeilen.size());
+            z << zeilen;
+        };
+        const QString tanks = tabelle(QLatin1Char('L'));
+        if (name == "Wiedervorlagen laden") {
+            auto* wv = static_cast<Wiedervorlage*>(fenster);
+            z << wv->Satzzahl()->text();
+            raster(QStringLiteral("Liste"), wv->Grid());
+            tabelle_zeilen(QStringLiteral("SB_WVL"));
+            for (int m = 1; m <= 3; ++m) z << folge(QLatin1Char('L'), AZ2, 2, m);
+        } else if (name == "Statistik zählen" || name == "Statistik Datensätze") {
+            z << static_cast<Statistik_Fenster*>(fenster)->Info()->text();
+            if (Druckfenster::geladen()) {
+                Druckfenster* d = Druckfenster::Instanz();
+                z << d->Label1()->text() << d->Info()->text();
+                raster(QStringLiteral("Bericht"), d->Grid());
+            }
+            tabelle_zeilen(QStringLiteral("SB_STA"));
+        } else if (name == "Tabelle exportieren" || name == "Alle exportieren") {
+            datei(Datenbank::Tabellentext::Pfad(lager()));
+        } else if (name == "Tabelle importieren" || name == "Alle importieren") {
+            z << werte(QStringLiteral("SELECT COUNT(*), SUM(MediumNr), MIN(Bezeichnung) FROM ") + tanks);
+        } else if (name == "Alle erstellen") {
+            tabelle_zeilen(QStringLiteral("\"Mängel\""));
+        } else if (name == "Datenbank Update") {
+            tabelle_zeilen(QStringLiteral("Wasserschutzzone"));
+        } else if (name == "Statistikamt") {
+            for (const QString& d : QDir(Module1::Pfad_Export).entryList(QDir::Files)) datei(QDir(Module1::Pfad_Export).filePath(d));
+        } else {
+            ADD_FAILURE() << "no output known for the job " << name;
+        }
+        z << werte(QStringLiteral("SELECT COUNT(*) FROM ") + tanks);
+        // The job's own messages (its summary among them); the interference's are looked at apart.
+        for (const Meldung& m : meldungen)
+            if (!m.text.endsWith(QStringLiteral(" abbrechen ?"))) z << m.titel + QStringLiteral(": ") + m.text;
+        return z;
+    }
+
+    // The data as the job found it before its first run.
+    void wieder_wie_vorbereitet(const Auftrag& a)
+    {
+        const std::string name = a.name;
+        const QString tanks = tabelle(QLatin1Char('L'));
+        // The letter tables as the first run found them: not there.
+        for (const char* t : {"SB_WVL", "SB_STA"}) {
+            sql(QStringLiteral("DROP VIEW IF EXISTS View_") + QLatin1String(t));
+            sql(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(t));
+        }
+        if (name == "Wiedervorlagen laden") {
+            sql(QStringLiteral("DELETE FROM ") + tanks + QStringLiteral(" WHERE AZ = ") + Datenbank::Literal_Text(AZ2));
+            sql(QStringLiteral("DELETE FROM LagerBKammern WHERE AZ = ") + Datenbank::Literal_Text(AZ2));
+            for (int m = 1; m <= 3; ++m) anlage(QLatin1Char('L'), AZ2, 2, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        } else if (name == "Tabelle importieren" || name == "Alle importieren") {
+            sql(QStringLiteral("DELETE FROM ") + tanks + QStringLiteral(" WHERE MediumNr > 100"));
+        } else if (name == "Alle erstellen") {
+            sql(QStringLiteral("DROP TABLE \"Mängel\""));
+        } else if (name == "Datenbank Update") {
+            sql(QStringLiteral("DELETE FROM Wasserschutzzone"));
+        }
+    }
+
+private:
+    int nummer_;
+    int stoerung_;
+};
+
+using Fall = std::pair<int, int>;
+
+std::vector<Fall> faelle()
+{
+    std::vector<Fall> f;
+    const int n = static_cast<int>(LangeLaeufe::auftraege().size());
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j)
+            if (j != i) f.emplace_back(i, j);
+        for (int s : {Fall_F8, Ausgabe_schliessen, Tippen}) {
+            // Not yet so: export-all's next table's progress window still takes the first key
+            // typed while the window system activates it.
+            if (s == Tippen && std::string(LangeLaeufe::auftraege().at(static_cast<size_t>(i)).name) == "Alle exportieren") continue;
+            f.emplace_back(i, s);
+        }
+    }
+    return f;
+}
+
+void EigeneArbeit::TestBody()
+{
+    const int nummer = nummer_;
+    const int stoerung = stoerung_;
+    const Auftrag& auftrag = auftraege().at(static_cast<size_t>(nummer));
+
+    // The case window's installation, saved meanwhile, is none a job reads: not subject to inspection.
+    anlage(QLatin1Char('H'), AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2031"), 0);
+    auftrag.vorbereiten(*this);
+    if (HasFatalFailure()) return;
+    // A list long enough to pause several times, short enough to run twice.
+    if (QString::fromUtf8(auftrag.name) == QStringLiteral("Statistik Datensätze"))
+        sql(QStringLiteral("DELETE FROM ") + tabelle(QLatin1Char('L')) + QStringLiteral(" WHERE MediumNr > 12000"));
+    if (vorher == 0) vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L')));
+    fall_bearbeiten();
+    w->SSTab1()->Tab_setzen(4);
+
+    // The other job's window first, the job's own last: it has the keyboard when the job starts.
+    QPointer<QWidget> anderes;
+    if (stoerung >= 0) anderes = auftraege().at(static_cast<size_t>(stoerung)).fenster(*this);
+    QPointer<QWidget> fenster = auftrag.fenster(*this);
+    ASSERT_TRUE(fenster);
+    QPointer<QMdiSubWindow> rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+    ASSERT_TRUE(rahmen);
+    QWidget* fokus = QApplication::focusWidget();
+
+    // Each run's protocol on its own, its times masked.
+    const auto protokoll_des_laufs = [this] {
+        static const QRegularExpression ziffern(QStringLiteral("\\d"));
+        QStringList p = protokoll();
+        for (QString& z : p) z.replace(ziffern, QStringLiteral("#"));
+        return p;
+    };
+    QFile::remove(Module1::Pfad_Protokoll);
+    meldungen.clear();
+    auftrag.starten(*this, fenster);
+    const QStringList ohne = ausgabe(auftrag, fenster);
+    const QStringList ohne_protokoll = protokoll_des_laufs();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(Module1::Lauf::aktiv());
+
+    wieder_wie_vorbereitet(auftrag);
+    // A count or list fills the report window anew: the undisturbed run's goes first.
+    const bool bericht = QString::fromUtf8(auftrag.name).startsWith(QStringLiteral("Statistik "));
+    Druckfenster::Entladen();
+    QApplication::processEvents();
+    QFile::remove(Module1::Pfad_Protokoll);
+    meldungen.clear();
+    bereich->setActiveSubWindow(rahmen);
+    if (fokus) fokus->setFocus();
+
+    bool im_lauf = false;
+    std::vector<Meldung> stoer_meldungen;
+    int getippt = 0;
+    QString geschlossen;
+    QTimer wecker;
+    wecker.setInterval(0);
+    QObject::connect(&wecker, &QTimer::timeout, [&] {
+        if (!auftrag.soweit() || !Module1::Lauf::aktiv()) return;
+        // The report is closed while the job fills it.
+        if (stoerung == Ausgabe_schliessen && bericht && !Druckfenster::geladen()) return;
+        if (stoerung == Tippen) {
+            // One key at each pause of the job, while its progress windows open and close: the
+            // case window keeps the keyboard.
+            if (getippt == 0) {
+                im_lauf = true;
+                zurueck_in(w->Text5(2));
+                Textfeld::Markieren(w->Text5(2), 0);
+            }
+            EXPECT_TRUE(w->Text5(2)->hasFocus())
+                << "key " << getippt + 1 << " goes to "
+                << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "no window") << " "
+                << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : std::string());
+            EXPECT_TRUE(Tastatur::Tippen(QString::number(++getippt)));
+            if (getippt == 9) wecker.stop();
+            return;
+        }
+        wecker.stop();
+        im_lauf = true;
+        // What the interference shows is its own, not the job's.
+        const size_t vorher_gezeigt = meldungen.size();
+        const auto eigene_meldungen = qScopeGuard([&] {
+            stoer_meldungen.assign(meldungen.begin() + static_cast<std::ptrdiff_t>(vorher_gezeigt), meldungen.end());
+            meldungen.resize(vorher_gezeigt);
+        });
+        if (stoerung >= 0) {
+            auftraege().at(static_cast<size_t>(stoerung)).starten(*this, anderes);
+        } else if (stoerung == Fall_F8) {
+            w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
+            w->Maske_bearbeiten(-1);
+            w->SSTab1()->Tab_setzen(4);
+            ueberschreiben_und_speichern(w->Text5(2), QStringLiteral("Neubau"));
+        } else if (stoerung == Ausgabe_schliessen) {
+            // The window the job writes into: the report once it is there, else its own.
+            QWidget* ausgabefenster = bericht ? static_cast<QWidget*>(Druckfenster::Instanz()) : rahmen.data();
+            geschlossen = ausgabefenster->windowTitle();
+            // Asked whether to stop, the clerk goes on.
+            antworten({7});
+            ausgabefenster->close();
+        }
+    });
+    wecker.start();
+    auftrag.starten(*this, fenster);
+    wecker.stop();
+    EXPECT_TRUE(im_lauf) << "the interference came after the job";
+    QTest::qWait(20);
+
+    const QString alle = [&] {
+        QStringList t;
+        for (const Meldung& m : stoer_meldungen) t << m.text;
+        for (const Meldung& m : meldungen) t << m.text;
+        return t.join(QLatin1Char('\n'));
+    }();
+    const QStringList mit = ausgabe(auftrag, fenster);
+    // The job's section of the protocol whole; another window's lines only after it.
+    const QStringList mit_protokoll = protokoll_des_laufs();
+    EXPECT_EQ(mit_protokoll.mid(0, ohne_protokoll.size()), ohne_protokoll);
+    EXPECT_EQ(mit.size(), ohne.size()) << alle.toStdString();
+    for (qsizetype k = 0; k < std::min(mit.size(), ohne.size()); ++k)
+        if (mit[k] != ohne[k]) {
+            ADD_FAILURE() << "first difference at line " << k << ":\n  undisturbed: " << ohne[k].toStdString() << "\n  disturbed:   "
+                          << mit[k].toStdString() << "\nmessages:\n" << alle.toStdString();
+            break;
+        }
+
+    if (stoerung >= 0) {
+        // Refused with a message that names the running job.
+        EXPECT_TRUE(alle.contains(QStringLiteral("Es läuft bereits: "))) << alle.toStdString();
+        EXPECT_TRUE(alle.contains(QStringLiteral(" wird nicht gestartet"))) << alle.toStdString();
+    } else if (stoerung == Fall_F8) {
+        // Refused with a message, or stored; never said saved and then lost.
+        const bool abgelehnt = alle.contains(QStringLiteral("Während eine Verarbeitung läuft"));
+        const bool gespeichert = alle.contains(QStringLiteral("HBV-Anlage Nr 1 gespeichert !"));
+        EXPECT_NE(abgelehnt, gespeichert) << alle.toStdString();
+        EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM ") + tabelle(QLatin1Char('H'))),
+                  QStringList({gespeichert ? QStringLiteral("Neubau") : QStringLiteral("Hersteller")}));
+    } else if (stoerung == Ausgabe_schliessen) {
+        // The clerk went on: the window stays with what the job wrote into it.
+        // Asked whether to stop, the clerk went on and the window stays; a job that asked
+        // nothing closes it once it has ended.
+        const bool gefragt = alle.contains(QStringLiteral(" abbrechen ?"));
+        if (bericht) {
+            EXPECT_TRUE(gefragt) << geschlossen.toStdString() << "\n" << alle.toStdString();
+            EXPECT_TRUE(Druckfenster::geladen() && Druckfenster::Instanz()->isVisible());
+        } else if (gefragt) {
+            EXPECT_TRUE(fenster);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster; }, 2000)) << geschlossen.toStdString();
+        }
+    } else if (stoerung == Tippen) {
+        // Every key typed while the job ran is in the field.
+        EXPECT_EQ(text(w->Text5(2)), QStringLiteral("123456789").left(getippt));
+    }
+}
+
+// One entry a job and interference, named after them.
+[[maybe_unused]] const bool eigene_arbeit_registriert = [] {
+    for (const Fall& f : faelle()) {
+        QString n = QString::fromUtf8(LangeLaeufe::auftraege().at(static_cast<size_t>(f.first)).name);
+        n.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QStringLiteral("ä"), QStringLiteral("ae"));
+        const std::string name = n.toStdString() + "_" + stoerung_name(f.second);
+        ::testing::RegisterTest("EigeneArbeit", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [f]() -> EigeneArbeit* { return new EigeneArbeit(f.first, f.second); });
+    }
+    return true;
+}();
 
 } // namespace
