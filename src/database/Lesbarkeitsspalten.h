@@ -5,9 +5,10 @@
 
 namespace Datenbank::Tabellentext {
 
-// t narrowed to the columns whose reading can fail (numbers, decimals, dates: a text reads
-// whatever it holds) and those that name a row, in t's order: Felder_lesen over them fails on a
-// row exactly where it fails over the whole row, and names the row and the column alike.
+// t narrowed to the columns whose reading can fail (numbers, decimals, dates, number lists: any
+// other text reads whatever it holds) and those that name a row, in t's order: Felder_lesen over
+// them fails on a row exactly where it fails over the whole row, and names the row and the
+// column alike.
 Tabelle Lesbarkeitsspalten(const Tabelle& t);
 
 } // namespace Datenbank::Tabellentext

@@ -1255,7 +1255,7 @@ Tabelle Lesbarkeitsspalten(const Tabelle& t)
     for (const Spalte& s : t.spalten) {
         const bool schluessel = std::any_of(std::begin(Schluesselspalten), std::end(Schluesselspalten),
                                             [&](const char* k) { return s.name.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; });
-        if (schluessel || (s.art != Art::Text && s.art != Art::Memo)) l.spalten.push_back(s);
+        if (schluessel || s.nummernliste || (s.art != Art::Text && s.art != Art::Memo)) l.spalten.push_back(s);
     }
     return l;
 }
