@@ -36,22 +36,6 @@ protected:
         meldungen.clear();
     }
 
-    // Case 1234/1 read afresh, in edit mode, on the page of tab index tab, the window active.
-    void frisch(int tab)
-    {
-        esc_frage.clear();
-        antworten_.clear();
-        if (!w || !w->isVisible()) oeffnen();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        Vorgaenge::Daten_geaendert = false;
-        ASSERT_TRUE(w->Laden_Vorgaenge({QStringLiteral("1234"), 1}));
-        w->Maske_bearbeiten(-1);
-        w->SSTab1()->Tab_setzen(tab);
-        QApplication::processEvents();
-        meldungen.clear();
-    }
-
     // A left click into a field, where a multi-line box takes it.
     static void hineinklicken(QWidget* feld)
     {

@@ -426,4 +426,22 @@ protected:
         weiter->setFocus();
         QApplication::processEvents();
     }
+
+    // Case 1234/1 loaded afresh on the page of tab index tab, in edit mode.
+    void frisch(int tab)
+    {
+        esc_frage.clear();
+        antworten_.clear();
+        if (!w || !w->isVisible()) oeffnen();
+        // The offscreen platform gives the activation back only when asked, after a list or
+        // the report was over the window.
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        Vorgaenge::Daten_geaendert = false;
+        ASSERT_TRUE(w->Laden_Vorgaenge({QStringLiteral("1234"), 1}));
+        w->Maske_bearbeiten(-1);
+        w->SSTab1()->Tab_setzen(tab);
+        QApplication::processEvents();
+        meldungen.clear();
+    }
 };
