@@ -54,6 +54,7 @@
 #include "erststart.h"
 #include "mitschnitt.h"
 #include "runden.h"
+#include "vorschau_f10.h"
 
 namespace {
 
@@ -109,21 +110,9 @@ void vorbereiten(const QString& text)
 // The clerk's road to F10: the program's main window started on the benchmark's database, the
 // case window from its menu with case 1234/1 on the tank page, the inspection window from the
 // page's inspection button, its list with the keyboard.
-std::unique_ptr<ZEL>& programm()
-{
-    static std::unique_ptr<ZEL> z;
-    return z;
-}
 frmPruefung* pruefungsfenster()
 {
-    std::unique_ptr<ZEL>& hauptfenster = programm();
-    if (!hauptfenster) {
-        hauptfenster = std::make_unique<ZEL>(QStringLiteral("DBSQL=3;DB=") + Module1::DB_Name + QLatin1Char(';'));
-        hauptfenster->starten();
-        QElapsedTimer start;
-        start.start();
-        while (hauptfenster->Start_offen() && start.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    ZEL* hauptfenster = programm_starten();
     frmPruefung* p = frmPruefung::Instanz();
     if (!p) {
         hauptfenster->Menue11_Click(0);
@@ -152,32 +141,11 @@ frmPruefung* pruefungsfenster()
 Messung vorschau()
 {
     if (!pruefungsfenster()) return {};
-    struct Wache : QObject {
-        bool gemalt = false;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && o->parent() && qobject_cast<QGraphicsView*>(o->parent()) && frmPreview::Instanz()
-                && frmPreview::Instanz()->isAncestorOf(static_cast<QWidget*>(o)))
-                gemalt = true;
-            return false;
-        }
-    } wache;
-    qApp->installEventFilter(&wache);
-    QElapsedTimer t;
     const double cpu = prozessorzeit_ms();
-    t.start();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-    while (!wache.gemalt && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6, cpu_ms = prozessorzeit_ms() - cpu;
-    qApp->removeEventFilter(&wache);
-    frmPreview* f = frmPreview::Instanz();
-    if (!wache.gemalt || !f) return {};
-    const Messung m{ms, static_cast<double>(f->GridPreview()->pageCount()), cpu_ms};
-    QTest::mouseClick(f->Command1(0), Qt::LeftButton);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    return frmPreview::Instanz() ? Messung{} : m;
+    const double ms = f10_bis_gemalt(QApplication::focusWidget(), 10000), cpu_ms = prozessorzeit_ms() - cpu;
+    if (ms < 0) return {};
+    const Messung m{ms, static_cast<double>(frmPreview::Instanz()->GridPreview()->pageCount()), cpu_ms};
+    return vorschau_schliessen() ? m : Messung{};
 }
 
 // The sheet printed as the preview prints it: read and built, laid out and painted onto a PDF file.

@@ -682,6 +682,36 @@ double Texthoehe(const Blatt& blatt, int zeile, int spalte)
 
 double Spaltenbreite(const Blatt& blatt, int spalte) { return Masse(blatt).breite(spalte) / Einheiten_je_Twip; }
 
+struct Seitenfolge::Aufbau {
+    Aufbau(const Blatt& b, QPrinter& d) : masse(b), aufteilung(aufteilen(b, masse, d)) {}
+    Masse masse;
+    Aufteilung aufteilung;
+};
+
+Seitenfolge::Seitenfolge(const Blatt& blatt, QPrinter& drucker) : blatt_(blatt), aufbau_(std::make_unique<Aufbau>(blatt, drucker))
+{
+    const double massstab = drucker.resolution() / Einheiten_je_Zoll;
+    // A printer that paints the whole paper gets the sheet moved in by the margins, so it stands
+    // where it stands on paper.
+    const QPointF versatz = druckbereich(drucker).topLeft() - drucker.pageLayout().paintRectPixels(drucker.resolution()).topLeft();
+    einheiten_.translate(versatz.x(), versatz.y());
+    einheiten_.scale(massstab, massstab);
+}
+
+Seitenfolge::~Seitenfolge() = default;
+
+const std::vector<std::pair<int, int>>& Seitenfolge::seiten() const { return aufbau_->aufteilung.seiten; }
+
+void Seitenfolge::malen(QPainter& p, int n) const
+{
+    if (n < 1 || n > anzahl()) return;
+    const Aufteilung& a = aufbau_->aufteilung;
+    const auto [erste, letzte] = a.seiten[static_cast<size_t>(n - 1)];
+    kopf_malen(p, a.kopfzeilen, a.flaeche, 0, n);
+    zeilen_malen(p, blatt_, aufbau_->masse, erste, letzte, a.kopf, 0, a.teile[static_cast<size_t>(n - 1)]);
+    kopf_malen(p, a.fusszeilen, a.flaeche, a.flaeche.bottom() - a.fuss, n);
+}
+
 std::vector<std::pair<int, int>> Seiten(const Blatt& blatt, QPrinter& drucker)
 {
     const Masse m(blatt);
@@ -690,27 +720,18 @@ std::vector<std::pair<int, int>> Seiten(const Blatt& blatt, QPrinter& drucker)
 
 bool Malen(const Blatt& blatt, QPrinter& drucker, int von, int bis)
 {
-    const Masse m(blatt);
-    const Aufteilung a = aufteilen(blatt, m, drucker);
-    const int anzahl = static_cast<int>(a.seiten.size());
+    const Seitenfolge folge(blatt, drucker);
     von = std::max(1, von);
-    bis = bis <= 0 ? anzahl : std::min(bis, anzahl);
+    bis = bis <= 0 ? folge.anzahl() : std::min(bis, folge.anzahl());
     QPainter p;
     if (!p.begin(&drucker)) return false;
-    const double massstab = drucker.resolution() / Einheiten_je_Zoll;
-    // The painter begins at the corner of the printer's paint area: a printer that paints the
-    // whole paper gets the sheet moved in by the margins, so it stands where it stands on paper.
-    p.translate(druckbereich(drucker).topLeft() - drucker.pageLayout().paintRectPixels(drucker.resolution()).topLeft());
-    p.scale(massstab, massstab);
+    p.setTransform(folge.einheiten());
     for (int n = von; n <= bis; ++n) {
         if (n > von && !drucker.newPage()) {
             p.end();
             return false;
         }
-        const auto [erste, letzte] = a.seiten[static_cast<size_t>(n - 1)];
-        kopf_malen(p, a.kopfzeilen, a.flaeche, 0, n);
-        zeilen_malen(p, blatt, m, erste, letzte, a.kopf, 0, a.teile[static_cast<size_t>(n - 1)]);
-        kopf_malen(p, a.fusszeilen, a.flaeche, a.flaeche.bottom() - a.fuss, n);
+        folge.malen(p, n);
     }
     return p.end();
 }

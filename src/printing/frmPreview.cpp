@@ -23,13 +23,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 using Formular::Art;
@@ -74,6 +77,37 @@ void fett(QLabel* l, double punkte)
     l->setFont(f);
 }
 
+// What a page of the preview shows, painted from the sheet's layout each time the page is in
+// view. The preview records blank pages only: opening a sheet of hundreds of pages costs its
+// layout, not the painting of every page before the first is seen.
+class Seiteninhalt : public QGraphicsItem {
+public:
+    Seiteninhalt(std::weak_ptr<const Datenblatt::Seitenfolge> folge, int seite, const QRectF& papier, const QPointF& ecke, QGraphicsItem* blatt)
+        : QGraphicsItem(blatt), folge_(std::move(folge)), seite_(seite), papier_(papier), ecke_(ecke)
+    {
+        setFlag(ItemUsesExtendedStyleOption);
+    }
+    QRectF boundingRect() const override { return papier_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget*) override
+    {
+        // A sheet being built anew has no pages yet: nothing is painted from the one it replaces.
+        const auto folge = folge_.lock();
+        if (!folge) return;
+        p->save();
+        p->setClipRect(papier_ & o->exposedRect, Qt::IntersectClip);
+        p->translate(ecke_);
+        p->setTransform(folge->einheiten(), true);
+        folge->malen(*p, seite_);
+        p->restore();
+    }
+
+private:
+    std::weak_ptr<const Datenblatt::Seitenfolge> folge_;
+    int seite_;
+    QRectF papier_;
+    QPointF ecke_;
+};
+
 } // namespace
 
 frmPreview* frmPreview::Instanz() { return instanz(); }
@@ -108,8 +142,17 @@ frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_un
         // with margins would get them washed over, a translucent fill across the page in view
         // each time it is painted, where nothing is drawn.
         p->setFullPage(true);
-        Datenblatt::Malen(blatt_, *p);
+        // The pages are laid out here and recorded blank; seiten_anhaengen gives each its
+        // content, painted when it is in view.
+        seiten_ = std::make_shared<const Datenblatt::Seitenfolge>(blatt_, *p);
+        QPainter maler;
+        if (!maler.begin(p)) return;
+        for (int n = 2; n <= seiten_->anzahl(); ++n)
+            if (!p->newPage()) break;
+        maler.end();
     });
+    // However the preview came to make its pages anew, each gets its content.
+    connect(vorschau_, &QPrintPreviewWidget::previewChanged, this, &frmPreview::seiten_anhaengen);
 
     for (int i = 0; i < 3; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     // A pick from the list builds the sheet; typing into the box does not. The box would take
@@ -179,6 +222,8 @@ void frmPreview::bauen(const QString& name)
     const Module1::Lauf lauf(Titel + name, this);
     if (lauf.abgelehnt()) return;
     Datenblatt::Beschriftungen b;
+    // The pages shown paint from the sheet, which is now built anew.
+    seiten_.reset();
     {
         // One job: a row it cannot read is named once, the same message for further rows goes
         // to the protocol and the end says how often it came.
@@ -202,13 +247,32 @@ void frmPreview::bauen(const QString& name)
         }
     }
     vorschau_->updatePreview();
-    // A page is painted straight into the view from its recording: a cache image of what is in
-    // view would be allocated, cleared and copied again at each first look, where playing that
-    // stretch of the recording is all the view needs.
-    if (auto* sicht = vorschau_->findChild<QGraphicsView*>())
-        for (QGraphicsItem* seite : sicht->scene()->items()) seite->setCacheMode(QGraphicsItem::NoCache);
+    seiten_anhaengen();
     if (lang) Module1::Balken_schliessen();
     oben_zeigen();
+}
+
+void frmPreview::seiten_anhaengen()
+{
+    auto* sicht = vorschau_->findChild<QGraphicsView*>();
+    if (!sicht || !seiten_) return;
+    // The preview's pages in their order, one under the other.
+    QList<QGraphicsItem*> seiten;
+    for (QGraphicsItem* i : sicht->scene()->items())
+        if (!i->parentItem()) seiten << i;
+    std::sort(seiten.begin(), seiten.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->pos().y() != b->pos().y() ? a->pos().y() < b->pos().y() : a->pos().x() < b->pos().x();
+    });
+    const int res = drucker_->resolution();
+    const QRectF papier(QPointF(), drucker_->pageLayout().fullRectPixels(res).size());
+    const QPointF ecke = drucker_->pageLayout().paintRectPixels(res).topLeft();
+    for (int n = 0; n < seiten.size(); ++n) {
+        if (!seiten[n]->childItems().isEmpty()) continue;
+        // A page is painted straight into the view: a cache image of it would be allocated,
+        // cleared and copied again at each first look.
+        seiten[n]->setCacheMode(QGraphicsItem::NoCache);
+        new Seiteninhalt(seiten_, n + 1, papier, ecke, seiten[n]);
+    }
 }
 
 void frmPreview::Druckbild_Betreiberdaten() { bauen(QStringLiteral("Betreiberdaten")); }

@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <memory>
 
+namespace Datenblatt {
+class Seitenfolge;
+}
 class QComboBox;
 class QLabel;
 class QPrintPreviewWidget;
@@ -65,11 +68,15 @@ private:
     void bauen(const QString& name);
     void zentrieren();
     void oben_zeigen();
+    void seiten_anhaengen();
 
     Formular::Steuerelemente s_;
     QPrintPreviewWidget* vorschau_ = nullptr;
     std::unique_ptr<QPrinter> drucker_;
     Datenblatt::Blatt blatt_;
+    // The shown sheet's pages as laid out for the preview; the preview's pages paint from it
+    // while it stands.
+    std::shared_ptr<const Datenblatt::Seitenfolge> seiten_;
     Datenblatt::Fall fall_;
     // The window that opened the preview, which it is centred on when first shown.
     QPointer<QWidget> oeffner_;

@@ -29,6 +29,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
@@ -788,6 +790,58 @@ TEST_F(Datenblaetter_Test, EveryKindPrintsOneInstallationToAPage)
         EXPECT_EQ(zweite.value(zweite.size() - 1), QStringLiteral("Bemerkung"));
     }
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The preview's pages as the clerk sees them: each rendered from the view's scene, in their order.
+static std::vector<QImage> vorschauseiten(frmPreview* p)
+{
+    std::vector<QImage> bilder;
+    auto* sicht = p->GridPreview()->findChild<QGraphicsView*>();
+    if (!sicht) return bilder;
+    QList<QGraphicsItem*> seiten;
+    for (QGraphicsItem* i : sicht->scene()->items())
+        if (!i->parentItem()) seiten << i;
+    std::sort(seiten.begin(), seiten.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->pos().y() < b->pos().y(); });
+    for (QGraphicsItem* s : seiten) {
+        QImage bild(420, 594, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        sicht->scene()->render(&maler, QRectF(bild.rect()), s->sceneBoundingRect());
+        bilder.push_back(bild);
+    }
+    return bilder;
+}
+
+// The dark points on the paper, away from the scene around it and the page's shadow.
+static int dunkle_punkte(const QImage& bild)
+{
+    int n = 0;
+    for (int y = bild.height() / 10; y < bild.height() * 9 / 10; ++y)
+        for (int x = bild.width() / 10; x < bild.width() * 9 / 10; ++x) n += qGray(bild.pixel(x, y)) < 160;
+    return n;
+}
+
+// Each page of the preview shows its own content wherever the clerk scrolls, also once another
+// sheet was chosen and the first chosen again.
+TEST_F(Datenblaetter_Test, EveryPreviewPageShowsItsOwnContent)
+{
+    fall();
+    frmPreview* p = f10_im_vorgang(2);
+    ASSERT_NE(p, nullptr);
+    p->show();
+    QApplication::processEvents();
+    const std::vector<QImage> erst = vorschauseiten(p);
+    ASSERT_EQ(static_cast<int>(erst.size()), p->Seitenzahl());
+    ASSERT_EQ(erst.size(), 2u);
+    for (const QImage& b : erst) EXPECT_GT(dunkle_punkte(b), 500);
+    EXPECT_NE(erst[0], erst[1]);
+    waehlen(p, QStringLiteral("Betreiberdaten"));
+    const std::vector<QImage> betreiber = vorschauseiten(p);
+    ASSERT_EQ(betreiber.size(), 1u);
+    EXPECT_GT(dunkle_punkte(betreiber[0]), 500);
+    EXPECT_NE(betreiber[0], erst[0]);
+    waehlen(p, QStringLiteral("Lagerbehälter"));
+    EXPECT_EQ(vorschauseiten(p), erst);
 }
 
 // A tank of five chambers, one of them a battery, with two pipe measures and a remark of two
