@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -201,8 +202,27 @@ sqlite3* roh_oeffnen(const QString& datei)
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(datei).constData(), &db);
     // The program's own connection settings.
-    sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
+    for (const char* e : Datenbank::Sqlite_Einstellungen) sqlite3_exec(db, e, nullptr, nullptr, nullptr);
     return db;
+}
+
+// The settings that decide how a statement reads, writes and waits for the disk; the names of
+// those that differ between the connections a and b.
+QStringList andere_einstellungen(sqlite3* a, sqlite3* b)
+{
+    const auto wert = [](sqlite3* db, const char* name) {
+        sqlite3_stmt* st = nullptr;
+        QByteArray w;
+        if (sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + name).constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            w = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return w;
+    };
+    QStringList anders;
+    for (const char* name : {"journal_mode", "synchronous", "cache_size", "mmap_size", "locking_mode", "temp_store", "page_size", "cache_spill",
+                             "secure_delete", "automatic_index", "foreign_keys", "fullfsync"})
+        if (wert(a, name) != wert(b, name)) anders << QString::fromLatin1(name);
+    return anders;
 }
 
 // ---- "alle" over 500 installations ----
@@ -607,6 +627,12 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         return;
     }
     sqlite3* db = roh_oeffnen(kopie(register_datei, QStringLiteral("speichern_runden_roh.db")));
+    if (const QStringList anders = andere_einstellungen(programm_handle(), db); !anders.isEmpty()) {
+        const std::string grund = "the reference's settings differ: " + anders.join(QStringLiteral(", ")).toStdString();
+        state.SkipWithError(grund.c_str());
+        sqlite3_close(db);
+        return;
+    }
     Bildschirm_Tankseite bild(*w);
     // The keyboard's window for the saves that follow; false when it could not be made active.
     const auto aktivieren = [](QWidget* f) {
