@@ -24,12 +24,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -38,6 +40,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -199,8 +202,27 @@ sqlite3* roh_oeffnen(const QString& datei)
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(datei).constData(), &db);
     // The program's own connection settings.
-    sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
+    for (const char* e : Datenbank::Sqlite_Einstellungen) sqlite3_exec(db, e, nullptr, nullptr, nullptr);
     return db;
+}
+
+// The settings that decide how a statement reads, writes and waits for the disk; the names of
+// those that differ between the connections a and b.
+QStringList andere_einstellungen(sqlite3* a, sqlite3* b)
+{
+    const auto wert = [](sqlite3* db, const char* name) {
+        sqlite3_stmt* st = nullptr;
+        QByteArray w;
+        if (sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + name).constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            w = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return w;
+    };
+    QStringList anders;
+    for (const char* name : {"journal_mode", "synchronous", "cache_size", "mmap_size", "locking_mode", "temp_store", "page_size", "cache_spill",
+                             "secure_delete", "automatic_index", "foreign_keys", "fullfsync"})
+        if (wert(a, name) != wert(b, name)) anders << QString::fromLatin1(name);
+    return anders;
 }
 
 // ---- "alle" over 500 installations ----
@@ -482,15 +504,59 @@ double bis_neu_gemalt(QWidget* w, const std::function<void()>& ausloesen)
     return wache.gemalt ? ms : -1;
 }
 
+// What the clerk sees change after F8 on the tank page: the window's focus step moves the focus
+// from the typed field to the tank number list, so the caret leaves the field and the list
+// shows its focus frame, and what lies under both is painted again (the page, its frame and
+// the two labels beside the list). The same screen in plain Qt: a window of the program's
+// window's size, a tab widget with one page, the group box, the two labels, the field with the
+// typed text and the list with the tanks, each at the place the program's widget stands.
+struct Bildschirm_Tankseite {
+    std::unique_ptr<QWidget> fenster;
+    QLineEdit* feld = nullptr;
+    QComboBox* liste = nullptr;
+
+    explicit Bildschirm_Tankseite(Vorgaenge& w)
+    {
+        fenster = std::make_unique<QWidget>();
+        fenster->setPalette(w.palette());
+        fenster->setFont(w.font());
+        fenster->resize(w.size());
+        auto* karte = new QTabWidget(fenster.get());
+        karte->setGeometry(QRect(w.SSTab1()->mapTo(&w, QPoint(0, 0)), w.SSTab1()->size()));
+        auto* seite = new QWidget;
+        karte->addTab(seite, QStringLiteral("Lagerbehälter"));
+        auto* rahmen = new QGroupBox(seite);
+        auto* nummer = new QLabel(w.LabelMedium(2)->text(), rahmen);
+        auto* zahl = new QLabel(w.LabelCombo3(0)->text(), rahmen);
+        feld = new QLineEdit(rahmen);
+        liste = new QComboBox(seite);
+        for (int i = 0; i < w.Combo3(0)->count(); ++i) liste->addItem(w.Combo3(0)->itemText(i));
+        liste->setCurrentIndex(w.Combo3(0)->currentIndex());
+        fenster->show();
+        QApplication::processEvents();
+        // Placed once the tab widget has laid out its page: where each stands in the window.
+        const std::pair<QWidget*, QWidget*> paare[] = {{rahmen, w.findChild<QWidget*>(QStringLiteral("Frame3(0)"))},
+                                                       {nummer, w.LabelMedium(2)},
+                                                       {zahl, w.LabelCombo3(0)},
+                                                       {feld, w.Text3(2)},
+                                                       {liste, w.Combo3(0)}};
+        for (const auto& [ziel, vorbild] : paare)
+            ziel->setGeometry(QRect(ziel->parentWidget()->mapFrom(fenster.get(), vorbild->mapTo(&w, QPoint(0, 0))), vorbild->size()));
+        QApplication::processEvents();
+    }
+};
+
 // The tank's F8 on the clerk's road and the same statements, in the interleaved rounds of
 // runden.h, in a register of 10,000 cases more. Before each save, untimed, both sides have the
 // clerk load the case in the window and pick the tank, so that both meet what a load leaves
-// behind (the engine's pages and code, the statements parsed anew); the reference's engine runs
+// behind (the engine's pages and code, the reads it kept parsed); the reference's engine runs
 // the statements of that load on its own file too. Then, timed: the program's F8 after the maker
 // was typed until the window has painted again, against the engine running the save's
-// statements as the program ran them, its look-ups each on its own and its writes in its
-// transaction, on a copy of the same register. Each round is ten such saves on each side, so
-// that a round is long enough to time.
+// statements as the program ran them (its look-ups each on its own, kept parsed by their text
+// as the program's connection keeps its reads, its writes in its transaction) on a copy of the
+// same register, followed by the same change of the screen in plain Qt (Bildschirm_Tankseite)
+// until that window has painted. Each side's window is the active one while its saves run.
+// Each round is ten such saves on each side, so that a round is long enough to time.
 void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
 {
     constexpr int Saves = 10;
@@ -561,7 +627,20 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         return;
     }
     sqlite3* db = roh_oeffnen(kopie(register_datei, QStringLiteral("speichern_runden_roh.db")));
+    if (const QStringList anders = andere_einstellungen(programm_handle(), db); !anders.isEmpty()) {
+        const std::string grund = "the reference's settings differ: " + anders.join(QStringLiteral(", ")).toStdString();
+        state.SkipWithError(grund.c_str());
+        sqlite3_close(db);
+        return;
+    }
+    Bildschirm_Tankseite bild(*w);
+    // The keyboard's window for the saves that follow; false when it could not be made active.
+    const auto aktivieren = [](QWidget* f) {
+        f->activateWindow();
+        return QTest::qWaitForWindowActive(f);
+    };
     const auto programm = [&] {
+        if (!aktivieren(w.get())) return Messung{};
         Messung m{0, Saves, -1};
         cpu_ms = 0;
         for (int k = 0; k < Saves && m.ms >= 0; ++k) {
@@ -572,21 +651,26 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         return m;
     };
     int j = 0;
+    std::vector<Mitschnitt::Aufgehoben> aufgehoben;
     const auto referenz = [&] {
+        if (!aktivieren(bild.fenster.get())) return Messung{};
         Messung m{0, Saves, 0};
         for (int k = 0; k < Saves && m.ms >= 0; ++k) {
             QList<QByteArray> save = anweisungen;
             const QByteArray neu = "'Tankbau " + QByteArray::number(++j) + "'";
             for (QByteArray& a : save) a.replace(getippt, neu);
-            bool ok = Mitschnitt::einzeln(db, laden);
+            bool ok = Mitschnitt::einzeln_lesungen_aufgehoben(db, laden, aufgehoben);
             laden_und_waehlen();
+            bild.feld->setText(QString::fromUtf8(neu.mid(1, neu.size() - 2)));
+            bild.feld->setFocus();
+            QApplication::processEvents();
             const double cpu = prozessorzeit_ms();
-            QElapsedTimer uhr;
-            uhr.start();
-            ok = ok && Mitschnitt::einzeln(db, save);
-            const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+            const double ms = bis_neu_gemalt(bild.fenster.get(), [&] {
+                ok = ok && Mitschnitt::einzeln_lesungen_aufgehoben(db, save, aufgehoben);
+                bild.liste->setFocus();
+            });
             m.cpu_ms += prozessorzeit_ms() - cpu;
-            m.ms = ok ? m.ms + ms : -1;
+            m.ms = ok && ms >= 0 ? m.ms + ms : -1;
         }
         return m;
     };
@@ -596,6 +680,7 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
     }
     state.counters["Anweisungen"] = static_cast<double>(anweisungen.size());
     state.counters["Ladeanweisungen"] = static_cast<double>(laden.size());
+    Mitschnitt::aufgehobene_verwerfen(aufgehoben);
     sqlite3_close(db);
     w.reset();
     Datenbank::DB_trennen();

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <sqlite3.h>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,47 @@ public:
         for (const QByteArray& a : anweisungen)
             if (sqlite3_exec(db, a.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
         return true;
+    }
+
+    // Runs the statements on db one by one as the program's connection runs them: a read (a
+    // SELECT) is parsed once and its statement kept by its text for the next run of the same
+    // text, the last used first, at most 64 of them; every other statement is parsed anew. False
+    // when one failed. The kept statements are finalized with aufgehobene_verwerfen.
+    struct Aufgehoben {
+        QByteArray text;
+        sqlite3_stmt* stmt;
+    };
+    static bool einzeln_lesungen_aufgehoben(sqlite3* db, const QList<QByteArray>& anweisungen, std::vector<Aufgehoben>& aufgehoben)
+    {
+        for (const QByteArray& a : anweisungen) {
+            if (!a.trimmed().toUpper().startsWith("SELECT")) {
+                if (sqlite3_exec(db, a.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+                continue;
+            }
+            sqlite3_stmt* st = nullptr;
+            const auto it = std::find_if(aufgehoben.begin(), aufgehoben.end(), [&](const Aufgehoben& k) { return k.text == a; });
+            if (it != aufgehoben.end()) {
+                st = it->stmt;
+                aufgehoben.erase(it);
+            } else if (sqlite3_prepare_v2(db, a.constData(), -1, &st, nullptr) != SQLITE_OK) {
+                return false;
+            }
+            int rc = SQLITE_ROW;
+            while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            aufgehoben.insert(aufgehoben.begin(), {a, st});
+            if (aufgehoben.size() > 64) {
+                sqlite3_finalize(aufgehoben.back().stmt);
+                aufgehoben.pop_back();
+            }
+            if (rc != SQLITE_DONE) return false;
+        }
+        return true;
+    }
+    static void aufgehobene_verwerfen(std::vector<Aufgehoben>& aufgehoben)
+    {
+        for (const Aufgehoben& a : aufgehoben) sqlite3_finalize(a.stmt);
+        aufgehoben.clear();
     }
 
     // Runs the statements on db in one transaction; false when one failed.
