@@ -98,7 +98,8 @@ QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool b
 
 namespace {
 
-// The run's criteria on the operator row (case, clerk, place, street), each " AND ...".
+// The run's criteria on the operator row, each " AND ...": the case here, clerk, place and
+// street in ortskriterien (a letter's medium number stands between them in the statement).
 QString betriebskriterien(const Satz_WVL& a)
 {
     QString sql;
