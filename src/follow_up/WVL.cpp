@@ -98,6 +98,46 @@ QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool b
 
 namespace {
 
+// The run's criteria on the operator row, each " AND ...": the case here, clerk, place and
+// street in ortskriterien (a letter's medium number stands between them in the statement).
+QString betriebskriterien(const Satz_WVL& a)
+{
+    QString sql;
+    if (!a.AZ.leer()) sql += QStringLiteral(" AND Betriebsdaten.AZ = ") + Literal_Text(Schluessel::AZ_formatieren(a.AZ.getrimmt()));
+    if (a.Nr > 0) sql += QStringLiteral(" AND Betriebsdaten.Nr = ") + Literal_Zahl(a.Nr);
+    return sql;
+}
+
+QString ortskriterien(const Satz_WVL& a)
+{
+    QString sql;
+    if (!a.SB.leer()) sql += QStringLiteral(" AND Betriebsdaten.SB = ") + Literal_Text(a.SB.getrimmt());
+    if (!a.LagerOrt.leer()) sql += QStringLiteral(" AND Betriebsdaten.LagerOrt = ") + Literal_Text(a.LagerOrt.getrimmt());
+    if (!a.LagerStr.leer()) {
+        if (a.LagerStr.text().contains(QLatin1Char('*')))
+            sql += QStringLiteral(" AND UPPER(Betriebsdaten.LagerStr) LIKE ") + strassenmuster(a.LagerStr.text());
+        else
+            sql += QStringLiteral(" AND Betriebsdaten.LagerStr = ") + Literal_Text(a.LagerStr.getrimmt());
+    }
+    return sql;
+}
+
+// The run's criteria on the installation's own columns of table t, each " AND " + fassen(column,
+// criterion): the selection takes a criterion as it is, the naming of unreadable rows wraps it.
+QString anlagenkriterien(const Satz_WVL& a, const QString& t, const std::function<QString(const QString&, const QString&)>& fassen)
+{
+    QString sql;
+    if (a.Pruefpflichtig == 1) sql += QStringLiteral(" AND ") + fassen(QStringLiteral("Prüfpflichtig"), t + QStringLiteral(".Prüfpflichtig = 1"));
+    const QString typ = a.WVL_Typ.getrimmt();
+    const QString datum = QStringLiteral(" AND ")
+                          + fassen(QStringLiteral("WiedervorlageDat"), t + QStringLiteral(".WiedervorlageDat <= ") + Literal_Datum(a.WVL_Datum.getrimmt()));
+    const QString spalte = QStringLiteral(" AND ") + t + QStringLiteral(".WiedervorlageTyp");
+    if (typ == WVLTyp::Alle_Wiedervorlagen) sql += spalte + QStringLiteral(" <> ' '") + datum;
+    else if (typ == WVLTyp::Regelmaessige_Ueberpruefungen) sql += spalte + QStringLiteral(" = ' '");
+    else if (typ != WVLTyp::Pruefdatum_leer) sql += spalte + QStringLiteral(" = ") + Literal_Text(typ) + datum;
+    return sql;
+}
+
 QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t medium, bool zaehlen = false)
 {
     const QString t = art.tabelle;
@@ -122,24 +162,10 @@ QString abfrage(const Satz_WVL& a, const Auswahlart& art, bool brief, int16_t me
     }
     sql += und + QStringLiteral("Betriebsdaten.Nr = ") + t + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + t + QStringLiteral(".AZ");
 
-    if (!a.AZ.leer()) sql += QStringLiteral(" AND Betriebsdaten.AZ = ") + Literal_Text(Schluessel::AZ_formatieren(a.AZ.getrimmt()));
-    if (a.Nr > 0) sql += QStringLiteral(" AND Betriebsdaten.Nr = ") + Literal_Zahl(a.Nr);
+    sql += betriebskriterien(a);
     if (brief) sql += QStringLiteral(" AND ") + t + QStringLiteral(".MediumNr = ") + Literal_Zahl(static_cast<int>(medium));
-    if (!a.SB.leer()) sql += QStringLiteral(" AND Betriebsdaten.SB = ") + Literal_Text(a.SB.getrimmt());
-    if (!a.LagerOrt.leer()) sql += QStringLiteral(" AND Betriebsdaten.LagerOrt = ") + Literal_Text(a.LagerOrt.getrimmt());
-    if (!a.LagerStr.leer()) {
-        if (a.LagerStr.text().contains(QLatin1Char('*')))
-            sql += QStringLiteral(" AND UPPER(Betriebsdaten.LagerStr) LIKE ") + strassenmuster(a.LagerStr.text());
-        else
-            sql += QStringLiteral(" AND Betriebsdaten.LagerStr = ") + Literal_Text(a.LagerStr.getrimmt());
-    }
-    if (a.Pruefpflichtig == 1) sql += QStringLiteral(" AND ") + t + QStringLiteral(".Prüfpflichtig = 1");
-    const QString typ = a.WVL_Typ.getrimmt();
-    const QString datum = QStringLiteral(" AND ") + t + QStringLiteral(".WiedervorlageDat <= ") + Literal_Datum(a.WVL_Datum.getrimmt());
-    const QString spalte = QStringLiteral(" AND ") + t + QStringLiteral(".WiedervorlageTyp");
-    if (typ == WVLTyp::Alle_Wiedervorlagen) sql += spalte + QStringLiteral(" <> ' '") + datum;
-    else if (typ == WVLTyp::Regelmaessige_Ueberpruefungen) sql += spalte + QStringLiteral(" = ' '");
-    else if (typ != WVLTyp::Pruefdatum_leer) sql += spalte + QStringLiteral(" = ") + Literal_Text(typ) + datum;
+    sql += ortskriterien(a);
+    sql += anlagenkriterien(a, t, [](const QString&, const QString& kriterium) { return kriterium; });
     return zaehlen ? sql : sql + QStringLiteral(" ORDER BY 1,2,29");
 }
 
@@ -150,6 +176,37 @@ QString Abfrage(const Satz_WVL& auswahl, const Auswahlart& art) { return abfrage
 QString Zaehlabfrage(const Satz_WVL& auswahl, const Auswahlart& art) { return abfrage(auswahl, art, false, 0, true); }
 
 QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium) { return abfrage(auswahl, art, true, medium); }
+
+int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art)
+{
+    const Tabellenjobs::Tabelle& t = art.art->beschreibung();
+    const QString T = art.tabelle;
+    const QString p = DB_Praefix.trimmed();
+    QStringList spalten = {QStringLiteral("Nr"), QStringLiteral("MediumNr")};
+    // A criterion on a column the row cannot be read in does not keep the row out: that is
+    // the row to name. The other criteria narrow the rows as the run does.
+    const auto oder_unlesbar = [&](const QStringList& namen, const QString& kriterium) {
+        const QString l = Tabellenjobs::Lesbar(t, namen, T + QLatin1Char('.'));
+        return l.isEmpty() ? kriterium : QStringLiteral("(NOT (") + l + QStringLiteral(") OR ") + kriterium + QLatin1Char(')');
+    };
+    const QString kriterien = anlagenkriterien(auswahl, T, [&](const QString& spalte, const QString& kriterium) {
+        spalten << spalte;
+        return oder_unlesbar({spalte}, kriterium);
+    });
+    // The operator row it joins (by the case alone where the installation's number cannot be
+    // read), and the first chamber or medium where the run takes one.
+    QString bedingung = QStringLiteral(" AND EXISTS (SELECT * FROM ") + p + QStringLiteral("Betriebsdaten WHERE Betriebsdaten.AZ = ") + T
+                        + QStringLiteral(".AZ AND ") + oder_unlesbar({QStringLiteral("Nr")}, QStringLiteral("Betriebsdaten.Nr = ") + T + QStringLiteral(".Nr"))
+                        + betriebskriterien(auswahl) + ortskriterien(auswahl) + QLatin1Char(')');
+    const QString m = art.medien_tabelle;
+    if (!m.isEmpty())
+        bedingung += QStringLiteral(" AND ")
+                     + oder_unlesbar({QStringLiteral("Nr"), QStringLiteral("MediumNr")},
+                                     QStringLiteral("EXISTS (SELECT * FROM ") + p + m + QStringLiteral(" WHERE ") + m + QStringLiteral(".Nr = ") + T
+                                         + QStringLiteral(".Nr AND ") + m + QStringLiteral(".AZ = ") + T + QStringLiteral(".AZ AND ") + m
+                                         + QStringLiteral(".MediumNr = ") + T + QStringLiteral(".MediumNr AND ") + m + QStringLiteral(".MedienNr = 1)"));
+    return Tabellenjobs::Unlesbare_nennen(t, spalten, kriterien + bedingung);
+}
 
 std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute)
 {

@@ -78,6 +78,12 @@ QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool b
 // medium joined where there is one, the installation's own volume where it has one.
 QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium);
 
+// The installations of a kind that Abfrage would take or leave out by a value it cannot read
+// (its number, medium number, subjection or follow-up date), the other criteria as Abfrage has
+// them: each named once, as a job names a row it cannot read. How many; -1 when the look-up
+// failed (its error in the collector).
+int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art);
+
 // The follow-up that a raise gives: the type with the smallest level above the selection's
 // level, dated today plus the deadline. nullopt when there is nothing to raise (no level, no
 // deadline, or no type above the level).

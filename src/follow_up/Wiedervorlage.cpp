@@ -539,6 +539,9 @@ void Wiedervorlage::Laden_WVL()
             DB_Fehler_zaehlen(1);
             continue;
         }
+        // The installations the criteria would take or leave out by a value that cannot be
+        // read: named, never silently missing from the list.
+        if (WVL::Unlesbare_nennen(Auswahl, art) < 0) DB_Fehler_zaehlen(1);
         SQL_Text = WVL::Abfrage(Auswahl, art);
         SQL_protokollieren();
         Ergebnismenge rs;

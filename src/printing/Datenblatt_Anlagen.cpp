@@ -18,8 +18,13 @@ std::vector<Satzwerte> satzwerte(std::vector<Anlagearten::Werte> zeilen)
     return v;
 }
 
-// As the case window's lists judge it: a date after the stored empty date.
-bool stillgelegt(const Satzwerte& anlage) { return anlage.wert(QStringLiteral("StillegungDat")) > QStringLiteral("01.01.1900"); }
+// As the case window's lists judge it: a date after the stored empty date, which any date
+// before 1901 stands for in a statement.
+bool stillgelegt(const Satzwerte& anlage)
+{
+    const auto d = Ueberpruefung::Datum_lesen(anlage.wert(QStringLiteral("StillegungDat")).trimmed());
+    return d && d->year() > 1900;
+}
 
 } // namespace
 

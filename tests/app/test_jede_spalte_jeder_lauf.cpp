@@ -113,6 +113,8 @@ struct Lauf {
     std::function<bool(const Tabelle&, const QString&)> waehlt;
     std::function<void()> ausfuehren;
     bool schreibt = false;   // it stores rows of its own (inspections, follow-up fields)
+    // It names also each row it would select or leave out by a value it cannot read, once.
+    bool nennt_gewaehlte = false;
 };
 
 class JedeSpalteJederLauf : public LDSTest {
@@ -398,7 +400,8 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
                           wv->TextPruef(4)->setFocus();
                           QTest::mouseClick(wv->Command1(0), Qt::LeftButton);
                           wvl_zeilen = wv->Grid()->zeilen();
-                      }});
+                      },
+                      false, true});
 
     // The statistics: each kind counted by year of set-up (a date that is no year is no group),
     // and the list of every kind with its letter rows.
@@ -543,7 +546,8 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
             if (std::find(lauf.tabellen.begin(), lauf.tabellen.end(), g.t) == lauf.tabellen.end()) continue;
             const int n = std::max(nennungen(p, g), nennungen(gemeldet, g));
             const QString was = g.t->name + QLatin1Char('.') + g.spalte + QStringLiteral(" = ") + g.wert;
-            if (lauf.liest(*g.t, g.spalte) && !lauf.waehlt(*g.t, g.spalte)) EXPECT_EQ(n, 1) << was.toStdString();
+            const bool gewaehlt = lauf.waehlt(*g.t, g.spalte);
+            if ((lauf.liest(*g.t, g.spalte) && !gewaehlt) || (gewaehlt && lauf.nennt_gewaehlte)) EXPECT_EQ(n, 1) << was.toStdString();
             else EXPECT_LE(n, 1) << was.toStdString();
         }
         // Nothing saved over a row it cannot read; a job that stores nothing leaves every table.

@@ -904,3 +904,99 @@ TEST_F(WiedervorlageTest, UnlesbaresPruefdatumWirdGenanntUndUebergangen)
 }
 
 } // namespace
+
+namespace {
+
+// Installations the criteria would take or leave out by a value the run cannot read (the
+// follow-up date, the subjection, a key it joins by): each is named once, with its key, column
+// and value (rows named alike in one message with their count, each in the protocol); the
+// readable ones are listed and raised as before, and nothing is written over a named one. An
+// installation the run leaves out by a readable value is not named.
+TEST_F(WiedervorlageTest, UnlesbaresAuswahlfeldWirdGenanntUndNichtUeberschrieben)
+{
+    struct Fall {
+        char art;
+        int medium;
+        const char* spalte;   // nullptr: readable
+        const char* wert;
+        const char* genannt;
+    };
+    const Fall faelle[] = {
+        {'H', 1, nullptr, nullptr, nullptr},
+        {'H', 2, "WiedervorlageDat", "'kaputt'", "kaputt"},
+        {'H', 3, "WiedervorlageDat", "'2026-02-30'", "2026-02-30"},
+        {'H', 4, "Prüfpflichtig", "2.5", "2.5"},
+        {'H', 5, "Prüfpflichtig", "40000", "40000"},
+        {'H', 6, "Prüfpflichtig", "'1x'", "1x"},
+        {'H', 7, "MediumNr", "7.5", "7.5"},
+        {'H', 10, "WiedervorlageDat", "'kaputt'", "kaputt"},
+        {'L', 1, nullptr, nullptr, nullptr},
+        {'L', 2, "WiedervorlageDat", "'kaputt'", "kaputt"},
+        {'L', 3, "Nr", "'1x'", "1x"},
+        {'L', 4, "MediumNr", "40000", "40000"},
+    };
+    for (const Fall& f : faelle) {
+        const QChar art = QLatin1Char(f.art);
+        anlage(art, AZ, 1, f.medium, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        if (f.spalte)
+            sql(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE MediumNr = %4").arg(tabelle(art), QString::fromUtf8(f.spalte), QString::fromLatin1(f.wert)).arg(f.medium));
+    }
+    // Left out by a readable value: not subject to inspection, and a later follow-up.
+    anlage(QLatin1Char('H'), AZ, 1, 8, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"), 0);
+    sql(QStringLiteral("UPDATE %1 SET WiedervorlageDat = 'kaputt' WHERE MediumNr = 8").arg(tabelle(QLatin1Char('H'))));
+    anlage(QLatin1Char('H'), AZ, 1, 9, QStringLiteral("Mahnung"), QStringLiteral("01.02.2027"));
+    sql(QStringLiteral("UPDATE %1 SET Prüfpflichtig = 2.5 WHERE MediumNr = 9").arg(tabelle(QLatin1Char('H'))));
+    const auto gespeichert = [](QChar art) {
+        return werte(QStringLiteral("SELECT quote(Nr) || quote(MediumNr) || quote(Prüfpflichtig) || quote(WiedervorlageTyp) || quote(WiedervorlageDat) || "
+                                    "quote(BenachrichtigungDat) FROM %1 ORDER BY rowid")
+                         .arg(tabelle(art)));
+    };
+    const QStringList vorher_h = gespeichert(QLatin1Char('H')), vorher_l = gespeichert(QLatin1Char('L'));
+
+    oeffnen_wv();
+    kriterien({1, 3}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    meldungen.clear();
+    ok();
+
+    EXPECT_EQ(liste(), QStringList({"00001234 / 1|Alpha|Neustadt\nHafenstraße 7|L1|Anhörung|11.01.2027",
+                                    "00001234 / 1|Alpha|Neustadt\nHafenstraße 7|H1|Anhörung|11.01.2027"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT WVL_Anlageart || WVL_MediumNr FROM SB_WVL ORDER BY WVL_Anlageart")), QStringList({"H1", "L1"}));
+    EXPECT_EQ(folge(QLatin1Char('H'), AZ, 1, 1), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 1), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
+    // Nothing written over a named row (the readable first ones were raised).
+    QStringList nachher_h = gespeichert(QLatin1Char('H')), nachher_l = gespeichert(QLatin1Char('L'));
+    nachher_h.removeFirst();
+    nachher_l.removeFirst();
+    EXPECT_EQ(nachher_h, vorher_h.mid(1));
+    EXPECT_EQ(nachher_l, vorher_l.mid(1));
+
+    const QStringList p = protokoll();
+    QStringList fehler;
+    for (const Meldung& m : meldungen)
+        if (m.stil == 16) fehler << m.text;
+    const QString gesagt = (p + fehler).join(QLatin1Char('\n'));
+    for (const Fall& f : faelle) {
+        if (!f.spalte) continue;
+        SCOPED_TRACE((QString(QLatin1Char(f.art)) + QString::number(f.medium) + QLatin1Char(' ') + QString::fromUtf8(f.spalte)).toStdString());
+        const QString nr = QString::fromUtf8(f.spalte) == QLatin1String("Nr") ? QString::fromLatin1(f.genannt) : QStringLiteral("1");
+        const QString medium = QString::fromUtf8(f.spalte) == QLatin1String("MediumNr") ? QString::fromLatin1(f.genannt) : QString::number(f.medium);
+        const QString zeile = QStringLiteral("Tabelle ") + tabelle(QLatin1Char(f.art)) + QStringLiteral(", AZ ") + AZ + QStringLiteral(", Nr ") + nr
+                              + QStringLiteral(", MediumNr ") + medium + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + QString::fromUtf8(f.spalte)
+                              + QStringLiteral(" enthält ");
+        const auto nennt = [&](const QString& z) { return z.contains(zeile) && z.endsWith(QStringLiteral(": ") + QString::fromLatin1(f.genannt)); };
+        // In the protocol, or in the message where it was the only one of its kind.
+        EXPECT_EQ(std::max(std::count_if(p.begin(), p.end(), nennt), std::count_if(fehler.begin(), fehler.end(), nennt)), 1) << gesagt.toStdString();
+    }
+    // Not named: the rows left out by a readable value.
+    EXPECT_FALSE(gesagt.contains(QStringLiteral("MediumNr 8 "))) << gesagt.toStdString();
+    EXPECT_FALSE(gesagt.contains(QStringLiteral("MediumNr 9 "))) << gesagt.toStdString();
+    EXPECT_EQ(std::count_if(fehler.begin(), fehler.end(),
+                            [](const QString& m) {
+                                return m.contains(QStringLiteral("Die Spalte WiedervorlageDat enthält kein gültiges Datum (Typen unverträglich): kaputt\r\r"
+                                                                 "Die gleiche Meldung kam in diesem Lauf noch 1-mal; jede steht im Protokoll."));
+                            }),
+              1)
+        << gesagt.toStdString();
+}
+
+} // namespace

@@ -639,6 +639,39 @@ TEST_F(Datenblaetter_Test, PreviewKeepsItsCaseAndCountsWhatThatCaseHolds)
     EXPECT_EQ(Schluessel::Druckbild_Name, QStringLiteral("Lagerbehälter"));
 }
 
+// The operator sheet's count of tanks while the search leaves decommissioned ones out: a tank
+// counts as decommissioned by a date after the stored empty date, read as a date (a date before
+// 1900 or the empty date itself is in use), never by comparing the text; one whose date cannot be
+// read is named and not counted.
+TEST_F(Datenblaetter_Test, DecommissionedIsJudgedByTheDateRead)
+{
+    struct Fall {
+        const char* gespeichert;
+        bool stillgelegt;
+    };
+    const Fall faelle[] = {{"'1899-01-02'", false}, {"'1900-01-01'", false}, {"'2024-05-01'", true}, {"NULL", false}, {"''", false},
+                           {"'2025-12-31'", true}};
+    int16_t m = 0;
+    int in_betrieb = 0;
+    for (const Fall& f : faelle) {
+        tank(++m, 60);
+        sql(QStringLiteral("UPDATE Lagerbehälter SET StillegungDat = %1 WHERE MediumNr = %2").arg(QString::fromLatin1(f.gespeichert)).arg(m));
+        in_betrieb += f.stillgelegt ? 0 : 1;
+    }
+    tank(++m, 60);
+    sql(QStringLiteral("UPDATE Lagerbehälter SET StillegungDat = 'kaputt' WHERE MediumNr = %1").arg(m));
+    Module1::Suche_ohne_Stillgelegte = 1;
+    frmPreview* p = f10_im_vorgang(0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Grid1().text(26, 2), QString::number(in_betrieb));
+    const QString genannt = QStringLiteral(", MediumNr %1 konnte nicht gelesen werden: Die Spalte StillegungDat enthält kein gültiges Datum "
+                                           "(Typen unverträglich): kaputt").arg(m);
+    EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(), [&](const Meldung& x) { return x.text.endsWith(genannt); }));
+    Module1::Suche_ohne_Stillgelegte = 0;
+    p->Druckbild_Betreiberdaten();
+    EXPECT_EQ(p->Grid1().text(26, 2), QString::number(std::size(faelle)));
+}
+
 TEST_F(Datenblaetter_Test, PrintsCopiesAndPageRangeThroughThePrinterChoice)
 {
     fall();
