@@ -248,7 +248,7 @@ void Festmeldung(const QString& text)
 void Unlesbar_nennen(const QString& text)
 {
     ++Unlesbar_Zaehler;
-    if (!Module1::Schon_genannt(text)) Module1::Meldung_anzeigen(text, 16, QStringLiteral("Error"));
+    if (!Module1::Schon_genannt(text)) Module1::Unlesbar_melden(text);
 }
 
 std::optional<QStringList> Zeile_kopieren(const Tabelle& t, const Ergebnismenge& rs)

@@ -28,6 +28,7 @@ struct Wiederholung {
     int16_t stil = 0;
     QString titel;
     int weitere = 0;
+    bool unlesbar = false;   // rows that cannot be read, each in the protocol already
 };
 
 // The windows a job belongs to: closing them or one around them waits for its end.
@@ -149,6 +150,12 @@ void ende_melden(std::vector<Wiederholung> meldungen)
 {
     for (const Wiederholung& m : meldungen) {
         if (m.weitere == 0) continue;
+        if (m.unlesbar) {
+            Meldung_anzeigen(QStringLiteral("In diesem Lauf konnten noch ") + QString::number(m.weitere)
+                                 + QStringLiteral(" weitere Zeilen nicht gelesen werden; jede steht im Protokoll."),
+                             m.stil, m.titel);
+            continue;
+        }
         Meldung_anzeigen(m.text + QStringLiteral("\r\rDie gleiche Meldung kam in diesem Lauf noch ") + QString::number(m.weitere)
                              + QStringLiteral("-mal; jede steht im Protokoll."),
                          m.stil, m.titel);
@@ -272,6 +279,24 @@ bool Meldung_wiederholt(const QString& text, int16_t stil, const QString& titel)
     }
     z.meldungen.push_back({art, text, stil, titel, 0});
     return false;
+}
+
+void Unlesbar_melden(const QString& text)
+{
+    static const QString titel = QStringLiteral("Error");
+    Laufzustand& z = zustand();
+    if (z.tiefe == 0) {
+        Meldung_anzeigen(text, 16, titel);
+        return;
+    }
+    Protokoll_schreiben(2, QStringLiteral("- ") + titel + QStringLiteral(": ") + Leerzeichen_trimmen(text));
+    for (Wiederholung& m : z.meldungen)
+        if (m.unlesbar) {
+            ++m.weitere;
+            return;
+        }
+    z.meldungen.push_back({QString(), text, 16, titel, 0, true});
+    Meldung_anzeigen(text, 16, titel);
 }
 
 bool Schon_genannt(const QString& text)

@@ -97,6 +97,11 @@ bool Meldung_wiederholt(const QString& text, int16_t stil, const QString& titel)
 // again, since a job names a row it cannot read once, whichever of its steps meets it. Outside a
 // job always false.
 bool Schon_genannt(const QString& text);
+
+// Names a row that cannot be read. Within a job every such row is one kind of message, whatever
+// its table, column or value: the first is shown, each one is written to the protocol, and the
+// job's end says how many more there were. Outside a job it is shown as it comes.
+void Unlesbar_melden(const QString& text);
 // Protocol lines another window writes while a job runs wait (Protokoll_Zeilen holds them), so
 // that the job's section stays whole and a new protocol begun meanwhile does not replace it; the
 // job's end writes them after its own.

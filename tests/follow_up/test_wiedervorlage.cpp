@@ -727,12 +727,14 @@ TEST_F(WiedervorlageTest, UnlesbareAnlageWirdGenanntDieAnderenLaufen)
     QStringList gelistet;
     for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 3);
     EXPECT_EQ(gelistet, QStringList({"L2", "L3", "A2", "A3", "H2", "H3", "R2", "R3", "S2", "S3", "J2", "J3"}));
+    QStringList genannt;
+    for (const char art : arten)
+        genannt << QStringLiteral("Tabelle ") + tabelle(QLatin1Char(art)) + QStringLiteral(", AZ ") + AZ
+                       + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl "
+                                        "außerhalb ihres Bereichs (Überlauf): 40000");
+    EXPECT_TRUE(unlesbar_einmal_gemeldet(genannt));
     for (const char art : arten) {
         SCOPED_TRACE(art);
-        const QString genannt = QStringLiteral("Tabelle ") + tabelle(QLatin1Char(art)) + QStringLiteral(", AZ ") + AZ
-                                + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine Zahl "
-                                                 "außerhalb ihres Bereichs (Überlauf): 40000");
-        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == genannt; }), 1);
         EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 1), QStringLiteral("Mahnung|01.12.2026|"));
         EXPECT_EQ(folge(QLatin1Char(art), AZ, 1, 2), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
     }
@@ -786,15 +788,10 @@ TEST_F(WiedervorlageTest, WiederholterLesefehlerEinmalMitAnzahl)
                               "enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 40000")
             .arg(m);
     };
-    QStringList lesefehler;
-    for (const Meldung& m : meldungen)
-        if (m.text.contains(QStringLiteral("konnte nicht gelesen werden"))) lesefehler << m.text;
-    ASSERT_EQ(lesefehler.size(), 2) << lesefehler.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(lesefehler[0], genannt(1));
-    EXPECT_EQ(lesefehler[1], genannt(1) + QStringLiteral("\r\rDie gleiche Meldung kam in diesem Lauf noch %1-mal; jede steht im Protokoll.")
-                                              .arg(Unlesbar - 1));
-    const QString p = protokoll().join(QLatin1Char('\n'));
-    for (int m = 1; m <= Unlesbar; ++m) EXPECT_TRUE(p.contains(genannt(m))) << m;
+    QStringList alle;
+    for (int m = 1; m <= Unlesbar; ++m) alle << genannt(m);
+    EXPECT_TRUE(unlesbar_einmal_gemeldet(alle));
+    EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == genannt(1); }), 1);
     EXPECT_EQ(liste().size(), 1);
     EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, Unlesbar + 1), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
 }
@@ -890,17 +887,13 @@ TEST_F(WiedervorlageTest, UnlesbaresPruefdatumWirdGenanntUndUebergangen)
     EXPECT_EQ(gelistet, QStringList({"H1", "H2", "H3"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT WVL_MediumNr || '|' || Prüf_Datum FROM SB_WVL ORDER BY WVL_MediumNr")),
               QStringList({"1|2024-06-01", "2|2024-06-01", "3|2024-06-01"}));
-    QStringList gesagt = protokoll();
-    for (const Meldung& mel : meldungen) gesagt << mel.text;
+    QStringList genannt;
     m = 0;
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.wert);
-        const QString genannt = QStringLiteral("Tabelle Überprüfung, AZ ") + AZ + QStringLiteral(", Nr 1, MedienNr ") + QString::number(++m)
-                                + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + QString::fromUtf8(f.spalte)
-                                + QStringLiteral(" enthält kein gültiges Datum (Typen unverträglich): ") + QString::fromLatin1(f.genannt);
-        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& mel) { return mel.text == genannt; }), 1)
-            << gesagt.join(QLatin1Char('\n')).toStdString();
-    }
+    for (const Fall& f : faelle)
+        genannt << QStringLiteral("Tabelle Überprüfung, AZ ") + AZ + QStringLiteral(", Nr 1, MedienNr ") + QString::number(++m)
+                       + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + QString::fromUtf8(f.spalte)
+                       + QStringLiteral(" enthält kein gültiges Datum (Typen unverträglich): ") + QString::fromLatin1(f.genannt);
+    EXPECT_TRUE(unlesbar_einmal_gemeldet(genannt));
 }
 
 } // namespace
@@ -975,6 +968,7 @@ TEST_F(WiedervorlageTest, UnlesbaresAuswahlfeldWirdGenanntUndNichtUeberschrieben
     for (const Meldung& m : meldungen)
         if (m.stil == 16) fehler << m.text;
     const QString gesagt = (p + fehler).join(QLatin1Char('\n'));
+    QStringList zeilen;
     for (const Fall& f : faelle) {
         if (!f.spalte) continue;
         SCOPED_TRACE((QString(QLatin1Char(f.art)) + QString::number(f.medium) + QLatin1Char(' ') + QString::fromUtf8(f.spalte)).toStdString());
@@ -984,19 +978,14 @@ TEST_F(WiedervorlageTest, UnlesbaresAuswahlfeldWirdGenanntUndNichtUeberschrieben
                               + QStringLiteral(", MediumNr ") + medium + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + QString::fromUtf8(f.spalte)
                               + QStringLiteral(" enthält ");
         const auto nennt = [&](const QString& z) { return z.contains(zeile) && z.endsWith(QStringLiteral(": ") + QString::fromLatin1(f.genannt)); };
-        // In the protocol, or in the message where it was the only one of its kind.
-        EXPECT_EQ(std::max(std::count_if(p.begin(), p.end(), nennt), std::count_if(fehler.begin(), fehler.end(), nennt)), 1) << gesagt.toStdString();
+        EXPECT_EQ(std::count_if(p.begin(), p.end(), nennt), 1) << gesagt.toStdString();
+        zeilen << zeile;
     }
+    // One message for the run, whatever the column or value.
+    EXPECT_TRUE(unlesbar_einmal_gemeldet(zeilen));
     // Not named: the rows left out by a readable value.
     EXPECT_FALSE(gesagt.contains(QStringLiteral("MediumNr 8 "))) << gesagt.toStdString();
     EXPECT_FALSE(gesagt.contains(QStringLiteral("MediumNr 9 "))) << gesagt.toStdString();
-    EXPECT_EQ(std::count_if(fehler.begin(), fehler.end(),
-                            [](const QString& m) {
-                                return m.contains(QStringLiteral("Die Spalte WiedervorlageDat enthält kein gültiges Datum (Typen unverträglich): kaputt\r\r"
-                                                                 "Die gleiche Meldung kam in diesem Lauf noch 1-mal; jede steht im Protokoll."));
-                            }),
-              1)
-        << gesagt.toStdString();
 }
 
 } // namespace

@@ -548,17 +548,9 @@ TEST_F(Datenblaetter_Test, UnreadableRowsOfASheetAreShownOnceWithTheirCount)
                               "(Typen unverträglich): kaputt")
             .arg(m);
     };
-    QStringList lesefehler;
-    for (const Meldung& m : meldungen)
-        if (m.text.contains(QStringLiteral("konnte nicht gelesen werden"))) lesefehler << m.text;
-    ASSERT_EQ(lesefehler.size(), 2) << lesefehler.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lesefehler[0].startsWith(QStringLiteral("Tabelle Lagerbehälter, AZ ")));
-    EXPECT_TRUE(lesefehler[0].endsWith(genannt(2))) << lesefehler[0].toStdString();
-    EXPECT_TRUE(lesefehler[1].endsWith(genannt(2) + QStringLiteral("\r\rDie gleiche Meldung kam in diesem Lauf noch %1-mal; jede steht im Protokoll.")
-                                                        .arg(Unlesbar - 1)))
-        << lesefehler[1].toStdString();
-    const QString prot = protokoll().mid(vorher).join(QLatin1Char('\n'));
-    for (int m = 2; m <= Unlesbar + 1; ++m) EXPECT_EQ(prot.count(genannt(m)), 1) << m;
+    QStringList alle;
+    for (int m = 2; m <= Unlesbar + 1; ++m) alle << genannt(m);
+    EXPECT_TRUE(unlesbar_einmal_gemeldet(alle, vorher));
 }
 
 TEST_F(Datenblaetter_Test, F10InTheInspectionWindowOpensTheInspectionSheet)

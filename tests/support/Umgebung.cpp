@@ -9,6 +9,7 @@
 #include "platform/Plattform.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 void Umgebung::SetUp()
@@ -113,4 +114,26 @@ void Umgebung::datenbank_oeffnen(const QString& name)
     Module1::DB_Name = QDir::toNativeSeparators(Module1::Pfad_Daten + QLatin1Char('/') + name);
     Datenbank::DB_verbinden(1);
     ASSERT_TRUE(Datenbank::DB_verbunden);
+}
+
+testing::AssertionResult Umgebung::unlesbar_einmal_gemeldet(const QStringList& genannt, qsizetype ab) const
+{
+    const QStringList p = protokoll().mid(ab);
+    QStringList gezeigt, ende;
+    for (const Meldung& m : meldungen) {
+        if (m.text.contains(QStringLiteral(" konnte nicht gelesen werden: "))) gezeigt << m.text;
+        if (m.text.contains(QStringLiteral(" weitere Zeilen nicht gelesen werden"))) ende << m.text;
+    }
+    const QString gesagt = QStringLiteral("\nMeldungen:\n") + (gezeigt + ende).join(QLatin1Char('\n')) + QStringLiteral("\nProtokoll:\n") + p.join(QLatin1Char('\n'));
+    if (gezeigt.size() != 1 || !std::any_of(genannt.begin(), genannt.end(), [&](const QString& g) { return gezeigt[0].contains(g); }))
+        return testing::AssertionFailure() << "not one message naming one of the rows" << gesagt.toStdString();
+    for (const QString& g : genannt)
+        if (std::count_if(p.begin(), p.end(), [&](const QString& z) { return z.contains(g); }) != 1)
+            return testing::AssertionFailure() << "not once in the protocol: " << g.toStdString() << gesagt.toStdString();
+    const QStringList erwartet =
+        genannt.size() > 1 ? QStringList{QStringLiteral("In diesem Lauf konnten noch %1 weitere Zeilen nicht gelesen werden; jede steht im Protokoll.")
+                                              .arg(genannt.size() - 1)}
+                           : QStringList();
+    if (ende != erwartet) return testing::AssertionFailure() << "the end does not give the count " << genannt.size() - 1 << gesagt.toStdString();
+    return testing::AssertionSuccess();
 }

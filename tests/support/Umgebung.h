@@ -41,6 +41,11 @@ protected:
 
     QString ordner() const { return tmp_->path(); }
 
+    // A job met the rows genannt names and could not read them: one message shows the first,
+    // each stands once in the protocol (from its line ab on), and with more than one the job's end
+    // says how many more.
+    testing::AssertionResult unlesbar_einmal_gemeldet(const QStringList& genannt, qsizetype ab = 0) const;
+
     // Programs and URLs the code under test asked to start; a start succeeds with the
     // process id 4711 only while start_gelingt is set.
     QStringList gestartet, start_argumente, urls;
