@@ -128,15 +128,14 @@ const Datenbank::Tabellentext::Tabelle* tabelle_von(const Art& art, const QStrin
     return nullptr;
 }
 
-// Adds a number or date column of t to what the statement reads. The keys it joins by are
-// compared as stored, as every join of the program compares them.
+// Adds a number or date column of t to what the statement reads, the keys it joins by
+// included: they are compared as stored, so a row whose key cannot be read would drop out of
+// the join without a word; it is kept out and named instead.
 void lesen_dazu(Bedingung& b, const Datenbank::Tabellentext::Tabelle* t, const QString& name)
 {
     using Datenbank::Tabellentext::Art;
     const Datenbank::Tabellentext::Spalte* s = t ? Datenbank::Tabellentext::Spalte_zu(*t, name) : nullptr;
     if (!s || s->art == Art::Text || s->art == Art::Memo) return;
-    for (const char* k : {"AZ", "Nr", "MediumNr", "MedienNr", "Anlageart"})
-        if (s->name.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return;
     auto l = std::find_if(b.lesen.begin(), b.lesen.end(), [&](const auto& e) { return e.first == t; });
     if (l == b.lesen.end()) l = b.lesen.insert(b.lesen.end(), {t, {}});
     if (!l->second.contains(s->name)) l->second << s->name;

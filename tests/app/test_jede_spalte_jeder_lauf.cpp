@@ -339,6 +339,11 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
 
     const auto jede = [](const Tabelle&, const QString&) { return true; };
     const auto keine = [](const Tabelle&, const QString&) { return false; };
+    // The keys a job joins by: compared as stored, so a row whose key cannot be read is joined
+    // to nothing; the job names it once.
+    const auto schluessel_spalte = [](const QString& s) {
+        return s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0 || s == QLatin1String("MediumNr") || s == QLatin1String("MedienNr");
+    };
     std::unique_ptr<LDSOptionen> fenster_lds;
     int lds_zeilen = -1;
     // Which job reads which table.
@@ -347,8 +352,8 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
         laeufe.push_back({p.tabelle + QStringLiteral(" exportieren"), {tabelle(p.tabelle)}, jede, keine, p.schritt});
     laeufe.push_back({QStringLiteral("alles exportieren"), export_tabellen, jede, keine, [] { Datenbank::Datenbank_exportieren(); }});
     laeufe.push_back({QStringLiteral("it NRW Export"), rueckgabe,
-                      [&](const Tabelle& t, const QString& s) { return lds.gelesen.count({t.name, s}) > 0; },
-                      [&](const Tabelle& t, const QString& s) { return lds.gewaehlt.count({t.name, s}) > 0; },
+                      [&](const Tabelle& t, const QString& s) { return lds.gelesen.count({t.name, s}) > 0 || (lds.gewaehlt.count({t.name, s}) > 0 && schluessel_spalte(s)); },
+                      [&](const Tabelle& t, const QString& s) { return lds.gewaehlt.count({t.name, s}) > 0 && !schluessel_spalte(s); },
                       [&] {
                           fenster_lds = fenster_mit({QStringLiteral("1234567"), QString(), QStringLiteral("05111"), QString(), QString(), QString(), QString()});
                           antworten({6});
@@ -431,8 +436,10 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
         liste.gewaehlt.insert(s.gewaehlt.begin(), s.gewaehlt.end());
     }
     laeufe.push_back({QStringLiteral("Statistik Datensätze"), folge,
-                      [&](const Tabelle& t, const QString& s) { return liste.gelesen.count({t.name, s}) > 0; },
-                      [&](const Tabelle& t, const QString& s) { return liste.gewaehlt.count({t.name, s}) > 0; },
+                      [&](const Tabelle& t, const QString& s) {
+                          return liste.gelesen.count({t.name, s}) > 0 || (liste.gewaehlt.count({t.name, s}) > 0 && schluessel_spalte(s));
+                      },
+                      [&](const Tabelle& t, const QString& s) { return liste.gewaehlt.count({t.name, s}) > 0 && !schluessel_spalte(s); },
                       [&] { statistik({1, 2, 3, 4, 5, 6}, 1, false); }});
 
     // The data sheets of the case: every column of its installations, their chambers and media
