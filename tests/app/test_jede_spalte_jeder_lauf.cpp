@@ -450,6 +450,8 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
     std::unique_ptr<frmPreview> vorschau;
     const auto schluessel = [](const Tabelle& t, const QString& s) {
         const std::set<QString> z = zeilenspalten(t);
+        // A chamber or medium of the case whose installation number cannot be read is named.
+        if (ist_kind(t) && s == QLatin1String("MediumNr") && !z.count(QStringLiteral("Nr")) && !z.count(QStringLiteral("NR"))) return false;
         return s == QLatin1String("AZ") || s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0 || s == QLatin1String("MediumNr")
                || s == QLatin1String("Anlageart") || z.count(QStringLiteral("Nr")) > 0 || z.count(QStringLiteral("NR")) > 0
                || (ist_kind(t) && z.count(QStringLiteral("MediumNr")) > 0);
