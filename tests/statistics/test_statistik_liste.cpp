@@ -220,10 +220,8 @@ TEST_F(StatistikListeTest, AnweisungDesServers)
                   " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
                   " AND Überprüfung.PrüfungDat > '01.01.1900' AND Überprüfung.PrüfungDat <= '31.12.2021'"
                   " AND LagerBKammern.Rauminhalt >= 2.5"
-                  // The 16-bit keys it joins by, where a server's column may hold more.
-                  " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767)"
-                  " AND (LagerBKammern.MediumNr IS NULL OR LagerBKammern.MediumNr BETWEEN -32768 AND 32767)"
-                  " AND (Überprüfung.MedienNr IS NULL OR Überprüfung.MedienNr BETWEEN -32768 AND 32767) ORDER BY 1,2,3,31,32,28"));
+                  // The installation's 16-bit key it joins by, where a server's column may hold more.
+                  " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767) ORDER BY 1,2,3,31,32,28"));
     EXPECT_TRUE(b.mit_ueberpruefung);
     // A separator has a manufacturer's number and no above/below-ground columns.
     const QString abscheider = Statistik::Datensaetze_Text(Satz_Statistik{}, *Anlagearten::Art_zu(QLatin1Char('S')), b);

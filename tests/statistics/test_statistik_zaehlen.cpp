@@ -323,9 +323,8 @@ TEST_F(StatistikTest, AnweisungenDesServers)
                   " AND YEAR(Lagerbehälter.AufstellungDat) >= 1990"
                   " AND Überprüfung.PrüfungDat >= '01.02.2020'"
                   " AND ','+RTRIM(Lagerbehälter.BehälterSchutz)+',' LIKE '%,5,%'"
-                  // The 16-bit keys it joins by, where a server's column may hold more.
-                  " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767)"
-                  " AND (Überprüfung.MedienNr IS NULL OR Überprüfung.MedienNr BETWEEN -32768 AND 32767)) X GROUP BY X.G"));
+                  // The installation's 16-bit key it joins by, where a server's column may hold more.
+                  " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767)) X GROUP BY X.G"));
     Statistik::Statistik_Gruppierung = 2;
     s = {};
     const QString jahr = Statistik::Anzahl_Text(s, *Anlagearten::Art_zu(QLatin1Char('H')), b);
