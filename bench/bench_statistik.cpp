@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -145,9 +146,12 @@ QString abfragen(QString (*text)(const Statistik::Satz_Statistik&, const Anlagea
 {
     const Statistik::Satz_Statistik& s = statistikfenster()->Auswahl;
     QString skript = QStringLiteral(".output /dev/null\nBEGIN;\n");
+    // The shell knows no lesbar(): its checks stand as true, so the shell does the work of the
+    // statements without them and the ratio shows what they cost.
+    static const QRegularExpression lesbar(QStringLiteral("lesbar\\([^()]*\\) = 1"));
     for (const auto* a : arten()) {
         Statistik::Bedingung b;
-        skript += text(s, *a, b) + QStringLiteral(";\n");
+        skript += text(s, *a, b).replace(lesbar, QStringLiteral("1")) + QStringLiteral(";\n");
     }
     return skript;
 }

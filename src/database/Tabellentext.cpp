@@ -1493,13 +1493,38 @@ bool Importieren(const Tabelle& t)
     Vorrat vorrat;
     vorrat.reservieren(QFileInfo(Pfad_Datei).size());
     werte.assign(t.spalten.size(), QVariant());
+    // Every line the import cannot take is named: the first in the one message, with how many
+    // more there are, each further one in the protocol. The table then stays as it was.
+    int32_t abgelehnt = 0;
+    QString erste_ablehnung;
+    size_t erste_zeile = 0;
+    std::optional<Protokoll_Sitzung> sitzung;
     for (; !datei.ende(); ++gelesen) {
         const QByteArrayView roh = datei.zeile_roh();
         if (gelesen == 0) vorrat.datei(roh.data());
         if (zeile_direkt(t, folge, roh, datei, vorrat, werte)) continue;
         Import_Zeile = datei.text(roh);
-        if (!zeile_umsetzen(t, folge, gelesen + 1, werte)) return fehlschlag();
-        vorrat.aufnehmen(werte);
+        if (zeile_umsetzen(t, folge, gelesen + 1, werte)) {
+            vorrat.aufnehmen(werte);
+            continue;
+        }
+        // The reason out of the collector, shown nowhere yet.
+        DB_Fehler_melden(0);
+        if (abgelehnt++ == 0) {
+            erste_ablehnung = DB_Fehlertext;
+            erste_zeile = gelesen;
+            sitzung.emplace();
+        } else {
+            Protokoll_schreiben(2, QStringLiteral("- ") + DB_Fehlertext);
+        }
+    }
+    if (abgelehnt > 0) {
+        sitzung.reset();
+        Module1::Fehler_merken(erste_ablehnung + (abgelehnt > 1 ? QStringLiteral(" (und ") + QString::number(abgelehnt - 1)
+                                                                      + QStringLiteral(" weitere Zeilen, siehe Protokoll)")
+                                                                : QString()));
+        gelesen = erste_zeile;
+        return fehlschlag();
     }
     const size_t zeilen = gelesen;
     const bool aus_vorrat = vorrat.vollstaendig();

@@ -1,6 +1,9 @@
 #include "printing/Datenblaetter.h"
 
 #include "catalogues/Schutz.h"
+#include "database/Anlagearten.h"
+#include "database/Anlagenjobs.h"
+#include "database/Tabellenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -348,6 +351,14 @@ void anlagen(const Anlagenblatt& a, const Fall& fall, Blatt& blatt)
         z.text = QString::fromUtf8(b.leer);
         Abschliessen(blatt, 1, QString::fromUtf8(b.job));
         return;
+    }
+    // A chamber or medium is read with its installation by their numbers as stored: one of the
+    // case whose installation number cannot be read belongs to none the sheet lists, and is
+    // named once instead of left out without a word.
+    if (const Anlagearten::Art* art = Anlagearten::Art_zu(a.art); art && art->hat_kinder()) {
+        const Datenbank::Tabellentext::Tabelle& k = art->kindbeschreibung();
+        if (Tabellenjobs::Unlesbare_nennen(k, {QStringLiteral("MediumNr")}, QStringLiteral(" AND ") + Anlagenjobs::Vorgang(k, AZ8(fall), fall.Nr)) < 0)
+            Module1::DB_Fehler_melden(1);
     }
     int r = 1, letzte = 1;
     for (const Satzwerte& anlage : liste) {

@@ -180,6 +180,16 @@ void LDSOptionen::LDS_Export()
                                                                 ++uebersprungen;
                                                             });
         if (unlesbar < 0) Datenbank::DB_Fehler_zaehlen(0, QStringLiteral(" (Tabelle ") + a->tabelle + QStringLiteral(": Anlagen mit unlesbaren Werten)"));
+        // A chamber is joined to its tank by its keys as stored: one whose key cannot be read
+        // belongs to no tank the file lists, and is named as left out.
+        if (satz.je_Kammer && a->kindbeschreibung) {
+            const int kammern = Tabellenjobs::Unlesbare_nennen(a->kindbeschreibung(), {QStringLiteral("Nr"), QStringLiteral("MediumNr")}, QString(),
+                                                               [&](const QString& text) {
+                                                                   fehler(text + QStringLiteral(", die Zeile wurde nicht geschrieben"));
+                                                                   ++uebersprungen;
+                                                               });
+            if (kammern < 0) Datenbank::DB_Fehler_zaehlen(0, QStringLiteral(" (Tabelle ") + a->kindtabelle + QStringLiteral(": Kammern mit unlesbaren Schlüsseln)"));
+        }
         if (const auto ohne = LDS::Ohne_Betreiber(satz)) {
             for (const QString& bezug : *ohne)
                 protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Betriebsdaten zum Aktenzeichen, nicht exportiert"));

@@ -128,25 +128,32 @@ const Datenbank::Tabellentext::Tabelle* tabelle_von(const Art& art, const QStrin
     return nullptr;
 }
 
-// Adds a number or date column of t to what the statement reads. The keys it joins by are
-// compared as stored, as every join of the program compares them.
+// Adds a number or date column of t to what the statement reads, the keys it joins by
+// included: they are compared as stored, so a row whose key cannot be read would drop out of
+// the join without a word; it is kept out and named instead.
 void lesen_dazu(Bedingung& b, const Datenbank::Tabellentext::Tabelle* t, const QString& name)
 {
     using Datenbank::Tabellentext::Art;
     const Datenbank::Tabellentext::Spalte* s = t ? Datenbank::Tabellentext::Spalte_zu(*t, name) : nullptr;
     if (!s || s->art == Art::Text || s->art == Art::Memo) return;
-    for (const char* k : {"AZ", "Nr", "MediumNr", "MedienNr", "Anlageart"})
-        if (s->name.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return;
     auto l = std::find_if(b.lesen.begin(), b.lesen.end(), [&](const auto& e) { return e.first == t; });
     if (l == b.lesen.end()) l = b.lesen.insert(b.lesen.end(), {t, {}});
     if (!l->second.contains(s->name)) l->second << s->name;
 }
 
-// Keeps the rows whose value in a column of b.lesen cannot be read out of the statement.
-void lesbar_machen(Bedingung& b)
+// Keeps the rows whose value in a column of b.lesen cannot be read out of the statement. Another
+// table's keys are only ever equal to the installation's own or to a number: the installation's
+// check keeps out the rows on both sides (an unreadable key equals no readable one), so a joined
+// row pays for one check, not one per table.
+void lesbar_machen(Bedingung& b, const Art& art)
 {
     for (const auto& [t, spalten] : b.lesen) {
-        const QString l = Tabellenjobs::Lesbar(*t, spalten, t->name + QLatin1Char('.'));
+        QStringList pruefen = spalten;
+        if (t != &art.beschreibung())
+            pruefen.removeIf([](const QString& s) {
+                return s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0 || s == QLatin1String("MediumNr") || s == QLatin1String("MedienNr");
+            });
+        const QString l = Tabellenjobs::Lesbar(*t, pruefen, t->name + QLatin1Char('.'));
         if (l.isEmpty()) continue;
         b.sql += b.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
         b.sql += l;
@@ -397,7 +404,7 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
         const auto m = it.next();
         lesen_dazu(b, tabelle_von(art, m.captured(1)), m.captured(2));
     }
-    lesbar_machen(b);
+    lesbar_machen(b, art);
     return b.fehler.isEmpty();
 }
 

@@ -341,6 +341,11 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
 
     const auto jede = [](const Tabelle&, const QString&) { return true; };
     const auto keine = [](const Tabelle&, const QString&) { return false; };
+    // The keys a job joins by: compared as stored, so a row whose key cannot be read is joined
+    // to nothing; the job names it once.
+    const auto schluessel_spalte = [](const QString& s) {
+        return s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0 || s == QLatin1String("MediumNr") || s == QLatin1String("MedienNr");
+    };
     std::unique_ptr<LDSOptionen> fenster_lds;
     int lds_zeilen = -1;
     // Which job reads which table.
@@ -349,8 +354,8 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
         laeufe.push_back({p.tabelle + QStringLiteral(" exportieren"), {tabelle(p.tabelle)}, jede, keine, p.schritt});
     laeufe.push_back({QStringLiteral("alles exportieren"), export_tabellen, jede, keine, [] { Datenbank::Datenbank_exportieren(); }});
     laeufe.push_back({QStringLiteral("it NRW Export"), rueckgabe,
-                      [&](const Tabelle& t, const QString& s) { return lds.gelesen.count({t.name, s}) > 0; },
-                      [&](const Tabelle& t, const QString& s) { return lds.gewaehlt.count({t.name, s}) > 0; },
+                      [&](const Tabelle& t, const QString& s) { return lds.gelesen.count({t.name, s}) > 0 || (lds.gewaehlt.count({t.name, s}) > 0 && schluessel_spalte(s)); },
+                      [&](const Tabelle& t, const QString& s) { return lds.gewaehlt.count({t.name, s}) > 0 && !schluessel_spalte(s); },
                       [&] {
                           fenster_lds = fenster_mit({QStringLiteral("1234567"), QString(), QStringLiteral("05111"), QString(), QString(), QString(), QString()});
                           antworten({6});
@@ -434,8 +439,10 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
         liste.gewaehlt.insert(s.gewaehlt.begin(), s.gewaehlt.end());
     }
     laeufe.push_back({QStringLiteral("Statistik Datensätze"), folge,
-                      [&](const Tabelle& t, const QString& s) { return liste.gelesen.count({t.name, s}) > 0; },
-                      [&](const Tabelle& t, const QString& s) { return liste.gewaehlt.count({t.name, s}) > 0; },
+                      [&](const Tabelle& t, const QString& s) {
+                          return liste.gelesen.count({t.name, s}) > 0 || (liste.gewaehlt.count({t.name, s}) > 0 && schluessel_spalte(s));
+                      },
+                      [&](const Tabelle& t, const QString& s) { return liste.gewaehlt.count({t.name, s}) > 0 && !schluessel_spalte(s); },
                       [&] { statistik({1, 2, 3, 4, 5, 6}, 1, false); }});
 
     // The data sheets of the case: every column of its installations, their chambers and media
@@ -446,6 +453,8 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
     std::unique_ptr<frmPreview> vorschau;
     const auto schluessel = [](const Tabelle& t, const QString& s) {
         const std::set<QString> z = zeilenspalten(t);
+        // A chamber or medium of the case whose installation number cannot be read is named.
+        if (ist_kind(t) && s == QLatin1String("MediumNr") && !z.count(QStringLiteral("Nr")) && !z.count(QStringLiteral("NR"))) return false;
         return s == QLatin1String("AZ") || s.compare(QLatin1String("Nr"), Qt::CaseInsensitive) == 0 || s == QLatin1String("MediumNr")
                || s == QLatin1String("Anlageart") || z.count(QStringLiteral("Nr")) > 0 || z.count(QStringLiteral("NR")) > 0
                || (ist_kind(t) && z.count(QStringLiteral("MediumNr")) > 0);
@@ -651,5 +660,177 @@ TEST_F(JedeSpalteJederLauf, NaechsteNummerAusUnlesbarerHoechsterWirdNichtGeraten
         EXPECT_EQ(s.Nr, 8) << t.name.toStdString();
     }
 }
+
+} // namespace
+
+namespace {
+
+// The two roads of the text files: a table's own export and import, and export-all then
+// import-all.
+enum class Textweg { Tabelle, Alle };
+const char* name_von(Textweg w) { return w == Textweg::Tabelle ? "Tabelle_exportieren_importieren" : "alles_exportieren_importieren"; }
+void PrintTo(Textweg w, std::ostream* os) { *os << name_von(w); }
+
+class TextdateiJedeSpalte : public JedeSpalteJederLauf, public ::testing::WithParamInterface<Textweg> {
+protected:
+    // The columns whose values the file carries as text the import checks again: dates and
+    // number lists.
+    static bool datum_oder_liste(const Spalte& s) { return s.art == Art::Datum || s.nummernliste; }
+
+    // Row n of t as felder gives it, with wert (an SQL literal) in spalte.
+    Gepflanzt zeile_mit(const Tabelle& t, int n, const std::set<QString>& z, const QString& spalte, const QString& wert)
+    {
+        Datenbank::SQL_Text = Tabellenjobs::Insert_Text(t, felder(t, n, z));
+        EXPECT_TRUE(Datenbank::SQL_ausfuehren()) << Datenbank::SQL_Text.toStdString();
+        ausfuehren(QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET \"") + spalte + QStringLiteral("\" = ") + wert
+                   + QStringLiteral(" WHERE rowid = last_insert_rowid()"));
+        QSqlQuery q(Datenbank::Verbindung());
+        q.exec(QStringLiteral("SELECT \"") + spalte + QStringLiteral("\", rowid FROM \"") + t.name + QStringLiteral("\" WHERE rowid = last_insert_rowid()"));
+        q.next();
+        const long long rowid = q.value(1).toLongLong();
+        return {&t, spalte, wert, Datenbank::Tabellentext::Wert_nennen(q.value(0)), wie_gespeichert(t, rowid), rowid};
+    }
+
+    // The fields of a table's file, each line split at its ";".
+    std::multiset<QString> dateifelder(const Tabelle& t) const
+    {
+        std::multiset<QString> f;
+        for (const QString& zeile : datei_lesen(datei_von(t)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            for (const QString& feld : zeile.split(QLatin1Char(';'))) f.insert(feld.trimmed());
+        return f;
+    }
+
+    void laufen(bool exportieren)
+    {
+        meldungen.clear();
+        protokoll_leeren();
+        Module1::Fehler_Zaehler = 0;
+        if (GetParam() == Textweg::Alle) {
+            if (exportieren) Datenbank::Datenbank_exportieren();
+            else Datenbank::Datenbank_importieren();
+            return;
+        }
+        for (const Tabelle* t : tabellen) {
+            const auto& ordnung = Verwaltung::Reihenfolge(exportieren ? Verwaltung::Auftrag::Exportieren : Verwaltung::Auftrag::Importieren);
+            const auto p = std::find_if(ordnung.begin(), ordnung.end(), [&](const Verwaltung::Platz& p) { return p.tabelle == t->name; });
+            ASSERT_NE(p, ordnung.end()) << t->name.toStdString();
+            ASSERT_TRUE(p->schritt) << t->name.toStdString();
+            p->schritt();
+        }
+    }
+};
+
+// Every table the text files carry that has a date or number-list column; each such column gets
+// a readable value (a date, a list ending in ",") and each value it cannot carry, every one in a
+// row of its own. Readable rows come back from the file exactly as stored. An unreadable row is
+// written as stored, never as a valid or blank value, and named once: each in the protocol, one
+// message for its table. The import then refuses the file, naming each such line in the
+// protocol, and the table keeps every row.
+TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBleiben)
+{
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Exportieren)) {
+        const Tabelle* t = tabelle(p.tabelle);
+        ASSERT_NE(t, nullptr) << p.tabelle.toStdString();
+        if (std::any_of(t->spalten.begin(), t->spalten.end(), datum_oder_liste)) tabellen.push_back(t);
+    }
+    ASSERT_GE(tabellen.size(), 5u);
+
+    // The readable values, each with its field in the file.
+    std::map<const Tabelle*, std::vector<QString>> lesbar_im_feld;
+    std::map<const Tabelle*, int> nummer;
+    std::map<const Tabelle*, std::set<QString>> zeilen_von;
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    for (const Tabelle* t : tabellen) {
+        ausfuehren(QStringLiteral("DELETE FROM \"") + t->name + QLatin1Char('"'));
+        zeilen_von[t] = zeilenspalten(*t);
+        int& n = nummer[t];
+        for (const Spalte& s : t->spalten) {
+            if (!datum_oder_liste(s)) continue;
+            if (s.nummernliste) {
+                zeile_mit(*t, ++n, zeilen_von[t], s.name, QStringLiteral("'2,3,'"));
+                lesbar_im_feld[t].push_back(QStringLiteral("2,3,"));
+            } else {
+                zeile_mit(*t, ++n, zeilen_von[t], s.name, QStringLiteral("'2024-06-15'"));
+                lesbar_im_feld[t].push_back(QStringLiteral("15.06.2024"));
+            }
+        }
+    }
+    ASSERT_TRUE(Datenbank::Verbindung().commit());
+
+    // Readable rows only: the file holds every row and the readable values in the German form;
+    // the import brings back every value exactly.
+    const std::map<QString, QStringList> lesbar = bestand();
+    laufen(true);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    for (const Tabelle* t : tabellen) {
+        SCOPED_TRACE(t->name.toStdString());
+        EXPECT_EQ(datei_lesen(datei_von(*t)).count(QStringLiteral("\r\n")), lesbar.at(t->name).size());
+        const std::multiset<QString> f = dateifelder(*t);
+        for (const QString& w : lesbar_im_feld[t]) EXPECT_GE(f.count(w), 1u) << w.toStdString();
+    }
+    laufen(false);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bestand(), lesbar);
+
+    // Each value a date or list column cannot carry, in a row of its own beside them.
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    for (const Tabelle* t : tabellen)
+        for (const Spalte& s : t->spalten)
+            if (datum_oder_liste(s))
+                for (const QString& w : Unlesbar::Werte_fuer(s)) gepflanzt.push_back(zeile_mit(*t, ++nummer[t], zeilen_von[t], s.name, w));
+    ASSERT_TRUE(Datenbank::Verbindung().commit());
+    const auto unlesbare = [&](const Tabelle* t) {
+        return static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) { return g.t == t; }));
+    };
+    const std::map<QString, QStringList> vorher = bestand();
+
+    laufen(true);
+    {
+        const QStringList p = protokoll();
+        for (const Gepflanzt& g : gepflanzt)
+            EXPECT_EQ(nennungen(p, g), 1) << (g.t->name + QLatin1Char('.') + g.spalte + QStringLiteral(" = ") + g.wert).toStdString();
+    }
+    for (const Tabelle* t : tabellen) {
+        SCOPED_TRACE(t->name.toStdString());
+        // One message for the table, with how many more rows the protocol names.
+        const int n = unlesbare(t);
+        ASSERT_GT(n, 1);
+        const auto tabellenmeldung = [&](const Meldung& m) {
+            return m.text.contains(QStringLiteral("Tabelle ") + t->name + QLatin1Char(',')) && m.text.contains(QStringLiteral("der Import nimmt sie nicht an"));
+        };
+        const auto m = std::find_if(meldungen.begin(), meldungen.end(), tabellenmeldung);
+        ASSERT_NE(m, meldungen.end());
+        EXPECT_TRUE(m->text.contains(QStringLiteral(" (und ") + QString::number(n - 1) + QStringLiteral(" weitere Zeilen, siehe Protokoll)"))) << m->text.toStdString();
+        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), tabellenmeldung), 1);
+        // Every row is in the file, each unreadable value as stored.
+        EXPECT_EQ(datei_lesen(datei_von(*t)).count(QStringLiteral("\r\n")), vorher.at(t->name).size());
+        const std::multiset<QString> f = dateifelder(*t);
+        for (const Gepflanzt& g : gepflanzt)
+            if (g.t == t)
+                EXPECT_EQ(f.count(g.genannt), static_cast<size_t>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& h) {
+                              return h.t == t && h.genannt == g.genannt;
+                          })))
+                    << g.spalte.toStdString() << " = " << g.wert.toStdString();
+    }
+    EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));
+
+    // The import refuses each file, naming every line it cannot take, and keeps every table.
+    laufen(false);
+    EXPECT_EQ(bestand(), vorher);
+    const QStringList p = protokoll();
+    for (const Tabelle* t : tabellen) {
+        SCOPED_TRACE(t->name.toStdString());
+        const QString datei = QStringLiteral(" der Datei ") + datei_von(*t) + QStringLiteral(": ");
+        const auto zeile_genannt = [&](const QString& z) {
+            return z.contains(datei) && (z.contains(QStringLiteral(" ist kein gültiges Datum")) || z.contains(QStringLiteral(" ist keine gültige Liste von Nummern")));
+        };
+        EXPECT_EQ(std::count_if(p.begin(), p.end(), zeile_genannt), unlesbare(t)) << p.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return zeile_genannt(m.text); }), 1);
+    }
+    EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, TextdateiJedeSpalte, ::testing::Values(Textweg::Tabelle, Textweg::Alle),
+                         [](const ::testing::TestParamInfo<Textweg>& i) { return std::string(name_von(i.param)); });
 
 } // namespace

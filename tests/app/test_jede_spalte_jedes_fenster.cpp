@@ -355,7 +355,11 @@ TEST_P(JedeArtJedesFenster, AnlagenseitenJederArt)
         if (k)
             for (const char* lesbar : {"lesbar kind 1", "lesbar kind 2"})
                 EXPECT_TRUE(gedruckt.contains(QString::fromUtf8(lesbar))) << lesbar << "\n" << gedruckt.toStdString();
-        je_einmal_genannt(im_fall, job + " Datenblatt");
+        // It also names a chamber or medium of the case whose installation number cannot be read.
+        std::vector<const Gepflanzt*> im_blatt = im_fall;
+        for (const Gepflanzt& g : gepflanzt)
+            if (g.t == k && g.spalte == QLatin1String("MediumNr")) im_blatt.push_back(&g);
+        je_einmal_genannt(im_blatt, job + " Datenblatt");
 
         Vorgaenge::Daten_geaendert = false;
         w.reset();

@@ -219,7 +219,9 @@ TEST_F(StatistikListeTest, AnweisungDesServers)
                   " AND Überprüfung.Nr = Lagerbehälter.Nr AND Überprüfung.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
                   " AND Überprüfung.PrüfungDat > '01.01.1900' AND Überprüfung.PrüfungDat <= '31.12.2021'"
-                  " AND LagerBKammern.Rauminhalt >= 2.5 ORDER BY 1,2,3,31,32,28"));
+                  " AND LagerBKammern.Rauminhalt >= 2.5"
+                  // The installation's 16-bit key it joins by, where a server's column may hold more.
+                  " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767) ORDER BY 1,2,3,31,32,28"));
     EXPECT_TRUE(b.mit_ueberpruefung);
     // A separator has a manufacturer's number and no above/below-ground columns.
     const QString abscheider = Statistik::Datensaetze_Text(Satz_Statistik{}, *Anlagearten::Art_zu(QLatin1Char('S')), b);

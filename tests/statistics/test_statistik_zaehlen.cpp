@@ -322,7 +322,9 @@ TEST_F(StatistikTest, AnweisungenDesServers)
                   " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
                   " AND YEAR(Lagerbehälter.AufstellungDat) >= 1990"
                   " AND Überprüfung.PrüfungDat >= '01.02.2020'"
-                  " AND ','+RTRIM(Lagerbehälter.BehälterSchutz)+',' LIKE '%,5,%') X GROUP BY X.G"));
+                  " AND ','+RTRIM(Lagerbehälter.BehälterSchutz)+',' LIKE '%,5,%'"
+                  // The installation's 16-bit key it joins by, where a server's column may hold more.
+                  " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767)) X GROUP BY X.G"));
     Statistik::Statistik_Gruppierung = 2;
     s = {};
     const QString jahr = Statistik::Anzahl_Text(s, *Anlagearten::Art_zu(QLatin1Char('H')), b);
@@ -385,6 +387,85 @@ TEST_F(StatistikTest, UnlesbarerWertWirdGenanntUndNirgendsGezaehlt)
         for (const Meldung& m : meldungen) texte << m.text;
         EXPECT_EQ(texte, QStringList{genannt});
         ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET ") + spalte + QStringLiteral(" = ") + QString::fromLatin1(f.vorher) + wo);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A key the count joins by holds a value its column cannot carry: tank 1/1/2's case or
+// installation number, or the number of one of tank 1/1/1's inspections. Compared as stored it
+// would join nothing and drop out of the count without a word; the count names the row once and
+// counts it nowhere, the rest as before. Counted without criteria (the operator joined) and by
+// inspector (the inspections joined too).
+TEST_F(StatistikTest, UnlesbarerSchluesselWirdGenanntUndNichtGezaehlt)
+{
+    struct Fall {
+        const char* tabelle;
+        const char* spalte;
+        const char* wert;
+        const char* wo;      // the row
+        const char* zeile;   // the row as the message names it
+        const char* grund;
+        bool ohne_kriterien;   // the count without criteria joins by it (the operator by the case number)
+    };
+    const char* tank = "AZ = '00000001' AND Nr = 1 AND MediumNr = 2";
+    const char* ueberlauf = "eine Zahl außerhalb ihres Bereichs (Überlauf): ";
+    const Fall faelle[] = {
+        {"Lagerbehälter", "Nr", "'x'", tank, "Tabelle Lagerbehälter, AZ 00000001, Nr x, MediumNr 2", "keine Zahl (Typen unverträglich): ", true},
+        {"Lagerbehälter", "Nr", "5000000000", tank, "Tabelle Lagerbehälter, AZ 00000001, Nr 5000000000, MediumNr 2", ueberlauf, true},
+        {"Lagerbehälter", "MediumNr", "40000", tank, "Tabelle Lagerbehälter, AZ 00000001, Nr 1, MediumNr 40000", ueberlauf, false},
+        {"Lagerbehälter", "MediumNr", "2.5", tank, "Tabelle Lagerbehälter, AZ 00000001, Nr 1, MediumNr 2.5", "keine ganze Zahl (Typen unverträglich): ", false},
+        {"Überprüfung", "MedienNr", "40000", "MedienNr = 1 AND PrüfungDat = '2020-10-10'", "Tabelle Überprüfung, AZ 00000001, Nr 1, MedienNr 40000",
+         ueberlauf, false},
+    };
+    const auto wert = [](const QString& sql) {
+        QSqlQuery q(Datenbank::Verbindung());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toString();
+    };
+    Satz_Statistik ohne, pruefer;
+    pruefer.Pruefer = QStringLiteral("Prüfer A");
+    const auto zaehlen = [&](const Satz_Statistik& k) {
+        gedruckt = {};
+        meldungen.clear();
+        EXPECT_TRUE(Statistik::Zaehlen(k, alle_arten()));
+        return zeilen();
+    };
+    const QStringList alle = zaehlen(ohne);
+    ASSERT_TRUE(alle.contains(QStringLiteral("Lagerbehälter=4"))) << alle.join(QLatin1Char(' ')).toStdString();
+    QStringList ohne_tank = alle;
+    ohne_tank.replaceInStrings(QStringLiteral("Lagerbehälter=4"), QStringLiteral("Lagerbehälter=3"));
+    ohne_tank.last() = QStringLiteral("Gesamt=") + QString::number(alle.last().section(QLatin1Char('='), 1).toInt() - 1);
+    // Tank 1/1/1 has two inspections by "Prüfer A", tank 1/1/2 none.
+    const QStringList geprueft = zaehlen(pruefer);
+    ASSERT_EQ(geprueft, (QStringList{"Lagerbehälter=1"}));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.tabelle) + "." + f.spalte + " = " + f.wert);
+        const QString tabelle = QString::fromUtf8(f.tabelle);
+        const QString spalte = QString::fromUtf8(f.spalte);
+        const QString rowid = wert(QStringLiteral("SELECT rowid FROM \"") + tabelle + QStringLiteral("\" WHERE ") + QString::fromUtf8(f.wo));
+        const QString alt = wert(QStringLiteral("SELECT quote(") + spalte + QStringLiteral(") FROM \"") + tabelle + QStringLiteral("\" WHERE rowid = ") + rowid);
+        const auto setzen = [&](const QString& w) {
+            ausfuehren(QStringLiteral("UPDATE \"") + tabelle + QStringLiteral("\" SET ") + spalte + QStringLiteral(" = ") + w + QStringLiteral(" WHERE rowid = ") + rowid);
+        };
+        setzen(QString::fromLatin1(f.wert));
+        const QStringList genannt{QString::fromUtf8(f.zeile) + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ") + spalte + QStringLiteral(" enthält ")
+                                  + QString::fromUtf8(f.grund) + QString::fromLatin1(f.wert).remove(QLatin1Char('\''))};
+        // Without criteria the installation number only tells installations apart: the tank
+        // is counted as stored.
+        {
+            EXPECT_EQ(zaehlen(ohne), f.ohne_kriterien ? ohne_tank : alle);
+            QStringList texte;
+            for (const Meldung& m : meldungen) texte << m.text;
+            EXPECT_EQ(texte, f.ohne_kriterien ? genannt : QStringList{});
+        }
+        EXPECT_EQ(zaehlen(pruefer), geprueft);
+        QStringList texte;
+        for (const Meldung& m : meldungen) texte << m.text;
+        EXPECT_EQ(texte, genannt);
+        setzen(alt);
     }
 }
 
