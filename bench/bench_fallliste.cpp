@@ -372,15 +372,16 @@ Dauer warm_messen(const QString& mitschnitt, const std::function<Dauer()>& f5)
     return {median(ms), median(cpu)};
 }
 
-// argv: --kind <program|c_api> <db> <without decommissioned 0/1>; prints "cold warm" in ms, the
-// rows listed, and "cold warm" in processor ms.
-int kind(const QString& art, const QString& datei, int ohne)
+// argv: --kind <program|c_api> <db> <without decommissioned 0/1> <widgets the program had>; prints
+// "cold warm" in ms, the rows listed, "cold warm" in processor ms and the widgets the list blocked.
+int kind(const QString& art, const QString& datei, int ohne, int widgets)
 {
     Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
     Module1::Suche_Seite = 0;
     Module1::Pfad_Protokoll = QFileInfo(datei).path() + QStringLiteral("/Protokoll_kind.txt");
     Dauer kalt, warm;
     int zeilen = 0;
+    qsizetype bloecke = 0;
     const QString mitschnitt = qEnvironmentVariable("FALLLISTE_MITSCHNITT");
     if (art == QLatin1String("programm")) {
         // The program as its main starts it (memory set up before the application), its start's
@@ -400,6 +401,8 @@ int kind(const QString& art, const QString& datei, int ohne)
         warten(300);
         // The search's settings as the clerk set them in the options (read at the start).
         Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
+        // The widgets the modal list blocks while it is shown (the case window's among them).
+        bloecke = QApplication::allWidgets().size();
         mitschneiden() = mitschnitt == QLatin1String("kalt");
         kalt = programm_f5(zeilen);
         // The closed list is deleted once the program is back in its main loop, before the clerk
@@ -423,6 +426,10 @@ int kind(const QString& art, const QString& datei, int ohne)
         auto* tabelle = new QTableView(&fenster);
         tabelle->move(0, 30);
         fenster.resize(400, 300);
+        // Under it as many widgets as the program's windows hold when the clerk presses F5: the
+        // modal list blocks each of them as it shows.
+        for (qsizetype n = QApplication::allWidgets().size(); n < widgets; ++n) new QLabel(&fenster);
+        bloecke = QApplication::allWidgets().size();
         fenster.show();
         warten(300);
         // The statement text as the program builds it on this database: its form depends on the
@@ -442,7 +449,7 @@ int kind(const QString& art, const QString& datei, int ohne)
         });
         sqlite3_close(db);
     }
-    std::printf("%f %f %d %f %f\n", kalt.ms, warm.ms, zeilen, kalt.cpu_ms, warm.cpu_ms);
+    std::printf("%f %f %d %f %f %lld\n", kalt.ms, warm.ms, zeilen, kalt.cpu_ms, warm.cpu_ms, static_cast<long long>(bloecke));
     // An empty list is no measurement.
     return kalt.ms < 0 || warm.ms < 0 || zeilen == 0 ? 1 : 0;
 }
@@ -467,10 +474,13 @@ std::pair<Messung, Messung> runde(const QString& art, int faelle, int ohne)
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten);
     umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), daten + QStringLiteral("/konfiguration"));
     p.setProcessEnvironment(umgebung);
-    p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne)});
+    // The widgets the program's child had when it pressed F5, for the reference's to match.
+    static std::map<QString, int> widgets;
+    p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne), QString::number(widgets[datei])});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
     const QStringList t = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (t.size() != 5) return {};
+    if (t.size() != 6) return {};
+    if (art == QLatin1String("programm")) widgets[datei] = t[5].toInt();
     return {{t[0].toDouble(), t[2].toDouble(), t[3].toDouble()}, {t[1].toDouble(), t[2].toDouble(), t[4].toDouble()}};
 }
 
@@ -548,9 +558,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program's main does first; the reference's child gets the same memory settings, so
     // that both sides' allocations behave alike.
-    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) Plattform::Speicher_einrichten();
+    if (argc == 6 && qstrcmp(argv[1], "--kind") == 0) Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]));
+    if (argc == 6 && qstrcmp(argv[1], "--kind") == 0)
+        return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     programmpfad() = QCoreApplication::applicationFilePath();
     benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
