@@ -1,10 +1,16 @@
 // The case list over 1,000, 10,000 and 100,000 cases as the clerk waits for it: F5 pressed in the case
 // window of the started main window, timed until the list's rows are painted: cold (the first F5
-// in a freshly started program) and warm (the next F5), beside the same rows read through
-// SQLite's C API (UTF-8, as the program reads them) into a plain QTableView, in a fresh process
-// as well. Each round runs in a child process of this program, so that every cold figure is a
-// first one; program and reference take turns for the rounds of runden.h. The 100,000 lines
-// also give the growth from 10,000 cases on each side.
+// in a freshly started program) and warm (the list opened again: the median of the next three
+// F5s), beside a reference in a fresh process as well: the same statement through SQLite's C API
+// (UTF-8, as the program reads it) into a plain column-store model, shown in a plain dialog that
+// holds what the list window holds (search box, buttons, note, table with the same header
+// settings and the same columns fitted to their texts) at the same places and sizes. Each round
+// runs in a child process of this program, so that every cold figure is a first one; program
+// and reference take turns for the rounds of runden.h. The 100,000 lines also give the growth
+// from 10,000 cases on each side.
+//
+// A child run under callgrind (--instr-atstart=no) with FALLLISTE_MITSCHNITT=kalt or warm counts
+// only that timed span.
 #include "app/Sprache.h"
 #include "app/ZEL.h"
 #include "case_window/Vorgaenge.h"
@@ -17,14 +23,17 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -39,8 +48,15 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <utility>
 #include <sqlite3.h>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -111,26 +127,40 @@ struct Dauer {
     double cpu_ms = -1;
 };
 
+// Whether the next call of bis_gemalt is counted under callgrind.
+bool& mitschneiden()
+{
+    static bool m = false;
+    return m;
+}
+
 // Calls f, which shows a window and fills it, and returns the time until a view's viewport
-// within that window had its first paint; the window is the one gemeint says it is (all when
-// not given), so that a repaint of the window under it does not count.
+// within that window was painted: taken once the paint and what it posted were served; the
+// window is the one gemeint says it is (all when not given), so that a repaint of the window
+// under it does not count.
 Dauer bis_gemalt(const std::function<void()>& f, const std::function<void()>& danach,
                  const std::function<bool(QWidget*)>& gemeint = {})
 {
     struct Wache : QObject {
         QElapsedTimer uhr;
         double cpu_anfang = 0;
+        bool gesehen = false;
+        bool mitschnitt = false;
         Dauer d;
         std::function<void()> danach;
         std::function<bool(QWidget*)> gemeint;
         bool eventFilter(QObject* o, QEvent* e) override
         {
-            if (d.ms < 0 && e->type() == QEvent::Paint && o->parent()) {
+            if (!gesehen && e->type() == QEvent::Paint && o->parent()) {
                 auto* view = qobject_cast<QAbstractItemView*>(o->parent());
                 if (view && (!gemeint || gemeint(view))) {
-                    d.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-                    d.cpu_ms = prozess_ms() - cpu_anfang;
-                    QTimer::singleShot(0, danach);
+                    gesehen = true;
+                    QTimer::singleShot(0, this, [this] {
+                        d.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+                        d.cpu_ms = prozess_ms() - cpu_anfang;
+                        if (mitschnitt) CALLGRIND_STOP_INSTRUMENTATION;
+                        danach();
+                    });
                 }
             }
             return false;
@@ -138,9 +168,11 @@ Dauer bis_gemalt(const std::function<void()>& f, const std::function<void()>& da
     } wache;
     wache.danach = danach;
     wache.gemeint = gemeint;
+    wache.mitschnitt = std::exchange(mitschneiden(), false);
     qApp->installEventFilter(&wache);
     wache.cpu_anfang = prozess_ms();
     wache.uhr.start();
+    if (wache.mitschnitt) CALLGRIND_START_INSTRUMENTATION;
     f();
     while (wache.d.ms < 0 && wache.uhr.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 5);
     qApp->removeEventFilter(&wache);
@@ -175,54 +207,182 @@ Dauer programm_f5(int& zeilen)
                       });
 }
 
-// The reference: the same statement through the C API, each value as a text, into a plain
-// column-store model behind a QTableView.
+// The reference's list: a plain column-store model over the statement's rows. Column 0 numbers
+// the rows, 1 to 5 show number, file number, name, site and street with house number, 6 holds
+// the file number hidden; the headers are bold and centred.
 class Modell : public QAbstractTableModel {
 public:
-    std::vector<std::vector<QString>> spalten;
-    int rowCount(const QModelIndex& = {}) const override { return spalten.empty() ? 0 : static_cast<int>(spalten[0].size()); }
+    std::vector<QString> koepfe{QString(), QStringLiteral("lfd.Nr.:"), QStringLiteral("Aktenz."), QStringLiteral("Name/Firma"),
+                                QStringLiteral("Standort"), QStringLiteral("Straße/HNr"), QString()};
+    std::vector<std::vector<QString>> spalten = std::vector<std::vector<QString>>(7);
+    QColor knopffarbe = QApplication::palette().color(QPalette::Button);
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(spalten[1].size()); }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(spalten.size()); }
     QVariant data(const QModelIndex& i, int rolle) const override
     {
-        if (rolle != Qt::DisplayRole) return {};
-        return spalten[static_cast<size_t>(i.column())][static_cast<size_t>(i.row())];
+        switch (rolle) {
+        case Qt::DisplayRole:
+            if (i.column() == 0) return QString::number(i.row() + 1);
+            return spalten[static_cast<size_t>(i.column())][static_cast<size_t>(i.row())];
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue((i.column() == 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (i.column() == 0) return knopffarbe;
+            return {};
+        default: return {};
+        }
+    }
+    QVariant headerData(int s, Qt::Orientation o, int rolle) const override
+    {
+        if (o != Qt::Horizontal) return {};
+        switch (rolle) {
+        case Qt::DisplayRole: return koepfe[static_cast<size_t>(s)];
+        case Qt::FontRole: {
+            QFont f = QApplication::font();
+            f.setBold(true);
+            return f;
+        }
+        case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        default: return {};
+        }
     }
 };
 
-Dauer c_api_f5(sqlite3* db, const QByteArray& sql, std::unique_ptr<QTableView>& view, int& zeilen)
+// The reference's list window: the list window's controls at their places (a search box, the
+// five buttons shown and the four hidden, the note on decommissioned installations, the colour
+// bar, the table), built by hand at the same places and sizes (twips in the screen's scale).
+class Referenzfenster : public QDialog {
+    static int px(int twips) { return Plattform::Pixel(twips); }
+
+public:
+    QTableView* tabelle = nullptr;
+    explicit Referenzfenster(Modell* m, bool hinweis)
+        : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    {
+        setWindowTitle(QStringLiteral("Betriebsdaten"));
+        setFixedSize(px(10080), px(5520));
+        auto* suche = new QLineEdit(this);
+        suche->setGeometry(px(120), px(120), px(8280), px(315));
+        const char* knoepfe[][2] = {{"&Ok", "Filterkriterium auswählen"},     {"&Abbrechen", "Maske verlassen"},
+                                    {"&Drucken", "Filterkriterien ausdrucken"}, {"Au&fsteigend", "aufsteigend sortieren"},
+                                    {"A&bsteigend", "absteigend sortieren"},    {"&Ändern", nullptr},
+                                    {"&Neu", "Neuer Datensatz"},                {"&Löschen", nullptr},
+                                    {"&Vorgang", "Vorgang laden"}};
+        int i = 0;
+        for (const auto& [text, tipp] : knoepfe) {
+            auto* b = new QPushButton(QString::fromUtf8(text), this);
+            b->setGeometry(px(8520), px(120 + std::min(i, 7) * 480 + (i == 8 ? 30 : 0)), px(1440), px(420));
+            if (tipp) b->setToolTip(QString::fromUtf8(tipp));
+            b->setAutoDefault(false);
+            if (i == 0) b->setDefault(true);
+            if (i >= 5) b->hide();
+            if (i == 1) connect(b, &QPushButton::clicked, this, &QDialog::reject);
+            ++i;
+        }
+        auto* notiz = new QLabel(QStringLiteral("Auswahl ohne stillgelegte Anlagen !"), this);
+        notiz->setGeometry(px(120), px(5025), px(8280), px(255));
+        notiz->setAlignment(Qt::AlignCenter);
+        QFont fett = notiz->font();
+        fett.setBold(true);
+        notiz->setFont(fett);
+        QPalette rot = notiz->palette();
+        rot.setColor(QPalette::WindowText, Qt::red);
+        notiz->setPalette(rot);
+        notiz->setVisible(hinweis);
+        auto* balken = new QLabel(this);
+        balken->setGeometry(0, px(5340), px(10080), px(180));
+        balken->setAutoFillBackground(true);
+
+        tabelle = new QTableView(this);
+        tabelle->setGeometry(px(120), px(540), px(8280), px(4440));
+        tabelle->verticalHeader()->hide();
+        tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
+        tabelle->horizontalHeader()->setHighlightSections(false);
+        tabelle->horizontalHeader()->setStretchLastSection(false);
+        tabelle->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tabelle->setWordWrap(false);
+        tabelle->setCornerButtonEnabled(false);
+        tabelle->setModel(m);
+        m->setParent(this);
+        // Each column as wide as its header and its longest text, up to 60 characters.
+        const QFontMetrics zellen = tabelle->fontMetrics();
+        const QFontMetrics koepfe(m->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>());
+        const int zeichen = std::max(zellen.averageCharWidth(), zellen.horizontalAdvance(QLatin1Char('0')));
+        for (int s = 1; s <= 5; ++s) {
+            const auto& texte = m->spalten[static_cast<size_t>(s)];
+            const auto laengster = std::max_element(texte.cbegin(), texte.cend(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+            int pixel = koepfe.horizontalAdvance(m->koepfe[static_cast<size_t>(s)]) + zeichen;
+            if (laengster != texte.cend()) pixel = std::max(pixel, zellen.horizontalAdvance(*laengster));
+            tabelle->setColumnWidth(s, (std::min((pixel + zeichen - 1) / zeichen + 1, 60)) * zeichen + 10);
+        }
+        tabelle->setColumnHidden(6, true);
+        tabelle->setCurrentIndex(m->index(0, 1));
+        setTabOrder(suche, tabelle);
+    }
+};
+
+// The reference's F5: the rows read, the window built and shown modally until painted, then closed.
+Dauer c_api_f5(sqlite3* db, const QByteArray& sql, bool hinweis, int& zeilen)
 {
     return bis_gemalt(
         [&] {
             auto* m = new Modell;
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-            const int n = sqlite3_column_count(st);
-            m->spalten.resize(static_cast<size_t>(n));
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int k = 0; k < n; ++k) {
-                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
-                    m->spalten[static_cast<size_t>(k)].push_back(QString::fromUtf8(t, sqlite3_column_bytes(st, k)));
-                }
+            const auto text = [st](int k) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k)); };
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                m->spalten[1].push_back(text(0));
+                m->spalten[2].push_back(text(1));
+                m->spalten[3].push_back(text(2));
+                m->spalten[4].push_back(text(3));
+                QString strasse = text(4);
+                const QString nummer = text(5);
+                if (!nummer.isEmpty()) strasse += QLatin1Char(' ') + nummer;
+                m->spalten[5].push_back(std::move(strasse));
+                m->spalten[6].push_back(m->spalten[2].back());
+            }
             sqlite3_finalize(st);
             zeilen = m->rowCount();
-            view = std::make_unique<QTableView>();
-            view->setModel(m);
-            m->setParent(view.get());
-            view->resize(800, 600);
-            view->show();
+            Referenzfenster fenster(m, hinweis);
+            fenster.exec();
         },
-        [] {});
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<Referenzfenster*>(w); d && d->isVisible()) d->reject();
+        },
+        [](QWidget* view) { return dynamic_cast<Referenzfenster*>(view->window()) != nullptr; });
 }
 
-// argv: --kind <program|c_api> <db> <without decommissioned 0/1>; prints "cold warm" in ms, the
-// rows listed, and "cold warm" in processor ms.
-int kind(const QString& art, const QString& datei, int ohne)
+// The warm figure: the list opened again, three times, each after the idle between two keys;
+// the median of the three (waited and processor time each), so that neither side's one-time
+// work after its first list (memory its process touches first) decides it. Under callgrind
+// (FALLLISTE_MITSCHNITT=warm) the first of them is counted.
+Dauer warm_messen(const QString& mitschnitt, const std::function<Dauer()>& f5)
+{
+    std::vector<double> ms, cpu;
+    for (int i = 0; i < 3; ++i) {
+        mitschneiden() = i == 0 && mitschnitt == QLatin1String("warm");
+        const Dauer d = f5();
+        if (d.ms < 0) return {};
+        ms.push_back(d.ms);
+        cpu.push_back(d.cpu_ms);
+    }
+    return {median(ms), median(cpu)};
+}
+
+// argv: --kind <program|c_api> <db> <without decommissioned 0/1> <widgets the program had>; prints
+// "cold warm" in ms, the rows listed, "cold warm" in processor ms and the widgets the list blocked.
+int kind(const QString& art, const QString& datei, int ohne, int widgets)
 {
     Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
     Module1::Suche_Seite = 0;
     Module1::Pfad_Protokoll = QFileInfo(datei).path() + QStringLiteral("/Protokoll_kind.txt");
     Dauer kalt, warm;
     int zeilen = 0;
+    qsizetype bloecke = 0;
+    const QString mitschnitt = qEnvironmentVariable("FALLLISTE_MITSCHNITT");
     if (art == QLatin1String("programm")) {
         // The program as its main starts it (memory set up before the application), its start's
         // questions answered at once; then the case window from the main window's menu, painted
@@ -241,16 +401,22 @@ int kind(const QString& art, const QString& datei, int ohne)
         warten(300);
         // The search's settings as the clerk set them in the options (read at the start).
         Module1::Suche_ohne_Stillgelegte = static_cast<int16_t>(ohne);
+        // The widgets the modal list blocks while it is shown (the case window's among them).
+        bloecke = QApplication::allWidgets().size();
+        mitschneiden() = mitschnitt == QLatin1String("kalt");
         kalt = programm_f5(zeilen);
         // The closed list is deleted once the program is back in its main loop, before the clerk
         // can press F5 again; the program idles as a clerk would between two keys.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The window manager hands the keyboard back to the main window once the list is gone
         // (this platform has none to do it).
-        QApplication::setActiveWindow(&z);
-        warten(100);
-        warm = programm_f5(zeilen);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        warm = warm_messen(mitschnitt, [&] {
+            QApplication::setActiveWindow(&z);
+            warten(100);
+            const Dauer d = programm_f5(zeilen);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return d;
+        });
         Fenster4::Entladen();
     } else {
         // The reference paints its list in a program whose toolkit did its first-time work
@@ -260,6 +426,10 @@ int kind(const QString& art, const QString& datei, int ohne)
         auto* tabelle = new QTableView(&fenster);
         tabelle->move(0, 30);
         fenster.resize(400, 300);
+        // Under it as many widgets as the program's windows hold when the clerk presses F5: the
+        // modal list blocks each of them as it shows.
+        for (qsizetype n = QApplication::allWidgets().size(); n < widgets; ++n) new QLabel(&fenster);
+        bloecke = QApplication::allWidgets().size();
         fenster.show();
         warten(300);
         // The statement text as the program builds it on this database: its form depends on the
@@ -271,14 +441,15 @@ int kind(const QString& art, const QString& datei, int ohne)
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(datei).constData(), &db);
         sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456;", nullptr, nullptr, nullptr);
-        std::unique_ptr<QTableView> view;
-        kalt = c_api_f5(db, sql, view, zeilen);
-        view.reset();
-        warm = c_api_f5(db, sql, view, zeilen);
-        view.reset();
+        mitschneiden() = mitschnitt == QLatin1String("kalt");
+        kalt = c_api_f5(db, sql, ohne == 1, zeilen);
+        warm = warm_messen(mitschnitt, [&] {
+            warten(100);
+            return c_api_f5(db, sql, ohne == 1, zeilen);
+        });
         sqlite3_close(db);
     }
-    std::printf("%f %f %d %f %f\n", kalt.ms, warm.ms, zeilen, kalt.cpu_ms, warm.cpu_ms);
+    std::printf("%f %f %d %f %f %lld\n", kalt.ms, warm.ms, zeilen, kalt.cpu_ms, warm.cpu_ms, static_cast<long long>(bloecke));
     // An empty list is no measurement.
     return kalt.ms < 0 || warm.ms < 0 || zeilen == 0 ? 1 : 0;
 }
@@ -303,10 +474,13 @@ std::pair<Messung, Messung> runde(const QString& art, int faelle, int ohne)
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten);
     umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), daten + QStringLiteral("/konfiguration"));
     p.setProcessEnvironment(umgebung);
-    p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne)});
+    // The widgets the program's child had when it pressed F5, for the reference's to match.
+    static std::map<QString, int> widgets;
+    p.start(programmpfad(), {QStringLiteral("--kind"), art, datei, QString::number(ohne), QString::number(widgets[datei])});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
     const QStringList t = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (t.size() != 5) return {};
+    if (t.size() != 6) return {};
+    if (art == QLatin1String("programm")) widgets[datei] = t[5].toInt();
     return {{t[0].toDouble(), t[2].toDouble(), t[3].toDouble()}, {t[1].toDouble(), t[2].toDouble(), t[4].toDouble()}};
 }
 
@@ -384,9 +558,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program's main does first; the reference's child gets the same memory settings, so
     // that both sides' allocations behave alike.
-    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) Plattform::Speicher_einrichten();
+    if (argc == 6 && qstrcmp(argv[1], "--kind") == 0) Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0) return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]));
+    if (argc == 6 && qstrcmp(argv[1], "--kind") == 0)
+        return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     programmpfad() = QCoreApplication::applicationFilePath();
     benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();

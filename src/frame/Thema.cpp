@@ -36,12 +36,21 @@ std::optional<qint32> farbe_lesen(Ansi::Leser& leser)
     return static_cast<qint32>(v);
 }
 
-void hintergrund(QWidget* w, const QColor& farbe)
+// A palette is given only where it changes a colour (or always, where a background picture
+// follows that a widget would otherwise inherit): a widget that keeps the palette it inherits
+// shares it, and so the style's cache of drawn buttons and frames, with every other window;
+// each palette of its own is drawn anew in each new window.
+void palette_setzen(QWidget* w, const QPalette& p, bool immer)
+{
+    if (immer || p != w->palette()) w->setPalette(p);
+}
+
+void hintergrund(QWidget* w, const QColor& farbe, bool immer)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
     p.setColor(QPalette::Button, farbe);
-    w->setPalette(p);
+    palette_setzen(w, p, immer);
     w->setAutoFillBackground(true);
 }
 
@@ -94,7 +103,13 @@ void Thema_anwenden(QWidget* fenster)
     const QColor combo = Plattform::Farbe(Farbe_Combo);
     const QColor schrift = Plattform::Farbe(Farbe_Font);
 
-    hintergrund(fenster, maske);
+    // Background picture: cleared first, then the theme's, when it exists.
+    const QString bild = thema_datei(QStringLiteral(".bmp"));
+    QPixmap pm;
+    if (QFileInfo(bild).isFile()) pm.load(bild);
+    const bool immer = !pm.isNull();
+
+    hintergrund(fenster, maske, immer);
     const auto kinder = fenster->findChildren<QWidget*>();
     for (QWidget* w : kinder) {
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)) {
@@ -103,27 +118,23 @@ void Thema_anwenden(QWidget* fenster)
             p.setColor(QPalette::Window, maske);
             if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
                 p.setColor(QPalette::WindowText, schrift);
-            w->setPalette(p);
+            palette_setzen(w, p, immer);
         } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)
                    || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
             QPalette p = w->palette();
             p.setColor(QPalette::Base, combo);
-            w->setPalette(p);
+            palette_setzen(w, p, immer);
         } else if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull()) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, schrift);
-            l->setPalette(p);
+            palette_setzen(l, p, immer);
         }
     }
 
-    // Background picture: cleared first, then the theme's, when it exists.
-    const QString bild = thema_datei(QStringLiteral(".bmp"));
-    QPixmap pm;
-    if (QFileInfo(bild).isFile()) pm.load(bild);
     QPalette p = fenster->palette();
     if (!pm.isNull()) p.setBrush(QPalette::Window, QBrush(pm));
     else p.setBrush(QPalette::Window, QBrush(maske));
-    fenster->setPalette(p);
+    palette_setzen(fenster, p, immer);
 }
 
 } // namespace Module1

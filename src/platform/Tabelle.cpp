@@ -143,10 +143,22 @@ int Tabelle::spaltenbreite(int spalte) const
 
 std::vector<int> Tabelle::vorschuebe() const
 {
-    const QFontMetrics zellen = fontMetrics();
-    std::vector<int> v(256);
-    for (size_t u = 0; u < v.size(); ++u) v[u] = zellen.horizontalAdvance(QChar(static_cast<char16_t>(u)));
-    return v;
+    // Measured once for a font and resolution, not at each fill and fit of each new list: 256
+    // characters laid out cost as much as filling a few hundred rows.
+    struct Gemessen {
+        QString schrift;
+        int dpi = 0;
+        std::vector<int> v;
+    };
+    static Gemessen zuletzt;
+    const QString schrift = font().key();
+    if (zuletzt.v.empty() || zuletzt.schrift != schrift || zuletzt.dpi != logicalDpiX()) {
+        const QFontMetrics zellen = fontMetrics();
+        std::vector<int> v(256);
+        for (size_t u = 0; u < v.size(); ++u) v[u] = zellen.horizontalAdvance(QChar(static_cast<char16_t>(u)));
+        zuletzt = {schrift, logicalDpiX(), std::move(v)};
+    }
+    return zuletzt.v;
 }
 
 void Tabelle::fuellen_beginnen()

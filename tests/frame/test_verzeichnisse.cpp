@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <tuple>
 
 using namespace Module1;
 
@@ -166,4 +170,44 @@ TEST_F(Themen, SpeichernSchreibtVierZeilen)
     Farbe_Reiter = -1;
     Thema_laden();
     EXPECT_EQ(Farbe_Reiter, 8);
+}
+
+// A window takes the theme's colours, and a change of theme reaches every control, also back to
+// the standard theme; where the standard theme's colours are the style's own, window and buttons
+// keep the palette they inherit (drawn buttons then come from the style's cache in every window).
+TEST_F(Themen, AnwendenFaerbtJedesSteuerelementUndDerStandardLaesstDieGeerbtenFarben)
+{
+    QWidget fenster;
+    auto* knopf = new QPushButton(QStringLiteral("Ok"), &fenster);
+    auto* feld = new QLineEdit(&fenster);
+    auto* text = new QLabel(QStringLiteral("Name"), &fenster);
+    const auto farben = [&] {
+        return std::tuple{knopf->palette().color(QPalette::Button), feld->palette().color(QPalette::Base),
+                          text->palette().color(QPalette::WindowText)};
+    };
+    const auto vorgabe = farben();
+    Thema_Name = QStringLiteral("Standard");
+    Thema_laden();
+    Thema_anwenden(&fenster);
+    EXPECT_EQ(farben(), vorgabe);
+    EXPECT_FALSE(knopf->testAttribute(Qt::WA_SetPalette));
+    EXPECT_FALSE(fenster.testAttribute(Qt::WA_SetPalette));
+
+    Farbe_Maske = 0x00FF00;   // &H00BBGGRR
+    Farbe_Combo = 0x0000FF;
+    Farbe_Font = 0xFF0000;
+    Thema_anwenden(&fenster);
+    EXPECT_EQ(farben(), std::tuple(QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)));
+    EXPECT_EQ(fenster.palette().color(QPalette::Window), QColor(0, 255, 0));
+
+    Thema_laden();
+    Thema_anwenden(&fenster);
+    EXPECT_EQ(farben(), vorgabe);
+
+    // A theme's picture fills the window; the buttons keep the theme's colour.
+    bild(QStringLiteral("Standard.bmp"));
+    Thema_anwenden(&fenster);
+    EXPECT_FALSE(fenster.palette().window().texture().isNull());
+    EXPECT_EQ(knopf->palette().color(QPalette::Window), Plattform::Farbe(Farbe_Maske));
+    EXPECT_TRUE(knopf->palette().window().texture().isNull());
 }
