@@ -154,24 +154,44 @@ protected:
         return stand(t, QStringLiteral("WHERE rowid IN (") + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
 
-    static bool liest(const Meldung& m) { return m.text.contains(QStringLiteral(" konnte nicht gelesen werden: Die Spalte ")); }
-    static bool nennt(const Meldung& m, const Gepflanzt& g)
+    static bool liest(const Meldung& m) { return liest_text(m.text); }
+    static bool liest_text(const QString& t) { return t.contains(QStringLiteral(" konnte nicht gelesen werden: Die Spalte ")); }
+    static bool nennt(const Meldung& m, const Gepflanzt& g) { return nennt_text(m.text, g); }
+    static bool nennt_text(const QString& t, const Gepflanzt& g)
     {
         const QString tabelle = QStringLiteral("Tabelle ") + g.t->name;
-        return liest(m) && (m.text.startsWith(tabelle + QLatin1Char(',')) || m.text.startsWith(tabelle + QStringLiteral(" konnte")))
-               && m.text.contains(QStringLiteral(": Die Spalte ") + g.spalte + QStringLiteral(" enthält ")) && m.text.endsWith(QStringLiteral(": ") + g.genannt);
+        return liest_text(t) && (t.startsWith(tabelle + QLatin1Char(',')) || t.startsWith(tabelle + QStringLiteral(" konnte")) || t.contains(QStringLiteral(": ") + tabelle + QLatin1Char(',')))
+               && t.contains(QStringLiteral(": Die Spalte ") + g.spalte + QStringLiteral(" enthält ")) && t.endsWith(QStringLiteral(": ") + g.genannt);
     }
-    // Each of the rows named exactly once since the messages were last cleared, and no other
-    // row named.
+    // The messages cleared, and where the protocol stands.
+    qsizetype protokoll_ab_ = 0;
+    void meldungen_leeren()
+    {
+        meldungen.clear();
+        protokoll_ab_ = this->protokoll().size();
+    }
+    // The protocol lines since the messages were last cleared that name a row no message shows:
+    // a job shows the first row it cannot read and writes the others into the protocol.
+    QStringList nur_protokolliert() const
+    {
+        QStringList l;
+        for (const QString& z : this->protokoll().mid(protokoll_ab_))
+            if (liest_text(z) && std::none_of(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return z.endsWith(m.text.trimmed()); })) l << z;
+        return l;
+    }
+    // Each of the rows named exactly once since the messages were last cleared (in a message or,
+    // by a job, in the protocol), and no other row named.
     void je_einmal_genannt(const std::vector<const Gepflanzt*>& rows, const std::string& job)
     {
+        const QStringList p = nur_protokolliert();
         for (const Gepflanzt* g : rows) {
-            const auto n = std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return nennt(m, *g); });
+            const auto n = std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return nennt(m, *g); })
+                           + std::count_if(p.begin(), p.end(), [&](const QString& z) { return nennt_text(z, *g); });
             EXPECT_EQ(n, 1) << job << ": " << g->t->name.toStdString() << "." << g->spalte.toStdString() << " = " << g->wert.toStdString() << "\n"
                             << gelesen_texte().toStdString();
         }
-        const auto alle = std::count_if(meldungen.begin(), meldungen.end(), liest);
-        EXPECT_EQ(static_cast<size_t>(alle), rows.size()) << job << ": " << gelesen_texte().toStdString();
+        const auto alle = std::count_if(meldungen.begin(), meldungen.end(), [](const Meldung& m) { return liest(m); }) + p.size();
+        EXPECT_EQ(static_cast<size_t>(alle), rows.size()) << job << ": " << gelesen_texte().toStdString() << p.join(QLatin1Char('\n')).toStdString();
         for (const Meldung& m : meldungen)
             if (liest(m)) EXPECT_EQ(m.stil, 16) << m.text.toStdString();
     }
@@ -286,7 +306,7 @@ TEST_P(JedeArtJedesFenster, AnlagenseitenJederArt)
         const QStringList kinder_vorher = k ? gepflanzt_stand(*k, gepflanzt) : QStringList();
         ASSERT_FALSE(vorher.isEmpty());
 
-        meldungen.clear();
+        meldungen_leeren();
         laden_auf(0, true);
         const int seite = seite_der_art(art);
         w->SSTab1()->Tab_setzen(seite - 1);
@@ -349,7 +369,7 @@ TEST_P(JedeArtJedesFenster, AnlagenseitenJederArt)
 
         // The kind's data sheet prints every readable installation and chamber or medium and
         // names each unreadable row once.
-        meldungen.clear();
+        meldungen_leeren();
         const QString gedruckt = blatt(blattname(art.buchstabe));
         for (const char* lesbar : {"lesbar 1", "lesbar 2"}) EXPECT_TRUE(gedruckt.contains(QString::fromUtf8(lesbar))) << lesbar << "\n" << gedruckt.toStdString();
         if (k)
@@ -385,7 +405,7 @@ TEST_F(JedeSpalteJedesFenster, BetreiberseiteJedeSpalte)
         SCOPED_TRACE(g.spalte.toStdString() + " = " + g.wert.toStdString());
         const QString nr = QString::number(g.rowid);
         const int32_t fall = werte(QStringLiteral("SELECT NR FROM Betriebsdaten WHERE rowid = ") + nr).value(0).toInt();
-        meldungen.clear();
+        meldungen_leeren();
         w->Laden_Vorgaenge({QStringLiteral("1234"), fall});
         w->Maske_bearbeiten(-1);
         QApplication::processEvents();
@@ -395,14 +415,14 @@ TEST_F(JedeSpalteJedesFenster, BetreiberseiteJedeSpalte)
         je_einmal_genannt({&g}, "Betriebsdaten");
         Vorgaenge::Daten_geaendert = false;
         // The operator sheet of that case names it once too.
-        meldungen.clear();
+        meldungen_leeren();
         blatt(QStringLiteral("Betreiberdaten"), fall);
         je_einmal_genannt({&g}, "Betreiberdaten");
     }
     EXPECT_EQ(stand(t), vorher);
 
     // The readable case beside them loads and saves.
-    meldungen.clear();
+    meldungen_leeren();
     w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     w->Maske_bearbeiten(-1);
     QApplication::processEvents();
@@ -410,7 +430,7 @@ TEST_F(JedeSpalteJedesFenster, BetreiberseiteJedeSpalte)
     aendern_und_f8(w->Text1(3), QStringLiteral("Beta"));
     EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), liest), 0) << gelesen_texte().toStdString();
     EXPECT_EQ(werte(QStringLiteral("SELECT Name FROM Betriebsdaten WHERE NR = 1")), QStringList({"Beta"}));
-    meldungen.clear();
+    meldungen_leeren();
     EXPECT_TRUE(blatt(QStringLiteral("Betreiberdaten")).contains(QStringLiteral("Beta")));
     EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), liest), 0) << gelesen_texte().toStdString();
 
@@ -424,7 +444,7 @@ TEST_F(JedeSpalteJedesFenster, BetreiberseiteJedeSpalte)
     w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     QApplication::processEvents();
     Vorgaenge::Daten_geaendert = false;
-    meldungen.clear();
+    meldungen_leeren();
     int gelistet = -1;
     {
         Im_Fenster lauf([&](Fenster4* f) { gelistet = f->Grid1()->zeilen(); });
@@ -487,7 +507,7 @@ TEST_F(JedeSpalteJedesFenster, KataloglistenJedeSpalte)
         const QStringList vorher = stand(t);
         const int anzahl = werte(QStringLiteral("SELECT COUNT(*) FROM \"") + t.name + QLatin1Char('"')).value(0).toInt();
 
-        meldungen.clear();
+        meldungen_leeren();
         int zeilen = -1;
         bool gefunden = false;
         Im_Fenster lauf([&](Fenster4* f) {
@@ -524,7 +544,7 @@ TEST_F(JedeSpalteJedesFenster, GISListeJedeSpalte)
     const int anzahl = werte(QStringLiteral("SELECT COUNT(*) FROM ZELGIS")).value(0).toInt();
     const QStringList vorher = stand(t);
 
-    meldungen.clear();
+    meldungen_leeren();
     oeffnen();
     QStringList systeme = eintraege(w->ComboGIS());
     EXPECT_EQ(systeme.size(), 1 + anzahl - static_cast<int>(gepflanzt.size())) << systeme.join(QLatin1Char(',')).toStdString();
@@ -562,7 +582,7 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefterminlisteUndPruefblatt)
     w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
     QApplication::processEvents();
     fall_ = true;
-    meldungen.clear();
+    meldungen_leeren();
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
     // Only the two readable dates: every planted row of the tank is unreadable.
@@ -576,7 +596,7 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefterminlisteUndPruefblatt)
     std::vector<const Gepflanzt*> im_vorgang;
     for (const Gepflanzt& g : gepflanzt)
         if (g.spalte != QLatin1String("Nr")) im_vorgang.push_back(&g);
-    meldungen.clear();
+    meldungen_leeren();
     const QString gedruckt = blatt(QStringLiteral("Prüfungen"));
     EXPECT_TRUE(gedruckt.contains(QStringLiteral("01.01.2020"))) << gedruckt.toStdString();
     EXPECT_TRUE(gedruckt.contains(QStringLiteral("01.01.2021"))) << gedruckt.toStdString();
@@ -615,7 +635,7 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefungSpeichernUndAlleNieUeberUnlesbare)
             SCOPED_TRACE(job + ": " + g->spalte.toStdString() + " = " + g->wert.toStdString());
             neues_datum(p, datum);
             tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
-            meldungen.clear();
+            meldungen_leeren();
             taste(p->TextPruef(2), Qt::Key_F8);
             EXPECT_EQ(gezeigt(), QStringList({QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom ") + datum
                                               + QStringLiteral(" für Behälter Nr.: 1 konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
