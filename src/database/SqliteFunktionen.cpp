@@ -122,8 +122,7 @@ void lesbar_fn(sqlite3_context* ctx, int, sqlite3_value** argv)
     Spalte s;
     s.art = art == Lesbar_Datum ? Art::Datum : art == Lesbar_Dezimal ? Art::Gleitkomma : Art::Zahl;
     s.breite = art == 16 || art == 64 ? art : 0;
-    QString feld;
-    sqlite3_result_int(ctx, Wert_lesen(s, w, feld) == Lesegrund::Keiner ? 1 : 0);
+    sqlite3_result_int(ctx, Wert_pruefen(s, w) == Lesegrund::Keiner ? 1 : 0);
 }
 
 } // namespace

@@ -210,11 +210,44 @@ std::optional<std::vector<int16_t>> Nummernliste_lesen(QStringView liste)
     return l;
 }
 
+namespace {
+
+// A list is held as the text it is stored as, once it reads as numbers.
+bool keine_nummernliste(const Spalte& s, const QVariant& v)
+{
+    return s.nummernliste && !v.isNull() && (v.typeId() != QMetaType::QString || !Nummernliste_lesen(v.toString()));
+}
+
+} // namespace
+
+Lesegrund Wert_pruefen(const Spalte& s, const QVariant& v)
+{
+    if (keine_nummernliste(s, v)) return Lesegrund::Keine_Nummernliste;
+    if (v.isNull()) return Lesegrund::Keiner;
+    switch (s.art) {
+    case Art::Zahl: {
+        qlonglong z = 0;
+        return ganzzahl_lesen(s, v, z);
+    }
+    case Art::Gleitkomma: {
+        double z = 0;
+        return dezimal_lesen(v, z);
+    }
+    case Art::Datum:
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString();
+            return t.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(t) ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
+        }
+        return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
+    case Art::Text:
+    case Art::Memo: break;
+    }
+    return Lesegrund::Keiner;
+}
+
 Lesegrund Wert_lesen(const Spalte& s, const QVariant& v, QString& feld)
 {
-    // A list is held as the text it is stored as, once it reads as numbers.
-    if (s.nummernliste && !v.isNull() && (v.typeId() != QMetaType::QString || !Nummernliste_lesen(v.toString())))
-        return Lesegrund::Keine_Nummernliste;
+    if (keine_nummernliste(s, v)) return Lesegrund::Keine_Nummernliste;
     switch (s.art) {
     case Art::Zahl: {
         if (v.isNull()) {

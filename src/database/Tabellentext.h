@@ -120,6 +120,8 @@ enum class Lesegrund : unsigned char { Keiner, Ueberlauf, Keine_Zahl, Keine_ganz
 // cannot carry the value (feld then unchanged). NULL reads as the cleared value; a whole number
 // is never rounded or wrapped, a date never replaced.
 Lesegrund Wert_lesen(const Spalte& s, const QVariant& wert, QString& feld);
+// Whether Wert_lesen can read the value, judged as it judges it, without making the field.
+Lesegrund Wert_pruefen(const Spalte& s, const QVariant& wert);
 // The kinds the embedded database's lesbar(value, kind) knows: 16, 32, 64 for whole numbers of
 // those bits, and these two.
 constexpr int Lesbar_Dezimal = 1;

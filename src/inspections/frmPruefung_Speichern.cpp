@@ -53,8 +53,20 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
         // list was read), so nothing is saved for it; any other value that cannot be read is named here.
         long long m = 0;
         if (Tabellentext::Zahl_lesen(t.spalten[static_cast<size_t>(medium)], rs.wert(medium), m) == Tabellentext::Lesegrund::Keiner) {
-            const auto felder = Tabellenjobs::Zeile_kopieren(t, rs);
-            f.insert(static_cast<int16_t>(m), !felder ? -1 : prueffrist < 0 ? 0 : felder->at(prueffrist).toInt());
+            // Judged value by value first; only a row that fails is copied, which names it.
+            bool lesbar = true;
+            for (size_t i = 0; lesbar && i < t.spalten.size(); ++i) {
+                const Tabellentext::Spalte& s = t.spalten[i];
+                if (s.nummernliste || (s.art != Tabellentext::Art::Text && s.art != Tabellentext::Art::Memo))
+                    lesbar = Tabellentext::Wert_pruefen(s, rs.wert(static_cast<int>(i))) == Tabellentext::Lesegrund::Keiner;
+            }
+            long long frist = 0;
+            if (lesbar && prueffrist >= 0) Tabellentext::Zahl_lesen(t.spalten[static_cast<size_t>(prueffrist)], rs.wert(prueffrist), frist);
+            if (!lesbar) {
+                const auto felder = Tabellenjobs::Zeile_kopieren(t, rs);
+                frist = !felder ? -1 : prueffrist < 0 ? 0 : felder->at(prueffrist).toInt();
+            }
+            f.insert(static_cast<int16_t>(m), static_cast<int32_t>(frist));
         }
         ok = rs.weiter() || !rs.fehler().isValid();
     }
