@@ -310,6 +310,32 @@ QString Lesbar_Bedingung(const Spalte& s, const QString& ausdruck)
     return QString();
 }
 
+QString Sicher_lesbar_Bedingung(const Spalte& s, const QString& a)
+{
+    if (!Eingebettet()) return QString();
+    const QString null = QStringLiteral("(") + a + QStringLiteral(" IS NULL OR ");
+    const QString typ = QStringLiteral("typeof(") + a + QStringLiteral(") = ");
+    // A list that holds no number at all; any other list is judged by the program.
+    if (s.nummernliste) return null + QStringLiteral("(") + typ + QStringLiteral("'text' AND trim(") + a + QStringLiteral(") = ''))");
+    switch (s.art) {
+    case Art::Zahl:
+        if (s.breite == 64) return null + typ + QStringLiteral("'integer')");
+        return null + QStringLiteral("(") + typ + QStringLiteral("'integer' AND ") + a
+               + (s.breite == 16 ? QStringLiteral(" BETWEEN -32768 AND 32767))") : QStringLiteral(" BETWEEN -2147483648 AND 2147483647))"));
+    case Art::Gleitkomma:
+        // The engine holds no NaN; an infinity is no number the column can carry.
+        return null + typ + QStringLiteral("'integer' OR (") + typ + QStringLiteral("'real' AND abs(") + a + QStringLiteral(") <= 1.7976931348623157e308))");
+    case Art::Datum:
+        // A calendar date in the stored form: the engine's day count gives it back unchanged
+        // (its plain date() passes a day such as 30 February through).
+        return null + QStringLiteral("(") + typ + QStringLiteral("'text' AND ") + a + QStringLiteral(" GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]' AND date(") + a
+               + QStringLiteral(", '+0 days') = ") + a + QStringLiteral("))");
+    case Art::Text:
+    case Art::Memo: break;
+    }
+    return QStringLiteral("1");
+}
+
 const Spalte* Spalte_zu(const Tabelle& t, const QString& name)
 {
     const auto s = std::find_if(t.spalten.begin(), t.spalten.end(), [&](const Spalte& s) { return s.name.compare(name, Qt::CaseInsensitive) == 0; });

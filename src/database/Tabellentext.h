@@ -131,6 +131,10 @@ constexpr int Lesbar_Datum = 2;
 // others; empty where the column holds nothing else (a text; on a server a typed column holds
 // nothing unreadable but a whole number beyond 16 bits).
 QString Lesbar_Bedingung(const Spalte& s, const QString& ausdruck);
+// An SQL condition of the embedded engine's own functions, true only where Wert_lesen surely
+// reads the value of expression (a column of kind s): a job skips judging such values one by one
+// in the program. False decides nothing; empty where no such condition is given (a server).
+QString Sicher_lesbar_Bedingung(const Spalte& s, const QString& ausdruck);
 // A whole number of column s as Wert_lesen reads it (NULL reads 0), or why s cannot carry it.
 Lesegrund Zahl_lesen(const Spalte& s, const QVariant& wert, long long& zahl);
 // The column of t so named, in any case; nullptr when t has none.

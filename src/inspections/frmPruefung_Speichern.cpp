@@ -5,6 +5,7 @@
 
 #include "database/Anlagearten.h"
 #include "database/Anlagenjobs.h"
+#include "database/Anzahl.h"
 #include "database/Datenbank.h"
 #include "database/Ergebnismenge.h"
 #include "database/Lesbarkeitsspalten.h"
@@ -39,8 +40,18 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
     const Tabellentext::Tabelle t = Tabellentext::Lesbarkeitsspalten(a.beschreibung());
     const int medium = Tabellenjobs::Spaltennummer(t, QStringLiteral("MediumNr"));
     const int prueffrist = Tabellenjobs::Spaltennummer(t, QStringLiteral("Prüffrist"));
-    QStringList spalten;
-    for (const Tabellentext::Spalte& s : t.spalten) spalten << s.name;
+    QStringList spalten, sicher;
+    bool vorab = true;
+    for (const Tabellentext::Spalte& s : t.spalten) {
+        spalten << s.name;
+        const QString b = Tabellentext::Sicher_lesbar_Bedingung(s, s.name);
+        if (b.isEmpty()) vorab = false;
+        else sicher << b;
+    }
+    // Last, whether the engine vouches for every value of the row: most rows then need no
+    // judging value by value.
+    const int gesichert = static_cast<int>(spalten.size());
+    spalten << (!vorab ? QStringLiteral("0") : sicher.isEmpty() ? QStringLiteral("1") : QLatin1Char('(') + sicher.join(QStringLiteral(" AND ")) + QLatin1Char(')'));
     QHash<int16_t, int32_t> f;
     Ergebnismenge rs;
     const bool offen = rs.oeffnen(QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) + QStringLiteral(" FROM ")
@@ -53,13 +64,15 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
         // list was read), so nothing is saved for it; any other value that cannot be read is named here.
         long long m = 0;
         if (Tabellentext::Zahl_lesen(t.spalten[static_cast<size_t>(medium)], rs.wert(medium), m) == Tabellentext::Lesegrund::Keiner) {
-            // Judged value by value first; only a row that fails is copied, which names it.
+            // Judged value by value where the engine did not vouch for the row; only a row that
+            // fails is copied, which names it.
             bool lesbar = true;
-            for (size_t i = 0; lesbar && i < t.spalten.size(); ++i) {
-                const Tabellentext::Spalte& s = t.spalten[i];
-                if (s.nummernliste || (s.art != Tabellentext::Art::Text && s.art != Tabellentext::Art::Memo))
-                    lesbar = Tabellentext::Wert_pruefen(s, rs.wert(static_cast<int>(i))) == Tabellentext::Lesegrund::Keiner;
-            }
+            if (Anzahl_lesen(rs.wert(gesichert)) != 1)
+                for (size_t i = 0; lesbar && i < t.spalten.size(); ++i) {
+                    const Tabellentext::Spalte& s = t.spalten[i];
+                    if (s.nummernliste || (s.art != Tabellentext::Art::Text && s.art != Tabellentext::Art::Memo))
+                        lesbar = Tabellentext::Wert_pruefen(s, rs.wert(static_cast<int>(i))) == Tabellentext::Lesegrund::Keiner;
+                }
             long long frist = 0;
             if (lesbar && prueffrist >= 0) Tabellentext::Zahl_lesen(t.spalten[static_cast<size_t>(prueffrist)], rs.wert(prueffrist), frist);
             if (!lesbar) {

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <algorithm>
+#include <map>
+#include <string>
 
 using namespace Datenbank;
 using namespace Datenbank::Tabellentext;
@@ -618,4 +621,58 @@ TEST_F(Textdatei, UnvollstaendigerExportHinterlaesstKeineAlteDatei)
     EXPECT_FALSE(QFile::exists(Pfad(probe())));
     EXPECT_FALSE(Importieren(probe()));
     EXPECT_EQ(inhalt(), vorher);
+}
+
+// What the embedded engine vouches for as readable, the program reads: for every column kind,
+// values at and beyond its edges. The values the program stores itself are vouched for, so
+// that a job skips judging them one by one.
+TEST_F(Textdatei, WasDieDatenbankAlsLesbarVerbuergtLiestDasProgramm)
+{
+    struct Art_ {
+        const char* name;
+        Spalte spalte;
+    };
+    const Art_ arten[] = {
+        {"16 Bit", {QStringLiteral("v"), Art::Zahl, 16}},
+        {"32 Bit", {QStringLiteral("v"), Art::Zahl, 0}},
+        {"64 Bit", {QStringLiteral("v"), Art::Zahl, 64}},
+        {"Dezimal", {QStringLiteral("v"), Art::Gleitkomma}},
+        {"Datum", {QStringLiteral("v"), Art::Datum}},
+        {"Liste", {QStringLiteral("v"), Art::Text, 50, false, Lesart::Normal, false, true}},
+    };
+    const char* const werte[] = {"NULL", "0", "60", "32767", "32768", "-32768", "-32769", "2147483647", "2147483648", "-2147483649",
+                                 "9223372036854775807", "2.5", "2.0", "1e999", "-1e999", "'12'", "'1x'", "''", "' '", "X'01'",
+                                 "'1900-01-01'", "'2024-06-15'", "'2024-02-29'", "'2023-02-29'", "'2024-02-30'", "'2024-13-01'",
+                                 "'0999-12-31'", "'1000-01-01'", "'2999-12-31'", "'3000-01-01'", "'15.06.2024'", "'2024-06-15 10:00'",
+                                 "'kaputt'", "'3,1,'", "'1,x'", "'2,40000'"};
+    // The values the program's own saves leave, per kind: vouched for.
+    const std::map<std::string, std::vector<std::string>> gewiss = {
+        {"16 Bit", {"NULL", "0", "60", "32767", "-32768"}},
+        {"32 Bit", {"NULL", "0", "60", "32768", "2147483647"}},
+        {"64 Bit", {"NULL", "0", "9223372036854775807"}},
+        {"Dezimal", {"NULL", "0", "2.5", "2.0"}},
+        {"Datum", {"NULL", "'1900-01-01'", "'2024-06-15'", "'2024-02-29'"}},
+        {"Liste", {"NULL", "''"}},
+    };
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE w (n INTEGER PRIMARY KEY, v)")));
+    int n = 0;
+    for (const char* w : werte) ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO w VALUES (%1, %2)").arg(++n).arg(QLatin1String(w)))) << w;
+    for (const Art_& a : arten) {
+        SCOPED_TRACE(a.name);
+        const QString b = Sicher_lesbar_Bedingung(a.spalte, QStringLiteral("v"));
+        ASSERT_FALSE(b.isEmpty());
+        Ergebnismenge rs;
+        ASSERT_TRUE(rs.oeffnen(QStringLiteral("SELECT v, ") + b + QStringLiteral(" FROM w ORDER BY n")));
+        for (const char* w : werte) {
+            ASSERT_FALSE(rs.ende());
+            const bool verbuergt = rs.wert(1).toInt() == 1;
+            QString feld;
+            if (verbuergt) EXPECT_EQ(Wert_lesen(a.spalte, rs.wert(0), feld), Lesegrund::Keiner) << w;
+            EXPECT_EQ(Wert_pruefen(a.spalte, rs.wert(0)) == Lesegrund::Keiner, Wert_lesen(a.spalte, rs.wert(0), feld) == Lesegrund::Keiner) << w;
+            const auto& g = gewiss.at(a.name);
+            if (std::find(g.begin(), g.end(), std::string(w)) != g.end()) EXPECT_TRUE(verbuergt) << w;
+            rs.weiter();
+        }
+    }
 }
