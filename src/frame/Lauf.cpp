@@ -151,8 +151,9 @@ void ende_melden(std::vector<Wiederholung> meldungen)
     for (const Wiederholung& m : meldungen) {
         if (m.weitere == 0) continue;
         if (m.unlesbar) {
-            Meldung_anzeigen(QStringLiteral("In diesem Lauf konnten noch ") + QString::number(m.weitere)
-                                 + QStringLiteral(" weitere Zeilen nicht gelesen werden; jede steht im Protokoll."),
+            Meldung_anzeigen(m.weitere == 1 ? QStringLiteral("In diesem Lauf konnte noch 1 weitere Zeile nicht gelesen werden; sie steht im Protokoll.")
+                                            : QStringLiteral("In diesem Lauf konnten noch ") + QString::number(m.weitere)
+                                                  + QStringLiteral(" weitere Zeilen nicht gelesen werden; jede steht im Protokoll."),
                              m.stil, m.titel);
             continue;
         }

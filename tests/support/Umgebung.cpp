@@ -122,7 +122,7 @@ testing::AssertionResult Umgebung::unlesbar_einmal_gemeldet(const QStringList& g
     QStringList gezeigt, ende;
     for (const Meldung& m : meldungen) {
         if (m.text.contains(QStringLiteral(" konnte nicht gelesen werden: "))) gezeigt << m.text;
-        if (m.text.contains(QStringLiteral(" weitere Zeilen nicht gelesen werden"))) ende << m.text;
+        if (m.text.contains(QStringLiteral(" weitere Zeile"))) ende << m.text;
     }
     const QString gesagt = QStringLiteral("\nMeldungen:\n") + (gezeigt + ende).join(QLatin1Char('\n')) + QStringLiteral("\nProtokoll:\n") + p.join(QLatin1Char('\n'));
     if (gezeigt.size() != 1 || !std::any_of(genannt.begin(), genannt.end(), [&](const QString& g) { return gezeigt[0].contains(g); }))
@@ -130,10 +130,10 @@ testing::AssertionResult Umgebung::unlesbar_einmal_gemeldet(const QStringList& g
     for (const QString& g : genannt)
         if (std::count_if(p.begin(), p.end(), [&](const QString& z) { return z.contains(g); }) != 1)
             return testing::AssertionFailure() << "not once in the protocol: " << g.toStdString() << gesagt.toStdString();
-    const QStringList erwartet =
-        genannt.size() > 1 ? QStringList{QStringLiteral("In diesem Lauf konnten noch %1 weitere Zeilen nicht gelesen werden; jede steht im Protokoll.")
-                                              .arg(genannt.size() - 1)}
-                           : QStringList();
+    QStringList erwartet;
+    if (genannt.size() == 2) erwartet << QStringLiteral("In diesem Lauf konnte noch 1 weitere Zeile nicht gelesen werden; sie steht im Protokoll.");
+    if (genannt.size() > 2)
+        erwartet << QStringLiteral("In diesem Lauf konnten noch %1 weitere Zeilen nicht gelesen werden; jede steht im Protokoll.").arg(genannt.size() - 1);
     if (ende != erwartet) return testing::AssertionFailure() << "the end does not give the count " << genannt.size() - 1 << gesagt.toStdString();
     return testing::AssertionSuccess();
 }
