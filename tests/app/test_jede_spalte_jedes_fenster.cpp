@@ -553,7 +553,18 @@ TEST_F(JedeSpalteJedesFenster, GISListeJedeSpalte)
     EXPECT_EQ(stand(t), vorher);
 }
 
-using JedeSpalteJedesPruefFenster = Pflanzung<frmPruefungTest>;
+class JedeSpalteJedesPruefFenster : public Pflanzung<frmPruefungTest> {
+protected:
+    // The keys of planted inspection n: tank 1, each on a date of its own.
+    static QHash<QString, QString> pruefung_schluessel(int n)
+    {
+        return QHash<QString, QString>{{QStringLiteral("AZ"), QLatin1Char('\'') + AZ + QLatin1Char('\'')},
+                                       {QStringLiteral("Nr"), QStringLiteral("1")},
+                                       {QStringLiteral("Anlageart"), QStringLiteral("'L'")},
+                                       {QStringLiteral("MedienNr"), QStringLiteral("1")},
+                                       {QStringLiteral("PrüfungDat"), QStringLiteral("'%1'").arg(QDate(2000, 1, 1).addDays(n).toString(Qt::ISODate))}};
+    }
+};
 
 // The inspections of tank 1: two readable ones beside one for every value a column cannot carry,
 // each on a date of its own before them. The inspection window's date list and the inspection
@@ -564,13 +575,7 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefterminlisteUndPruefblatt)
     pruefung(QStringLiteral("L"), 1, QStringLiteral("01.01.2020"));
     pruefung(QStringLiteral("L"), 1, QStringLiteral("01.01.2021"));
     const Tabelle& t = Ueberpruefung::Beschreibung();
-    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, [](int n) {
-        return QHash<QString, QString>{{QStringLiteral("AZ"), QLatin1Char('\'') + AZ + QLatin1Char('\'')},
-                                       {QStringLiteral("Nr"), QStringLiteral("1")},
-                                       {QStringLiteral("Anlageart"), QStringLiteral("'L'")},
-                                       {QStringLiteral("MedienNr"), QStringLiteral("1")},
-                                       {QStringLiteral("PrüfungDat"), QStringLiteral("'%1'").arg(QDate(2000, 1, 1).addDays(n).toString(Qt::ISODate))}};
-    });
+    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, pruefung_schluessel);
     std::vector<const Gepflanzt*> im_fall;
     for (const Gepflanzt& g : gepflanzt)
         if (g.spalte != QLatin1String("Nr") && g.spalte != QLatin1String("MedienNr")) im_fall.push_back(&g);
@@ -611,13 +616,7 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefungSpeichernUndAlleNieUeberUnlesbare)
     tank(1, 12);
     tank(2, 12);
     const Tabelle& t = Ueberpruefung::Beschreibung();
-    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, [](int n) {
-        return QHash<QString, QString>{{QStringLiteral("AZ"), QLatin1Char('\'') + AZ + QLatin1Char('\'')},
-                                       {QStringLiteral("Nr"), QStringLiteral("1")},
-                                       {QStringLiteral("Anlageart"), QStringLiteral("'L'")},
-                                       {QStringLiteral("MedienNr"), QStringLiteral("1")},
-                                       {QStringLiteral("PrüfungDat"), QStringLiteral("'%1'").arg(QDate(2000, 1, 1).addDays(n).toString(Qt::ISODate))}};
-    });
+    const std::vector<Gepflanzt> gepflanzt = pflanzen(t, pruefung_schluessel);
     const QStringList vorher = stand(t);
     std::vector<std::pair<const Gepflanzt*, QString>> ueber;   // the row and its date as typed
     for (const Gepflanzt& g : gepflanzt) {
