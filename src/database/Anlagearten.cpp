@@ -3,6 +3,7 @@
 #include "database/Datenbank.h"
 #include "database/Ergebnismenge.h"
 #include "database/Tabellenjobs.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 namespace Anlagearten {
@@ -119,7 +120,7 @@ Gelesen Werte_lesen(const Art& art, const QString& az, int32_t nr, int16_t mediu
     rs.schliessen();
     if (!felder) {
         letzter_lesefehler = Tabellentext::Lesefehler_Text();
-        Module1::Meldung_anzeigen(letzter_lesefehler, 16, QStringLiteral("Error"));
+        Module1::Unlesbar_melden(letzter_lesefehler);
         return Gelesen::Fehler;
     }
     werte_setzen(t, *felder, werte);

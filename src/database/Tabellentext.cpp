@@ -154,20 +154,22 @@ Lesegrund dezimal_lesen(const QVariant& v, double& zahl)
     return std::isfinite(zahl) ? Lesegrund::Keiner : Lesegrund::Keine_Zahl;
 }
 
-// A date as dd.mm.yyyy; "" for no date (blank, the empty-date sentinel, years before 1901).
-Lesegrund datum_lesen(const QVariant& v, QString& datum)
+// Whether a date column can carry the value: a blank text, a date text, a date.
+Lesegrund datum_pruefen(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QString) {
         const QString t = v.toString();
-        if (t.trimmed().isEmpty()) {
-            datum.clear();
-            return Lesegrund::Keiner;
-        }
-        if (!Ueberpruefung::Datum_lesen(t)) return Lesegrund::Kein_Datum;
-    } else if (v.typeId() != QMetaType::QDate && v.typeId() != QMetaType::QDateTime) {
-        return Lesegrund::Kein_Datum;
+        return t.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(t) ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
     }
-    datum = Ergebnismenge::datum(v);
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
+}
+
+// A date as dd.mm.yyyy; "" for no date (blank, the empty-date sentinel, years before 1901).
+Lesegrund datum_lesen(const QVariant& v, QString& datum)
+{
+    const Lesegrund g = datum_pruefen(v);
+    if (g != Lesegrund::Keiner) return g;
+    datum = v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty() ? QString() : Ergebnismenge::datum(v);
     return Lesegrund::Keiner;
 }
 
@@ -233,12 +235,7 @@ Lesegrund Wert_pruefen(const Spalte& s, const QVariant& v)
         double z = 0;
         return dezimal_lesen(v, z);
     }
-    case Art::Datum:
-        if (v.typeId() == QMetaType::QString) {
-            const QString t = v.toString();
-            return t.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(t) ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
-        }
-        return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
+    case Art::Datum: return datum_pruefen(v);
     case Art::Text:
     case Art::Memo: break;
     }
