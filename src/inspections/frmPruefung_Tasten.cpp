@@ -412,21 +412,36 @@ std::optional<QHash<int, QString>> frmPruefung::daten_pruefen(bool nur_kombinati
     return voll;
 }
 
-void frmPruefung::nach_ja_zeigen()
+void frmPruefung::felder_zeigen(const QHash<int, QString>& felder, std::optional<bool> haken)
 {
     // Written as the program's own filling: no type-ahead, no leave rules.
     const bool fuellen = Module1::Maske_fuellen;
     Module1::Maske_fuellen = true;
     Liste_sperren_ = true;
-    for (auto it = nach_ja_.felder.cbegin(); it != nach_ja_.felder.cend(); ++it) {
+    for (auto it = felder.cbegin(); it != felder.cend(); ++it) {
         if (it.key() == 0) ComboPruef()->setEditText(it.value());
         else Feld_setzen(it.key(), it.value());
     }
-    if (nach_ja_.haken_aus) CheckNachPruef()->setChecked(false);
-    if (nach_ja_.basis) basis_ = nach_ja_.basis;
+    if (haken) CheckNachPruef()->setChecked(*haken);
     Liste_sperren_ = false;
     Module1::Maske_fuellen = fuellen;
+}
+
+frmPruefung::Vor_ja frmPruefung::nach_ja_zeigen()
+{
+    Vor_ja vorher{{}, CheckNachPruef()->isChecked(), basis_};
+    for (auto it = nach_ja_.felder.cbegin(); it != nach_ja_.felder.cend(); ++it)
+        vorher.felder.insert(it.key(), it.key() == 0 ? ComboPruef()->currentText() : Feld(it.key()));
+    felder_zeigen(nach_ja_.felder, nach_ja_.haken_aus ? std::optional<bool>(false) : std::nullopt);
+    if (nach_ja_.basis) basis_ = nach_ja_.basis;
     nach_ja_ = {};
+    return vorher;
+}
+
+void frmPruefung::vor_ja_zeigen(const Vor_ja& vorher)
+{
+    felder_zeigen(vorher.felder, vorher.haken);
+    basis_ = vorher.basis;
 }
 
 // ---- Calendar ----
