@@ -102,7 +102,8 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
 {
     Meldung_geschlossen = false;
     if (frmDialog::offen()) return 0;
-    QWidget* besitzer = sichtbares_Fenster();
+    QWidget* besitzer = Meldungsfenster();
+    if (!besitzer) besitzer = sichtbares_Fenster();
     if (!besitzer) return 0;
 
     const QString getrimmt = Leerzeichen_trimmen(text);
