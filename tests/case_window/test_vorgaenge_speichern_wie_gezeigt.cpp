@@ -110,8 +110,8 @@ protected:
 
 // Every number, volume and date field of the page and of its chamber or medium (the fields it
 // checks) holding a value, emptied by a click and Delete: F8 stores the column's empty value
-// and nothing else, and the case loaded again shows it. Before, a blank interval kept the old
-// number under "gespeichert !".
+// and nothing else, and the case loaded again shows it: a blank interval never leaves the old
+// number stored under "gespeichert !".
 TEST_P(GespeichertWieGezeigt, GeleertesFeldSpeichertDenLeerenWert)
 {
     int geprueft = 0;
