@@ -165,6 +165,8 @@ public:
 
     // The installation page of a page digit 3..8; nullptr for a kind without its page yet.
     Anlagen::Seite* Anlagenseite(int seite) const;
+    // Whether a data control shows something else than was last loaded or stored there.
+    bool Kontrolle_geaendert(const QWidget* w) const { return stand_.abweichend(w); }
 
     // The key of the case whose rows the pages hold: the key it was loaded (or first stored)
     // with, else the header's key for a case not stored yet. Every save and delete uses it, so

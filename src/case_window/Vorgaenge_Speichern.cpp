@@ -77,17 +77,7 @@ QList<QWidget*> Vorgaenge::Anlagenkontrollen(int seite) const
     Anlagen::Seite* s = Anlagenseite(seite);
     if (!s) return l;
     for (const Anlagen::Seitenfelder* felder : {&s->felder(), &s->kindfelder()})
-        for (const Anlagen::Seitenfeld& f : *felder) {
-            const int i = f.index;
-            switch (f.form) {
-            case Anlagen::Feldform::Haken:
-            case Anlagen::Feldform::Positiv: l << Check(seite, i); break;
-            case Anlagen::Feldform::Pflicht: l << Option(seite, i) << Option(seite, i + 1) << Option(seite, i + 2); break;
-            case Anlagen::Feldform::Wand: l << Option(seite, i) << Option(seite, i + 1); break;
-            case Anlagen::Feldform::Schutz: l << ComboS(i); break;
-            default: l << feld(seite, i); break;
-            }
-        }
+        for (const Anlagen::Seitenfeld& f : *felder) l << Anlagen::Kontrollen(*this, seite, f);
     return l;
 }
 
