@@ -137,11 +137,6 @@ bool frmPruefung::eventFilter(QObject* o, QEvent* e)
         if ((combo || w == List1()) && F_Tasten(k->key(), k->modifiers())) return true;
         return false;
     }
-    case QEvent::FocusIn:
-        if (feld > 0 && feld != 5 && feld != 8 && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-            // Entering a field selects its text, so that typing replaces it.
-            QMetaObject::invokeMethod(this, [this, feld] { Module1::Text_markieren(TextPruef(feld)); }, Qt::QueuedConnection);
-        return false;
     case QEvent::FocusOut: {
         auto* f = static_cast<QFocusEvent*>(e);
         if (!verlassen(f)) return false;
