@@ -27,6 +27,13 @@ void Text_setzen(QWidget* feld, const QString& text)
     }
 }
 
+void Ergaenzen(QWidget* feld, const QString& getippt, QString gefunden)
+{
+    while (gefunden.endsWith(QLatin1Char(' '))) gefunden.chop(1);
+    if (gefunden.size() < getippt.size()) gefunden += getippt.mid(gefunden.size());
+    if (gefunden != getippt) Text_setzen(feld, gefunden);
+}
+
 void Markieren(QWidget* feld, int start)
 {
     if (auto* e = qobject_cast<QLineEdit*>(feld)) {

@@ -11,6 +11,9 @@ namespace Textfeld {
 QString Text(const QWidget* feld);
 // Sets the text; raises the box's change notification as typing would (when it differs).
 void Text_setzen(QWidget* feld, const QString& text);
+// Completes what was typed with a look-up's find: the find's padding is dropped, and what was
+// typed past the find (a blank before the next word of "Neustadt Ost") stays.
+void Ergaenzen(QWidget* feld, const QString& getippt, QString gefunden);
 // Selects from start to the end of the text.
 void Markieren(QWidget* feld, int start = 0);
 

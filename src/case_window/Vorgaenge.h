@@ -251,12 +251,19 @@ public:
     // ---- Reading and saving ----
     bool Maske_speichern();
     bool Maske_lesen();
-    // nur_kopf: the header's clerk and office only, into the stored case's row.
-    bool Maske_speichern_Betreiber(bool nur_kopf = false);
+    bool Maske_speichern_Betreiber();
     bool Maske_speichern_Lagerbehaelter() { return Maske_speichern_Anlage(2); }
-    bool Maske_speichern_Anlage(int tab);
+    // kopf: the header's clerk and office typed as well, stored into the case's row in the
+    // installation's transaction.
+    bool Maske_speichern_Anlage(int tab, bool kopf = false);
 
 protected:
+    // Inside the save's transaction: the operator row, or with nur_kopf the header's clerk and
+    // office only into the stored case's row; ende is the message's end. False when refused.
+    bool Betreiber_schreiben(bool nur_kopf, QString& ende);
+    // After the commit: the header shows the stored case, and the clerk is told.
+    void Betreiber_gespeichert(const QString& ende);
+
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

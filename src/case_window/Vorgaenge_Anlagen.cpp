@@ -219,7 +219,7 @@ void Vorgaenge::Anlagen_Text_Change(int seite, int i)
     for (const Anlagen::Vervollstaendigung& v : e.vervollstaendigen) {
         if (v.feld != i) continue;
         if (const auto wert = v.suchen(Hochkomma_ersetzen(text) + QLatin1Char('%')))
-            if (*wert != text) Textfeld::Text_setzen(f, *wert);
+            Textfeld::Ergaenzen(f, text, *wert);
     }
     Maske_fuellen = false;
     if (f->hasFocus()) Textfeld::Markieren(f, laenge);
@@ -321,7 +321,7 @@ bool Vorgaenge::Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bo
 
 // ---- Saving ----
 
-bool Vorgaenge::Maske_speichern_Anlage(int tab)
+bool Vorgaenge::Maske_speichern_Anlage(int tab, bool kopf)
 {
     using namespace Module1;
     Anlagen::Seite* s = Anlagenseite(tab + 1);
@@ -333,11 +333,13 @@ bool Vorgaenge::Maske_speichern_Anlage(int tab)
     // An installation whose read failed is shown blank: storing that would wipe its row.
     // The installation with its chamber or medium is one transaction: a part refused (a chamber
     // another clerk deleted, a failing statement) takes back the other.
+    QString kopf_ende;
     if (s->gelesen) {
-        Datenbank::Aktion([s] {
+        const bool ok = Datenbank::Aktion([&] {
             s->speichern();
-            return Fehler_Zaehler == 0;
+            return Fehler_Zaehler == 0 && (!kopf || Betreiber_schreiben(true, kopf_ende));
         });
+        if (!ok && Fehler_Zaehler == 0) Fehler_Zaehler = 1;
     } else {
         Fehler_Zaehler = 1;
         Protokoll_schreiben(2, QStringLiteral("- ") + t.speichern_wort + nr + QStringLiteral(" nicht gespeichert, da nicht gelesen: ") + s->lesefehler);
@@ -351,6 +353,7 @@ bool Vorgaenge::Maske_speichern_Anlage(int tab)
     Meldung_Stil = 0;
     Meldung_Text = t.speichern_wort + nr + QStringLiteral(" gespeichert !");
     Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    if (kopf) Betreiber_gespeichert(kopf_ende);
     return true;
 }
 

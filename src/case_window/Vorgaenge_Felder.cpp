@@ -35,7 +35,7 @@ void katalog_ergaenzen(QWidget* f, const QString& text, bool (*suchen)(Satz&))
 {
     Satz satz;
     satz.Text = muster(text);
-    if (gefunden(suchen(satz))) Textfeld::Text_setzen(f, satz.Text.getrimmt());
+    if (gefunden(suchen(satz))) Textfeld::Ergaenzen(f, text, satz.Text.text());
 }
 
 // The clerk's completion of the header: name and office, or an emptied office when the
@@ -46,7 +46,7 @@ void sb_ergaenzen(Vorgaenge* w, const QString& text)
     satz.Name = muster(text);
     const bool gelaufen = SB::Suchen_Name(satz);
     if (gefunden(gelaufen)) {
-        Textfeld::Text_setzen(w->Text0(1), satz.Name.getrimmt());
+        Textfeld::Ergaenzen(w->Text0(1), text, satz.Name.text());
         Textfeld::Text_setzen(w->Text0(2), satz.Amt.getrimmt());
     } else if (gelaufen) {
         Textfeld::Text_setzen(w->Text0(2), QString());
@@ -81,18 +81,18 @@ void Vorgaenge::Text12_Change(int seite, int i)
     } else if ((seite == 1 && i == 6) || (seite == 2 && i == 0)) {
         Strassen_Satz.Ort = muster(text);
         if (gefunden(Strassen::Suchen_Ort(Strassen_Satz)))
-            Textfeld::Text_setzen(f, seite == 1 ? Strassen_Satz.Ort.text() : Strassen_Satz.Ort.getrimmt());
+            Textfeld::Ergaenzen(f, text, Strassen_Satz.Ort.text());
     } else if ((seite == 1 && i == 7) || (seite == 2 && i == 1)) {
         Strassen_Satz.StrName = muster(text);
         Strassen_Satz.Ort = Hochkomma_ersetzen(Textfeld::Text(seite == 1 ? Text1(6) : Text2(0)));
-        if (gefunden(Strassen::Suchen_StrName(Strassen_Satz))) Textfeld::Text_setzen(f, Strassen_Satz.StrName.getrimmt());
+        if (gefunden(Strassen::Suchen_StrName(Strassen_Satz))) Textfeld::Ergaenzen(f, text, Strassen_Satz.StrName.text());
     } else if (seite == 2 && i == 5) {
         Betreiber_Satz.Gemarkung = muster(text);
-        if (gefunden(Betriebsdaten::Suchen_Gemarkung(Betreiber_Satz))) Textfeld::Text_setzen(f, Betreiber_Satz.Gemarkung.getrimmt());
+        if (gefunden(Betriebsdaten::Suchen_Gemarkung(Betreiber_Satz))) Textfeld::Ergaenzen(f, text, Betreiber_Satz.Gemarkung.text());
     } else if (seite == 1 && i == 0) {
         WZ::Satz_Wirtschaftszweig satz;
         satz.WZ = muster(text);
-        if (gefunden(WZ::Suchen_WZ(satz))) Textfeld::Text_setzen(f, satz.WZ.getrimmt());
+        if (gefunden(WZ::Suchen_WZ(satz))) Textfeld::Ergaenzen(f, text, satz.WZ.text());
     } else if (seite == 1 && i == 1) {
         katalog_ergaenzen(f, text, Anrede::Suchen_Anrede);
     } else if (seite == 1 && i == 2) {
@@ -122,7 +122,7 @@ void Vorgaenge::Text0_Change(int i)
         Maske_fuellen = true;
         if (i == 0) {
             Stadt_Satz.Stadt = muster(text);
-            if (gefunden(Staedte::Suchen_Stadt(Stadt_Satz))) Textfeld::Text_setzen(Text0(0), Stadt_Satz.Stadt.getrimmt());
+            if (gefunden(Staedte::Suchen_Stadt(Stadt_Satz))) Textfeld::Ergaenzen(Text0(0), text, Stadt_Satz.Stadt.text());
         }
         if (i == 1) sb_ergaenzen(this, text);
         f->setFocus();

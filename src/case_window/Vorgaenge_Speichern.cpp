@@ -55,13 +55,11 @@ bool Vorgaenge::speichern()
         // The header belongs to the case's operator row: typed over an installation page, its
         // columns are stored there with the installation, not dropped with the mark. The
         // operator and site pages are not read here and keep what was typed into them.
+        // Both are one save: refused in either, neither is written.
         const bool kopf = stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2));
-        gespeichert = Maske_speichern_Anlage(sstab_->Tab());
+        gespeichert = Maske_speichern_Anlage(sstab_->Tab(), kopf);
         if (gespeichert) geschrieben = Anlagenkontrollen(sstab_->Tab() + 1);
-        if (gespeichert && kopf) {
-            gespeichert = Maske_speichern_Betreiber(true);
-            if (gespeichert) geschrieben += Betreiberkontrollen(false);
-        }
+        if (gespeichert && kopf) geschrieben += Betreiberkontrollen(false);
         break;
     }
     }
@@ -211,43 +209,52 @@ bool Vorgaenge::Maske_lesen()
     return false;
 }
 
-bool Vorgaenge::Maske_speichern_Betreiber(bool nur_kopf)
+bool Vorgaenge::Betreiber_schreiben(bool nur_kopf, QString& ende)
+{
+    if (!Betriebsdaten::Satz_vorhanden(Betreiber_Satz)) {
+        // The existence test failed: reported, and nothing is written.
+        Datenbank::DB_Fehler_zaehlen(1);
+        return false;
+    }
+    if (nur_kopf) {
+        // The case is stored (its installations are); a row another user deleted meanwhile
+        // is reported by the writer, not made anew from a header alone.
+        Betriebsdaten::Satz_aendern(Betreiber_Satz, {QStringLiteral("SBNr"), QStringLiteral("SB"), QStringLiteral("Amt")});
+        ende = QStringLiteral(" gespeichert !");
+    } else if (Datenbank::Daten_Ende) {
+        Betriebsdaten::Satz_einfuegen(Betreiber_Satz);
+        ende = QStringLiteral(" neu angelegt !");
+    } else {
+        Betriebsdaten::Satz_aendern(Betreiber_Satz);
+        ende = QStringLiteral(" gespeichert !");
+    }
+    return Module1::Fehler_Zaehler == 0;
+}
+
+bool Vorgaenge::Maske_speichern_Betreiber()
 {
     using namespace Module1;
     Fehler_Zaehler = 0;
     Meldung_Titel = QStringLiteral("Betreiber/Standort Daten speichern");
-    const QString fehlertext = QStringLiteral("Betreiber/Standort Daten konnten nicht gespeichert werden !\r(siehe Protokoll)");
 
     // The existence test and the write are one transaction; a failure is reported and nothing
     // is said to be saved.
     QString ende;
-    Datenbank::Aktion([&] {
-        if (!Betriebsdaten::Satz_vorhanden(Betreiber_Satz)) {
-            // The existence test failed: reported, and nothing is written.
-            Datenbank::DB_Fehler_zaehlen(1);
-            return false;
-        }
-        if (nur_kopf) {
-            // The case is stored (its installations are); a row another user deleted meanwhile
-            // is reported by the writer, not made anew from a header alone.
-            Betriebsdaten::Satz_aendern(Betreiber_Satz, {QStringLiteral("SBNr"), QStringLiteral("SB"), QStringLiteral("Amt")});
-            ende = QStringLiteral(" gespeichert !");
-        } else if (Datenbank::Daten_Ende) {
-            Betriebsdaten::Satz_einfuegen(Betreiber_Satz);
-            ende = QStringLiteral(" neu angelegt !");
-        } else {
-            Betriebsdaten::Satz_aendern(Betreiber_Satz);
-            ende = QStringLiteral(" gespeichert !");
-        }
-        return true;
-    });
+    Datenbank::Aktion([&] { return Betreiber_schreiben(false, ende); });
     if (Fehler_Zaehler != 0) {
         Meldung_Stil = 16;
-        Meldung_Text = fehlertext;
+        Meldung_Text = QStringLiteral("Betreiber/Standort Daten konnten nicht gespeichert werden !\r(siehe Protokoll)");
         Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
         return false;
     }
+    Betreiber_gespeichert(ende);
+    return true;
+}
 
+void Vorgaenge::Betreiber_gespeichert(const QString& ende)
+{
+    using namespace Module1;
+    Meldung_Titel = QStringLiteral("Betreiber/Standort Daten speichern");
     // From now on the pages hold this stored case; the header shows its key.
     geladen_ = {Betreiber_Satz.AZ.getrimmt(), Betreiber_Satz.NR};
     LabelAZ()->setText(Schluessel::AZ_als_Zahl(Betreiber_Satz.AZ.text()));
@@ -266,5 +273,4 @@ bool Vorgaenge::Maske_speichern_Betreiber(bool nur_kopf)
                    + LabelAZ()->text().trimmed() + QLatin1Char('/') + LabelNr()->text() + ende;
     Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
     Laden_Ueberblick();
-    return true;
 }

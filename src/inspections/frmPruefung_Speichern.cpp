@@ -234,6 +234,15 @@ bool frmPruefung::Maske_speichern()
     // shown installation's follow-up fields are stored.
     const bool nur_folgefelder = !Korrekturbuchung()->isChecked() && pruefung_leer();
     const std::vector<int16_t> ziele = alle ? markierte() : std::vector<int16_t>();
+    frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
+    frage += QStringLiteral(" gespeichert werden ?");
+    const int16_t antwort = Meldung_anzeigen(frage, 32, Meldung_Titel);
+    // Closed without an answer: nothing stored and nothing thrown away.
+    if (Module1::Meldung_geschlossen) return false;
+    if (antwort != 6) return true;
+    if (Datenbank::Nur_Lesezugriff()) return true;
+    // What could not be read refuses the save only once the clerk wants it stored: declined,
+    // the typing that cannot be stored is dropped and the window goes on.
     if (!wvl_lesefehler_.isEmpty()
         && (nr == wvl_medium_ || (alle && (nur_folgefelder || std::find(ziele.begin(), ziele.end(), wvl_medium_) != ziele.end())))) {
         // The shown follow-up fields are blanks standing in for a row that could not be read:
@@ -246,13 +255,6 @@ bool frmPruefung::Maske_speichern()
         return false;
     }
     if (!unlesbare_nicht_ueberschreiben(medium)) return false;
-    frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
-    frage += QStringLiteral(" gespeichert werden ?");
-    const int16_t antwort = Meldung_anzeigen(frage, 32, Meldung_Titel);
-    // Closed without an answer: nothing stored and nothing thrown away.
-    if (Module1::Meldung_geschlossen) return false;
-    if (antwort != 6) return true;
-    if (Datenbank::Nur_Lesezugriff()) return true;
     if (!Korrekturbuchung()->isChecked() && Feld_zu_speichern(0).trimmed().isEmpty() && !pruefung_leer()) {
         // An inspection is stored under its date: without one (a new inspection after F11 that
         // kept the decisive date, say) it would go under the empty date. The typing stays.

@@ -60,9 +60,11 @@ protected:
         // and nothing typed is stored.
         Module1::Antworter_setzen([this](const QString& text, int16_t stil, const QString& titel, QString&) -> int16_t {
             meldungen.push_back({text, titel, stil});
-            return text.startsWith(QStringLiteral("Sollen die ")) ? 7 : 6;
+            return text.startsWith(QStringLiteral("Sollen die ")) && !speichern_ja ? 7 : 6;
         });
     }
+    // Set while the clerk wants the typing stored: the question is answered yes.
+    bool speichern_ja = false;
 
     // A row of t: the given columns as SQL literals, every other number 0, date NULL, text ''.
     static qlonglong zeile(const Tabelle& t, const QHash<QString, QString>& werte)
@@ -629,18 +631,22 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefungSpeichernUndAlleNieUeberUnlesbare)
 
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
-    const auto jede_abgelehnt = [&](const std::string& job) {
+    // The save asks first (declined, the typing would be dropped); "Ja" meets the refusal.
+    const auto jede_abgelehnt = [&](const std::string& job, const QString& fuer) {
         for (const auto& [g, datum] : ueber) {
             SCOPED_TRACE(job + ": " + g->spalte.toStdString() + " = " + g->wert.toStdString());
             neues_datum(p, datum);
             tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
             meldungen_leeren();
+            speichern_ja = true;
             taste(p->TextPruef(2), Qt::Key_F8);
-            EXPECT_EQ(gezeigt(), QStringList({QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom ") + datum
-                                              + QStringLiteral(" für Behälter Nr.: 1 konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
+            speichern_ja = false;
+            EXPECT_EQ(gezeigt(), QStringList({QStringLiteral("Sollen die Prüftermine für ") + fuer + QStringLiteral(" gespeichert werden ?"),
+                                              QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom ") + datum
+                                                  + QStringLiteral(" für Behälter Nr.: 1 konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
         }
     };
-    jede_abgelehnt("Speichern");
+    jede_abgelehnt("Speichern", QStringLiteral("Behälter Nr.: 1"));
     // The typing is declined when another installation is picked.
     antworten({7, 7, 7});
     for (const char* eintrag : {"1", "2", "alle"}) klicken(p->List1(), QString::fromLatin1(eintrag));
@@ -648,7 +654,7 @@ TEST_F(JedeSpalteJedesPruefFenster, PruefungSpeichernUndAlleNieUeberUnlesbare)
     for (const QListWidgetItem* i : p->List1()->selectedItems()) markiert << i->text();
     markiert.sort();
     ASSERT_EQ(markiert, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("alle")}));
-    jede_abgelehnt("alle");
+    jede_abgelehnt("alle", QStringLiteral("alle markierten Behälter Nr.:"));
     EXPECT_EQ(stand(t), vorher);
 }
 

@@ -602,6 +602,34 @@ TEST_F(VorgaengeAenderungen, SachbearbeiterImKopfIstEineAenderung)
     }
 }
 
+// The header's clerk typed over an installation page is one save with the installation: the
+// operator row refusing it writes neither, the typing stays marked, and the next F8 stores both.
+TEST_F(VorgaengeAenderungen, KopfUndAnlageSindEineSpeicherung)
+{
+    oeffnen();
+    sachbearbeiter(5, QStringLiteral("Schmidt"), QStringLiteral("Bauamt"));
+    frisch(2);
+    const QStringList vorher = werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter WHERE AZ = '00001234' AND Nr = 1"));
+    tippen(w->Text3(1), QStringLiteral("Tankbau Süd"));
+    tippen(w->Text0(1), QStringLiteral("Schmidt"));
+    sql(QStringLiteral("CREATE TRIGGER kein_kopf BEFORE UPDATE ON Betriebsdaten BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    w->Text3(1)->setFocus();
+    Tastatur::Taste(Qt::Key_F8);
+    EXPECT_EQ(gezeigt().filter(QStringLiteral("konnte nicht gespeichert werden")).size(), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(gezeigt().filter(QStringLiteral(" gespeichert !")).isEmpty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter WHERE AZ = '00001234' AND Nr = 1")), vorher);
+    EXPECT_EQ(werte(QStringLiteral("SELECT SB FROM Betriebsdaten WHERE AZ = '00001234' AND NR = 1")), QStringList({"Meier"}));
+    EXPECT_EQ(text(w->Text3(1)), QStringLiteral("Tankbau Süd"));
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+
+    sql(QStringLiteral("DROP TRIGGER kein_kopf"));
+    meldungen.clear();
+    Tastatur::Taste(Qt::Key_F8);
+    EXPECT_TRUE(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter WHERE AZ = '00001234' AND Nr = 1")).contains(QStringLiteral("Tankbau Süd")));
+    EXPECT_EQ(werte(QStringLiteral("SELECT SB FROM Betriebsdaten WHERE AZ = '00001234' AND NR = 1")), QStringList({"Schmidt"}));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+}
+
 // "Abbrechen" on F5's question stores nothing, and Esc in the list then replaces nothing: the
 // typing stays on screen and marked, and the next F5 asks again.
 TEST_F(VorgaengeAenderungen, AbbrechenUndEscInDerListeLassenDieTippereiMarkiert)

@@ -89,6 +89,29 @@ TEST_F(VorgaengeFelder, BetreiberUndStandortErgaenzenAusDenStrassen)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// A completed name is a prefix of a longer one the clerk goes on typing: the blank after it
+// stays, key by key, in the header, on the operator and site pages and on an installation page.
+TEST_F(VorgaengeFelder, ErgaenzungBehaeltDasLeerzeichenDanach)
+{
+    oeffnen();
+    const struct {
+        int seite, index;
+        QString getippt;
+    } faelle[] = {
+        {0, 0, "Neustadt Ost"},
+        {2, 0, "Neustadt Ost"},
+        {2, 1, "Hauptstraße Nord"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt.toStdString());
+        if (f.seite > 0) w->SSTab1()->Tab_setzen(f.seite - 1);
+        QWidget* feld = f.seite == 0 ? w->Text0(f.index) : w->feld(f.seite, f.index);
+        tippen(feld, QString());
+        tasten(feld, f.getippt);
+        EXPECT_EQ(text(feld), f.getippt);
+    }
+}
+
 TEST_F(VorgaengeFelder, WasDasProgrammSchreibtErgaenztNicht)
 {
     // Stored values that begin catalogue entries are shown as stored, not completed.

@@ -717,7 +717,9 @@ TEST_F(frmPruefungTest, UnlesbareAnlageWirdNichtUeberschrieben)
     tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
     meldungen.clear();
     taste(p->TextPruef(2), Qt::Key_F8);
-    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Prüftermine konnten nicht gespeichert werden !\r(siehe Protokoll)")});
+    // Asked first, so that the clerk may drop the typing; "Ja" meets the refusal.
+    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"),
+                                      QStringLiteral("Prüftermine konnten nicht gespeichert werden !\r(siehe Protokoll)")}));
     EXPECT_EQ(werte(abfrage), vorher);
     EXPECT_TRUE(gespeichert(QStringLiteral("L"), 1).isEmpty());
     EXPECT_TRUE(p->Pruefung_geaendert);

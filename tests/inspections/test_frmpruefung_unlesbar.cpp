@@ -31,15 +31,16 @@ protected:
         EXPECT_EQ(eintraege(p->ComboPruef()), QStringList({"01.06.2024"}));
         return p;
     }
-    // 01.06.2025 and Prüfer "Schmidt" typed, F8: refused with the one message, nothing stored.
-    void speichern_abgelehnt(frmPruefung* p, const QString& fuer)
+    // 01.06.2025 and Prüfer "Schmidt" typed, F8, the question answered "Ja": refused with the
+    // one message, nothing stored.
+    void speichern_abgelehnt(frmPruefung* p, const QString& fuer, const QString& frage)
     {
         neues_datum(p, QStringLiteral("01.06.2025"));
         tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
         meldungen.clear();
         taste(p->TextPruef(2), Qt::Key_F8);
-        EXPECT_EQ(gezeigt(), QStringList({QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom 01.06.2025 für ") + fuer
-                                          + QStringLiteral(" konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
+        EXPECT_EQ(gezeigt(), QStringList({frage, QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rDie Prüfung vom 01.06.2025 für ") + fuer
+                                                     + QStringLiteral(" konnte nicht gelesen werden und wird nicht überschrieben.\r(siehe Protokoll)")}));
         EXPECT_EQ(werte(abfrage), vorher);
         EXPECT_EQ(protokoll().filter(QStringLiteral("- Behälter Nr.: 1 nicht gespeichert, da nicht gelesen: ") + genannt).size(), 1)
             << protokoll().join(QLatin1Char('\n')).toStdString();
@@ -71,7 +72,7 @@ TEST_F(PruefungUnlesbar, SpeichernDesDatumsUeberschreibtSieNicht)
     frmPruefung* p = oeffnen_auf_tank1();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(vorher, (QStringList{QStringLiteral("1|2024-06-01|0||"), QStringLiteral("1|2025-06-01|40000|Alt|alter Befund")}));
-    speichern_abgelehnt(p, QStringLiteral("Behälter Nr.: 1"));
+    speichern_abgelehnt(p, QStringLiteral("Behälter Nr.: 1"), QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"));
 
     // Another date beside it is stored as ever.
     neues_datum(p, QStringLiteral("02.06.2025"));
@@ -89,7 +90,7 @@ TEST_F(PruefungUnlesbar, AlleUeberDieseAnlageSpeichertNichts)
     frmPruefung* p = oeffnen_auf_tank1();
     ASSERT_NE(p, nullptr);
     for (const char* eintrag : {"1", "2", "alle"}) klicken(p->List1(), QString::fromLatin1(eintrag));
-    speichern_abgelehnt(p, QStringLiteral("Behälter Nr.: 1"));
+    speichern_abgelehnt(p, QStringLiteral("Behälter Nr.: 1"), QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"));
     EXPECT_TRUE(gespeichert(QStringLiteral("L"), 2).isEmpty());
 
     // Without tank 1 marked, "alle" stores tank 2's inspection of that date.
@@ -108,6 +109,37 @@ TEST_F(PruefungUnlesbar, AlleUeberDieseAnlageSpeichertNichts)
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("PrüfungDat, Prüfer")), QStringList{QStringLiteral("2025-06-01|Schmidt")});
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer, Mängeltext")),
               (QStringList{QStringLiteral("2024-06-01||"), QStringLiteral("2025-06-01|Alt|alter Befund")}));
+}
+
+// Typing that cannot be stored over the unreadable inspection is the clerk's to drop: closing
+// the window asks, "Nein" closes it and writes nothing; F11 the same and empties the fields.
+TEST_F(PruefungUnlesbar, GetipptesDasNichtGespeichertWerdenKannLaesstSichVerwerfen)
+{
+    for (const bool schliessen : {true, false}) {
+        SCOPED_TRACE(schliessen ? "schließen" : "F11");
+        frmPruefung* p = oeffnen_auf_tank1();
+        ASSERT_NE(p, nullptr);
+        QPointer<frmPruefung> fenster(p);
+        neues_datum(p, QStringLiteral("01.06.2025"));
+        tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+        meldungen.clear();
+        antworten({7});
+        if (schliessen) p->close();
+        else taste(p->TextPruef(2), Qt::Key_F11);
+        QApplication::processEvents();
+        EXPECT_EQ(gezeigt().filter(QStringLiteral("gespeichert werden ?")).size(), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(gezeigt().filter(QStringLiteral("konnte nicht gespeichert werden")).isEmpty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(werte(abfrage), vorher);
+        if (schliessen) {
+            EXPECT_TRUE(!fenster || !fenster->isVisible());
+        } else {
+            ASSERT_TRUE(fenster);
+            EXPECT_EQ(p->Feld(2), QString());
+            EXPECT_FALSE(p->Pruefung_geaendert);
+            p->close();
+            QApplication::processEvents();
+        }
+    }
 }
 
 } // namespace
