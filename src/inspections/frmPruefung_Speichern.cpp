@@ -131,12 +131,12 @@ bool frmPruefung::Maske_lesen()
     const auto F = [this](int i) { return Feld_zu_speichern(i); };
     if (!F(4).trimmed().isEmpty() && F(3).trimmed().isEmpty()) {
         Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage Typ eingeben !"), 16, QStringLiteral("Eingabe ") + Module1::Meldung_Titel);
-        TextPruef(3)->setFocus();
+        Formular::Fokus_geben(TextPruef(3));
         return false;
     }
     if (F(4).trimmed().isEmpty() && !F(3).trimmed().isEmpty()) {
         Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage Datum eingeben !"), 16, QStringLiteral("Eingabe ") + Module1::Meldung_Titel);
-        TextPruef(4)->setFocus();
+        Formular::Fokus_geben(TextPruef(4));
         return false;
     }
 
@@ -206,7 +206,7 @@ bool frmPruefung::Maske_speichern()
         if (!datum || *datum <= QDate(1900, 1, 1)) {
             Meldung_anzeigen(QStringLiteral("Bitte erst einen gespeicherten Prüftermin auswählen !"), 16,
                              QStringLiteral("Eingabe ") + Meldung_Titel);
-            ComboPruef()->setFocus();
+            Formular::Fokus_geben(ComboPruef());
             return false;
         }
     } else {
@@ -259,7 +259,7 @@ bool frmPruefung::Maske_speichern()
         // An inspection is stored under its date: without one (a new inspection after F11 that
         // kept the decisive date, say) it would go under the empty date. The typing stays.
         Meldung_anzeigen(QStringLiteral("Bitte erst ein Prüfdatum eingeben !"), 16, QStringLiteral("Eingabe ") + Meldung_Titel);
-        ComboPruef()->setFocus();
+        Formular::Fokus_geben(ComboPruef());
         return false;
     }
     // Only now what the save completes or empties is shown: the statements read it from there.

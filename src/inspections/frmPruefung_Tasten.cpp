@@ -18,6 +18,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -348,13 +350,23 @@ void frmPruefung::TextPruef_Change(int i)
 
 // ---- Typed dates ----
 
+void frmPruefung::zurueck_in(QWidget* feld)
+{
+    // The focus stays in the field at once; its text is selected once the field's own leaving
+    // (which clears a selection) is over, so that the next key replaces what was refused.
+    feld->setFocus();
+    QTimer::singleShot(0, this, [f = QPointer<QWidget>(feld)] {
+        if (f && f->hasFocus()) Formular::Fokus_geben(f);
+    });
+}
+
 void frmPruefung::TextPruef_LostFocus(int i)
 {
     if (im_verlassen_ || Feld(i).trimmed().isEmpty()) return;
     im_verlassen_ = true;
     const QString t = Module1::Datum_pruefen(Feld(i).trimmed(), beschriftung(i));
     Feld_setzen(i, t);
-    if (!volles_datum(t)) TextPruef(i)->setFocus();
+    if (!volles_datum(t)) zurueck_in(TextPruef(i));
     im_verlassen_ = false;
 }
 
@@ -369,7 +381,7 @@ void frmPruefung::ComboPruef_LostFocus()
         // Only a new inspection date gets a next date: a stored one keeps its own.
         if (frist_ >= 1 && ComboPruef()->findText(t) < 0) naechste_berechnen(*d, frist_);
     } else {
-        ComboPruef()->setFocus();
+        zurueck_in(ComboPruef());
     }
     im_verlassen_ = false;
 }
@@ -387,7 +399,7 @@ std::optional<QHash<int, QString>> frmPruefung::daten_pruefen(bool nur_kombinati
     if (!nur_folgefelder && !k.isEmpty()) {
         const QString t = Module1::Datum_pruefen(k, beschriftung(1));
         if (!volles_datum(t)) {
-            ComboPruef()->setFocus();
+            Formular::Fokus_geben(ComboPruef());
             return std::nullopt;
         }
         if (t != ComboPruef()->currentText()) voll.insert(0, t);
@@ -399,7 +411,7 @@ std::optional<QHash<int, QString>> frmPruefung::daten_pruefen(bool nur_kombinati
         if (f.isEmpty()) continue;
         const QString t = Module1::Datum_pruefen(f, beschriftung(i));
         if (!volles_datum(t)) {
-            TextPruef(i)->setFocus();
+            Formular::Fokus_geben(TextPruef(i));
             return std::nullopt;
         }
         if (t != Feld(i)) voll.insert(i, t);

@@ -480,6 +480,8 @@ TEST_F(frmPruefungTest, TastenTypeAheadUndGetippteDaten)
     EXPECT_EQ(meldungen.back().text, QStringLiteral("Kein gültiges Datum !"));
     EXPECT_EQ(meldungen.back().titel, QStringLiteral("Wiedervorlage:"));
     EXPECT_EQ(QApplication::focusWidget(), p->TextPruef(4));
+    // The refused text is selected: the next key replaces it.
+    EXPECT_EQ(p->TextPruef(4)->selectedText(), QStringLiteral("32.13.2024"));
     tippen(p->TextPruef(4), QString());
     meldungen.clear();
 
