@@ -78,12 +78,18 @@ QString zeile_benennen(const Tabelle& t, Wert wert)
 // import refuses it) and the row marked, instead of ending the copy.
 bool wie_gespeichert = false;
 bool zeile_ausserhalb = false;
+// Whether the import refuses the row: every value written as stored but a date in another form
+// of a date, which the import reads as that date.
+bool zeile_abgelehnt = false;
+const QString Neu_gelesen = QStringLiteral("; der Import liest das Datum, wie es in der Datei steht");
+bool datum_unlesbar(const QString& feld);
 QString zeile_grund;   // why, for the first column of the row that met it
 
 // The export's mark of a row holding a value its column cannot carry: the first column, its
 // reason and value.
 void ausserhalb_merken(const Spalte& s, Lesegrund g, const QVariant& v)
 {
+    zeile_abgelehnt = zeile_abgelehnt || s.art != Art::Datum || v.typeId() != QMetaType::QString || datum_unlesbar(v.toString());
     if (zeile_ausserhalb) return;
     zeile_ausserhalb = true;
     fehlspalte = s.name;
@@ -178,8 +184,8 @@ bool ziffern(Sicht f, qlonglong& zahl)
 
 bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr);
 
-// A date field the import cannot take: neither blank, nor a date, nor one before 1901 (which
-// stands for no date).
+// A date field the import cannot take: neither blank, nor a date (read as a typed date is), nor
+// one before 1901 (which stands for no date).
 bool datum_unlesbar(const QString& feld)
 {
     if (feld.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(feld)) return false;
@@ -837,13 +843,8 @@ private:
                 blanks(f, 10);
                 return true;
             }
-            if (typ == SQLITE_TEXT) {
-                const QString d = a_.text(spalte);
-                // An unreadable date goes the general way, which names it.
-                if (!d.trimmed().isEmpty() && !Ueberpruefung::Datum_lesen(d)) break;
-                f += Gepolstert(Ueberpruefung::Datum_anzeigen(d), 10);
-                return true;
-            }
+            // As the one reading reads it; an unreadable date goes the general way, which names it.
+            if (typ == SQLITE_TEXT && Wert_lesen(s, QVariant(a_.text(spalte)), f) == Lesegrund::Keiner) return true;
             break;
         case Art::Gleitkomma: break;
         }
@@ -1182,6 +1183,7 @@ bool Exportieren(const Tabelle& t)
     // the first also in the one message of the table.
     int32_t ausserhalb = 0;
     QString erste;
+    bool erste_abgelehnt = true;
     struct Wie_gespeichert {
         Wie_gespeichert() { wie_gespeichert = true; }
         ~Wie_gespeichert() { wie_gespeichert = false; }
@@ -1190,6 +1192,7 @@ bool Exportieren(const Tabelle& t)
         bool zahlen = true;
         bool schmal = false;
         zeile_ausserhalb = false;
+        zeile_abgelehnt = false;
         if (schnell) {
             schmal = direkt.zeile_schmal(t, folge, bytes);
             if (!schmal) zahlen = direkt.zeile(t, folge, text);
@@ -1208,8 +1211,8 @@ bool Exportieren(const Tabelle& t)
             const QString name = schnell ? zeile_benennen(t, [&](int k) { return direkt.wert(k); })
                                          : zeile_benennen(t, [&](int k) { return Recordset_Haupt.wert(k); });
             const QString meldung = name + QStringLiteral(": Die Spalte ") + fehlspalte + zeile_grund;
-            Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben"));
-            if (ausserhalb++ == 0) erste = meldung;
+            Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben") + (zeile_abgelehnt ? QString() : Neu_gelesen));
+            if (ausserhalb++ == 0) erste = meldung, erste_abgelehnt = zeile_abgelehnt;
         }
         ++Zeilen_Zaehler;
         if (!(schmal ? datei.zeile_latin1(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))) : datei.zeile(text))) {
@@ -1246,11 +1249,12 @@ bool Exportieren(const Tabelle& t)
     Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" exportiert (") + QString::number(Zeilen_Zaehler)
                                + QStringLiteral(" Sätze geschrieben)"));
     if (ausserhalb > 0) {
-        // Every row is in the file; the import refuses such a number, so the clerk is told once.
+        // Every row is in the file; the import refuses such a value, so the clerk is told once.
         Module1::Fehler_merken(erste + (ausserhalb > 1 ? QStringLiteral(" (und ") + QString::number(ausserhalb - 1)
                                                             + QStringLiteral(" weitere Zeilen, siehe Protokoll)")
                                                       : QString())
-                               + QStringLiteral(". Die Zeile ist geschrieben, wie sie gespeichert ist; der Import nimmt sie nicht an."));
+                               + QStringLiteral(". Die Zeile ist geschrieben, wie sie gespeichert ist")
+                               + (erste_abgelehnt ? QStringLiteral("; der Import nimmt sie nicht an.") : Neu_gelesen + QLatin1Char('.')));
         DB_Fehler_zaehlen(1);
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,12 +77,49 @@ Lesegrund dezimal_lesen(const QVariant& v, double& zahl)
     return std::isfinite(zahl) ? Lesegrund::Keiner : Lesegrund::Keine_Zahl;
 }
 
-// Whether a date column can carry the value: a blank text, a date text, a date.
+// Blank as a text column holds no date: empty or blanks alone (a fixed width's padding).
+bool blank(QStringView t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// The date a text holds in exactly the form the connected database stores a date in a text:
+// yyyy-mm-dd on the embedded database (what the statements compare, order and take the year
+// of), dd.mm.yyyy on a server; nullopt for any other text ("2024-2-3", a time of day, "3.2.",
+// 30 February).
+std::optional<QDate> gespeichertes_datum(QStringView t)
+{
+    if (t.size() != 10) return std::nullopt;
+    const bool iso = Eingebettet();
+    const qsizetype trenner[2] = {iso ? 4 : 2, iso ? 7 : 5};
+    const QChar zeichen = iso ? QLatin1Char('-') : QLatin1Char('.');
+    int z[8];
+    int k = 0;
+    for (qsizetype i = 0; i < 10; ++i) {
+        if (i == trenner[0] || i == trenner[1]) {
+            if (t[i] != zeichen) return std::nullopt;
+            continue;
+        }
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return std::nullopt;
+        z[k++] = t[i].unicode() - u'0';
+    }
+    const int a = z[0] * 10 + z[1], b = z[2] * 10 + z[3], c = z[4] * 1000 + z[5] * 100 + z[6] * 10 + z[7];
+    const QDate d = iso ? QDate(a * 100 + b, z[4] * 10 + z[5], z[6] * 10 + z[7]) : QDate(c, b, a);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+// A date as the record holds it: dd.mm.yyyy; "" for no date (a year before 1901, among them
+// the stored empty date 01.01.1900).
+QString datum_feld(const QDate& d) { return d.isValid() && d.year() >= 1901 ? Ueberpruefung::Datum_Text(d) : QString(); }
+
+// Whether a date column can carry the value: NULL, a blank text, a date in the stored form, a
+// date the server's driver hands as one.
 Lesegrund datum_pruefen(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QString) {
         const QString t = v.toString();
-        return t.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(t) ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
+        return blank(t) || gespeichertes_datum(t) ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
     }
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
 }
@@ -89,10 +127,22 @@ Lesegrund datum_pruefen(const QVariant& v)
 // A date as dd.mm.yyyy; "" for no date (blank, the empty-date sentinel, years before 1901).
 Lesegrund datum_lesen(const QVariant& v, QString& datum)
 {
-    const Lesegrund g = datum_pruefen(v);
-    if (g != Lesegrund::Keiner) return g;
-    datum = v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty() ? QString() : Ergebnismenge::datum(v);
-    return Lesegrund::Keiner;
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString t = v.toString();
+        if (blank(t)) {
+            datum.clear();
+            return Lesegrund::Keiner;
+        }
+        const auto d = gespeichertes_datum(t);
+        if (!d) return Lesegrund::Kein_Datum;
+        datum = datum_feld(*d);
+        return Lesegrund::Keiner;
+    }
+    case QMetaType::QDate: datum = datum_feld(v.toDate()); return Lesegrund::Keiner;
+    case QMetaType::QDateTime: datum = datum_feld(v.toDateTime().date()); return Lesegrund::Keiner;
+    default: return Lesegrund::Kein_Datum;
+    }
 }
 
 } // namespace
@@ -121,14 +171,19 @@ QString Lesegrund_Text(Lesegrund g, const QVariant& v)
 
 std::optional<std::vector<int16_t>> Nummernliste_lesen(QStringView liste)
 {
+    // Trailing blanks are a fixed width's padding; one last "," is where converted data end.
+    while (!liste.isEmpty() && liste.back() == QLatin1Char(' ')) liste.chop(1);
     std::vector<int16_t> l;
-    liste = liste.trimmed();
     if (liste.isEmpty()) return l;
-    if (liste.endsWith(QLatin1Char(','))) liste.chop(1);
+    if (liste.back() == QLatin1Char(',')) liste.chop(1);
     for (const QStringView teil : liste.split(QLatin1Char(','))) {
-        bool ok = false;
-        const qlonglong n = teil.trimmed().toLongLong(&ok);
-        if (!ok || n < INT16_MIN || n > INT16_MAX) return std::nullopt;
+        // Each number as the program writes it: digits with a leading "-" at most, no leading
+        // zero, no blank; so that a statement finds it in the text as ",<number>,".
+        const QStringView ziffern = teil.startsWith(QLatin1Char('-')) ? teil.mid(1) : teil;
+        if (ziffern.isEmpty() || ziffern.size() > 5 || (ziffern.front() == QLatin1Char('0') && teil.size() > 1)) return std::nullopt;
+        if (!std::all_of(ziffern.begin(), ziffern.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) return std::nullopt;
+        const int n = teil.toInt();
+        if (n < INT16_MIN || n > INT16_MAX) return std::nullopt;
         l.push_back(static_cast<int16_t>(n));
     }
     return l;
@@ -222,7 +277,10 @@ QString Lesbar_Bedingung(const Spalte& s, const QString& ausdruck)
     case Art::Gleitkomma: art = Lesbar_Dezimal; break;
     case Art::Datum: art = Lesbar_Datum; break;
     case Art::Text:
-    case Art::Memo: return QString();
+    case Art::Memo:
+        if (!s.nummernliste) return QString();
+        art = Lesbar_Nummernliste;
+        break;
     }
     if (Eingebettet()) return QStringLiteral("lesbar(") + ausdruck + QStringLiteral(", ") + QString::number(art) + QStringLiteral(") = 1");
     if (art == 16) return QStringLiteral("(") + ausdruck + QStringLiteral(" IS NULL OR ") + ausdruck + QStringLiteral(" BETWEEN -32768 AND 32767)");
@@ -260,6 +318,94 @@ bool Zahl_passt(const Spalte& s, long long zahl)
     if (s.breite == 16) return zahl >= INT16_MIN && zahl <= INT16_MAX;
     if (s.breite == 64) return true;
     return zahl >= INT32_MIN && zahl <= INT32_MAX;
+}
+
+// ---- Stored dates compared as they are read ----
+
+namespace {
+
+QString datum_literal(const QDate& d) { return Literal_Datum(Ueberpruefung::Datum_Text(d)); }
+
+// The first date the reading reads as one: 1 January 1901.
+const QDate Erstes_Datum(1901, 1, 1);
+
+// On the embedded database: a text in the stored form of a calendar date, as the reading reads
+// one. The engine's day count gives such a date back unchanged (its plain date() would pass a
+// day such as 30 February through); the engine's own functions only, so that any statement,
+// the engine's shell's too, judges it alike.
+QString kalendertag(const QString& a)
+{
+    return a + QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND date(") + a + QStringLiteral(", '+0 days') = ") + a;
+}
+
+} // namespace
+
+QString Datum_leer_Bedingung(const QString& a)
+{
+    if (!Eingebettet()) return QStringLiteral("(") + a + QStringLiteral(" IS NULL OR ") + a + QStringLiteral(" < ") + datum_literal(Erstes_Datum) + QLatin1Char(')');
+    // The stored empty date first: most rows hold it. A year before 1 has no date.
+    return QStringLiteral("(") + a + QStringLiteral(" IS NULL OR ") + a + QStringLiteral(" = '1900-01-01' OR (typeof(") + a + QStringLiteral(") = 'text' AND (trim(")
+           + a + QStringLiteral(", ' ') = '' OR (") + a + QStringLiteral(" < '1901-01-01' AND ") + a + QStringLiteral(" >= '0001-01-01' AND ") + kalendertag(a)
+           + QStringLiteral("))))");
+}
+
+QString Datum_gesetzt_Bedingung(const QString& a)
+{
+    if (!Eingebettet()) return a + QStringLiteral(" >= ") + datum_literal(Erstes_Datum);
+    return QStringLiteral("(typeof(") + a + QStringLiteral(") = 'text' AND ") + a + QStringLiteral(" >= '1901-01-01' AND ") + kalendertag(a) + QLatin1Char(')');
+}
+
+QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum)
+{
+    const QString leer = Datum_leer_Bedingung(a);
+    const QString gesetzt = Datum_gesetzt_Bedingung(a);
+    const QString nie = QStringLiteral("1 = 0");
+    const auto oder_leer = [&](const QString& b) { return QStringLiteral("(") + leer + QStringLiteral(" OR ") + b + QLatin1Char(')'); };
+    if (!datum.isValid() || datum.year() < 1901) {
+        // No date: earlier than every date.
+        switch (v) {
+        case Vergleich::Gleich:
+        case Vergleich::Bis: return leer;
+        case Vergleich::Vor: return nie;
+        case Vergleich::Nach: return gesetzt;
+        case Vergleich::Ab: return oder_leer(gesetzt);
+        }
+    }
+    const QString tag = datum_literal(datum);
+    // The servers keep a time of day beside the date: a day is compared as the span up to the
+    // next one. The embedded database's dates hold none.
+    const bool letzter = datum == QDate(9999, 12, 31);
+    const QString folgetag = letzter ? QString() : datum_literal(datum.addDays(1));
+    if (Eingebettet()) {
+        const auto und_gesetzt = [&](const QString& b) { return QStringLiteral("(") + gesetzt + QStringLiteral(" AND ") + b + QLatin1Char(')'); };
+        switch (v) {
+        // Only the stored form of that date equals it.
+        case Vergleich::Gleich: return a + QStringLiteral(" = ") + tag;
+        case Vergleich::Vor: return oder_leer(und_gesetzt(a + QStringLiteral(" < ") + tag));
+        case Vergleich::Bis: return oder_leer(und_gesetzt(a + QStringLiteral(" <= ") + tag));
+        case Vergleich::Nach: return und_gesetzt(a + QStringLiteral(" > ") + tag);
+        case Vergleich::Ab: return und_gesetzt(a + QStringLiteral(" >= ") + tag);
+        }
+    }
+    switch (v) {
+    case Vergleich::Gleich: return QStringLiteral("(") + a + QStringLiteral(" >= ") + tag + (letzter ? QString() : QStringLiteral(" AND ") + a + QStringLiteral(" < ") + folgetag) + QLatin1Char(')');
+    case Vergleich::Vor: return oder_leer(a + QStringLiteral(" < ") + tag);
+    case Vergleich::Bis: return letzter ? oder_leer(gesetzt) : oder_leer(a + QStringLiteral(" < ") + folgetag);
+    case Vergleich::Nach: return letzter ? nie : a + QStringLiteral(" >= ") + folgetag;
+    case Vergleich::Ab: return a + QStringLiteral(" >= ") + tag;
+    }
+    return nie;
+}
+
+QString Datum_Jahr_Ausdruck(const QString& a)
+{
+    QString jahr;
+    switch (Module1::DB_Typ) {
+    case 2: jahr = QStringLiteral("TO_NUMBER(TO_CHAR(") + a + QStringLiteral(",'YYYY'))"); break;
+    case 3: jahr = QStringLiteral("CAST(SUBSTR(") + a + QStringLiteral(",1,4) AS INTEGER)"); break;
+    default: jahr = QStringLiteral("YEAR(") + a + QLatin1Char(')'); break;
+    }
+    return QStringLiteral("CASE WHEN ") + Datum_gesetzt_Bedingung(a) + QStringLiteral(" THEN ") + jahr + QStringLiteral(" END");
 }
 
 } // namespace Datenbank::Tabellentext
