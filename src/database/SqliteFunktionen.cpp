@@ -120,8 +120,9 @@ void lesbar_fn(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     const int art = sqlite3_value_int(argv[1]);
     Spalte s;
-    s.art = art == Lesbar_Datum ? Art::Datum : art == Lesbar_Dezimal ? Art::Gleitkomma : Art::Zahl;
+    s.art = art == Lesbar_Datum ? Art::Datum : art == Lesbar_Dezimal ? Art::Gleitkomma : art == Lesbar_Nummernliste ? Art::Text : Art::Zahl;
     s.breite = art == 16 || art == 64 ? art : 0;
+    s.nummernliste = art == Lesbar_Nummernliste;
     sqlite3_result_int(ctx, Wert_pruefen(s, w) == Lesegrund::Keiner ? 1 : 0);
 }
 

@@ -33,19 +33,10 @@ namespace {
 // The characters a field of a text file carries masked: the separator, line ends and the escape.
 bool zu_maskieren(QChar c) { return c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('%'); }
 
-QString fest(const QString& s, int breite)
-{
-    QString f = Zeichen::Links(s, breite);
-    const qsizetype n = Zeichen::Anzahl(f);
-    if (n < breite) f.append(QString(breite - n, QLatin1Char(' ')));
-    return f;
-}
-
 QString titel(const Tabelle& t) { return t.titel.isEmpty() ? t.name : t.titel; }
 QString wort(const Tabelle& t) { return t.wort.isEmpty() ? t.name : t.wort; }
 
 using Plattform::Sanduhr;
-
 
 QString sql_typ(const Spalte& s)
 {
@@ -87,251 +78,25 @@ QString zeile_benennen(const Tabelle& t, Wert wert)
 // import refuses it) and the row marked, instead of ending the copy.
 bool wie_gespeichert = false;
 bool zeile_ausserhalb = false;
+// Whether the import refuses the row: every value written as stored but a date in another form
+// of a date, which the import reads as that date.
+bool zeile_abgelehnt = false;
+const QString Neu_gelesen = QStringLiteral("; der Import liest das Datum, wie es in der Datei steht");
+bool datum_unlesbar(const QString& feld);
 QString zeile_grund;   // why, for the first column of the row that met it
 
 // The export's mark of a row holding a value its column cannot carry: the first column, its
 // reason and value.
 void ausserhalb_merken(const Spalte& s, Lesegrund g, const QVariant& v)
 {
+    zeile_abgelehnt = zeile_abgelehnt || s.art != Art::Datum || v.typeId() != QMetaType::QString || datum_unlesbar(v.toString());
     if (zeile_ausserhalb) return;
     zeile_ausserhalb = true;
     fehlspalte = s.name;
     zeile_grund = Lesegrund_Text(g, v);
 }
 
-// A whole number as its column carries it: within its 16, 32 or 64 bits.
-Lesegrund ganzzahl_lesen(const Spalte& s, const QVariant& v, qlonglong& zahl)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool: zahl = v.toLongLong(); break;
-    case QMetaType::ULongLong: {
-        const qulonglong u = v.toULongLong();
-        if (u > static_cast<qulonglong>(std::numeric_limits<qlonglong>::max())) return Lesegrund::Ueberlauf;
-        zahl = static_cast<qlonglong>(u);
-        break;
-    }
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = v.toDouble();
-        if (!std::isfinite(d)) return Lesegrund::Keine_Zahl;
-        if (d != std::trunc(d)) return Lesegrund::Keine_ganze_Zahl;
-        if (std::fabs(d) >= 9.2e18) return Lesegrund::Ueberlauf;
-        zahl = static_cast<qlonglong>(d);
-        break;
-    }
-    case QMetaType::QString: {
-        // A text column value in a number column: only a plain whole number is one.
-        bool ok = false;
-        zahl = v.toString().trimmed().toLongLong(&ok);
-        if (!ok) return Lesegrund::Keine_Zahl;
-        break;
-    }
-    default: return Lesegrund::Keine_Zahl;
-    }
-    return Zahl_passt(s, zahl) ? Lesegrund::Keiner : Lesegrund::Ueberlauf;
-}
-
-Lesegrund dezimal_lesen(const QVariant& v, double& zahl)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: zahl = v.toDouble(); break;
-    case QMetaType::QString: {
-        bool ok = false;
-        zahl = QLocale::c().toDouble(v.toString().trimmed(), &ok);
-        if (!ok) return Lesegrund::Keine_Zahl;
-        break;
-    }
-    default: return Lesegrund::Keine_Zahl;
-    }
-    return std::isfinite(zahl) ? Lesegrund::Keiner : Lesegrund::Keine_Zahl;
-}
-
-// Whether a date column can carry the value: a blank text, a date text, a date.
-Lesegrund datum_pruefen(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString();
-        return t.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(t) ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
-    }
-    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime ? Lesegrund::Keiner : Lesegrund::Kein_Datum;
-}
-
-// A date as dd.mm.yyyy; "" for no date (blank, the empty-date sentinel, years before 1901).
-Lesegrund datum_lesen(const QVariant& v, QString& datum)
-{
-    const Lesegrund g = datum_pruefen(v);
-    if (g != Lesegrund::Keiner) return g;
-    datum = v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty() ? QString() : Ergebnismenge::datum(v);
-    return Lesegrund::Keiner;
-}
-
 } // namespace
-
-QString Wert_nennen(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QByteArray)
-        return QStringLiteral("Binärwert (") + QString::number(v.toByteArray().size()) + QStringLiteral(" Bytes)");
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return QString::number(v.toDouble(), 'g', 17);
-    return v.toString();
-}
-
-QString Lesegrund_Text(Lesegrund g, const QVariant& v)
-{
-    QString t;
-    switch (g) {
-    case Lesegrund::Keiner: return QString();
-    case Lesegrund::Ueberlauf: t = QStringLiteral(" enthält eine Zahl außerhalb ihres Bereichs (Überlauf)"); break;
-    case Lesegrund::Keine_Zahl: t = QStringLiteral(" enthält keine Zahl (Typen unverträglich)"); break;
-    case Lesegrund::Keine_ganze_Zahl: t = QStringLiteral(" enthält keine ganze Zahl (Typen unverträglich)"); break;
-    case Lesegrund::Kein_Datum: t = QStringLiteral(" enthält kein gültiges Datum (Typen unverträglich)"); break;
-    case Lesegrund::Keine_Nummernliste: t = QStringLiteral(" enthält keine gültige Liste von Nummern (Typen unverträglich)"); break;
-    }
-    return t + QStringLiteral(": ") + Wert_nennen(v);
-}
-
-std::optional<std::vector<int16_t>> Nummernliste_lesen(QStringView liste)
-{
-    std::vector<int16_t> l;
-    liste = liste.trimmed();
-    if (liste.isEmpty()) return l;
-    if (liste.endsWith(QLatin1Char(','))) liste.chop(1);
-    for (const QStringView teil : liste.split(QLatin1Char(','))) {
-        bool ok = false;
-        const qlonglong n = teil.trimmed().toLongLong(&ok);
-        if (!ok || n < INT16_MIN || n > INT16_MAX) return std::nullopt;
-        l.push_back(static_cast<int16_t>(n));
-    }
-    return l;
-}
-
-namespace {
-
-// A list is held as the text it is stored as, once it reads as numbers.
-bool keine_nummernliste(const Spalte& s, const QVariant& v)
-{
-    return s.nummernliste && !v.isNull() && (v.typeId() != QMetaType::QString || !Nummernliste_lesen(v.toString()));
-}
-
-} // namespace
-
-Lesegrund Wert_pruefen(const Spalte& s, const QVariant& v)
-{
-    if (keine_nummernliste(s, v)) return Lesegrund::Keine_Nummernliste;
-    if (v.isNull()) return Lesegrund::Keiner;
-    switch (s.art) {
-    case Art::Zahl: {
-        qlonglong z = 0;
-        return ganzzahl_lesen(s, v, z);
-    }
-    case Art::Gleitkomma: {
-        double z = 0;
-        return dezimal_lesen(v, z);
-    }
-    case Art::Datum: return datum_pruefen(v);
-    case Art::Text:
-    case Art::Memo: break;
-    }
-    return Lesegrund::Keiner;
-}
-
-Lesegrund Wert_lesen(const Spalte& s, const QVariant& v, QString& feld)
-{
-    if (keine_nummernliste(s, v)) return Lesegrund::Keine_Nummernliste;
-    switch (s.art) {
-    case Art::Zahl: {
-        if (v.isNull()) {
-            feld += QLatin1Char('0');
-            return Lesegrund::Keiner;
-        }
-        qlonglong z = 0;
-        const Lesegrund g = ganzzahl_lesen(s, v, z);
-        if (g == Lesegrund::Keiner) feld += QString::number(z);
-        return g;
-    }
-    case Art::Gleitkomma: {
-        if (v.isNull()) {
-            feld += QLatin1Char('0');
-            return Lesegrund::Keiner;
-        }
-        double z = 0;
-        const Lesegrund g = dezimal_lesen(v, z);
-        if (g == Lesegrund::Keiner)
-            feld += QString::number(z, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
-        return g;
-    }
-    case Art::Text: feld += fest(v.isNull() ? QString() : v.toString(), s.breite); break;
-    case Art::Memo: feld += v.isNull() ? QString() : v.toString(); break;
-    case Art::Datum: {
-        QString d;
-        if (!v.isNull()) {
-            const Lesegrund g = datum_lesen(v, d);
-            if (g != Lesegrund::Keiner) return g;
-        }
-        feld += fest(d, 10);
-        break;
-    }
-    }
-    return Lesegrund::Keiner;
-}
-
-Lesegrund Zahl_lesen(const Spalte& s, const QVariant& v, long long& zahl)
-{
-    zahl = 0;
-    if (v.isNull()) return Lesegrund::Keiner;
-    qlonglong z = 0;
-    const Lesegrund g = ganzzahl_lesen(s, v, z);
-    if (g == Lesegrund::Keiner) zahl = z;
-    return g;
-}
-
-QString Lesbar_Bedingung(const Spalte& s, const QString& ausdruck)
-{
-    int art = 0;
-    switch (s.art) {
-    case Art::Zahl: art = s.breite == 16 || s.breite == 64 ? s.breite : 32; break;
-    case Art::Gleitkomma: art = Lesbar_Dezimal; break;
-    case Art::Datum: art = Lesbar_Datum; break;
-    case Art::Text:
-    case Art::Memo: return QString();
-    }
-    if (Eingebettet()) return QStringLiteral("lesbar(") + ausdruck + QStringLiteral(", ") + QString::number(art) + QStringLiteral(") = 1");
-    if (art == 16) return QStringLiteral("(") + ausdruck + QStringLiteral(" IS NULL OR ") + ausdruck + QStringLiteral(" BETWEEN -32768 AND 32767)");
-    return QString();
-}
-
-QString Sicher_lesbar_Bedingung(const Spalte& s, const QString& a)
-{
-    if (!Eingebettet()) return QString();
-    const QString null = QStringLiteral("(") + a + QStringLiteral(" IS NULL OR ");
-    const QString typ = QStringLiteral("typeof(") + a + QStringLiteral(") = ");
-    // A list that holds no number at all; any other list is judged by the program.
-    if (s.nummernliste) return null + QStringLiteral("(") + typ + QStringLiteral("'text' AND trim(") + a + QStringLiteral(") = ''))");
-    switch (s.art) {
-    case Art::Zahl:
-        if (s.breite == 64) return null + typ + QStringLiteral("'integer')");
-        return null + QStringLiteral("(") + typ + QStringLiteral("'integer' AND ") + a
-               + (s.breite == 16 ? QStringLiteral(" BETWEEN -32768 AND 32767))") : QStringLiteral(" BETWEEN -2147483648 AND 2147483647))"));
-    case Art::Gleitkomma:
-        // The engine holds no NaN; an infinity is no number the column can carry.
-        return null + typ + QStringLiteral("'integer' OR (") + typ + QStringLiteral("'real' AND abs(") + a + QStringLiteral(") <= 1.7976931348623157e308))");
-    case Art::Datum:
-        // A calendar date in the stored form: the engine's day count gives it back unchanged
-        // (its plain date() passes a day such as 30 February through).
-        return null + QStringLiteral("(") + typ + QStringLiteral("'text' AND ") + a + QStringLiteral(" GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]' AND date(") + a
-               + QStringLiteral(", '+0 days') = ") + a + QStringLiteral("))");
-    case Art::Text:
-    case Art::Memo: break;
-    }
-    return QStringLiteral("1");
-}
 
 const Spalte* Spalte_zu(const Tabelle& t, const QString& name)
 {
@@ -419,8 +184,8 @@ bool ziffern(Sicht f, qlonglong& zahl)
 
 bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr);
 
-// A date field the import cannot take: neither blank, nor a date, nor one before 1901 (which
-// stands for no date).
+// A date field the import cannot take: neither blank, nor a date (read as a typed date is), nor
+// one before 1901 (which stands for no date).
 bool datum_unlesbar(const QString& feld)
 {
     if (feld.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(feld)) return false;
@@ -1078,13 +843,8 @@ private:
                 blanks(f, 10);
                 return true;
             }
-            if (typ == SQLITE_TEXT) {
-                const QString d = a_.text(spalte);
-                // An unreadable date goes the general way, which names it.
-                if (!d.trimmed().isEmpty() && !Ueberpruefung::Datum_lesen(d)) break;
-                f += fest(Ueberpruefung::Datum_anzeigen(d), 10);
-                return true;
-            }
+            // As the one reading reads it; an unreadable date goes the general way, which names it.
+            if (typ == SQLITE_TEXT && Wert_lesen(s, QVariant(a_.text(spalte)), f) == Lesegrund::Keiner) return true;
             break;
         case Art::Gleitkomma: break;
         }
@@ -1187,7 +947,7 @@ QVariant Bindewert(const Spalte& s, const QString& feld)
         return f.left(e);
     }
     case Art::Memo: return ohne_nul(feld);
-    case Art::Datum: return Ueberpruefung::Datum_SQL(fest(feld, 10));
+    case Art::Datum: return Ueberpruefung::Datum_SQL(Gepolstert(feld, 10));
     case Art::Gleitkomma: {
         // German form first ("1.500,00"), then a decimal point ("12.5"); blank is 0; no number: NULL.
         if (feld.trimmed().isEmpty()) return 0.0;
@@ -1268,13 +1028,6 @@ QString Create_Text(const Tabelle& t, bool mit_praefix)
         spalten << s.name + QLatin1Char(' ') + sql_typ(s) + (s.pflicht ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL"));
     return QStringLiteral("CREATE TABLE ") + (mit_praefix ? DB_Praefix.trimmed() : QString()) + t.name + QStringLiteral(" (")
            + spalten.join(QStringLiteral(", ")) + QStringLiteral(") ");
-}
-
-bool Zahl_passt(const Spalte& s, long long zahl)
-{
-    if (s.breite == 16) return zahl >= INT16_MIN && zahl <= INT16_MAX;
-    if (s.breite == 64) return true;
-    return zahl >= INT32_MIN && zahl <= INT32_MAX;
 }
 
 QString Lesefehler() { return grund == Lesegrund::Ueberlauf ? QStringLiteral("Überlauf") : QStringLiteral("Typen unverträglich"); }
@@ -1430,6 +1183,7 @@ bool Exportieren(const Tabelle& t)
     // the first also in the one message of the table.
     int32_t ausserhalb = 0;
     QString erste;
+    bool erste_abgelehnt = true;
     struct Wie_gespeichert {
         Wie_gespeichert() { wie_gespeichert = true; }
         ~Wie_gespeichert() { wie_gespeichert = false; }
@@ -1438,6 +1192,7 @@ bool Exportieren(const Tabelle& t)
         bool zahlen = true;
         bool schmal = false;
         zeile_ausserhalb = false;
+        zeile_abgelehnt = false;
         if (schnell) {
             schmal = direkt.zeile_schmal(t, folge, bytes);
             if (!schmal) zahlen = direkt.zeile(t, folge, text);
@@ -1456,8 +1211,8 @@ bool Exportieren(const Tabelle& t)
             const QString name = schnell ? zeile_benennen(t, [&](int k) { return direkt.wert(k); })
                                          : zeile_benennen(t, [&](int k) { return Recordset_Haupt.wert(k); });
             const QString meldung = name + QStringLiteral(": Die Spalte ") + fehlspalte + zeile_grund;
-            Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben"));
-            if (ausserhalb++ == 0) erste = meldung;
+            Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben") + (zeile_abgelehnt ? QString() : Neu_gelesen));
+            if (ausserhalb++ == 0) erste = meldung, erste_abgelehnt = zeile_abgelehnt;
         }
         ++Zeilen_Zaehler;
         if (!(schmal ? datei.zeile_latin1(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))) : datei.zeile(text))) {
@@ -1494,11 +1249,12 @@ bool Exportieren(const Tabelle& t)
     Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" exportiert (") + QString::number(Zeilen_Zaehler)
                                + QStringLiteral(" Sätze geschrieben)"));
     if (ausserhalb > 0) {
-        // Every row is in the file; the import refuses such a number, so the clerk is told once.
+        // Every row is in the file; the import refuses such a value, so the clerk is told once.
         Module1::Fehler_merken(erste + (ausserhalb > 1 ? QStringLiteral(" (und ") + QString::number(ausserhalb - 1)
                                                             + QStringLiteral(" weitere Zeilen, siehe Protokoll)")
                                                       : QString())
-                               + QStringLiteral(". Die Zeile ist geschrieben, wie sie gespeichert ist; der Import nimmt sie nicht an."));
+                               + QStringLiteral(". Die Zeile ist geschrieben, wie sie gespeichert ist")
+                               + (erste_abgelehnt ? QStringLiteral("; der Import nimmt sie nicht an.") : Neu_gelesen + QLatin1Char('.')));
         DB_Fehler_zaehlen(1);
     }
     return true;

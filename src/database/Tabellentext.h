@@ -1,6 +1,9 @@
 #pragma once
 // The table text files and what a table module declares once about its table: the columns
 // in their order, from which CREATE TABLE, the row copy, the file line and the import derive.
+// The one reading of a stored value lives in Wertlesung.h.
+#include "database/Wertlesung.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -66,11 +69,6 @@ inline Spalte Listenspalte(const char* name, int breite)
     return s;
 }
 
-// The one reading of a number list: 16-bit whole numbers joined by ",", blanks around them and
-// one trailing "," (converted data end so) allowed; blank is the empty list. nullopt for
-// anything else ("1,x", "3,,4", a number beyond 16 bits).
-std::optional<std::vector<int16_t>> Nummernliste_lesen(QStringView liste);
-
 struct Tabelle {
     QString name;                  // the table in the database
     QString datei;                 // the file's name without ".txt"
@@ -110,39 +108,8 @@ QString Create_Text(const Tabelle& t, bool mit_praefix);
 // NULL gives the cleared value. nullopt when a number column holds no number or a number its
 // record cannot hold.
 std::optional<QStringList> Felder_lesen(const Tabelle& t, const Ergebnismenge& rs);
-// Whether a column holds the whole number as the row copy reads it back: within its 16, 32 or
-// 64 bits.
-bool Zahl_passt(const Spalte& s, long long zahl);
-// Why a stored value cannot be carried by its column.
-enum class Lesegrund : unsigned char { Keiner, Ueberlauf, Keine_Zahl, Keine_ganze_Zahl, Kein_Datum, Keine_Nummernliste };
-// The one reading of a stored value, by its column's kind (16-, 32- or 64-bit whole number,
-// decimal, date, number list, text): the field as the record holds it appended to feld, or why the column
-// cannot carry the value (feld then unchanged). NULL reads as the cleared value; a whole number
-// is never rounded or wrapped, a date never replaced.
-Lesegrund Wert_lesen(const Spalte& s, const QVariant& wert, QString& feld);
-// Whether Wert_lesen can read the value, judged as it judges it, without making the field.
-Lesegrund Wert_pruefen(const Spalte& s, const QVariant& wert);
-// The kinds the embedded database's lesbar(value, kind) knows: 16, 32, 64 for whole numbers of
-// those bits, and these two.
-constexpr int Lesbar_Dezimal = 1;
-constexpr int Lesbar_Datum = 2;
-// An SQL condition true where the expression (a column of kind s) holds a value Wert_lesen can
-// read, so that a statement selects, counts or groups only such rows, and NOT of it finds the
-// others; empty where the column holds nothing else (a text; on a server a typed column holds
-// nothing unreadable but a whole number beyond 16 bits).
-QString Lesbar_Bedingung(const Spalte& s, const QString& ausdruck);
-// An SQL condition of the embedded engine's own functions, true only where Wert_lesen surely
-// reads the value of expression (a column of kind s): a job skips judging such values one by one
-// in the program. False decides nothing; empty where no such condition is given (a server).
-QString Sicher_lesbar_Bedingung(const Spalte& s, const QString& ausdruck);
-// A whole number of column s as Wert_lesen reads it (NULL reads 0), or why s cannot carry it.
-Lesegrund Zahl_lesen(const Spalte& s, const QVariant& wert, long long& zahl);
 // The column of t so named, in any case; nullptr when t has none.
 const Spalte* Spalte_zu(const Tabelle& t, const QString& name);
-// The value as a message names it (a blob by its size).
-QString Wert_nennen(const QVariant& wert);
-// " enthält eine Zahl außerhalb ihres Bereichs (Überlauf): <value>" and the like; "" for Keiner.
-QString Lesegrund_Text(Lesegrund g, const QVariant& wert);
 // Why the last Felder_lesen failed: "Überlauf" for a whole number beyond its column's bits,
 // "Typen unverträglich" for any other value its column cannot carry.
 QString Lesefehler();

@@ -129,8 +129,12 @@ QString anlagenkriterien(const Satz_WVL& a, const QString& t, const std::functio
     QString sql;
     if (a.Pruefpflichtig == 1) sql += QStringLiteral(" AND ") + fassen(QStringLiteral("Prüfpflichtig"), t + QStringLiteral(".Prüfpflichtig = 1"));
     const QString typ = a.WVL_Typ.getrimmt();
+    // Due by the limit; no date counts as earlier than every date. A limit that is no date
+    // stands for the empty date.
     const QString datum = QStringLiteral(" AND ")
-                          + fassen(QStringLiteral("WiedervorlageDat"), t + QStringLiteral(".WiedervorlageDat <= ") + Literal_Datum(a.WVL_Datum.getrimmt()));
+                          + fassen(QStringLiteral("WiedervorlageDat"),
+                                   Tabellentext::Datum_Bedingung(t + QStringLiteral(".WiedervorlageDat"), Tabellentext::Vergleich::Bis,
+                                                                 Ueberpruefung::Datum_lesen(a.WVL_Datum.getrimmt()).value_or(QDate())));
     const QString spalte = QStringLiteral(" AND ") + t + QStringLiteral(".WiedervorlageTyp");
     if (typ == WVLTyp::Alle_Wiedervorlagen) sql += spalte + QStringLiteral(" <> ' '") + datum;
     else if (typ == WVLTyp::Regelmaessige_Ueberpruefungen) sql += spalte + QStringLiteral(" = ' '");
@@ -317,10 +321,10 @@ QString ohne_endblanks(const QString& s)
 bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
 {
     liste_.clear();
+    unlesbar_.clear();
     QString sql = QStringLiteral("SELECT AZ,NR,MedienNr,PrüfungDat,NächstePrüfungDat,Prüfer,Nachprüfung,Mängelzuordnung,NachprüfungDat,"
                                  "Mängeltext,Empfehlung FROM ")
-                  + DB_Praefix.trimmed() + QStringLiteral("Überprüfung WHERE Anlageart = ") + Literal_Text(QString(anlageart))
-                  + QStringLiteral(" AND PrüfungDat IS NOT NULL");
+                  + DB_Praefix.trimmed() + QStringLiteral("Überprüfung WHERE Anlageart = ") + Literal_Text(QString(anlageart));
     if (!auswahl.AZ.leer()) sql += QStringLiteral(" AND AZ = ") + Literal_Text(Schluessel::AZ_formatieren(auswahl.AZ.getrimmt()));
     if (auswahl.Nr > 0) sql += QStringLiteral(" AND NR = ") + Literal_Zahl(auswahl.Nr);
     Ergebnismenge rs;
@@ -339,9 +343,14 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
         const auto pruefung = Tabellenjobs::Datum_holen(t, rs, 3, QStringLiteral("PrüfungDat"));
         const auto naechste = pruefung ? Tabellenjobs::Datum_holen(t, rs, 4, QStringLiteral("NächstePrüfungDat")) : std::nullopt;
         const auto nach = naechste ? Tabellenjobs::Datum_holen(t, rs, 8, QStringLiteral("NachprüfungDat")) : std::nullopt;
-        if (!nach) continue;
-        const QString datum = vergleichbar(rs.wert(3));
-        Letzte& l = liste_[{ohne_endblanks(rs.text(0)), static_cast<int32_t>(*n), static_cast<int16_t>(*m)}];
+        const Anlage anlage{ohne_endblanks(rs.text(0)), static_cast<int32_t>(*n), static_cast<int16_t>(*m)};
+        if (!nach) {
+            unlesbar_.insert(anlage);
+            continue;
+        }
+        // No date, however stored, is one value, earlier than every date.
+        const QString datum = pruefung->isEmpty() ? QStringLiteral("") : vergleichbar(rs.wert(3));
+        Letzte& l = liste_[anlage];
         if (l.befunde.empty() || datum > l.vergleich) {
             l.vergleich = datum;
             l.datum = *pruefung;
@@ -359,7 +368,7 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
         p.NachpruefungDat = *nach;
         p.Maengeltext = rs.text(9);
         p.Empfehlung = rs.text(10);
-        b.naechste = vergleichbar(rs.wert(4));
+        b.naechste = naechste->isEmpty() ? QStringLiteral("") : vergleichbar(rs.wert(4));
         l.befunde.push_back(std::move(b));
     }
     return !rs.fehler().isValid();
@@ -370,6 +379,8 @@ const Pruefungen::Letzte* Pruefungen::letzte(const QString& az, int32_t nr, int1
     const auto it = liste_.constFind({ohne_endblanks(az), nr, medien});
     return it == liste_.cend() ? nullptr : &it.value();
 }
+
+bool Pruefungen::unlesbar(const QString& az, int32_t nr, int16_t medien) const { return unlesbar_.contains({ohne_endblanks(az), nr, medien}); }
 
 const Pruefungen::Befund* Pruefungen::befund(const Letzte& l, const QString& typ, const QString& datum)
 {
@@ -393,6 +404,8 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
 
     const QString typ = auswahl.WVL_Typ.getrimmt();
     const Pruefungen::Letzte* letzte = pruefungen.letzte(satz.WVL_AZ.text(), satz.WVL_Nr, satz.WVL_MediumNr);
+    // An inspection that could not be read (named) may be one: never taken for none.
+    if (typ == WVLTyp::Pruefdatum_leer && pruefungen.unlesbar(satz.WVL_AZ.text(), satz.WVL_Nr, satz.WVL_MediumNr)) return Zeile::Ausgelassen;
     bool ende = letzte == nullptr;
     bool regel = true;   // the regular-inspection step applies
     if (ende) {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -135,6 +136,8 @@ public:
     // The inspection on the latest date whose findings the letter takes: the first one, for the
     // type "Regelmäßige Überprüfungen" the first one due by datum; nullptr when none is.
     static const Befund* befund(const Letzte& l, const QString& typ, const QString& datum);
+    // Whether an inspection of the installation could not be read (it has been named).
+    bool unlesbar(const QString& az, int32_t nr, int16_t medien) const;
 
 private:
     struct Anlage {
@@ -145,6 +148,7 @@ private:
         friend size_t qHash(const Anlage& k, size_t seed = 0) { return qHashMulti(seed, k.az, k.nr, k.medien); }
     };
     QHash<Anlage, Letzte> liste_;
+    QSet<Anlage> unlesbar_;
 };
 
 // The outcome of one row. Abgelehnt: the database refused the row's raise; that row alone is

@@ -1,6 +1,7 @@
 // Table Überprüfung: declaration, record jobs, readers, deletes, the inspector names and the text file.
 #include "inspections/Ueberpruefung.h"
 #include "database/Anlagearten.h"
+#include "database/Anzahl.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Ergebnismenge.h"
@@ -73,8 +74,8 @@ std::optional<QString> loeschbedingung(const Satz_Ueberpruefung& satz, bool mit_
     if (satz.MedienNr > 0) b += QStringLiteral(" AND MedienNr = ") + Literal_Zahl(static_cast<int>(satz.MedienNr));
     const QString datum = satz.PruefungDat.getrimmt();
     if (mit_datum && datum == QLatin1String("-leer-")) {
-        // An inspection without date is shown so whether it holds the empty date or NULL.
-        b += QStringLiteral(" AND (PrüfungDat IS NULL OR PrüfungDat <= ") + Literal_Datum(QStringLiteral("01.01.1900")) + QLatin1Char(')');
+        // An inspection without date is shown so however it is stored.
+        b += QStringLiteral(" AND ") + Tabellentext::Datum_leer_Bedingung(QStringLiteral("PrüfungDat"));
     } else if (mit_datum && !datum.isEmpty()) {
         const auto d = pruefdatum(satz.PruefungDat);
         if (!d) return std::nullopt;
@@ -482,62 +483,62 @@ QString Auswahl_Pruefer(QWidget* aufrufer, int16_t index)
 
 namespace {
 
-// A date limit of a condition: a typed date through the dialect's form; a text that is no date
-// stands for the empty date, as the servers read it.
-QString grenze(const QString& text) { return Literal_Datum(text.trimmed()); }
+// A date limit of a condition: a typed date; a text that is no date stands for the empty date.
+QDate grenze(const QString& text) { return Datum_lesen(text.trimmed()).value_or(QDate()); }
+
+// A stored date column compared with a limit as the one reading reads the column.
+QString vergleich(const char* spalte, Tabellentext::Vergleich v, const QDate& datum)
+{
+    return QStringLiteral(" AND ") + Tabellentext::Datum_Bedingung(QString::fromUtf8(spalte), v, datum);
+}
 
 bool letzte(Satz_Ueberpruefung& satz, const QString& bedingungen)
 {
-    SQL_Text = QStringLiteral("SELECT MAX(PrüfungDat) FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + bedingungen;
+    // The newest date among the installation's inspections the one reading reads (a readable
+    // date is the stored form, which sorts as the date), and how many there are; an inspection
+    // whose date it cannot read counts for neither and is named.
+    const Tabellentext::Spalte& spalte = *Tabellentext::Spalte_zu(Beschreibung(), QStringLiteral("PrüfungDat"));
+    const QString lesbar = Tabellentext::Lesbar_Bedingung(spalte, spalte.name);
+    const QString gelesen = QStringLiteral("(") + (lesbar.isEmpty() ? QStringLiteral("1 = 1") : lesbar) + QStringLiteral(") AND (1 = 1") + bedingungen + QLatin1Char(')');
+    SQL_Text = QStringLiteral("SELECT MAX(CASE WHEN ") + gelesen + QStringLiteral(" THEN PrüfungDat END), COUNT(CASE WHEN ") + gelesen
+               + QStringLiteral(" THEN 1 END)") + (lesbar.isEmpty() ? QString() : QStringLiteral(", COUNT(CASE WHEN NOT (") + lesbar + QStringLiteral(") THEN 1 END)"))
+               + QStringLiteral(" FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz);
     SQL_protokollieren();
     Ergebnismenge rs;
     Daten_Ende = 0;
-    if (!rs.oeffnen()) {
+    if (!rs.oeffnen() || rs.ende()) {
         Module1::DB_Fehler_melden(0);
         return false;
     }
-    const QVariant wert = rs.ende() ? QVariant() : rs.wert(0);
-    if (wert.isNull()) {
+    const QVariant wert = rs.wert(0);
+    const int64_t anzahl = Anzahl_lesen(rs.wert(1)).value_or(0);
+    const int64_t unlesbar = lesbar.isEmpty() ? 0 : Anzahl_lesen(rs.wert(2)).value_or(0);
+    rs.schliessen();
+    if (unlesbar > 0) {
+        const auto schluessel = [&](const QString& s) -> QVariant {
+            if (s == QLatin1String("AZ")) return satz.AZ.text();
+            if (s == QLatin1String("Nr")) return satz.Nr;
+            return s == QLatin1String("MedienNr") ? QVariant(satz.MedienNr) : QVariant();
+        };
+        Ergebnismenge alle;
+        if (!alle.oeffnen(QStringLiteral("SELECT PrüfungDat FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + QStringLiteral(" AND NOT (") + lesbar + QLatin1Char(')'))) {
+            Module1::DB_Fehler_melden(0);
+            return false;
+        }
+        for (; !alle.ende(); alle.weiter()) Tabellenjobs::Wert_holen(Beschreibung(), spalte.name, alle.wert(0), schluessel);
+        if (alle.fehler().isValid()) {
+            Module1::DB_Fehler_melden(0);
+            return false;
+        }
+    }
+    if (anzahl == 0) {
         Daten_Ende = -1;
         Satz_leeren(satz);
         return true;
     }
-    // The newest date as the one reading reads it. Where the newest stored value is no date
-    // ('kaputt' sorts above every date), each inspection is read: those that are no date are
-    // named and passed over, the newest of the others counts.
-    const auto schluessel = [&](const QString& s) -> QVariant {
-        if (s == QLatin1String("AZ")) return satz.AZ.text();
-        if (s == QLatin1String("Nr")) return satz.Nr;
-        return s == QLatin1String("MedienNr") ? QVariant(satz.MedienNr) : QVariant();
-    };
     QString feld;
-    if (Tabellentext::Wert_lesen(*Tabellentext::Spalte_zu(Beschreibung(), QStringLiteral("PrüfungDat")), wert, feld) == Tabellentext::Lesegrund::Keiner) {
-        satz.PruefungDat = feld.trimmed();
-        return true;
-    }
-    Ergebnismenge alle;
-    if (!alle.oeffnen(QStringLiteral("SELECT PrüfungDat FROM ") + Tabellenjobs::Praefix(Name) + anlage(satz) + bedingungen)) {
-        Module1::DB_Fehler_melden(0);
-        return false;
-    }
-    std::optional<QDate> neueste;
-    QString text;
-    for (; !alle.ende(); alle.weiter()) {
-        const auto d = Tabellenjobs::Wert_holen(Beschreibung(), QStringLiteral("PrüfungDat"), alle.wert(0), schluessel);
-        if (!d) continue;
-        const QDate q = Datum_lesen(d->trimmed()).value_or(QDate(1900, 1, 1));
-        if (!neueste || q > *neueste) neueste = q, text = d->trimmed();
-    }
-    if (alle.fehler().isValid()) {
-        Module1::DB_Fehler_melden(0);
-        return false;
-    }
-    if (!neueste) {
-        Daten_Ende = -1;
-        Satz_leeren(satz);
-        return true;
-    }
-    satz.PruefungDat = text;
+    Tabellentext::Wert_lesen(spalte, wert, feld);
+    satz.PruefungDat = feld.trimmed();
     return true;
 }
 
@@ -600,23 +601,23 @@ bool Letzte_Pruefung_lesen(Satz_Ueberpruefung& satz) { return letzte(satz, QStri
 
 bool Letzte_Pruefung_Zeitraum_lesen(Satz_Ueberpruefung& satz, const Pruefkriterien& k)
 {
-    const QString leer = grenze(QStringLiteral("01.01.1900"));
+    using Tabellentext::Vergleich;
     QString b;
-    if (k.durchgefuehrt) b += QStringLiteral(" AND PrüfungDat > ") + leer;
-    if (!k.pruef_von.trimmed().isEmpty()) b += QStringLiteral(" AND PrüfungDat >= ") + grenze(k.pruef_von);
+    if (k.durchgefuehrt) b += vergleich("PrüfungDat", Vergleich::Nach, QDate());
+    if (!k.pruef_von.trimmed().isEmpty()) b += vergleich("PrüfungDat", Vergleich::Ab, grenze(k.pruef_von));
     if (!k.pruef_bis.trimmed().isEmpty())
-        b += QStringLiteral(" AND PrüfungDat > ") + leer + QStringLiteral(" AND PrüfungDat <= ") + grenze(k.pruef_bis);
-    if (k.naechster) b += QStringLiteral(" AND NächstePrüfungDat > ") + leer;
-    if (!k.naechste_von.trimmed().isEmpty()) b += QStringLiteral(" AND NächstePrüfungDat >= ") + grenze(k.naechste_von);
+        b += vergleich("PrüfungDat", Vergleich::Nach, QDate()) + vergleich("PrüfungDat", Vergleich::Bis, grenze(k.pruef_bis));
+    if (k.naechster) b += vergleich("NächstePrüfungDat", Vergleich::Nach, QDate());
+    if (!k.naechste_von.trimmed().isEmpty()) b += vergleich("NächstePrüfungDat", Vergleich::Ab, grenze(k.naechste_von));
     if (!k.naechste_bis.trimmed().isEmpty())
-        b += QStringLiteral(" AND NächstePrüfungDat > ") + leer + QStringLiteral(" AND NächstePrüfungDat <= ") + grenze(k.naechste_bis);
+        b += vergleich("NächstePrüfungDat", Vergleich::Nach, QDate()) + vergleich("NächstePrüfungDat", Vergleich::Bis, grenze(k.naechste_bis));
     return letzte(satz, b);
 }
 
 bool Serienbrief_Nachpruefung_lesen(Satz_Ueberpruefung& satz, const QString& wvl_typ, const QString& wvl_datum)
 {
     QString b;
-    if (wvl_typ.trimmed() == Regelmaessig) b = QStringLiteral(" AND NächstePrüfungDat <= ") + grenze(wvl_datum);
+    if (wvl_typ.trimmed() == Regelmaessig) b = vergleich("NächstePrüfungDat", Tabellentext::Vergleich::Bis, grenze(wvl_datum));
     return befund(satz, b, true, true);
 }
 
@@ -627,9 +628,9 @@ bool Serienbrief_Pruefung_lesen(Satz_Ueberpruefung& satz, const Pruefkriterien& 
     QString b;
     if (k.wvl_typ.trimmed() == Regelmaessig) {
         if (bis)
-            b += QStringLiteral(" AND NächstePrüfungDat BETWEEN ") + grenze(QStringLiteral("02.01.1990")) + QStringLiteral(" AND ")
-                 + grenze(k.wvl_bis);
-        if (von) b += QStringLiteral(" AND NächstePrüfungDat >= ") + grenze(k.wvl_von);
+            b += vergleich("NächstePrüfungDat", Tabellentext::Vergleich::Ab, QDate(1990, 1, 2))
+                 + vergleich("NächstePrüfungDat", Tabellentext::Vergleich::Bis, grenze(k.wvl_bis));
+        if (von) b += vergleich("NächstePrüfungDat", Tabellentext::Vergleich::Ab, grenze(k.wvl_von));
     }
     return befund(satz, b, false, von || bis);
 }

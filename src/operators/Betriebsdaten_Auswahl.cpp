@@ -1,7 +1,9 @@
 // Table Betriebsdaten: the case search, the site and district lists and the district look-up.
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
 #include "database/Anzahl.h"
 #include "lists/Fenster4.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "operators/Betriebsdaten.h"
 #include "lists/Fensterfelder.h"
@@ -87,7 +89,7 @@ QString Vorgaenge_Abfrage(QWidget* aufrufer)
         QStringList in_betrieb;
         for (const QString& t : tabellen)
             in_betrieb << QStringLiteral("SELECT AZ, NR FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" WHERE ") + in_stadt
-                              + QStringLiteral("Stillegungdat = ") + Literal_Datum(QStringLiteral("01.01.1900"));
+                              + Tabellentext::Datum_leer_Bedingung(QStringLiteral("Stillegungdat"));
         return QStringLiteral("SELECT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" a WHERE ")
                + (az.isEmpty() ? QString() : QStringLiteral("a.") + in_stadt) + QStringLiteral("(a.AZ, a.NR) IN (")
                + in_betrieb.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") ORDER BY 2,1");
@@ -97,7 +99,7 @@ QString Vorgaenge_Abfrage(QWidget* aufrufer)
     for (qsizetype i = 0; i < tabellen.size(); ++i) {
         if (i > 0) sql += QStringLiteral(" UNION ") + kopf;
         sql += QStringLiteral(" JOIN ") + Tabellenjobs::Praefix(tabellen.at(i)) + QStringLiteral(" b ")
-               + QStringLiteral("on (a.az = b.az and a.nr = b.nr and Stillegungdat = ") + Literal_Datum(QStringLiteral("01.01.1900"))
+               + QStringLiteral("on (a.az = b.az and a.nr = b.nr and ") + Tabellentext::Datum_leer_Bedingung(QStringLiteral("Stillegungdat"))
                + QLatin1Char(')') + stadt;
     }
     if (oracle) sql += QLatin1Char(')');
@@ -126,8 +128,27 @@ void Vorgaenge_lesen(QWidget* aufrufer, Satz_Betriebsdaten& satz)
     ++Zeilen_Zaehler;
 }
 
+namespace {
+
+// Without decommissioned installations, an installation whose decommissioning date cannot be
+// read is neither in use nor decommissioned: it admits no case, and it is named.
+void stillegung_unlesbar_nennen(QWidget* aufrufer)
+{
+    if (Module1::Suche_ohne_Stillgelegte != 1) return;
+    // Many such rows are one message and the protocol.
+    const Module1::Lauf lauf(aufrufer);
+    const QString az = Fensterfelder::Wert(aufrufer, QStringLiteral("LabelAZ")).trimmed();
+    const QString stadt = az.isEmpty() ? QString() : QStringLiteral(" AND AZ = ") + Literal_Text(Schluessel::AZ_formatieren(az));
+    for (const QString& t : anlagentabellen(Module1::Suche_Seite))
+        for (const Anlagearten::Art& a : Anlagearten::Arten())
+            if (a.tabelle == t && Tabellenjobs::Unlesbare_nennen(a.beschreibung(), {QStringLiteral("StillegungDat")}, stadt) < 0) Module1::DB_Fehler_verwerfen();
+}
+
+} // namespace
+
 int Vorgaenge_fuellen(QWidget* aufrufer, Fenster4* f)
 {
+    stillegung_unlesbar_nennen(aufrufer);
     f->Grid1()->spaltentyp_setzen(1, Plattform::Spaltentyp::Zahl);
     // The rows go from the result set straight into the list, each text cut to its field's
     // width and trimmed as the record would give it, without a record whose fixed-width

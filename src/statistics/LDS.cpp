@@ -157,8 +157,8 @@ QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
         s += QStringLiteral(" LEFT JOIN ") + Tabellenjobs::Praefix(c) + QStringLiteral(" ON ") + c + QStringLiteral(".Nr = ") + t
              + QStringLiteral(".Nr AND ") + c + QStringLiteral(".AZ = ") + t + QStringLiteral(".AZ AND ") + c + QStringLiteral(".MediumNr = ")
              + t + QStringLiteral(".MediumNr");
-    s += QStringLiteral(" WHERE ") + t + QStringLiteral(".Prüfpflichtig = 1 AND ") + t + QStringLiteral(".StillegungDat = ")
-         + Literal_Datum(QStringLiteral("01.01.1900"));
+    // In use: no decommissioning date, whichever way it is stored.
+    s += QStringLiteral(" WHERE ") + t + QStringLiteral(".Prüfpflichtig = 1 AND ") + Tabellentext::Datum_leer_Bedingung(t + QStringLiteral(".StillegungDat"));
     s += tank ? QStringLiteral(" ORDER BY 1,2,6,12") : QStringLiteral(" ORDER BY 1,2,6");
     return s;
 }
@@ -168,7 +168,7 @@ QString Ohne_Betreiber_Text(const Satz_LDS_Export& satz)
     const QString t = satz.Tabelle.trimmed();
     return QStringLiteral("SELECT DISTINCT ") + t + QStringLiteral(".AZ, ") + t + QStringLiteral(".Nr, ") + t + QStringLiteral(".Anlageart, ") + t
            + QStringLiteral(".MediumNr FROM ") + Tabellenjobs::Praefix(t) + QStringLiteral(" WHERE ") + t + QStringLiteral(".Prüfpflichtig = 1 AND ")
-           + t + QStringLiteral(".StillegungDat = ") + Literal_Datum(QStringLiteral("01.01.1900")) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ")
+           + Tabellentext::Datum_leer_Bedingung(t + QStringLiteral(".StillegungDat")) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ")
            + Tabellenjobs::Praefix(QStringLiteral("Betriebsdaten")) + QStringLiteral(" WHERE Betriebsdaten.Nr = ") + t
            + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + t + QStringLiteral(".AZ) ORDER BY 1,2,4");
 }

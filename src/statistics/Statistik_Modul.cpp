@@ -20,26 +20,17 @@
 namespace Statistik {
 
 using Anlagearten::Art;
-using Datenbank::Literal_Datum;
 using Datenbank::Literal_Text;
 using Datenbank::Literal_Zahl;
+namespace Tabellentext = Datenbank::Tabellentext;
+using Tabellentext::Vergleich;
 
 void Satz_leeren(Satz_Statistik& satz)
 {
     satz = Satz_Statistik{};
 }
 
-QString Jahr_Ausdruck(const QString& tabelle)
-{
-    const QString spalte = tabelle + QStringLiteral(".AufstellungDat");
-    switch (Module1::DB_Typ) {
-    case 0:
-    case 1: return QStringLiteral("YEAR(") + spalte + QLatin1Char(')');
-    case 2: return QStringLiteral("TO_NUMBER(TO_CHAR(") + spalte + QStringLiteral(",'YYYY'))");
-    case 3: return QStringLiteral("CAST(SUBSTR(") + spalte + QStringLiteral(",1,4) AS INTEGER)");
-    default: return QString();
-    }
-}
+QString Jahr_Ausdruck(const QString& tabelle) { return Datenbank::Tabellentext::Datum_Jahr_Ausdruck(tabelle + QStringLiteral(".AufstellungDat")); }
 
 namespace {
 
@@ -53,15 +44,15 @@ public:
         b_.sql += c;
     }
     void zeile(const QString& label, const QString& wert = QString()) { b_.kopf.push_back({label, wert.trimmed()}); }
-    // A typed date as a date of the connected type; nullopt (and the error) when it is none.
-    std::optional<QString> datum(const QString& typed, const QString& feld)
+    // A typed date; nullopt (and the error) when it is none.
+    std::optional<QDate> datum(const QString& typed, const QString& feld)
     {
         const auto d = Ueberpruefung::Datum_lesen(typed);
         if (!d || !d->isValid()) {
             fehler(QStringLiteral("Das Datum \"") + typed + QStringLiteral("\" (") + feld + QStringLiteral(") ist ungültig !"));
             return std::nullopt;
         }
-        return Literal_Datum(d->toString(QStringLiteral("dd.MM.yyyy")));
+        return d;
     }
     std::optional<int> jahr(const QString& typed, const QString& feld)
     {
@@ -89,18 +80,19 @@ public:
     {
         if (b_.fehler.isEmpty()) b_.fehler = f;
     }
-    // The " von … bis …" range of a header line and its conditions on a date column; the
-    // to-date of a range on a column where 01.01.1900 means no date also excludes that date.
+    // The " von … bis …" range of a header line and its conditions on a date column, as the
+    // one reading reads the column (no date is earlier than every date); the to-date of a range
+    // on a column where no date stands for none also excludes no date.
     void bereich(const QString& spalte, const QString& von, const QString& bis, bool leer_ausschliessen, QString& wert)
     {
         if (!von.isEmpty()) {
-            if (auto d = datum(von, spalte)) und(spalte + QStringLiteral(" >= ") + *d);
+            if (auto d = datum(von, spalte)) und(Tabellentext::Datum_Bedingung(spalte, Vergleich::Ab, *d));
             wert += QStringLiteral(" von ") + von;
         }
         if (!bis.isEmpty()) {
             if (auto d = datum(bis, spalte)) {
-                if (leer_ausschliessen) und(spalte + QStringLiteral(" > ") + Literal_Datum(QStringLiteral("01.01.1900")));
-                und(spalte + QStringLiteral(" <= ") + *d);
+                if (leer_ausschliessen) und(Tabellentext::Datum_gesetzt_Bedingung(spalte));
+                und(Tabellentext::Datum_Bedingung(spalte, Vergleich::Bis, *d));
             }
             wert += QStringLiteral(" bis ") + bis;
         }
@@ -109,8 +101,6 @@ public:
 private:
     Bedingung& b_;
 };
-
-QString leer_datum() { return Literal_Datum(QStringLiteral("01.01.1900")); }
 
 // "alle" stands for any non-blank value of the column.
 QString gleich_oder_alle(const QString& spalte, const QString& v)
@@ -135,7 +125,7 @@ void lesen_dazu(Bedingung& b, const Datenbank::Tabellentext::Tabelle* t, const Q
 {
     using Datenbank::Tabellentext::Art;
     const Datenbank::Tabellentext::Spalte* s = t ? Datenbank::Tabellentext::Spalte_zu(*t, name) : nullptr;
-    if (!s || s->art == Art::Text || s->art == Art::Memo) return;
+    if (!s || ((s->art == Art::Text || s->art == Art::Memo) && !s->nummernliste)) return;
     auto l = std::find_if(b.lesen.begin(), b.lesen.end(), [&](const auto& e) { return e.first == t; });
     if (l == b.lesen.end()) l = b.lesen.insert(b.lesen.end(), {t, {}});
     if (!l->second.contains(s->name)) l->second << s->name;
@@ -165,7 +155,14 @@ void lesbar_machen(Bedingung& b, const Art& art)
 int Unlesbare_nennen(const Art& art, const Bedingung& b, std::vector<const Datenbank::Tabellentext::Tabelle*>& genannt)
 {
     int n = 0;
-    for (const auto& [t, spalten] : b.lesen) {
+    auto lesen = b.lesen;
+    for (const auto& [t, spalten] : b.nennen) {
+        auto l = std::find_if(lesen.begin(), lesen.end(), [&](const auto& e) { return e.first == t; });
+        if (l == lesen.end()) l = lesen.insert(lesen.end(), {t, {}});
+        for (const QString& s : spalten)
+            if (!l->second.contains(s)) l->second << s;
+    }
+    for (const auto& [t, spalten] : lesen) {
         const bool pruefungen = t == &Ueberpruefung::Beschreibung();
         if (!pruefungen && std::find(genannt.begin(), genannt.end(), t) != genannt.end()) continue;
         if (!pruefungen) genannt.push_back(t);
@@ -217,12 +214,14 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
     }
     if (regelmaessig) {
         // The follow-up range of regular inspections filters the next inspection date.
+        const QString naechste = up + QStringLiteral("NächstePrüfungDat");
         if (!s.WiedervorlageDat_bis.isEmpty())
-            if (auto d = c.datum(s.WiedervorlageDat_bis, QStringLiteral("Wiedervorlage bis")))
-                c.und(up + QStringLiteral("NächstePrüfungDat BETWEEN ") + Literal_Datum(QStringLiteral("02.01.1990")) + QStringLiteral(" AND ") + *d);
+            if (auto d = c.datum(s.WiedervorlageDat_bis, QStringLiteral("Wiedervorlage bis"))) {
+                c.und(Tabellentext::Datum_Bedingung(naechste, Vergleich::Ab, QDate(1990, 1, 2)));
+                c.und(Tabellentext::Datum_Bedingung(naechste, Vergleich::Bis, *d));
+            }
         if (!s.WiedervorlageDat_von.isEmpty())
-            if (auto d = c.datum(s.WiedervorlageDat_von, QStringLiteral("Wiedervorlage von")))
-                c.und(up + QStringLiteral("NächstePrüfungDat >= ") + *d);
+            if (auto d = c.datum(s.WiedervorlageDat_von, QStringLiteral("Wiedervorlage von"))) c.und(Tabellentext::Datum_Bedingung(naechste, Vergleich::Ab, *d));
     }
 
     c.zeile(QStringLiteral("Anlagen:"), Statistik_Anlagen_Text);
@@ -266,19 +265,22 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
     alle(s.Zustaendig, bd + QStringLiteral("Zuständig"), QStringLiteral("Zuständig:"));
 
     if (s.Mit_WiedervorlageDat) {
-        c.und(t + QStringLiteral("WiedervorlageDat > ") + leer_datum());
+        c.und(Tabellentext::Datum_gesetzt_Bedingung(t + QStringLiteral("WiedervorlageDat")));
         c.zeile(QStringLiteral("Wiedervorlage Datum "));
     }
     if (!s.WiedervorlageTyp.isEmpty()) {
         const QString& v = s.WiedervorlageTyp;
         if (regelmaessig) c.und(t + QStringLiteral("WiedervorlageTyp = ' '"));
         else if (v == QLatin1String("alle Wiedervorlagen")) c.und(t + QStringLiteral("WiedervorlageTyp <> ' '"));
-        else if (v == QStringLiteral("Prüfdatum leer"))
-            // Never inspected: no inspection of the installation carries a date.
+        else if (v == QStringLiteral("Prüfdatum leer")) {
+            // Never inspected: every inspection of the installation holds no date. One whose
+            // date cannot be read may hold one: it keeps its installation out and is named.
             c.und(QStringLiteral("NOT EXISTS (SELECT 1 FROM ") + Datenbank::DB_Praefix + QStringLiteral("Überprüfung U WHERE U.AZ = ") + t
                   + QStringLiteral("AZ AND U.Nr = ") + t + QStringLiteral("Nr AND U.Anlageart = ") + t
-                  + QStringLiteral("Anlageart AND U.MedienNr = ") + t + QStringLiteral("MediumNr AND U.PrüfungDat > ") + leer_datum()
-                  + QLatin1Char(')'));
+                  + QStringLiteral("Anlageart AND U.MedienNr = ") + t + QStringLiteral("MediumNr AND NOT ")
+                  + Tabellentext::Datum_leer_Bedingung(QStringLiteral("U.PrüfungDat")) + QLatin1Char(')'));
+            b.nennen.push_back({&Ueberpruefung::Beschreibung(), {QStringLiteral("PrüfungDat")}});
+        }
         else c.und(t + QStringLiteral("WiedervorlageTyp = ") + Literal_Text(v));
         c.zeile(QStringLiteral("Wiedervorlage-Typ:"), v);
     }
@@ -288,7 +290,7 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
         c.zeile(QStringLiteral("Wiedervorlage-Datum:"), w);
     }
     if (s.Mit_BenachrichtigungDat) {
-        c.und(t + QStringLiteral("BenachrichtigungDat > ") + leer_datum());
+        c.und(Tabellentext::Datum_gesetzt_Bedingung(t + QStringLiteral("BenachrichtigungDat")));
         c.zeile(QStringLiteral("Benachrichtigungs-Datum"));
     }
     if (!s.BenachrichtigungDat_von.isEmpty() || !s.BenachrichtigungDat_bis.isEmpty()) {
@@ -304,7 +306,7 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
     if (s.Pruefpflichtig == 3) c.und(t + QStringLiteral("Prüfpflichtig = 0")), c.zeile(QStringLiteral("nicht prüfpflichtig"));
     auto pruefbereich = [&](int16_t mit, const QString& spalte, const QString& von, const QString& bis, const QString& label) {
         if (!mit && von.isEmpty() && bis.isEmpty()) return;
-        if (mit) c.und(spalte + QStringLiteral(" > ") + leer_datum());
+        if (mit) c.und(Tabellentext::Datum_gesetzt_Bedingung(spalte));
         QString w;
         c.bereich(spalte, von, bis, true, w);
         c.zeile(label, w);
@@ -356,12 +358,13 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
             c.zeile(QStringLiteral("Werkstoff:"), s.Werkstoff);
         }
     }
+    const QString stillegung = t + QStringLiteral("StillegungDat");
     if (Module1::Suche_ohne_Stillgelegte) {
-        c.und(t + QStringLiteral("StillegungDat = ") + leer_datum());
+        c.und(Tabellentext::Datum_leer_Bedingung(stillegung));
         c.zeile(QStringLiteral("ohne stillgelegte Anlagen"));
     }
-    if (s.Stillgelegt == 3) c.und(t + QStringLiteral("StillegungDat = ") + leer_datum()), c.zeile(QStringLiteral("nicht stillgelegte Anlagen"));
-    if (s.Stillgelegt == 2) c.und(t + QStringLiteral("StillegungDat > ") + leer_datum()), c.zeile(QStringLiteral("stillgelegte Anlagen"));
+    if (s.Stillgelegt == 3) c.und(Tabellentext::Datum_leer_Bedingung(stillegung)), c.zeile(QStringLiteral("nicht stillgelegte Anlagen"));
+    if (s.Stillgelegt == 2) c.und(Tabellentext::Datum_gesetzt_Bedingung(stillegung)), c.zeile(QStringLiteral("stillgelegte Anlagen"));
     if (!s.StillegungDat_von.isEmpty() || !s.StillegungDat_bis.isEmpty()) {
         QString w;
         c.bereich(t + QStringLiteral("StillegungDat"), s.StillegungDat_von, s.StillegungDat_bis, true, w);
@@ -427,9 +430,8 @@ QString Anzahl_Text(const Satz_Statistik& satz, const Art& art, Bedingung& b)
         if (!lesbar.isEmpty()) b.sql += (b.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + lesbar;
         lesen_dazu(b, tabelle, spalte);
     }
-        // The empty date and a missing one are the same group, shown "ohne Angabe".
-        gruppe = QStringLiteral("CASE WHEN ") + t + QStringLiteral("AufstellungDat > ") + leer_datum() + QStringLiteral(" THEN ")
-                 + Jahr_Ausdruck(art.tabelle) + QStringLiteral(" END");
+        // No date, however stored, is one group, shown "ohne Angabe".
+        gruppe = Jahr_Ausdruck(art.tabelle);
         break;
     default: gruppe = t + QStringLiteral("Anlageart"); break;
     }

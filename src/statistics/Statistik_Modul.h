@@ -79,6 +79,9 @@ struct Bedingung {
     // The number and date columns the statement compares or groups by, by table: a row whose
     // value there cannot be read is kept out of the statement and named by the job.
     std::vector<std::pair<const Datenbank::Tabellentext::Tabelle*, QStringList>> lesen;
+    // Columns a condition judges inside a subquery: a row whose value there cannot be read meets
+    // no condition there, and is named by the job all the same.
+    std::vector<std::pair<const Datenbank::Tabellentext::Tabelle*, QStringList>> nennen;
 };
 
 // The year of set-up of the kind's table in the connected dialect.

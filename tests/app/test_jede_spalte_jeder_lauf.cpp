@@ -117,11 +117,20 @@ struct Lauf {
     bool nennt_gewaehlte = false;
 };
 
+// A row holding a value its column reads in another form than the program stores it, and its
+// twin holding that form: told apart by their row numbers (the columns that tell rows apart).
+struct Zwilling {
+    const Tabelle* t;
+    QString spalte, wert;
+    int anders, gleich;
+};
+
 class JedeSpalteJederLauf : public LDSTest {
 protected:
     std::map<QString, const Tabelle*> alle = beschreibungen();
     std::vector<const Tabelle*> tabellen;   // every table the test plants in
     std::vector<Gepflanzt> gepflanzt;
+    std::vector<Zwilling> zwillinge;
 
     const Tabelle* tabelle(const QString& name) const
     {
@@ -183,7 +192,8 @@ protected:
         return f;
     }
 
-    // Plants two readable rows and, each in a row of its own, every value a column of t cannot carry.
+    // Plants two readable rows and, each in a row of its own, every value a column of t cannot
+    // carry; then each readable value in another form beside its twin.
     void pflanzen(const Tabelle& t)
     {
         ausfuehren(QStringLiteral("DELETE FROM \"") + t.name + QLatin1Char('"'));
@@ -205,6 +215,19 @@ protected:
                 q.next();
                 const long long rowid = q.value(1).toLongLong();
                 gepflanzt.push_back({&t, s.name, w, Datenbank::Tabellentext::Wert_nennen(q.value(0)), wie_gespeichert(t, rowid), rowid});
+            }
+        }
+        for (const Spalte& s : t.spalten) {
+            if (z.count(s.name)) continue;
+            for (const auto& [anders, gleich] : Unlesbar::Lesbar_anders(s)) {
+                const auto setzen = [&](const QString& w) {
+                    einfuegen();
+                    ausfuehren(QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET \"") + s.name + QStringLiteral("\" = ") + w
+                               + QStringLiteral(" WHERE rowid = last_insert_rowid()"));
+                    return n;
+                };
+                const int a = setzen(anders);
+                zwillinge.push_back({&t, s.name, anders, a, setzen(gleich)});
             }
         }
     }
@@ -250,20 +273,23 @@ protected:
         return m;
     }
 
+    // Whether a line of messages or protocol names the planted row g.
+    static bool nennt(const QString& z, const Gepflanzt& g)
+    {
+        const Anlagearten::Art* a = art_von(*g.t);
+        // A job that reads a child row with its installation names it under the installation's
+        // table where the column is the child's own.
+        const bool tabelle = z.contains(QStringLiteral("Tabelle ") + g.t->name + QLatin1Char(','))
+                             || (a && ist_kind(*g.t) && !Datenbank::Tabellentext::Spalte_zu(a->beschreibung(), g.spalte)
+                                 && z.contains(QStringLiteral("Tabelle ") + a->tabelle + QLatin1Char(',')));
+        const QString wert = QStringLiteral(": ") + g.genannt;
+        return tabelle && z.contains(QStringLiteral("Die Spalte ") + g.spalte + QStringLiteral(" enthält "))
+               && (z.endsWith(wert) || z.contains(wert + QLatin1Char(',')) || z.contains(wert + QLatin1Char(';')) || z.contains(wert + QLatin1Char('\r')));
+    }
     // The lines of messages and protocol that name the planted row g.
     static int nennungen(const QStringList& zeilen, const Gepflanzt& g)
     {
-        const Anlagearten::Art* a = art_von(*g.t);
-        return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const QString& z) {
-            // A job that reads a child row with its installation names it under the installation's
-            // table where the column is the child's own.
-            const bool tabelle = z.contains(QStringLiteral("Tabelle ") + g.t->name + QLatin1Char(','))
-                                 || (a && ist_kind(*g.t) && !Datenbank::Tabellentext::Spalte_zu(a->beschreibung(), g.spalte)
-                                     && z.contains(QStringLiteral("Tabelle ") + a->tabelle + QLatin1Char(',')));
-            const QString wert = QStringLiteral(": ") + g.genannt;
-            return tabelle && z.contains(QStringLiteral("Die Spalte ") + g.spalte + QStringLiteral(" enthält "))
-                   && (z.endsWith(wert) || z.contains(wert + QLatin1Char(',')) || z.contains(wert + QLatin1Char('\r')));
-        }));
+        return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const QString& z) { return nennt(z, g); }));
     }
 
     static void protokoll_leeren()
@@ -292,8 +318,35 @@ Spaltenliste spalten_der_anweisung(const QString& sql)
     return l;
 }
 
-TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnderen)
+// The jobs in groups, each group a test of its own on the same planted tables, so that each
+// stays short.
+enum class Gruppe { Exporte, Rueckgabe_Wiedervorlage, Statistik, Datenblaetter, Alle };
+const char* name_von(Gruppe g)
 {
+    switch (g) {
+    case Gruppe::Exporte: return "Exporte";
+    case Gruppe::Rueckgabe_Wiedervorlage: return "Rueckgabe_Wiedervorlage";
+    case Gruppe::Statistik: return "Statistik";
+    case Gruppe::Datenblaetter: return "Datenblaetter";
+    case Gruppe::Alle: return "Alle";
+    }
+    return "";
+}
+void PrintTo(Gruppe g, std::ostream* os) { *os << name_von(g); }
+Gruppe gruppe_von(const QString& lauf)
+{
+    if (lauf == QLatin1String("it NRW Export") || lauf == QLatin1String("Wiedervorlage")) return Gruppe::Rueckgabe_Wiedervorlage;
+    if (lauf.startsWith(QLatin1String("Statistik"))) return Gruppe::Statistik;
+    if (lauf.startsWith(QLatin1String("Datenblatt"))) return Gruppe::Datenblaetter;
+    if (lauf.startsWith(QLatin1String("alle ")) && !lauf.endsWith(QLatin1String(" exportieren"))) return Gruppe::Alle;
+    return Gruppe::Exporte;
+}
+
+class JedeSpalteJederLaufGruppe : public JedeSpalteJederLauf, public ::testing::WithParamInterface<Gruppe> {};
+
+TEST_P(JedeSpalteJederLaufGruppe, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnderen)
+{
+    const Gruppe gruppe = GetParam();
     // The tables: export-all's order, then every installation and child table.
     std::vector<const Tabelle*> export_tabellen;
     for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Exportieren)) {
@@ -533,6 +586,7 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
 
     std::map<QString, QStringList> vorher;
     for (const Lauf& lauf : laeufe) {
+        if (gruppe_von(lauf.name) != gruppe) continue;
         SCOPED_TRACE(lauf.name.toStdString());
         meldungen.clear();
         protokoll_leeren();
@@ -551,6 +605,13 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
         // No value wrapped into a 16- or 32-bit number.
         EXPECT_FALSE(alles.contains(QStringLiteral("-25536"))) << alles.toStdString();
         EXPECT_FALSE(alles.contains(QStringLiteral("705032704"))) << alles.toStdString();
+        // Every row named is a planted one (a summary names its first): a value read in another
+        // form is read, never named.
+        for (const QString& z : gesagt)
+            if (z.contains(QStringLiteral("Die Spalte ")) && z.contains(QStringLiteral(" enthält ")))
+                EXPECT_TRUE(std::any_of(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) {
+                    return nennt(z, g) || (nennt(z.section(QStringLiteral(" (und "), 0, 0), g));
+                })) << z.toStdString();
         for (const Gepflanzt& g : gepflanzt) {
             if (std::find(lauf.tabellen.begin(), lauf.tabellen.end(), g.t) == lauf.tabellen.end()) continue;
             const int n = std::max(nennungen(p, g), nennungen(gemeldet, g));
@@ -569,11 +630,12 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
     vorschau.reset();
 
     // Each export file holds every row, the unreadable ones as stored (the import refuses them).
-    for (const Tabelle* t : export_tabellen) {
-        const QString datei = datei_lesen(datei_von(*t));
-        EXPECT_EQ(datei.count(QStringLiteral("\r\n")), vorher.at(t->name).size()) << t->name.toStdString();
-        EXPECT_FALSE(datei.contains(QStringLiteral("-25536"))) << t->name.toStdString();
-    }
+    if (gruppe == Gruppe::Exporte)
+        for (const Tabelle* t : export_tabellen) {
+            const QString datei = datei_lesen(datei_von(*t));
+            EXPECT_EQ(datei.count(QStringLiteral("\r\n")), vorher.at(t->name).size()) << t->name.toStdString();
+            EXPECT_FALSE(datei.contains(QStringLiteral("-25536"))) << t->name.toStdString();
+        }
 
     // The return: one line for each row it can read. A tank's lines are its chambers: the first
     // tank's readable ones, and the first of each other tank.
@@ -582,37 +644,67 @@ TEST_F(JedeSpalteJederLauf, JederLaufNenntJedeUnlesbareZeileEinmalUndLiestDieAnd
             return g.t == t && !l.gelesen.count({t->name, g.spalte}) && !l.gewaehlt.count({t->name, g.spalte});
         }));
     };
-    int erwartet = 0;
-    for (const Tabelle* t : rueckgabe) erwartet += (ist_kind(*t) ? 1 : 2) + unberuehrt(t, lds);
-    EXPECT_EQ(lds_zeilen, erwartet);
-    // The follow-up run lists every installation it can read, and writes a letter row for each.
-    int faellig = 0;
-    for (const Tabelle* t : folge) faellig += 2 + unberuehrt(t, wvl);
-    EXPECT_EQ(wvl_zeilen, faellig);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList{QString::number(faellig)});
-    const QByteArray datei = LDSTest::datei();
-    EXPECT_EQ(datei.count("\r\n"), erwartet);
+    if (gruppe == Gruppe::Rueckgabe_Wiedervorlage) {
+        // A value read in another form is read as its twin: the return writes both installations (in
+        // use, subject to inspection), the follow-up run lists and writes a letter row for both or
+        // neither.
+        const QByteArray datei = LDSTest::datei();
+        QSet<QString> zurueck, brief;
+        for (const QString& z : QString::fromLatin1(datei).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            zurueck << z.right(17).trimmed().section(QLatin1Char('/'), 1).mid(6).section(QLatin1Char('M'), 0, 0);
+        for (const QString& z : zeilen(QStringLiteral("SELECT WVL_Anlageart || WVL_MediumNr FROM SB_WVL"))) brief << z;
+        int zwillinge_zurueck = 0, zwillinge_brief = 0;
+        for (const Zwilling& z : zwillinge) {
+            const Anlagearten::Art* a = art_von(*z.t);
+            if (!a || ist_kind(*z.t)) continue;
+            SCOPED_TRACE((z.t->name + QLatin1Char('.') + z.spalte + QStringLiteral(" = ") + z.wert).toStdString());
+            const QString anders = QString(a->buchstabe) + QString::number(z.anders), gleich = QString(a->buchstabe) + QString::number(z.gleich);
+            if (std::find(rueckgabe.begin(), rueckgabe.end(), z.t) != rueckgabe.end()) {
+                EXPECT_TRUE(zurueck.contains(anders));
+                EXPECT_TRUE(zurueck.contains(gleich));
+                zwillinge_zurueck += 2;
+            }
+            EXPECT_EQ(brief.contains(anders), brief.contains(gleich));
+            zwillinge_brief += brief.contains(anders) + brief.contains(gleich);
+        }
+        EXPECT_GT(zwillinge_zurueck, 30);
+
+        int erwartet = zwillinge_zurueck;
+        for (const Tabelle* t : rueckgabe) erwartet += (ist_kind(*t) ? 1 : 2) + unberuehrt(t, lds);
+        EXPECT_EQ(lds_zeilen, erwartet);
+        // The follow-up run lists every installation it can read, and writes a letter row for each.
+        int faellig = zwillinge_brief;
+        for (const Tabelle* t : folge) faellig += 2 + unberuehrt(t, wvl);
+        EXPECT_EQ(wvl_zeilen, faellig);
+        EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList{QString::number(faellig)});
+        EXPECT_EQ(datei.count("\r\n"), erwartet);
+    }
 
     // "alle" stores an inspection for each installation listed but those it cannot read (the
     // list holds those of the case whose number can be read).
-    for (const Anlagearten::Art& a : Anlagearten::Arten()) {
-        SCOPED_TRACE(a.tabelle.toStdString());
-        const int unlesbar = static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) {
-            return g.t == &a.beschreibung() && g.spalte != QLatin1String("MediumNr") && g.spalte != QLatin1String("Nr");
-        }));
-        ASSERT_TRUE(alle_gespeichert.count(a.buchstabe));
-        EXPECT_EQ(alle_gespeichert[a.buchstabe].second, alle_gespeichert[a.buchstabe].first - unlesbar);
-        EXPECT_GT(alle_gespeichert[a.buchstabe].first, 20);
-    }
+    if (gruppe == Gruppe::Alle)
+        for (const Anlagearten::Art& a : Anlagearten::Arten()) {
+            SCOPED_TRACE(a.tabelle.toStdString());
+            const int unlesbar = static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) {
+                return g.t == &a.beschreibung() && g.spalte != QLatin1String("MediumNr") && g.spalte != QLatin1String("Nr");
+            }));
+            ASSERT_TRUE(alle_gespeichert.count(a.buchstabe));
+            EXPECT_EQ(alle_gespeichert[a.buchstabe].second, alle_gespeichert[a.buchstabe].first - unlesbar);
+            EXPECT_GT(alle_gespeichert[a.buchstabe].first, 20);
+        }
 
     // Import-all takes no table back to an earlier file (not the one export-all wrote, nor the
     // one before it): each table stands as it was.
+    if (gruppe != Gruppe::Exporte) return;
     const std::map<QString, QStringList> vor_import = bestand();
     meldungen.clear();
     Datenbank::Datenbank_importieren();
     const std::map<QString, QStringList> nachher = bestand();
     for (const Tabelle* t : export_tabellen) EXPECT_EQ(nachher.at(t->name), vor_import.at(t->name)) << t->name.toStdString();
 }
+INSTANTIATE_TEST_SUITE_P(Laeufe, JedeSpalteJederLaufGruppe,
+                         ::testing::Values(Gruppe::Exporte, Gruppe::Rueckgabe_Wiedervorlage, Gruppe::Statistik, Gruppe::Datenblaetter, Gruppe::Alle),
+                         [](const ::testing::TestParamInfo<Gruppe>& i) { return std::string(name_von(i.param)); });
 
 } // namespace
 
@@ -673,6 +765,8 @@ void PrintTo(Textweg w, std::ostream* os) { *os << name_von(w); }
 
 class TextdateiJedeSpalte : public JedeSpalteJederLauf, public ::testing::WithParamInterface<Textweg> {
 protected:
+    // A row holding a value read in another form, and that value in the form the program stores.
+    std::vector<std::pair<Gepflanzt, QString>> anders_gelesen;
     // The columns whose values the file carries as text the import checks again: dates and
     // number lists.
     static bool datum_oder_liste(const Spalte& s) { return s.art == Art::Datum || s.nummernliste; }
@@ -691,12 +785,19 @@ protected:
         return {&t, spalte, wert, Datenbank::Tabellentext::Wert_nennen(q.value(0)), wie_gespeichert(t, rowid), rowid};
     }
 
-    // The fields of a table's file, each line split at its ";".
+    // The fields of a table's file, each line split at its ";", without the blanks that pad
+    // them (leading ones are the value's own).
+    static QString ohne_endblanks(const QString& s)
+    {
+        qsizetype n = s.size();
+        while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+        return s.left(n);
+    }
     std::multiset<QString> dateifelder(const Tabelle& t) const
     {
         std::multiset<QString> f;
         for (const QString& zeile : datei_lesen(datei_von(t)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            for (const QString& feld : zeile.split(QLatin1Char(';'))) f.insert(feld.trimmed());
+            for (const QString& feld : zeile.split(QLatin1Char(';'))) f.insert(ohne_endblanks(feld));
         return f;
     }
 
@@ -753,13 +854,23 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
                 zeile_mit(*t, ++n, zeilen_von[t], s.name, QStringLiteral("'2024-06-15'"));
                 lesbar_im_feld[t].push_back(QStringLiteral("15.06.2024"));
             }
+            // A value read in another form: written as it is read.
+            if (!zeilen_von[t].count(s.name))
+                for (const auto& [anders, gleich] : Unlesbar::Lesbar_anders(s)) anders_gelesen.push_back({zeile_mit(*t, ++n, zeilen_von[t], s.name, anders), gleich});
         }
     }
     ASSERT_TRUE(Datenbank::Verbindung().commit());
+    ASSERT_GT(anders_gelesen.size(), 20u);
 
     // Readable rows only: the file holds every row and the readable values in the German form;
-    // the import brings back every value exactly.
+    // the import brings back every value exactly, one read in another form in the form the
+    // program stores it.
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    for (const auto& [g, gleich] : anders_gelesen)
+        ausfuehren(QStringLiteral("UPDATE \"") + g.t->name + QStringLiteral("\" SET \"") + g.spalte + QStringLiteral("\" = ") + gleich
+                   + QStringLiteral(" WHERE rowid = ") + QString::number(g.rowid));
     const std::map<QString, QStringList> lesbar = bestand();
+    ASSERT_TRUE(Datenbank::Verbindung().rollback());
     laufen(true);
     EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
     for (const Tabelle* t : tabellen) {
@@ -788,7 +899,8 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
     {
         const QStringList p = protokoll();
         for (const Gepflanzt& g : gepflanzt)
-            EXPECT_EQ(nennungen(p, g), 1) << (g.t->name + QLatin1Char('.') + g.spalte + QStringLiteral(" = ") + g.wert).toStdString();
+            EXPECT_EQ(nennungen(p, g), 1) << (g.t->name + QLatin1Char('.') + g.spalte + QStringLiteral(" = ") + g.wert).toStdString()
+                                          << p.filter(g.genannt).join(QLatin1Char('\n')).toStdString();
     }
     for (const Tabelle* t : tabellen) {
         SCOPED_TRACE(t->name.toStdString());
@@ -796,7 +908,8 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
         const int n = unlesbare(t);
         ASSERT_GT(n, 1);
         const auto tabellenmeldung = [&](const Meldung& m) {
-            return m.text.contains(QStringLiteral("Tabelle ") + t->name + QLatin1Char(',')) && m.text.contains(QStringLiteral("der Import nimmt sie nicht an"));
+            return m.text.contains(QStringLiteral("Tabelle ") + t->name + QLatin1Char(','))
+                   && (m.text.contains(QStringLiteral("der Import nimmt sie nicht an")) || m.text.contains(QStringLiteral("der Import liest das Datum, wie es in der Datei steht")));
         };
         const auto m = std::find_if(meldungen.begin(), meldungen.end(), tabellenmeldung);
         ASSERT_NE(m, meldungen.end());
@@ -807,14 +920,20 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
         const std::multiset<QString> f = dateifelder(*t);
         for (const Gepflanzt& g : gepflanzt)
             if (g.t == t)
-                EXPECT_EQ(f.count(g.genannt), static_cast<size_t>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& h) {
+                EXPECT_EQ(f.count(ohne_endblanks(g.genannt)), static_cast<size_t>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& h) {
                               return h.t == t && h.genannt == g.genannt;
                           })))
                     << g.spalte.toStdString() << " = " << g.wert.toStdString();
     }
     EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));
 
-    // The import refuses each file, naming every line it cannot take, and keeps every table.
+    // The import refuses each file, naming every line it cannot take, and keeps every table. A date
+    // the file gives in another form of a date it reads as that date, as a typed one.
+    static const std::set<QString> als_datum = {QStringLiteral("'2024-2-3'"),         QStringLiteral("'03.02.2024'"), QStringLiteral("'2024-02-03 00:00:00'"),
+                                                QStringLiteral("'2026-12-31T10:00'"), QStringLiteral("'3.2.'"),       QStringLiteral("'1900-1-1'")};
+    const auto abgelehnt = [&](const Tabelle* t) {
+        return static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) { return g.t == t && !als_datum.count(g.wert); }));
+    };
     laufen(false);
     EXPECT_EQ(bestand(), vorher);
     const QStringList p = protokoll();
@@ -824,7 +943,7 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
         const auto zeile_genannt = [&](const QString& z) {
             return z.contains(datei) && (z.contains(QStringLiteral(" ist kein gültiges Datum")) || z.contains(QStringLiteral(" ist keine gültige Liste von Nummern")));
         };
-        EXPECT_EQ(std::count_if(p.begin(), p.end(), zeile_genannt), unlesbare(t)) << p.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(std::count_if(p.begin(), p.end(), zeile_genannt), abgelehnt(t)) << p.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return zeile_genannt(m.text); }), 1);
     }
     EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));

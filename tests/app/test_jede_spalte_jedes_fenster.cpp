@@ -285,6 +285,21 @@ TEST_P(JedeArtJedesFenster, AnlagenseitenJederArt)
                 if (s.nummernliste) werte[s.name] = QStringLiteral("'3,1,'");
             zeile(t, werte);
         }
+        // Each value read in another form than the stored one (no date as NULL, blank or before
+        // 1901; a list with a fixed width's blanks) in an installation of its own: listed, shown
+        // and named nowhere, as the stored form is.
+        int anders = 2;
+        for (const Spalte& s : t.spalten)
+            for (const auto& [wert, gleich] : Unlesbar::Lesbar_anders(s)) {
+                auto werte = anlage(++anders);
+                werte[QStringLiteral("Bezeichnung")] = QStringLiteral("'lesbar %1'").arg(anders);
+                for (const Spalte& l : t.spalten)
+                    if (l.nummernliste) werte[l.name] = QStringLiteral("'3,1,'");
+                werte[s.name] = wert;
+                zeile(t, werte);
+            }
+        ASSERT_GT(anders, 10);
+        ASSERT_LT(anders, 100);
         std::vector<Gepflanzt> gepflanzt = pflanzen(t, [&](int n) { return anlage(n); });
         const Tabelle* k = art.hat_kinder() ? &art.kindbeschreibung() : nullptr;
         if (k) {

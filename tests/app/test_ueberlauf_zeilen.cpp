@@ -241,7 +241,7 @@ TEST_F(UeberlaufZeilen, JedeSpalteJederArtWirdGenanntNieVeraendert)
         const QString spalte = QStringLiteral(": Die Spalte ") + g.spalte + QStringLiteral(" enthält ");
         const auto n = std::count_if(p.begin(), p.end(), [&](const QString& z) {
             return z.startsWith(QStringLiteral("- Tabelle ") + g.t->name + QStringLiteral(", ")) && z.contains(spalte)
-                   && z.endsWith(QStringLiteral(", wie gespeichert geschrieben"))
+                   && z.contains(QStringLiteral(", wie gespeichert geschrieben"))
                    && (z.contains(QStringLiteral("MediumNr ") + QString::number(g.nummer) + QStringLiteral(":"))
                        || z.contains(QStringLiteral("MedienNr ") + QString::number(g.nummer) + QStringLiteral(":"))
                        || g.spalte == QLatin1String("MediumNr") || g.spalte == QLatin1String("MedienNr"));

@@ -615,8 +615,9 @@ TEST_F(VorgaengeAenderungen, KopfUndAnlageSindEineSpeicherung)
     sql(QStringLiteral("CREATE TRIGGER kein_kopf BEFORE UPDATE ON Betriebsdaten BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
     w->Text3(1)->setFocus();
     Tastatur::Taste(Qt::Key_F8);
-    EXPECT_EQ(gezeigt().filter(QStringLiteral("konnte nicht gespeichert werden")).size(), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(gezeigt().filter(QStringLiteral(" gespeichert !")).isEmpty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    const QStringList abgelehnt = gezeigt();
+    EXPECT_EQ(abgelehnt.filter(QStringLiteral("konnte nicht gespeichert werden")).size(), 1) << abgelehnt.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(abgelehnt.filter(QStringLiteral(" gespeichert !")).isEmpty()) << abgelehnt.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter WHERE AZ = '00001234' AND Nr = 1")), vorher);
     EXPECT_EQ(werte(QStringLiteral("SELECT SB FROM Betriebsdaten WHERE AZ = '00001234' AND NR = 1")), QStringList({"Meier"}));
     EXPECT_EQ(text(w->Text3(1)), QStringLiteral("Tankbau Süd"));

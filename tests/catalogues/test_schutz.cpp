@@ -123,7 +123,6 @@ TEST_F(SchutzTest, NummernlisteLiefertDieGespeichertenEintraege)
         {"8", {"8|Saugleitung"}},
         {"9,6   ", {"6|Gasrückführung", "9|dichter Kanal"}},   // as read back from a char column
         {"3,1,", {"3|Kathodenschutz", "1|Leckanzeiger"}},   // converted data end with a comma
-        {" 3 , 8 ,  ", {"3|Kathodenschutz", "8|Saugleitung"}},
         {"7,99", {}},
     };
     for (const Fall& f : faelle) {
@@ -139,7 +138,9 @@ TEST_F(SchutzTest, NummernlisteLiefertDieGespeichertenEintraege)
 TEST_F(SchutzTest, UngueltigeNummernlisteIstEinFehlschlag)
 {
     Standardsaetze_erstellen();
-    const char* listen[] = {"", "   ", "3,,", ",3", "3,,4", "3,x", "3,40000", "Schutzrohr", "1) OR (1=1", "1);DELETE FROM Schutzvorkehrungen;--"};
+    // A list in another form than the program writes is none: blanks inside it, a leading zero or "+".
+    const char* listen[] = {"",           "   ", "3,,",        ",3",         "3,,4", "3,x", "3,40000", "Schutzrohr", "1) OR (1=1", "1);DELETE FROM Schutzvorkehrungen;--",
+                            " 3 , 8 ,  ", "1, 3", "03",        "+3"};
     int16_t n = 0;
     for (const char* liste : listen) {
         SCOPED_TRACE(liste);

@@ -5,11 +5,15 @@
 #include "support/Dateigrenze.h"
 #include "support/Umgebung.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -175,7 +179,7 @@ TEST_F(Textdatei, ExportGleichtDerZeilenkopieBytegenau)
     const QStringList zeilen = {
         QStringLiteral("1, '  Ab;c%3B', 'x\r\ny;%', '2024-03-05', 12.5, 'ab'"),
         QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL"),
-        QStringLiteral("' 42 ', 1234567, 7, '05.03.24', '3.5', X'41'"),
+        QStringLiteral("' 42 ', 1234567, 7, '2024-03-05', '3.5', X'41'"),
         QStringLiteral("3, 'Müller €', ' %25 ', '1850-01-01', 7, '   '"),
         QStringLiteral("-4, 4.25, '', '', -0.125, 'abcdef'"),
         QStringLiteral("2147483647, 'a\rb', 'z\r', '  ', 1e300, 'x\r'"),
@@ -644,7 +648,8 @@ TEST_F(Textdatei, WasDieDatenbankAlsLesbarVerbuergtLiestDasProgramm)
                                  "9223372036854775807", "2.5", "2.0", "1e999", "-1e999", "'12'", "'1x'", "''", "' '", "X'01'",
                                  "'1900-01-01'", "'2024-06-15'", "'2024-02-29'", "'2023-02-29'", "'2024-02-30'", "'2024-13-01'",
                                  "'0999-12-31'", "'1000-01-01'", "'2999-12-31'", "'3000-01-01'", "'15.06.2024'", "'2024-06-15 10:00'",
-                                 "'kaputt'", "'3,1,'", "'1,x'", "'2,40000'"};
+                                 "'kaputt'", "'3,1,'", "'1,x'", "'2,40000'", "'2024-2-3'", "'03.02.2024'", "'2024-02-03 00:00:00'", "'3.2.'",
+                                 "'1, 3'", "' 1'", "'01'", "'+1'", "'-0'", "'1,,2'", "'3,1,   '", "'-32768,0'"};
     // The values the program's own saves leave, per kind: vouched for.
     const std::map<std::string, std::vector<std::string>> gewiss = {
         {"16 Bit", {"NULL", "0", "60", "32767", "-32768"}},
@@ -662,16 +667,156 @@ TEST_F(Textdatei, WasDieDatenbankAlsLesbarVerbuergtLiestDasProgramm)
         SCOPED_TRACE(a.name);
         const QString b = Sicher_lesbar_Bedingung(a.spalte, QStringLiteral("v"));
         ASSERT_FALSE(b.isEmpty());
+        // The readability condition of a statement judges exactly as the reading does.
+        const QString l = Lesbar_Bedingung(a.spalte, QStringLiteral("v"));
+        ASSERT_FALSE(l.isEmpty());
         Ergebnismenge rs;
-        ASSERT_TRUE(rs.oeffnen(QStringLiteral("SELECT v, ") + b + QStringLiteral(" FROM w ORDER BY n")));
+        ASSERT_TRUE(rs.oeffnen(QStringLiteral("SELECT v, ") + b + QStringLiteral(", ") + l + QStringLiteral(" FROM w ORDER BY n")));
         for (const char* w : werte) {
             ASSERT_FALSE(rs.ende());
             const bool verbuergt = rs.wert(1).toInt() == 1;
             QString feld;
+            EXPECT_EQ(rs.wert(2).toInt() == 1, Wert_pruefen(a.spalte, rs.wert(0)) == Lesegrund::Keiner) << w;
             if (verbuergt) EXPECT_EQ(Wert_lesen(a.spalte, rs.wert(0), feld), Lesegrund::Keiner) << w;
             EXPECT_EQ(Wert_pruefen(a.spalte, rs.wert(0)) == Lesegrund::Keiner, Wert_lesen(a.spalte, rs.wert(0), feld) == Lesegrund::Keiner) << w;
             const auto& g = gewiss.at(a.name);
             if (std::find(g.begin(), g.end(), std::string(w)) != g.end()) EXPECT_TRUE(verbuergt) << w;
+            rs.weiter();
+        }
+    }
+}
+
+// The one reading of a stored date and of a number list takes a value only in the form the
+// program stores it and the statements compare; every other form is one the column cannot carry.
+TEST_F(Textdatei, DatumUndListeNurInDerGespeichertenForm)
+{
+    Module1::DB_Typ = 3;
+    const Spalte datum{QStringLiteral("d"), Art::Datum};
+    const Spalte liste{QStringLiteral("l"), Art::Text, 254, false, Lesart::Normal, false, true};
+    struct Fall {
+        const Spalte* spalte;
+        QVariant wert;
+        const char* feld;   // as the record holds it; nullptr: the column cannot carry it
+    };
+    const Fall faelle[] = {
+        {&datum, QVariant(), "          "},
+        {&datum, QStringLiteral(""), "          "},
+        {&datum, QStringLiteral("   "), "          "},
+        {&datum, QStringLiteral("1900-01-01"), "          "},
+        {&datum, QStringLiteral("1899-12-31"), "          "},
+        {&datum, QStringLiteral("1901-01-01"), "01.01.1901"},
+        {&datum, QStringLiteral("2024-02-29"), "29.02.2024"},
+        {&datum, QDate(2024, 2, 3), "03.02.2024"},
+        {&datum, QDateTime(QDate(2026, 12, 31), QTime(10, 0)), "31.12.2026"},
+        {&datum, QStringLiteral("2024-2-3"), nullptr},
+        {&datum, QStringLiteral("03.02.2024"), nullptr},
+        {&datum, QStringLiteral("2024-02-03 00:00:00"), nullptr},
+        {&datum, QStringLiteral("2026-12-31T10:00"), nullptr},
+        {&datum, QStringLiteral("3.2."), nullptr},
+        {&datum, QStringLiteral("1900-1-1"), nullptr},
+        {&datum, QStringLiteral(" 2024-02-03"), nullptr},
+        {&datum, QStringLiteral("2024-02-03 "), nullptr},
+        {&datum, QStringLiteral("\t"), nullptr},
+        {&datum, QStringLiteral("2024-02-30"), nullptr},
+        {&datum, QStringLiteral("0000-01-01"), nullptr},
+        {&datum, QStringLiteral("kaputt"), nullptr},
+        {&datum, 20240203, nullptr},
+        {&liste, QVariant(), ""},
+        {&liste, QStringLiteral(""), ""},
+        {&liste, QStringLiteral("   "), ""},
+        {&liste, QStringLiteral("3,6,7"), "3,6,7"},
+        {&liste, QStringLiteral("3,1,"), "3,1,"},
+        {&liste, QStringLiteral("3,1,   "), "3,1,   "},
+        {&liste, QStringLiteral("0,-5,32767,-32768"), "0,-5,32767,-32768"},
+        {&liste, QStringLiteral("1, 3"), nullptr},
+        {&liste, QStringLiteral(" 1"), nullptr},
+        {&liste, QStringLiteral("01"), nullptr},
+        {&liste, QStringLiteral("-0"), nullptr},
+        {&liste, QStringLiteral("+1"), nullptr},
+        {&liste, QStringLiteral("1,,2"), nullptr},
+        {&liste, QStringLiteral(",1"), nullptr},
+        {&liste, QStringLiteral("1,,"), nullptr},
+        {&liste, QStringLiteral(","), nullptr},
+        {&liste, QStringLiteral("1,x"), nullptr},
+        {&liste, QStringLiteral("2,40000"), nullptr},
+        {&liste, QStringLiteral("1 ,2"), nullptr},
+        {&liste, 3, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.spalte->name.toStdString() + " = " + f.wert.toString().toStdString());
+        QString feld = QStringLiteral(">");
+        const Lesegrund g = Wert_lesen(*f.spalte, f.wert, feld);
+        EXPECT_EQ(Wert_pruefen(*f.spalte, f.wert), g);
+        if (f.feld) {
+            EXPECT_EQ(g, Lesegrund::Keiner);
+            if (f.spalte == &datum) EXPECT_EQ(feld, QStringLiteral(">") + QString::fromLatin1(f.feld));
+        } else {
+            EXPECT_EQ(g, f.spalte == &datum ? Lesegrund::Kein_Datum : Lesegrund::Keine_Nummernliste);
+            EXPECT_EQ(feld, QStringLiteral(">"));
+        }
+        if (f.spalte == &liste && f.wert.typeId() == QMetaType::QString) EXPECT_EQ(Nummernliste_lesen(f.wert.toString()).has_value(), f.feld != nullptr);
+    }
+    // A server keeps a date as a date; where a text column holds one it is its form dd.mm.yyyy.
+    Module1::DB_Typ = 1;
+    QString feld;
+    EXPECT_EQ(Wert_lesen(datum, QStringLiteral("03.02.2024"), feld), Lesegrund::Keiner);
+    EXPECT_EQ(feld, QStringLiteral("03.02.2024"));
+    EXPECT_EQ(Wert_lesen(datum, QStringLiteral("2024-02-03"), feld), Lesegrund::Kein_Datum);
+    EXPECT_EQ(Wert_lesen(datum, QDateTime(QDate(2024, 2, 3), QTime(10, 0)), feld), Lesegrund::Keiner);
+    Module1::DB_Typ = 3;
+}
+
+// Every statement condition on a stored date judges each value as the one reading reads it:
+// empty, set, before, up to, after or from a date, and its year; a value the reading cannot
+// read meets none of them. Likewise the readability condition of each kind, number lists too.
+TEST_F(Textdatei, BedingungenUrteilenWieDieLesung)
+{
+    const char* const werte[] = {"NULL", "''", "' '", "'   '", "'1900-01-01'", "'1899-12-31'", "'0999-05-05'", "'0000-01-01'", "'1901-01-01'",
+                                 "'2024-02-29'", "'2026-12-30'", "'2026-12-31'", "'2027-01-01'", "'9999-12-31'", "'2024-2-3'",
+                                 "'03.02.2024'", "'2024-02-03 00:00:00'", "'2026-12-31T10:00'", "'3.2.'", "'1900-1-1'", "'01.01.1900'",
+                                 "'2024-02-30'", "'kaputt'", "' 2026-12-31'", "'2026-12-31 '", "char(9)", "20240203", "2.5", "X'323032342D30322D3033'"};
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE w (n INTEGER PRIMARY KEY, v)")));
+    int n = 0;
+    for (const char* w : werte) ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO w VALUES (%1, %2)").arg(++n).arg(QLatin1String(w)))) << w;
+    const Spalte datum{QStringLiteral("v"), Art::Datum};
+    // What the reading makes of each: nullopt unreadable, an invalid date for no date.
+    const auto gelesen = [&](const QVariant& v) -> std::optional<QDate> {
+        QString feld;
+        if (Wert_lesen(datum, v, feld) != Lesegrund::Keiner) return std::nullopt;
+        return feld.trimmed().isEmpty() ? QDate() : QDate::fromString(feld, QStringLiteral("dd.MM.yyyy"));
+    };
+    struct Frage {
+        QString sql;
+        std::function<bool(const QDate&)> lesbar;   // the answer for a readable value
+        QString name;
+    };
+    std::vector<Frage> fragen = {
+        {Datum_leer_Bedingung(QStringLiteral("v")), [](const QDate& d) { return !d.isValid(); }, QStringLiteral("leer")},
+        {Datum_gesetzt_Bedingung(QStringLiteral("v")), [](const QDate& d) { return d.isValid(); }, QStringLiteral("gesetzt")},
+    };
+    // No date counts as earlier than every date.
+    const auto ordnung = [](const QDate& d) { return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min(); };
+    for (const QDate& grenze : {QDate(), QDate(1900, 1, 1), QDate(1990, 1, 2), QDate(2026, 12, 31), QDate(9999, 12, 31)}) {
+        const qint64 g = ordnung(grenze.isValid() && grenze.year() >= 1901 ? grenze : QDate());
+        const QString an = grenze.isValid() ? grenze.toString(Qt::ISODate) : QStringLiteral("kein Datum");
+        fragen.push_back({Datum_Bedingung(QStringLiteral("v"), Vergleich::Gleich, grenze), [=](const QDate& d) { return ordnung(d) == g; }, QStringLiteral("= ") + an});
+        fragen.push_back({Datum_Bedingung(QStringLiteral("v"), Vergleich::Vor, grenze), [=](const QDate& d) { return ordnung(d) < g; }, QStringLiteral("< ") + an});
+        fragen.push_back({Datum_Bedingung(QStringLiteral("v"), Vergleich::Bis, grenze), [=](const QDate& d) { return ordnung(d) <= g; }, QStringLiteral("<= ") + an});
+        fragen.push_back({Datum_Bedingung(QStringLiteral("v"), Vergleich::Nach, grenze), [=](const QDate& d) { return ordnung(d) > g; }, QStringLiteral("> ") + an});
+        fragen.push_back({Datum_Bedingung(QStringLiteral("v"), Vergleich::Ab, grenze), [=](const QDate& d) { return ordnung(d) >= g; }, QStringLiteral(">= ") + an});
+    }
+    for (const Frage& f : fragen) {
+        SCOPED_TRACE(f.name.toStdString());
+        Ergebnismenge rs;
+        ASSERT_TRUE(rs.oeffnen(QStringLiteral("SELECT v, COALESCE(") + f.sql + QStringLiteral(", 0), ") + Datum_Jahr_Ausdruck(QStringLiteral("v")) + QStringLiteral(", ")
+                               + Lesbar_Bedingung(datum, QStringLiteral("v")) + QStringLiteral(" FROM w ORDER BY n")));
+        for (const char* w : werte) {
+            ASSERT_FALSE(rs.ende());
+            const auto d = gelesen(rs.wert(0));
+            EXPECT_EQ(rs.wert(1).toInt() == 1, d && f.lesbar(*d)) << w;
+            EXPECT_EQ(rs.wert(2).isNull() ? 0 : rs.wert(2).toInt(), d && d->isValid() ? d->year() : 0) << w;
+            EXPECT_EQ(rs.wert(3).toInt() == 1, d.has_value()) << w;
             rs.weiter();
         }
     }

@@ -900,6 +900,41 @@ TEST_F(WiedervorlageTest, UnlesbaresPruefdatumWirdGenanntUndUebergangen)
 
 namespace {
 
+// "Prüfdatum leer" takes the installations never inspected: one whose only inspection holds no
+// date, in whatever form, is one (listed, nothing named); one whose inspection date cannot be
+// read may be inspected, so it is named once and neither listed nor given a letter row.
+TEST_F(WiedervorlageTest, PruefdatumLeerWieGelesen)
+{
+    struct Fall {
+        const char* datum;   // the inspection's date as stored; nullptr: no inspection
+        bool gelistet;
+    };
+    const Fall faelle[] = {{nullptr, true}, {"NULL", true}, {"''", true}, {"'1899-12-31'", true}, {"'2025-06-01'", false},
+                           {"'01.06.2025'", false}, {"'2025-6-1'", false}, {"'kaputt'", false}};
+    int m = 0;
+    QStringList erwartet, genannt;
+    for (const Fall& f : faelle) {
+        anlage(QLatin1Char('H'), AZ, 1, ++m, QString(), QString());
+        if (f.datum) {
+            pruefung(QLatin1Char('H'), AZ, 1, m, QStringLiteral("01.06.2024"), QString());
+            sql(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = %1 WHERE MedienNr = %2").arg(QString::fromLatin1(f.datum)).arg(m));
+        }
+        if (f.gelistet) erwartet << QStringLiteral("H%1").arg(m);
+        const QString d = QString::fromLatin1(f.datum ? f.datum : "");
+        if (!f.gelistet && d != QLatin1String("'2025-06-01'"))
+            genannt << QStringLiteral("Tabelle Überprüfung, AZ ") + AZ + QStringLiteral(", Nr 1, MedienNr %1 konnte nicht gelesen werden: Die Spalte PrüfungDat ").arg(m);
+    }
+    oeffnen_wv();
+    kriterien({3}, QStringLiteral("Prüfdatum leer"), QString(), QString());
+    meldungen.clear();
+    ok();
+    QStringList gelistet;
+    for (const QString& zeile : liste()) gelistet << zeile.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(gelistet, erwartet);
+    EXPECT_EQ(werte(QStringLiteral("SELECT 'H' || WVL_MediumNr FROM SB_WVL ORDER BY WVL_MediumNr")), erwartet);
+    EXPECT_TRUE(unlesbar_einmal_gemeldet(genannt));
+}
+
 // Installations the criteria would take or leave out by a value the run cannot read (the
 // follow-up date, the subjection, a key it joins by): each is named once, with its key, column
 // and value (rows named alike in one message with their count, each in the protocol); the
@@ -923,6 +958,10 @@ TEST_F(WiedervorlageTest, UnlesbaresAuswahlfeldWirdGenanntUndNichtUeberschrieben
         {'H', 6, "Prüfpflichtig", "'1x'", "1x"},
         {'H', 7, "MediumNr", "7.5", "7.5"},
         {'H', 10, "WiedervorlageDat", "'kaputt'", "kaputt"},
+        // Dates in another form than the stored one: not due, due, the limit day.
+        {'H', 11, "WiedervorlageDat", "'01.06.2027'", "01.06.2027"},
+        {'H', 12, "WiedervorlageDat", "'2026-6-1'", "2026-6-1"},
+        {'H', 13, "WiedervorlageDat", "'2026-12-31T10:00'", "2026-12-31T10:00"},
         {'L', 1, nullptr, nullptr, nullptr},
         {'L', 2, "WiedervorlageDat", "'kaputt'", "kaputt"},
         {'L', 3, "Nr", "'1x'", "1x"},

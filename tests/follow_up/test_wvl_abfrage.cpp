@@ -47,13 +47,17 @@ TEST_F(WVLAbfrageTest, AnweisungFuerDenServer)
                   " AND AbfüllplätzeMedien.MedienNr = 1 AND Betriebsdaten.Nr = Abfüllplätze.Nr AND Betriebsdaten.AZ = Abfüllplätze.AZ"
                   " AND Betriebsdaten.AZ = '00001234' AND Betriebsdaten.SB = 'O''Neil'"
                   " AND UPPER(Betriebsdaten.LagerStr) LIKE 'MÜHLEN!_WEG 50!%%' ESCAPE '!' AND Abfüllplätze.Prüfpflichtig = 1"
-                  " AND Abfüllplätze.WiedervorlageTyp = 'Mahnung' AND Abfüllplätze.WiedervorlageDat <= '31.12.2026' ORDER BY 1,2,29"));
+                  // Due as the one reading reads the date: no date, or a day up to the limit's (a server's
+                  // date keeps a time of day).
+                  " AND Abfüllplätze.WiedervorlageTyp = 'Mahnung' AND ((Abfüllplätze.WiedervorlageDat IS NULL"
+                  " OR Abfüllplätze.WiedervorlageDat < '01.01.1901') OR Abfüllplätze.WiedervorlageDat < '01.01.2027') ORDER BY 1,2,29"));
 
     // The special types: any type up to the date, no type without a date, no condition at all.
     a = kriterien(QStringLiteral("alle Wiedervorlagen"));
     EXPECT_TRUE(WVL::Abfrage(a, *WVL::Art_zu(QLatin1Char('R')))
                     .endsWith(QStringLiteral(" AND Rohrleitungen.Prüfpflichtig = 1 AND Rohrleitungen.WiedervorlageTyp <> ' '"
-                                             " AND Rohrleitungen.WiedervorlageDat <= '31.12.2026' ORDER BY 1,2,29")));
+                                             " AND ((Rohrleitungen.WiedervorlageDat IS NULL OR Rohrleitungen.WiedervorlageDat < '01.01.1901')"
+                                             " OR Rohrleitungen.WiedervorlageDat < '01.01.2027') ORDER BY 1,2,29")));
     a = kriterien(QStringLiteral("Regelmäßige Überprüfungen"));
     a.Pruefpflichtig = 0;
     EXPECT_TRUE(WVL::Abfrage(a, *WVL::Art_zu(QLatin1Char('H')))

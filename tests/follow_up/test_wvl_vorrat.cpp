@@ -58,11 +58,12 @@ TEST_F(WVLVorratTest, VorgelesenWieEinzelnNachgeschlagen)
     pruefung(L, AZ, 1, 3, QStringLiteral("01.01.1900"), QStringLiteral("01.01.1900"));   // only the empty date
     pruefung(H, AZ, 1, 1, QStringLiteral("05.05.2023"), QStringLiteral("05.05.2026"), QStringLiteral("HBV"));   // same numbers, other kind
     pruefung(L, AZ2, 2, 1, QStringLiteral("07.07.2022"), QStringLiteral("07.07.2024"));
-    // A next date that is not stored, and a file number stored with trailing blanks.
+    // A next date that is not stored (no date, as the empty date is), and a file number stored
+    // with trailing blanks.
     sql(QStringLiteral("UPDATE Überprüfung SET NächstePrüfungDat = NULL WHERE AZ = '00005678'"));
     sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat, NächstePrüfungDat, Prüfer, Nachprüfung, "
                        "Mängelzuordnung) VALUES ('00001234   ', 1, 'L', 5, '2026-02-02', '2026-08-02', 'Dekra', 1, 'keine')"));
-    // A row without a date never counts.
+    // A row without a date is an inspection with no date, as one holding the empty date is.
     sql(QStringLiteral("INSERT INTO Überprüfung (AZ, NR, Anlageart, MedienNr, PrüfungDat) VALUES ('00001234', 1, 'L', 4, NULL)"));
 
     struct Anlage {
@@ -104,10 +105,11 @@ TEST_F(WVLVorratTest, VorgelesenWieEinzelnNachgeschlagen)
     EXPECT_TRUE(vorrat(l, AZ, 1, 2, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026")).contains(QStringLiteral("|erste|")));
     EXPECT_TRUE(vorrat(l, AZ, 1, 2, regel, QStringLiteral("31.12.2026")).contains(QStringLiteral("|zweite|")));
     EXPECT_EQ(vorrat(l, AZ, 1, 3, regel, QStringLiteral("31.12.2026")), QString());
-    EXPECT_EQ(vorrat(l, AZ, 1, 4, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026")), QStringLiteral("-"));
+    EXPECT_EQ(vorrat(l, AZ, 1, 4, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026")), QString());
     EXPECT_EQ(vorrat(l, AZ, 1, 5, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026")),
               QStringLiteral("02.02.2026#Dekra|1|keine|02.02.2026|02.08.2026|||"));
-    EXPECT_EQ(vorrat(l, AZ2, 2, 1, regel, QStringLiteral("31.12.2026")), QStringLiteral("07.07.2022#kein Befund"));
+    // No next date is earlier than every limit: due.
+    EXPECT_EQ(vorrat(l, AZ2, 2, 1, regel, QStringLiteral("31.12.2026")), QStringLiteral("07.07.2022#TÜV Süd|0|geringe Mängel|07.07.2022|||Riss|erneuern"));
 }
 
 TEST_F(WVLVorratTest, BriefzeilenWieEinzelnGeschriebenUndIhrFehler)

@@ -127,8 +127,9 @@ TEST_F(PruefungUnlesbar, GetipptesDasNichtGespeichertWerdenKannLaesstSichVerwerf
         if (schliessen) p->close();
         else taste(p->TextPruef(2), Qt::Key_F11);
         QApplication::processEvents();
-        EXPECT_EQ(gezeigt().filter(QStringLiteral("gespeichert werden ?")).size(), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(gezeigt().filter(QStringLiteral("konnte nicht gespeichert werden")).isEmpty()) << gezeigt().join(QLatin1Char('\n')).toStdString();
+        const QStringList l = gezeigt();
+        EXPECT_EQ(l.filter(QStringLiteral("gespeichert werden ?")).size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(l.filter(QStringLiteral("konnte nicht gespeichert werden")).isEmpty()) << l.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(werte(abfrage), vorher);
         if (schliessen) {
             EXPECT_TRUE(!fenster || !fenster->isVisible());
@@ -141,5 +142,58 @@ TEST_F(PruefungUnlesbar, GetipptesDasNichtGespeichertWerdenKannLaesstSichVerwerf
         }
     }
 }
+
+// An inspection whose date is stored in another form than the program stores it ('2025-6-1',
+// with a time of day, the German form on the embedded database) is named, never listed nor
+// shown under a date with empty findings; a delete of that date takes none of it, and a new
+// inspection of that date is stored beside it, leaving it as it was.
+class PruefdatumInAndererForm : public frmPruefungTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PruefdatumInAndererForm, WirdGenanntNichtGezeigtNichtGeloescht)
+{
+    const QString form = QString::fromLatin1(GetParam());
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2024"));
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2025"), [](auto& s) {
+        s.Pruefer = QStringLiteral("Alt");
+        s.Maengeltext = QStringLiteral("alter Befund");
+    });
+    sql(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = '%1' WHERE PrüfungDat = '2025-06-01'").arg(form));
+    const QString abfrage = QStringLiteral("SELECT PrüfungDat, Prüfer, Mängeltext FROM Überprüfung ORDER BY PrüfungDat");
+    const QStringList vorher = werte(abfrage);
+    const QString genannt = QStringLiteral("Tabelle Überprüfung, AZ ") + AZ
+                            + QStringLiteral(", Nr 1, MedienNr 1 konnte nicht gelesen werden: Die Spalte PrüfungDat enthält kein gültiges Datum "
+                                             "(Typen unverträglich): ")
+                            + form;
+
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(gezeigt().count(genannt), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(eintraege(p->ComboPruef()), QStringList{QStringLiteral("01.06.2024")});
+
+    // F9 on the date: no row holds it in the stored form, so none is deleted, and the window says so.
+    neues_datum(p, QStringLiteral("01.06.2025"));
+    meldungen.clear();
+    antworten({6});
+    taste(p->List1(), Qt::Key_F9);
+    EXPECT_EQ(werte(abfrage), vorher) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(gezeigt().back(), QStringLiteral("Prüftermin 01.06.2025 für Behälter Nr.: 1 ist nicht gespeichert !"));
+
+    // A new inspection of the date is stored in the stored form beside it.
+    neues_datum(p, QStringLiteral("01.06.2025"));
+    tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+    meldungen.clear();
+    antworten({6});
+    taste(p->TextPruef(2), Qt::Key_F8);
+    EXPECT_EQ(gezeigt().back(), QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !")) << gezeigt().join(QLatin1Char('\n')).toStdString();
+    QStringList nachher = vorher;
+    nachher << QStringLiteral("2025-06-01|Schmidt|");
+    nachher.sort();
+    QStringList gespeichert_jetzt = werte(abfrage);
+    gespeichert_jetzt.sort();
+    EXPECT_EQ(gespeichert_jetzt, nachher);
+}
+INSTANTIATE_TEST_SUITE_P(Formen, PruefdatumInAndererForm, ::testing::Values("2025-6-1", "2025-06-01 00:00:00", "01.06.2025"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::to_string(i.index); });
 
 } // namespace

@@ -107,7 +107,8 @@ TEST_F(BetriebsdatenAuswahl, AnweisungenFuerDieServer)
     Module1::Suche_ohne_Stillgelegte = 1;
     Module1::Suche_Seite = 2;
     EXPECT_EQ(Vorgaenge_Abfrage(w), QStringLiteral("SELECT DISTINCT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM Betriebsdaten a"
-                                                   " JOIN Lagerbehälter b on (a.az = b.az and a.nr = b.nr and Stillegungdat = '01.01.1900')"
+                                                   // In use: no decommissioning date, however stored.
+                                                   " JOIN Lagerbehälter b on (a.az = b.az and a.nr = b.nr and (Stillegungdat IS NULL OR Stillegungdat < '01.01.1901'))"
                                                    " WHERE a.AZ = '00012345' ORDER BY 2,1"));
 
     // Oracle: the union inside the bracket, the schema before every table.
@@ -117,7 +118,8 @@ TEST_F(BetriebsdatenAuswahl, AnweisungenFuerDieServer)
     feld_setzen(w, QStringLiteral("LabelAZ"), QString());
     const QString kopf = QStringLiteral("SELECT DISTINCT a.NR,a.AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM ZEL.Betriebsdaten a");
     const auto teil = [](const char* t) {
-        return QStringLiteral(" JOIN ZEL.") + QString::fromUtf8(t) + QStringLiteral(" b on (a.az = b.az and a.nr = b.nr and Stillegungdat = '01.01.1900')");
+        return QStringLiteral(" JOIN ZEL.") + QString::fromUtf8(t)
+               + QStringLiteral(" b on (a.az = b.az and a.nr = b.nr and (Stillegungdat IS NULL OR Stillegungdat < '01.01.1901'))");
     };
     EXPECT_EQ(Vorgaenge_Abfrage(w), QStringLiteral("SELECT DISTINCT NR,AZ,NAME,LAGERORT,LAGERSTR,LAGERHNR FROM (") + kopf + teil("Lagerbehälter")
                                         + QStringLiteral(" UNION ") + kopf + teil("Abfüllplätze") + QStringLiteral(" UNION ") + kopf
@@ -168,6 +170,29 @@ TEST_F(BetriebsdatenAuswahl, FallauswahlGibtDasGespeicherteAktenzeichen)
     EXPECT_EQ(Auswahl_Vorgaenge(w), QString());
     EXPECT_FALSE(keins.gezeigt);
     EXPECT_EQ(Fenster4::geladen(), nullptr);
+}
+
+// Without decommissioned installations, a case is listed by an installation that has no
+// decommissioning date, however stored; an installation whose date cannot be read admits no case
+// and is named, once, however often the search meets it.
+TEST_F(BetriebsdatenAuswahl, OhneStillgelegteWieGelesen)
+{
+    QWidget* w = fenster_mit(QStringLiteral("Vorgaenge"), {QStringLiteral("LabelAZ")});
+    sql(QStringLiteral("INSERT INTO Lagerbehälter VALUES ('00067890', 12, 1, NULL)"));
+    sql(QStringLiteral("INSERT INTO Abfüllplätze VALUES ('00067890', 12, 1, '   ')"));
+    sql(QStringLiteral("INSERT INTO Lagerbehälter VALUES ('00067890', 1, 1, '1900-1-1')"));
+    sql(QStringLiteral("INSERT INTO Lagerbehälter VALUES ('00067890', 1, 2, '01.01.1900')"));
+    Module1::Suche_ohne_Stillgelegte = 1;
+    Module1::Suche_Seite = 0;
+    feld_setzen(w, QStringLiteral("LabelAZ"), QStringLiteral("67890"));
+    QStringList zeilen;
+    Im_Fenster lauf([&](Fenster4* f) { zeilen = liste(f, {1, 2, 3}); });
+    meldungen.clear();
+    Auswahl_Vorgaenge(w);
+    EXPECT_EQ(zeilen, QStringList({"12|00067890|Epsilon"}));
+    const QString genannt = QStringLiteral("Tabelle Lagerbehälter, AZ 00067890, Nr 1, MediumNr %1 konnte nicht gelesen werden: Die Spalte "
+                                           "StillegungDat enthält kein gültiges Datum (Typen unverträglich): ");
+    EXPECT_TRUE(unlesbar_einmal_gemeldet({genannt.arg(1) + QStringLiteral("1900-1-1"), genannt.arg(2) + QStringLiteral("01.01.1900")}));
 }
 
 TEST_F(BetriebsdatenAuswahl, LagerorteInDenAufrufer)

@@ -165,6 +165,54 @@ TEST_F(LDSExport, UnlesbareZahlWirdGenanntNieGekuerzt)
     EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", Strich31, "5 it NRW Datensätze exportiert !", Strich31}));
 }
 
+// A decommissioning date as the one reading reads it: no date (NULL, blank, before 1901) is in
+// use, a tank decommissioned on a date is left out, a date in another form than the stored one
+// is named, counted and left out; the others are written as before.
+TEST_F(LDSExport, StillegungsdatumWieGelesen)
+{
+    kleines_register();
+    struct Fall {
+        const char* wert;
+        bool geschrieben;   // in use; false: decommissioned, or named when genannt
+        bool genannt;
+    };
+    const Fall faelle[] = {
+        {"NULL", true, false},           {"''", true, false},          {"'   '", true, false},        {"'1899-12-31'", true, false},
+        {"'2020-02-01'", false, false},  {"'1900-1-1'", false, true},  {"'01.01.1900'", false, true}, {"'1900-01-01 00:00:00'", false, true},
+        {"'2020-2-1'", false, true},
+    };
+    int16_t medium = 20;
+    for (const Fall& f : faelle) {
+        tank({"12345", 12, medium, "1990"});
+        kammer("12345", 12, medium, 1, "Heizöl", "100", "2");
+        ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET StillegungDat = %1 WHERE MediumNr = %2").arg(QString::fromLatin1(f.wert)).arg(medium));
+        ++medium;
+    }
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+    const QString inhalt = QString::fromLatin1(datei());
+    const QStringList p = protokoll();
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    medium = 20;
+    int geschrieben = 0, genannt = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        const QString bezug = QStringLiteral("345/000012L%1M1").arg(medium);
+        EXPECT_EQ(inhalt.contains(bezug), f.geschrieben) << inhalt.toStdString();
+        const QString zeile = QStringLiteral("Tabelle Lagerbehälter, AZ 12345, Nr 12, MediumNr %1 konnte nicht gelesen werden: Die Spalte StillegungDat "
+                                             "enthält kein gültiges Datum (Typen unverträglich): ")
+                                  .arg(medium)
+                              + QString::fromLatin1(f.wert).remove(QLatin1Char('\''));
+        EXPECT_EQ(p.filter(zeile).size(), f.genannt ? 1 : 0);
+        geschrieben += f.geschrieben;
+        genannt += f.genannt;
+        ++medium;
+    }
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("%1 it NRW Datensätze exportiert !\r%2 Fehler aufgetreten\r\r(siehe Protokoll)")
+                                         .arg(kleines_register_zeilen().size() + geschrieben)
+                                         .arg(genannt));
+}
+
 // Installations of a case without its operator row are not in the return: the file is the
 // same byte for byte, and the protocol names each left out installation once.
 TEST_F(LDSExport, AnlagenOhneBetriebsdatenFehlenUndStehenImProtokoll)

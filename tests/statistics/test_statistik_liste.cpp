@@ -218,7 +218,9 @@ TEST_F(StatistikListeTest, AnweisungDesServers)
                   " AND Betriebsdaten.Nr = Lagerbehälter.Nr AND Betriebsdaten.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Nr = Lagerbehälter.Nr AND Überprüfung.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
-                  " AND Überprüfung.PrüfungDat > '01.01.1900' AND Überprüfung.PrüfungDat <= '31.12.2021'"
+                  // A date up to the day, as the one reading reads it (a server's date keeps a time of day).
+                  " AND Überprüfung.PrüfungDat >= '01.01.1901' AND ((Überprüfung.PrüfungDat IS NULL OR Überprüfung.PrüfungDat < '01.01.1901')"
+                  " OR Überprüfung.PrüfungDat < '01.01.2022')"
                   " AND LagerBKammern.Rauminhalt >= 2.5"
                   // The installation's 16-bit key it joins by, where a server's column may hold more.
                   " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767) ORDER BY 1,2,3,31,32,28"));
@@ -360,11 +362,12 @@ TEST_F(StatistikListeTest, UnlesbareErsteZeileWirdGenanntDieAnderenFolgen)
 namespace {
 
 // Tank 1/1/1, inspected 10.10.2020 and 11.11.2022 by "Prüfer A", gets a further inspection whose
-// date is no date: the list names it once, with its key, column and value, and the tank's letter
+// date is no date, or one in another form than the stored one (sorting above the readable dates
+// or below them): the list names it once, with its key, column and value, and the tank's letter
 // row keeps the date of its newest readable inspection, never 01.01.1900.
 TEST_F(StatistikListeTest, UnlesbaresPruefdatumWirdGenanntDasLesbareBleibt)
 {
-    for (const char* wert : {"'kaputt'", "'2026-02-30'"}) {
+    for (const char* wert : {"'kaputt'", "'2026-02-30'", "'2025-6-1'", "'01.06.2025'", "'2025-06-01 00:00:00'"}) {
         SCOPED_TRACE(wert);
         pruefung("00000001", 1, 'L', 1, "01.01.2024", "Prüfer A");
         ausfuehren(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = ") + QString::fromLatin1(wert) + QStringLiteral(" WHERE PrüfungDat = '2024-01-01'"));

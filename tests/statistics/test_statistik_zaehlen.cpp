@@ -59,12 +59,12 @@ TEST_F(StatistikTest, KriterienGebenBedingungKopfzeilenUndAnzahl)
         {"Prüfdatum leer", [](Satz_Statistik& s) { s.WiedervorlageTyp = "Prüfdatum leer"; }, "NOT EXISTS (SELECT 1 FROM Überprüfung U", {{"Wiedervorlage-Typ:", "Prüfdatum leer"}}, 3},
         {"Prüfer, zwei Prüfungen", [](Satz_Statistik& s) { s.Pruefer = "Prüfer A"; }, "Überprüfung.Prüfer = 'Prüfer A'", {{"Prüfer:", "Prüfer A"}}, 1},
         {"Prüfdatum ab, getippt kurz", [](Satz_Statistik& s) { s.PruefungDat_von = "1.1.21"; }, "Überprüfung.PrüfungDat >= '2021-01-01'", {{"Prüfdatum durchgeführt:", "von 1.1.21"}}, 1},
-        {"Prüfdatum bis schließt leeres aus", [](Satz_Statistik& s) { s.PruefungDat_bis = "31.12.2021"; }, "Überprüfung.PrüfungDat > '1900-01-01' AND Überprüfung.PrüfungDat <= '2021-12-31'", {{"Prüfdatum durchgeführt:", "bis 31.12.2021"}}, 1},
-        {"Aufstellung ab Jahr", [](Satz_Statistik& s) { s.AufstellungDat_ab = "01.01.2001"; }, "CAST(SUBSTR(Lagerbehälter.AufstellungDat,1,4) AS INTEGER) >= 2001", {{"ab Zeitraum:", "01.01.2001"}}, 3},
+        {"Prüfdatum bis schließt leeres aus", [](Satz_Statistik& s) { s.PruefungDat_bis = "31.12.2021"; }, "Überprüfung.PrüfungDat) AND Überprüfung.PrüfungDat <= '2021-12-31'", {{"Prüfdatum durchgeführt:", "bis 31.12.2021"}}, 1},
+        {"Aufstellung ab Jahr", [](Satz_Statistik& s) { s.AufstellungDat_ab = "01.01.2001"; }, "THEN CAST(SUBSTR(Lagerbehälter.AufstellungDat,1,4) AS INTEGER) END >= 2001", {{"ab Zeitraum:", "01.01.2001"}}, 3},
         {"Wasserschutzgebiet alle", [](Satz_Statistik& s) { s.Wasserschutzgebiet = "alle"; }, "Betriebsdaten.Wasserschutzgebiet > ' '", {{"Wasserschutzgebiet:", "alle"}}, 3},
         {"regelmäßige Prüfungen bis", [](Satz_Statistik& s) { s.WiedervorlageTyp = "Regelmäßige Überprüfungen"; s.WiedervorlageDat_bis = "31.12.2030"; },
-         "Überprüfung.NächstePrüfungDat BETWEEN '1990-01-02' AND '2030-12-31' AND Lagerbehälter.WiedervorlageTyp = ' '", {{"Wiedervorlage-Typ:", "Regelmäßige Überprüfungen"}}, -1},
-        {"stillgelegt", [](Satz_Statistik& s) { s.Stillgelegt = 2; }, "Lagerbehälter.StillegungDat > '1900-01-01'", {{"stillgelegte Anlagen", ""}}, 1},
+         "Überprüfung.NächstePrüfungDat <= '2030-12-31')) AND Lagerbehälter.WiedervorlageTyp = ' '", {{"Wiedervorlage-Typ:", "Regelmäßige Überprüfungen"}}, -1},
+        {"stillgelegt", [](Satz_Statistik& s) { s.Stillgelegt = 2; }, "Lagerbehälter.StillegungDat >= '1901-01-01' AND Lagerbehälter.StillegungDat GLOB", {{"stillgelegte Anlagen", ""}}, 1},
         {"Rauminhalt mit Komma, je Kammer", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.Rauminhalt_von = "2,5"; s.Rauminhalt_bis = "8"; },
          "LagerBKammern.Rauminhalt >= 2.5 AND LagerBKammern.Rauminhalt <= 8", {{"Rauminhalt:", "von 2,5 cbm bis 8 cbm"}}, 2},
         {"Inhalt je Kammer", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.MedienInhalt = "Heizöl"; }, "LagerBKammern.MedienInhalt = 'Heizöl'", {{"Medieninhalt:", "Heizöl"}}, 2},
@@ -320,7 +320,7 @@ TEST_F(StatistikTest, AnweisungenDesServers)
                   " WHERE Betriebsdaten.Nr = Lagerbehälter.Nr AND Betriebsdaten.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Nr = Lagerbehälter.Nr AND Überprüfung.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
-                  " AND YEAR(Lagerbehälter.AufstellungDat) >= 1990"
+                  " AND CASE WHEN Lagerbehälter.AufstellungDat >= '01.01.1901' THEN YEAR(Lagerbehälter.AufstellungDat) END >= 1990"
                   " AND Überprüfung.PrüfungDat >= '01.02.2020'"
                   " AND ','+RTRIM(Lagerbehälter.BehälterSchutz)+',' LIKE '%,5,%'"
                   // The installation's 16-bit key it joins by, where a server's column may hold more.
@@ -328,7 +328,7 @@ TEST_F(StatistikTest, AnweisungenDesServers)
     Statistik::Statistik_Gruppierung = 2;
     s = {};
     const QString jahr = Statistik::Anzahl_Text(s, *Anlagearten::Art_zu(QLatin1Char('H')), b);
-    EXPECT_TRUE(jahr.startsWith(QStringLiteral("SELECT X.G, COUNT(*) FROM (SELECT DISTINCT CASE WHEN HBVAnlagen.AufstellungDat > '01.01.1900' "
+    EXPECT_TRUE(jahr.startsWith(QStringLiteral("SELECT X.G, COUNT(*) FROM (SELECT DISTINCT CASE WHEN HBVAnlagen.AufstellungDat >= '01.01.1901' "
                                                "THEN YEAR(HBVAnlagen.AufstellungDat) END G, HBVAnlagen.AZ,")))
         << jahr.toStdString();
     EXPECT_TRUE(jahr.endsWith(QStringLiteral(" FROM HBVAnlagen) X GROUP BY X.G ORDER BY X.G"))) << jahr.toStdString();
@@ -356,9 +356,20 @@ TEST_F(StatistikTest, UnlesbarerWertWirdGenanntUndNirgendsGezaehlt)
         QStringList erwartet;
     };
     const char* kein_datum = "kein gültiges Datum (Typen unverträglich): ";
+    const char* keine_liste = "keine gültige Liste von Nummern (Typen unverträglich): ";
+    // Separators carry no measures and are not filtered by one.
+    const QStringList schutz = {"Abscheider=1"};
     const Fall faelle[] = {
         {"AufstellungDat", "'2024-02-30'", "'2001-03-03'", kein_datum, 2, {}, jahre},
         {"AufstellungDat", "'kaputt'", "'2001-03-03'", kein_datum, 2, {}, jahre},
+        // Never the year 3, nor 2024: a date in another form than the stored one.
+        {"AufstellungDat", "'03.02.2024'", "'2001-03-03'", kein_datum, 2, {}, jahre},
+        {"AufstellungDat", "'2024-2-3'", "'2001-03-03'", kein_datum, 2, {}, jahre},
+        {"StillegungDat", "'1900-1-1'", "'1900-01-01'", kein_datum, 0, [](Satz_Statistik& s) { s.Stillgelegt = 3; }, in_betrieb},
+        {"StillegungDat", "'01.02.2020'", "'1900-01-01'", kein_datum, 0, [](Satz_Statistik& s) { s.Stillgelegt = 2; }, {"Lagerbehälter=1"}},
+        // Measure 1 is no item of "1,x", measure 5 one of "1, 5" only for a reading that takes blanks.
+        {"BehälterSchutz", "'1,x'", "'5'", keine_liste, 0, [](Satz_Statistik& s) { s.Schutz_Nr = QStringLiteral("1"); }, schutz},
+        {"BehälterSchutz", "'1, 5'", "'5'", keine_liste, 0, [](Satz_Statistik& s) { s.Schutz_Nr = QStringLiteral("5"); }, schutz},
         {"StillegungDat", "'kaputt'", "'1900-01-01'", kein_datum, 0, [](Satz_Statistik& s) { s.Stillgelegt = 3; }, in_betrieb},
         {"StillegungDat", "'2024-02-30'", "'1900-01-01'", kein_datum, 0, [](Satz_Statistik& s) { s.Stillgelegt = 2; }, {"Lagerbehälter=1"}},
         {"Prüfpflichtig", "2.5", "0", "keine ganze Zahl (Typen unverträglich): ", 0, [](Satz_Statistik& s) { s.Pruefpflichtig = 3; },
@@ -393,6 +404,55 @@ TEST_F(StatistikTest, UnlesbarerWertWirdGenanntUndNirgendsGezaehlt)
 } // namespace
 
 namespace {
+
+// Tank 1/1/2 holds no decommissioning date in another form than the stored empty date: it is in
+// use, as the one reading reads it, never decommissioned on a day of 1900, and nothing is named.
+TEST_F(StatistikTest, KeinDatumInJederFormIstKeinDatum)
+{
+    const QStringList in_betrieb = {"Lagerbehälter=3", "Abfüllplätze=1", "HBV-Anlagen=1", "Rohrleitungen=1", "Abscheider=1", "JGS-Anlagen=1", "Gesamt=8"};
+    for (const char* wert : {"NULL", "''", "'   '", "'1899-12-31'", "'1900-06-01'"}) {
+        SCOPED_TRACE(wert);
+        ausfuehren(QStringLiteral("UPDATE Lagerbehälter SET StillegungDat = ") + QString::fromLatin1(wert) + QStringLiteral(" WHERE AZ = '00000001' AND Nr = 1 AND MediumNr = 2"));
+        for (int16_t stillgelegt : {3, 2}) {
+            Satz_Statistik s;
+            s.Stillgelegt = stillgelegt;
+            gedruckt = {};
+            meldungen.clear();
+            ASSERT_TRUE(Statistik::Zaehlen(s, alle_arten()));
+            EXPECT_EQ(zeilen(), stillgelegt == 3 ? in_betrieb : QStringList{"Lagerbehälter=1"});
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
+        }
+    }
+}
+
+// "Prüfdatum leer" counts the installations never inspected: tank 1/1/2's inspection holds no
+// date, however stored, and the tank counts; a date it cannot read may be one, so the tank is not
+// counted and the inspection is named once.
+TEST_F(StatistikTest, PruefdatumLeerWieGelesen)
+{
+    struct Fall {
+        const char* wert;
+        bool gezaehlt;
+    };
+    for (const Fall& f : {Fall{"NULL", true}, Fall{"''", true}, Fall{"'1900-01-01'", true}, Fall{"'1899-12-31'", true}, Fall{"'2025-06-01'", false},
+                          Fall{"'01.06.2025'", false}, Fall{"'2025-6-1'", false}, Fall{"'kaputt'", false}}) {
+        SCOPED_TRACE(f.wert);
+        ausfuehren(QStringLiteral("UPDATE Überprüfung SET PrüfungDat = ") + QString::fromLatin1(f.wert) + QStringLiteral(" WHERE Prüfer = 'Prüfer B'"));
+        Satz_Statistik s;
+        s.WiedervorlageTyp = QStringLiteral("Prüfdatum leer");
+        gedruckt = {};
+        meldungen.clear();
+        ASSERT_TRUE(Statistik::Zaehlen(s, {Anlagearten::Art_zu(QLatin1Char('L'))}));
+        EXPECT_EQ(zeilen(), QStringList{QStringLiteral("Lagerbehälter=%1").arg(f.gezaehlt ? 3 : 2)});
+        QStringList texte;
+        for (const Meldung& m : meldungen) texte << m.text;
+        const bool unlesbar = !f.gezaehlt && QLatin1String(f.wert) != QLatin1String("'2025-06-01'");
+        EXPECT_EQ(texte, unlesbar ? QStringList{QStringLiteral("Tabelle Überprüfung, AZ 00000001, Nr 1, MedienNr 2 konnte nicht gelesen werden: Die Spalte "
+                                                              "PrüfungDat enthält kein gültiges Datum (Typen unverträglich): ")
+                                               + QString::fromLatin1(f.wert).remove(QLatin1Char('\''))}
+                                  : QStringList{});
+    }
+}
 
 // A key the count joins by holds a value its column cannot carry: tank 1/1/2's case or
 // installation number, or the number of one of tank 1/1/1's inspections. Compared as stored it
