@@ -185,10 +185,11 @@ int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art)
     QStringList spalten = {QStringLiteral("Nr"), QStringLiteral("MediumNr")};
     // A criterion on a column the row cannot be read in does not keep the row out: that is
     // the row to name. The other criteria narrow the rows as the run does.
-    const auto oder_unlesbar = [&](const QStringList& namen, const QString& kriterium) {
-        const QString l = Tabellenjobs::Lesbar(t, namen, T + QLatin1Char('.'));
+    const auto oder_unlesbar_in = [](const Tabellenjobs::Tabelle& tabelle, const QString& name, const QStringList& namen, const QString& kriterium) {
+        const QString l = Tabellenjobs::Lesbar(tabelle, namen, name + QLatin1Char('.'));
         return l.isEmpty() ? kriterium : QStringLiteral("(NOT (") + l + QStringLiteral(") OR ") + kriterium + QLatin1Char(')');
     };
+    const auto oder_unlesbar = [&](const QStringList& namen, const QString& kriterium) { return oder_unlesbar_in(t, T, namen, kriterium); };
     const QString kriterien = anlagenkriterien(auswahl, T, [&](const QString& spalte, const QString& kriterium) {
         spalten << spalte;
         return oder_unlesbar({spalte}, kriterium);
@@ -205,7 +206,23 @@ int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art)
                                      QStringLiteral("EXISTS (SELECT * FROM ") + p + m + QStringLiteral(" WHERE ") + m + QStringLiteral(".Nr = ") + T
                                          + QStringLiteral(".Nr AND ") + m + QStringLiteral(".AZ = ") + T + QStringLiteral(".AZ AND ") + m
                                          + QStringLiteral(".MediumNr = ") + T + QStringLiteral(".MediumNr AND ") + m + QStringLiteral(".MedienNr = 1)"));
-    return Tabellenjobs::Unlesbare_nennen(t, spalten, kriterien + bedingung);
+    const int n = Tabellenjobs::Unlesbare_nennen(t, spalten, kriterien + bedingung);
+    if (n < 0 || m.isEmpty() || !art.art->kindbeschreibung) return n;
+    // A chamber or medium whose key the join cannot read joins no installation: named where it
+    // could be the first one of an installation the run takes (the same case, and the number,
+    // medium and chamber number where they can be read).
+    const Tabellenjobs::Tabelle& k = art.art->kindbeschreibung();
+    const auto von = [&](const char* spalte, const QString& gleich) {
+        return oder_unlesbar_in(k, m, {QString::fromUtf8(spalte)}, m + QLatin1Char('.') + QString::fromUtf8(spalte) + QStringLiteral(" = ") + gleich);
+    };
+    const QString kammer = QStringLiteral(" AND EXISTS (SELECT * FROM ") + p + QStringLiteral("Betriebsdaten,") + p + T + QStringLiteral(" WHERE ") + T
+                           + QStringLiteral(".AZ = ") + m + QStringLiteral(".AZ AND ") + von("Nr", T + QStringLiteral(".Nr")) + QStringLiteral(" AND ")
+                           + von("MediumNr", T + QStringLiteral(".MediumNr")) + QStringLiteral(" AND ") + von("MedienNr", QStringLiteral("1"))
+                           + QStringLiteral(" AND Betriebsdaten.Nr = ") + T + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + T + QStringLiteral(".AZ")
+                           + betriebskriterien(auswahl) + ortskriterien(auswahl)
+                           + anlagenkriterien(auswahl, T, [](const QString&, const QString& kriterium) { return kriterium; }) + QLatin1Char(')');
+    const int kammern = Tabellenjobs::Unlesbare_nennen(k, {QStringLiteral("Nr"), QStringLiteral("MediumNr"), QStringLiteral("MedienNr")}, kammer);
+    return kammern < 0 ? -1 : n + kammern;
 }
 
 std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute)

@@ -79,9 +79,10 @@ QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool b
 QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium);
 
 // The installations of a kind that Abfrage would take or leave out by a value it cannot read
-// (its number, medium number, subjection or follow-up date), the other criteria as Abfrage has
-// them: each named once, as a job names a row it cannot read. How many; -1 when the look-up
-// failed (its error in the collector).
+// (its number, medium number, subjection or follow-up date), and the first chambers or media it
+// would join them by but cannot read the keys of, the other criteria as Abfrage has them: each
+// row named once, as a job names a row it cannot read. How many; -1 when the look-up failed (its
+// error in the collector).
 int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art);
 
 // The follow-up that a raise gives: the type with the smallest level above the selection's
