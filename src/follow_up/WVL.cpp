@@ -12,6 +12,9 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <array>
+#include <cstring>
+#include <string>
 
 namespace WVL {
 
@@ -259,6 +262,8 @@ const QStringList& folgespalten()
 
 struct Anheber::Anweisung {
     const Anlagearten::Art* art = nullptr;
+    // The record's kind and the selection's table the statement was found for.
+    QString anlageart, tabelle;
     Einfuegeanweisung update;
     bool bereit = false;
     // The follow-up columns the table has, in the statement's order (0 to 3 of folgespalten),
@@ -266,15 +271,34 @@ struct Anheber::Anweisung {
     std::vector<std::pair<int, const Tabellenjobs::Spalte*>> spalten;
     const Tabellenjobs::Spalte* az = nullptr;
     std::vector<QVariant> werte;
+    // The bound value of each follow-up field (0 to 3) and of AZ (4) by the field as the row
+    // before held it: the rows of a run are raised to the same values.
+    std::array<std::optional<std::pair<QString, QVariant>>, 5> zuletzt;
 };
 
 Anheber::Anheber() = default;
 Anheber::~Anheber() = default;
 
+const std::optional<Anhebung>& Anheber::anhebung(const Satz_WVL& auswahl, const QDate& heute)
+{
+    if (!gerechnet_ || stufe_ != auswahl.Stufe || frist_ != auswahl.Frist_Wochen || heute_ != heute) {
+        anhebung_ = Eskalation(auswahl, heute);
+        heute_text_ = Ueberpruefung::Datum_Text(heute);
+        stufe_ = auswahl.Stufe;
+        frist_ = auswahl.Frist_Wochen;
+        heute_ = heute;
+        gerechnet_ = true;
+    }
+    return anhebung_;
+}
+
 int Anheber::aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
 {
-    const Anlagearten::Art* art = Anlagearten::Art_zu(s.WVL_Anlageart.getrimmt());
-    if (!art || art->tabelle != auswahl.Tabelle.getrimmt()) return WVL_aendern(auswahl, s);
+    const Anlagearten::Art* art = a_ ? a_->art : nullptr;
+    if (!a_ || a_->anlageart != s.WVL_Anlageart.text() || a_->tabelle != auswahl.Tabelle.text()) {
+        art = Anlagearten::Art_zu(s.WVL_Anlageart.getrimmt());
+        if (!art || art->tabelle != auswahl.Tabelle.getrimmt()) return WVL_aendern(auswahl, s);
+    }
     if (!a_ || a_->art != art) {
         a_ = std::make_unique<Anweisung>();
         a_->art = art;
@@ -290,12 +314,25 @@ int Anheber::aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
         a_->bereit = a_->update.vorbereiten(QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ") + setzen.join(QLatin1Char(','))
                                             + QStringLiteral(" WHERE AZ = ? AND NR = ? AND MediumNr = ?"));
     }
+    a_->anlageart = s.WVL_Anlageart.text();
+    a_->tabelle = auswahl.Tabelle.text();
     if (!a_->bereit) return WVL_aendern(auswahl, s);
-    const QString felder[] = {s.WVL_Datum.getrimmt(), s.WVL_Typ.getrimmt(), s.WVL_BenachrichtigungDat.getrimmt(), s.WVL_AnhoerungDat.getrimmt()};
+    const QString* felder[] = {&s.WVL_Datum.text(), &s.WVL_Typ.text(), &s.WVL_BenachrichtigungDat.text(), &s.WVL_AnhoerungDat.text(),
+                               &s.WVL_AZ.text()};
+    // The value bound for field k, reckoned where the field differs from the row before.
+    const auto wert = [&](int k, const Tabellenjobs::Spalte& spalte, bool hochkomma) -> const QVariant& {
+        auto& z = a_->zuletzt[static_cast<size_t>(k)];
+        const QString& feld = *felder[k];
+        if (!z || z->first != feld) {
+            const QString t = feld.trimmed();
+            z.emplace(feld, Tabellentext::Bindewert(spalte, hochkomma ? Module1::Hochkomma_ersetzen(t) : t));
+        }
+        return z->second;
+    };
     std::vector<QVariant>& w = a_->werte;
     w.clear();
-    for (const auto& [k, spalte] : a_->spalten) w.push_back(Tabellentext::Bindewert(*spalte, Module1::Hochkomma_ersetzen(felder[k])));
-    w.push_back(Tabellentext::Bindewert(*a_->az, s.WVL_AZ.getrimmt()));
+    for (const auto& [k, spalte] : a_->spalten) w.push_back(wert(k, *spalte, true));
+    w.push_back(wert(4, *a_->az, false));
     w.push_back(static_cast<qlonglong>(s.WVL_Nr));
     w.push_back(static_cast<qlonglong>(s.WVL_MediumNr));
     if (a_->update.ausfuehren(w)) {
@@ -342,20 +379,65 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
     if (auswahl.Nr > 0) sql += QStringLiteral(" AND NR = ") + Literal_Zahl(auswahl.Nr);
     Ergebnismenge rs;
     if (!rs.oeffnen(sql)) return false;
+    // What the one reading made of each column's value in the row before: the inspections
+    // repeat their numbers and dates, and a value read once is not read again. Only a value read
+    // without fault is kept; every other one is read (and named) each time.
+    struct Zuvor {
+        bool da = false;
+        Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
+        std::string text;
+        qint64 zahl = 0;
+        long long gelesen = 0;
+        QString datum;
+    };
+    std::array<Zuvor, 9> zuvor;
+    // The column's value in the row before, if it is the same; else nullptr, and the value is kept
+    // as the next one to compare with.
+    const auto gleich = [&](int i) -> Zuvor* {
+        Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
+        QByteArrayView text;
+        qint64 zahl = 0;
+        Zuvor& z = zuvor[static_cast<size_t>(i)];
+        if (!rs.roh(i, art, text, zahl) || art == Ergebnismenge::Speicherart::Gleitkomma || art == Ergebnismenge::Speicherart::Binaer) {
+            z.da = false;
+            return nullptr;
+        }
+        if (z.da && z.art == art && z.zahl == zahl && z.text.size() == static_cast<size_t>(text.size())
+            && std::memcmp(z.text.data(), text.data(), z.text.size()) == 0)
+            return &z;
+        z = {false, art, std::string(text.data(), static_cast<size_t>(text.size())), zahl, 0, QString()};
+        return nullptr;
+    };
+    const Tabellentext::Tabelle& t = Ueberpruefung::Beschreibung();
+    const auto zahl_holen = [&](int i, const QString& spalte) -> std::optional<long long> {
+        if (const Zuvor* z = gleich(i)) return z->gelesen;
+        const auto n = Tabellenjobs::Zahl_holen(t, rs, i, spalte);
+        Zuvor& z = zuvor[static_cast<size_t>(i)];
+        z.da = n.has_value() && z.art != Ergebnismenge::Speicherart::Text;
+        if (n) z.gelesen = *n;
+        return n;
+    };
+    const auto datum_holen = [&](int i, const QString& spalte) -> std::optional<QString> {
+        if (const Zuvor* z = gleich(i)) return z->datum;
+        const auto d = Tabellenjobs::Datum_holen(t, rs, i, spalte);
+        Zuvor& z = zuvor[static_cast<size_t>(i)];
+        z.da = d.has_value();
+        if (d) z.datum = *d;
+        return d;
+    };
     for (; !rs.ende(); rs.weiter()) {
         const QVariant nr = rs.wert(1), medien = rs.wert(2);
         if (nr.isNull() || medien.isNull()) continue;
         // A number its column cannot carry is named and its row passed over, never wrapped.
-        const Tabellentext::Tabelle& t = Ueberpruefung::Beschreibung();
-        const auto n = Tabellenjobs::Zahl_holen(t, rs, 1, QStringLiteral("Nr"));
-        const auto m = n ? Tabellenjobs::Zahl_holen(t, rs, 2, QStringLiteral("MedienNr")) : std::nullopt;
-        const auto nachpruefung = m ? Tabellenjobs::Zahl_holen(t, rs, 6, QStringLiteral("Nachprüfung")) : std::nullopt;
+        const auto n = zahl_holen(1, QStringLiteral("Nr"));
+        const auto m = n ? zahl_holen(2, QStringLiteral("MedienNr")) : std::nullopt;
+        const auto nachpruefung = m ? zahl_holen(6, QStringLiteral("Nachprüfung")) : std::nullopt;
         if (!nachpruefung) continue;
         // A date that is no date is named and its inspection passed over: it neither stands for
         // the newest nor gives an empty date.
-        const auto pruefung = Tabellenjobs::Datum_holen(t, rs, 3, QStringLiteral("PrüfungDat"));
-        const auto naechste = pruefung ? Tabellenjobs::Datum_holen(t, rs, 4, QStringLiteral("NächstePrüfungDat")) : std::nullopt;
-        const auto nach = naechste ? Tabellenjobs::Datum_holen(t, rs, 8, QStringLiteral("NachprüfungDat")) : std::nullopt;
+        const auto pruefung = datum_holen(3, QStringLiteral("PrüfungDat"));
+        const auto naechste = pruefung ? datum_holen(4, QStringLiteral("NächstePrüfungDat")) : std::nullopt;
+        const auto nach = naechste ? datum_holen(8, QStringLiteral("NachprüfungDat")) : std::nullopt;
         if (!nach) continue;
         const QString datum = vergleichbar(rs.wert(3));
         Letzte& l = liste_[{ohne_endblanks(rs.text(0)), static_cast<int32_t>(*n), static_cast<int16_t>(*m)}];
@@ -405,7 +487,15 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
                      const std::function<void(const Satz_Serienbrief&)>& ausgeben, Anheber* anheber)
 {
     if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return SerienBrief::Zeile_ueberlaufen() ? Zeile::Ausgelassen : Zeile::Fehler;
-    satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
+    // The file number of the row before, where the case is the same.
+    static struct {
+        bool da = false;
+        QString ein, format;
+        FixText<25> aus;
+    } az;
+    if (!az.da || az.ein != satz.WVL_AZ.text() || az.format != Module1::Format_AZ.text())
+        az = {true, satz.WVL_AZ.text(), Module1::Format_AZ.text(), Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt())};
+    satz.WVL_AZ = az.aus;
     if (!SerienBrief::Sachbearbeiter_setzen(satz)) return Zeile::Fehler;
 
     const QString typ = auswahl.WVL_Typ.getrimmt();
@@ -431,10 +521,12 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
         }
     }
 
-    if (const auto anhebung = Eskalation(auswahl, heute)) {
+    std::optional<Anhebung> einzeln;
+    if (!anheber) einzeln = Eskalation(auswahl, heute);
+    if (const std::optional<Anhebung>& anhebung = anheber ? anheber->anhebung(auswahl, heute) : einzeln) {
         satz.WVL_Typ = anhebung->typ;
         satz.WVL_Datum = anhebung->datum;
-        const QString heute_text = Ueberpruefung::Datum_Text(heute);
+        const QString heute_text = anheber ? anheber->heute_text() : Ueberpruefung::Datum_Text(heute);
         if (satz.WVL_BenachrichtigungDat.leer() || Module1::WVL_Datum_aktualisieren == 1) satz.WVL_BenachrichtigungDat = heute_text;
         // A raise that did not reach the installation is neither listed nor written to a letter.
         if ((anheber ? anheber->aendern(auswahl, satz) : WVL_aendern(auswahl, satz)) <= 0) return Zeile::Abgelehnt;

@@ -108,10 +108,19 @@ public:
     Anheber(const Anheber&) = delete;
     Anheber& operator=(const Anheber&) = delete;
     int aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& satz);
+    // The run's raise (Eskalation), reckoned once for its selection and day, and that day as
+    // dd.mm.yyyy.
+    const std::optional<Anhebung>& anhebung(const Satz_WVL& auswahl, const QDate& heute);
+    const QString& heute_text() const { return heute_text_; }
 
 private:
     struct Anweisung;
     std::unique_ptr<Anweisung> a_;
+    bool gerechnet_ = false;
+    int16_t stufe_ = 0, frist_ = 0;
+    QDate heute_;
+    std::optional<Anhebung> anhebung_;
+    QString heute_text_;
 };
 
 // The inspections of one installation kind, read in one pass before the kind's rows: for each
