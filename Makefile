@@ -1,8 +1,10 @@
 # make run  - install what is missing, build, start the register on its embedded database
 # make test - install what is missing, build, run every test
+# make bench - build, run every benchmark program; fails when a benchmark could not measure or
+#              reported no ratio (make test runs each once on a small register for that)
 PACKAGES := cmake g++ ninja-build ccache pkg-config qt6-base-dev qt6-charts-dev libqt6sql6-sqlite \
             libqt6sql6-odbc unixodbc-dev libsqliteodbc libxlsxwriter-dev mdbtools-dev libsqlite3-dev \
-            libgtest-dev libbenchmark-dev xvfb xauth poppler-utils unzip \
+            libgtest-dev libbenchmark-dev sqlite3 xvfb xauth poppler-utils unzip \
             qt6-translations-l10n
 BUILD ?= build
 DATA_HOME := $(or $(XDG_DATA_HOME),$(HOME)/.local/share)
@@ -33,4 +35,6 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@status=0; for b in $(BUILD)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || status=1; fi; \
+	done; exit $$status

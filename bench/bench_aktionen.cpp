@@ -18,6 +18,8 @@
 #include "catalogues/Staedte.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
+#include "inspections/Ueberpruefung.h"
+#include "register_fuellen.h"
 #include "benchmarks_laufen.h"
 #include "betriebsdaten_fuellen.h"
 
@@ -92,6 +94,12 @@ void verbinden(const QString& datei)
 
 const QString AZ = QStringLiteral("00001234");
 
+// The sizes the benchmarks are named by; a probe run takes small ones.
+const int Alle_Tanks = groesse(500, 20);
+const int Fall_Tanks = groesse(200, 10);
+const int Register_Faelle = groesse(10000, 100);
+const int Fruehere_je_Tank = groesse(120, 3);
+
 // A first-start database with case 1234/1 holding `tanks` tanks of `kammern` chambers each.
 QString vorlage(int tanks, int kammern)
 {
@@ -146,23 +154,25 @@ QString vorlage(int tanks, int kammern)
     return datei;
 }
 
-// The template of 200 tanks in a register of 10,000 cases more, each with a tank of its own, as
-// the clerk's register holds them.
+// The template of 200 tanks in a register of 10,000 cases more, each with a tank of its own in
+// use, as the clerk's register holds them.
 QString vorlage_register()
 {
     const QString datei = pfad(QStringLiteral("vorlage_200_5_register.db"));
     if (QFile::exists(datei)) return datei;
     const QString tmp = datei + QStringLiteral(".neu");
     QFile::remove(tmp);
-    if (!QFile::copy(vorlage(200, 5), tmp)) return {};
+    if (!QFile::copy(vorlage(Fall_Tanks, 5), tmp)) return {};
     verbinden(tmp);
-    fuellen(10000);
-    QSqlQuery q(Datenbank::Verbindung());
-    const bool ok = q.exec(QStringLiteral("INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüffrist) "
-                                          "SELECT AZ, NR, 'L', 1, 'Heizöltank Keller', 'Tankbau Nord', 60 FROM Betriebsdaten WHERE AZ <> '")
-                           + AZ + QStringLiteral("'"));
+    fuellen(Register_Faelle);
+    Fuellung::Fuellen(Lagerbehaelter::Beschreibung(), Register_Faelle, [](Fuellung::Zeile& z, int i) {
+        anlage_des_falls(z, i, "L", "Heizöltank Keller");
+        z["Hersteller"] = QStringLiteral("Tankbau Nord");
+        z["Prüffrist"] = 60;
+        z["StillegungDat"] = Fuellung::Kein_Datum();
+    });
     Datenbank::DB_trennen();
-    if (!ok || !QFile::rename(tmp, datei)) return {};
+    if (!QFile::rename(tmp, datei)) return {};
     return datei;
 }
 
@@ -263,7 +273,7 @@ int64_t zeilen_zaehlen(sqlite3* db)
 // save failed). With lists given, the statements are caught as well (mitschnitt.h).
 Messung alle_programm(QList<QByteArray>* anweisungen = nullptr, QList<QByteArray>* vorlagen = nullptr, QString datei = QString())
 {
-    if (datei.isEmpty()) datei = vorlage(500, 1);
+    if (datei.isEmpty()) datei = vorlage(Alle_Tanks, 1);
     std::unique_ptr<Vorgaenge> w;
     const auto f8 = alle_vorbereiten(w, datei);
     Messung r;
@@ -295,7 +305,7 @@ Messung alle_programm(QList<QByteArray>* anweisungen = nullptr, QList<QByteArray
 // the inserts through one prepared statement bound row by row as the program binds them.
 Messung alle_referenz(const Gebundener_Lauf& lauf, QString datei = QString())
 {
-    if (datei.isEmpty()) datei = vorlage(500, 1);
+    if (datei.isEmpty()) datei = vorlage(Alle_Tanks, 1);
     sqlite3* db = roh_oeffnen(kopie(datei, QStringLiteral("alle_roh.db")));
     Messung r;
     const double cpu = prozessorzeit_ms();
@@ -334,25 +344,33 @@ void BM_Alle_500(benchmark::State& state)
 }
 
 // The template of 500 tanks whose tanks hold 120 earlier inspections each (60,000 in the case),
-// on dates before the one "alle" stores.
+// a month apart, on dates before the one "alle" stores.
 QString vorlage_mit_geschichte()
 {
     const QString datei = pfad(QStringLiteral("vorlage_500_geschichte.db"));
     if (QFile::exists(datei)) return datei;
     const QString tmp = datei + QStringLiteral(".neu");
     QFile::remove(tmp);
-    if (!QFile::copy(vorlage(500, 1), tmp)) return {};
-    sqlite3* db = roh_oeffnen(tmp);
-    const int rc = sqlite3_exec(db,
-                                "BEGIN; WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 59999) "
-                                "INSERT INTO \"Überprüfung\" (AZ, Nr, Anlageart, MedienNr, PrüfungDat, NächstePrüfungDat, Prüfer, Nachprüfung, "
-                                "NachprüfungDat, Mängelzuordnung, Mängeltext, Empfehlung, MPrüfungDat) "
-                                "SELECT '00001234', 1, 'L', 1 + n % 500, date('2000-01-01', '+' || (n / 500 * 30) || ' days'), "
-                                "date('2005-01-01', '+' || (n / 500 * 30) || ' days'), 'TÜV Süd', 0, '1900-01-01', 'keine Mängel', "
-                                "'Rost am Domschacht', 'Beobachten', '1900-01-01' FROM k; COMMIT;",
-                                nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK || !QFile::rename(tmp, datei)) return {};
+    if (!QFile::copy(vorlage(Alle_Tanks, 1), tmp)) return {};
+    verbinden(tmp);
+    Fuellung::Fuellen(Ueberpruefung::Beschreibung(), Alle_Tanks * Fruehere_je_Tank, [](Fuellung::Zeile& z, int n) {
+        const int tage = n / Alle_Tanks * 30;
+        z["AZ"] = AZ;
+        z["Nr"] = 1;
+        z["Anlageart"] = QStringLiteral("L");
+        z["MedienNr"] = 1 + n % Alle_Tanks;
+        z["PrüfungDat"] = Fuellung::Datum(QDate(2000, 1, 1).addDays(tage));
+        z["NächstePrüfungDat"] = Fuellung::Datum(QDate(2005, 1, 1).addDays(tage));
+        z["Prüfer"] = QStringLiteral("TÜV Süd");
+        z["Nachprüfung"] = 0;
+        z["NachprüfungDat"] = Fuellung::Kein_Datum();
+        z["Mängelzuordnung"] = QStringLiteral("keine Mängel");
+        z["Mängeltext"] = QStringLiteral("Rost am Domschacht");
+        z["Empfehlung"] = QStringLiteral("Beobachten");
+        z["MPrüfungDat"] = Fuellung::Kein_Datum();
+    });
+    Datenbank::DB_trennen();
+    if (!QFile::rename(tmp, datei)) return {};
     return datei;
 }
 
@@ -428,48 +446,69 @@ void BM_Alle_Anweisungen_60000_gegen_keine(benchmark::State& state)
 
 // ---- A case of 200 tanks with five chambers: loading it and saving one tank ----
 
-QList<QByteArray>& laden_anweisungen()
+// The rows the statements give, run by the engine alone in one transaction; -1 when one failed.
+double zeilen_der_anweisungen(sqlite3* db, const QList<QByteArray>& anweisungen)
 {
-    static QList<QByteArray> a;
-    return a;
+    double zeilen = 0;
+    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const QByteArray& a : anweisungen) {
+        sqlite3_stmt* st = nullptr;
+        ok = ok && sqlite3_prepare_v2(db, a.constData(), -1, &st, nullptr) == SQLITE_OK;
+        int rc = SQLITE_ROW;
+        while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) ++zeilen;
+        ok = ok && rc == SQLITE_DONE;
+        sqlite3_finalize(st);
+    }
+    ok = sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    return ok ? zeilen : -1;
 }
 
-// Loading the case onto the tank page until the window has painted it.
+// Loading the case onto the tank page until the window has painted it, against the statements
+// of that load (caught once from an untimed load) run by the engine alone in one transaction on
+// a copy of the same file, in the interleaved rounds of runden.h. The program lists the case's
+// tanks; the reference's figure is the rows its statements gave.
 void BM_Fall_200_Tanks_laden(benchmark::State& state)
 {
     umgebung();
-    verbinden(kopie(vorlage(200, 5), QStringLiteral("fall.db")));
+    verbinden(kopie(vorlage(Fall_Tanks, 5), QStringLiteral("fall.db")));
     auto w = std::make_unique<Vorgaenge>();
     w->show();
     w->SSTab1()->Tab_setzen(2);
     QApplication::processEvents();
-    for (auto _ : state) {
-        std::unique_ptr<Mitschnitt> m;
-        if (laden_anweisungen().isEmpty()) m = std::make_unique<Mitschnitt>();
-        const bool gemalt = bis_gemalt(w.get(), [&] {
-            w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
-        });
-        if (m) laden_anweisungen() = m->anweisungen();
-        if (!gemalt || w->Combo3(0)->count() != 200) state.SkipWithError("case not shown");
+    QList<QByteArray> anweisungen;
+    {
+        Mitschnitt m;
+        w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
+        anweisungen = m.anweisungen();
     }
+    QApplication::processEvents();
+    sqlite3* db = roh_oeffnen(kopie(vorlage(Fall_Tanks, 5), QStringLiteral("fall_roh.db")));
+    const auto programm = [&] {
+        const double cpu = prozessorzeit_ms();
+        QElapsedTimer uhr;
+        uhr.start();
+        const bool gemalt = bis_gemalt(w.get(), [&] { w->Laden_Vorgaenge({QStringLiteral("1234"), 1}); });
+        Messung m{static_cast<double>(uhr.nsecsElapsed()) / 1e6, static_cast<double>(w->Combo3(0)->count()), prozessorzeit_ms() - cpu};
+        return gemalt && w->Combo3(0)->count() == Fall_Tanks ? m : Messung{};
+    };
+    const auto referenz = [&] {
+        const double cpu = prozessorzeit_ms();
+        QElapsedTimer uhr;
+        uhr.start();
+        const double zeilen = zeilen_der_anweisungen(db, anweisungen);
+        return Messung{zeilen < 0 ? -1 : static_cast<double>(uhr.nsecsElapsed()) / 1e6, zeilen, prozessorzeit_ms() - cpu};
+    };
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(state, programm, referenz, p, r)) break;
+        berichten(state, p, r, "Tanks");
+        state.counters.erase("Referenz_Tanks");
+        state.counters["Referenz_Zeilen"] = r.menge;
+        state.counters["Anweisungen"] = static_cast<double>(anweisungen.size());
+    }
+    sqlite3_close(db);
     w.reset();
     Datenbank::DB_trennen();
-}
-
-void BM_Fall_200_Tanks_laden_Anweisungen(benchmark::State& state)
-{
-    if (laden_anweisungen().isEmpty()) {
-        // Caught once from the program's own load.
-        verbinden(kopie(vorlage(200, 5), QStringLiteral("fall.db")));
-        Mitschnitt m;
-        fall_laden();
-        laden_anweisungen() = m.anweisungen();
-        Datenbank::DB_trennen();
-    }
-    sqlite3* db = roh_oeffnen(kopie(vorlage(200, 5), QStringLiteral("fall_roh.db")));
-    for (auto _ : state)
-        if (!Mitschnitt::in_einer_transaktion(db, laden_anweisungen())) state.SkipWithError("statement failed");
-    sqlite3_close(db);
 }
 
 // Whether a widget is w or lies within it.
@@ -559,7 +598,8 @@ struct Bildschirm_Tankseite {
 // Each round is ten such saves on each side, so that a round is long enough to time.
 void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
 {
-    constexpr int Saves = 10;
+    // A probe run saves twice.
+    const int Saves = groesse(10, 2);
     umgebung();
     const QString register_datei = vorlage_register();
     if (register_datei.isEmpty()) {
@@ -576,7 +616,7 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
         Module1::Maske_fuellen = true;
         w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
         w->Maske_bearbeiten(-1);
-        w->Combo3(0)->setCurrentIndex(99);
+        w->Combo3(0)->setCurrentIndex(Fall_Tanks / 2 - 1);
         w->Combo3(1)->setCurrentIndex(2);
         QApplication::processEvents();
     };
@@ -641,7 +681,7 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
     };
     const auto programm = [&] {
         if (!aktivieren(w.get())) return Messung{};
-        Messung m{0, Saves, -1};
+        Messung m{0, static_cast<double>(Saves), -1};
         cpu_ms = 0;
         for (int k = 0; k < Saves && m.ms >= 0; ++k) {
             const double ms = speichern(false);
@@ -654,7 +694,7 @@ void BM_Tank_speichern_gegen_Anweisungen(benchmark::State& state)
     std::vector<Mitschnitt::Aufgehoben> aufgehoben;
     const auto referenz = [&] {
         if (!aktivieren(bild.fenster.get())) return Messung{};
-        Messung m{0, Saves, 0};
+        Messung m{0, static_cast<double>(Saves), 0};
         for (int k = 0; k < Saves && m.ms >= 0; ++k) {
             QList<QByteArray> save = anweisungen;
             const QByteArray neu = "'Tankbau " + QByteArray::number(++j) + "'";
@@ -690,8 +730,7 @@ BENCHMARK(BM_Alle_500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 BENCHMARK(BM_Alle_500_mit_60000_frueheren)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Alle_500_mit_60000_frueheren_gegen_Anweisungen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Alle_Anweisungen_60000_gegen_keine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_Fall_200_Tanks_laden_Anweisungen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Fall_200_Tanks_laden)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Tank_speichern_gegen_Anweisungen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
@@ -702,9 +741,9 @@ int main(int argc, char** argv)
     // Memory as the program sets it up before its application.
     Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     fenster_schliessen();
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

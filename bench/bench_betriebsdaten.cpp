@@ -35,7 +35,8 @@
 
 namespace {
 
-constexpr int Zeilen = 100000;
+// A probe run takes a small table.
+const int Zeilen = groesse(100000, 1000);
 
 std::unique_ptr<QTemporaryDir>& ordner()
 {
@@ -199,8 +200,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (ist_erster_lauf(argc, argv)) return argc == 4 ? kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3])) : 2;
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     if (argc == 5 && qstrcmp(argv[1], "--start") == 0) return programm_kind(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--menues") == 0) return menues_schreiben(argc, argv);
     QCoreApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

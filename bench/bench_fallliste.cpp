@@ -17,9 +17,11 @@
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
+#include "filling_stations/Abfuellplatz.h"
 #include "lists/Fenster4.h"
 #include "operators/Betriebsdaten.h"
 #include "platform/Plattform.h"
+#include "tanks/Lagerbehaelter.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -34,7 +36,6 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,14 +95,19 @@ QString faelle_datei(int n)
     verbinden(datei);
     if (!Verwaltung::Erststart_pruefen()) return QString();
     fuellen(n);
-    QSqlQuery q(Datenbank::Verbindung());
-    Datenbank::Transaktion t;
-    q.exec(QStringLiteral("INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat) "
-                          "SELECT AZ, NR, 'L', 1, 'Heizöltank Keller', CASE WHEN NR % 3 = 0 THEN '2001-01-01' ELSE '1900-01-01' END "
-                          "FROM Betriebsdaten"));
-    q.exec(QStringLiteral("INSERT INTO Abfüllplätze (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat) "
-                          "SELECT AZ, NR, 'A', 1, 'Abfüllplatz am Tor', '2002-01-01' FROM Betriebsdaten WHERE NR % 3 = 0"));
-    t.bestaetigen();
+    const auto anlage = [](Fuellung::Zeile& z, int fall, const char* art, const char* bezeichnung, const QString& stillgelegt) {
+        anlage_des_falls(z, fall, art, bezeichnung);
+        z["StillegungDat"] = stillgelegt;
+    };
+    Fuellung::Fuellen(Lagerbehaelter::Beschreibung(), n, [&](Fuellung::Zeile& z, int i) {
+        anlage(z, i, "L", "Heizöltank Keller", fall_nr(i) % 3 == 0 ? Fuellung::Datum(QDate(2001, 1, 1)) : Fuellung::Kein_Datum());
+    });
+    std::vector<int> dritte;
+    for (int i = 0; i < n; ++i)
+        if (fall_nr(i) % 3 == 0) dritte.push_back(i);
+    Fuellung::Fuellen(Abfuellplatz::Beschreibung(), static_cast<int>(dritte.size()), [&](Fuellung::Zeile& z, int k) {
+        anlage(z, dritte[static_cast<size_t>(k)], "A", "Abfüllplatz am Tor", Fuellung::Datum(QDate(2002, 1, 1)));
+    });
     Datenbank::DB_trennen();
     return datei;
 }
@@ -247,9 +253,11 @@ public:
 // five buttons shown and the four hidden, the note on decommissioned installations, the colour
 // bar, the table), built by hand at the same places and sizes (twips in the screen's scale).
 class Referenzfenster : public QDialog {
-    static int px(int twips) { return Plattform::Pixel(twips); }
+    static int px(int twips) { return qRound(twips * pixel_je_twip); }
 
 public:
+    // The screen's pixels per twip, as the program's windows take them; set before the timing.
+    inline static double pixel_je_twip = 1.0 / 15;
     QTableView* tabelle = nullptr;
     explicit Referenzfenster(Modell* m, bool hinweis)
         : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -425,6 +433,7 @@ int kind(const QString& art, const QString& datei, int ohne, int widgets)
         // modal list blocks each of them as it shows.
         for (qsizetype n = QApplication::allWidgets().size(); n < widgets; ++n) new QLabel(&fenster);
         bloecke = QApplication::allWidgets().size();
+        Referenzfenster::pixel_je_twip = Plattform::Pixel(1440000) / 1440000.0;
         fenster.show();
         warten(300);
         // The statement text as the program builds it on this database: its form depends on the
@@ -521,7 +530,8 @@ const Runden& messen(int faelle, int ohne)
 // range(0): cases; range(1): 1 without decommissioned installations; range(2): 0 cold, 1 warm.
 void BM_Fallliste_bis_gemalt(benchmark::State& state)
 {
-    const int faelle = static_cast<int>(state.range(0)), ohne = static_cast<int>(state.range(1));
+    // A probe run takes a hundredth of the cases.
+    const int faelle = groesse(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) / 100), ohne = static_cast<int>(state.range(1));
     const size_t warm = state.range(2) ? 1 : 0;
     for (auto _ : state) {
         const Runden& r = messen(faelle, ohne);
@@ -530,7 +540,7 @@ void BM_Fallliste_bis_gemalt(benchmark::State& state)
             return;
         }
         berichten(state, r.programm[warm], r.referenz[warm]);
-        if (faelle >= 100000) {
+        if (state.range(0) >= 100000) {
             const Runden& klein = messen(faelle / 10, ohne);
             if (klein.fehler.isEmpty() && klein.programm[warm].median_ms() > 0 && klein.referenz[warm].median_ms() > 0) {
                 state.counters["Wachstum_10x"] = r.programm[warm].median_ms() / klein.programm[warm].median_ms();
@@ -558,8 +568,8 @@ int main(int argc, char** argv)
     if (argc == 6 && qstrcmp(argv[1], "--kind") == 0)
         return kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     programmpfad() = QCoreApplication::applicationFilePath();
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

@@ -55,6 +55,9 @@
 #include "mitschnitt.h"
 #include "runden.h"
 #include "vorschau_f10.h"
+#include "fall_1234.h"
+#include "register_fuellen.h"
+#include "tanks/Lagerbehaelter.h"
 
 namespace {
 
@@ -77,17 +80,13 @@ QString maengeltext(int n)
 void vorbereiten(const QString& text)
 {
     if (erststart_anlegen([] { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); })) {
-        Staedte::Satz_Staedte stadt;
-        Staedte::Satz_leeren(stadt);
-        stadt.AZ = QStringLiteral("00001234");
-        stadt.Stadt = QStringLiteral("Neustadt");
-        if (!Staedte::Satz_einfuegen(stadt)) qFatal("town not stored");
-        for (const char* sql : {"INSERT INTO SB (Nr, Anrede, Name, Vorname, Amt, Zimmer) VALUES (3, '', 'Meier', '', 'Umweltamt', '')",
-                                "INSERT INTO Betriebsdaten (AZ, NR, SBNr, SB, Amt, Name, Stadt) VALUES ('00001234', 1, 3, 'Meier', 'Umweltamt', "
-                                "'Müller & Söhne GmbH', 'Neustadt')",
-                                "INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, Prüffrist, StillegungDat) VALUES ('00001234', 1, "
-                                "'L', 1, 'Heizöltank Keller', 60, '1900-01-01')"})
-            if (QSqlQuery q(Datenbank::Verbindung()); !q.exec(QString::fromUtf8(sql))) qFatal("case not stored: %s: %s", sql, qPrintable(q.lastError().text()));
+        fall_1234_anlegen();
+        Fuellung::Fuellen(Lagerbehaelter::Beschreibung(), 1, [](Fuellung::Zeile& z, int) {
+            tank_1234(z, 1);
+            z["Bezeichnung"] = QStringLiteral("Heizöltank Keller");
+            z["Prüffrist"] = 60;
+            z["StillegungDat"] = Fuellung::Kein_Datum();
+        });
     }
     Ueberpruefung::Satz_Ueberpruefung s;
     s.AZ = QStringLiteral("00001234");
@@ -212,23 +211,45 @@ private:
     double massstab_;
 };
 
-// The same text laid out once in the sheet's text column at its font and painted line by line
-// onto as many pages of the sheet's set-up as it takes, each with the sheet's header and page
-// number: recorded page by page as a preview records and shown in a scroll area of the preview's
-// room until painted (pdf false), or onto a PDF file.
-Messung referenz(const QString& text, bool pdf)
+// The statement by which the inspection sheet reads the case's inspections.
+const QByteArray Pruefungen = "SELECT * FROM Überprüfung WHERE AZ = '00001234' AND NR = 1 ORDER BY Anlageart,MedienNr,PrüfungDat DESC";
+
+// The defect text of the case's inspection, read by the sheet's statement through the engine's
+// C API on the connection's own handle; empty when it failed.
+QString maengeltext_lesen()
+{
+    QString text;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(programm_handle(), Pruefungen.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        int spalte = -1;
+        for (int k = 0; k < sqlite3_column_count(st); ++k)
+            if (qstrcmp(sqlite3_column_name(st, k), "Mängeltext") == 0) spalte = k;
+        while (spalte >= 0 && sqlite3_step(st) == SQLITE_ROW)
+            text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, spalte)), sqlite3_column_bytes(st, spalte));
+    }
+    sqlite3_finalize(st);
+    return text;
+}
+
+// The inspection's text, read from the database, laid out once in the sheet's text column at its
+// font and painted line by line onto as many pages of the sheet's set-up as it takes, each with
+// the sheet's header and page number: recorded page by page as a preview records and shown in a
+// scroll area of the preview's room until painted (pdf false), or onto a PDF file. Plain Qt: the
+// sheet's margins and column written here, none of the program's printing code.
+Messung referenz(bool pdf)
 {
     QTemporaryDir ziel;
     QElapsedTimer t;
     const double cpu = prozessorzeit_ms();
     t.start();
-    // The inspection sheet's page and text column: its margins, 55 characters at 10 points.
-    Datenblatt::Blatt blatt;
-    Drucker::Druck_Einstellungen(blatt);
-    blatt.spalten_setzen(2);
-    blatt.breite_setzen(2, 55);
+    const QString text = maengeltext_lesen();
+    if (text.isEmpty()) return {};
+    // The inspection sheet's page: portrait, its margins in points, in colour.
     QPrinter drucker(QPrinter::HighResolution);
-    Datenblatt::Drucker_einrichten(blatt, drucker);
+    drucker.setFullPage(false);
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    drucker.setPageMargins(QMarginsF(62.5, 25, 36, 25), QPageLayout::Point);
+    drucker.setColorMode(QPrinter::Color);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ziel.filePath(QStringLiteral("referenz.pdf")));
     std::vector<std::unique_ptr<QPicture>> bilder;
@@ -271,7 +292,8 @@ Messung referenz(const QString& text, bool pdf)
         p.setFont(f);
     };
     seite_beginnen();
-    const double breite = Datenblatt::Spaltenbreite(blatt, 2) / 2.0 - 40;
+    // The text column: 55 characters as wide as the digit at 10 points, and its margins.
+    const double breite = 55 * QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')) + 37.5 - 40;
     const double platz = flaeche.height() - Kopf - Fuss;
     QTextOption o;
     o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -318,6 +340,28 @@ Messung referenz(const QString& text, bool pdf)
     return {static_cast<double>(t.nsecsElapsed()) / 1e6, static_cast<double>(seiten), prozessorzeit_ms() - cpu};
 }
 
+// Where the reference's work differs from the program's sheet: the statements the sheet runs,
+// its text column's width, its page; empty when they agree.
+QString abweichung()
+{
+    Datenblatt::Blatt blatt;
+    Datenblatt::Beschriftungen l;
+    const Datenblatt::Fall fall{Schluessel::Vorgang_AZ, Schluessel::Vorgang_Nr, Schluessel::Vorgang_Nr_Anzeige, Schluessel::Vorgang_Amt,
+                                Schluessel::Vorgang_SB};
+    QList<QByteArray> anweisungen;
+    {
+        Mitschnitt m;
+        Datenblaetter::Bauen(Schluessel::Druckbild_Name, fall, blatt, l);
+        anweisungen = m.anweisungen();
+    }
+    if (anweisungen != QList<QByteArray>{Pruefungen}) return QStringLiteral("statements ") + QString::fromUtf8(anweisungen.join(" | "));
+    const Datenblatt::Druckeinstellungen& e = blatt.einstellungen;
+    if (blatt.breite(2) != 55 || e.schriftgroesse != 10 || !e.hochformat || !e.farbe
+        || QMarginsF(e.rand_links, e.rand_oben, e.rand_rechts, e.rand_unten) / 20 != QMarginsF(62.5, 25, 36, 25))
+        return QStringLiteral("text column or page");
+    return {};
+}
+
 // The medians of a comparison at 10,000 characters, for the growth per 10x at 100,000.
 std::map<std::string, std::pair<double, double>>& kleine_medianen()
 {
@@ -327,13 +371,18 @@ std::map<std::string, std::pair<double, double>>& kleine_medianen()
 
 void vergleich(benchmark::State& state, const char* name, const std::function<Messung()>& programm, bool pdf)
 {
-    const int n = static_cast<int>(state.range(0));
+    // A probe run takes a tenth of the text.
+    const int n = groesse(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) / 10);
     const QString text = maengeltext(n);
     vorbereiten(text);
+    if (const QString anders = abweichung(); !anders.isEmpty()) {
+        state.SkipWithError(qPrintable(QStringLiteral("the reference does other work: ") + anders));
+        return;
+    }
     // The first run of each side at this size is the cold one (in the first comparison: fonts
     // loaded, the first window of its kind made): printed and counted on its own, so that the
     // rounds after it compare the warm runs.
-    const Messung kp = programm(), kr = referenz(text, pdf);
+    const Messung kp = programm(), kr = referenz(pdf);
     if (kp.ms < 0 || kr.ms < 0) {
         state.SkipWithError("cold run failed");
         return;
@@ -341,13 +390,13 @@ void vergleich(benchmark::State& state, const char* name, const std::function<Me
     std::fprintf(stderr, "cold: program %.1f ms, reference %.1f ms, ratio %.2f\n", kp.ms, kr.ms, kp.ms / kr.ms);
     for (auto _ : state) {
         Seite p, r;
-        if (!vergleichen(state, programm, [&] { return referenz(text, pdf); }, p, r)) return;
+        if (!vergleichen(state, programm, [pdf] { return referenz(pdf); }, p, r)) return;
         berichten(state, p, r, "Seiten");
         state.counters["kalt_ms"] = kp.ms;
         state.counters["Referenz_kalt_ms"] = kr.ms;
-        if (n == 10000) kleine_medianen()[name] = {p.median_ms(), r.median_ms()};
+        if (state.range(0) == 10000) kleine_medianen()[name] = {p.median_ms(), r.median_ms()};
         const auto klein = kleine_medianen().find(name);
-        if (n == 100000 && klein != kleine_medianen().end() && klein->second.first > 0 && klein->second.second > 0) {
+        if (state.range(0) == 100000 && klein != kleine_medianen().end() && klein->second.first > 0 && klein->second.second > 0) {
             state.counters["Wachstum_10x"] = p.median_ms() / klein->second.first;
             state.counters["Referenz_Wachstum_10x"] = r.median_ms() / klein->second.second;
         }
@@ -370,10 +419,10 @@ int main(int argc, char** argv)
     Plattform::Speicher_einrichten();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     // Its windows go while the application stands, before the connection and the folder.
     programm().reset();
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

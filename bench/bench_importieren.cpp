@@ -37,51 +37,15 @@
 #include "benchmarks_laufen.h"
 #include "erster_lauf.h"
 #include "exportdatei.h"
+#include "register_fuellen.h"
 #include <sqlite3.h>
 
 namespace {
 
-constexpr int Tanks = 100000;
+// The tanks of the register; a probe run takes a small one.
+const int Tanks = groesse(100000, 1000);
 
-using Datenbank::Tabellentext::Art;
 using Datenbank::Tabellentext::Tabelle;
-
-// A value for every column of t in row i, as a register holds them: the key columns set by
-// the caller, yes/no and small numbers, texts of a few words (some with umlauts), dates.
-QVariant wert(const Datenbank::Tabellentext::Spalte& s, int i)
-{
-    switch (s.art) {
-    case Art::Zahl: return s.breite == 16 ? i % 2 : i % 1000;
-    case Art::Gleitkomma: return 1500.0 + i % 100 / 4.0;
-    case Art::Datum: return i % 3 ? QStringLiteral("2001-05-17") : QStringLiteral("1900-01-01");
-    case Art::Memo: return i % 5 ? QString() : QStringLiteral("Geprüft; Mängel behoben\r\nNachkontrolle 2024");
-    case Art::Text:
-        if (s.breite <= 4) return QStringLiteral("1998").left(s.breite);
-        if (s.breite <= 10) return QString::number(1000 + i % 9000);
-        return (i % 2 ? QStringLiteral("Heizöltank Keller ") : QStringLiteral("Stahl doppelwandig ")) + QString::number(i % 500);
-    }
-    return {};
-}
-
-void fuellen(const Tabelle& t, int n, const std::function<void(QVariant*, int)>& schluessel)
-{
-    QStringList namen, fragen;
-    for (const auto& s : t.spalten) {
-        namen << s.name;
-        fragen << QStringLiteral("?");
-    }
-    QSqlQuery q(Datenbank::Verbindung());
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
-                   + fragen.join(QLatin1Char(',')) + QLatin1Char(')')))
-        qFatal("%s", qPrintable(q.lastError().text()));
-    std::vector<QVariant> w(t.spalten.size());
-    for (int i = 0; i < n; ++i) {
-        for (size_t k = 0; k < w.size(); ++k) w[k] = wert(t.spalten[k], i);
-        schluessel(w.data(), i);
-        for (size_t k = 0; k < w.size(); ++k) q.bindValue(static_cast<int>(k), w[k]);
-        if (!q.exec()) qFatal("%s", qPrintable(q.lastError().text()));
-    }
-}
 
 void antworten() { Module1::Antworter_setzen([](const QString&, int16_t, const QString&, QString&) -> int16_t { return 6; }); }
 
@@ -90,18 +54,18 @@ void vorbereiten()
 {
     if (!erststart_anlegen(antworten)) return;
     // Ten tanks a case, each with its first chamber.
-    const auto schluessel = [](QVariant* w, int i) {
-        w[0] = QStringLiteral("%1").arg(5315000 + i / 100, 8, 10, QLatin1Char('0'));
-        w[1] = 1 + i / 10 % 10;
-        w[2] = QStringLiteral("L");
-        w[3] = 1 + i % 10;
+    const auto schluessel = [](Fuellung::Zeile& z, int i) {
+        z["AZ"] = QStringLiteral("%1").arg(5315000 + i / 100, 8, 10, QLatin1Char('0'));
+        z["Nr"] = 1 + i / 10 % 10;
+        z["Anlageart"] = QStringLiteral("L");
+        z["MediumNr"] = 1 + i % 10;
     };
     {
         Datenbank::Transaktion t;
-        fuellen(Lagerbehaelter::Beschreibung(), Tanks, schluessel);
-        fuellen(LagerBKammern::Beschreibung(), Tanks, [&](QVariant* w, int i) {
-            schluessel(w, i);
-            w[4] = 1;
+        Fuellung::Fuellen(Lagerbehaelter::Beschreibung(), Tanks, schluessel);
+        Fuellung::Fuellen(LagerBKammern::Beschreibung(), Tanks, [&](Fuellung::Zeile& z, int i) {
+            schluessel(z, i);
+            z["MedienNr"] = 1;
         });
         t.bestaetigen();
     }
@@ -245,8 +209,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (ist_erster_lauf(argc, argv)) return argc == 4 ? kind(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3])) : 2;
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

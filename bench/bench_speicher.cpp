@@ -13,6 +13,7 @@
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
 #include "platform/Plattform.h"
+#include "tanks/Lagerbehaelter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,7 +36,8 @@
 
 namespace {
 
-constexpr int Faelle = 100000;
+// A probe run takes a small register.
+const int Faelle = groesse(100000, 1000);
 
 std::unique_ptr<QTemporaryDir>& ordner()
 {
@@ -82,13 +83,11 @@ bool vorbereiten()
     Datenbank::DB_verbinden(1);
     if (!Verwaltung::Erststart_pruefen()) return false;
     fuellen(Faelle);
-    {
-        QSqlQuery q(Datenbank::Verbindung());
-        Datenbank::Transaktion t;
-        q.exec(QStringLiteral("INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat) "
-                              "SELECT AZ, NR, 'L', 1, 'Heizöltank Keller', '1900-01-01' FROM Betriebsdaten"));
-        t.bestaetigen();
-    }
+    // A tank each, in use.
+    Fuellung::Fuellen(Lagerbehaelter::Beschreibung(), Faelle, [](Fuellung::Zeile& z, int i) {
+        anlage_des_falls(z, i, "L", "Heizöltank Keller");
+        z["StillegungDat"] = Fuellung::Kein_Datum();
+    });
     Datenbank::Datenbank_exportieren();
     Datenbank::DB_trennen();
     return true;
@@ -220,8 +219,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--kind") == 0) return kind(qstrcmp(argv[2], "1") == 0);
     programmpfad() = QCoreApplication::applicationFilePath();
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

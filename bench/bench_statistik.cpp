@@ -7,6 +7,7 @@
 // turns for the rounds of runden.h.
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
+#include "filling_stations/Abfuellplatz.h"
 #include "follow_up/SerienBrief.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
@@ -14,6 +15,7 @@
 #include "printing/Druckfenster.h"
 #include "statistics/Statistik.h"
 #include "statistics/Statistik_Modul.h"
+#include "tanks/Lagerbehaelter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,11 +34,13 @@
 #include "runden.h"
 #include "sqlite3_shell.h"
 #include "benchmarks_laufen.h"
+#include "betriebsdaten_fuellen.h"
 #include <memory>
 
 namespace {
 
-constexpr int Faelle = 100000;
+// A probe run takes a small register.
+const int Faelle = groesse(100000, 1000);
 std::unique_ptr<QTemporaryDir> ordner;
 QString datei;
 
@@ -50,20 +54,15 @@ bool vorbereiten()
     Module1::DB_Name = ordner->path() + QStringLiteral("/statistik.db");
     Datenbank::DB_verbinden(1);
     if (!Verwaltung::Erststart_pruefen()) return false;
-    QSqlQuery q(Datenbank::Verbindung());
-    Datenbank::Transaktion t;
-    const QString leer = Datenbank::Literal_Datum(QStringLiteral("01.01.1900"));
-    if (!q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                               "INSERT INTO Betriebsdaten (NR, SB, Amt, AZ, Name) SELECT i, 'Meier', 'Amt', "
-                               "printf('%08d', 5315000 + i % 40), 'Firma ' || i FROM n").arg(Faelle)))
-        return false;
-    if (!q.exec(QStringLiteral("INSERT INTO Lagerbehälter (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat, AufstellungDat, BehälterSchutz) "
-                               "SELECT AZ, NR, 'L', 1, 'Heizöltank', %1, %1, '3,15' FROM Betriebsdaten").arg(leer)))
-        return false;
-    if (!q.exec(QStringLiteral("INSERT INTO Abfüllplätze (AZ, NR, Anlageart, MediumNr, Bezeichnung, StillegungDat, AufstellungDat) "
-                               "SELECT AZ, NR, 'A', 1, 'Platz', %1, %1 FROM Betriebsdaten WHERE NR % 3 = 0").arg(leer)))
-        return false;
-    t.bestaetigen();
+    fuellen(Faelle);
+    // A tank in every case, a filling station in every third, none decommissioned or set up.
+    const auto anlage = [](Fuellung::Zeile& z, int fall, const char* art, const char* bezeichnung) {
+        anlage_des_falls(z, fall, art, bezeichnung);
+        z["StillegungDat"] = Fuellung::Kein_Datum();
+        z["AufstellungDat"] = Fuellung::Kein_Datum();
+    };
+    Fuellung::Fuellen(Lagerbehaelter::Beschreibung(), Faelle, [&](Fuellung::Zeile& z, int i) { anlage(z, i, "L", "Heizöltank"); });
+    Fuellung::Fuellen(Abfuellplatz::Beschreibung(), Faelle / 3, [&](Fuellung::Zeile& z, int k) { anlage(z, 3 * k + 2, "A", "Platz"); });
     // The letter table the runs rebuild, there from the start as after a first run.
     if (!SerienBrief::Tabelle_erstellen_STA()) return false;
     datei = Module1::DB_Name;
@@ -224,10 +223,10 @@ int main(int argc, char** argv)
     // Memory as the program sets it up before its application.
     Plattform::Speicher_einrichten();
     QApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     // The windows close before the connection.
     statistikfenster().reset();
     if (Druckfenster::geladen()) Druckfenster::Entladen();
     Datenbank::DB_trennen();
-    return 0;
+    return ergebnis;
 }

@@ -1,158 +1,164 @@
-// Export all and import all over an embedded database with 100,000 tanks and 100,000 chambers,
-// beside the sqlite3 shell writing and reading the same two tables; and a chamber look-up.
+// A chamber looked up by its key among the 100,000 chambers of 100,000 tanks, as the tank page
+// reads it, beside the same statement through the engine's C API on the connection's own handle,
+// prepared once and bound for each key, its row copied into a record of plain strings as the
+// record holds it (texts to their column's width, whole numbers in decimal, decimals in their
+// German form). Each round looks up the same 1,000 chambers on each side, in turn for the rounds
+// of runden.h. (Export-all and import-all over such a register are set beside the sqlite3 shell
+// in bench_importieren.)
 #include "database/Datenbank.h"
-#include "database/ServerOptionen.h"
-#include "database/Verwaltung.h"
-#include "catalogues/ZELGIS.h"
-#include "database/ZELPWRT.h"
 #include "frame/Module1.h"
-#include "database/Tabellentext.h"
 #include "tanks/LagerBKammern.h"
 #include "tanks/Lagerbehaelter.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <benchmark/benchmark.h>
-#include "erststart.h"
-#include "sqlite3_shell.h"
 #include "benchmarks_laufen.h"
-#include <array>
-#include <memory>
+#include "erststart.h"
+#include "mitschnitt.h"
+#include "register_fuellen.h"
+#include "runden.h"
+#include <vector>
 
 namespace {
 
-constexpr int Zeilen = 100000;
+// The tanks with a chamber each, and the look-ups of a round; a probe run takes a few.
+const int Zeilen = groesse(100000, 1000);
+const int Suchen = groesse(1000, 100);
 
-// A database with every registered table, the server options filled with Zeilen rows.
+// Ten tanks a case in two numbers, each tank with its first chamber.
+void schluessel(Fuellung::Zeile& z, int i)
+{
+    z["AZ"] = QStringLiteral("%1").arg(5315000 + i / 10, 8, 10, QLatin1Char('0'));
+    z["Nr"] = 1 + (i / 5) % 2;
+    z["Anlageart"] = QStringLiteral("L");
+    z["MediumNr"] = 1 + i % 5;
+}
+
 void vorbereiten()
 {
     if (!erststart_anlegen()) return;
-    ZELGIS::Tabelle_konvertieren();
+    Fuellung::Fuellen(Lagerbehaelter::Beschreibung(), Zeilen, schluessel);
+    Fuellung::Fuellen(LagerBKammern::Beschreibung(), Zeilen, [](Fuellung::Zeile& z, int i) {
+        schluessel(z, i);
+        z["MedienNr"] = 1;
+    });
+}
 
-    Datenbank::Transaktion t;
-    QSqlQuery q(Datenbank::Verbindung());
-    q.prepare(QStringLiteral("INSERT INTO Lagerbehälter (AZ, Nr, Anlageart, MediumNr, Bezeichnung, Hersteller, Prüfpflichtig, "
-                             "StillegungDat, Prüffrist, Baujahr, AufstellungDat, BehälterwandDE) "
-                             "VALUES (?, ?, 'L', ?, ?, ?, 1, '1900-01-01', 60, '1998', '1998-05-17', -1)"));
-    for (int i = 0; i < Zeilen; ++i) {
-        q.bindValue(0, QStringLiteral("%1").arg(5315000 + i / 10, 8, 10, QLatin1Char('0')));
-        q.bindValue(1, 1 + (i / 5) % 2);
-        q.bindValue(2, 1 + i % 5);
-        q.bindValue(3, QStringLiteral("Behälterbau Müller GmbH"));
-        q.bindValue(4, QStringLiteral("HN-%1").arg(i));
-        if (!q.exec()) qFatal("tanks: %s", qPrintable(q.lastError().text()));
+// The key of the i-th look-up, spread over the table.
+struct Schluessel {
+    QString az;
+    int nr, medium;
+};
+Schluessel suchschluessel(int i)
+{
+    const int k = static_cast<int>(static_cast<long long>(i) * 7919 % Zeilen);
+    return {QStringLiteral("%1").arg(5315000 + k / 10, 8, 10, QLatin1Char('0')), 1 + (k / 5) % 2, 1 + k % 5};
+}
+
+// The program's look-ups: the chambers found.
+Messung programm()
+{
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    int gefunden = 0;
+    for (int i = 0; i < Suchen; ++i) {
+        const Schluessel s = suchschluessel(i);
+        LagerBKammern::Satz_LagerBKammern satz;
+        satz.AZ = s.az;
+        satz.Nr = s.nr;
+        satz.MediumNr = static_cast<int16_t>(s.medium);
+        satz.MedienNr = 1;
+        if (LagerBKammern::Satz_suchen(satz) && !Datenbank::Daten_Ende) ++gefunden;
     }
-    q.prepare(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, WGK, "
-                             "Batterie, AnzVolumen, Volumen, GesVolumen, NennVolumen, Stufe) "
-                             "VALUES (?, ?, 'L', ?, 1, 'Heizöl EL', ?, '2', 0, '1', '5000', '5000', '5000', 'A')"));
-    for (int i = 0; i < Zeilen; ++i) {
-        q.bindValue(0, QStringLiteral("%1").arg(5315000 + i / 10, 8, 10, QLatin1Char('0')));
-        q.bindValue(1, 1 + (i / 5) % 2);
-        q.bindValue(2, 1 + i % 5);
-        q.bindValue(3, 5000.0 + i % 100);
-        if (!q.exec()) qFatal("chambers: %s", qPrintable(q.lastError().text()));
+    return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, static_cast<double>(gefunden), prozessorzeit_ms() - cpu};
+}
+
+// The reference's statement and how its columns are copied: a text padded to its width, a whole
+// number or decimal written out (taken from the columns' declared types, not from the program).
+struct Referenz {
+    sqlite3_stmt* st = nullptr;
+    std::vector<int> breiten;   // > 0: a text of that width; 0: a whole number; -1: a decimal
+    std::vector<QString> satz;
+    Referenz()
+    {
+        sqlite3_prepare_v2(programm_handle(), "SELECT * FROM LagerBKammern WHERE AZ = ? AND NR = ? AND MediumNr = ? AND MedienNr = ?", -1, &st, nullptr);
+        static const QRegularExpression zeichen(QStringLiteral("CHAR\\((\\d+)\\)"));
+        for (int k = 0; st && k < sqlite3_column_count(st); ++k) {
+            const QString typ = QString::fromUtf8(sqlite3_column_decltype(st, k)).toUpper();
+            const QRegularExpressionMatch m = zeichen.match(typ);
+            breiten.push_back(m.hasMatch() ? m.captured(1).toInt() : typ.contains(QLatin1String("FLOAT")) ? -1 : 0);
+        }
+        satz.resize(breiten.size());
     }
-    t.bestaetigen();
-}
+    ~Referenz() { sqlite3_finalize(st); }
+    Referenz(const Referenz&) = delete;
+    Referenz& operator=(const Referenz&) = delete;
 
-void BM_Datenbank_exportieren(benchmark::State& state)
-{
-    vorbereiten();
-    for (auto _ : state) Datenbank::Datenbank_exportieren();
-    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["Fehler"] = Module1::Fehler_Zaehler;
-}
-BENCHMARK(BM_Datenbank_exportieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_Datenbank_importieren(benchmark::State& state)
-{
-    vorbereiten();
-    Datenbank::Datenbank_exportieren();
-    for (auto _ : state) Datenbank::Datenbank_importieren();
-    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["Fehler"] = Module1::Fehler_Zaehler;
-}
-BENCHMARK(BM_Datenbank_importieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-using Datenbank::Tabellentext::Tabelle;
-std::array<const Tabelle*, 2> beide() { return {&Lagerbehaelter::Beschreibung(), &LagerBKammern::Beschreibung()}; }
-
-// The shell writing both tables in the export's order as ";"-separated lines.
-void BM_sqlite3_exportieren(benchmark::State& state)
-{
-    vorbereiten();
-    QString skript = QStringLiteral(".mode list\n.separator \";\" \"\\r\\n\"\n");
-    for (const Tabelle* t : beide())
-        skript += QStringLiteral(".output '") + ordner()->path() + QStringLiteral("/shell_") + t->datei + QStringLiteral(".txt'\nSELECT * FROM ")
-                  + t->name + QStringLiteral(" ORDER BY ") + t->ordnung + QStringLiteral(";\n");
-    for (auto _ : state)
-        if (!sqlite3_shell(state, Module1::DB_Name, skript)) return;
-    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-// The shell reading both export files into a new file with tables of the same columns and indexes.
-void BM_sqlite3_importieren(benchmark::State& state)
-{
-    vorbereiten();
-    Datenbank::Datenbank_exportieren();
-    QString skript;
-    for (const Tabelle* t : beide()) skript += Datenbank::Tabellentext::Create_Text(*t, false) + QStringLiteral(";\n");
-    skript += QStringLiteral("CREATE UNIQUE INDEX LagerbehälterI1 ON Lagerbehälter(AZ,NR,MediumNr);\n"
-                             "CREATE INDEX LagerbehälterI2 ON Lagerbehälter(WiedervorlageDat);\n"
-                             "CREATE INDEX LagerbehälterI3 ON Lagerbehälter(Bezeichnung);\n"
-                             "CREATE INDEX LagerbehälterI4 ON Lagerbehälter(BehWerkstoff);\n"
-                             "CREATE INDEX LagerBKammernI1 ON LagerBKammern(AZ,NR,MediumNr,MedienNr);\n"
-                             ".mode list\n.separator \";\" \"\\n\"\n");
-    for (const Tabelle* t : beide())
-        skript += QStringLiteral(".import '") + Datenbank::Tabellentext::Pfad(*t) + QStringLiteral("' ") + t->name + QLatin1Char('\n');
-    const QString db = ordner()->path() + QStringLiteral("/shell.db");
-    for (auto _ : state) {
-        if (!sqlite3_shell_frisch(state, db, skript)) return;
+    // Looks up the chamber of s into satz; false when there is none.
+    bool suchen(const Schluessel& s)
+    {
+        const QByteArray az = s.az.toUtf8();
+        sqlite3_bind_text(st, 1, az.constData(), static_cast<int>(az.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 2, s.nr);
+        sqlite3_bind_int(st, 3, s.medium);
+        sqlite3_bind_int(st, 4, 1);
+        const bool da = sqlite3_step(st) == SQLITE_ROW;
+        for (size_t k = 0; da && k < breiten.size(); ++k) {
+            const int i = static_cast<int>(k);
+            if (breiten[k] > 0)
+                satz[k] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i))
+                              .leftJustified(breiten[k], QLatin1Char(' '), true);
+            else if (breiten[k] == 0) satz[k] = QString::number(sqlite3_column_int64(st, i));
+            else satz[k] = QString::number(sqlite3_column_double(st, i)).replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        sqlite3_reset(st);
+        return da;
     }
-    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
-}
+};
 
-// The shell doing what import-all does to the two tables, on a copy of the same database: in one
-// transaction per table, the old rows deleted and the file read in.
-void BM_sqlite3_ersetzen(benchmark::State& state)
+Messung referenz(Referenz& r)
 {
-    vorbereiten();
-    Datenbank::Datenbank_exportieren();
-    QString skript = QStringLiteral(".mode list\n.separator \";\" \"\\n\"\n");
-    for (const Tabelle* t : beide())
-        skript += QStringLiteral("BEGIN IMMEDIATE;\nDELETE FROM ") + t->name + QStringLiteral(";\n.import '") + Datenbank::Tabellentext::Pfad(*t)
-                  + QStringLiteral("' ") + t->name + QStringLiteral("\nCOMMIT;\n");
-    const QString db = ordner()->path() + QStringLiteral("/shell_gleich.db");
-    for (auto _ : state) {
-        if (!sqlite3_shell_frisch(state, db, skript, Module1::DB_Name)) return;
-    }
-    state.counters["Zeilen/s"] = benchmark::Counter(2 * Zeilen, benchmark::Counter::kIsIterationInvariantRate);
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    int gefunden = 0;
+    for (int i = 0; i < Suchen; ++i) gefunden += r.suchen(suchschluessel(i)) ? 1 : 0;
+    return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, static_cast<double>(gefunden), prozessorzeit_ms() - cpu};
 }
-BENCHMARK(BM_sqlite3_ersetzen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// One chamber looked up by its key among 100,000, as the tank page reads it.
 void BM_Kammer_nachschlagen(benchmark::State& state)
 {
     vorbereiten();
-    int i = 0;
-    for (auto _ : state) {
+    Referenz r;
+    // Untimed: both run the same statement for a key, as the engine ran it.
+    QList<QByteArray> p_anweisungen, r_anweisungen;
+    {
+        Mitschnitt m;
         LagerBKammern::Satz_LagerBKammern satz;
-        satz.AZ = QStringLiteral("%1").arg(5315000 + (i * 7919 % Zeilen) / 10, 8, 10, QLatin1Char('0'));
-        satz.Nr = 1 + ((i * 7919 % Zeilen) / 5) % 2;
-        satz.MediumNr = static_cast<int16_t>(1 + (i * 7919 % Zeilen) % 5);
+        const Schluessel s = suchschluessel(1);
+        satz.AZ = s.az;
+        satz.Nr = s.nr;
+        satz.MediumNr = static_cast<int16_t>(s.medium);
         satz.MedienNr = 1;
-        if (!LagerBKammern::Satz_suchen(satz) || Datenbank::Daten_Ende) state.SkipWithError("chamber not found");
-        ++i;
+        LagerBKammern::Satz_suchen(satz);
+        p_anweisungen = m.anweisungen();
     }
+    {
+        Mitschnitt m;
+        r.suchen(suchschluessel(1));
+        r_anweisungen = m.anweisungen();
+    }
+    if (!r.st || p_anweisungen != r_anweisungen) {
+        state.SkipWithError(qPrintable(QStringLiteral("the reference runs other statements: ") + QString::fromUtf8(p_anweisungen.join(" | ")) + QStringLiteral(" / ")
+                                       + QString::fromUtf8(r_anweisungen.join(" | "))));
+        return;
+    }
+    vergleichen_und_berichten(state, programm, [&r] { return referenz(r); }, "Kammern");
 }
-BENCHMARK(BM_sqlite3_exportieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_sqlite3_importieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_Kammer_nachschlagen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kammer_nachschlagen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
@@ -160,8 +166,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

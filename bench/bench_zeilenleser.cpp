@@ -1,12 +1,18 @@
-// Reading 100,000 rows of the embedded database into a record: through the row-reader
-// protocol on Recordset_Haupt (its row count checked untimed) against a plain QSqlQuery loop that
-// copies the same fields in the same way.
+// Reading 100,000 rows of the embedded database into a record: through the row-reader protocol
+// on Recordset_Haupt (its row count checked untimed) beside a plain loop over the same statement
+// through the engine's C API on the connection's own handle that copies the same fields in the
+// same way (texts padded to their widths, the date turned into dd.mm.yyyy) into a record of
+// plain strings, in turn for the rounds of runden.h.
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
 #include "platform/FixText.h"
 #include "benchmarks_laufen.h"
+#include "mitschnitt.h"
+#include "runden.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -15,7 +21,8 @@
 
 namespace {
 
-constexpr int Zeilen = 100000;
+// A probe run reads a small table.
+const int Zeilen = groesse(100000, 1000);
 
 struct Satz {
     int32_t Nr = 0;
@@ -71,60 +78,101 @@ void satz_lesen(Satz& s)
     ++Zeilen_Zaehler;
 }
 
+// The program's reading: every row into the record; the last one read is kept in letzter.
+Messung programm(Satz& letzter)
+{
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    int n = 0;
+    Datenbank::Zeilen_Zaehler = 1;
+    satz_lesen(letzter);
+    while (!Datenbank::Daten_Ende) {
+        ++n;
+        satz_lesen(letzter);
+    }
+    Messung m{static_cast<double>(uhr.nsecsElapsed()) / 1e6, static_cast<double>(n), prozessorzeit_ms() - cpu};
+    // The count is taken when it is first read, which a reader rarely does: checked untimed.
+    return Datenbank::Zeilen_Anzahl == n ? m : Messung{};
+}
+
+// The reference's record: the same fields as plain strings of the same widths.
+struct Eigener_Satz {
+    int Nr = 0;
+    QString AZ, Name, Datum;
+    double Wert = 0;
+};
+
+QString text(sqlite3_stmt* st, int k)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, k)), sqlite3_column_bytes(st, k));
+}
+
+// A stored date "yyyy-mm-dd" as dd.mm.yyyy; blanks for none, a date that is none, the years
+// before 1901.
+QString datum(const QString& t)
+{
+    const QString keins(10, QLatin1Char(' '));
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return keins;
+    const QStringView v(t);
+    const int jahr = v.left(4).toInt(), monat = v.mid(5, 2).toInt(), tag = v.mid(8, 2).toInt();
+    if (jahr < 1901 || !QDate::isValid(jahr, monat, tag)) return keins;
+    QString d(10, QLatin1Char('.'));
+    const int von[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
+    for (int i = 0; i < 10; ++i)
+        if (von[i] >= 0) d[i] = t[von[i]];
+    return d;
+}
+
+// The reference's reading: the same statement, every row's fields copied into the record.
+Messung referenz(Eigener_Satz& s)
+{
+    const double cpu = prozessorzeit_ms();
+    QElapsedTimer uhr;
+    uhr.start();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = Abfrage.toUtf8();
+    if (sqlite3_prepare_v2(programm_handle(), sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) return {};
+    int n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        s.Nr = sqlite3_column_int(st, 0);
+        s.AZ = text(st, 1).leftJustified(25, QLatin1Char(' '), true);
+        s.Name = text(st, 2).leftJustified(50, QLatin1Char(' '), true);
+        s.Datum = datum(text(st, 3));
+        s.Wert = sqlite3_column_double(st, 4);
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return {static_cast<double>(uhr.nsecsElapsed()) / 1e6, static_cast<double>(n), prozessorzeit_ms() - cpu};
+}
+
 void BM_Leseprotokoll(benchmark::State& state)
 {
     datenbank_vorbereiten();
+    Satz p_satz;
+    Eigener_Satz r_satz;
     for (auto _ : state) {
-        Satz s;
-        int n = 0;
-        Datenbank::Zeilen_Zaehler = 1;
-        satz_lesen(s);
-        while (!Datenbank::Daten_Ende) {
-            ++n;
-            benchmark::DoNotOptimize(s.Wert);
-            satz_lesen(s);
+        Seite p, r;
+        if (!vergleichen(state, [&] { return programm(p_satz); }, [&] { return referenz(r_satz); }, p, r)) return;
+        // Both end on the same record, field for field.
+        if (p_satz.Nr != r_satz.Nr || p_satz.AZ.text() != r_satz.AZ || p_satz.Name.text() != r_satz.Name || p_satz.Datum.text() != r_satz.Datum
+            || p_satz.Wert != r_satz.Wert) {
+            state.SkipWithError("the reference read other values");
+            return;
         }
-        // The count is taken when it is first read, which a reader rarely does: checked untimed.
-        state.PauseTiming();
-        if (n != Zeilen || Datenbank::Zeilen_Anzahl != Zeilen) state.SkipWithError("wrong row count");
-        state.ResumeTiming();
+        berichten(state, p, r);
     }
-    state.SetItemsProcessed(state.iterations() * Zeilen);
 }
 
-void BM_QSqlQuery_Schleife(benchmark::State& state)
-{
-    datenbank_vorbereiten();
-    for (auto _ : state) {
-        Satz s;
-        int n = 0;
-        QSqlQuery q(Datenbank::Verbindung());
-        q.setForwardOnly(true);
-        q.exec(Abfrage);
-        while (q.next()) {
-            s.Nr = q.value(0).toInt();
-            s.AZ = q.value(1).toString();
-            s.Name = q.value(2).toString();
-            s.Datum = Ueberpruefung::Datum_anzeigen(q.value(3).toString());
-            s.Wert = q.value(4).toDouble();
-            ++n;
-            benchmark::DoNotOptimize(s.Wert);
-        }
-        if (n != Zeilen) state.SkipWithError("wrong row count");
-    }
-    state.SetItemsProcessed(state.iterations() * Zeilen);
-}
-
-BENCHMARK(BM_Leseprotokoll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QSqlQuery_Schleife)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leseprotokoll)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

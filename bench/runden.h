@@ -12,8 +12,15 @@
 #include <sys/resource.h>
 #include <vector>
 
-// The rounds of a comparison: BENCH_RUNDEN when set, at least 7.
-inline int runden_zahl() { return std::max(7, qEnvironmentVariableIntValue("BENCH_RUNDEN")); }
+// A probe run (BENCH_PROBE set) runs every benchmark once on a small register, to see that each
+// still measures and reports its ratio; its figures say nothing about speed.
+inline bool probelauf() { return qEnvironmentVariableIsSet("BENCH_PROBE"); }
+
+// The size of a benchmark's register: voll when measuring, probe in a probe run.
+inline int groesse(int voll, int probe) { return probelauf() ? probe : voll; }
+
+// The rounds of a comparison: BENCH_RUNDEN when set, at least 7; one in a probe run.
+inline int runden_zahl() { return probelauf() ? 1 : std::max(7, qEnvironmentVariableIntValue("BENCH_RUNDEN")); }
 
 inline double median(std::vector<double> v)
 {
@@ -107,4 +114,16 @@ inline void berichten(benchmark::State& state, const Seite& p, const Seite& r, c
         state.counters["Referenz_CPU_ms"] = median(r.cpu_ms);
         state.counters["CPU_ratio"] = verhaeltnis(p.cpu_ms, r.cpu_ms);
     }
+}
+
+// A benchmark that is one comparison: its rounds, then its report; false when a round failed.
+inline bool vergleichen_und_berichten(benchmark::State& state, const std::function<Messung()>& programm, const std::function<Messung()>& referenz,
+                                      const std::string& einheit = "Zeilen")
+{
+    for (auto _ : state) {
+        Seite p, r;
+        if (!vergleichen(state, programm, referenz, p, r)) return false;
+        berichten(state, p, r, einheit);
+    }
+    return true;
 }

@@ -2,7 +2,9 @@
 #include "platform/Bildschirm.h"
 
 #include "database/Datenbank.h"
+#include "database/Verbindung.h"
 #include "database/Verwaltung.h"
+#include "frame/Einstellungen.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
 #include "app/frmAbout.h"
@@ -237,8 +239,12 @@ void ZEL::Start_beenden()
     start_offen_ = false;
     if (!einstellungen_gelesen_) einstellungen_lesen();
     // The start-up goes on whatever the connection's outcome; the menus read DB_verbunden and say
-    // why it failed.
-    Datenbank::DB_verbinden(1);
+    // why it failed. Only a database the command line names (a first start: no settings file
+    // named one) is made new where its file is missing. The file the settings file names is the
+    // register of earlier starts: missing (a share not yet mounted), it is no connection, never
+    // a new, empty register that the day's cases would go into.
+    if (Module1::DB_Name_aus_INI) Datenbank::DB_verbinden_vorhanden();
+    else Datenbank::DB_verbinden(1);
     if (Datenbank::DB_verbunden && Datenbank::DB_neu_angelegt) Verwaltung::Erststart_pruefen();
     ServerOptionen::Optionen_lesen(satz_);
 }

@@ -80,17 +80,37 @@ int16_t Zahl16(const QString& text, int16_t bisher)
     return static_cast<int16_t>(r);
 }
 
-bool Zahl_pruefen(const Pruefregel& r, const QString& text)
+std::optional<int32_t> Zahlfeld_lesen(const QString& text, int hoechstens, QString* grund)
 {
-    if (text.trimmed().isEmpty()) return true;
-    const QString name = QString::fromUtf8(r.beschriftung);
-    if (!Module1::Ziffern_pruefen(text, name)) return false;
+    if (text.trimmed().isEmpty()) return 0;
+    const auto nein = [grund](const QString& warum) -> std::optional<int32_t> {
+        if (grund) *grund = warum;
+        return std::nullopt;
+    };
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return nein(QStringLiteral("Kein gültiger numerischer Wert !"));
     // Digits only: past its leading zeros, a longer number is the larger one.
     QStringView z(text);
     while (z.size() > 1 && z.front() == QLatin1Char('0')) z = z.mid(1);
-    const QString grenze = QString::number(r.hoechstens);
-    if (z.size() < grenze.size() || (z.size() == grenze.size() && z.compare(grenze) <= 0)) return true;
-    Module1::Meldung_anzeigen(QStringLiteral("Der Wert darf höchstens ") + grenze + QStringLiteral(" sein !"), 16, QStringLiteral("Eingabe ") + name, 0);
+    const QString grenze = QString::number(hoechstens);
+    if (z.size() > grenze.size() || (z.size() == grenze.size() && z.compare(grenze) > 0))
+        return nein(QStringLiteral("Der Wert darf höchstens ") + grenze + QStringLiteral(" sein !"));
+    return z.toInt();
+}
+
+std::optional<QString> Datumsfeld_lesen(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return QString();
+    const auto d = Ueberpruefung::Datum_lesen(text);
+    if (!d || d->year() < 1901) return std::nullopt;
+    return Ueberpruefung::Datum_Text(*d);
+}
+
+bool Zahl_pruefen(const Pruefregel& r, const QString& text)
+{
+    QString grund;
+    if (Zahlfeld_lesen(text, r.hoechstens, &grund)) return true;
+    Module1::Meldung_anzeigen(grund, 16, QStringLiteral("Eingabe ") + QString::fromUtf8(r.beschriftung), 0);
     return false;
 }
 
@@ -257,10 +277,26 @@ void Felder_schreiben(Vorgaenge& w, int seite, const Seitenfelder& felder, const
     }
 }
 
-void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz)
+QList<QWidget*> Kontrollen(const Vorgaenge& w, int seite, const Seitenfeld& f)
+{
+    const int i = f.index;
+    switch (f.form) {
+    case Feldform::Haken:
+    case Feldform::Positiv: return {w.Check(seite, i)};
+    case Feldform::Pflicht: return {w.Option(seite, i), w.Option(seite, i + 1), w.Option(seite, i + 2)};
+    case Feldform::Wand: return {w.Option(seite, i), w.Option(seite, i + 1)};
+    case Feldform::Schutz: return {w.ComboS(i)};
+    default: return {w.feld(seite, i)};
+    }
+}
+
+bool Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz, QStringList& spalten)
 {
     char* s = static_cast<char*>(satz);
+    spalten.clear();
     for (const Seitenfeld& f : felder) {
+        const QList<QWidget*> k = Kontrollen(w, seite, f);
+        if (std::ranges::none_of(k, [&w](const QWidget* x) { return w.Kontrolle_geaendert(x); })) continue;
         void* ziel = s + f.feld.versatz;
         const int i = f.index;
         QString wert;
@@ -274,8 +310,18 @@ void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* sat
                                                          || Textfeld::Text(w.feld(seite, i)) == Volumen_kurz(alt))
                 wert = alt;
             break;
-        case Feldform::Zahl: wert = QString::number(Zahl16(Textfeld::Text(w.feld(seite, i)), static_cast<int16_t>(f.feld.lesen(ziel).toInt()))); break;
-        case Feldform::Datum: wert = Textfeld::Text(w.feld(seite, i)); break;
+        case Feldform::Zahl: {
+            const auto z = Zahlfeld_lesen(Textfeld::Text(w.feld(seite, i)), f.hoechstens);
+            if (!z) return false;
+            wert = QString::number(*z);
+            break;
+        }
+        case Feldform::Datum: {
+            const auto d = Datumsfeld_lesen(Textfeld::Text(w.feld(seite, i)));
+            if (!d) return false;
+            wert = *d;
+            break;
+        }
         case Feldform::Text: wert = bereinigt(w.feld(seite, i)); break;
         case Feldform::Roh: wert = ohne_Hochkomma(w.feld(seite, i)); break;
         case Feldform::Pflicht: wert = QString::number(Pruefpflicht(w.Option(seite, i), w.Option(seite, i + 1), w.Option(seite, i + 2))); break;
@@ -289,7 +335,9 @@ void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* sat
         }
         }
         f.feld.setzen(ziel, wert);
+        spalten << f.spalte;
     }
+    return true;
 }
 
 QComboBox* Nummernliste(Vorgaenge& v, int seite, int i) { return v.Combo(seite, i); }
@@ -313,6 +361,7 @@ void Seitenaufbau::feld(Feldform form, int index, Satzfelder::Feld f, const char
 void Seitenaufbau::zahlfeld(int index, Satzfelder::Feld f, const char* pruefung, int hoechstens)
 {
     feld(Feldform::Zahl, index, f);
+    (kind_ ? d_.kindfelder : d_.felder).back().hoechstens = hoechstens;
     d_.ereignisse.pruefen.push_back({index, Pruefung::Zahl, pruefung, hoechstens});
 }
 

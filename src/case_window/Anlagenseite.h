@@ -8,7 +8,9 @@
 #include "database/Schluessel.h"
 #include "frame/Module1.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -52,8 +54,15 @@ struct Pruefregel {
     int hoechstens = 0;   // Zahl: its column's largest value
 };
 
-// A whole number's check: digits only, then at most its column's largest value, each refusal
-// with its message under the title "Eingabe " and the caption. True for a blank text.
+// A whole-number field's text as the check on leaving, the check before a save and the save read
+// it: blank is 0, the column's empty value; otherwise digits only, up to hoechstens. nullopt when
+// it is none, with the refusal's message in grund.
+std::optional<int32_t> Zahlfeld_lesen(const QString& text, int hoechstens, QString* grund = nullptr);
+// A date field's text as its checks and the save read it: blank is the empty date (""),
+// otherwise a date from 1901 on as dd.mm.yyyy; nullopt when it is none.
+std::optional<QString> Datumsfeld_lesen(const QString& text);
+// A whole number's check: Zahlfeld_lesen, its refusal shown under the title "Eingabe " and the
+// caption.
 bool Zahl_pruefen(const Pruefregel& r, const QString& text);
 
 struct Feldereignisse {
@@ -105,6 +114,8 @@ struct Seitenfeld {
     Feldform form;
     int index;               // TextN(index), CheckN(index), OptionN(index) or ComboS(index)
     Satzfelder::Feld feld;   // the record field
+    int hoechstens = 0;      // Zahl: its column's largest value
+    QString spalte;          // the column of the record field, which a save writes
 };
 using Seitenfelder = std::vector<Seitenfeld>;
 
@@ -222,8 +233,7 @@ QString bereinigt(const QWidget* feld);
 QString ohne_Hochkomma(const QWidget* feld);
 // A volume field read back: "0" when blank, else as typed with apostrophes replaced.
 QString Volumen_gelesen(const QWidget* feld);
-// A whole number read back; the previous value when the text is none (the page's checks have
-// refused a number out of its column's range before anything is read).
+// The number an installation, chamber or medium list shows; bisher when its text is none.
 int16_t Zahl16(const QString& text, int16_t bisher);
 // The stored protective-measure list from a list's item data: "3,7", "" for none.
 QString Schutz_Liste(const QComboBox* liste);
@@ -238,9 +248,16 @@ int16_t Pruefpflicht(const QRadioButton* ja, const QRadioButton* nein, const QRa
 // Opens the calendar for a date field of the page shown; an empty result.
 QString Kalender(Vorgaenge& v, int feld);
 
-// Writes the record's fields into the page seite's controls, and reads them back.
+// The controls of a page field: its text box, check box, option buttons or measure list.
+QList<QWidget*> Kontrollen(const Vorgaenge& w, int seite, const Seitenfeld& f);
+// Writes the record's fields into the page seite's controls.
 void Felder_schreiben(Vorgaenge& w, int seite, const Seitenfelder& felder, const void* satz);
-void Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz);
+// Reads back the fields whose controls the clerk changed (what they show differs from what was
+// loaded or stored) into the record, and gives their columns in spalten: a save writes those
+// and no other, so a column left as loaded keeps what is stored, also a value the page cannot
+// show or the save could not write. False when a changed field's text is none of its kind
+// (its check before the save refuses it first).
+bool Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz, QStringList& spalten);
 
 // The type-ahead look-up of a table module on a record of its own, never the page's: a miss
 // clears only that record. The first stored value that begins with the pattern; nothing when

@@ -17,10 +17,11 @@ struct Satzjobs {
     void (*leeren)(Satz&);
     void (*nummern)(Satz&);   // the numbers reader (Anlagen_Nr_lesen)
     bool (*suchen)(Satz&);
-    int (*aendern)(Satz&);
+    int (*aendern)(Satz&, const QStringList& spalten);   // the columns given only
     bool (*wvl_lesen)(Satz&);
     bool (*naechste_nr)(Satz&);
     int (*loeschen)(const Satz&);
+    QString (*spalte)(const Satzfelder::Feld&);   // the column of a record field
 };
 
 // The same for its chambers or media.
@@ -29,11 +30,18 @@ struct Kindjobs {
     void (*leeren)(Kind&);
     void (*lesen)(Kind&);   // the reader over the installation's chambers or media
     bool (*suchen)(Kind&);
-    int (*aendern)(const Kind&);
+    int (*aendern)(const Kind&, const QStringList& spalten);   // the columns given only
     bool (*naechste_nr)(Kind&);
     int (*loeschen)(const Kind&);
     int (*alle_loeschen)(const Kind&);
+    QString (*spalte)(const Satzfelder::Feld&);
 };
+
+// Gives each field of a page the column of its record field.
+inline void Spalten_setzen(Seitenfelder& felder, QString (*spalte)(const Satzfelder::Feld&))
+{
+    for (Seitenfeld& f : felder) f.spalte = spalte(f.feld);
+}
 
 // The page's number list and what a jump in it read: set by the window's shared code.
 QComboBox* Nummernliste(Vorgaenge& v, int seite, int i);
@@ -59,6 +67,7 @@ public:
     Satzseite(Vorgaenge& v, int seite, QString art, Satz* satz, Satzjobs<Satz> jobs, Seitendaten d)
         : Seite(v, seite, std::move(art), std::move(d)), satz_(satz ? *satz : eigen_), jobs_(jobs)
     {
+        Spalten_setzen(d_.felder, jobs.spalte);
     }
 
     bool hat_kinder() const override { return false; }
@@ -86,10 +95,9 @@ public:
     {
         if (!nummer_gewaehlt()) return false;
         schluessel(satz_, vorgang(), gewaehlt(0, satz_.MediumNr));
-        Felder_lesen(v_, seite(), d_.felder, &satz_);
-        return true;
+        return Felder_lesen(v_, seite(), d_.felder, &satz_, spalten_);
     }
-    void speichern() override { jobs_.aendern(satz_); }
+    void speichern() override { jobs_.aendern(satz_, spalten_); }
     int16_t nummer() const override { return satz_.MediumNr; }
     void wvl_lesen() override { jobs_.wvl_lesen(satz_); }
     std::optional<int16_t> naechste_nr(const Schluessel::Vorgang& v) override
@@ -122,6 +130,8 @@ protected:
     Satz eigen_{};
     Satz& satz_;
     Satzjobs<Satz> jobs_;
+    // The columns the last reading took from the page: the save writes these only.
+    QStringList spalten_;
 };
 
 template <typename Satz, typename Kind>
@@ -130,6 +140,7 @@ public:
     Kinderseite(Vorgaenge& v, int seite, QString art, Satz* satz, Satzjobs<Satz> jobs, Kind* kind, Kindjobs<Kind> kindjobs, Seitendaten d)
         : Satzseite<Satz>(v, seite, std::move(art), satz, jobs, std::move(d)), kind_(kind ? *kind : eigene_kind_), kjobs_(kindjobs)
     {
+        Spalten_setzen(this->d_.kindfelder, kindjobs.spalte);
     }
 
     bool hat_kinder() const override { return true; }
@@ -164,14 +175,13 @@ public:
         kind_.Nr = this->satz_.Nr;
         kind_.MediumNr = this->satz_.MediumNr;
         kind_.MedienNr = this->gewaehlt(1, kind_.MedienNr);
-        Felder_lesen(this->v_, this->seite(), this->d_.kindfelder, &kind_);
-        return true;
+        return Felder_lesen(this->v_, this->seite(), this->d_.kindfelder, &kind_, kind_spalten_);
     }
     void speichern() override
     {
         Satzseite<Satz>::speichern();
         // An installation without chambers or media has no such row to change.
-        if (Nummernliste(this->v_, this->seite(), 1)->count() > 0 && kind_.MedienNr > 0) kjobs_.aendern(kind_);
+        if (Nummernliste(this->v_, this->seite(), 1)->count() > 0 && kind_.MedienNr > 0) kjobs_.aendern(kind_, kind_spalten_);
     }
     std::optional<int16_t> kind_naechste_nr(const Schluessel::Vorgang& v, int16_t nr) override
     {
@@ -205,6 +215,7 @@ protected:
     Kind eigene_kind_{};
     Kind& kind_;
     Kindjobs<Kind> kjobs_;
+    QStringList kind_spalten_;
 };
 
 } // namespace Anlagen

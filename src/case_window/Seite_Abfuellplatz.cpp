@@ -27,10 +27,10 @@ std::unique_ptr<Seite> Seite_Abfuellplatz(Vorgaenge& v)
     m.text(17, &M::WGK, AbfuellplatzMedien::Auswahl_WGK, AbfuellplatzMedien::Suchen_WGK);
     l.knoepfe({0, 1, 2, 4, 6, 7, 8, 10, 11, 13, 14, 16, 17, 18, -1, 20});
     return std::make_unique<Kinderseite<S, M>>(
-        v, 4, QStringLiteral("A"), nullptr, Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen},
+        v, 4, QStringLiteral("A"), nullptr, Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen, Spalte_zu},
         nullptr,
         Kindjobs<M>{AbfuellplatzMedien::Satz_leeren, AbfuellplatzMedien::Medien_lesen, AbfuellplatzMedien::Satz_suchen, AbfuellplatzMedien::Satz_aendern,
-                    AbfuellplatzMedien::Naechste_Nr, AbfuellplatzMedien::Satz_loeschen, AbfuellplatzMedien::Medien_loeschen},
+                    AbfuellplatzMedien::Naechste_Nr, AbfuellplatzMedien::Satz_loeschen, AbfuellplatzMedien::Medien_loeschen, AbfuellplatzMedien::Spalte_zu},
         std::move(d));
 }
 

@@ -26,10 +26,10 @@ std::unique_ptr<Seite> Seite_Abscheider(Vorgaenge& v)
     m.text(16, &M::WGK, AbscheiderMedien::Auswahl_WGK, AbscheiderMedien::Suchen_WGK);
     l.knoepfe({0, 1, 2, 3, 5, 6, 8, 9, 10, 12, 13, 15, 16});
     return std::make_unique<Kinderseite<S, M>>(
-        v, 7, QStringLiteral("S"), nullptr, Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen},
+        v, 7, QStringLiteral("S"), nullptr, Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen, Spalte_zu},
         nullptr,
         Kindjobs<M>{AbscheiderMedien::Satz_leeren, AbscheiderMedien::Medien_lesen, AbscheiderMedien::Satz_suchen, AbscheiderMedien::Satz_aendern,
-                    AbscheiderMedien::Naechste_Nr, AbscheiderMedien::Satz_loeschen, AbscheiderMedien::Medien_loeschen},
+                    AbscheiderMedien::Naechste_Nr, AbscheiderMedien::Satz_loeschen, AbscheiderMedien::Medien_loeschen, AbscheiderMedien::Spalte_zu},
         std::move(d));
 }
 

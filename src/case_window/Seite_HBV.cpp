@@ -23,7 +23,7 @@ std::unique_ptr<Seite> Seite_HBV(Vorgaenge& v)
     l.haken(8, &S::StandortO).haken(9, &S::StandortU).pflicht(2).wand(0, &S::RohrleitungDE).schutz(4, &S::RohrleitungSchutz);
     l.knoepfe({0, 1, 2, 3, 5, 6, 8, 9, 10, 12, 13, 15, 16, 19, -1});
     return std::make_unique<Satzseite<S>>(v, 5, QStringLiteral("H"), &v.HBV_Satz,
-                                          Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen},
+                                          Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen, Spalte_zu},
                                           std::move(d));
 }
 

@@ -51,11 +51,11 @@ std::unique_ptr<Seite> Seite_Lagerbehaelter(Vorgaenge& v)
     k.roh(21, &K::AnzVolumen).roh(22, &K::Volumen).roh(23, &K::GesVolumen).volumen(24, &K::NennVolumen, "Nennvolumen:").roh(25, &K::Stufe);
     l.knoepfe({0, 1, 2, 4, 6, 20, 7, 8, 10, 11, 13, -1, 15, 17, 18, -1});
     return std::make_unique<Kinderseite<S, K>>(v, 3, QStringLiteral("L"), &v.Behaelter_Satz,
-                                               Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen},
+                                               Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen, Spalte_zu},
                                                &v.Kammer_Satz,
                                                Kindjobs<K>{LagerBKammern::Satz_leeren, LagerBKammern::Medien_lesen, LagerBKammern::Satz_suchen,
                                                            LagerBKammern::Satz_aendern, LagerBKammern::Naechste_Nr, LagerBKammern::Satz_loeschen,
-                                                           LagerBKammern::Medien_loeschen},
+                                                           LagerBKammern::Medien_loeschen, LagerBKammern::Spalte_zu},
                                                std::move(d));
 }
 

@@ -15,7 +15,7 @@ std::unique_ptr<Seite> Seite_Rohrleitung(Vorgaenge& v)
     l.text(12, &S::RohrWerkstoff, Auswahl_RohrWerkstoff, Suchen_RohrWerkstoff).massnahmen(1).bemerkung(13).ueberwachung(14);
     l.pflicht(2).wand(0, &S::RohrleitungDE).schutz(5, &S::RohrleitungSchutz).knoepfe({0, 1, 2, 4, 6, 7, 8, 10, 11, 12, -1, 14});
     return std::make_unique<Satzseite<S>>(v, 6, QStringLiteral("R"), nullptr,
-                                          Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen},
+                                          Satzjobs<S>{Satz_leeren, Anlagen_Nr_lesen, Satz_suchen, Satz_aendern, WVL_lesen, Naechste_Nr, Satz_loeschen, Spalte_zu},
                                           std::move(d));
 }
 

@@ -246,10 +246,9 @@ void Vorgaenge::einrichten()
         if ((t.art == Formular::Art::Textfeld || t.art == Formular::Art::Textbereich) && t.max_laenge > 0)
             if (QWidget* e = s_.holen(QString::fromUtf8(t.name), t.index)) Textfeld::Grenze_setzen(e, t.max_laenge);
 
-    // Multi-line boxes: the remarks scroll, the free-text fields do not; Tab moves on.
+    // Multi-line boxes: the remarks scroll, the free-text fields do not.
     for (QWidget* w : s_.alle()) {
         if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            p->setTabChangesFocus(true);
             p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
@@ -610,25 +609,12 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
             // Keys the window answered are not the field's: they must not reach the window twice.
             return shift == 0 && (Fenstertaste(code) || code == 115);
         }
+        // What entering a field selects is the layout's one rule (Formular). Leaving for another
+        // program or a popup, or the window closing, is no leaving of the field.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        auto* w = static_cast<QWidget*>(o);
-        if (t == QEvent::FocusOut) {
-            // The focus goes out of the window (its frame, another window of the work area):
-            // when it comes back to this field, the clerk goes on where the cursor stood.
-            QWidget* neu = QApplication::focusWidget();
-            rueckkehr_feld_ = (!neu || !isAncestorOf(neu)) ? w : nullptr;
-        }
-        const bool zurueck = t == QEvent::FocusIn && rueckkehr_feld_ == w && grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason;
-        if (t == QEvent::FocusIn) rueckkehr_feld_ = nullptr;
-        // Leaving for another program or a popup, or the window closing, is no leaving of the field.
-        if (abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        if (t == QEvent::FocusIn) {
-            // Coming back selects nothing, so that the next key cannot wipe the field's text.
-            if (!zurueck) Text_GotFocus(seite, i);
-        } else {
-            verlassen_durch_ = grund;
-            Text_LostFocus(seite, i);
-        }
+        if (t == QEvent::FocusIn || abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        verlassen_durch_ = grund;
+        Text_LostFocus(seite, i);
         return false;
     }
     if (t == QEvent::KeyPress) {
@@ -687,8 +673,6 @@ void Vorgaenge::Text_KeyDown(int seite, int i, int KeyCode, int Shift)
 }
 
 void Vorgaenge::Combo_KeyDown(int, int, int KeyCode, int Shift) { F_Tasten(KeyCode, Shift); }
-
-void Vorgaenge::Text_GotFocus(int seite, int i) { Textfeld::Markieren(feld(seite, i), 0); }
 
 void Vorgaenge::Text_LostFocus(int seite, int i)
 {

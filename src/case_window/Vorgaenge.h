@@ -165,6 +165,8 @@ public:
 
     // The installation page of a page digit 3..8; nullptr for a kind without its page yet.
     Anlagen::Seite* Anlagenseite(int seite) const;
+    // Whether a data control shows something else than was last loaded or stored there.
+    bool Kontrolle_geaendert(const QWidget* w) const { return stand_.abweichend(w); }
 
     // The key of the case whose rows the pages hold: the key it was loaded (or first stored)
     // with, else the header's key for a case not stored yet. Every save and delete uses it, so
@@ -180,16 +182,20 @@ public:
     bool Maske_loeschen(int16_t& modus);
     bool Maske_loeschen(int16_t&& modus) { int16_t m = modus; return Maske_loeschen(m); }
     void Maske_bearbeiten(int16_t an);
-    // The save question before the page shown is left or discarded (edit mode and changes
-    // only). False when the user asked to save and the save failed: the caller then keeps the
-    // page as it is, and the changes stay marked.
-    bool Speicherfrage();
+    // The save questions before an action that replaces the window's content (ersetzt) or leaves
+    // edit mode: one for each page with typing, each shown while it is named. False when the
+    // clerk closed a question (Esc) or asked to save and the save failed: the caller then keeps
+    // everything as it is, and the changes stay marked.
+    bool Speicherfrage(bool ersetzt = true);
     // The save question about the page shown alone, for an action that replaces only it; it
     // asks only when that page, the header or the program's mark holds changes.
     bool Seitenfrage();
 
     // ---- Toolbar and keys ----
     void Image0_Click(int index);
+    // F6, by key or picture: the pages and the case number emptied, the header kept, edit mode
+    // on; the next save stores a new case under the header's town.
+    void Neuer_Vorgang(bool bild);
     // "Prüftermine" of an installation page.
     void Pruefung_Click();
     void F_Tasten(int KeyCode, int Shift);
@@ -267,7 +273,6 @@ private:
     void SSTab1_Click(int PreviousTab);
     void SSTab1_KeyDown(int KeyCode, int Shift);
     void Form_KeyDown(int KeyCode, int Shift);
-    void Text_GotFocus(int seite, int i);
     void Text_KeyDown(int seite, int i, int KeyCode, int Shift);
     void Text_LostFocus(int seite, int i);
     void Text_Change(int seite, int i);
@@ -288,6 +293,15 @@ private:
     // The coordinate captions of the site page for Gauß-Krüger or for ETRS89.
     void Koordinaten_beschriften(bool gauss_krueger);
     void Auswahl_0(int i, bool taste);
+    // The catalogue town the header's town field names, which gives a new case its file number:
+    // the town whose code the header shows while the field holds its name (a pick from the list
+    // names that very row), else the first town of that name; stadt empty when the catalogue
+    // holds none. False when a look-up failed.
+    bool Kopfstadt_lesen(std::optional<Staedte::Satz_Staedte>& stadt) const;
+    // The header's file number: a loaded case keeps its own, a new case shows its town's (none
+    // while the town field names no town of the catalogue).
+    void Aktenzeichen_zeigen();
+    void Aktenzeichen_zeigen(const std::optional<Staedte::Satz_Staedte>& stadt);
     void Auswahl_1(int i);
     void Auswahl_2(int i);
     void Anlagen_Text_Change(int seite, int i);
@@ -344,9 +358,12 @@ private:
     std::optional<int32_t> Zahlfeld_wert(int i) const;
     bool Hochwert_pruefen();
     void Vorgang_loeschen();
-    bool frage_und_speichern();
-    // The tab whose page holds changes: the page shown first (also for the header's), then
-    // the first other; -1 when none does (nur_gezeigte: when the page shown does not).
+    // The save question about the page shown, named by reiter (its tab's caption when empty).
+    bool frage_und_speichern(QString reiter = QString());
+    // The tabs whose pages hold changes: the page shown first (also for the header's), then the
+    // others in tab order.
+    QList<int> Seiten_mit_Aenderungen() const;
+    // The first of them; -1 when none does (nur_gezeigte: when the page shown does not).
     int Seite_mit_Aenderungen(bool nur_gezeigte) const;
     // Loads a case once the save question was answered before (a search, a jump from a
     // list): in read mode, asking nothing more.
@@ -400,6 +417,4 @@ private:
     Qt::FocusReason verlassen_durch_ = Qt::OtherFocusReason;
     // The last save stopped at a field and put the focus there.
     bool feld_abgelehnt_ = false;
-    // The field the focus left the window from, until the focus enters a field again.
-    QPointer<QWidget> rueckkehr_feld_;
 };

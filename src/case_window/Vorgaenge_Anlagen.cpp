@@ -296,7 +296,7 @@ bool Vorgaenge::Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bo
     case Anlagen::Pruefung::Datum: {
         const QString datum = Datum_pruefen(text, name);
         if (datum != text) Textfeld::Text_setzen(f, datum);
-        return Ueberpruefung::Datum_lesen(datum).has_value();
+        return Anlagen::Datumsfeld_lesen(datum).has_value();
     }
     case Anlagen::Pruefung::Ziffern: return Ziffern_pruefen(text, name);
     case Anlagen::Pruefung::Zahl: return Anlagen::Zahl_pruefen(r, text);
@@ -331,11 +331,12 @@ bool Vorgaenge::Maske_speichern_Anlage(int tab)
     Meldung_Titel = t.speichern_titel;
     const QString nr = QString::number(s->nummer());
     // An installation whose read failed is shown blank: storing that would wipe its row.
-    // The installation with its chamber or medium is one transaction.
+    // The installation with its chamber or medium is one transaction: a part refused (a chamber
+    // another clerk deleted, a failing statement) takes back the other.
     if (s->gelesen) {
         Datenbank::Aktion([s] {
             s->speichern();
-            return true;
+            return Fehler_Zaehler == 0;
         });
     } else {
         Fehler_Zaehler = 1;

@@ -9,6 +9,7 @@
 #include "database/Datenbank.h"
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
+#include "database/Schluessel.h"
 
 #include <QLineEdit>
 
@@ -113,41 +114,28 @@ void Vorgaenge::Text0_Change(int i)
 {
     using namespace Module1;
     if (Maske_fuellen) return;
-    if (Textfeld::Text(Text0(0)).trimmed().isEmpty()) {
-        LabelAZ()->clear();
-        LabelNr()->clear();
-    }
     QWidget* f = Text0(i);
     const QString text = Textfeld::Text(f);
-    if (text.trimmed().isEmpty()) return;
-    if (Textfeld::Text(Text0(1)).trimmed().isEmpty() && Auto_Texteingabe == 0) return;
-    const int laenge = text.size();
-    Maske_fuellen = true;
-
-    if (i == 0) {
-        Stadt_Satz.Stadt = muster(text);
-        const bool gelaufen = Staedte::Suchen_Stadt(Stadt_Satz);
-        if (gefunden(gelaufen)) {
-            Textfeld::Text_setzen(Text0(0), Stadt_Satz.Stadt.getrimmt());
-            LabelAZ()->setText(QString::number(Stadt_Satz.AZ.getrimmt().toLongLong()));
-        } else if (gelaufen) {
-            LabelAZ()->clear();
+    // Town and clerk complete while a clerk is shown or the option asks for it.
+    if (!text.trimmed().isEmpty() && (!Textfeld::Text(Text0(1)).trimmed().isEmpty() || Auto_Texteingabe != 0)) {
+        const int laenge = text.size();
+        Maske_fuellen = true;
+        if (i == 0) {
+            Stadt_Satz.Stadt = muster(text);
+            if (gefunden(Staedte::Suchen_Stadt(Stadt_Satz))) Textfeld::Text_setzen(Text0(0), Stadt_Satz.Stadt.getrimmt());
         }
+        if (i == 1) sb_ergaenzen(this, text);
+        f->setFocus();
+        Maske_fuellen = false;
+        Textfeld::Markieren(f, laenge);
     }
-    if (i == 1) sb_ergaenzen(this, text);
-
-    f->setFocus();
-    Maske_fuellen = false;
-    Textfeld::Markieren(f, laenge);
+    // Whatever the town field now names gives a new case its file number, completed or not.
+    if (i == 0) Aktenzeichen_zeigen();
 }
 
 void Vorgaenge::Text0_LostFocus(int i)
 {
     if (Maske_fuellen) return;
-    if (Textfeld::Text(Text0(0)).trimmed().isEmpty()) {
-        LabelAZ()->clear();
-        LabelNr()->clear();
-    }
     QWidget* f = Text0(i);
     const QString text = Textfeld::Text(f);
     if (text.trimmed().isEmpty()) return;
@@ -157,6 +145,45 @@ void Vorgaenge::Text0_LostFocus(int i)
     if (i == 1) sb_ergaenzen(this, text);
     Maske_fuellen = false;
     Textfeld::Markieren(f, laenge);
+}
+
+bool Vorgaenge::Kopfstadt_lesen(std::optional<Staedte::Satz_Staedte>& stadt) const
+{
+    stadt.reset();
+    const QString name = Textfeld::Text(Text0(0)).trimmed();
+    if (name.isEmpty()) return true;
+    Staedte::Satz_Staedte satz;
+    if (!az_wert_.trimmed().isEmpty()) {
+        satz.AZ = Schluessel::AZ_formatieren(az_wert_);
+        if (!Staedte::Satz_suchen(satz)) return false;
+        if (!Datenbank::Daten_Ende && Staedte::Heisst(satz, name)) {
+            stadt = satz;
+            return true;
+        }
+    }
+    if (!Staedte::Satz_suchen_Stadt(name, satz)) return false;
+    if (!Datenbank::Daten_Ende) stadt = satz;
+    return true;
+}
+
+void Vorgaenge::Aktenzeichen_zeigen()
+{
+    // The key labels show what is loaded: a town typed over a loaded case moves no case.
+    if (!geladen_.AZ.isEmpty()) {
+        if (const QString az = Schluessel::AZ_als_Zahl(geladen_.AZ); az_wert_ != az) LabelAZ()->setText(az);
+        return;
+    }
+    std::optional<Staedte::Satz_Staedte> stadt;
+    // A look-up that failed shows no file number; the save reads the town again and says why.
+    if (!Kopfstadt_lesen(stadt)) Module1::DB_Fehler_verwerfen();
+    Aktenzeichen_zeigen(stadt);
+}
+
+void Vorgaenge::Aktenzeichen_zeigen(const std::optional<Staedte::Satz_Staedte>& stadt)
+{
+    if (const QString az = stadt ? Schluessel::AZ_als_Zahl(stadt->AZ.text()) : QString(); az_wert_ != az) LabelAZ()->setText(az);
+    // No town, no case: the number goes with it.
+    if (Textfeld::Text(Text0(0)).trimmed().isEmpty()) LabelNr()->clear();
 }
 
 void Vorgaenge::Text1_LostFocus(int i)
@@ -191,8 +218,13 @@ void Vorgaenge::F4_Fenster2_Click(int i) { Auswahl_2(i); }
 
 void Vorgaenge::Auswahl_0(int i, bool)
 {
-    if (i == 0) Auswahl_Ergebnis = Staedte::Auswahl_Staedte(this, 0);
-    else if (i == 1) Auswahl_Ergebnis = SB::Auswahl_SB(this);
+    if (i == 0) {
+        Auswahl_Ergebnis = Staedte::Auswahl_Staedte(this, 0);
+        // The list wrote the picked town's code; a loaded case keeps its own.
+        Aktenzeichen_zeigen();
+    } else if (i == 1) {
+        Auswahl_Ergebnis = SB::Auswahl_SB(this);
+    }
 }
 
 void Vorgaenge::Auswahl_1(int i)

@@ -46,13 +46,13 @@ void Vorgaenge::GISMAP_Click()
     const int32_t r = Zahlfeld_wert(3).value_or(0);
     if (r <= 0) {
         Meldung_anzeigen(QStringLiteral("Bitte einen Rechtswert eingeben !"), 64, titel, 0);
-        if (Frame2(1)->isEnabled()) Text2(3)->setFocus();
+        if (Frame2(1)->isEnabled()) Formular::Fokus_geben(Text2(3));
         return;
     }
     const int32_t h = Zahlfeld_wert(4).value_or(0);
     if (h <= 0) {
         Meldung_anzeigen(QStringLiteral("Bitte einen Hochwert eingeben !"), 64, titel, 0);
-        if (Frame2(1)->isEnabled()) Text2(4)->setFocus();
+        if (Frame2(1)->isEnabled()) Formular::Fokus_geben(Text2(4));
         return;
     }
     // A system whose row could not be read opens no half address: the clerk hears why again.

@@ -66,9 +66,7 @@ bool Vorgaenge::Laden_Vorgaenge(const Schluessel::Vorgang& v)
     Maske_fuellen = true;
     // The header shows the key being loaded only now, once nothing is left to settle. The
     // labels take plain numbers; the window shows them through its pictures.
-    bool zahl = false;
-    const qlonglong az = v.AZ.trimmed().toLongLong(&zahl);
-    LabelAZ()->setText(zahl ? QString::number(az) : v.AZ.trimmed());
+    LabelAZ()->setText(Schluessel::AZ_als_Zahl(v.AZ));
     LabelNr()->setText(QString::number(v.NR));
 
     Betriebsdaten::Satz_leeren(Betreiber_Satz);

@@ -130,14 +130,12 @@ void Vorgaenge::Vorgang_loeschen()
     // What the pages still show belongs to the deleted case: it is not offered for saving,
     // which would store the case again.
     Daten_geaendert = false;
-    Maske_loeschen(1);
-    Maske_bearbeiten(-1);
-    LabelNr()->clear();
+    Neuer_Vorgang(false);
     Meldung_Text = QStringLiteral("Der Betreiber ") + name + QStringLiteral(" mit dem Aktenzeichen ") + aktenzeichen.trimmed()
                    + QStringLiteral(" wurde komplett, mit allen Vorgängen gelöscht !");
     Meldung_Stil = 64;
     Meldung_anzeigen(Meldung_Text, 64, Meldung_Titel, 0);
     Protokoll_schreiben(2, Meldung_Text);
-    Text0(0)->setFocus();
+    Formular::Fokus_geben(Text0(0));
     Fehler_Zaehler = 0;
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 using Module1::Maske_fuellen;
 
@@ -60,32 +61,41 @@ void Vorgaenge::Form_Load()
     Daten_geaendert = false;
 }
 
-int Vorgaenge::Seite_mit_Aenderungen(bool nur_gezeigte) const
+QList<int> Vorgaenge::Seiten_mit_Aenderungen() const
 {
-    // The header and the program's own mark go with the page shown, whose save stores them.
+    // The header, the program's own mark and a changed control on no page go with the page
+    // shown, whose save stores them.
     const int gezeigt = sstab_->Tab();
-    if (markiert_) return gezeigt;
-    const QList<QWidget*> abweichend = stand_.abweichende();
-    const auto auf = [&](int tab) {
-        QWidget* blatt = sstab_->seite(tab);
-        for (QWidget* w : abweichend)
-            if (blatt && blatt->isAncestorOf(w)) return true;
-        return false;
-    };
-    for (QWidget* w : Betreiberkontrollen(false))
-        if (abweichend.contains(w)) return gezeigt;
-    if (auf(gezeigt)) return gezeigt;
-    if (nur_gezeigte) return -1;
-    for (int tab = 0; tab < sstab_->anzahl(); ++tab)
-        if (auf(tab)) return tab;
-    return abweichend.isEmpty() ? -1 : gezeigt;
+    bool bei_gezeigter = markiert_;
+    QList<int> andere;
+    for (QWidget* w : stand_.abweichende()) {
+        int tab = -1;
+        for (int t = 0; t < sstab_->anzahl() && tab < 0; ++t)
+            if (QWidget* blatt = sstab_->seite(t); blatt && blatt->isAncestorOf(w)) tab = t;
+        if (tab < 0 || tab == gezeigt) bei_gezeigter = true;
+        else if (!andere.contains(tab)) andere << tab;
+    }
+    std::sort(andere.begin(), andere.end());
+    if (bei_gezeigter) andere.prepend(gezeigt);
+    return andere;
 }
 
-bool Vorgaenge::Speicherfrage()
+int Vorgaenge::Seite_mit_Aenderungen(bool nur_gezeigte) const
 {
-    // Every page that holds typing is asked about, the page shown first, each shown while it is
-    // named: an action that replaces the window's content drops only what the clerk declined.
-    // Typing left over from edit mode is asked about in read mode too.
+    const QList<int> l = Seiten_mit_Aenderungen();
+    if (l.isEmpty() || (nur_gezeigte && l.first() != sstab_->Tab())) return -1;
+    return l.first();
+}
+
+bool Vorgaenge::Speicherfrage(bool ersetzt)
+{
+    // Every page that holds typing is asked about in turn, the page shown first, then the
+    // others in tab order, each shown while it is named; the operator and site pages are one
+    // row, so one question names both where both hold typing. "OK" stores the page named,
+    // "Abbrechen" leaves its typing to the action, which drops only that; Esc, or a save that
+    // failed, stops the action with everything kept. An action that replaces nothing asks no
+    // further once the clerk leaves a page unstored. Typing left over from edit mode is asked
+    // about in read mode too.
     if (frage_laeuft_ > 0 || !Daten_geaendert) return true;
     const int gezeigt = sstab_->Tab();
     const auto zeigen = [this](int tab) {
@@ -95,13 +105,21 @@ bool Vorgaenge::Speicherfrage()
         --frage_laeuft_;
     };
     QList<int> gefragt;
-    for (int tab = Seite_mit_Aenderungen(false); tab >= 0 && !gefragt.contains(tab); tab = Seite_mit_Aenderungen(false)) {
-        gefragt << tab;
+    for (;;) {
+        const QList<int> offen = Seiten_mit_Aenderungen();
+        const auto naechste = std::find_if(offen.begin(), offen.end(), [&](int t) { return !gefragt.contains(t); });
+        if (naechste == offen.end()) break;
+        const int tab = *naechste;
+        QString reiter;
+        if (tab <= 1) {
+            gefragt << 0 << 1;
+            if (offen.contains(0) && offen.contains(1)) reiter = sstab_->Beschriftung(0) + QLatin1Char('/') + sstab_->Beschriftung(1);
+        } else {
+            gefragt << tab;
+        }
         zeigen(tab);
-        // Esc, or a failed save: the page with the changes stays in view.
-        if (!frage_und_speichern()) return false;
-        // Not stored: the action goes on without asking about the rest.
-        if (Module1::Meldung_Antwort != 6) break;
+        if (!frage_und_speichern(reiter)) return false;
+        if (!ersetzt && Module1::Meldung_Antwort != 6) break;
     }
     zeigen(gezeigt);
     return true;
@@ -114,10 +132,10 @@ bool Vorgaenge::Seitenfrage()
     return frage_und_speichern();
 }
 
-bool Vorgaenge::frage_und_speichern()
+bool Vorgaenge::frage_und_speichern(QString reiter)
 {
     using namespace Module1;
-    const QString reiter = sstab_->Beschriftung();
+    if (reiter.isEmpty()) reiter = sstab_->Beschriftung();
     Meldung_Text = QStringLiteral("Sollen die ") + reiter + QStringLiteral(" - Daten gespeichert werden ?");
     Meldung_Stil = 32;
     Meldung_Titel = QStringLiteral("Vorgänge ") + reiter + QStringLiteral(" speichern");

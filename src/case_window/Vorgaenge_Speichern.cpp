@@ -77,17 +77,7 @@ QList<QWidget*> Vorgaenge::Anlagenkontrollen(int seite) const
     Anlagen::Seite* s = Anlagenseite(seite);
     if (!s) return l;
     for (const Anlagen::Seitenfelder* felder : {&s->felder(), &s->kindfelder()})
-        for (const Anlagen::Seitenfeld& f : *felder) {
-            const int i = f.index;
-            switch (f.form) {
-            case Anlagen::Feldform::Haken:
-            case Anlagen::Feldform::Positiv: l << Check(seite, i); break;
-            case Anlagen::Feldform::Pflicht: l << Option(seite, i) << Option(seite, i + 1) << Option(seite, i + 2); break;
-            case Anlagen::Feldform::Wand: l << Option(seite, i) << Option(seite, i + 1); break;
-            case Anlagen::Feldform::Schutz: l << ComboS(i); break;
-            default: l << feld(seite, i); break;
-            }
-        }
+        for (const Anlagen::Seitenfeld& f : *felder) l << Anlagen::Kontrollen(*this, seite, f);
     return l;
 }
 
@@ -143,13 +133,32 @@ void Vorgaenge::Fehlerfeld_zeigen(int seite, QWidget* f)
         sstab_->Tab_setzen(seite - 1);
         --frage_laeuft_;
     }
-    if (f->isEnabled()) f->setFocus();
+    Formular::Fokus_geben(f);
 }
 
 bool Vorgaenge::Maske_lesen()
 {
     using namespace Module1;
     if (!Felder_pruefen()) return false;
+    const auto nicht_gespeichert = [] {
+        Datenbank::DB_Fehler_zaehlen(1);
+        Meldung_anzeigen(QStringLiteral("Betreiber/Standort Daten konnten nicht gespeichert werden !\r(siehe Protokoll)"), 16,
+                         Meldung_Titel, 0);
+        return false;
+    };
+    // A new case is filed under the catalogue town its header names, read now as the header
+    // shows it; a town the catalogue does not hold gives it no file number.
+    if (const QString stadt = Textfeld::Text(Text0(0)).trimmed(); geladen_.AZ.isEmpty() && !stadt.isEmpty()) {
+        std::optional<Staedte::Satz_Staedte> gewaehlt;
+        if (!Kopfstadt_lesen(gewaehlt)) return nicht_gespeichert();
+        Aktenzeichen_zeigen(gewaehlt);
+        if (!gewaehlt) {
+            Meldung_anzeigen(QStringLiteral("Die Stadt ") + stadt + QStringLiteral(" ist unbekannt: bitte eine Stadt aus dem Städte-Katalog wählen !"),
+                             16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+            Fehlerfeld_zeigen(0, Text0(0));
+            return false;
+        }
+    }
     Betriebsdaten::Satz_leeren(Betreiber_Satz);
     const Schluessel::Vorgang schluessel = Vorgangsschluessel();
     Betreiber_Satz.NR = schluessel.NR;
@@ -176,12 +185,7 @@ bool Vorgaenge::Maske_lesen()
         SB::Satz_SB sb;
         SB::Satz_leeren(sb);
         sb.Name = Betreiber_Satz.SB.getrimmt();
-        if (!SB::Satz_suchen_Name(sb)) {
-            Datenbank::DB_Fehler_zaehlen(1);
-            Meldung_anzeigen(QStringLiteral("Betreiber/Standort Daten konnten nicht gespeichert werden !\r(siehe Protokoll)"), 16,
-                             Meldung_Titel, 0);
-            return false;
-        }
+        if (!SB::Satz_suchen_Name(sb)) return nicht_gespeichert();
         Betreiber_Satz.SBNr = sb.Nr;
         Betreiber_Satz.SB = sb.Name.text();
         Betreiber_Satz.Amt = sb.Amt.text();
@@ -246,7 +250,7 @@ bool Vorgaenge::Maske_speichern_Betreiber(bool nur_kopf)
 
     // From now on the pages hold this stored case; the header shows its key.
     geladen_ = {Betreiber_Satz.AZ.getrimmt(), Betreiber_Satz.NR};
-    LabelAZ()->setText(QString::number(Betreiber_Satz.AZ.getrimmt().toLongLong()));
+    LabelAZ()->setText(Schluessel::AZ_als_Zahl(Betreiber_Satz.AZ.text()));
     LabelNr()->setText(QString::number(Betreiber_Satz.NR));
     // A town typed over the header of a loaded case did not move the case: show its own town.
     // The clerk catalogue decided clerk and office: the header shows what was stored.

@@ -80,17 +80,11 @@ void Vorgaenge::Image0_Click(int index)
         if (Datenbank::Nur_Lesezugriff()) return;
         const bool aus = !F4_Fenster1(0)->isHidden();
         // Read mode leaves the typed changes unsaved: they are settled first.
-        if (aus && !Speicherfrage()) return;
+        if (aus && !Speicherfrage(false)) return;
         Maske_bearbeiten(aus ? 0 : -1);
         break;
     }
-    case 6:
-        if (Datenbank::Nur_Lesezugriff()) return;
-        if (!Maske_loeschen(1)) return;
-        Maske_bearbeiten(-1);
-        LabelNr()->clear();
-        Text0(0)->setFocus();
-        break;
+    case 6: Neuer_Vorgang(true); break;
     case 7: Vorgang_suchen(); break;
     case 8: {
         int16_t modus = 0;
@@ -104,6 +98,18 @@ void Vorgaenge::Image0_Click(int index)
     }
 }
 
+void Vorgaenge::Neuer_Vorgang(bool bild)
+{
+    if (Datenbank::Nur_Lesezugriff()) return;
+    if (!Maske_loeschen(1)) return;
+    Maske_bearbeiten(-1);
+    LabelNr()->clear();
+    // The header's town gives the new case its file number, as it shows now.
+    Aktenzeichen_zeigen();
+    // The picture puts the clerk into the town field, its text selected for the next town.
+    if (bild) Formular::Fokus_geben(Text0(0));
+}
+
 void Vorgaenge::F_Tasten(int KeyCode, int Shift)
 {
     if (Shift == 0) {
@@ -114,12 +120,7 @@ void Vorgaenge::F_Tasten(int KeyCode, int Shift)
             Module1::Hilfe_anzeigen(this);
             break;
         case 116: Vorgang_suchen(); break;
-        case 117:
-            if (Datenbank::Nur_Lesezugriff()) break;
-            if (!Maske_loeschen(1)) break;
-            Maske_bearbeiten(-1);
-            LabelNr()->clear();
-            break;
+        case 117: Neuer_Vorgang(false); break;
         case 118:
             if (Datenbank::Nur_Lesezugriff()) break;
             Maske_bearbeiten(-1);

@@ -54,14 +54,6 @@ std::optional<QString> gespeichertes_AZ(int32_t nr)
     return az;
 }
 
-// A code as the header labels take it: a plain number without leading zeros.
-QString als_zahl(const QString& az)
-{
-    bool ok = false;
-    const qlonglong n = az.toLongLong(&ok);
-    return ok ? QString::number(n) : az;
-}
-
 bool liste_fuellen(QWidget* aufrufer)
 {
     Tabellenjobs::Sanduhr sanduhr;
@@ -147,6 +139,33 @@ bool Suchen_Stadt(Satz_Staedte& satz)
     return Tabellenjobs::Satz_nachschlagen(Recordset_Neben, satz, Satz_leeren, Satz_lesen);
 }
 
+namespace {
+
+// A town's name as the look-up by name compares it: apostrophes as "´", trimmed, in capitals
+// as the database's UPPER gives them.
+QString Vergleichsname(const QString& stadt) { return Tabellenjobs::Grossschrift(Module1::Hochkomma_ersetzen(stadt)); }
+
+} // namespace
+
+bool Heisst(const Satz_Staedte& satz, const QString& stadt) { return Vergleichsname(satz.Stadt.text()) == Vergleichsname(stadt); }
+
+bool Satz_suchen_Stadt(const QString& stadt, Satz_Staedte& satz)
+{
+    // The names that begin so, in number order; the first that is the whole name is the town.
+    const QString name = Vergleichsname(stadt);
+    SQL_Text = QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE UPPER(Stadt) LIKE ")
+               + Tabellenjobs::Anfangsmuster(stadt.trimmed() + QLatin1Char('%')) + QStringLiteral(" ORDER BY Nr");
+    Ergebnismenge rs;
+    if (!Nachschlagen(rs)) return false;
+    const int spalte = rs.spalte(QStringLiteral("Stadt"));
+    for (; !rs.ende(); rs.weiter())
+        if (Vergleichsname(rs.text(spalte)) == name) return Satz_lesen(satz, rs);
+    if (rs.fehler().isValid()) return false;
+    Daten_Ende = -1;
+    Satz_leeren(satz);
+    return true;
+}
+
 bool Satz_einfuegen(Satz_Staedte& satz) { return katalog().einfuegen(satz); }
 
 int Satz_aendern(const Satz_Staedte& satz) { return katalog().aendern(satz); }
@@ -182,7 +201,7 @@ QString Auswahl_Staedte(QWidget* aufrufer, int16_t modus)
         // A row saved in this editor session has no hidden code yet: read it by its number.
         QString az = f->CursorPos(3).trimmed();
         if (az.isEmpty()) az = gespeichertes_AZ(static_cast<int32_t>(Module1::Zahl_Anfang(f->CursorPos(0)))).value_or(QString());
-        const QString label = als_zahl(az);
+        const QString label = Schluessel::AZ_als_Zahl(az);
         QWidget* ziel = modus == 3 ? aufrufer : Fensterfelder::Vorgaenge_oder(aufrufer);
         switch (modus) {
         case 0:

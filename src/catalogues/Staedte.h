@@ -21,6 +21,12 @@ void Tabelle_konvertieren();
 bool Satz_suchen(Satz_Staedte& satz);
 // Type-ahead: the record's Stadt holds the typed text and "%"; the first town that begins so.
 bool Suchen_Stadt(Satz_Staedte& satz);
+// The town named stadt, whatever the case of its letters and the blanks around it (of two with
+// one name, the lower number): into satz. Daten_Ende true and satz cleared when the catalogue
+// holds none. False when the query failed or its row could not be read (passed on).
+bool Satz_suchen_Stadt(const QString& stadt, Satz_Staedte& satz);
+// Whether the town of satz is named stadt, as Satz_suchen_Stadt compares.
+bool Heisst(const Satz_Staedte& satz, const QString& stadt);
 
 // The town list (mode 0: the case window's header town and file number, 1: the operator's
 // town, 2: the site's town, 3: the calling window's town filter and file number). Returns the

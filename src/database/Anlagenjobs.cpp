@@ -108,12 +108,17 @@ std::function<bool(std::vector<QVariant>&)> Flaggen(std::initializer_list<int> p
     };
 }
 
-int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung)
+int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung) { return Aendern(t, felder, bedingung, Spalten_ab(t, 4)); }
+
+int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung, const QStringList& spalten)
 {
-    SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, felder, Spalten_ab(t, 4)) + bedingung;
+    SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(t, felder, Zu_schreiben(spalten, QStringLiteral("MediumNr"))) + bedingung;
     SQL_protokollieren();
     return Tabellenjobs::Ausfuehren_zaehlen();
 }
+
+QStringList Zu_schreiben(const QStringList& spalten, const QString& schluessel) { return spalten.isEmpty() ? QStringList{schluessel} : spalten; }
 
 int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung)
 {

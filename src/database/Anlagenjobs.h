@@ -199,8 +199,13 @@ bool WVL_lesen(const Tabelle& t, const QString& bedingung, Satz& satz)
     return true;
 }
 // UPDATE the installation under the condition: every column after the key (AZ, NR, Anlageart,
-// MediumNr) from the record's fields; the statement protocolled; the rows met.
+// MediumNr), or only the columns given, from the record's fields; the statement protocolled;
+// the rows met.
 int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
+int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung, const QStringList& spalten);
+// The SET columns of a change of some columns: those given; none given, the row's last key
+// column (its own value), so that the change still meets its row and counts it.
+QStringList Zu_schreiben(const QStringList& spalten, const QString& schluessel);
 // Writes the follow-up date, type, notification and hearing dates (not Überwachung); the rows met.
 int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
 
@@ -218,13 +223,13 @@ bool Einfuegen(Satz& satz, Anweisung anweisung, const QString& protokollname, bo
 // stored ("<wort> <medium> des Vorgangs …") and a failure are reported and counted. A record
 // refused before (gueltig false, its reason in the collector) is counted and gives -1.
 template <typename Satz>
-int Anlage_aendern(const Tabelle& t, const QStringList& felder, const QString& wort, const Satz& satz, bool gueltig = true)
+int Anlage_aendern(const Tabelle& t, const QStringList& felder, const QString& wort, const Satz& satz, bool gueltig, const QStringList& spalten)
 {
     if (!gueltig) {
         Datenbank::DB_Fehler_zaehlen(1);
         return -1;
     }
-    return Aendern_melden(Aendern(t, felder, Anlage(t, satz.AZ, satz.Nr, satz.MediumNr)), wort, satz.AZ, satz.Nr, satz.MediumNr);
+    return Aendern_melden(Aendern(t, felder, Anlage(t, satz.AZ, satz.Nr, satz.MediumNr), spalten), wort, satz.AZ, satz.Nr, satz.MediumNr);
 }
 template <typename Satz>
 int Anlage_WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& wort, const Satz& satz)

@@ -14,6 +14,7 @@ namespace Datenbank {
 class Ergebnismenge;
 namespace Tabellentext { struct Tabelle; }
 }
+namespace Satzfelder { struct Feld; }
 
 // The member runs of the records, each declared inside a kind's record where its columns stand.
 // Members rather than base parts: a member pointer &Satz::AZ keeps the record's own type, which
@@ -78,6 +79,7 @@ namespace Tabellentext { struct Tabelle; }
 // What every table of records keyed by a case declares (a kind's table, its chambers or media).
 #define SATZTABELLE_JOBS(S)                                                  \
     const Datenbank::Tabellentext::Tabelle& Beschreibung();                  \
+    QString Spalte_zu(const Satzfelder::Feld& feld);                         \
     QStringList Felder(const S& satz);                                       \
     void Satz_fuellen(S& satz, const QStringList& felder);                   \
     void Tabelle_erstellen();                                                \
@@ -91,7 +93,7 @@ namespace Tabellentext { struct Tabelle; }
 // The record jobs of an installation kind over its record type S, declared in the kind's
 // namespace (defined there by ANLAGENTABELLE_JOBS, lists/Anlagentabelle.h):
 // - Beschreibung: the table's columns, its file and order; Felder and Satz_fuellen: the record's
-//   values in the order of the columns, and back.
+//   values in the order of the columns, and back; Spalte_zu: the column of a record field.
 // - Satz_leeren; Satz_lesen: the row copy of the current row, false when a column could not be
 //   read (shown).
 // - Anlagen_lesen: reader over the installations of the record's AZ, Nr and Anlageart by
@@ -103,8 +105,9 @@ namespace Tabellentext { struct Tabelle; }
 //   stored. Both false when the query failed (shown).
 // - Naechste_Nr: a new blank installation stored under the record's case with the next MediumNr
 //   (AZ with eight digits); the record then holds it. False when nothing was stored.
-// - Satz_aendern: every column but the key; the remark is the case window's remark field when
-//   that window is loaded, else the record's, with apostrophes replaced. WVL_aendern: the
+// - Satz_aendern: every column but the key, or only the columns given (the others keep what is
+//   stored); the remark is the case window's remark field when that window is loaded, else the
+//   record's, with apostrophes replaced. WVL_aendern: the
 //   follow-up date, type, notification and hearing dates (not Überwachung). Both give the rows
 //   changed; an installation that is not stored (0) and a failure (-1) are reported and raise
 //   Fehler_Zaehler.
@@ -121,6 +124,7 @@ namespace Tabellentext { struct Tabelle; }
     void Anlagen_Nr_lesen(S& satz);                                          \
     bool WVL_lesen(S& satz);                                                 \
     int Satz_aendern(S& satz);                                               \
+    int Satz_aendern(S& satz, const QStringList& spalten);                   \
     int WVL_aendern(const S& satz);                                          \
     QString Auswahl_Bezeichnung(QWidget* aufrufer);                          \
     QString Auswahl_Hersteller(QWidget* aufrufer);                           \
@@ -134,7 +138,7 @@ namespace Tabellentext { struct Tabelle; }
 // The jobs of a chamber or medium table over its record type S, declared in its namespace
 // (defined there by KINDTABELLE_JOBS, lists/Anlagentabelle.h, but Satz_lesen, Satz_aendern,
 // Tabelle_importieren and Tabelle_konvertieren, which each table writes itself):
-// - Beschreibung, Felder, Satz_fuellen, Satz_leeren, Satz_lesen as for an installation;
+// - Beschreibung, Spalte_zu, Felder, Satz_fuellen, Satz_leeren, Satz_lesen as for an installation;
 //   Tabelle_erstellen, _exportieren, _importieren, _konvertieren: the table and its text file.
 // - Satz_suchen: the row of AZ, Nr, MediumNr, MedienNr; Daten_Ende true and the record cleared
 //   when there is none. False when the query failed (passed on: its error waits in the
@@ -143,7 +147,8 @@ namespace Tabellentext { struct Tabelle; }
 //   (Recordset_Neben), so it can run inside a loop over installations.
 // - Naechste_Nr: a new blank row of the record's installation stored with the next MedienNr (AZ
 //   with eight digits); the record then holds it. False when nothing was stored.
-// - Satz_aendern: every column but the key; gives the rows changed, -1 when it failed.
+// - Satz_aendern: every column but the key, or only the columns given (the others keep what is
+//   stored); gives the rows changed, -1 when it failed.
 // - Satz_loeschen: the one row of AZ, Nr, MediumNr, MedienNr; Medien_loeschen: every row of the
 //   installation (deleting it); Vorgang_loeschen: every row of the case of AZ and Nr. A number
 //   of 0 or less is refused, never widened. The rows deleted, -1 when it failed or was refused
@@ -158,6 +163,7 @@ namespace Tabellentext { struct Tabelle; }
     void Tabelle_importieren();                                              \
     void Medien_lesen(S& satz);                                              \
     int Satz_aendern(const S& satz);                                         \
+    int Satz_aendern(const S& satz, const QStringList& spalten);             \
     int Medien_loeschen(const S& satz);                                      \
     QString Auswahl_MedienInhalt(QWidget* aufrufer);                         \
     QString Auswahl_WGK(QWidget* aufrufer);                                  \

@@ -33,4 +33,11 @@ void Setzen(const Felder& felder, const std::vector<Datenbank::Tabellentext::Spa
     }
 }
 
+QString Spaltenname(const Felder& felder, const Datenbank::Tabellentext::Tabelle& t, const Feld& f)
+{
+    for (size_t i = 0; i < felder.size() && i < t.spalten.size(); ++i)
+        if (felder[i].versatz == f.versatz) return t.spalten[i].name;
+    return QString();
+}
+
 } // namespace Satzfelder

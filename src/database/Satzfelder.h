@@ -32,6 +32,8 @@ inline void Setzen(const Felder& felder, const Datenbank::Tabellentext::Tabelle&
 {
     Setzen(felder, t.spalten, satz, werte);
 }
+// The column of the record's field f (the same member place); empty when none holds it.
+QString Spaltenname(const Felder& felder, const Datenbank::Tabellentext::Tabelle& t, const Feld& f);
 
 namespace Intern {
 template <int N>
@@ -104,6 +106,7 @@ struct Spaltenliste {
     }
     QStringList lesen(const Satz& satz) const { return Lesen(felder, &satz); }
     void setzen(Satz& satz, const QStringList& werte) const { Setzen(felder, tabelle, &satz, werte); }
+    QString spalte(const Feld& f) const { return Spaltenname(felder, tabelle, f); }
 };
 
 // ---- The column runs every installation table declares alike ----

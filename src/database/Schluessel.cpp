@@ -45,6 +45,13 @@ QString AZ_formatieren(const QString& text)
     return z->rightJustified(8, QLatin1Char('0'));
 }
 
+QString AZ_als_Zahl(const QString& az)
+{
+    bool zahl = false;
+    const qlonglong n = az.trimmed().toLongLong(&zahl);
+    return zahl ? QString::number(n) : az.trimmed();
+}
+
 QString Bild_anwenden(const QString& wert, const QString& bild)
 {
     if (bild.trimmed().isEmpty()) return wert.trimmed();

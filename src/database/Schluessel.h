@@ -24,6 +24,10 @@ inline QString Druckbild_Name;
 // keeps all its digits; any other text comes back unchanged (trimmed).
 QString AZ_formatieren(const QString& text);
 
+// The file number as the windows' key labels take it: a plain number without leading zeros
+// (01234567 is 1234567); a text that is no number comes back trimmed.
+QString AZ_als_Zahl(const QString& az);
+
 // A display picture of the settings (Format_AZ, Format_Nr: "0" a digit kept with its leading
 // zero, "#" a digit left out when there is none, every other character stands as it is).
 // A blank picture, or a value that is no number, gives the value back trimmed.

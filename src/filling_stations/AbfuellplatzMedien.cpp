@@ -43,10 +43,12 @@ bool Satz_lesen(Satz_Medien& satz, const Ergebnismenge& rs) { return Anlagenjobs
 
 bool Satz_einfuegen(const Satz_Medien& satz) { return spaltenliste().einfuegen(satz); }
 
-int Satz_aendern(const Satz_Medien& satz)
+int Satz_aendern(const Satz_Medien& satz) { return Satz_aendern(satz, {QStringLiteral("MedienInhalt"), QStringLiteral("WGK")}); }
+
+int Satz_aendern(const Satz_Medien& satz, const QStringList& spalten)
 {
     SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz), {QStringLiteral("MedienInhalt"), QStringLiteral("WGK")})
+               + Tabellenjobs::Set_Text(Beschreibung(), Felder(satz), Anlagenjobs::Zu_schreiben(spalten, QStringLiteral("MedienNr")))
                + Anlagenjobs::Kind(Beschreibung(), satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr);
     SQL_protokollieren();
     const int n = Tabellenjobs::Ausfuehren_zaehlen();

@@ -1,4 +1,5 @@
 // The settings file "ZEL.ini": twenty values, one per line, known only by their line number.
+#include "frame/Einstellungen.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 
@@ -45,7 +46,10 @@ void INI_lesen()
             const QString z = leser.zeile();
             ++nr;
             switch (nr) {
-            case 1: DB_Name = Leerzeichen_trimmen(z); break;
+            case 1:
+                DB_Name = Leerzeichen_trimmen(z);
+                DB_Name_aus_INI = true;
+                break;
             case 2: DB_Server = Leerzeichen_trimmen(z); break;
             case 3: DB_Benutzer = Leerzeichen_trimmen(z); break;
             case 4: DB_Passwort = Leerzeichen_trimmen(z); break;

@@ -43,7 +43,16 @@ struct Laufzustand {
     QSet<QString> genannt;
     // The long job's name, from the first named scope.
     QString name;
+    // The report the job fills (Ausgabefenster), the last one named.
+    QPointer<QWidget> ausgabe;
 };
+
+// While a job's end is told: the report it filled, when shown (see Meldungsfenster).
+QPointer<QWidget>& endbericht()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
 
 Laufzustand& zustand()
 {
@@ -223,6 +232,7 @@ void Ausgabefenster(QWidget* fenster)
 {
     Laufzustand& z = zustand();
     if (z.tiefe == 0 || !fenster || Fremd_im_Lauf()) return;
+    z.ausgabe = fenster;
     for (const QPointer<QWidget>& f : z.fenster)
         if (f == fenster) return;
     z.fenster.emplace_back(fenster);
@@ -236,15 +246,22 @@ void Lauf_beenden()
     waechter() = nullptr;
     const std::vector<QPointer<QWidget>> schliessen = std::move(z.zu_schliessen);
     std::vector<Wiederholung> meldungen = std::move(z.meldungen);
+    const QPointer<QWidget> bericht = z.ausgabe;
     z = Laufzustand();
     // What other windows wrote to the protocol meanwhile, after the job's own lines.
     Protokoll_nachtragen();
+    // The end's messages are about the report the job filled: shown over it, they hand the
+    // keyboard back to it, so that it stays in front and not the window the job was started from.
+    endbericht() = bericht && bericht->isVisible() ? bericht : nullptr;
     ende_melden(std::move(meldungen));
+    endbericht() = nullptr;
     // The close asked for during the job, now that nothing of the job uses the window; the
     // posted call is dropped with the window if something else deletes it first.
     for (const QPointer<QWidget>& w : schliessen)
         if (w) QMetaObject::invokeMethod(w.data(), [w] { if (w) w->close(); }, Qt::QueuedConnection);
 }
+
+QWidget* Meldungsfenster() { return endbericht(); }
 
 void Lauf_zuruecksetzen()
 {

@@ -92,6 +92,9 @@ void Ereignisse_bis(const std::function<bool()>& fertig, int ms);
 // During a job: true when an error message of this kind was shown already; it is then written
 // to the protocol and counted instead.
 bool Meldung_wiederholt(const QString& text, int16_t stil, const QString& titel);
+// The window the messages shown now belong to ahead of the active one (the report a job filled,
+// while the job's end is told); nullptr otherwise.
+QWidget* Meldungsfenster();
 
 // During a job: true when this very row was named already (the same text); it is then not named
 // again, since a job names a row it cannot read once, whichever of its steps meets it. Outside a

@@ -29,6 +29,7 @@ constexpr Stil Stile[] = {
     {3, true, true, true, false, 1},
     {16, false, false, false, false, 3},
     {32, false, true, false, false, 1},
+    {48, false, false, false, false, 2},
     {64, false, false, false, false, 0},
     {128, false, true, false, false, 0},
     {256, false, true, false, true, 1},
@@ -90,11 +91,19 @@ void stil_anwenden(frmDialog& dlg, const Stil& s, const QString& titel)
 
 void Antworter_setzen(Antworter a) { antworter() = std::move(a); }
 
+std::vector<int16_t> Meldungsstile()
+{
+    std::vector<int16_t> v;
+    for (const Stil& s : Stile) v.push_back(s.nummer);
+    return v;
+}
+
 int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel, int16_t hoehe)
 {
     Meldung_geschlossen = false;
     if (frmDialog::offen()) return 0;
-    QWidget* besitzer = sichtbares_Fenster();
+    QWidget* besitzer = Meldungsfenster();
+    if (!besitzer) besitzer = sichtbares_Fenster();
     if (!besitzer) return 0;
 
     const QString getrimmt = Leerzeichen_trimmen(text);

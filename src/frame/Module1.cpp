@@ -1,3 +1,4 @@
+#include "frame/Einstellungen.h"
 #include "frame/Lauf.h"
 #include "frame/Module1.h"
 
@@ -9,6 +10,7 @@ void Werte_zuruecksetzen()
     Trusted_Modus = false;
 
     DB_Name.clear();
+    DB_Name_aus_INI = false;
     DB_Server.clear();
     DB_Benutzer.clear();
     DB_Passwort.clear();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -48,3 +49,8 @@ private:
     int16_t antwort_ = 0;
     bool geschlossen_ = false;
 };
+
+namespace Module1 {
+// The styles the message window knows, each with its buttons and picture.
+std::vector<int16_t> Meldungsstile();
+} // namespace Module1

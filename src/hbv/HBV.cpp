@@ -23,10 +23,10 @@ enum Pos { P_Pruefpflichtig = 7 };
 const QString Wort = QStringLiteral("HBV-Anlage");
 
 // A volume that is no number fails the write before any statement runs.
-bool volumen_pruefen(const Satz_HBVAnlagen& satz)
+bool volumen_pruefen(const Satz_HBVAnlagen& satz, const QStringList& spalten)
 {
-    return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt)
-           && Volumen::Pruefen(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen);
+    return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt, spalten)
+           && Volumen::Pruefen(QStringLiteral("Rückhaltevolumen"), satz.Rueckhaltevolumen, spalten);
 }
 
 // The table's declaration and the record's members beside its columns.

@@ -63,7 +63,10 @@ void lesen(Satz_Ueberpruefung& satz)
     Tabellenjobs::Lesbare_Zeile_holen(Recordset_Neben, satz, Satz_lesen);
 }
 
-int loeschen(const Satz_Ueberpruefung& satz, bool mit_datum)
+// The rows a delete takes: those of AZ and Nr, narrowed to Anlageart and MedienNr where given,
+// and by the date (blank every date, "-leer-" those without one). nullopt when the date is none
+// (the reason waits in the collector).
+std::optional<QString> loeschbedingung(const Satz_Ueberpruefung& satz, bool mit_datum)
 {
     QString b = QStringLiteral("NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND AZ = ") + literal(P_AZ, satz.AZ);
     if (!satz.Anlageart.leer()) b += QStringLiteral(" AND Anlageart = ") + literal(P_Anlageart, satz.Anlageart);
@@ -74,13 +77,45 @@ int loeschen(const Satz_Ueberpruefung& satz, bool mit_datum)
         b += QStringLiteral(" AND (PrüfungDat IS NULL OR PrüfungDat <= ") + Literal_Datum(QStringLiteral("01.01.1900")) + QLatin1Char(')');
     } else if (mit_datum && !datum.isEmpty()) {
         const auto d = pruefdatum(satz.PruefungDat);
-        if (!d) {
-            Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-            return -1;
-        }
+        if (!d) return std::nullopt;
         b += QStringLiteral(" AND PrüfungDat = ") + *d;
     }
-    return Tabellenjobs::Loeschen(Name, b);
+    return b;
+}
+
+int loeschen(const Satz_Ueberpruefung& satz, bool mit_datum)
+{
+    const auto b = loeschbedingung(satz, mit_datum);
+    if (!b) {
+        Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
+        return -1;
+    }
+    return Tabellenjobs::Loeschen(Name, *b);
+}
+
+// The rows under the condition that the one reading cannot read, each with the sentence naming
+// it; nothing is shown. False when the query failed (counted).
+bool unlesbare_zeilen(const QString& bedingung, std::vector<Unlesbare_Pruefung>& zeilen)
+{
+    zeilen.clear();
+    const Tabellentext::Tabelle& t = Beschreibung();
+    Ergebnismenge rs;
+    if (!rs.oeffnen(QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE ") + bedingung)) {
+        DB_Fehler_zaehlen(1);
+        return false;
+    }
+    for (; !rs.ende(); rs.weiter()) {
+        if (Tabellentext::Felder_lesen(t, rs)) continue;
+        Unlesbare_Pruefung z{std::nullopt, Tabellentext::Lesefehler_Text()};
+        long long m = 0;
+        if (Tabellentext::Zahl_lesen(t.spalten[P_MedienNr], rs.wert(P_MedienNr), m) == Tabellentext::Lesegrund::Keiner)
+            z.medium = static_cast<int16_t>(m);
+        zeilen.push_back(std::move(z));
+    }
+    if (!rs.fehler().isValid()) return true;
+    Module1::DB_Fehler_merken(rs.fehler());
+    DB_Fehler_zaehlen(1);
+    return false;
 }
 
 struct Anlagentabelle {
@@ -295,25 +330,27 @@ bool Unlesbare_Pruefungen(const Satz_Ueberpruefung& satz, QHash<int16_t, QString
     unlesbar.clear();
     // A date that is none is refused by the save itself.
     if (!satz.PruefungDat.leer() && !Datum_lesen(satz.PruefungDat.text())) return true;
-    const Tabellentext::Tabelle& t = Beschreibung();
-    Ergebnismenge rs;
-    if (!rs.oeffnen(QStringLiteral("SELECT * FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" WHERE AZ = ") + literal(P_AZ, satz.AZ)
-                    + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr) + QStringLiteral(" AND Anlageart = ") + literal(P_Anlageart, satz.Anlageart)
-                    + QStringLiteral(" AND PrüfungDat = ") + Literal_Datum(satz.PruefungDat.text()))) {
+    std::vector<Unlesbare_Pruefung> zeilen;
+    if (!unlesbare_zeilen(QStringLiteral("AZ = ") + literal(P_AZ, satz.AZ) + QStringLiteral(" AND NR = ") + Literal_Zahl(satz.Nr)
+                              + QStringLiteral(" AND Anlageart = ") + literal(P_Anlageart, satz.Anlageart) + QStringLiteral(" AND PrüfungDat = ")
+                              + Literal_Datum(satz.PruefungDat.text()),
+                          zeilen))
+        return false;
+    // A row whose installation number cannot be read is no inspection of a listed installation.
+    for (const Unlesbare_Pruefung& z : zeilen)
+        if (z.medium) unlesbar.insert(*z.medium, z.grund);
+    return true;
+}
+
+bool Unlesbare_zu_loeschen(const Satz_Ueberpruefung& satz, std::vector<Unlesbare_Pruefung>& unlesbar)
+{
+    unlesbar.clear();
+    const auto b = loeschbedingung(satz, true);
+    if (!b) {
         DB_Fehler_zaehlen(1);
         return false;
     }
-    for (; !rs.ende(); rs.weiter()) {
-        if (Tabellentext::Felder_lesen(t, rs)) continue;
-        const QString grund = Tabellentext::Lesefehler_Text();
-        // A row whose installation number cannot be read is no inspection of a listed installation.
-        long long m = 0;
-        if (Tabellentext::Zahl_lesen(t.spalten[P_MedienNr], rs.wert(P_MedienNr), m) == Tabellentext::Lesegrund::Keiner) unlesbar.insert(static_cast<int16_t>(m), grund);
-    }
-    if (!rs.fehler().isValid()) return true;
-    Module1::DB_Fehler_merken(rs.fehler());
-    DB_Fehler_zaehlen(1);
-    return false;
+    return unlesbare_zeilen(*b, unlesbar);
 }
 
 Einfuegelauf::Einfuegelauf() = default;

@@ -86,6 +86,16 @@ bool Gespeicherte_Anlagen(const Satz_Ueberpruefung& satz, QSet<int16_t>& medien)
 // be read, each with the sentence naming row, column and value; nothing is shown. A save never
 // writes over these. False when the query failed (collected and counted).
 bool Unlesbare_Pruefungen(const Satz_Ueberpruefung& satz, QHash<int16_t, QString>& unlesbar);
+// An inspection row the one reading cannot read: its installation number (nullopt where that
+// cannot be read either) and the sentence naming row, column and value.
+struct Unlesbare_Pruefung {
+    std::optional<int16_t> medium;
+    QString grund;
+};
+// The inspections Pruefungen_loeschen would delete for the record that cannot be read; nothing
+// is shown. A delete never takes a row the window could not show. False when the query failed
+// or the date is none (shown and counted).
+bool Unlesbare_zu_loeschen(const Satz_Ueberpruefung& satz, std::vector<Unlesbare_Pruefung>& unlesbar);
 // Whole inspections inserted one after another through one prepared statement, for a save over
 // many installations; a refused row is reported and counted as Satz_einfuegen does it.
 class Einfuegelauf {

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -140,7 +141,18 @@ private:
         std::optional<QDate> basis;
     };
     Nach_ja nach_ja_;
-    void nach_ja_zeigen();
+    // What nach_ja_zeigen wrote over: a save that is refused shows the typing again as it was.
+    struct Vor_ja {
+        QHash<int, QString> felder;   // 0: the date box
+        bool haken = false;
+        std::optional<QDate> basis;
+    };
+    Vor_ja nach_ja_zeigen();
+    void vor_ja_zeigen(const Vor_ja& vorher);
+    // Fields by index (0: the date box) and the tick where given, as the program fills them.
+    void felder_zeigen(const QHash<int, QString>& felder, std::optional<bool> haken);
+    // The numbers of the marked installations, in list order ("alle" not among them).
+    std::vector<int16_t> markierte() const;
     // The text of field i as the save reads it: what "Ja" writes, else what is shown.
     QString Feld_zu_speichern(int i) const;
     // The next date from the inspection date (or the date of the re-inspection) and the interval.

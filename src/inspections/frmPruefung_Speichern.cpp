@@ -10,6 +10,7 @@
 #include "database/Ergebnismenge.h"
 #include "database/Lesbarkeitsspalten.h"
 #include "database/Tabellenjobs.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -29,10 +31,15 @@ const QString Leerdatum = QStringLiteral("01.01.1900");
 QString oder_leer(const QString& t) { return t.trimmed().isEmpty() ? Leerdatum : t; }
 
 // The inspection intervals of the kind's installations of the case by number, read at once for
-// a save over them (0 where none is stored). An installation whose row cannot be read is named
-// once and held as -1, so that nothing is stored for it or over it. nullopt when the read failed
-// (counted and shown).
-std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const QString& az, int32_t nr)
+// a save over them (0 where none is stored), and apart from them the installations whose row
+// cannot be read, each named once (within a job, where its sentence stands once in the protocol):
+// nothing is stored for them or over them. nullopt when the read failed (counted and shown).
+struct Fristen {
+    QHash<int16_t, int32_t> frist;
+    QSet<int16_t> unlesbar;
+};
+
+std::optional<Fristen> fristen(const Anlagearten::Art& a, const QString& az, int32_t nr)
 {
     using namespace Datenbank;
     // Only the columns whose reading can fail are read (a text reads whatever it holds): a row
@@ -52,7 +59,7 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
     // judging value by value.
     const int gesichert = static_cast<int>(spalten.size());
     spalten << (!vorab ? QStringLiteral("0") : sicher.isEmpty() ? QStringLiteral("1") : QLatin1Char('(') + sicher.join(QStringLiteral(" AND ")) + QLatin1Char(')'));
-    QHash<int16_t, int32_t> f;
+    Fristen f;
     Ergebnismenge rs;
     const bool offen = rs.oeffnen(QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) + QStringLiteral(" FROM ")
                                   + Tabellenjobs::Praefix(a.tabelle) + QStringLiteral(" WHERE ")
@@ -64,8 +71,7 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
         // list was read), so nothing is saved for it; any other value that cannot be read is named here.
         long long m = 0;
         if (Tabellentext::Zahl_lesen(t.spalten[static_cast<size_t>(medium)], rs.wert(medium), m) == Tabellentext::Lesegrund::Keiner) {
-            // Judged value by value where the engine did not vouch for the row; only a row that
-            // fails is copied, which names it.
+            // Judged value by value where the engine did not vouch for the row.
             bool lesbar = true;
             if (Anzahl_lesen(rs.wert(gesichert)) != 1)
                 for (size_t i = 0; lesbar && i < t.spalten.size(); ++i) {
@@ -75,11 +81,16 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
                 }
             long long frist = 0;
             if (lesbar && prueffrist >= 0) Tabellentext::Zahl_lesen(t.spalten[static_cast<size_t>(prueffrist)], rs.wert(prueffrist), frist);
-            if (!lesbar) {
-                const auto felder = Tabellenjobs::Zeile_kopieren(t, rs);
-                frist = !felder ? -1 : prueffrist < 0 ? 0 : felder->at(prueffrist).toInt();
+            // Only a row that fails is copied, which names it.
+            const auto felder = lesbar ? std::optional<QStringList>() : Tabellenjobs::Zeile_kopieren(t, rs);
+            if (!lesbar && !felder) {
+                f.unlesbar.insert(static_cast<int16_t>(m));
+            } else {
+                if (felder && prueffrist >= 0) frist = felder->at(prueffrist).toInt();
+                // Whatever a readable interval holds (none, zero, negative) is the installation's:
+                // the next-date rule decides what it gives.
+                f.frist.insert(static_cast<int16_t>(m), static_cast<int32_t>(frist));
             }
-            f.insert(static_cast<int16_t>(m), static_cast<int32_t>(frist));
         }
         ok = rs.weiter() || !rs.fehler().isValid();
     }
@@ -87,6 +98,18 @@ std::optional<QHash<int16_t, int32_t>> fristen(const Anlagearten::Art& a, const 
     if (offen) Module1::DB_Fehler_merken(rs.fehler());
     DB_Fehler_zaehlen(1);
     return std::nullopt;
+}
+
+// "1 Anlage", "3 Anlagen".
+QString anlagen(int n) { return QString::number(n) + (n == 1 ? QStringLiteral(" Anlage") : QStringLiteral(" Anlagen")); }
+
+// The installations left out, by number, the first ten of them.
+QString nummern(const std::vector<int16_t>& nummern)
+{
+    QStringList l;
+    for (size_t i = 0; i < nummern.size() && i < 10; ++i) l << QString::number(nummern[i]);
+    if (nummern.size() > 10) l << QStringLiteral("…");
+    return QStringLiteral(" (Nr. ") + l.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -193,14 +216,28 @@ bool frmPruefung::Maske_speichern()
     }
     const QString medium = LabelMedium()->text();
     const int16_t nr = Pruefung_Satz.MedienNr;
-    if (nr == 0 && List1()->selectedItems().size() < 2) {
+    const bool alle = nr == 0;
+    if (alle && List1()->selectedItems().size() < 2) {
         // "alle" alone marks nothing to store: no save is reported that wrote nothing.
         Meldung_anzeigen(QStringLiteral("Bitte markieren Sie die Anlagen, für die gespeichert werden soll !"), 64, Meldung_Titel);
         return false;
     }
-    if (!wvl_lesefehler_.isEmpty() && (nr == 0 || nr == wvl_medium_)) {
+    // "alle" is a job over the marked installations: one job runs at a time, and each row it
+    // cannot read is named once (the first shown, every one in the protocol, the others counted
+    // at its end).
+    std::optional<Module1::Lauf> lauf;
+    if (alle) {
+        lauf.emplace(Meldung_Titel.trimmed(), this);
+        if (lauf->abgelehnt()) return false;
+    }
+    // An inspection with nothing of its own (a new one emptied by F11, say) is no row: only the
+    // shown installation's follow-up fields are stored.
+    const bool nur_folgefelder = !Korrekturbuchung()->isChecked() && pruefung_leer();
+    const std::vector<int16_t> ziele = alle ? markierte() : std::vector<int16_t>();
+    if (!wvl_lesefehler_.isEmpty()
+        && (nr == wvl_medium_ || (alle && (nur_folgefelder || std::find(ziele.begin(), ziele.end(), wvl_medium_) != ziele.end())))) {
         // The shown follow-up fields are blanks standing in for a row that could not be read:
-        // saving would write them over it.
+        // saving would write them over it, and the typing is the shown installation's.
         Module1::Fehler_zaehlen();
         const QString wer = medium + QLatin1Char(' ') + QString::number(wvl_medium_);
         Module1::Protokoll_schreiben(2, QStringLiteral("- ") + wer + QStringLiteral(" nicht gespeichert, da nicht gelesen: ") + wvl_lesefehler_);
@@ -224,26 +261,42 @@ bool frmPruefung::Maske_speichern()
         return false;
     }
     // Only now what the save completes or empties is shown: the statements read it from there.
-    nach_ja_zeigen();
+    // A save that is refused shows the typing again as it was.
+    const Vor_ja vorher = nach_ja_zeigen();
+    const Ueberpruefung::Satz_Ueberpruefung satz_vorher = Pruefung_Satz;
+    const auto zurueckgewiesen = [&](const QString& grund) {
+        lauf.reset();
+        vor_ja_zeigen(vorher);
+        Pruefung_Satz = satz_vorher;
+        Meldung_anzeigen(QStringLiteral("Prüftermine konnten nicht gespeichert werden !") + QChar(13) + grund + QStringLiteral("(siehe Protokoll)"), 16,
+                         Meldung_Titel);
+        return false;
+    };
 
-    // Every marked installation, or the one shown, in one transaction; a statement that fails is
-    // reported and counted, and the others are still stored.
-    const bool alle = nr == 0;
-    // An inspection with nothing of its own (a new one emptied by F11, say) is no row: only the
-    // shown installation's follow-up fields are stored.
-    const bool nur_folgefelder = !Korrekturbuchung()->isChecked() && pruefung_leer();
-    Datenbank::Aktion([&] {
+    // "alle": each marked installation as stored, read before anything is written, so that the
+    // rows it cannot read are named before the transaction holds the database.
+    const Anlagearten::Art* art = alle && !nur_folgefelder ? Anlagearten::Art_zu(vorgang_.art) : nullptr;
+    if (art && !fristen(*art, az8(), vorgang_.nr)) return zurueckgewiesen(QString());
+    // The marked installations left out, each with why; how many were stored.
+    std::vector<std::pair<int16_t, QString>> ausgelassen;
+    int gespeichert_anzahl = 0;
+
+    // Every marked installation, or the one shown, in one transaction: a statement that fails
+    // takes the whole save back.
+    const bool gelungen = Datenbank::Aktion([&] {
+        ausgelassen.clear();
+        gespeichert_anzahl = 0;
         if (nur_folgefelder) {
             const int16_t gezeigt = Pruefung_Satz.MedienNr;
             Pruefung_Satz.MedienNr = wvl_medium_;
             Speichern_WVL();
             Pruefung_Satz.MedienNr = gezeigt;
-            return true;
+            return Module1::Fehler_Zaehler == 0;
         }
         // Which installations hold an inspection of this date already, read once; the new ones
         // are inserted whole through one prepared statement.
         QSet<int16_t> gespeichert;
-        if (!Ueberpruefung::Gespeicherte_Anlagen(Pruefung_Satz, gespeichert)) return true;
+        if (!Ueberpruefung::Gespeicherte_Anlagen(Pruefung_Satz, gespeichert)) return false;
         Ueberpruefung::Einfuegelauf einfuegen;
         // The defect text and the recommendation as they stand, read once for every
         // installation; a new inspection takes them as a change does.
@@ -263,36 +316,37 @@ bool frmPruefung::Maske_speichern()
                 if (einfuegen.einfuegen(neu)) gespeichert.insert(neu.MedienNr);
             }
             if (wvl) Speichern_WVL();
+            ++gespeichert_anzahl;
         };
         if (!alle) {
             speichern(true);
-            return true;
+            return Module1::Fehler_Zaehler == 0;
         }
-        const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art);
-        // Each marked installation read as stored: one that cannot be read gets nothing. A
-        // derived next date is derived again from each installation's own interval.
-        std::optional<QHash<int16_t, int32_t>> frist;
-        if (a && !(frist = fristen(*a, az8(), vorgang_.nr))) return true;
+        // Read again within the transaction: what is written is what was read. A derived next
+        // date is derived again from each installation's own interval.
+        std::optional<Fristen> frist;
+        if (art && !(frist = fristen(*art, az8(), vorgang_.nr))) return false;
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
         QHash<int32_t, QString> naechste;
-        // The marked rows read once: asking each item walks every marked range again.
-        const QListWidget* liste = List1();
-        const int zeilen = liste->count();
-        std::vector<char> markiert(static_cast<size_t>(zeilen), 0);
-        for (const QModelIndex& i : liste->selectionModel()->selectedIndexes())
-            if (i.row() >= 0 && i.row() < zeilen) markiert[static_cast<size_t>(i.row())] = 1;
-        for (int zeile = 0; zeile + 1 < zeilen; ++zeile) {
-            if (!markiert[static_cast<size_t>(zeile)]) continue;
+        for (const int16_t m : ziele) {
             Pruefung_Satz = vorlage;
-            Pruefung_Satz.MedienNr = list_nummer(zeile);
+            Pruefung_Satz.MedienNr = m;
             if (frist) {
-                const int32_t f = frist->value(Pruefung_Satz.MedienNr);
-                // Its row could not be read (named): nothing stored for it, no date reckoned.
-                if (f < 0) continue;
-                if (basis_ && f > 0) {
+                if (frist->unlesbar.contains(m)) {
+                    ausgelassen.emplace_back(m, QStringLiteral("da nicht gelesen"));
+                    continue;
+                }
+                const auto f = frist->frist.constFind(m);
+                if (f == frist->frist.cend()) {
+                    ausgelassen.emplace_back(m, QStringLiteral("da nicht vorhanden"));
+                    continue;
+                }
+                // The next date is derived only from an interval of at least one month; any
+                // other interval gives none.
+                if (basis_ && *f > 0) {
                     // Each interval's date reckoned once: the installations of a case share a few.
-                    auto d = naechste.constFind(f);
-                    if (d == naechste.cend()) d = naechste.insert(f, Ueberpruefung::Monate_addieren(*basis_, f));
+                    auto d = naechste.constFind(*f);
+                    if (d == naechste.cend()) d = naechste.insert(*f, Ueberpruefung::Monate_addieren(*basis_, *f));
                     Pruefung_Satz.NaechstePruefungDat = *d;
                 } else if (basis_) {
                     Pruefung_Satz.NaechstePruefungDat = Leerdatum;
@@ -302,9 +356,27 @@ bool frmPruefung::Maske_speichern()
             // own, unless a carried-out re-inspection or defect removal empties them all.
             speichern(folge_geleert_ || Pruefung_Satz.MedienNr == wvl_medium_);
         }
-        return true;
+        // Nothing to store is no save.
+        return Module1::Fehler_Zaehler == 0 && gespeichert_anzahl > 0;
     });
+    for (const auto& [m, warum] : ausgelassen)
+        Module1::Protokoll_schreiben(2, QStringLiteral("- ") + medium + QLatin1Char(' ') + QString::number(m) + QStringLiteral(" nicht gespeichert, ") + warum);
+    std::vector<int16_t> ausgelassene;
+    for (const auto& a : ausgelassen) ausgelassene.push_back(a.first);
+    // Refused, failed or nothing stored: nothing is written, the typing stays shown and changed.
+    if (!gelungen || Module1::Fehler_Zaehler != 0)
+        return zurueckgewiesen(Module1::Fehler_Zaehler == 0 && !ausgelassene.empty()
+                             ? QStringLiteral("Nicht gespeichert für ") + anlagen(static_cast<int>(ausgelassene.size())) + nummern(ausgelassene)
+                                   + QStringLiteral(".") + QChar(13)
+                             : QString());
+    if (alle)
+        Module1::Protokoll_schreiben(2, QStringLiteral("+ ") + Meldung_Titel + QStringLiteral(" für alle markierten ") + medium + QLatin1Char(' ')
+                                            + QString::number(gespeichert_anzahl) + QStringLiteral(" gespeichert, ")
+                                            + QString::number(ausgelassene.size()) + QStringLiteral(" nicht gespeichert"));
+    // The job's end names how many more rows it could not read.
+    lauf.reset();
     QString ergebnis;
+    int16_t stil = 0;
     if (alle) {
         if (List1()->count() > 1) {
             // The first installation is loaded; no question, the save is done.
@@ -313,19 +385,37 @@ bool frmPruefung::Maske_speichern()
             Liste_sperren_ = false;
             List1_Click();
         }
-        ergebnis = Meldung_Titel + QStringLiteral(" für alle markierten ") + medium + QStringLiteral(" durchgeführt !");
+        if (ausgelassene.empty()) {
+            ergebnis = Meldung_Titel + QStringLiteral(" für alle markierten ") + medium + QStringLiteral(" durchgeführt !");
+        } else {
+            // Stored for some: said as such, never as done.
+            stil = 16;
+            ergebnis = Meldung_Titel + QStringLiteral(" für alle markierten ") + medium + QStringLiteral(" nicht vollständig durchgeführt !") + QChar(13)
+                       + QStringLiteral("Gespeichert für ") + anlagen(gespeichert_anzahl) + QStringLiteral(", nicht gespeichert für ")
+                       + anlagen(static_cast<int>(ausgelassene.size())) + nummern(ausgelassene) + QStringLiteral(".") + QChar(13)
+                       + QStringLiteral("(siehe Protokoll)");
+        }
     } else {
         Laden_Prueftermine();
         ergebnis = Meldung_Titel + QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) + QStringLiteral(" durchgeführt !");
     }
-    if (Module1::Fehler_Zaehler != 0) {
-        Meldung_anzeigen(QStringLiteral("Prüftermine konnten nicht gespeichert werden !") + QChar(13) + QStringLiteral("(siehe Protokoll)"), 16,
-                         Meldung_Titel);
-        return false;
-    }
-    Meldung_anzeigen(ergebnis, 0, Meldung_Titel);
+    Meldung_anzeigen(ergebnis, stil, Meldung_Titel);
     Pruefung_geaendert = false;
     return true;
+}
+
+std::vector<int16_t> frmPruefung::markierte() const
+{
+    // The marked rows read once: asking each item walks every marked range again.
+    const QListWidget* liste = List1();
+    const int zeilen = liste->count();
+    std::vector<char> markiert(static_cast<size_t>(std::max(zeilen, 0)), 0);
+    for (const QModelIndex& i : liste->selectionModel()->selectedIndexes())
+        if (i.row() >= 0 && i.row() < zeilen) markiert[static_cast<size_t>(i.row())] = 1;
+    std::vector<int16_t> r;
+    for (int zeile = 0; zeile + 1 < zeilen; ++zeile)
+        if (markiert[static_cast<size_t>(zeile)]) r.push_back(list_nummer(zeile));
+    return r;
 }
 
 bool frmPruefung::unlesbare_nicht_ueberschreiben(const QString& medium)
@@ -379,23 +469,72 @@ void frmPruefung::Loeschen_Prueftermine()
     const QString datum = text.isEmpty() ? QStringLiteral("-leer-") : text;
     Module1::Fehler_Zaehler = 0;
     Module1::Meldung_Titel = QStringLiteral("Prüftermine löschen");
+    const QString titel = Module1::Meldung_Titel;
     const QString medium = LabelMedium()->text();
     const int16_t nr = Pruefung_Satz.MedienNr;
     const QString wen = nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle ") + medium;
-    if (Meldung_anzeigen(QStringLiteral("Soll der Prüftermin ") + datum + wen + QStringLiteral(" gelöscht werden ?"), 32, Module1::Meldung_Titel)
-        != 6)
+    Ueberpruefung::Satz_Ueberpruefung ziel = Pruefung_Satz;
+    ziel.PruefungDat = text.isEmpty() ? QStringLiteral(" -leer- ") : text;
+    const auto fehlgeschlagen = [&](const QString& grund) {
+        Meldung_anzeigen(QStringLiteral("Prüftermin konnte nicht gelöscht werden !") + QChar(13) + grund + QStringLiteral("(siehe Protokoll)"), 16, titel);
+    };
+    // A delete never takes a row the window could not show: one the reading cannot read refuses
+    // it whole, alone or with "alle", before anything is asked.
+    std::vector<Ueberpruefung::Unlesbare_Pruefung> nicht_gelesen;
+    const auto lesbar = [&] {
+        if (!Ueberpruefung::Unlesbare_zu_loeschen(ziel, nicht_gelesen)) return false;
+        if (nicht_gelesen.empty()) return true;
+        Module1::Fehler_zaehlen();
+        return false;
+    };
+    const auto nicht_lesbar_melden = [&] {
+        std::vector<int16_t> nummern;
+        int ohne_nummer = 0;
+        for (const Ueberpruefung::Unlesbare_Pruefung& z : nicht_gelesen) {
+            const QString wer = z.medium ? medium + QLatin1Char(' ') + QString::number(*z.medium) : medium + QStringLiteral(" (Nummer nicht lesbar)");
+            Module1::Protokoll_schreiben(2, QStringLiteral("- ") + wer + QStringLiteral(" Prüftermin ") + datum + QStringLiteral(" nicht gelöscht, da nicht gelesen: ")
+                                                + z.grund);
+            if (z.medium) nummern.push_back(*z.medium);
+            else ++ohne_nummer;
+        }
+        std::sort(nummern.begin(), nummern.end());
+        nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+        QStringList liste;
+        for (const int16_t m : nummern) liste << QString::number(m);
+        QString welche = nummern.empty() ? QString() : QStringLiteral(" für ") + medium + QLatin1Char(' ') + liste.join(QStringLiteral(", "));
+        if (ohne_nummer > 0)
+            welche += (nummern.empty() ? QStringLiteral(" in ") : QStringLiteral(" und in ")) + QString::number(ohne_nummer)
+                      + (ohne_nummer == 1 ? QStringLiteral(" Zeile") : QStringLiteral(" Zeilen")) + QStringLiteral(" ohne lesbare Anlagennummer");
+        const bool eine = nicht_gelesen.size() == 1;
+        fehlgeschlagen((eine ? QStringLiteral("Die Prüfung vom ") : QStringLiteral("Die Prüfungen vom ")) + datum + welche
+                       + (eine ? QStringLiteral(" konnte nicht gelesen werden; es wird nichts gelöscht.")
+                               : QStringLiteral(" konnten nicht gelesen werden; es wird nichts gelöscht."))
+                       + QChar(13));
+    };
+    if (!lesbar()) {
+        if (!nicht_gelesen.empty()) nicht_lesbar_melden();
+        else fehlgeschlagen(QString());
         return;
-    Pruefung_Satz.PruefungDat = text.isEmpty() ? QStringLiteral(" -leer- ") : text;
-    const int n = Ueberpruefung::Pruefungen_loeschen(Pruefung_Satz);
+    }
+    if (Meldung_anzeigen(QStringLiteral("Soll der Prüftermin ") + datum + wen + QStringLiteral(" gelöscht werden ?"), 32, titel) != 6) return;
+    Pruefung_Satz.PruefungDat = ziel.PruefungDat;
+    // One transaction, judged again within it: what is deleted is what was read.
+    int n = 0;
+    const bool geloescht = Datenbank::Aktion([&] {
+        if (!lesbar()) return false;
+        n = Ueberpruefung::Pruefungen_loeschen(ziel);
+        return n >= 0;
+    });
+    // Refused or failed: nothing deleted, the window as it stands.
+    if (!geloescht || Module1::Fehler_Zaehler != 0) {
+        if (!nicht_gelesen.empty()) nicht_lesbar_melden();
+        else fehlgeschlagen(QString());
+        return;
+    }
     // A delete that met no row is not reported as done.
     const QString meldung = n > 0 ? QStringLiteral("Prüftermin ") + datum + wen + QStringLiteral(" gelöscht !")
                                   : QStringLiteral("Prüftermin ") + datum + wen + QStringLiteral(" ist nicht gespeichert !");
     Laden_Prueftermine();
-    if (Module1::Fehler_Zaehler != 0) {
-        Meldung_anzeigen(QStringLiteral("Prüftermin konnte nicht gelöscht werden !") + QChar(13) + QStringLiteral("(siehe Protokoll)"), 16,
-                         QStringLiteral("Prüftermine löschen"));
-        return;
-    }
-    Meldung_anzeigen(meldung, n > 0 ? 0 : 64, QStringLiteral("Prüftermine löschen"));
+    Meldung_anzeigen(meldung, n > 0 ? 0 : 64, titel);
     Module1::Fehler_Zaehler = 0;
 }

@@ -137,11 +137,6 @@ bool frmPruefung::eventFilter(QObject* o, QEvent* e)
         if ((combo || w == List1()) && F_Tasten(k->key(), k->modifiers())) return true;
         return false;
     }
-    case QEvent::FocusIn:
-        if (feld > 0 && feld != 5 && feld != 8 && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-            // Entering a field selects its text, so that typing replaces it.
-            QMetaObject::invokeMethod(this, [this, feld] { Module1::Text_markieren(TextPruef(feld)); }, Qt::QueuedConnection);
-        return false;
     case QEvent::FocusOut: {
         auto* f = static_cast<QFocusEvent*>(e);
         if (!verlassen(f)) return false;
@@ -412,21 +407,36 @@ std::optional<QHash<int, QString>> frmPruefung::daten_pruefen(bool nur_kombinati
     return voll;
 }
 
-void frmPruefung::nach_ja_zeigen()
+void frmPruefung::felder_zeigen(const QHash<int, QString>& felder, std::optional<bool> haken)
 {
     // Written as the program's own filling: no type-ahead, no leave rules.
     const bool fuellen = Module1::Maske_fuellen;
     Module1::Maske_fuellen = true;
     Liste_sperren_ = true;
-    for (auto it = nach_ja_.felder.cbegin(); it != nach_ja_.felder.cend(); ++it) {
+    for (auto it = felder.cbegin(); it != felder.cend(); ++it) {
         if (it.key() == 0) ComboPruef()->setEditText(it.value());
         else Feld_setzen(it.key(), it.value());
     }
-    if (nach_ja_.haken_aus) CheckNachPruef()->setChecked(false);
-    if (nach_ja_.basis) basis_ = nach_ja_.basis;
+    if (haken) CheckNachPruef()->setChecked(*haken);
     Liste_sperren_ = false;
     Module1::Maske_fuellen = fuellen;
+}
+
+frmPruefung::Vor_ja frmPruefung::nach_ja_zeigen()
+{
+    Vor_ja vorher{{}, CheckNachPruef()->isChecked(), basis_};
+    for (auto it = nach_ja_.felder.cbegin(); it != nach_ja_.felder.cend(); ++it)
+        vorher.felder.insert(it.key(), it.key() == 0 ? ComboPruef()->currentText() : Feld(it.key()));
+    felder_zeigen(nach_ja_.felder, nach_ja_.haken_aus ? std::optional<bool>(false) : std::nullopt);
+    if (nach_ja_.basis) basis_ = nach_ja_.basis;
     nach_ja_ = {};
+    return vorher;
+}
+
+void frmPruefung::vor_ja_zeigen(const Vor_ja& vorher)
+{
+    felder_zeigen(vorher.felder, vorher.haken);
+    basis_ = vorher.basis;
 }
 
 // ---- Calendar ----

@@ -18,7 +18,8 @@ struct Liste : Satzfelder::Spaltenliste<S> {
     QString nummer_wort;       // "Der Vorgang hat keine freie <nummer_wort>-Nummer"; wort when empty
     QString bemerkung_feld;    // the case window's remark box: its text-box array and index
     int bemerkung_index = 0;
-    bool (*pruefen)(const S&) = nullptr;   // refuses a record before any statement (volumes)
+    // Refuses a record before any statement: a volume of the columns written that is no number.
+    bool (*pruefen)(const S&, const QStringList& spalten) = nullptr;
     bool zeigen = false;       // a failed insert is shown
     Tabellenjobs::Schreibfehlerform form = Tabellenjobs::Schreibfehlerform::Tabelle_Zahl;
     QStringList indizes;       // the CREATE INDEX statements of Tabelle_erstellen
@@ -37,13 +38,13 @@ struct Liste : Satzfelder::Spaltenliste<S> {
     }
 
     const Datenbank::Tabellentext::Tabelle& t() const { return this->tabelle; }
-    bool gueltig(const S& s) const { return !pruefen || pruefen(s); }
+    bool gueltig(const S& s, const QStringList& spalten) const { return !pruefen || pruefen(s, spalten); }
     // The INSERT of the record into SQL_Text; false (nothing to run) when the record is refused:
     // a volume that is no number is not written as 0 or NULL.
     bool einfuegetext(const S& s) const
     {
         Datenbank::SQL_Text = Tabellenjobs::Insert_Text(t(), this->lesen(s));
-        return gueltig(s);
+        return gueltig(s, Anlagenjobs::Spalten_ab(t(), 0));
     }
     bool einfuegen(const S& s) const
     {
@@ -55,10 +56,13 @@ struct Liste : Satzfelder::Spaltenliste<S> {
         return Anlagenjobs::Neue_Anlage(t(), s, leeren, [this](const S& x) { return einfuegetext(x); },
                                         nummer_wort.isEmpty() ? wort : nummer_wort, art, zeigen, form);
     }
-    int aendern(S& s) const
+    int aendern(S& s) const { return aendern(s, Anlagenjobs::Spalten_ab(t(), 4)); }
+    // Only the columns given; every other column keeps what is stored.
+    int aendern(S& s, const QStringList& spalten) const
     {
-        s.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), bemerkung_feld, bemerkung_index, s.Bemerkung);
-        return Anlagenjobs::Anlage_aendern(t(), this->lesen(s), wort, s, gueltig(s));
+        if (spalten.contains(QStringLiteral("Bemerkung")))
+            s.Bemerkung = Fensterfelder::Bemerkung(Fensterfelder::Vorgaenge(), bemerkung_feld, bemerkung_index, s.Bemerkung);
+        return Anlagenjobs::Anlage_aendern(t(), this->lesen(s), wort, s, gueltig(s, spalten), spalten);
     }
     bool wvl_lesen(S& s) const { return Anlagenjobs::WVL_lesen(t(), Anlagenjobs::Anlage(t(), s.AZ, s.Nr, s.MediumNr), s); }
     int wvl_aendern(const S& s) const { return Anlagenjobs::Anlage_WVL_aendern(t(), this->lesen(s), wort, s); }
@@ -117,6 +121,7 @@ struct Kindliste : Satzfelder::Spaltenliste<S> {
 // Tabelle_erstellen, Satz_lesen and Satz_suchen).
 #define SATZTABELLE_DEFINIEREN(S, liste)                                                                                                \
     const Datenbank::Tabellentext::Tabelle& Beschreibung() { return liste().tabelle; }                                              \
+    QString Spalte_zu(const Satzfelder::Feld& feld) { return liste().spalte(feld); }                                                \
     QStringList Felder(const S& satz) { return liste().lesen(satz); }                                                               \
     void Satz_fuellen(S& satz, const QStringList& felder) { liste().setzen(satz, felder); }                                         \
     void Satz_leeren(S& satz) { satz = S(); }                                                                                       \
@@ -134,6 +139,7 @@ struct Kindliste : Satzfelder::Spaltenliste<S> {
     bool WVL_lesen(S& satz) { return liste().wvl_lesen(satz); }                                                                     \
     void Anlagen_Nr_lesen(S& satz) { Anlagenjobs::Nummern_lesen(Beschreibung(), Datenbank::Recordset_Haupt, satz, liste().nummern_mit_hersteller); } \
     int Satz_aendern(S& satz) { return liste().aendern(satz); }                                                                     \
+    int Satz_aendern(S& satz, const QStringList& spalten) { return liste().aendern(satz, spalten); }                                \
     int WVL_aendern(const S& satz) { return liste().wvl_aendern(satz); }                                                            \
     void Tabelle_erstellen() { Tabellenjobs::Erstellen(Beschreibung(), liste().indizes, liste().erstellen_name); }
 

@@ -4,7 +4,9 @@
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -34,34 +36,92 @@ QHash<const QWidget*, const Steuerelemente*>& gebaute()
     return g;
 }
 
-// A click into a text box that did not hold the focus enters it as Tab does: its whole text
-// is selected once the button is let go, so that typing replaces a shown 0 rather than joining
-// it. A drag over the text keeps its own selection; later clicks place the caret as usual.
-class Klickauswahl : public QObject {
+// The one rule of what entering a text field selects, for every window the builder makes. A
+// one-line field (an editable list's line too) entered by a click, by Tab or by the program
+// selects its whole text, so that typing replaces a shown 0 rather than joining it; a click
+// selects once the button is let go, so a drag over the text keeps its own selection, and later
+// clicks place the caret as usual. A multi-line text is edited where it is clicked; Tab and the
+// program select it whole. Coming back to the field the focus left the window from (another
+// window, a list or a message in between) selects nothing, so that the next key cannot wipe
+// the text the clerk was working in; a popup closing selects nothing either.
+class Eintritt : public QObject {
 public:
-    explicit Klickauswahl(QWidget* feld) : QObject(feld), feld_(feld)
+    explicit Eintritt(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+
+    void beobachten(QWidget* feld)
     {
         feld->installEventFilter(this);
         if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) p->viewport()->installEventFilter(this);
+        // An editable list takes the focus itself; the click lands in its line.
+        if (auto* c = qobject_cast<QComboBox*>(feld); c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    }
+
+    // The program gives the field the focus: its text is selected also where the field held the
+    // focus already or the clerk comes back to it, and the selection stands when its window
+    // becomes active again.
+    void geben(QWidget* feld)
+    {
+        if (!feld->isEnabled()) return;
+        feld->setFocus(Qt::OtherFocusReason);
+        if (rueckkehr_ == feld) rueckkehr_ = nullptr;
+        klick_ = nullptr;
+        markieren(feld);
+    }
+
+    static void markieren(QWidget* feld)
+    {
+        if (auto* c = qobject_cast<QComboBox*>(feld)) feld = c->lineEdit();
+        if (auto* l = qobject_cast<QLineEdit*>(feld)) l->selectAll();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) p->selectAll();
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        // The press itself gave the focus, before any filter of the field saw it.
-        if (o == feld_ && e->type() == QEvent::FocusIn) per_klick_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-        else if (o == feld_ && e->type() == QEvent::FocusOut) per_klick_ = false;
-        else if (e->type() == QEvent::MouseButtonRelease && per_klick_) {
-            per_klick_ = false;
-            if (auto* l = qobject_cast<QLineEdit*>(feld_); l && !l->hasSelectedText()) l->selectAll();
-            else if (auto* p = qobject_cast<QPlainTextEdit*>(feld_); p && !p->textCursor().hasSelection()) p->selectAll();
+        const QEvent::Type t = e->type();
+        if (t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonRelease) return false;
+        QWidget* feld = feld_von(o);
+        if (!feld) return false;
+        if (t == QEvent::FocusIn && o == feld) {
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+            const bool zurueck = rueckkehr_ == feld && grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason;
+            rueckkehr_ = nullptr;
+            klick_ = grund == Qt::MouseFocusReason ? feld : nullptr;
+            if (grund != Qt::MouseFocusReason && grund != Qt::PopupFocusReason && !zurueck) markieren(feld);
+        } else if (t == QEvent::FocusOut && o == feld) {
+            QWidget* neu = QApplication::focusWidget();
+            rueckkehr_ = (!neu || !fenster_ || !fenster_->isAncestorOf(neu)) ? feld : nullptr;
+            if (klick_ == feld) klick_ = nullptr;
+        } else if (t == QEvent::MouseButtonRelease && klick_ == feld) {
+            klick_ = nullptr;
+            if (qobject_cast<QPlainTextEdit*>(feld)) return false;
+            QLineEdit* l = qobject_cast<QLineEdit*>(feld);
+            if (auto* c = qobject_cast<QComboBox*>(feld)) l = c->lineEdit();
+            if (l && !l->hasSelectedText()) l->selectAll();
         }
         return false;
     }
 
 private:
-    QWidget* feld_;
-    bool per_klick_ = false;
+    // The field an event of o concerns: the field itself, a multi-line box's viewport, an
+    // editable list's line.
+    static QWidget* feld_von(QObject* o)
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) return nullptr;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+            if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && c->lineEdit() == w) return c;
+            return w;
+        }
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w->parentWidget()); p && p->viewport() == w) return p;
+        return nullptr;
+    }
+
+    QPointer<QWidget> fenster_;
+    // The field the focus last left the window from, until the focus enters a field again.
+    QPointer<QWidget> rueckkehr_;
+    // The field a click just entered, until the button is let go.
+    QPointer<QWidget> klick_;
 };
 
 } // namespace
@@ -77,6 +137,8 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
 {
     fenster_ = fenster;
     gebaute().insert(fenster, this);
+    if (!eintritt_) eintritt_ = new Eintritt(fenster);
+    auto eintritt = [this]() -> Eintritt& { return *static_cast<Eintritt*>(eintritt_.data()); };
     for (const Steuerelement& s : tabelle) {
         QWidget* eltern = fenster;
         if (s.container) {
@@ -95,13 +157,14 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
         case Art::Textfeld: {
             auto* e = new QLineEdit(text, eltern);
             Plattform::Grenze_setzen(e, s.max_laenge);
-            new Klickauswahl(e);
+            eintritt().beobachten(e);
             w = e;
             break;
         }
         case Art::Textbereich: {
             auto* p = new QPlainTextEdit(text, eltern);
-            new Klickauswahl(p);
+            p->setTabChangesFocus(true);
+            eintritt().beobachten(p);
             w = p;
             break;
         }
@@ -115,6 +178,7 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
             // window that opens).
             c->setLineEdit(new QLineEdit(c));
             Plattform::Grenze_setzen(c, s.max_laenge);
+            eintritt().beobachten(c);
             w = c;
             break;
         }
@@ -322,6 +386,20 @@ QList<int> Steuerelemente::indizes(const QString& name) const
         for (qsizetype i = 0; i < it->size(); ++i)
             if (it->at(i)) l.append(static_cast<int>(i));
     return l;
+}
+
+void Fokus_geben(QWidget* feld)
+{
+    if (!feld) return;
+    for (const QWidget* w = feld; w; w = w->parentWidget())
+        if (const Steuerelemente* s = Steuerelemente::von(w); s && s->eintritt_) {
+            static_cast<Eintritt*>(s->eintritt_.data())->geben(feld);
+            return;
+        }
+    // A field no layout table made: the same, without a window's memory of where the clerk was.
+    if (!feld->isEnabled()) return;
+    feld->setFocus(Qt::OtherFocusReason);
+    Eintritt::markieren(feld);
 }
 
 } // namespace Formular

@@ -4,6 +4,7 @@
 // the widgets and keeps them in control arrays, so code reads Text3(5) or Command1(6).
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <span>
@@ -65,6 +66,7 @@ public:
     void Tabfolge_nach_Lage() const;
 
 private:
+    friend void Fokus_geben(QWidget* feld);
     static QString schluessel(const QString& name, int index);
     // A control array by its name, indexed by the controls' indexes (no key text is built for a
     // look-up); a single control, and each control by its whole name ("Text3(5)"), by name.
@@ -72,6 +74,13 @@ private:
     QHash<QString, QWidget*> nach_name_;
     QList<QWidget*> alle_;
     const QWidget* fenster_ = nullptr;
+    // What entering a text field of the window selects (Formular.cpp).
+    QPointer<QObject> eintritt_;
 };
+
+// The program gives a text field the focus: as on entering it by Tab, its text is selected, so
+// that what the clerk types next replaces it; also where the field held the focus already, or
+// the window gets it back only once a message over it has closed.
+void Fokus_geben(QWidget* feld);
 
 } // namespace Formular

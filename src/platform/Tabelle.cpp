@@ -65,6 +65,7 @@ Tabelle::Tabelle(QWidget* parent) : QTableView(parent), modell_(new TabellenMode
     connect(modell_, &QAbstractItemModel::modelReset, this, [this] {
         for (int s = 0; s < static_cast<int>(breiten_.size()); ++s)
             if (breiten_[static_cast<size_t>(s)] >= 0) breite_anwenden(s);
+        nummern_einpassen();
         aktiv_anzeigen(false);
     });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
@@ -133,6 +134,21 @@ void Tabelle::breite_anwenden(int spalte)
     }
     setColumnHidden(spalte, false);
     setColumnWidth(spalte, zeichen * zeichenbreite() + 10);
+    if (spalte == 0) nummern_einpassen();
+}
+
+void Tabelle::nummern_einpassen()
+{
+    // A width set in characters holds a list's own numbers, but the grid's row numbers grow with
+    // the rows: a six-digit number in a five-character column would be cut ("1999…").
+    if (!modell_->zeilennummern() || modell_->columnCount() == 0 || isColumnHidden(0)) return;
+    int groesste = modell_->rowCount();
+    while (groesste > 0 && !modell_->text(groesste, 0).isEmpty()) --groesste;
+    if (groesste == 0) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int noetig = itemDelegate()->sizeHint(option, modell_->index(groesste - 1, 0)).width() + (showGrid() ? 1 : 0);
+    if (columnWidth(0) < noetig) setColumnWidth(0, noetig);
 }
 
 int Tabelle::spaltenbreite(int spalte) const
@@ -383,8 +399,28 @@ void Tabelle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
 
 void Tabelle::mousePressEvent(QMouseEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress) doppel_zelle_ = false;
+    if (e->type() == QEvent::MouseButtonPress) {
+        doppel_zelle_ = false;
+        gedrueckt_ = indexAt(e->position().toPoint());
+    }
     QTableView::mousePressEvent(e);
+}
+
+void Tabelle::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // A double click reaches the view in place of its second press, so the last press is its
+    // first click. That click may have scrolled its row away (a list brings the highlighted row
+    // to the top): the double click still means the cell the clerk pointed at, not the one that
+    // lies under the pointer now.
+    const QModelIndex jetzt = indexAt(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || !gedrueckt_.isValid() || gedrueckt_ == jetzt) {
+        QTableView::mouseDoubleClickEvent(e);
+        return;
+    }
+    const QModelIndex zelle = gedrueckt_;
+    setCurrentIndex(zelle);
+    doppel_zelle_ = true;
+    emit zelle_doppelgeklickt(zelle.row() + 1, zelle.column());
 }
 
 bool Tabelle::eventFilter(QObject* o, QEvent* e)

@@ -111,6 +111,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -122,6 +123,8 @@ private:
     // The advance of each Latin-1 character in the cells' font.
     std::vector<int> vorschuebe() const;
     void breite_anwenden(int spalte);
+    // Column 0 at least as wide as the largest row number the grid shows in it.
+    void nummern_einpassen();
 
     TabellenModell* modell_;
     int aktiv_zeile_ = 1;
@@ -130,6 +133,9 @@ private:
     // The release that ends a double click reports one more click; it is swallowed.
     bool doppel_zelle_ = false;
     bool doppel_kopf_ = false;
+    // The cell the last press hit: a double click takes it, even when the first click scrolled
+    // another row under the pointer.
+    QPersistentModelIndex gedrueckt_;
     std::vector<int> breiten_;   // characters per column, -1 = not set
 };
 

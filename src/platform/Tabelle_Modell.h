@@ -65,6 +65,7 @@ public:
     bool bearbeitbar() const { return bearbeitbar_; }
     // Whether a row whose column 0 is empty shows its row number there (the default).
     void zeilennummern_setzen(bool ja) { zeilennummern_ = ja; }
+    bool zeilennummern() const { return zeilennummern_; }
     void zellfarbe_setzen(const QColor& farbe);
 
     // The widest text of a column as a fill brought it: each text is weighed by the sum of its

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -48,9 +49,27 @@ const std::array<Formular::Steuerelement, 4> Layout = {{
 
 const QString Gesamt = QStringLiteral("Gesamt");
 
-// The printed chart's fonts in screen pixels: 12 and 9 points.
-constexpr int Druck_Schrift_Titel = 16;
+// The printed criteria's font in screen pixels: 9 points.
 constexpr int Druck_Schrift = 12;
+
+// Marks the texts the chart window sets on a chart, so that the next layout replaces them.
+const QString Beschriftung_Kennung = QStringLiteral("Beschriftung");
+
+// The colour a brush fills with on the whole: a gradient's the mean of its stops.
+QColor grundfarbe(const QBrush& pinsel)
+{
+    if (pinsel.style() == Qt::NoBrush) return Qt::white;
+    const QGradient* verlauf = pinsel.gradient();
+    if (!verlauf || verlauf->stops().isEmpty()) return pinsel.color();
+    double r = 0, g = 0, b = 0;
+    for (const QGradientStop& h : verlauf->stops()) {
+        r += h.second.redF();
+        g += h.second.greenF();
+        b += h.second.blueF();
+    }
+    const double n = static_cast<double>(verlauf->stops().size());
+    return QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
+}
 
 // The smallest step of 1, 2 or 5 times a power of ten that gives at most ten steps up to top.
 double ganzer_schritt(double top)
@@ -117,7 +136,10 @@ frmChart::frmChart() : QWidget(Fensterregister::Hauptfenster, Qt::Window)
         static const QChart::ChartTheme themen[] = {QChart::ChartThemeLight, QChart::ChartThemeBlueCerulean, QChart::ChartThemeDark,
                                                     QChart::ChartThemeHighContrast};
         if (i >= 0 && i < 4) chart_->setTheme(themen[i]);
+        beschriften(chart_);
     });
+    // The texts follow the window's size.
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { beschriften(chart_); });
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(Plattform::Pixel(120), Plattform::Pixel(660), Plattform::Pixel(120), Plattform::Pixel(120));
@@ -146,6 +168,8 @@ void frmChart::Form_Optionen()
 {
     Module1::Thema_anwenden(this);
     chart_->setBackgroundBrush(Plattform::Farbe(Module1::Farbe_Maske));
+    // The texts take the colour that stands out from the new ground.
+    beschriften(chart_);
 }
 
 void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
@@ -193,10 +217,8 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
     for (const auto& [bezeichnung, wert] : fenster->Kriterien())
         if (!bezeichnung.trimmed().isEmpty()) titel_unten_ += bezeichnung + QStringLiteral("  ") + wert + QStringLiteral("\r\n");
 
-    QFont oben = chart_->titleFont();
-    oben.setPointSize(12);
-    chart_->setTitleFont(oben);
     diagramm_aufbauen(chart_);
+    beschriften(chart_);
     unten_->setText(titel_unten_.trimmed());
 }
 
@@ -207,13 +229,14 @@ void frmChart::diagramm_aufbauen(QChart* chart) const
         chart->removeAxis(a);
         delete a;
     }
-    chart->setTitle(titel_oben_.trimmed());
+    // The title, the names and the values are the chart's own texts (beschriften), laid out so
+    // that each stands whole: the axis would cut a name and the bars put values over each other.
+    chart->setTitle(QString());
     auto* satz = new QBarSet(QString());
     for (double w : werte_) *satz << w;
     auto* reihe = new QBarSeries;
     reihe->append(satz);
-    reihe->setLabelsVisible(true);
-    reihe->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    reihe->setLabelsVisible(false);
     chart->addSeries(reihe);
     // Category names must differ and must not be null (the axis drops a null name, and every
     // later bar would take its neighbour's label): bars without a label get distinct runs of
@@ -226,6 +249,7 @@ void frmChart::diagramm_aufbauen(QChart* chart) const
     }
     auto* x = new QBarCategoryAxis;
     x->append(kategorien);
+    x->setLabelsVisible(false);
     chart->addAxis(x, Qt::AlignBottom);
     reihe->attachAxis(x);
     // Counts are whole numbers: the ticks stand on whole numbers, so each label is its tick.
@@ -240,6 +264,60 @@ void frmChart::diagramm_aufbauen(QChart* chart) const
     reihe->attachAxis(y);
 }
 
+Balkenbeschriftung::Inhalt frmChart::inhalt(const QChart* chart) const
+{
+    Balkenbeschriftung::Inhalt i;
+    i.titel = titel_oben_.trimmed();
+    i.beschriftungen = beschriftungen_;
+    i.werte = werte_;
+    i.achse_oben = std::ceil(achse_max_ / achse_schritt_) * achse_schritt_;
+    i.schriftart = chart->font().family();
+    return i;
+}
+
+void frmChart::beschriften(QChart* chart) const
+{
+    const Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(inhalt(chart), chart->size());
+    for (QGraphicsItem* k : chart->childItems())
+        if (k->data(0).toString() == Beschriftung_Kennung) delete k;
+    // Black or white, whichever stands out from the chart's ground; the values stand above
+    // their bars, on that ground too.
+    const QColor tinte = qGray(grundfarbe(chart->backgroundBrush()).rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    for (QAbstractAxis* achse : chart->axes(Qt::Vertical)) {
+        QFont f(chart->font().family());
+        f.setPixelSize(a.achse_pixel);
+        achse->setLabelsFont(f);
+        achse->setLabelsBrush(tinte);
+    }
+    // The ground fills the whole chart, so that every text stands on it.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    // A chart with a fixed area lays out no more than its axes: it is laid out freely first, so
+    // that its background takes the chart's size, then with the area fixed, so that the axes
+    // stand by the bars at once, not after the next turn of the event loop.
+    for (const QRectF& flaeche : {QRectF(), a.diagramm}) {
+        chart->setPlotArea(flaeche);
+        chart->layout()->invalidate();
+        chart->layout()->activate();
+    }
+    for (const Balkenbeschriftung::Schild& s : a.schilder) {
+        auto* t = new QGraphicsSimpleTextItem(s.text, chart);
+        t->setData(0, Beschriftung_Kennung);
+        QFont f(chart->font().family());
+        f.setPixelSize(s.pixel);
+        f.setBold(s.fett);
+        t->setFont(f);
+        t->setBrush(tinte);
+        t->setZValue(100);
+        if (s.aufrecht) {
+            t->setRotation(-90);
+            t->setPos(s.rahmen.left(), s.rahmen.bottom());
+        } else {
+            t->setPos(s.rahmen.topLeft());
+        }
+    }
+}
+
 void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche) const
 {
     // A chart of its own, laid out at the paper's size: drawn at the window's size and scaled
@@ -252,45 +330,27 @@ void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche) const
     papier.setBackgroundRoundness(0);
     papier.setDropShadowEnabled(false);
     diagramm_aufbauen(&papier);
-    QFont titel = papier.titleFont();
-    titel.setPixelSize(Druck_Schrift_Titel);
-    titel.setBold(true);
-    papier.setTitleFont(titel);
-    QFont schrift = papier.font();
-    schrift.setPixelSize(Druck_Schrift);
-    schrift.setBold(false);
-    for (QAbstractAxis* a : papier.axes()) a->setLabelsFont(schrift);
-    for (QAbstractSeries* r : papier.series())
-        if (auto* balken = qobject_cast<QBarSeries*>(r))
-            for (QBarSet* satz : balken->barSets()) {
-                satz->setLabelFont(schrift);
-                satz->setLabelColor(Qt::black);
-            }
 
     // The criteria below the chart, broken at the paper's width.
-    QFont klein = schrift;
+    QFont klein = papier.font();
+    klein.setPixelSize(Druck_Schrift);
+    klein.setBold(false);
     const QString kriterien = titel_unten_.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QFontMetricsF m(klein);
     const int umbruch = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const double unten_hoehe =
         kriterien.isEmpty() ? 0.0 : m.boundingRect(QRectF(0, 0, flaeche.width(), 1e6), umbruch, kriterien).height() + m.height() / 2;
-    // The chart takes the upper half of the area; the criteria follow below it.
-    const double hoehe = std::max(flaeche.height() / 2 - unten_hoehe, flaeche.height() / 4);
-    const QRectF diagramm(flaeche.left(), flaeche.top(), flaeche.width(), hoehe);
-
-    // Labels that do not fit beside each other stand upright, so that no name is cut.
-    if (auto* x = qobject_cast<QBarCategoryAxis*>(papier.axes(Qt::Horizontal).value(0))) {
-        const double je_balken = (diagramm.width() - 80) / std::max<qsizetype>(1, x->count());
-        double breiteste = 0;
-        for (const QString& k : x->categories()) breiteste = std::max(breiteste, m.horizontalAdvance(k.trimmed()));
-        if (breiteste > je_balken * 0.9) x->setLabelsAngle(-90);
-    }
+    // The chart takes the upper half of the area, and more of it where its labels need the
+    // room to stand whole beside bars of a readable height; the criteria follow below it.
+    const double platz = std::max(flaeche.height() - unten_hoehe, flaeche.height() / 4);
+    const double haelfte = std::min(platz, std::max(flaeche.height() / 2 - unten_hoehe, flaeche.height() / 4));
+    const double noetig = Balkenbeschriftung::anordnen(inhalt(&papier), QSizeF(flaeche.width(), platz)).noetige_hoehe;
+    const QRectF diagramm(flaeche.left(), flaeche.top(), flaeche.width(), std::clamp(noetig, haelfte, platz));
 
     QGraphicsScene szene;
     szene.addItem(&papier);
     papier.setGeometry(QRectF(QPointF(0, 0), diagramm.size()));
-    // Laid out now, not at the next turn of the event loop.
-    if (papier.layout()) papier.layout()->activate();
+    beschriften(&papier);
     p.save();
     p.setClipRect(flaeche);
     szene.render(&p, diagramm, QRectF(QPointF(0, 0), diagramm.size()));

@@ -1,8 +1,9 @@
 #pragma once
 // The chart window: a count report of the report window drawn as bars, one per result row,
 // with the report title and date above and the criteria below; printed on the upper half of
-// a page.
+// a page, or on more of it where the bars' labels need the room.
 #include "platform/Formular.h"
+#include "printing/Balkenbeschriftung.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -57,6 +58,11 @@ private:
     void diagramm_aufbauen(QChart* chart) const;
     // The chart as printed, laid out for flaeche (in screen pixels) and drawn there by p.
     void Papier_zeichnen(QPainter& p, const QRectF& flaeche) const;
+    // What chart shows, for laying out its texts.
+    Balkenbeschriftung::Inhalt inhalt(const QChart* chart) const;
+    // Lays out the texts of chart at its size and sets them on it as items of its own: the
+    // title, each bar's name and value (or number and legend); the bars take the rest.
+    void beschriften(QChart* chart) const;
     // Whether a two-digit year label fits under each of the bars.
     bool jahre_passen(int balken) const;
 

@@ -21,9 +21,9 @@ const QString Wort = QStringLiteral("JGS-Anlage");
 
 // A volume that is no number fails the write before any statement runs: it is neither
 // stored as 0 nor handed to the database as text.
-bool volumen_pruefen(const Satz_JGSAnlagen& satz)
+bool volumen_pruefen(const Satz_JGSAnlagen& satz, const QStringList& spalten)
 {
-    return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt);
+    return Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt, spalten);
 }
 
 // The table's declaration and the record's members beside its columns.

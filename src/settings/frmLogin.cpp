@@ -169,11 +169,7 @@ void frmLogin::cmdOK_Click()
 
 // After a refused answer the first box has the focus with its text selected, so that typing
 // replaces it.
-void frmLogin::neu_eingeben()
-{
-    txtPassword1()->setFocus();
-    txtPassword1()->selectAll();
-}
+void frmLogin::neu_eingeben() { Formular::Fokus_geben(txtPassword1()); }
 
 void frmLogin::cmdCancel_Click() { reject(); }
 

@@ -22,13 +22,15 @@ const QString Protokollname = QStringLiteral("LagerbKammern");
 
 enum Pos { P_AZ = 0, P_Nr = 1, P_Anlageart = 2, P_MediumNr = 3, P_MedienNr = 4, P_Rauminhalt = 6, P_NennVolumen = 12 };
 
-// The record's values as the statements write them: both volumes must be numbers (blank is 0);
-// the nominal volume, a text column, goes in the database's own number form. nullopt (with the
-// failure in the collector) when a volume is no number.
-std::optional<QStringList> schreibfelder(const Satz_LagerBKammern& satz)
+// The record's values as the statements write the columns spalten: both volumes must be numbers
+// (blank is 0); the nominal volume, a text column, goes in the database's own number form.
+// nullopt (with the failure in the collector) when a volume written is no number; a column the
+// write leaves as stored is not looked at.
+std::optional<QStringList> schreibfelder(const Satz_LagerBKammern& satz, const QStringList& spalten)
 {
     QStringList f = Felder(satz);
-    if (!Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt)) return std::nullopt;
+    if (!Volumen::Pruefen(QStringLiteral("Rauminhalt"), satz.Rauminhalt, spalten)) return std::nullopt;
+    if (!spalten.contains(QStringLiteral("NennVolumen"))) return f;
     const auto nenn = Volumen::Speichertext(satz.NennVolumen);
     if (!nenn) {
         Volumen::Fehler_merken(QStringLiteral("NennVolumen"), satz.NennVolumen);
@@ -38,10 +40,19 @@ std::optional<QStringList> schreibfelder(const Satz_LagerBKammern& satz)
     return f;
 }
 
+// Every column but the key: what a change writes when it is not told which.
+QStringList ohne_schluessel()
+{
+    QStringList spalten;
+    const auto& t = Beschreibung();
+    for (size_t i = P_MedienNr + 1; i < t.spalten.size(); ++i) spalten << t.spalten[i].name;
+    return spalten;
+}
+
 // The INSERT of the record into SQL_Text (protocolled); false (nothing to run) when a volume is refused.
 bool einfuegetext(const Satz_LagerBKammern& satz)
 {
-    const auto felder = schreibfelder(satz);
+    const auto felder = schreibfelder(satz, ohne_schluessel());
     SQL_Text = Tabellenjobs::Insert_Text(Beschreibung(), felder.value_or(Felder(satz)));
     SQL_protokollieren();
     return felder.has_value();
@@ -103,18 +114,18 @@ bool Satz_lesen(Satz_LagerBKammern& satz, const Ergebnismenge& rs)
 
 bool Satz_einfuegen(Satz_LagerBKammern& satz) { return spaltenliste().einfuegen(satz); }
 
-int Satz_aendern(const Satz_LagerBKammern& satz)
+int Satz_aendern(const Satz_LagerBKammern& satz) { return Satz_aendern(satz, ohne_schluessel()); }
+
+int Satz_aendern(const Satz_LagerBKammern& satz, const QStringList& spalten)
 {
-    const auto felder = schreibfelder(satz);
+    const auto felder = schreibfelder(satz, spalten);
     if (!felder) {
         DB_Fehler_zaehlen(1);
         return -1;
     }
     const auto& t = Beschreibung();
-    QStringList spalten;
-    for (size_t i = 0; i < t.spalten.size(); ++i)
-        if (i != P_AZ && i != P_Nr && i != P_Anlageart && i != P_MediumNr && i != P_MedienNr) spalten << t.spalten[i].name;
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, *felder, spalten)
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(t, *felder, Anlagenjobs::Zu_schreiben(spalten, QStringLiteral("MedienNr")))
                + Anlagenjobs::Kind(t, satz.AZ, satz.Nr, satz.MediumNr, satz.MedienNr);
     SQL_protokollieren();
     const int n = Tabellenjobs::Ausfuehren_zaehlen();

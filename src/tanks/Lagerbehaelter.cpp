@@ -20,9 +20,9 @@ namespace {
 const QString Name = QStringLiteral("Lagerbehälter");
 
 // A catch-basin volume that is no number fails the write before any statement runs.
-bool volumen_pruefen(const Satz_Lagerbehaelter& satz)
+bool volumen_pruefen(const Satz_Lagerbehaelter& satz, const QStringList& spalten)
 {
-    return Volumen::Pruefen(QStringLiteral("AuffangraumVol"), satz.AuffangraumVol);
+    return Volumen::Pruefen(QStringLiteral("AuffangraumVol"), satz.AuffangraumVol, spalten);
 }
 
 // The table's declaration and the record's members beside its columns.

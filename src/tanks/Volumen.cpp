@@ -112,4 +112,6 @@ bool Pruefen(const QString& feld, const QString& text)
     return false;
 }
 
+bool Pruefen(const QString& feld, const QString& text, const QStringList& spalten) { return !spalten.contains(feld) || Pruefen(feld, text); }
+
 } // namespace Volumen

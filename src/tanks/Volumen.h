@@ -3,6 +3,7 @@
 // form ("1.500,00" or "12,5"); the database gets a parsed number in its own form, never the
 // text as shown.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -40,5 +41,7 @@ QString Speicherform(double zahl);
 void Fehler_merken(const QString& feld, const QString& text);
 // True when the text is a volume; otherwise its failure is noted as above.
 bool Pruefen(const QString& feld, const QString& text);
+// The same for a write of the columns spalten: a column the write leaves as stored is not checked.
+bool Pruefen(const QString& feld, const QString& text, const QStringList& spalten);
 
 } // namespace Volumen

@@ -4,6 +4,7 @@
 // one the clerk can see.
 #include "app/ZEL.h"
 #include "case_window/Vorgaenge.h"
+#include "frame/frmDialog.h"
 #include "inspections/frmPruefung_Test.h"
 #include "lists/Fenster4_Hilfen.h"
 #include "platform/Tabelle.h"
@@ -11,8 +12,11 @@
 #include "printing/Druckfenster.h"
 #include "printing/frmDrucker.h"
 #include "printing/frmPreview.h"
+#include "statistics/Statistik.h"
 #include "statistics/Statistik_Werte.h"
+#include "support/Tastatur.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -163,6 +167,53 @@ TEST_F(Fensterfolge, NachDemSchliessenIstEinSichtbaresFensterAktiv)
     EXPECT_EQ(haupt->arbeitsbereich()->activeSubWindow(), st_rahmen);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(st->isAncestorOf(QApplication::focusWidget())) << QApplication::focusWidget()->objectName().toStdString();
+}
+
+// A statistics count that meets two tanks whose set-up date cannot be read: the first is named
+// while the count runs, the job's end says there was one more once the report is open. Each
+// message is closed with Enter, as the clerk does; the report the count filled is in front with
+// the keyboard afterwards, not the main window the count was started from.
+TEST_F(Fensterfolge, DerBerichtBleibtNachDerEndmeldungVorn)
+{
+    tank(2, 60);
+    tank(3, 60);
+    sql(QStringLiteral("UPDATE Lagerbehälter SET AufstellungDat = 'kaputt' WHERE MediumNr IN (2, 3)"));
+    Module1::Antworter_setzen({});
+    QStringList texte;
+    int gewartet = 0;
+    QTimer enter;
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+        frmDialog* d = frmDialog::offen();
+        if (!d || !d->isVisible()) return;
+        if (QApplication::activeWindow() != d && ++gewartet < 200) return;
+        EXPECT_EQ(QApplication::activeWindow(), d) << "the message does not have the keyboard";
+        gewartet = 0;
+        texte << d->Label1()->text();
+        Tastatur::Taste(Qt::Key_Return);
+        if (frmDialog::offen() == d && d->isVisible()) {
+            ADD_FAILURE() << "Enter did not close the message";
+            d->done(0);
+        }
+    });
+    enter.start(5);
+
+    haupt->Menue11(2)->trigger();
+    auto* st = dynamic_cast<Statistik_Fenster*>(haupt->arbeitsbereich()->activeSubWindow()->widget());
+    ASSERT_NE(st, nullptr);
+    QTest::mouseClick(st->Check1(1), Qt::LeftButton, {}, QPoint(6, st->Check1(1)->height() / 2));
+    QTest::mouseClick(st->CheckGroup(2), Qt::LeftButton, {}, QPoint(6, st->CheckGroup(2)->height() / 2));
+    ASSERT_TRUE(st->CheckGroup(2)->isChecked());
+    QTest::mouseClick(st->Command1(), Qt::LeftButton);
+    QApplication::processEvents();
+    enter.stop();
+
+    ASSERT_EQ(texte.size(), 2) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texte[0].contains(QStringLiteral("konnte nicht gelesen werden"))) << texte[0].toStdString();
+    EXPECT_TRUE(texte[1].startsWith(QStringLiteral("In diesem Lauf konnte noch 1 weitere Zeile nicht gelesen werden"))) << texte[1].toStdString();
+    ASSERT_TRUE(Druckfenster::geladen() && Druckfenster::Instanz()->isVisible());
+    Druckfenster* b = Druckfenster::Instanz();
+    QTest::qWaitFor([b] { return QApplication::activeWindow() == b; }, 500);
+    EXPECT_EQ(QApplication::activeWindow(), b) << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
 }
 
 } // namespace

@@ -137,3 +137,80 @@ TEST_F(ZELDatenbankdatei, MenueVorDemErstenBildWieDanach)
 }
 
 } // namespace
+
+namespace {
+
+// The settings file of an earlier start names the register; its folder is there, the file is
+// not (a network share not yet mounted at the morning's start). A later start makes nothing
+// there, whatever DB= key its command line brings (the README's "make run" passes its key on
+// every start; the settings file's name wins over a key), stays unconnected and says so, so that
+// the day's cases cannot go into a new, empty register. Once the file is back, the next start
+// works on the register as it was.
+TEST_F(ZELDatenbankdatei, SpaetererStartLegtFehlendeDatenbankNichtAn)
+{
+    const QString freigabe = ordner() + QStringLiteral("/Freigabe");
+    ASSERT_TRUE(QDir().mkpath(freigabe));
+    const QString db = freigabe + QStringLiteral("/Veltrana.db");
+    const QString anders = freigabe + QStringLiteral("/Anders.db");
+    const QString beiseite = ordner() + QStringLiteral("/beiseite.db");
+    {
+        // The first start makes the register its key names, and the settings file naming it.
+        auto z = starten(db);
+        ASSERT_TRUE(Datenbank::DB_verbunden);
+        QSqlQuery q(Datenbank::Verbindung());
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Betriebsdaten (NR, SB, Amt, AZ, Name) VALUES (7, 'Meier', 'Amt', '00001234', 'Betrieb 7')")));
+    }
+    Datenbank::DB_trennen();
+    ASSERT_TRUE(QFile::copy(db, beiseite));
+    ASSERT_TRUE(QFile::remove(db));
+
+    const QString bitte = QStringLiteral("Bitte erstellen Sie zunächst eine gültige Datenbankverknüpfung !\n\nDie Datenbankdatei ist nicht vorhanden.");
+    struct Fall {
+        const char* name;
+        QString befehlszeile;
+    };
+    const Fall faelle[] = {
+        {"ohne Schlüssel", QString()},
+        {"der Schlüssel des ersten Starts", QStringLiteral("DBSQL=3;DB=") + db + QLatin1Char(';')},
+        {"ein anderer Schlüssel", QStringLiteral("DBSQL=3;DB=") + anders + QLatin1Char(';')},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Module1::Werte_zuruecksetzen();
+        Datenbank::DB_trennen();
+        meldungen.clear();
+        ZEL z(f.befehlszeile);
+        z.starten();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !z.Start_offen(); }, 5000));
+        EXPECT_EQ(Module1::DB_Name, db);
+        EXPECT_FALSE(Datenbank::DB_verbunden);
+        EXPECT_FALSE(QFileInfo::exists(db));
+        EXPECT_FALSE(QFileInfo::exists(anders));
+        // The start says it has no connection, as for a missing folder.
+        QStringList texte;
+        for (const Meldung& m : meldungen) texte << m.text;
+        ASSERT_EQ(texte.size(), 1) << texte.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texte[0].contains(QStringLiteral("Keine Verbindung zur Datenbank"))) << texte[0].toStdString();
+        // The data windows stay shut, naming why.
+        meldungen.clear();
+        z.Menue11(0)->trigger();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].text, bitte);
+        EXPECT_TRUE(z.arbeitsbereich()->subWindowList().isEmpty());
+    }
+
+    // The share is mounted again: the next start works on the register of the earlier starts.
+    ASSERT_TRUE(QFile::copy(beiseite, db));
+    Module1::Werte_zuruecksetzen();
+    Datenbank::DB_trennen();
+    meldungen.clear();
+    auto z = starten(db);
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_TRUE(meldungen.empty());
+    QSqlQuery q(Datenbank::Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Name FROM Betriebsdaten")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("Betrieb 7"));
+}
+
+} // namespace

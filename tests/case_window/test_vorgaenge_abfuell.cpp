@@ -89,6 +89,7 @@ TEST_F(VorgaengeAbfuell, BearbeitenUndSpeichernVonStationUndMedium)
     sql(QStringLiteral("UPDATE Abfüllplätze SET WiedervorlageTyp = 'Neu'"));
     w->Combo4(1)->setCurrentIndex(1);
 
+    // The interval emptied: it stores 0, no interval.
     eintippen(Abfuell, {{1, "O'Brien Platz"}, {3, ""}, {15, "Rinne; Abscheider"}});
     ankreuzen({w->Option4(3), w->Option4(0), w->Check4(9), w->Check4(6)});
     eintippen(Abfuell, {{16, "Benzin"}, {17, "WGK 3"}});
@@ -97,7 +98,7 @@ TEST_F(VorgaengeAbfuell, BearbeitenUndSpeichernVonStationUndMedium)
     speichern_ergibt(w->Text4(2), QStringLiteral("Abfüllplätze-Nr 1 gespeichert !"),
                      QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Entwässerung, RohrleitungDE, MaßnahmeK, Abscheider, "
                                     "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM Abfüllplätze"),
-                     QStringList({"O´Brien Platz|0|60|Rinne; Abscheider|0|1|1|7|Bemerkung mit ´ Hochkomma|Neu"}));
+                     QStringList({"O´Brien Platz|0|0|Rinne; Abscheider|0|1|1|7|Bemerkung mit ´ Hochkomma|Neu"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, WGK FROM AbfüllplätzeMedien ORDER BY MedienNr")),
               QStringList({"1|Heizöl|", "2|Benzin|WGK 3"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);

@@ -66,6 +66,7 @@ TEST_F(VorgaengeAbscheider, LadenWaehlenBearbeitenUndSpeichernMitMedien)
     sql(QStringLiteral("UPDATE Abscheider SET WiedervorlageTyp = 'Neu'"));
     w->Combo7(1)->setCurrentIndex(1);
     EXPECT_EQ(text(w->Text7(15)), QStringLiteral("Diesel"));
+    // The interval emptied: it stores 0, no interval.
     eintippen(Abscheider_Seite, {{1, "O'Brien; Typ"}, {4, ""}});
     ankreuzen({w->Option7(2), w->Check7(3)});
     w->Check7(1)->setChecked(false);
@@ -75,7 +76,7 @@ TEST_F(VorgaengeAbscheider, LadenWaehlenBearbeitenUndSpeichernMitMedien)
     speichern_ergibt(w->Text7(2), QStringLiteral("Abscheider-Nr 1 gespeichert !"),
                      QStringLiteral("SELECT Bezeichnung, Prüfpflichtig, Prüffrist, Schlammfang, Koaleszenzabscheider, length(Sonstiges), "
                                     "Bemerkung, WiedervorlageTyp FROM Abscheider WHERE MediumNr = 1"),
-                     QStringList({"O´Brien; Typ|2|60|0|1|254|neu mit ´ Hochkomma|Neu"}));
+                     QStringList({"O´Brien; Typ|2|0|0|1|254|neu mit ´ Hochkomma|Neu"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, WGK FROM AbscheiderMedien ORDER BY MedienNr")),
               QStringList({"1|Benzin|2", "2|Heizöl ´EL´|3"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);

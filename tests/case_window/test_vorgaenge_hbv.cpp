@@ -56,6 +56,7 @@ TEST_F(VorgaengeHBV, BearbeitenUndSpeichern)
     // Follow-up values written elsewhere meanwhile are kept by the save.
     sql(QStringLiteral("UPDATE HBVAnlagen SET WiedervorlageTyp = 'Neu'"));
 
+    // The interval emptied: it stores 0, no interval.
     eintippen(Hbv, {{2, "O'Brien"}, {4, ""}});
     ankreuzen({w->Option5(2), w->Option5(1), w->Check5(9), w->Check5(6)});
     eingeben_und_verlassen(w->Text5(17), QStringLiteral("7"));
@@ -66,7 +67,7 @@ TEST_F(VorgaengeHBV, BearbeitenUndSpeichern)
     speichern_ergibt(w->Text5(2), QStringLiteral("HBV-Anlage Nr 1 gespeichert !"),
                      QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
                                     "Rückhaltevolumen, RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM HBVAnlagen"),
-                     QStringList({"O´Brien|1|60|-1|1|1|1234.5|7|7,3|mit ´ Hochkomma|Neu"}));
+                     QStringList({"O´Brien|1|0|-1|1|1|1234.5|7|7,3|mit ´ Hochkomma|Neu"}));
 
     // Without an installation nothing is stored.
     ohne_anlagen_speichern(Hbv, QStringLiteral("HBV-Anlagen-Nr"));

@@ -68,6 +68,7 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     w->Option8(2)->setChecked(true);
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 
+    // The interval emptied: it stores 0, no interval.
     eintippen(Jgs, {{2, "O'Brien"}, {4, ""}});
     ankreuzen({w->Option8(1), w->Check8(9), w->Check8(6)});
     bemerken(w->Text8(15), QStringLiteral("mit ' Hochkomma"));
@@ -77,7 +78,7 @@ TEST_F(VorgaengeJGS, BearbeitenUndSpeichernMitVolumen)
     speichern_ergibt(w->Text8(13), QStringLiteral("JGS-Anlage Nr 1 gespeichert !"),
                      QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, StandortU, MaßnahmeS, Rauminhalt, "
                                     "RohrleitungSchutz, Bemerkung, WiedervorlageTyp FROM JGSAnlagen"),
-                     QStringList({"O´Brien|1|60|-1|1|1|9876.5|7|mit ´ Hochkomma|Neu"}));
+                     QStringList({"O´Brien|1|0|-1|1|1|9876.5|7|mit ´ Hochkomma|Neu"}));
     // Leaving the grouped volume after the save rewrites it in its short form, which is no
     // change to ask about.
     QTest::keyClick(w->Text8(13), Qt::Key_Tab);

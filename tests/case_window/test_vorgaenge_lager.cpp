@@ -191,6 +191,7 @@ TEST_F(VorgaengeLager, BearbeitenUndSpeichernVonTankUndKammer)
     sql(QStringLiteral("UPDATE Lagerbehälter SET WiedervorlageTyp = 'Neu'"));
     w->Combo3(1)->setCurrentIndex(1);
 
+    // The interval emptied: it stores 0, no interval.
     eintippen(Lager, {{2, "O'Brien 7"}, {3, ""}});
     ankreuzen({w->Option3(3), w->Check3(11)});
     tippen(w->Text3(16), QStringLiteral("1500"));
@@ -203,7 +204,7 @@ TEST_F(VorgaengeLager, BearbeitenUndSpeichernVonTankUndKammer)
     speichern_ergibt(w->Text3(2), QStringLiteral("Lagerbehälter 1 gespeichert !"),
                      QStringLiteral("SELECT Hersteller, Prüfpflichtig, Prüffrist, RohrleitungDE, MaßnahmeS, BehälterSchutz, "
                                     "Bemerkung, WiedervorlageTyp FROM Lagerbehälter"),
-                     QStringList({"O´Brien 7|2|60|-1|1|3,7|Bemerkung mit ´ Hochkomma|Neu"}));
+                     QStringList({"O´Brien 7|2|0|-1|1|3,7|Bemerkung mit ´ Hochkomma|Neu"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT MedienNr, MedienInhalt, Rauminhalt, NennVolumen FROM LagerBKammern ORDER BY MedienNr")),
               QStringList({"1|Heizöl|0|0", "2|Diesel|1500|1500"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);

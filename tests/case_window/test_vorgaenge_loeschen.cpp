@@ -160,7 +160,9 @@ TEST_F(VorgaengeLoeschen, NachGeaenderterKopfstadtGehtDerGeladeneFall)
     laden(QStringLiteral("Alpha"));
     QTest::keyClick(w->Combo3(0), Qt::Key_F7);
     tippen(w->Text0(0), QStringLiteral("Alt"));
-    ASSERT_EQ(w->LabelAZ()->text(), QStringLiteral("5678"));
+    ASSERT_EQ(text(w->Text0(0)), QStringLiteral("Altdorf"));
+    // The key labels keep the case that is loaded.
+    ASSERT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
     antworten({6});
     QTest::mouseClick(w->Image0(3), Qt::LeftButton);
     EXPECT_EQ(meldungen.at(0).text,

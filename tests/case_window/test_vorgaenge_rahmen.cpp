@@ -21,6 +21,8 @@ protected:
         // The clerk the tests type, as the clerk catalogue knows him.
         if (werte(QStringLiteral("SELECT Nr FROM SB WHERE Nr = 1")).isEmpty())
             sachbearbeiter(1, QStringLiteral("Meier"), QStringLiteral("Umweltamt"));
+        // The header's town as the town catalogue holds it, with the code the header shows.
+        if (werte(QStringLiteral("SELECT Nr FROM Städte WHERE AZ = '00001234'")).isEmpty()) stadt(QStringLiteral("00001234"), QStringLiteral("Neustadt"));
         Textfeld::Text_setzen(w->Text0(0), QStringLiteral("Neustadt"));
         w->LabelAZ()->setText(QStringLiteral("1234"));
         w->LabelNr()->setText(QStringLiteral("7"));

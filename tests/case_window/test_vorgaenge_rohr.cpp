@@ -79,12 +79,13 @@ TEST_F(VorgaengeRohr, UnbekanntePruefpflichtUebernimmtNichtDenKnopfDerVorigenLei
     laden();
     EXPECT_TRUE(w->Option6(2)->isChecked());
 
-    // The duty of the pipeline shown before must not stick and be saved for this one.
+    // The duty of the pipeline shown before must not stick and be saved for this one; the duty
+    // no button shows is not the clerk's typing and stays as stored.
     w->Combo6(0)->setCurrentIndex(1);
     EXPECT_EQ(text(w->Text6(1)), QStringLiteral("Importiert"));
     EXPECT_FALSE(w->Option6(2)->isChecked() || w->Option6(3)->isChecked() || w->Option6(4)->isChecked());
     QTest::keyClick(w->Text6(1), Qt::Key_F8);
-    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Prüfpflichtig FROM Rohrleitungen ORDER BY 1")), QStringList({"1|1", "2|0"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Prüfpflichtig FROM Rohrleitungen ORDER BY 1")), QStringList({"1|1", "2|7"}));
 }
 
 TEST_F(VorgaengeRohr, BearbeitenUndSpeichernBehaeltDieFolgefelder)
@@ -104,11 +105,11 @@ TEST_F(VorgaengeRohr, BearbeitenUndSpeichernBehaeltDieFolgefelder)
     QTest::mouseClick(w->Check6(7), Qt::LeftButton);
     bemerken(w->Text6(13), QStringLiteral("Sicht' prüfen"));
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
-    // An emptied interval keeps the stored one.
+    // An emptied interval stores 0, no interval.
     speichern_ergibt(w->Text6(1), QStringLiteral("Rohrleitung-Nr 1 gespeichert !"),
                      QStringLiteral("SELECT Bezeichnung, Prüffrist, WGK, Prüfpflichtig, RohrleitungDE, RohrleitungO, MaßnahmeA, Bemerkung, "
                                     "WiedervorlageTyp, WiedervorlageDat FROM Rohrleitungen"),
-                     QStringList({"Leitung von O´Brien|24|2|2|-1|1|1|Sicht´ prüfen|Neu|2031-05-06"}));
+                     QStringList({"Leitung von O´Brien|0|2|2|-1|1|1|Sicht´ prüfen|Neu|2031-05-06"}));
 
     // A page without pipeline has nothing to save.
     ohne_anlagen_speichern(Rohr, QStringLiteral("Rohrleitung-Anlagen-Nr"));

@@ -78,7 +78,7 @@ TEST_F(VorgaengeSpeichern, PflichtfelderHaltenDasSpeichernAn)
 {
     oeffnen();
     const struct {
-        int feld;   // 0-2 header field emptied, 3 the operator's name, -1 the file number
+        int feld;   // 1-2 header field emptied, 3 the operator's name, -1 the town (and so the file number)
         QString meldung;
     } faelle[] = {
         {-1, "Eingabe für Feld Aktenzeichen erforderlich !"},
@@ -88,7 +88,7 @@ TEST_F(VorgaengeSpeichern, PflichtfelderHaltenDasSpeichernAn)
     };
     for (const auto& f : faelle) {
         neuer_fall(QStringLiteral("Beta"));
-        if (f.feld == -1) w->LabelAZ()->clear();
+        if (f.feld == -1) tippen(w->Text0(0), QString());
         else if (f.feld == 3) tippen(w->Text1(3), QString());
         else tippen(w->Text0(f.feld), QString());
         Vorgaenge::Daten_geaendert = true;
@@ -199,9 +199,11 @@ TEST_F(VorgaengeSpeichern, GeladenerFallBehaeltSeinenSchluessel)
     Im_Fenster lauf([](Fenster4* f) { zeile_nehmen(f, 3, QStringLiteral("Alpha")); });
     QTest::keyClick(w->Text0(0), Qt::Key_F5);
     QTest::keyClick(w->Text0(0), Qt::Key_F7);
-    // The header's town is changed to another town, whose case 1 is Gamma's.
+    // The header's town is changed to another town, whose case 1 is Gamma's: the key labels
+    // keep the case that is loaded.
     tippen(w->Text0(0), QStringLiteral("Alt"));
-    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("5678"));
+    EXPECT_EQ(text(w->Text0(0)), QStringLiteral("Altdorf"));
+    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
     EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("1"));
     tippen(w->Text1(3), QStringLiteral("Alpha Neu"));
     tippen(w->Text2(0), QStringLiteral("Altdorf"));

@@ -1,6 +1,7 @@
 #include "frame/Module1.h"
 #include "frame/frmDialog.h"
 #include "platform/Plattform.h"
+#include "support/Tastatur.h"
 #include "support/Umgebung.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -71,6 +73,34 @@ int16_t im_Fenster(const std::function<void(frmDialog*)>& tun, const QString& te
     return r;
 }
 
+// The same once the window has the keyboard, as the clerk meets it: keys go where a keyboard
+// sends them. `aktiv` tells whether it got the keyboard at all.
+int16_t mit_Tastatur(const std::function<void(frmDialog*)>& tun, const QString& text, int16_t stil, const QString& titel, bool& aktiv)
+{
+    aktiv = false;
+    bool lief = false;
+    int runden = 0;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        frmDialog* d = frmDialog::offen();
+        if (!d || !d->isVisible()) return;
+        aktiv = QApplication::activeWindow() == d;
+        if (!aktiv && ++runden < 200) return;
+        warten.stop();
+        lief = true;
+        tun(d);
+        if (frmDialog::offen() == d && d->isVisible()) {
+            ADD_FAILURE() << "the window stayed open";
+            d->done(0);
+        }
+    });
+    warten.start(5);
+    const int16_t r = Module1::Meldung_anzeigen(text, stil, titel, 0);
+    warten.stop();
+    EXPECT_TRUE(lief) << "no message window came up";
+    return r;
+}
+
 void klicken(frmDialog* d, int knopf) { QTest::mouseClick(d->Command1(knopf), Qt::LeftButton); }
 
 // Types text key by key, umlauts included.
@@ -85,9 +115,34 @@ struct StilFall {
     QList<int> nummern;
     int bild;
     int16_t schliessen;   // answer when the window is closed without a button
+    bool beschrieben = true;   // false: the program knows the style, this table does not
 };
 
 void PrintTo(const StilFall& f, std::ostream* os) { *os << "Stil " << f.stil; }
+
+// Every style the message window knows (the program passes no other, see .ci/message-styles),
+// with what the message dialog's description gives it; and one style nobody passes.
+std::vector<StilFall> stilfaelle()
+{
+    const std::map<int16_t, StilFall> beschreibung = {
+        {0, {0, {"OK"}, {6}, 0, 6}},
+        {1, {1, {"Ja", "Nein"}, {6, 7}, 2, 7}},
+        {3, {3, {"Ja", "Nein", "Abbrechen"}, {6, 7, 3}, 1, 3}},
+        {16, {16, {"OK"}, {6}, 3, 6}},
+        {32, {32, {"OK", "Abbrechen"}, {6, 7}, 1, 7}},
+        {48, {48, {"OK"}, {6}, 2, 6}},
+        {64, {64, {"OK"}, {6}, 0, 6}},
+        {128, {128, {"OK", "Abbrechen"}, {6, 7}, 0, 7}},
+        {256, {256, {"OK", "Abbrechen"}, {6, 7}, 1, 7}},
+    };
+    std::vector<StilFall> v;
+    for (const int16_t stil : Module1::Meldungsstile()) {
+        const auto it = beschreibung.find(stil);
+        v.push_back(it != beschreibung.end() ? it->second : StilFall{stil, {}, {}, -1, 0, false});
+    }
+    v.push_back(StilFall{2, {}, {}, -1, 7});
+    return v;
+}
 
 class MeldungFenster : public Umgebung, public ::testing::WithParamInterface<StilFall> {
 protected:
@@ -95,6 +150,7 @@ protected:
     {
         Umgebung::SetUp();
         Module1::Antworter_setzen({});
+        ASSERT_TRUE(GetParam().beschrieben) << "style " << GetParam().stil << " has no description of its buttons here";
     }
 };
 
@@ -122,33 +178,34 @@ TEST_P(MeldungFenster, ZeigtDieKnoepfeDesStilsUndGibtDenGeklicktenZurueck)
     EXPECT_EQ(a.titel, f.knoepfe.isEmpty() ? QStringLiteral("Auswertungen ") : QStringLiteral("Import"));
 }
 
-TEST_P(MeldungFenster, SchliessenOhneKnopfStimmtNieZu)
+// Keys as the keyboard sends them, to whatever has the focus once the window is up: Enter takes
+// the first button, Esc closes without consent; the close box answers as Esc does.
+TEST_P(MeldungFenster, EnterNimmtDenErstenKnopfEscUndSchliessenStimmenNieZu)
 {
     const StilFall& f = GetParam();
-    const std::function<void(frmDialog*)> wege[] = {
-        [](frmDialog* d) { d->close(); },                         // close box, Alt+F4
-        [](frmDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
+    struct Weg {
+        const char* name;
+        std::function<void(frmDialog*)> tun;
+        int16_t antwort;
     };
-    for (const auto& weg : wege) {
+    const Weg wege[] = {
+        {"Enter", [](frmDialog*) { Tastatur::Taste(Qt::Key_Return); }, f.nummern.isEmpty() ? int16_t(-1) : int16_t(6)},
+        {"Esc", [](frmDialog*) { Tastatur::Taste(Qt::Key_Escape); }, f.schliessen},
+        {"close box", [](frmDialog* d) { d->close(); }, f.schliessen},
+    };
+    for (const Weg& w : wege) {
+        if (w.antwort < 0) continue;   // a style without a button has nothing for Enter to take
         // A stale value from an earlier message must not become the answer.
-        Module1::Meldung_Stil = f.schliessen == 6 ? 7 : 6;
-        const int16_t r = im_Fenster(weg, QStringLiteral("Weiter ?"), f.stil, QStringLiteral("Frage"));
-        EXPECT_EQ(r, f.schliessen);
-        EXPECT_EQ(Module1::Meldung_Stil, f.schliessen);
+        Module1::Meldung_Stil = w.antwort == 6 ? 7 : 6;
+        bool aktiv = false;
+        const int16_t r = mit_Tastatur(w.tun, QStringLiteral("Weiter ?"), f.stil, QStringLiteral("Frage"), aktiv);
+        EXPECT_TRUE(aktiv) << w.name << ": the keyboard is not in the message";
+        EXPECT_EQ(r, w.antwort) << w.name;
+        EXPECT_EQ(Module1::Meldung_Stil, w.antwort) << w.name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stile, MeldungFenster,
-    ::testing::Values(StilFall{0, {"OK"}, {6}, 0, 6},
-                      StilFall{1, {"Ja", "Nein"}, {6, 7}, 2, 7},
-                      StilFall{3, {"Ja", "Nein", "Abbrechen"}, {6, 7, 3}, 1, 3},
-                      StilFall{16, {"OK"}, {6}, 3, 6},
-                      StilFall{32, {"OK", "Abbrechen"}, {6, 7}, 1, 7},
-                      StilFall{64, {"OK"}, {6}, 0, 6},
-                      StilFall{128, {"OK", "Abbrechen"}, {6, 7}, 0, 7},
-                      StilFall{256, {"OK", "Abbrechen"}, {6, 7}, 1, 7},
-                      StilFall{2, {}, {}, -1, 7}));
+INSTANTIATE_TEST_SUITE_P(Stile, MeldungFenster, ::testing::ValuesIn(stilfaelle()));
 
 class MeldungFensterEinzeln : public Umgebung {
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 // Reading back a printed PDF: its text as pdftotext lays it out, and its page count.
 #include <QFile>
+#include <QImage>
+#include <QRect>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,6 +34,29 @@ inline int pdf_seiten(const QString& pfad)
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return -1;
     return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+// A printed page's first page as a grey picture of dpi dots to the inch (written beside bild).
+inline QImage pdf_bild(const QString& pfad, const QString& bild, int dpi)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                         pfad, bild});
+    p.waitForFinished(20000);
+    return QImage(bild + QStringLiteral(".pgm"));
+}
+
+// The box of everything drawn on a printed page, in points: the page rendered at 72 dpi, its
+// pixels darker than paper.
+inline QRect pdf_bedruckt(const QString& pfad, const QString& bild)
+{
+    const QImage seite = pdf_bild(pfad, bild, 72);
+    if (seite.isNull()) return {};
+    QRect box;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x)
+            if (qGray(seite.pixel(x, y)) < 245) box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 // The words of a printed page with their boxes in points from the page's top, and the page's height.

@@ -655,23 +655,6 @@ TEST_F(DruckTest, DruckerwahlNimmtZweistelligeZahlen)
     frmDrucker::Entladen();
 }
 
-// The box of everything drawn on a printed page, in points: the page rendered at 72 dpi, its
-// pixels darker than paper.
-QRect pdf_bedruckt(const QString& pfad, const QString& bild)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                         pfad, bild});
-    p.waitForFinished(20000);
-    const QImage seite(bild + QStringLiteral(".pgm"));
-    if (seite.isNull()) return {};
-    QRect box;
-    for (int y = 0; y < seite.height(); ++y)
-        for (int x = 0; x < seite.width(); ++x)
-            if (qGray(seite.pixel(x, y)) < 245) box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // The chart on paper, drawn from a large and from a small window: every label at least 7 points
 // high and whole (long town names too), and nothing outside the printable area that 10 mm
 // margins leave.

@@ -1,0 +1,349 @@
+#include "printing/Balkenbeschriftung.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace Balkenbeschriftung {
+
+namespace {
+
+constexpr double Rand = 6;        // around the chart
+constexpr double Abstand = 6;     // between the title, the bars, their labels and the legend
+constexpr double Ueber_Balken = 2;  // between a bar's top and its value
+// Kept free beside a lying text within its bar's share of the width; upright lines' boxes,
+// which hold the descent below the letters, may touch.
+constexpr double Luft = 4;
+constexpr double Achse_Luft = 16; // the value axis' ticks and the room around its labels
+// The bars' least height: the value axis' eleven ticks stay apart and the bars comparable.
+constexpr double Balken_Hoehe = 200;
+constexpr int Titel_Schrift = 16;   // 12 points
+constexpr int Schrift = 12;         // 9 points
+constexpr int Hoechstens_Zeilen = 3;
+
+QFont schrift(const QString& art, int pixel, bool fett = false)
+{
+    QFont f(art);
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+// A line's height as a text item takes it: to the next whole pixel.
+double zeile(const QFontMetricsF& m) { return std::ceil(m.height()); }
+
+double breiteste(const QStringList& zeilen, const QFontMetricsF& m)
+{
+    double b = 0;
+    for (const QString& z : zeilen) b = std::max(b, m.horizontalAdvance(z));
+    return b;
+}
+
+// The text broken at its blanks into at most n lines, the widest line as narrow as it can be.
+QStringList umbrechen(const QString& text, int n, const QFontMetricsF& m)
+{
+    const QStringList woerter = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto teil = [&woerter](qsizetype von, qsizetype bis) { return woerter.mid(von, bis - von).join(QLatin1Char(' ')); };
+    const qsizetype w = woerter.size();
+    QStringList beste{woerter.join(QLatin1Char(' '))};
+    double beste_breite = breiteste(beste, m);
+    if (n >= 2)
+        for (qsizetype i = 1; i < w; ++i) {
+            const QStringList zwei{teil(0, i), teil(i, w)};
+            if (const double b = breiteste(zwei, m); b < beste_breite) beste = zwei, beste_breite = b;
+            if (n >= 3)
+                for (qsizetype j = i + 1; j < w; ++j) {
+                    const QStringList drei{teil(0, i), teil(i, j), teil(j, w)};
+                    if (const double b = breiteste(drei, m); b < beste_breite) beste = drei, beste_breite = b;
+                }
+        }
+    return beste;
+}
+
+// The fewest lines, at most n, in which the text keeps within breite; empty when it cannot.
+QStringList in_breite(const QString& text, double breite, int n, const QFontMetricsF& m)
+{
+    for (int k = 1; k <= n; ++k) {
+        QStringList z = umbrechen(text, k, m);
+        if (breiteste(z, m) <= breite) return z;
+    }
+    return {};
+}
+
+// The labels of the bars as they are set: their size, whether they stand upright, each one's
+// lines, and the height of the band they take below the bars.
+struct Satz {
+    int pixel = Schrift;
+    bool aufrecht = false;
+    std::vector<QStringList> zeilen;
+    double band = 0;
+};
+
+// The width each label may take, centred under its bar: up to half-way to the next labelled
+// bar on either side, so that a label beside bars without one takes their room too.
+std::vector<double> raum(const QStringList& texte, double anteil)
+{
+    const qsizetype n = texte.size();
+    std::vector<double> r(static_cast<size_t>(n), anteil);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (texte[i].isEmpty()) continue;
+        double links = static_cast<double>(i) + 0.5, rechts = static_cast<double>(n - i) - 0.5;
+        for (qsizetype j = i - 1; j >= 0; --j)
+            if (!texte[j].isEmpty()) {
+                links = static_cast<double>(i - j) / 2;
+                break;
+            }
+        for (qsizetype j = i + 1; j < n; ++j)
+            if (!texte[j].isEmpty()) {
+                rechts = static_cast<double>(j - i) / 2;
+                break;
+            }
+        r[static_cast<size_t>(i)] = 2 * std::min(links, rechts) * anteil;
+    }
+    return r;
+}
+
+// Labels lying side by side, each within its room, broken over up to three lines.
+std::optional<Satz> liegend(const QStringList& texte, const std::vector<double>& breiten, int pixel, const QString& art)
+{
+    const QFontMetricsF m(schrift(art, pixel));
+    Satz s{pixel, false, {}, 0};
+    qsizetype zeilen = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QString& t = texte[i];
+        QStringList z = t.isEmpty() ? QStringList() : in_breite(t, breiten[static_cast<size_t>(i)] - Luft, Hoechstens_Zeilen, m);
+        if (!t.isEmpty() && z.isEmpty()) return std::nullopt;
+        zeilen = std::max(zeilen, z.size());
+        s.zeilen.push_back(z);
+    }
+    s.band = static_cast<double>(zeilen) * zeile(m);
+    return s;
+}
+
+// Labels standing upright, as many lines side by side as each one's room is wide, the band no
+// deeper than the longest line must be.
+std::optional<Satz> aufrecht(const QStringList& texte, const std::vector<double>& breiten, int pixel, const QString& art)
+{
+    const QFontMetricsF m(schrift(art, pixel));
+    const auto zeilen_hoechstens = [&](qsizetype i) {
+        return std::min(Hoechstens_Zeilen, static_cast<int>(std::floor(breiten[static_cast<size_t>(i)] / zeile(m))));
+    };
+    Satz s{pixel, true, {}, 0};
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i].isEmpty()) continue;
+        if (zeilen_hoechstens(i) < 1) return std::nullopt;
+        s.band = std::max(s.band, breiteste(umbrechen(texte[i], zeilen_hoechstens(i), m), m));
+    }
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        s.zeilen.push_back(texte[i].isEmpty() ? QStringList() : in_breite(texte[i], s.band, zeilen_hoechstens(i), m));
+    return s;
+}
+
+// The labels at one size, lying or upright, whichever takes less depth.
+std::optional<Satz> bei(const QStringList& texte, const std::vector<double>& breiten, int pixel, const QString& art)
+{
+    std::optional<Satz> beste = liegend(texte, breiten, pixel, art);
+    if (std::optional<Satz> a = aufrecht(texte, breiten, pixel, art); a && (!beste || a->band < beste->band)) beste = a;
+    return beste;
+}
+
+// The largest size at which the labels fit their bars within a band of at most tiefe.
+std::optional<Satz> setzen(const QStringList& texte, double anteil, double tiefe, const QString& art)
+{
+    const std::vector<double> breiten = raum(texte, anteil);
+    for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel)
+        if (std::optional<Satz> s = bei(texte, breiten, pixel, art); s && s->band <= tiefe) return s;
+    return std::nullopt;
+}
+
+// The labels at the smallest size, taking the least depth they can.
+std::optional<Satz> kleinster(const QStringList& texte, double anteil, const QString& art)
+{
+    return bei(texte, raum(texte, anteil), Kleinste_Schrift, art);
+}
+
+// The bars' values: lying while the widest fits its bar's share, else upright; where even
+// upright ones at the smallest size would touch, on every second (third ...) bar, each then
+// with the room of the bars between.
+struct Werte {
+    int pixel = Schrift;
+    bool aufrecht = false;
+    int jeder = 1;
+    double band = 0;
+};
+
+Werte werte_setzen(const QStringList& texte, double anteil, const QString& art)
+{
+    for (int jeder = 1;; ++jeder) {
+        const double breite = jeder * anteil;
+        for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
+            const QFontMetricsF m(schrift(art, pixel));
+            if (breiteste(texte, m) <= breite - Luft / 2) return {pixel, false, jeder, zeile(m)};
+        }
+        for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
+            const QFontMetricsF m(schrift(art, pixel));
+            if (zeile(m) <= breite) return {pixel, true, jeder, breiteste(texte, m)};
+        }
+    }
+}
+
+// The legend of numbered bars: "1 name" in columns, down each column.
+struct Legende {
+    int pixel = Schrift;
+    std::vector<QStringList> eintraege;
+    int spalten = 1;
+    double spalte_breit = 0;
+    double hoehe = 0;
+};
+
+Legende legende_setzen(const QStringList& texte, double breite, int pixel, const QString& art)
+{
+    const QFontMetricsF m(schrift(art, pixel));
+    Legende l{pixel, {}, 1, 0, 0};
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QString eintrag = QString::number(i + 1) + QStringLiteral("  ") + texte[i];
+        QStringList z = in_breite(eintrag, breite, 1, m);
+        if (z.isEmpty()) z = umbrechen(eintrag, Hoechstens_Zeilen, m);
+        l.spalte_breit = std::max(l.spalte_breit, breiteste(z, m) + 2 * zeile(m));
+        l.eintraege.push_back(z);
+    }
+    l.spalten = std::max(1, static_cast<int>((breite + 2 * zeile(m)) / std::max(1.0, l.spalte_breit)));
+    const qsizetype je_spalte = (l.eintraege.size() + l.spalten - 1) / l.spalten;
+    for (int s = 0; s < l.spalten; ++s) {
+        qsizetype zeilen = 0;
+        for (qsizetype i = s * je_spalte; i < std::min<qsizetype>((s + 1) * je_spalte, l.eintraege.size()); ++i) zeilen += l.eintraege[i].size();
+        l.hoehe = std::max(l.hoehe, static_cast<double>(zeilen) * zeile(m));
+    }
+    return l;
+}
+
+} // namespace
+
+QString Zahl(double wert) { return QString::number(static_cast<qlonglong>(std::llround(wert))); }
+
+Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse)
+{
+    Anordnung a;
+    const QString& art = inhalt.schriftart;
+    const double breite = groesse.width();
+    const double hoehe = groesse.height();
+
+    // The title: on one line at 12 points where it fits, else smaller, else broken.
+    std::vector<Schild> titel;
+    double titel_hoehe = 0;
+    if (const QString t = inhalt.titel.trimmed(); !t.isEmpty()) {
+        int pixel = Titel_Schrift;
+        QStringList zeilen{t};
+        for (; pixel > Schrift && QFontMetricsF(schrift(art, pixel, true)).horizontalAdvance(t) > breite - 2 * Rand; --pixel) {
+        }
+        const QFontMetricsF m(schrift(art, pixel, true));
+        if (m.horizontalAdvance(t) > breite - 2 * Rand) zeilen = umbrechen(t, Hoechstens_Zeilen, m);
+        for (const QString& z : zeilen) {
+            const double w = m.horizontalAdvance(z);
+            titel.push_back({Schild::Titel, z, pixel, true, false, QRectF((breite - w) / 2, Rand + titel_hoehe, w, zeile(m))});
+            titel_hoehe += zeile(m);
+        }
+        titel_hoehe += Abstand;
+    }
+
+    // The value axis' labels left of the bars, as wide as its highest number.
+    const QFontMetricsF achse(schrift(art, a.achse_pixel));
+    const double links = Rand + achse.horizontalAdvance(Zahl(inhalt.achse_oben)) + Achse_Luft;
+    const double balken_breit = std::max(1.0, breite - links - Rand);
+    const qsizetype n = std::max<qsizetype>(1, inhalt.werte.size());
+    const double anteil = balken_breit / static_cast<double>(n);
+
+    QStringList werte_texte;
+    for (double w : inhalt.werte) werte_texte << Zahl(w);
+    const Werte werte = werte_setzen(werte_texte, anteil, art);
+    const double oben = Rand + titel_hoehe + werte.band + Ueber_Balken;
+
+    // What the names may take below the bars: all that the bars' least height leaves.
+    const double tiefe = hoehe - oben - Balken_Hoehe - Abstand - Rand;
+    QStringList namen;
+    for (const QString& b : inhalt.beschriftungen) namen << b.simplified();
+    std::optional<Satz> satz = setzen(namen, anteil, tiefe, art);
+    Legende legende;
+    if (!satz) {
+        // Numbers under the bars and the names in a legend below them, as large as it fits.
+        QStringList nummern;
+        for (qsizetype i = 0; i < namen.size(); ++i) nummern << QString::number(i + 1);
+        for (int pixel = Schrift; pixel >= Kleinste_Schrift && !satz; --pixel) {
+            legende = legende_setzen(namen, breite - 2 * Rand, pixel, art);
+            satz = setzen(nummern, anteil, tiefe - legende.hoehe - Abstand, art);
+        }
+        a.nummeriert = satz.has_value();
+        if (!satz) {
+            // Neither fits: the names or the numbers with their legend, whichever leaves the
+            // bars more height, at the smallest size; the bars give up the rest.
+            const std::optional<Satz> namen_klein = kleinster(namen, anteil, art);
+            // Numbers too close for every bar stand under every second (third ...) one.
+            std::optional<Satz> nummern_klein;
+            for (qsizetype jeder = 1; jeder <= std::max<qsizetype>(1, nummern.size()) && !nummern_klein; ++jeder) {
+                QStringList einige;
+                for (qsizetype i = 0; i < nummern.size(); ++i) einige << (i % jeder == 0 ? nummern[i] : QString());
+                nummern_klein = kleinster(einige, anteil, art);
+            }
+            a.nummeriert = nummern_klein && (!namen_klein || nummern_klein->band + legende.hoehe + Abstand < namen_klein->band);
+            satz = a.nummeriert ? nummern_klein : namen_klein;
+        }
+        if (!satz) satz = Satz{Kleinste_Schrift, true, std::vector<QStringList>(static_cast<size_t>(namen.size())), 0};
+    }
+    const double legende_hoehe = a.nummeriert ? legende.hoehe + Abstand : 0;
+    a.noetige_hoehe = oben + Balken_Hoehe + Abstand + satz->band + legende_hoehe + Rand;
+    const double unten = std::max(oben + 1, hoehe - Rand - legende_hoehe - satz->band - Abstand);
+    a.diagramm = QRectF(links, oben, balken_breit, unten - oben);
+    a.schilder = titel;
+
+    // Each bar's label in the band below the bars: lying lines centred under the bar, upright
+    // ones side by side, each ending at the band's top.
+    const QFontMetricsF mn(schrift(art, satz->pixel));
+    for (size_t i = 0; i < satz->zeilen.size(); ++i) {
+        const QStringList& zeilen = satz->zeilen[i];
+        const double mitte = links + (static_cast<double>(i) + 0.5) * anteil;
+        for (qsizetype k = 0; k < zeilen.size(); ++k) {
+            const double w = mn.horizontalAdvance(zeilen[k]);
+            const QRectF r = satz->aufrecht
+                                 ? QRectF(mitte - static_cast<double>(zeilen.size()) * zeile(mn) / 2 + static_cast<double>(k) * zeile(mn),
+                                          unten + Abstand, zeile(mn), w)
+                                 : QRectF(mitte - w / 2, unten + Abstand + static_cast<double>(k) * zeile(mn), w, zeile(mn));
+            a.schilder.push_back({Schild::Name, zeilen[k], satz->pixel, false, satz->aufrecht, r});
+        }
+    }
+
+    // Each bar's value just above its top, where the axis puts it.
+    const QFontMetricsF mw(schrift(art, werte.pixel));
+    const double spanne = inhalt.achse_oben > 0 ? inhalt.achse_oben : 1;
+    for (size_t i = 0; i < inhalt.werte.size(); ++i) {
+        if (static_cast<int>(i) % werte.jeder != 0) continue;
+        const double mitte = links + (static_cast<double>(i) + 0.5) * anteil;
+        const double anteil_hoch = std::clamp(inhalt.werte[i] / spanne, 0.0, 1.0);
+        const double spitze = unten - anteil_hoch * (unten - oben) - Ueber_Balken;
+        const QString& t = werte_texte[static_cast<qsizetype>(i)];
+        const double w = mw.horizontalAdvance(t);
+        const QRectF r = werte.aufrecht ? QRectF(mitte - zeile(mw) / 2, spitze - w, zeile(mw), w)
+                                        : QRectF(mitte - w / 2, spitze - zeile(mw), w, zeile(mw));
+        a.schilder.push_back({Schild::Wert, t, werte.pixel, false, werte.aufrecht, r});
+    }
+
+    // The legend, column by column.
+    if (a.nummeriert) {
+        const QFontMetricsF ml(schrift(art, legende.pixel));
+        const double legende_oben = unten + Abstand + satz->band + Abstand;
+        const qsizetype je_spalte = (static_cast<qsizetype>(legende.eintraege.size()) + legende.spalten - 1) / legende.spalten;
+        for (int s = 0; s < legende.spalten; ++s) {
+            double y = legende_oben;
+            for (qsizetype i = s * je_spalte; i < std::min<qsizetype>((s + 1) * je_spalte, legende.eintraege.size()); ++i)
+                for (const QString& z : legende.eintraege[static_cast<size_t>(i)]) {
+                    a.schilder.push_back({Schild::Legende, z, legende.pixel, false, false,
+                                          QRectF(Rand + s * legende.spalte_breit, y, ml.horizontalAdvance(z), zeile(ml))});
+                    y += zeile(ml);
+                }
+        }
+    }
+    return a;
+}
+
+} // namespace Balkenbeschriftung
