@@ -17,7 +17,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStringEncoder>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -223,23 +222,18 @@ bool zeile_einfuegen(const Satz_Serienbrief& satz, Tabelle t, const QString& tab
 QString text_wert(const QString& wert)
 {
     static const QString leer = QStringLiteral("");
-    const auto* p = reinterpret_cast<const char16_t*>(wert.constData());
     qsizetype a = 0, e = wert.size();
-    // A field's padding is passed over four blanks at a time.
-    constexpr quint64 vier_blanks = 0x0020002000200020ULL;
-    for (quint64 w = 0; e >= 4 && (std::memcpy(&w, p + e - 4, sizeof w), w == vier_blanks);) e -= 4;
-    while (e > a && p[e - 1] == u' ') --e;
-    while (a < e && p[a] == u' ') ++a;
+    while (a < e && wert.at(a) == QLatin1Char(' ')) ++a;
+    while (e > a && wert.at(e - 1) == QLatin1Char(' ')) --e;
     if (a == e) return leer;
     QString s = QString::fromRawData(wert.constData() + a, e - a);
-    // A lone surrogate half or a NUL, dropped as the literal drops them; plain ASCII holds no
-    // surrogate.
-    const QStringView v(s);
-    const bool ascii = QtPrivate::isAscii(v);
-    if ((ascii && v.contains(QChar(0))) || (!ascii && std::any_of(v.begin(), v.end(), [](QChar c) { return c.isSurrogate() || c.isNull(); }))) {
-        s = Zeichen::Ohne_Einzelhaelften(s);
-        s.remove(QChar(0));
-    }
+    // A lone surrogate half or a NUL, dropped as the literal drops them.
+    for (const QChar c : std::as_const(s))
+        if (c.isSurrogate() || c.isNull()) {
+            s = Zeichen::Ohne_Einzelhaelften(s);
+            s.remove(QChar(0));
+            break;
+        }
     return s;
 }
 double gleitkomma_zahl(const QString& wert)
@@ -338,24 +332,6 @@ void werte_binden(const Satz_Serienbrief& s, Tabelle tabelle, std::vector<Einfue
     z(s.WVL_Batterie), t(s.WVL_AnzVolumen), t(s.WVL_Volumen), t(s.WVL_GesVolumen);
     n(s.StandortO), n(s.StandortU);
 }
-
-// A field made from a text, kept with that text: a run fills the same texts row after row,
-// and a field is made anew only where its text differs from the last one.
-template <int N>
-struct Gesetzt {
-    bool da = false;
-    QString quelle;
-    FixText<N> feld;
-    void nach(FixText<N>& ziel, const QString& text)
-    {
-        if (!da || quelle != text) {
-            quelle = text;
-            feld = text;
-            da = true;
-        }
-        ziel = feld;
-    }
-};
 
 // The clerk read last, for the rows of the same clerk that follow.
 SB::Satz_SB& letzter_sb()
@@ -456,39 +432,92 @@ bool Satz_einfuegen_Pruefung(const Satz_Serienbrief& satz, const QString& tabell
     return zeile_einfuegen(satz, Tabelle::Pruefung, DB_Praefix.trimmed() + tabelle, 57);
 }
 
-void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix)
-{
-    // The texts of the row before, by what they were made of: the rows of a case follow each
-    // other.
-    struct Zuletzt {
+// A field made from a text, kept with that text: a field is made anew only where its text
+// differs from the one it was last made of.
+template <int N>
+struct Gesetzt {
+    bool da = false;
+    QString quelle;
+    FixText<N> feld;
+    void nach(FixText<N>& ziel, const QString& text)
+    {
+        if (!da || quelle != text) {
+            quelle = text;
+            feld = text;
+            da = true;
+        }
+        ziel = feld;
+    }
+};
+
+// A file-number text kept with what it was made of.
+struct Gemacht {
+    bool da = false;
+    QString aus_was, format, praefix;
+    FixText<25> text;
+};
+
+struct Zeilenspeicher::Inhalt {
+    // The column's value in the row before and the field made of it (a Feldspalte of the field's
+    // width); kennung tells the field's width and whether it is a date.
+    struct Spalte {
+        virtual ~Spalte() = default;
+        int kennung = 0;
         bool da = false;
-        QString az, format_az, praefix;
-        FixText<25> aus;
+        Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
+        std::string roh;
     };
-    static Zuletzt zuletzt_az[2];
-    Zuletzt& a = zuletzt_az[mit_praefix ? 1 : 0];
+    template <int N>
+    struct Feldspalte : Spalte {
+        FixText<N> feld;
+    };
+    std::array<std::unique_ptr<Spalte>, 48> spalten;
+    // WVL_AZFormat without and with the prefix, WVL_NrFormat.
+    Gemacht az[2], nr;
+    Gesetzt<50> anrede;
+    Gesetzt<254> maengel, empfehlung;
+    // The volume of the row before, as the user reads it, by its storage type and number.
+    struct {
+        bool da = false;
+        int typ = 0;
+        double zahl = 0;
+        FixText<10> feld;
+    } raum;
+};
+
+namespace {
+
+// The field made of text, through the run's memory where there is one.
+template <int N>
+void setzen(Gesetzt<N>* gesetzt, FixText<N>& ziel, const QString& text)
+{
+    if (gesetzt) gesetzt->nach(ziel, text);
+    else ziel = text;
+}
+
+} // namespace
+
+Zeilenspeicher::Zeilenspeicher() : i_(std::make_unique<Inhalt>()) {}
+Zeilenspeicher::~Zeilenspeicher() = default;
+
+void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix, Zeilenspeicher* speicher)
+{
     const QString& praefix = mit_praefix ? Module1::AZ_Praefix.text() : QString();
-    if (!a.da || a.az != satz.WVL_AZ.text() || a.format_az != Module1::Format_AZ.text() || a.praefix != praefix) {
+    Gemacht ohne_speicher[2];
+    Gemacht& a = speicher ? speicher->inhalt().az[mit_praefix ? 1 : 0] : ohne_speicher[0];
+    if (!a.da || a.aus_was != satz.WVL_AZ.text() || a.format != Module1::Format_AZ.text() || a.praefix != praefix) {
         const QString az = satz.WVL_AZ.getrimmt();
         QString format = Module1::Format_AZ.leer() ? az : Schluessel::Bild_anwenden(az, Module1::Format_AZ.getrimmt());
         if (mit_praefix && !Module1::AZ_Praefix.leer()) format = Module1::AZ_Praefix.getrimmt() + format.trimmed();
         a = {true, satz.WVL_AZ.text(), Module1::Format_AZ.text(), praefix, format};
     }
-    satz.WVL_AZFormat = a.aus;
-    static struct {
-        bool da = false;
-        int32_t nr = 0;
-        QString format_nr;
-        FixText<25> aus;
-    } n;
-    if (!n.da || n.nr != satz.WVL_Nr || n.format_nr != Module1::Format_Nr.text()) {
-        n.aus = Module1::Format_Nr.leer() ? QString::number(satz.WVL_Nr)
-                                          : Schluessel::Bild_anwenden(QString::number(satz.WVL_Nr), Module1::Format_Nr.getrimmt());
-        n.da = true;
-        n.nr = satz.WVL_Nr;
-        n.format_nr = Module1::Format_Nr.text();
-    }
-    satz.WVL_NrFormat = n.aus;
+    satz.WVL_AZFormat = a.text;
+    const QString nummer = QString::number(satz.WVL_Nr);
+    Gemacht& n = speicher ? speicher->inhalt().nr : ohne_speicher[1];
+    if (!n.da || n.aus_was != nummer || n.format != Module1::Format_Nr.text())
+        n = {true, nummer, Module1::Format_Nr.text(), QString(),
+             Module1::Format_Nr.leer() ? nummer : Schluessel::Bild_anwenden(nummer, Module1::Format_Nr.getrimmt())};
+    satz.WVL_NrFormat = n.text;
 }
 
 // ---- Rows of a query ----
@@ -535,36 +564,25 @@ QString gepolstert_gelesen(const Ergebnismenge& rs, int spalte)
     return p;
 }
 
-// What the row copy made of a column's value in the row before, by the field's width, the
-// column and whether it read a date: a run's rows repeat most values (a case's address over its
-// installations, the types, the empty dates), and a value read once is not read again. Only a
-// value read without fault is kept, under its storage class and bytes.
-template <int N, bool Datum>
-struct Voriger {
-    bool da = false;
-    Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
-    std::string roh;
-    FixText<N> feld;
-};
-template <int N, bool Datum>
-Voriger<N, Datum>& voriger(int spalte)
-{
-    static std::array<Voriger<N, Datum>, 48> v;
-    return v[static_cast<size_t>(spalte)];
-}
-
 // The field of column spalte from the row before when its value is the same, else from lesen
-// (false when it could not be read), kept for the next row. Values that are neither text nor
-// NULL, and every value a server hands, are read each time.
+// (false when it could not be read), kept for the next row. Only a value read without fault is
+// kept, under its storage class and bytes; values that are neither text nor NULL, and every
+// value a server hands, are read each time.
 template <int N, bool Datum, typename Lesen>
-bool wie_zuvor_oder(const Ergebnismenge& rs, int spalte, FixText<N>& feld, Lesen lesen)
+bool wie_zuvor_oder(Zeilenspeicher* speicher, const Ergebnismenge& rs, int spalte, FixText<N>& feld, Lesen lesen)
 {
     using Art = Ergebnismenge::Speicherart;
     Art art = Art::Null;
     QByteArrayView roh;
     qint64 zahl = 0;
-    if (!rs.roh(spalte, art, roh, zahl) || (art != Art::Text && art != Art::Null)) return lesen();
-    Voriger<N, Datum>& v = voriger<N, Datum>(spalte);
+    if (!speicher || spalte >= 48 || !rs.roh(spalte, art, roh, zahl) || (art != Art::Text && art != Art::Null)) return lesen();
+    auto& p = speicher->inhalt().spalten[static_cast<size_t>(spalte)];
+    constexpr int kennung = N * 2 + (Datum ? 1 : 0);
+    if (!p || p->kennung != kennung) {
+        p = std::make_unique<Zeilenspeicher::Inhalt::Feldspalte<N>>();
+        p->kennung = kennung;
+    }
+    auto& v = static_cast<Zeilenspeicher::Inhalt::Feldspalte<N>&>(*p);
     if (v.da && v.art == art && v.roh.size() == static_cast<size_t>(roh.size()) && std::memcmp(v.roh.data(), roh.data(), v.roh.size()) == 0) {
         feld = v.feld;
         return true;
@@ -610,7 +628,7 @@ void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVarian
 
 bool Zeile_ueberlaufen() { return ueberlaufen; }
 
-bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten)
+bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten, Zeilenspeicher* speicher)
 {
     Satz_leeren(s);
     ueberlaufen = false;
@@ -622,7 +640,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     // field.
     const auto t = [&](auto& feld) {
         constexpr int N = std::remove_reference_t<decltype(feld)>::laenge();
-        wie_zuvor_oder<N, false>(rs, i, feld, [&] {
+        wie_zuvor_oder<N, false>(speicher, rs, i, feld, [&] {
             feld = gepolstert_gelesen<N>(rs, i);
             return true;
         });
@@ -649,7 +667,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
         if (!nicht_gelesen(Tabellentext::Zahl_lesen(sizeof(T) == 2 ? zahl16 : zahl32, v, x), &feld, v)) feld = static_cast<T>(x);
     };
     const auto d = [&](FixText<10>& feld) {
-        wie_zuvor_oder<10, true>(rs, i, feld, [&] {
+        wie_zuvor_oder<10, true>(speicher, rs, i, feld, [&] {
             const QVariant v = rs.wert(i);
             QString f;
             if (nicht_gelesen(Tabellentext::Wert_lesen(datum, v, f), &feld, v)) return false;
@@ -674,23 +692,17 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
         QString f;
         static const Tabellentext::Spalte dezimal{QString(), Tabellentext::Art::Gleitkomma, 0};
         ++i;
-        // The number of the row before, as the user read it.
-        static struct {
-            bool da = false;
-            int typ = 0;
-            double zahl = 0;
-            FixText<10> feld;
-        } raum;
         const int typ = v.typeId();
         const bool zahl = typ == QMetaType::Double || typ == QMetaType::LongLong;
+        auto* raum = speicher ? &speicher->inhalt().raum : nullptr;
         // The kinds without a volume select a blank text in its place.
         if (typ == QMetaType::QString && v.toString().trimmed().isEmpty()) {
             s.WVL_Rauminhalt = v.toString();
-        } else if (zahl && raum.da && raum.typ == typ && raum.zahl == v.toDouble()) {
-            s.WVL_Rauminhalt = raum.feld;
+        } else if (zahl && raum && raum->da && raum->typ == typ && raum->zahl == v.toDouble()) {
+            s.WVL_Rauminhalt = raum->feld;
         } else if (!nicht_gelesen(Tabellentext::Wert_lesen(dezimal, v, f), &s.WVL_Rauminhalt, v) && !v.isNull()) {
             s.WVL_Rauminhalt = QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-            if (zahl) raum = {true, typ, v.toDouble(), s.WVL_Rauminhalt};
+            if (zahl && raum) *raum = {true, typ, v.toDouble(), s.WVL_Rauminhalt};
         }
     }
     n(s.MedienNr);
@@ -715,7 +727,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     return true;
 }
 
-bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
+bool Sachbearbeiter_setzen(Satz_Serienbrief& satz, Zeilenspeicher* speicher)
 {
     SB::Satz_SB& sb = letzter_sb();
     if (satz.SBNr == 0) {
@@ -738,8 +750,7 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
         SBNr_zuletzt = satz.SBNr;
     }
     // A field of the same width is taken as it stands, without being cut and padded again.
-    static Gesetzt<50> anrede;
-    anrede.nach(satz.SB_Anrede, sb.Anrede.text());
+    setzen(speicher ? &speicher->inhalt().anrede : nullptr, satz.SB_Anrede, sb.Anrede.text());
     satz.SB_Name = sb.Name;
     satz.SB_Vorname = sb.Vorname;
     satz.SB_Amt = sb.Amt;
@@ -750,15 +761,15 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
     return true;
 }
 
-void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Ueberpruefung& p)
+void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Ueberpruefung& p, Zeilenspeicher* speicher)
 {
-    // Fields of the same width are taken as they stand; the free texts are cut and padded once.
-    static Gesetzt<254> maengel, empfehlung;
+    // Fields of the same width are taken as they stand; the free texts are cut and padded once
+    // for the rows of a run that repeat them.
     satz.WVL_Pruefer = p.Pruefer;
     satz.WVL_Nachpruefung = p.Nachpruefung;
     satz.WVL_Maengelzuordnung = p.Maengelzuordnung;
-    maengel.nach(satz.WVL_Maengeltext, p.Maengeltext);
-    empfehlung.nach(satz.WVL_Empfehlung, p.Empfehlung);
+    setzen(speicher ? &speicher->inhalt().maengel : nullptr, satz.WVL_Maengeltext, p.Maengeltext);
+    setzen(speicher ? &speicher->inhalt().empfehlung : nullptr, satz.WVL_Empfehlung, p.Empfehlung);
     satz.Pruef_Datum = p.PruefungDat;
     satz.WVL_NaechstePruefungDat = p.NaechstePruefungDat;
 }

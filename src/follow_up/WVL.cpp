@@ -13,8 +13,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
-#include <cstring>
-#include <string>
 
 namespace WVL {
 
@@ -279,6 +277,13 @@ struct Anheber::Anweisung {
 Anheber::Anheber() = default;
 Anheber::~Anheber() = default;
 
+const FixText<25>& Anheber::az_formatiert(const FixText<25>& az)
+{
+    if (!az_.da || az_.ein != az.text() || az_.format != Module1::Format_AZ.text())
+        az_ = {true, az.text(), Module1::Format_AZ.text(), Schluessel::AZ_formatieren(az.getrimmt())};
+    return az_.aus;
+}
+
 const std::optional<Anhebung>& Anheber::anhebung(const Satz_WVL& auswahl, const QDate& heute)
 {
     if (!gerechnet_ || stufe_ != auswahl.Stufe || frist_ != auswahl.Frist_Wochen || heute_ != heute) {
@@ -379,65 +384,20 @@ bool Pruefungen::lesen(const Satz_WVL& auswahl, QChar anlageart)
     if (auswahl.Nr > 0) sql += QStringLiteral(" AND NR = ") + Literal_Zahl(auswahl.Nr);
     Ergebnismenge rs;
     if (!rs.oeffnen(sql)) return false;
-    // What the one reading made of each column's value in the row before: the inspections
-    // repeat their numbers and dates, and a value read once is not read again. Only a value read
-    // without fault is kept; every other one is read (and named) each time.
-    struct Zuvor {
-        bool da = false;
-        Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
-        std::string text;
-        qint64 zahl = 0;
-        long long gelesen = 0;
-        QString datum;
-    };
-    std::array<Zuvor, 9> zuvor;
-    // The column's value in the row before, if it is the same; else nullptr, and the value is kept
-    // as the next one to compare with.
-    const auto gleich = [&](int i) -> Zuvor* {
-        Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
-        QByteArrayView text;
-        qint64 zahl = 0;
-        Zuvor& z = zuvor[static_cast<size_t>(i)];
-        if (!rs.roh(i, art, text, zahl) || art == Ergebnismenge::Speicherart::Gleitkomma || art == Ergebnismenge::Speicherart::Binaer) {
-            z.da = false;
-            return nullptr;
-        }
-        if (z.da && z.art == art && z.zahl == zahl && z.text.size() == static_cast<size_t>(text.size())
-            && std::memcmp(z.text.data(), text.data(), z.text.size()) == 0)
-            return &z;
-        z = {false, art, std::string(text.data(), static_cast<size_t>(text.size())), zahl, 0, QString()};
-        return nullptr;
-    };
-    const Tabellentext::Tabelle& t = Ueberpruefung::Beschreibung();
-    const auto zahl_holen = [&](int i, const QString& spalte) -> std::optional<long long> {
-        if (const Zuvor* z = gleich(i)) return z->gelesen;
-        const auto n = Tabellenjobs::Zahl_holen(t, rs, i, spalte);
-        Zuvor& z = zuvor[static_cast<size_t>(i)];
-        z.da = n.has_value() && z.art != Ergebnismenge::Speicherart::Text;
-        if (n) z.gelesen = *n;
-        return n;
-    };
-    const auto datum_holen = [&](int i, const QString& spalte) -> std::optional<QString> {
-        if (const Zuvor* z = gleich(i)) return z->datum;
-        const auto d = Tabellenjobs::Datum_holen(t, rs, i, spalte);
-        Zuvor& z = zuvor[static_cast<size_t>(i)];
-        z.da = d.has_value();
-        if (d) z.datum = *d;
-        return d;
-    };
     for (; !rs.ende(); rs.weiter()) {
         const QVariant nr = rs.wert(1), medien = rs.wert(2);
         if (nr.isNull() || medien.isNull()) continue;
         // A number its column cannot carry is named and its row passed over, never wrapped.
-        const auto n = zahl_holen(1, QStringLiteral("Nr"));
-        const auto m = n ? zahl_holen(2, QStringLiteral("MedienNr")) : std::nullopt;
-        const auto nachpruefung = m ? zahl_holen(6, QStringLiteral("Nachprüfung")) : std::nullopt;
+        const Tabellentext::Tabelle& t = Ueberpruefung::Beschreibung();
+        const auto n = Tabellenjobs::Zahl_holen(t, rs, 1, QStringLiteral("Nr"));
+        const auto m = n ? Tabellenjobs::Zahl_holen(t, rs, 2, QStringLiteral("MedienNr")) : std::nullopt;
+        const auto nachpruefung = m ? Tabellenjobs::Zahl_holen(t, rs, 6, QStringLiteral("Nachprüfung")) : std::nullopt;
         if (!nachpruefung) continue;
         // A date that is no date is named and its inspection passed over: it neither stands for
         // the newest nor gives an empty date.
-        const auto pruefung = datum_holen(3, QStringLiteral("PrüfungDat"));
-        const auto naechste = pruefung ? datum_holen(4, QStringLiteral("NächstePrüfungDat")) : std::nullopt;
-        const auto nach = naechste ? datum_holen(8, QStringLiteral("NachprüfungDat")) : std::nullopt;
+        const auto pruefung = Tabellenjobs::Datum_holen(t, rs, 3, QStringLiteral("PrüfungDat"));
+        const auto naechste = pruefung ? Tabellenjobs::Datum_holen(t, rs, 4, QStringLiteral("NächstePrüfungDat")) : std::nullopt;
+        const auto nach = naechste ? Tabellenjobs::Datum_holen(t, rs, 8, QStringLiteral("NachprüfungDat")) : std::nullopt;
         if (!nach) continue;
         const QString datum = vergleichbar(rs.wert(3));
         Letzte& l = liste_[{ohne_endblanks(rs.text(0)), static_cast<int32_t>(*n), static_cast<int16_t>(*m)}];
@@ -486,17 +446,10 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
                      const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber* schreiber,
                      const std::function<void(const Satz_Serienbrief&)>& ausgeben, Anheber* anheber)
 {
-    if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return SerienBrief::Zeile_ueberlaufen() ? Zeile::Ausgelassen : Zeile::Fehler;
-    // The file number of the row before, where the case is the same.
-    static struct {
-        bool da = false;
-        QString ein, format;
-        FixText<25> aus;
-    } az;
-    if (!az.da || az.ein != satz.WVL_AZ.text() || az.format != Module1::Format_AZ.text())
-        az = {true, satz.WVL_AZ.text(), Module1::Format_AZ.text(), Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt())};
-    satz.WVL_AZ = az.aus;
-    if (!SerienBrief::Sachbearbeiter_setzen(satz)) return Zeile::Fehler;
+    SerienBrief::Zeilenspeicher* speicher = anheber ? &anheber->zeilenspeicher() : nullptr;
+    if (!SerienBrief::Zeile_kopieren(satz, rs, false, speicher)) return SerienBrief::Zeile_ueberlaufen() ? Zeile::Ausgelassen : Zeile::Fehler;
+    satz.WVL_AZ = anheber ? anheber->az_formatiert(satz.WVL_AZ) : FixText<25>(Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt()));
+    if (!SerienBrief::Sachbearbeiter_setzen(satz, speicher)) return Zeile::Fehler;
 
     const QString typ = auswahl.WVL_Typ.getrimmt();
     const Pruefungen::Letzte* letzte = pruefungen.letzte(satz.WVL_AZ.text(), satz.WVL_Nr, satz.WVL_MediumNr);
@@ -511,7 +464,7 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
     } else if (Ueberpruefung::Datum_lesen(letzte->datum)) {
         const Pruefungen::Befund* b = Pruefungen::befund(*letzte, typ, auswahl.WVL_Datum.text());
         ende = b == nullptr;
-        SerienBrief::Pruefung_uebernehmen(satz, b ? b->satz : Ueberpruefung::Satz_Ueberpruefung());
+        SerienBrief::Pruefung_uebernehmen(satz, b ? b->satz : Ueberpruefung::Satz_Ueberpruefung(), speicher);
     }
     if (regel) {
         if (satz.WVL_Datum.leer() && ende) return Zeile::Ausgelassen;
@@ -532,9 +485,9 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
         if ((anheber ? anheber->aendern(auswahl, satz) : WVL_aendern(auswahl, satz)) <= 0) return Zeile::Abgelehnt;
     }
 
-    SerienBrief::Aktenzeichen_setzen(satz, false);
+    SerienBrief::Aktenzeichen_setzen(satz, false, speicher);
     if (ausgeben) ausgeben(satz);
-    SerienBrief::Aktenzeichen_setzen(satz, true);
+    SerienBrief::Aktenzeichen_setzen(satz, true, speicher);
     if (schreiber) schreiber->einfuegen(satz);
     return Zeile::Gelistet;
 }

@@ -100,7 +100,8 @@ int WVL_aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& sa
 
 // The raises of one run: one prepared UPDATE per installation table, each row binding its
 // values, which are those WVL_aendern writes. A row the prepared statement did not change goes
-// through WVL_aendern, which reports it as always.
+// through WVL_aendern, which reports it as always. It also holds what the run's rows made of
+// repeated values; one lives as long as its run.
 class Anheber {
 public:
     Anheber();
@@ -112,6 +113,10 @@ public:
     // dd.mm.yyyy.
     const std::optional<Anhebung>& anhebung(const Satz_WVL& auswahl, const QDate& heute);
     const QString& heute_text() const { return heute_text_; }
+    // The file number formatted (Schluessel::AZ_formatieren), once for the rows of a case.
+    const FixText<25>& az_formatiert(const FixText<25>& az);
+    // What the run's row copies made of the values of the row before.
+    SerienBrief::Zeilenspeicher& zeilenspeicher() { return zeilen_; }
 
 private:
     struct Anweisung;
@@ -121,6 +126,12 @@ private:
     QDate heute_;
     std::optional<Anhebung> anhebung_;
     QString heute_text_;
+    struct {
+        bool da = false;
+        QString ein, format;
+        FixText<25> aus;
+    } az_;
+    SerienBrief::Zeilenspeicher zeilen_;
 };
 
 // The inspections of one installation kind, read in one pass before the kind's rows: for each

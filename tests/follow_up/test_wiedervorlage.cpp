@@ -252,6 +252,48 @@ TEST_F(WiedervorlageTest, JedeArtMitUndOhneErstesMedium)
                            "L1|Anhörung|Heizöl|1|0", "R1|Anhörung||0|0", "R2|Anhörung||0|0", "S1|Anhörung||0|0", "S2|Anhörung||0|0"}));
 }
 
+// A run takes a value the row before held without reading it again: each letter row still
+// carries its own installation's texts and dates, also where a value comes back after another
+// or after none, and a second run formats the file numbers by the settings it starts with.
+TEST_F(WiedervorlageTest, WiederkehrendeWerteJeZeileUndEinstellungenJeLauf)
+{
+    struct Zeile {
+        const char* hersteller;   // nullptr: NULL
+        const char* stillegung;   // yyyy-mm-dd; nullptr: NULL
+    };
+    const Zeile zeilen[] = {{"Alpha", "2020-01-01"}, {"Alpha", "2020-01-01"}, {"Beta", nullptr}, {nullptr, "2021-02-02"},
+                            {"Beta", "2021-02-02"},  {"", "2020-01-01"},      {"Alpha", nullptr}};
+    const QString t = tabelle(QLatin1Char('H'));
+    for (int m = 1; m <= 7; ++m) {
+        anlage(QLatin1Char('H'), AZ, 1, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        const Zeile& z = zeilen[m - 1];
+        sql(QStringLiteral("UPDATE %1 SET Hersteller = %2, StillegungDat = %3 WHERE MediumNr = %4")
+                .arg(t, z.hersteller ? Datenbank::Literal_Text(QString::fromUtf8(z.hersteller)) : QStringLiteral("NULL"),
+                     z.stillegung ? QStringLiteral("'%1'").arg(QString::fromUtf8(z.stillegung)) : QStringLiteral("NULL"))
+                .arg(m));
+    }
+    const auto briefe = [] {
+        return werte(QStringLiteral("SELECT WVL_MediumNr, WVL_Hersteller, WVL_StillegungDat, WVL_AZFormat, WVL_NrFormat FROM SB_WVL "
+                                    "ORDER BY WVL_MediumNr"));
+    };
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({3}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    // No date is written as 01.01.1900, as the letter table has always held it.
+    EXPECT_EQ(briefe(), QStringList({"1|Alpha|01.01.2020|00001234|1", "2|Alpha|01.01.2020|00001234|1", "3|Beta|01.01.1900|00001234|1",
+                                     "4||02.02.2021|00001234|1", "5|Beta|02.02.2021|00001234|1", "6||01.01.2020|00001234|1",
+                                     "7|Alpha|01.01.1900|00001234|1"}));
+
+    const QString format_az = Module1::Format_AZ.text(), format_nr = Module1::Format_Nr.text();
+    Module1::Format_AZ = QStringLiteral("0000-0000");
+    Module1::Format_Nr = QStringLiteral("000");
+    ok();
+    Module1::Format_AZ = format_az;
+    Module1::Format_Nr = format_nr;
+    EXPECT_EQ(werte(QStringLiteral("SELECT DISTINCT WVL_AZFormat || '/' || WVL_NrFormat FROM SB_WVL")), QStringList({"0000-1234/001"}));
+    EXPECT_EQ(w->Grid()->zeilen(), 7);
+}
+
 // "Regelmäßige Überprüfungen" lists an installation without follow-up type whose next
 // inspection is due by the date, and also one without such an inspection that has a follow-up
 // date of its own.
