@@ -292,8 +292,8 @@ int main(int argc, char** argv)
     Plattform::Speicher_einrichten();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }
