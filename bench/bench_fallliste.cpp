@@ -52,12 +52,7 @@
 #include <utility>
 #include <sqlite3.h>
 #include <vector>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
+#include "callgrind_marken.h"
 
 namespace {
 

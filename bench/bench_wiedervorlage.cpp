@@ -1,14 +1,19 @@
 // The follow-up run a clerk starts: every kind ticked, "Mahnung" up to 31.12.2026 with a deadline
 // of four weeks, so that every installation found is raised to "Anhörung" and written to the
 // letter table; timed from the click on "Ok" (the question answered) until the window has painted
-// its list. The reference does the same work in the sqlite3 shell on the same file in one
-// transaction: the same six selections with the clerk and the latest inspection joined, the
-// letter rows written to a file and read into SB_WVL with .import, each kind's raise as one
-// UPDATE ... FROM over the letter rows read in, the view.
+// its list. The reference is the same database work and no more: the statements the program's
+// connection ran in that run, caught once, run again by the engine alone in a process of its own
+// (referenzlauf, which links none of the program) in one transaction, each statement prepared
+// once and each row's values bound as the program bound them; the selection that looks for
+// unreadable rows calls the reference's own readability function.
 // Sizes: 12,000 and 120,000 installations (ten per case, a first chamber or medium where the kind
-// has one, an inspection for every fourth). Before each timed run the installations are put back
-// to "Mahnung" (not timed). Program and shell take turns, round after round; the medians, the rows
-// each wrote and their ratio (counter "ratio") are reported, and every round is printed.
+// has one, an inspection for every fourth), or the one BENCH_WVL_ANLAGEN names. Before each timed
+// run the installations are put back to "Mahnung" (not timed). Program and reference take turns
+// (runden.h); both must write a letter row for every installation and raise every one.
+// With BENCH_CALLGRIND set to a folder, one run of each is counted instead: run the benchmark
+// under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no (and, to leave out the
+// list's painting during the run, --toggle-collect='*Ereignisse_im_Lauf*'); the reference writes
+// its own count there.
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
 #include "follow_up/WVL.h"
@@ -18,6 +23,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
@@ -29,9 +36,10 @@
 #include <benchmark/benchmark.h>
 #include "erststart.h"
 #include "runden.h"
-#include "sqlite3_shell.h"
+#include "referenzlauf.h"
 #include "benchmarks_laufen.h"
 #include <algorithm>
+#include "callgrind_marken.h"
 #include <cstdio>
 #include <vector>
 
@@ -137,22 +145,20 @@ void vorbereiten(int anlagen)
 }
 
 // Every installation due again as "Mahnung", no notice date: the state before a run.
+QString zuruecksetzen_text()
+{
+    QString sql;
+    for (const WVL::Auswahlart& art : arten())
+        sql += QStringLiteral("UPDATE ") + art.tabelle
+               + QStringLiteral(" SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = '2026-11-30', BenachrichtigungDat = '1900-01-01';\n");
+    return sql;
+}
+
 void zuruecksetzen()
 {
     Datenbank::Transaktion t;
-    for (const WVL::Auswahlart& art : arten())
-        ausfuehren(QStringLiteral("UPDATE ") + art.tabelle
-                   + QStringLiteral(" SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = '2026-11-30', BenachrichtigungDat = '1900-01-01'"));
+    for (const QString& a : zuruecksetzen_text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) ausfuehren(a);
     t.bestaetigen();
-}
-
-WVL::Satz_WVL auswahl()
-{
-    WVL::Satz_WVL a;
-    WVL::Satz_leeren(a);
-    a.WVL_Typ = QStringLiteral("Mahnung");
-    a.WVL_Datum = QStringLiteral("31.12.2026");
-    return a;
 }
 
 // The window as the clerk fills it: every kind, "Mahnung" up to 31.12.2026, four weeks.
@@ -191,48 +197,16 @@ double programmlauf(Wiedervorlage& w, Malzaehler& maler)
     return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
 }
 
-// The same work in the shell: the letter rows of each kind, with the clerk and the latest
-// inspection joined, go to a file and back into SB_WVL with .import; each kind's installations
-// are raised by one UPDATE ... FROM joined to its letter rows; one transaction.
-QString skript(const QString& anlegen, const QString& sicht)
+// What a run left: its letter rows and the installations it raised to "Anhörung".
+std::pair<int, int> ergebnis()
 {
-    const QString datei = ordner()->filePath(QStringLiteral("zeilen.csv"));
-    QString s = QStringLiteral("BEGIN;\nDROP VIEW IF EXISTS View_SB_WVL;\nDROP TABLE IF EXISTS SB_WVL;\n") + anlegen + QStringLiteral(";\n.mode csv\n");
-    const WVL::Satz_WVL a = auswahl();
-    for (const WVL::Auswahlart& art : arten()) {
-        const QString t = art.tabelle;
-        // The run joins the first chamber or medium only where the kind names a media table for
-        // it; the other kinds' letter rows carry the constants the program writes.
-        const QStringList sp = WVL::Spalten(art, false, !art.medien_tabelle.isEmpty(), false);
-        const QString datum = QStringLiteral("strftime('%d.%m.%Y', %1)");
-        const QStringList brief = {sp[0], sp[0], sp[1], sp[1], QStringLiteral("SB.Anrede"), QStringLiteral("SB.Name"), QStringLiteral("SB.Vorname"),
-                                   QStringLiteral("SB.Amt"), QStringLiteral("SB.Zimmer"), QStringLiteral("SB.Telefon"), QStringLiteral("SB.Telefax"),
-                                   QStringLiteral("SB.EMail"), sp[2], sp[3], sp[4], sp[5], sp[6], sp[7], sp[8], sp[9], sp[10], sp[11], sp[12], sp[13],
-                                   sp[14], sp[15], sp[16], QStringLiteral("'11.01.2027'"), QStringLiteral("'Anhörung'"),
-                                   QStringLiteral("CASE WHEN %1 > '1900-01-01' THEN %2 ELSE '14.12.2026' END").arg(sp[39], datum.arg(sp[39])),
-                                   datum.arg(sp[40]), QStringLiteral("P.Datum"), sp[27], sp[28], sp[29], sp[30], sp[31], datum.arg(sp[32]), sp[33],
-                                   sp[34], datum.arg(sp[35]), datum.arg(sp[36]), sp[26], sp[24], sp[20], sp[21], sp[22], sp[23], sp[18], sp[19]};
-        const QString abfrage = WVL::Abfrage(a, art);
-        const qsizetype von = abfrage.indexOf(QStringLiteral(" FROM ")), wo = abfrage.indexOf(QStringLiteral(" WHERE ")),
-                        ordnung = abfrage.indexOf(QStringLiteral(" ORDER BY "));
-        const QString bedingung = abfrage.mid(wo, ordnung - wo);
-        s += QStringLiteral(".once '") + datei + QStringLiteral("'\nSELECT ") + brief.join(QLatin1Char(',')) + abfrage.mid(von, wo - von)
-             + QStringLiteral(" LEFT JOIN SB ON SB.Nr = Betriebsdaten.SBNr LEFT JOIN (SELECT AZ, NR, Anlageart, MedienNr, MAX(PrüfungDat) AS Datum "
-                              "FROM Überprüfung GROUP BY AZ, NR, Anlageart, MedienNr) P ON P.AZ = ")
-             + t + QStringLiteral(".AZ AND P.NR = ") + t + QStringLiteral(".Nr AND P.Anlageart = ") + t + QStringLiteral(".Anlageart AND P.MedienNr = ")
-             + t + QStringLiteral(".MediumNr") + bedingung + QStringLiteral(" ORDER BY 1,3,34;\n.import '") + datei + QStringLiteral("' SB_WVL\n");
-        // The raise of the kind's installations, one UPDATE ... FROM over the letter rows just read in.
-        s += QStringLiteral("UPDATE ") + t
-             + QStringLiteral(" SET WiedervorlageTyp = 'Anhörung', WiedervorlageDat = '2027-01-11', BenachrichtigungDat = CASE WHEN "
-                              "BenachrichtigungDat > '1900-01-01' THEN BenachrichtigungDat ELSE '2026-12-14' END FROM SB_WVL AS B WHERE "
-                              "B.WVL_Anlageart = '")
-             + art.buchstabe + QStringLiteral("' AND ") + t + QStringLiteral(".AZ = B.WVL_AZ AND ") + t + QStringLiteral(".Nr = B.WVL_Nr AND ") + t
-             + QStringLiteral(".MediumNr = B.WVL_MediumNr;\n");
-    }
-    return s + sicht + QStringLiteral(";\nCOMMIT;\n");
+    int angehoben = 0;
+    for (const WVL::Auswahlart& art : arten())
+        angehoben += zahl(QStringLiteral("SELECT COUNT(*) FROM ") + art.tabelle + QStringLiteral(" WHERE WiedervorlageTyp = 'Anhörung'"));
+    return {zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), angehoben};
 }
 
-void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
+void BM_Wiedervorlage_Lauf_gegen_Referenz(benchmark::State& state)
 {
     const int anlagen = static_cast<int>(state.range(0));
     vorbereiten(anlagen);
@@ -241,76 +215,85 @@ void BM_Wiedervorlage_Lauf_gegen_sqlite3(benchmark::State& state)
     Malzaehler maler;
     w.Grid()->viewport()->installEventFilter(&maler);
     const QString db = Module1::DB_Name;
-    // A first run of each, not timed: the program makes the letter table and view whose
-    // statements the shell then uses.
+    const QString schritte = ordner()->filePath(QStringLiteral("schritte")), vorher = ordner()->filePath(QStringLiteral("vorher.sql"));
+    {
+        QFile f(vorher);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(zuruecksetzen_text().toUtf8()) < 0) return state.SkipWithError("vorher.sql");
+    }
+    // A first run, not timed, makes the letter table and view as every later run finds them;
+    // the second one's statements are the reference's.
     zuruecksetzen();
     programmlauf(w, maler);
-    const auto anweisung = [](const char* name) {
-        QSqlQuery q(Datenbank::Verbindung());
-        q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(QString::fromUtf8(name)));
-        return q.next() ? q.value(0).toString() : QString();
-    };
-    const QString s = skript(anweisung("SB_WVL"), anweisung("View_SB_WVL"));
     zuruecksetzen();
-    if (!sqlite3_shell(state, db, s)) return;
-    std::vector<double> lauf, bar, quoten, cpu_lauf, cpu_bar;
-    int zeilen_lauf = 0, zeilen_bar = 0, angehoben = 0;
-    for (auto _ : state) {
-        // Each side starts from the installations put back to "Mahnung" (not timed).
-        const auto programm_seite = [&] {
-            zuruecksetzen();
-            const double cpu = prozessorzeit_ms();
-            lauf.push_back(programmlauf(w, maler));
-            cpu_lauf.push_back(prozessorzeit_ms() - cpu);
-            zeilen_lauf = w.Grid()->zeilen();
-            angehoben = zahl(QStringLiteral("SELECT COUNT(*) FROM Abscheider WHERE WiedervorlageTyp = 'Anhörung'"));
-            const int briefe = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL"));
-            if (zeilen_lauf != anlagen || briefe != anlagen)
-                state.SkipWithError(qPrintable(QStringLiteral("program rows: ") + w.Satzzahl()->text() + QStringLiteral(", letter rows: ")
-                                               + QString::number(briefe)));
-            return true;
-        };
-        const auto shell_seite = [&] {
-            zuruecksetzen();
-            QElapsedTimer uhr;
-            uhr.start();
-            const double cpu = prozessorzeit_ms();
-            if (!sqlite3_shell(state, db, s)) return false;
-            bar.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
-            cpu_bar.push_back(prozessorzeit_ms() - cpu);
-            zeilen_bar = zahl(QStringLiteral("SELECT COUNT(*) FROM SB_WVL"));
-            if (zeilen_bar != anlagen) state.SkipWithError(qPrintable(QStringLiteral("shell rows: ") + QString::number(zeilen_bar)));
-            return true;
-        };
-        for (int r = 0; r < runden_zahl(); ++r) {
-            // Every other round the shell goes first, as runden.h does.
-            if (r % 2 == 0 ? !(programm_seite() && shell_seite()) : !(shell_seite() && programm_seite())) return;
-            quoten.push_back(lauf.back() / bar.back());
-            std::fprintf(stderr, "%d installations, round %d: program %d rows %.0f ms (CPU %.0f), sqlite3 %d rows %.0f ms (CPU %.0f), ratio %.2f\n",
-                         anlagen, r + 1, zeilen_lauf, lauf.back(), cpu_lauf.back(), zeilen_bar, bar.back(), cpu_bar.back(), quoten.back());
-        }
+    {
+        Referenzlauf::Aufnahme aufnahme(schritte);
+        programmlauf(w, maler);
+        if (!aufnahme.beenden()) return state.SkipWithError("the program's statements could not be caught");
     }
-    state.counters["rows_program"] = zeilen_lauf;
-    state.counters["rows_sqlite3"] = zeilen_bar;
-    state.counters["raised_separators"] = angehoben;
-    state.counters["program_ms"] = median(lauf);
-    state.counters["sqlite3_ms"] = median(bar);
-    state.counters["ratio"] = median(quoten);
-    state.counters["CPU_ratio"] = verhaeltnis(cpu_lauf, cpu_bar);
-}
+    const auto pruefen = [&](const char* seite, int gelistet) {
+        const auto [briefe, angehoben] = ergebnis();
+        if (gelistet == anlagen && briefe == anlagen && angehoben == anlagen) return true;
+        state.SkipWithError(qPrintable(QString::fromLatin1(seite) + QStringLiteral(": listed ") + QString::number(gelistet) + QStringLiteral(", letter rows ")
+                                       + QString::number(briefe) + QStringLiteral(", raised ") + QString::number(angehoben) + QStringLiteral(" of ")
+                                       + QString::number(anlagen) + QStringLiteral(" (") + w.Satzzahl()->text() + QLatin1Char(')')));
+        return false;
+    };
+    if (!pruefen("program", w.Grid()->zeilen())) return;
 
-BENCHMARK(BM_Wiedervorlage_Lauf_gegen_sqlite3)->Arg(12000)->Arg(120000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    const auto programm = [&] {
+        zuruecksetzen();
+        Messung m;
+        const double cpu = prozessorzeit_ms();
+        const double ms = programmlauf(w, maler);
+        m.cpu_ms = prozessorzeit_ms() - cpu;
+        if (pruefen("program", w.Grid()->zeilen())) m.ms = ms, m.menge = anlagen;
+        return m;
+    };
+    const auto referenz = [&](const QString& callgrind) {
+        QString fehler;
+        Messung m = Referenzlauf::laufen(db, schritte, vorher, fehler, callgrind);
+        if (m.ms < 0) state.SkipWithError(qPrintable(QStringLiteral("referenzlauf: ") + fehler));
+        else if (pruefen("reference", anlagen)) m.menge = anlagen;
+        return m;
+    };
+
+    const QString callgrind = qEnvironmentVariable("BENCH_CALLGRIND");
+    if (!callgrind.isEmpty()) {
+        // One run of each, counted: the program's between the toggles, the reference's by its own.
+        for (auto _ : state) {
+            zuruecksetzen();
+            CALLGRIND_START_INSTRUMENTATION;
+            CALLGRIND_TOGGLE_COLLECT;
+            programmlauf(w, maler);
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_STOP_INSTRUMENTATION;
+            referenz(QDir(callgrind).filePath(QStringLiteral("referenz.%1.out").arg(anlagen)));
+            state.SetIterationTime(1);
+        }
+        return;
+    }
+    Seite p, r;
+    for (auto _ : state) {
+        if (!vergleichen(state, programm, [&] { return referenz(QString()); }, p, r)) return;
+    }
+    berichten(state, p, r);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A size of its own (a quick check that the benchmark still measures), else both.
+    auto* b = benchmark::RegisterBenchmark("BM_Wiedervorlage_Lauf_gegen_Referenz", BM_Wiedervorlage_Lauf_gegen_Referenz);
+    if (const int n = qEnvironmentVariableIntValue("BENCH_WVL_ANLAGEN"); n > 0) b->Arg(n);
+    else b->Arg(12000)->Arg(120000);
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
     // As the program's main does first; the shell runs in a process of its own.
     Plattform::Speicher_einrichten();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmarks_laufen(argc, argv);
+    const int ergebnis = benchmarks_laufen(argc, argv);
     Datenbank::DB_trennen();
     ordner().reset();
-    return 0;
+    return ergebnis;
 }

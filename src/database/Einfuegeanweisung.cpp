@@ -11,8 +11,9 @@ namespace {
 // A value the generic query binds as NULL: no value, or a null text or byte array.
 bool leer(const QVariant& v)
 {
-    if (v.isNull()) return true;
+    // A text first, which most values are: its own test spares the variant's general one.
     if (v.typeId() == QMetaType::QString) return static_cast<const QString*>(v.constData())->isNull();
+    if (v.isNull()) return true;
     if (v.typeId() == QMetaType::QByteArray) return static_cast<const QByteArray*>(v.constData())->isNull();
     return false;
 }
@@ -78,13 +79,49 @@ bool Einfuegeanweisung::vorbereiten(const QString& sql)
     return true;
 }
 
-bool Einfuegeanweisung::ausfuehren(const std::vector<QVariant>& werte)
+bool Einfuegeanweisung::transaktion_verloren()
 {
     // Inside a transaction the database has rolled back, a row would be committed on its own.
-    if (Transaktion::laeuft() && (stmt_ ? sqlite3_get_autocommit(sqlite3_db_handle(stmt_)) != 0 : Transaktion::verloren())) {
-        fehler_ = Transaktion::verloren_fehler();
-        return false;
+    if (!Transaktion::laeuft() || !(stmt_ ? sqlite3_get_autocommit(sqlite3_db_handle(stmt_)) != 0 : Transaktion::verloren())) return false;
+    fehler_ = Transaktion::verloren_fehler();
+    return true;
+}
+
+bool Einfuegeanweisung::ausfuehren(const std::vector<Bindung>& werte)
+{
+    if (transaktion_verloren()) return false;
+    if (stmt_ && static_cast<int>(werte.size()) == sqlite3_bind_parameter_count(stmt_)) {
+        bool gebunden = true;
+        for (int i = 0; gebunden && i < static_cast<int>(werte.size()); ++i) {
+            const Bindung& b = werte[static_cast<size_t>(i)];
+            switch (b.art) {
+            // An empty text stays a text: SQLite takes a text without bytes for NULL.
+            case Bindung::Art::Text: gebunden = sqlite3_bind_text(stmt_, i + 1, b.utf8.isEmpty() ? "" : b.utf8.data(), static_cast<int>(b.utf8.size()), SQLITE_STATIC) == SQLITE_OK; break;
+            case Bindung::Art::Ganz: gebunden = sqlite3_bind_int64(stmt_, i + 1, b.ganz) == SQLITE_OK; break;
+            case Bindung::Art::Dezimal: gebunden = sqlite3_bind_double(stmt_, i + 1, b.dezimal) == SQLITE_OK; break;
+            case Bindung::Art::Null: gebunden = sqlite3_bind_null(stmt_, i + 1) == SQLITE_OK; break;
+            }
+        }
+        if (gebunden) return schritt() == Direkt::Ausgefuehrt;
+        sqlite3_clear_bindings(stmt_);
     }
+    // Not bound here: the generic query takes the same values as variants.
+    std::vector<QVariant> v;
+    v.reserve(werte.size());
+    for (const Bindung& b : werte) {
+        switch (b.art) {
+        case Bindung::Art::Text: v.emplace_back(b.utf8.isEmpty() ? QStringLiteral("") : QString::fromUtf8(b.utf8)); break;
+        case Bindung::Art::Ganz: v.emplace_back(static_cast<qlonglong>(b.ganz)); break;
+        case Bindung::Art::Dezimal: v.emplace_back(b.dezimal); break;
+        case Bindung::Art::Null: v.emplace_back(); break;
+        }
+    }
+    return ueber_abfrage(v);
+}
+
+bool Einfuegeanweisung::ausfuehren(const std::vector<QVariant>& werte)
+{
+    if (transaktion_verloren()) return false;
     if (stmt_) {
         switch (direkt(werte)) {
         case Direkt::Ausgefuehrt: return true;
@@ -150,6 +187,11 @@ Einfuegeanweisung::Direkt Einfuegeanweisung::direkt(const std::vector<QVariant>&
             return Direkt::Nicht_gebunden;
         }
     }
+    return schritt();
+}
+
+Einfuegeanweisung::Direkt Einfuegeanweisung::schritt()
+{
     const int rc = sqlite3_step(stmt_);
     if (rc != SQLITE_DONE) fehler_ = Sqlite_Fehler(sqlite3_db_handle(stmt_), "Unable to fetch row", QSqlError::ConnectionError, rc);
     sqlite3_reset(stmt_);

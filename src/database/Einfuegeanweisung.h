@@ -4,6 +4,7 @@
 // builds; any other database, and any value SQLite's calls do not take the same way, goes
 // through QSqlQuery. Both bind a value alike, and a failed row reports the same error. A row
 // runs once: a row the database refused is not tried again the other way.
+#include <QByteArrayView>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -26,13 +27,28 @@ public:
     bool vorbereiten(const QString& sql);
     // Inserts one row of values in the order of the statement's parameters.
     bool ausfuehren(const std::vector<QVariant>& werte);
+    // A value given as it is bound, without a variant: a text as its UTF-8 bytes (valid until
+    // the row has run), a whole or decimal number, or NULL. It stores what the variant of the
+    // same text or number stores.
+    struct Bindung {
+        enum class Art : unsigned char { Null, Text, Ganz, Dezimal };
+        Art art = Art::Null;
+        QByteArrayView utf8;
+        qint64 ganz = 0;
+        double dezimal = 0;
+    };
+    bool ausfuehren(const std::vector<Bindung>& werte);
     QSqlError fehler() const { return fehler_; }
     // The rows the last statement that ran changed (an UPDATE may meet none).
     int betroffen() const { return betroffen_; }
 
 private:
-    bool ueber_abfrage(const std::vector<QVariant>& werte);
     enum class Direkt { Nicht_gebunden, Ausgefuehrt, Abgelehnt };
+    // False (and fehler_ set) where a row would run outside the transaction the database rolled back.
+    bool transaktion_verloren();
+    bool ueber_abfrage(const std::vector<QVariant>& werte);
+    // After the values are bound: the row run, reset and unbound.
+    Direkt schritt();
     Direkt direkt(const std::vector<QVariant>& werte);
 
     QSqlQuery abfrage_;

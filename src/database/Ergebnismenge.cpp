@@ -208,6 +208,27 @@ bool Ergebnismenge::direkt(int spalte, int& typ) const
     return true;
 }
 
+bool Ergebnismenge::roh(int spalte, Speicherart& art, QByteArrayView& text, qint64& zahl) const
+{
+    if (!a_ || ende_ || spalte < 0 || spalte >= namen_.size()) return false;
+    // One call on the statement; the value's own calls need no lock of the connection.
+    sqlite3_value* w = a_->wert_roh(spalte);
+    switch (sqlite3_value_type(w)) {
+    case SQLITE_NULL: art = Speicherart::Null; break;
+    case SQLITE_INTEGER:
+        art = Speicherart::Ganzzahl;
+        zahl = sqlite3_value_int64(w);
+        break;
+    case SQLITE_FLOAT: art = Speicherart::Gleitkomma; break;
+    case SQLITE_TEXT:
+        art = Speicherart::Text;
+        text = QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(w)), sqlite3_value_bytes(w));
+        break;
+    default: art = Speicherart::Binaer; break;
+    }
+    return true;
+}
+
 QString Ergebnismenge::text(int spalte) const
 {
     int typ = 0;

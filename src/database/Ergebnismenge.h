@@ -1,6 +1,7 @@
 #pragma once
 // A shared result set over the working connection. It behaves like the register's
 // recordsets: after opening it stands on the first row, ende() is true past the last row.
+#include <QByteArrayView>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,14 @@ public:
     static QString datum(const QVariant& wert);
 
     const QSqlError& fehler() const { return fehler_; }
+
+    // The current value of a column as the embedded database holds it, for a reader that keeps
+    // what it made of a value and meets the same value in the next row: its storage class and,
+    // for a text, its UTF-8 bytes (valid until the column is read otherwise or the set moves on),
+    // for a whole number the number. False where the set does not read the embedded database
+    // directly.
+    enum class Speicherart : unsigned char { Null, Ganzzahl, Gleitkomma, Text, Binaer };
+    bool roh(int spalte, Speicherart& art, QByteArrayView& text, qint64& zahl) const;
 
 private:
     bool fehlgeschlagen(const QSqlError& f);

@@ -16,10 +16,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -258,13 +262,61 @@ struct Datumswerte {
     }
 };
 
+// The bytes bound for each column, with the text they were made from: a run's rows repeat most
+// texts, and the row copy hands a repeated value on as the same shared text, which is then
+// neither trimmed nor encoded again. The text is held, so that it cannot change meanwhile.
+struct Textbindungen {
+    struct Spalte {
+        QString quelle;
+        QByteArray utf8;
+        std::optional<int> zahl;
+    };
+    std::array<Spalte, 50> spalten;
+    QStringEncoder utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    const QByteArray& zahl(int i, int wert)
+    {
+        Spalte& s = spalten[static_cast<size_t>(i)];
+        if (s.zahl != wert) {
+            s.utf8 = QByteArray::number(wert);
+            s.zahl = wert;
+        }
+        return s.utf8;
+    }
+    const QByteArray& von(int i, const QString& feld, QString (*umsetzen)(const QString&))
+    {
+        Spalte& s = spalten[static_cast<size_t>(i)];
+        // The same text object, owned (a text over borrowed characters, which has no capacity of
+        // its own, could change under it).
+        const bool gleich = feld.constData() == s.quelle.constData() && feld.size() == s.quelle.size() && feld.capacity() > 0;
+        if (!gleich) {
+            // Encoded into the column's own buffer, which keeps its room from row to row.
+            const QString t = umsetzen(feld);
+            s.utf8.resize(utf8.requiredSpace(t.size()));
+            char* z = utf8.appendToBuffer(s.utf8.data(), t);
+            s.utf8.truncate(z - s.utf8.constData());
+            s.quelle = feld;
+        }
+        return s.utf8;
+    }
+};
+
+QString unveraendert(const QString& t) { return t; }
+
 // The values of the first 50 columns in table order, as werte() writes them into the table.
-void werte_binden(const Satz_Serienbrief& s, Tabelle tabelle, std::vector<QVariant>& w, Datumswerte& datum)
+void werte_binden(const Satz_Serienbrief& s, Tabelle tabelle, std::vector<Einfuegeanweisung::Bindung>& w, Datumswerte& datum,
+                  Textbindungen& texte)
 {
+    using Art = Einfuegeanweisung::Bindung::Art;
     w.clear();
-    const auto t = [&w](const QString& wert) { w.emplace_back(text_wert(wert)); };
-    const auto z = [&w](int wert) { w.emplace_back(wert); };
-    const auto d = [&w, &datum, tabelle](int spalte, const QString& wert) { w.emplace_back(datum.von(tabelle, spalte, wert)); };
+    int i = 0;
+    const auto t = [&](const QString& wert) { w.push_back({Art::Text, texte.von(i++, wert, &text_wert)}); };
+    const auto z = [&](int wert) {
+        w.push_back({Art::Ganz, {}, wert});
+        ++i;
+    };
+    const auto d = [&](int spalte, const QString& wert) { w.push_back({Art::Text, texte.von(i++, datum.von(tabelle, spalte, wert), &unveraendert)}); };
+    // A number the column holds as text.
+    const auto n = [&](int16_t wert) { w.push_back({Art::Text, texte.zahl(i++, wert)}); };
     t(s.WVL_AZ), t(s.WVL_AZFormat), z(s.WVL_Nr), t(s.WVL_NrFormat), t(s.SB_Anrede), t(s.SB_Name), t(s.SB_Vorname), t(s.SB_Amt);
     t(s.SB_Zimmer), t(s.SB_Telefon), t(s.SB_Telefax), t(s.SB_EMail), t(s.WVL_Name), t(s.WVL_Vorname), t(s.WVL_Anrede), t(s.WVL_Titel);
     t(s.WVL_Zusatz), t(s.WVL_Strasse), t(s.WVL_HNr), t(s.WVL_PLZ), t(s.WVL_Stadt), t(s.WVL_Ansprechpartner), t(s.WVL_LagerOrt);
@@ -272,12 +324,13 @@ void werte_binden(const Satz_Serienbrief& s, Tabelle tabelle, std::vector<QVaria
     d(29, s.WVL_BenachrichtigungDat), d(30, s.WVL_AnhoerungDat), d(31, s.Pruef_Datum), t(s.WVL_Anlageart), z(s.WVL_MediumNr);
     t(s.WVL_Bezeichnung), t(s.WVL_Hersteller);
     if (geschrieben(Pos_HerstellerNr)) t(s.WVL_HerstellerNr);
+    else ++i;
     d(37, s.WVL_StillegungDat), z(s.WVL_Prueffrist), t(s.WVL_Baujahr), d(40, s.WVL_AufstellungDat), d(41, s.WVL_GenehmigungDat);
     t(s.WVL_MediumInhalt);
-    w.emplace_back(gleitkomma_zahl(s.WVL_Rauminhalt));
+    w.push_back({Art::Dezimal, {}, 0, gleitkomma_zahl(s.WVL_Rauminhalt)});
+    ++i;
     z(s.WVL_Batterie), t(s.WVL_AnzVolumen), t(s.WVL_Volumen), t(s.WVL_GesVolumen);
-    w.emplace_back(QString::number(s.StandortO));
-    w.emplace_back(QString::number(s.StandortU));
+    n(s.StandortO), n(s.StandortU);
 }
 
 // The clerk read last, for the rows of the same clerk that follow.
@@ -333,8 +386,9 @@ struct Zeilenschreiber::Anweisung {
     Tabelle art = Tabelle::WVL;
     Einfuegeanweisung einfuegen;
     bool bereit = false;
-    std::vector<QVariant> werte;
+    std::vector<Einfuegeanweisung::Bindung> werte;
     Datumswerte daten;
+    Textbindungen texte;
 };
 
 Zeilenschreiber::Zeilenschreiber() = default;
@@ -360,10 +414,8 @@ bool Zeilenschreiber::einfuegen(const Satz_Serienbrief& satz)
 {
     if (!a_) vorbereiten(QStringLiteral("SB_WVL"));
     if (!a_->bereit) return zeile_einfuegen(satz, a_->art, a_->tabelle, 50);
-    werte_binden(satz, a_->art, a_->werte, a_->daten);
+    werte_binden(satz, a_->art, a_->werte, a_->daten, a_->texte);
     const bool ok = a_->einfuegen.ausfuehren(a_->werte);
-    // The values look into the record: none is kept past the row.
-    a_->werte.clear();
     if (ok) return true;
     Module1::DB_Fehler_merken(a_->einfuegen.fehler());
     // The failed row as a statement, for the debug protocol.
@@ -380,14 +432,92 @@ bool Satz_einfuegen_Pruefung(const Satz_Serienbrief& satz, const QString& tabell
     return zeile_einfuegen(satz, Tabelle::Pruefung, DB_Praefix.trimmed() + tabelle, 57);
 }
 
-void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix)
+// A field made from a text, kept with that text: a field is made anew only where its text
+// differs from the one it was last made of.
+template <int N>
+struct Gesetzt {
+    bool da = false;
+    QString quelle;
+    FixText<N> feld;
+    void nach(FixText<N>& ziel, const QString& text)
+    {
+        if (!da || quelle != text) {
+            quelle = text;
+            feld = text;
+            da = true;
+        }
+        ziel = feld;
+    }
+};
+
+// A file-number text kept with what it was made of.
+struct Gemacht {
+    bool da = false;
+    QString aus_was, format, praefix;
+    FixText<25> text;
+};
+
+struct Zeilenspeicher::Inhalt {
+    // The column's value in the row before and the field made of it (a Feldspalte of the field's
+    // width); kennung tells the field's width and whether it is a date.
+    struct Spalte {
+        virtual ~Spalte() = default;
+        int kennung = 0;
+        bool da = false;
+        Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
+        std::string roh;
+    };
+    template <int N>
+    struct Feldspalte : Spalte {
+        FixText<N> feld;
+    };
+    std::array<std::unique_ptr<Spalte>, 48> spalten;
+    // WVL_AZFormat without and with the prefix, WVL_NrFormat.
+    Gemacht az[2], nr;
+    Gesetzt<50> anrede;
+    Gesetzt<254> maengel, empfehlung;
+    // The volume of the row before, as the user reads it, by its storage type and number.
+    struct {
+        bool da = false;
+        int typ = 0;
+        double zahl = 0;
+        FixText<10> feld;
+    } raum;
+};
+
+namespace {
+
+// The field made of text, through the run's memory where there is one.
+template <int N>
+void setzen(Gesetzt<N>* gesetzt, FixText<N>& ziel, const QString& text)
 {
-    const QString az = satz.WVL_AZ.getrimmt();
-    QString format = Module1::Format_AZ.leer() ? az : Schluessel::Bild_anwenden(az, Module1::Format_AZ.getrimmt());
-    if (mit_praefix && !Module1::AZ_Praefix.leer()) format = Module1::AZ_Praefix.getrimmt() + format.trimmed();
-    satz.WVL_AZFormat = format;
-    satz.WVL_NrFormat = Module1::Format_Nr.leer() ? QString::number(satz.WVL_Nr)
-                                                  : Schluessel::Bild_anwenden(QString::number(satz.WVL_Nr), Module1::Format_Nr.getrimmt());
+    if (gesetzt) gesetzt->nach(ziel, text);
+    else ziel = text;
+}
+
+} // namespace
+
+Zeilenspeicher::Zeilenspeicher() : i_(std::make_unique<Inhalt>()) {}
+Zeilenspeicher::~Zeilenspeicher() = default;
+
+void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix, Zeilenspeicher* speicher)
+{
+    const QString& praefix = mit_praefix ? Module1::AZ_Praefix.text() : QString();
+    Gemacht ohne_speicher[2];
+    Gemacht& a = speicher ? speicher->inhalt().az[mit_praefix ? 1 : 0] : ohne_speicher[0];
+    if (!a.da || a.aus_was != satz.WVL_AZ.text() || a.format != Module1::Format_AZ.text() || a.praefix != praefix) {
+        const QString az = satz.WVL_AZ.getrimmt();
+        QString format = Module1::Format_AZ.leer() ? az : Schluessel::Bild_anwenden(az, Module1::Format_AZ.getrimmt());
+        if (mit_praefix && !Module1::AZ_Praefix.leer()) format = Module1::AZ_Praefix.getrimmt() + format.trimmed();
+        a = {true, satz.WVL_AZ.text(), Module1::Format_AZ.text(), praefix, format};
+    }
+    satz.WVL_AZFormat = a.text;
+    const QString nummer = QString::number(satz.WVL_Nr);
+    Gemacht& n = speicher ? speicher->inhalt().nr : ohne_speicher[1];
+    if (!n.da || n.aus_was != nummer || n.format != Module1::Format_Nr.text())
+        n = {true, nummer, Module1::Format_Nr.text(), QString(),
+             Module1::Format_Nr.leer() ? nummer : Schluessel::Bild_anwenden(nummer, Module1::Format_Nr.getrimmt())};
+    satz.WVL_NrFormat = n.text;
 }
 
 // ---- Rows of a query ----
@@ -434,6 +564,37 @@ QString gepolstert_gelesen(const Ergebnismenge& rs, int spalte)
     return p;
 }
 
+// The field of column spalte from the row before when its value is the same, else from lesen
+// (false when it could not be read), kept for the next row. Only a value read without fault is
+// kept, under its storage class and bytes; values that are neither text nor NULL, and every
+// value a server hands, are read each time.
+template <int N, bool Datum, typename Lesen>
+bool wie_zuvor_oder(Zeilenspeicher* speicher, const Ergebnismenge& rs, int spalte, FixText<N>& feld, Lesen lesen)
+{
+    using Art = Ergebnismenge::Speicherart;
+    Art art = Art::Null;
+    QByteArrayView roh;
+    qint64 zahl = 0;
+    if (!speicher || spalte >= 48 || !rs.roh(spalte, art, roh, zahl) || (art != Art::Text && art != Art::Null)) return lesen();
+    auto& p = speicher->inhalt().spalten[static_cast<size_t>(spalte)];
+    constexpr int kennung = N * 2 + (Datum ? 1 : 0);
+    if (!p || p->kennung != kennung) {
+        p = std::make_unique<Zeilenspeicher::Inhalt::Feldspalte<N>>();
+        p->kennung = kennung;
+    }
+    auto& v = static_cast<Zeilenspeicher::Inhalt::Feldspalte<N>&>(*p);
+    if (v.da && v.art == art && v.roh.size() == static_cast<size_t>(roh.size()) && std::memcmp(v.roh.data(), roh.data(), v.roh.size()) == 0) {
+        feld = v.feld;
+        return true;
+    }
+    // The bytes first: reading the value may change the engine's form of it.
+    v.roh.assign(roh.data(), static_cast<size_t>(roh.size()));
+    v.art = art;
+    v.da = lesen();
+    if (v.da) v.feld = feld;
+    return v.da;
+}
+
 // Whether the last Zeile_kopieren failed on a number its field cannot hold.
 bool ueberlaufen = false;
 
@@ -467,7 +628,7 @@ void ueberlauf_melden(const Satz_Serienbrief& s, const void* feld, const QVarian
 
 bool Zeile_ueberlaufen() { return ueberlaufen; }
 
-bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten)
+bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinaten, Zeilenspeicher* speicher)
 {
     Satz_leeren(s);
     ueberlaufen = false;
@@ -475,26 +636,45 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     // The first number its field cannot hold: never wrapped, the row is named and not taken.
     const void* ueber_feld = nullptr;
     QVariant ueber_wert;
-    // Texts and dates through the set's direct readers: NULL reads as "", which pads to the
-    // same blank field.
-    const auto t = [&](auto& feld) { feld = gepolstert_gelesen<std::remove_reference_t<decltype(feld)>::laenge()>(rs, i++); };
+    // Texts through the set's direct readers: NULL reads as "", which pads to the same blank
+    // field.
+    const auto t = [&](auto& feld) {
+        constexpr int N = std::remove_reference_t<decltype(feld)>::laenge();
+        wie_zuvor_oder<N, false>(speicher, rs, i, feld, [&] {
+            feld = gepolstert_gelesen<N>(rs, i);
+            return true;
+        });
+        ++i;
+    };
     // Numbers and dates through the one reading of their column's kind.
+    static const Tabellentext::Spalte zahl16 = Tabellentext::Zahlspalte16(""), zahl32 = Tabellentext::Zahlspalte(""),
+                                      datum = Tabellentext::Datumspalte("");
     Tabellentext::Lesegrund ueber_grund = Tabellentext::Lesegrund::Keiner;
-    const auto gelesen = [&](const Tabellentext::Spalte& s, void* feld, QString& f) {
-        const QVariant v = rs.wert(i++);
-        const Tabellentext::Lesegrund g = Tabellentext::Wert_lesen(s, v, f);
-        if (g == Tabellentext::Lesegrund::Keiner) return true;
+    const auto nicht_gelesen = [&](Tabellentext::Lesegrund g, void* feld, const QVariant& v) {
+        if (g == Tabellentext::Lesegrund::Keiner) return false;
         if (!ueber_feld) ueber_feld = feld, ueber_wert = v, ueber_grund = g;
-        return false;
+        return true;
     };
     const auto n = [&](auto& feld) {
         using T = std::remove_reference_t<decltype(feld)>;
-        QString f;
-        if (gelesen(sizeof(T) == 2 ? Tabellentext::Zahlspalte16("") : Tabellentext::Zahlspalte(""), &feld, f)) feld = static_cast<T>(f.toLongLong());
+        Ergebnismenge::Speicherart art = Ergebnismenge::Speicherart::Null;
+        QByteArrayView roh;
+        qint64 z = 0;
+        // A whole number as the embedded database holds it, without a round through its text.
+        const QVariant v = rs.roh(i, art, roh, z) && art == Ergebnismenge::Speicherart::Ganzzahl ? QVariant(static_cast<qlonglong>(z)) : rs.wert(i);
+        ++i;
+        long long x = 0;
+        if (!nicht_gelesen(Tabellentext::Zahl_lesen(sizeof(T) == 2 ? zahl16 : zahl32, v, x), &feld, v)) feld = static_cast<T>(x);
     };
     const auto d = [&](FixText<10>& feld) {
-        QString f;
-        if (gelesen(Tabellentext::Datumspalte(""), &feld, f)) feld = f;
+        wie_zuvor_oder<10, true>(speicher, rs, i, feld, [&] {
+            const QVariant v = rs.wert(i);
+            QString f;
+            if (nicht_gelesen(Tabellentext::Wert_lesen(datum, v, f), &feld, v)) return false;
+            feld = f;
+            return true;
+        });
+        ++i;
     };
     t(s.WVL_AZ);
     n(s.WVL_Nr);
@@ -510,10 +690,20 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
         // (text, a blob, infinity) names the row instead of becoming a number.
         const QVariant v = rs.wert(i);
         QString f;
+        static const Tabellentext::Spalte dezimal{QString(), Tabellentext::Art::Gleitkomma, 0};
+        ++i;
+        const int typ = v.typeId();
+        const bool zahl = typ == QMetaType::Double || typ == QMetaType::LongLong;
+        auto* raum = speicher ? &speicher->inhalt().raum : nullptr;
         // The kinds without a volume select a blank text in its place.
-        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) s.WVL_Rauminhalt = v.toString(), ++i;
-        else if (gelesen(Tabellentext::Spalte{QString(), Tabellentext::Art::Gleitkomma, 0}, &s.WVL_Rauminhalt, f) && !v.isNull())
+        if (typ == QMetaType::QString && v.toString().trimmed().isEmpty()) {
+            s.WVL_Rauminhalt = v.toString();
+        } else if (zahl && raum && raum->da && raum->typ == typ && raum->zahl == v.toDouble()) {
+            s.WVL_Rauminhalt = raum->feld;
+        } else if (!nicht_gelesen(Tabellentext::Wert_lesen(dezimal, v, f), &s.WVL_Rauminhalt, v) && !v.isNull()) {
             s.WVL_Rauminhalt = QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+            if (zahl && raum) *raum = {true, typ, v.toDouble(), s.WVL_Rauminhalt};
+        }
     }
     n(s.MedienNr);
     t(s.WVL_MediumInhalt), t(s.WVL_Anlageart);
@@ -537,7 +727,7 @@ bool Zeile_kopieren(Satz_Serienbrief& s, const Ergebnismenge& rs, bool koordinat
     return true;
 }
 
-bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
+bool Sachbearbeiter_setzen(Satz_Serienbrief& satz, Zeilenspeicher* speicher)
 {
     SB::Satz_SB& sb = letzter_sb();
     if (satz.SBNr == 0) {
@@ -560,7 +750,7 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
         SBNr_zuletzt = satz.SBNr;
     }
     // A field of the same width is taken as it stands, without being cut and padded again.
-    satz.SB_Anrede = sb.Anrede.text();
+    setzen(speicher ? &speicher->inhalt().anrede : nullptr, satz.SB_Anrede, sb.Anrede.text());
     satz.SB_Name = sb.Name;
     satz.SB_Vorname = sb.Vorname;
     satz.SB_Amt = sb.Amt;
@@ -571,15 +761,17 @@ bool Sachbearbeiter_setzen(Satz_Serienbrief& satz)
     return true;
 }
 
-void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Ueberpruefung& p)
+void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Ueberpruefung& p, Zeilenspeicher* speicher)
 {
-    satz.WVL_Pruefer = p.Pruefer.text();
+    // Fields of the same width are taken as they stand; the free texts are cut and padded once
+    // for the rows of a run that repeat them.
+    satz.WVL_Pruefer = p.Pruefer;
     satz.WVL_Nachpruefung = p.Nachpruefung;
-    satz.WVL_Maengelzuordnung = p.Maengelzuordnung.text();
-    satz.WVL_Maengeltext = p.Maengeltext;
-    satz.WVL_Empfehlung = p.Empfehlung;
-    satz.Pruef_Datum = p.PruefungDat.text();
-    satz.WVL_NaechstePruefungDat = p.NaechstePruefungDat.text();
+    satz.WVL_Maengelzuordnung = p.Maengelzuordnung;
+    setzen(speicher ? &speicher->inhalt().maengel : nullptr, satz.WVL_Maengeltext, p.Maengeltext);
+    setzen(speicher ? &speicher->inhalt().empfehlung : nullptr, satz.WVL_Empfehlung, p.Empfehlung);
+    satz.Pruef_Datum = p.PruefungDat;
+    satz.WVL_NaechstePruefungDat = p.NaechstePruefungDat;
 }
 
 // ---- Statistics record lists ----

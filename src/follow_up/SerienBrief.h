@@ -124,9 +124,28 @@ private:
     std::unique_ptr<Anweisung> a_;
 };
 
+// What a run's row copies made of the values of the row before: the rows of a run repeat most
+// values (a case's address over its installations, the types, the empty dates, the file
+// numbers), and a value made once is taken again instead of being read and formatted anew. Each
+// is kept with what it was made of (the stored bytes, the setting that formatted it) and taken
+// only where that is the same. One lives as long as its run.
+class Zeilenspeicher {
+public:
+    Zeilenspeicher();
+    ~Zeilenspeicher();
+    Zeilenspeicher(const Zeilenspeicher&) = delete;
+    Zeilenspeicher& operator=(const Zeilenspeicher&) = delete;
+    struct Inhalt;
+    Inhalt& inhalt() { return *i_; }
+
+private:
+    std::unique_ptr<Inhalt> i_;
+};
+
 // The file-number texts of a letter: WVL_AZFormat through Format_AZ (the prefix AZ_Praefix in
-// front when mit_praefix), WVL_NrFormat through Format_Nr.
-void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix);
+// front when mit_praefix), WVL_NrFormat through Format_Nr. With speicher, a run's repeated file
+// numbers are formatted once.
+void Aktenzeichen_setzen(Satz_Serienbrief& satz, bool mit_praefix, Zeilenspeicher* speicher = nullptr);
 
 // ---- Rows of a query over an installation table joined with Betriebsdaten ----
 
@@ -141,13 +160,14 @@ void Zeilen_beginnen();
 // A number its field cannot hold is never wrapped: the row is named once (kind, file number,
 // installation number, column, "Überlauf") and the copy fails; Zeile_ueberlaufen() then tells it
 // apart from a failed read, so a run passes over that row and goes on with the others.
-bool Zeile_kopieren(Satz_Serienbrief& satz, const Datenbank::Ergebnismenge& rs, bool koordinaten);
+// With speicher, a text or date the row before held is not read again.
+bool Zeile_kopieren(Satz_Serienbrief& satz, const Datenbank::Ergebnismenge& rs, bool koordinaten, Zeilenspeicher* speicher = nullptr);
 bool Zeile_ueberlaufen();
 // The case's clerk into the SB_ fields: read when SBNr differs from the clerk read last, else
 // taken from that read. No clerk number or no such clerk gives blank fields.
-bool Sachbearbeiter_setzen(Satz_Serienbrief& satz);
+bool Sachbearbeiter_setzen(Satz_Serienbrief& satz, Zeilenspeicher* speicher = nullptr);
 // The inspection's findings into the record.
-void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Ueberpruefung& p);
+void Pruefung_uebernehmen(Satz_Serienbrief& satz, const Ueberpruefung::Satz_Ueberpruefung& p, Zeilenspeicher* speicher = nullptr);
 
 // ---- Statistics record lists ----
 

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <array>
 
 namespace WVL {
 
@@ -189,10 +190,11 @@ int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art)
     QStringList spalten = {QStringLiteral("Nr"), QStringLiteral("MediumNr")};
     // A criterion on a column the row cannot be read in does not keep the row out: that is
     // the row to name. The other criteria narrow the rows as the run does.
-    const auto oder_unlesbar = [&](const QStringList& namen, const QString& kriterium) {
-        const QString l = Tabellenjobs::Lesbar(t, namen, T + QLatin1Char('.'));
+    const auto oder_unlesbar_in = [](const Tabellenjobs::Tabelle& tabelle, const QString& name, const QStringList& namen, const QString& kriterium) {
+        const QString l = Tabellenjobs::Lesbar(tabelle, namen, name + QLatin1Char('.'));
         return l.isEmpty() ? kriterium : QStringLiteral("(NOT (") + l + QStringLiteral(") OR ") + kriterium + QLatin1Char(')');
     };
+    const auto oder_unlesbar = [&](const QStringList& namen, const QString& kriterium) { return oder_unlesbar_in(t, T, namen, kriterium); };
     const QString kriterien = anlagenkriterien(auswahl, T, [&](const QString& spalte, const QString& kriterium) {
         spalten << spalte;
         return oder_unlesbar({spalte}, kriterium);
@@ -209,7 +211,23 @@ int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art)
                                      QStringLiteral("EXISTS (SELECT * FROM ") + p + m + QStringLiteral(" WHERE ") + m + QStringLiteral(".Nr = ") + T
                                          + QStringLiteral(".Nr AND ") + m + QStringLiteral(".AZ = ") + T + QStringLiteral(".AZ AND ") + m
                                          + QStringLiteral(".MediumNr = ") + T + QStringLiteral(".MediumNr AND ") + m + QStringLiteral(".MedienNr = 1)"));
-    return Tabellenjobs::Unlesbare_nennen(t, spalten, kriterien + bedingung);
+    const int n = Tabellenjobs::Unlesbare_nennen(t, spalten, kriterien + bedingung);
+    if (n < 0 || m.isEmpty() || !art.art->kindbeschreibung) return n;
+    // A chamber or medium whose key the join cannot read joins no installation: named where it
+    // could be the first one of an installation the run takes (the same case, and the number,
+    // medium and chamber number where they can be read).
+    const Tabellenjobs::Tabelle& k = art.art->kindbeschreibung();
+    const auto von = [&](const char* spalte, const QString& gleich) {
+        return oder_unlesbar_in(k, m, {QString::fromUtf8(spalte)}, m + QLatin1Char('.') + QString::fromUtf8(spalte) + QStringLiteral(" = ") + gleich);
+    };
+    const QString kammer = QStringLiteral(" AND EXISTS (SELECT * FROM ") + p + QStringLiteral("Betriebsdaten,") + p + T + QStringLiteral(" WHERE ") + T
+                           + QStringLiteral(".AZ = ") + m + QStringLiteral(".AZ AND ") + von("Nr", T + QStringLiteral(".Nr")) + QStringLiteral(" AND ")
+                           + von("MediumNr", T + QStringLiteral(".MediumNr")) + QStringLiteral(" AND ") + von("MedienNr", QStringLiteral("1"))
+                           + QStringLiteral(" AND Betriebsdaten.Nr = ") + T + QStringLiteral(".Nr AND Betriebsdaten.AZ = ") + T + QStringLiteral(".AZ")
+                           + betriebskriterien(auswahl) + ortskriterien(auswahl)
+                           + anlagenkriterien(auswahl, T, [](const QString&, const QString& kriterium) { return kriterium; }) + QLatin1Char(')');
+    const int kammern = Tabellenjobs::Unlesbare_nennen(k, {QStringLiteral("Nr"), QStringLiteral("MediumNr"), QStringLiteral("MedienNr")}, kammer);
+    return kammern < 0 ? -1 : n + kammern;
 }
 
 std::optional<Anhebung> Eskalation(const Satz_WVL& auswahl, const QDate& heute)
@@ -246,6 +264,8 @@ const QStringList& folgespalten()
 
 struct Anheber::Anweisung {
     const Anlagearten::Art* art = nullptr;
+    // The record's kind and the selection's table the statement was found for.
+    QString anlageart, tabelle;
     Einfuegeanweisung update;
     bool bereit = false;
     // The follow-up columns the table has, in the statement's order (0 to 3 of folgespalten),
@@ -253,15 +273,41 @@ struct Anheber::Anweisung {
     std::vector<std::pair<int, const Tabellenjobs::Spalte*>> spalten;
     const Tabellenjobs::Spalte* az = nullptr;
     std::vector<QVariant> werte;
+    // The bound value of each follow-up field (0 to 3) and of AZ (4) by the field as the row
+    // before held it: the rows of a run are raised to the same values.
+    std::array<std::optional<std::pair<QString, QVariant>>, 5> zuletzt;
 };
 
 Anheber::Anheber() = default;
 Anheber::~Anheber() = default;
 
+const FixText<25>& Anheber::az_formatiert(const FixText<25>& az)
+{
+    if (!az_.da || az_.ein != az.text() || az_.format != Module1::Format_AZ.text())
+        az_ = {true, az.text(), Module1::Format_AZ.text(), Schluessel::AZ_formatieren(az.getrimmt())};
+    return az_.aus;
+}
+
+const std::optional<Anhebung>& Anheber::anhebung(const Satz_WVL& auswahl, const QDate& heute)
+{
+    if (!gerechnet_ || stufe_ != auswahl.Stufe || frist_ != auswahl.Frist_Wochen || heute_ != heute) {
+        anhebung_ = Eskalation(auswahl, heute);
+        heute_text_ = Ueberpruefung::Datum_Text(heute);
+        stufe_ = auswahl.Stufe;
+        frist_ = auswahl.Frist_Wochen;
+        heute_ = heute;
+        gerechnet_ = true;
+    }
+    return anhebung_;
+}
+
 int Anheber::aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
 {
-    const Anlagearten::Art* art = Anlagearten::Art_zu(s.WVL_Anlageart.getrimmt());
-    if (!art || art->tabelle != auswahl.Tabelle.getrimmt()) return WVL_aendern(auswahl, s);
+    const Anlagearten::Art* art = a_ ? a_->art : nullptr;
+    if (!a_ || a_->anlageart != s.WVL_Anlageart.text() || a_->tabelle != auswahl.Tabelle.text()) {
+        art = Anlagearten::Art_zu(s.WVL_Anlageart.getrimmt());
+        if (!art || art->tabelle != auswahl.Tabelle.getrimmt()) return WVL_aendern(auswahl, s);
+    }
     if (!a_ || a_->art != art) {
         a_ = std::make_unique<Anweisung>();
         a_->art = art;
@@ -277,12 +323,25 @@ int Anheber::aendern(const Satz_WVL& auswahl, const Satz_Serienbrief& s)
         a_->bereit = a_->update.vorbereiten(QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ") + setzen.join(QLatin1Char(','))
                                             + QStringLiteral(" WHERE AZ = ? AND NR = ? AND MediumNr = ?"));
     }
+    a_->anlageart = s.WVL_Anlageart.text();
+    a_->tabelle = auswahl.Tabelle.text();
     if (!a_->bereit) return WVL_aendern(auswahl, s);
-    const QString felder[] = {s.WVL_Datum.getrimmt(), s.WVL_Typ.getrimmt(), s.WVL_BenachrichtigungDat.getrimmt(), s.WVL_AnhoerungDat.getrimmt()};
+    const QString* felder[] = {&s.WVL_Datum.text(), &s.WVL_Typ.text(), &s.WVL_BenachrichtigungDat.text(), &s.WVL_AnhoerungDat.text(),
+                               &s.WVL_AZ.text()};
+    // The value bound for field k, reckoned where the field differs from the row before.
+    const auto wert = [&](int k, const Tabellenjobs::Spalte& spalte, bool hochkomma) -> const QVariant& {
+        auto& z = a_->zuletzt[static_cast<size_t>(k)];
+        const QString& feld = *felder[k];
+        if (!z || z->first != feld) {
+            const QString t = feld.trimmed();
+            z.emplace(feld, Tabellentext::Bindewert(spalte, hochkomma ? Module1::Hochkomma_ersetzen(t) : t));
+        }
+        return z->second;
+    };
     std::vector<QVariant>& w = a_->werte;
     w.clear();
-    for (const auto& [k, spalte] : a_->spalten) w.push_back(Tabellentext::Bindewert(*spalte, Module1::Hochkomma_ersetzen(felder[k])));
-    w.push_back(Tabellentext::Bindewert(*a_->az, s.WVL_AZ.getrimmt()));
+    for (const auto& [k, spalte] : a_->spalten) w.push_back(wert(k, *spalte, true));
+    w.push_back(wert(4, *a_->az, false));
     w.push_back(static_cast<qlonglong>(s.WVL_Nr));
     w.push_back(static_cast<qlonglong>(s.WVL_MediumNr));
     if (a_->update.ausfuehren(w)) {
@@ -398,9 +457,10 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
                      const Pruefungen& pruefungen, SerienBrief::Zeilenschreiber* schreiber,
                      const std::function<void(const Satz_Serienbrief&)>& ausgeben, Anheber* anheber)
 {
-    if (!SerienBrief::Zeile_kopieren(satz, rs, false)) return SerienBrief::Zeile_ueberlaufen() ? Zeile::Ausgelassen : Zeile::Fehler;
-    satz.WVL_AZ = Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt());
-    if (!SerienBrief::Sachbearbeiter_setzen(satz)) return Zeile::Fehler;
+    SerienBrief::Zeilenspeicher* speicher = anheber ? &anheber->zeilenspeicher() : nullptr;
+    if (!SerienBrief::Zeile_kopieren(satz, rs, false, speicher)) return SerienBrief::Zeile_ueberlaufen() ? Zeile::Ausgelassen : Zeile::Fehler;
+    satz.WVL_AZ = anheber ? anheber->az_formatiert(satz.WVL_AZ) : FixText<25>(Schluessel::AZ_formatieren(satz.WVL_AZ.getrimmt()));
+    if (!SerienBrief::Sachbearbeiter_setzen(satz, speicher)) return Zeile::Fehler;
 
     const QString typ = auswahl.WVL_Typ.getrimmt();
     const Pruefungen::Letzte* letzte = pruefungen.letzte(satz.WVL_AZ.text(), satz.WVL_Nr, satz.WVL_MediumNr);
@@ -417,7 +477,7 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
     } else if (Ueberpruefung::Datum_lesen(letzte->datum)) {
         const Pruefungen::Befund* b = Pruefungen::befund(*letzte, typ, auswahl.WVL_Datum.text());
         ende = b == nullptr;
-        SerienBrief::Pruefung_uebernehmen(satz, b ? b->satz : Ueberpruefung::Satz_Ueberpruefung());
+        SerienBrief::Pruefung_uebernehmen(satz, b ? b->satz : Ueberpruefung::Satz_Ueberpruefung(), speicher);
     }
     if (regel) {
         if (satz.WVL_Datum.leer() && ende) return Zeile::Ausgelassen;
@@ -427,18 +487,20 @@ Zeile Satz_lesen_WVL(Satz_Serienbrief& satz, const Satz_WVL& auswahl, const Erge
         }
     }
 
-    if (const auto anhebung = Eskalation(auswahl, heute)) {
+    std::optional<Anhebung> einzeln;
+    if (!anheber) einzeln = Eskalation(auswahl, heute);
+    if (const std::optional<Anhebung>& anhebung = anheber ? anheber->anhebung(auswahl, heute) : einzeln) {
         satz.WVL_Typ = anhebung->typ;
         satz.WVL_Datum = anhebung->datum;
-        const QString heute_text = Ueberpruefung::Datum_Text(heute);
+        const QString heute_text = anheber ? anheber->heute_text() : Ueberpruefung::Datum_Text(heute);
         if (satz.WVL_BenachrichtigungDat.leer() || Module1::WVL_Datum_aktualisieren == 1) satz.WVL_BenachrichtigungDat = heute_text;
         // A raise that did not reach the installation is neither listed nor written to a letter.
         if ((anheber ? anheber->aendern(auswahl, satz) : WVL_aendern(auswahl, satz)) <= 0) return Zeile::Abgelehnt;
     }
 
-    SerienBrief::Aktenzeichen_setzen(satz, false);
+    SerienBrief::Aktenzeichen_setzen(satz, false, speicher);
     if (ausgeben) ausgeben(satz);
-    SerienBrief::Aktenzeichen_setzen(satz, true);
+    SerienBrief::Aktenzeichen_setzen(satz, true, speicher);
     if (schreiber) schreiber->einfuegen(satz);
     return Zeile::Gelistet;
 }

@@ -80,9 +80,10 @@ QStringList Spalten(const Auswahlart& art, bool koordinaten, bool kinder, bool b
 QString Brief_Abfrage(const Satz_WVL& auswahl, const Auswahlart& art, int16_t medium);
 
 // The installations of a kind that Abfrage would take or leave out by a value it cannot read
-// (its number, medium number, subjection or follow-up date), the other criteria as Abfrage has
-// them: each named once, as a job names a row it cannot read. How many; -1 when the look-up
-// failed (its error in the collector).
+// (its number, medium number, subjection or follow-up date), and the first chambers or media it
+// would join them by but cannot read the keys of, the other criteria as Abfrage has them: each
+// row named once, as a job names a row it cannot read. How many; -1 when the look-up failed (its
+// error in the collector).
 int Unlesbare_nennen(const Satz_WVL& auswahl, const Auswahlart& art);
 
 // The follow-up that a raise gives: the type with the smallest level above the selection's
@@ -100,7 +101,8 @@ int WVL_aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& sa
 
 // The raises of one run: one prepared UPDATE per installation table, each row binding its
 // values, which are those WVL_aendern writes. A row the prepared statement did not change goes
-// through WVL_aendern, which reports it as always.
+// through WVL_aendern, which reports it as always. It also holds what the run's rows made of
+// repeated values; one lives as long as its run.
 class Anheber {
 public:
     Anheber();
@@ -108,10 +110,29 @@ public:
     Anheber(const Anheber&) = delete;
     Anheber& operator=(const Anheber&) = delete;
     int aendern(const Satz_WVL& auswahl, const SerienBrief::Satz_Serienbrief& satz);
+    // The run's raise (Eskalation), reckoned once for its selection and day, and that day as
+    // dd.mm.yyyy.
+    const std::optional<Anhebung>& anhebung(const Satz_WVL& auswahl, const QDate& heute);
+    const QString& heute_text() const { return heute_text_; }
+    // The file number formatted (Schluessel::AZ_formatieren), once for the rows of a case.
+    const FixText<25>& az_formatiert(const FixText<25>& az);
+    // What the run's row copies made of the values of the row before.
+    SerienBrief::Zeilenspeicher& zeilenspeicher() { return zeilen_; }
 
 private:
     struct Anweisung;
     std::unique_ptr<Anweisung> a_;
+    bool gerechnet_ = false;
+    int16_t stufe_ = 0, frist_ = 0;
+    QDate heute_;
+    std::optional<Anhebung> anhebung_;
+    QString heute_text_;
+    struct {
+        bool da = false;
+        QString ein, format;
+        FixText<25> aus;
+    } az_;
+    SerienBrief::Zeilenspeicher zeilen_;
 };
 
 // The inspections of one installation kind, read in one pass before the kind's rows: for each

@@ -210,6 +210,13 @@ protected:
                 einfuegen();
                 ausfuehren(QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET \"") + s.name + QStringLiteral("\" = ") + w
                            + QStringLiteral(" WHERE rowid = last_insert_rowid()"));
+                // A chamber or medium with a key that cannot be read stands, by its other keys,
+                // as the first one of the first installation, which the jobs join by them.
+                const QStringList kindschluessel = {QStringLiteral("Nr"), QStringLiteral("MediumNr"), QStringLiteral("MedienNr")};
+                if (ist_kind(t) && kindschluessel.contains(s.name, Qt::CaseInsensitive))
+                    for (const QString& k : kindschluessel)
+                        if (k.compare(s.name, Qt::CaseInsensitive) != 0)
+                            ausfuehren(QStringLiteral("UPDATE \"") + t.name + QStringLiteral("\" SET ") + k + QStringLiteral(" = 1 WHERE rowid = last_insert_rowid()"));
                 QSqlQuery q(Datenbank::Verbindung());
                 q.exec(QStringLiteral("SELECT \"") + s.name + QStringLiteral("\", rowid FROM \"") + t.name + QStringLiteral("\" WHERE rowid = last_insert_rowid()"));
                 q.next();
@@ -439,10 +446,20 @@ TEST_P(JedeSpalteJederLaufGruppe, JederLaufNenntJedeUnlesbareZeileEinmalUndLiest
                                                 QStringLiteral("NächstePrüfungDat"), QStringLiteral("NachprüfungDat")};
     std::vector<const Tabelle*> wvl_tabellen = folge;
     wvl_tabellen.push_back(pruefungen);
+    // The first chamber or medium it joins: read where it joins an installation (a first one,
+    // which no planted row is but by its keys), selected by its keys.
+    std::set<const Tabelle*> wvl_kinder;
+    for (const char k : std::string_view(WVL::Buchstaben)) {
+        const auto a = WVL::Art_zu(QLatin1Char(k));
+        if (a && !a->medien_tabelle.isEmpty()) wvl_kinder.insert(&a->art->kindbeschreibung());
+    }
+    ASSERT_EQ(wvl_kinder.size(), 2u);
+    wvl_tabellen.insert(wvl_tabellen.end(), wvl_kinder.begin(), wvl_kinder.end());
     std::unique_ptr<Wiedervorlage> wv;
     int wvl_zeilen = -1;
     laeufe.push_back({QStringLiteral("Wiedervorlage"), wvl_tabellen,
                       [&](const Tabelle& t, const QString& s) {
+                          if (wvl_kinder.count(&t)) return false;
                           return &t == pruefungen ? pruefung_gelesen.count(s) > 0 : wvl.gelesen.count({t.name, s}) > 0;
                       },
                       [&](const Tabelle& t, const QString& s) { return wvl.gewaehlt.count({t.name, s}) > 0; },

@@ -252,6 +252,48 @@ TEST_F(WiedervorlageTest, JedeArtMitUndOhneErstesMedium)
                            "L1|Anhörung|Heizöl|1|0", "R1|Anhörung||0|0", "R2|Anhörung||0|0", "S1|Anhörung||0|0", "S2|Anhörung||0|0"}));
 }
 
+// A run takes a value the row before held without reading it again: each letter row still
+// carries its own installation's texts and dates, also where a value comes back after another
+// or after none, and a second run formats the file numbers by the settings it starts with.
+TEST_F(WiedervorlageTest, WiederkehrendeWerteJeZeileUndEinstellungenJeLauf)
+{
+    struct Zeile {
+        const char* hersteller;   // nullptr: NULL
+        const char* stillegung;   // yyyy-mm-dd; nullptr: NULL
+    };
+    const Zeile zeilen[] = {{"Alpha", "2020-01-01"}, {"Alpha", "2020-01-01"}, {"Beta", nullptr}, {nullptr, "2021-02-02"},
+                            {"Beta", "2021-02-02"},  {"", "2020-01-01"},      {"Alpha", nullptr}};
+    const QString t = tabelle(QLatin1Char('H'));
+    for (int m = 1; m <= 7; ++m) {
+        anlage(QLatin1Char('H'), AZ, 1, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        const Zeile& z = zeilen[m - 1];
+        sql(QStringLiteral("UPDATE %1 SET Hersteller = %2, StillegungDat = %3 WHERE MediumNr = %4")
+                .arg(t, z.hersteller ? Datenbank::Literal_Text(QString::fromUtf8(z.hersteller)) : QStringLiteral("NULL"),
+                     z.stillegung ? QStringLiteral("'%1'").arg(QString::fromUtf8(z.stillegung)) : QStringLiteral("NULL"))
+                .arg(m));
+    }
+    const auto briefe = [] {
+        return werte(QStringLiteral("SELECT WVL_MediumNr, WVL_Hersteller, WVL_StillegungDat, WVL_AZFormat, WVL_NrFormat FROM SB_WVL "
+                                    "ORDER BY WVL_MediumNr"));
+    };
+    Wiedervorlage* w = oeffnen_wv();
+    kriterien({3}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QString());
+    ok();
+    // No date is written as 01.01.1900, as the letter table has always held it.
+    EXPECT_EQ(briefe(), QStringList({"1|Alpha|01.01.2020|00001234|1", "2|Alpha|01.01.2020|00001234|1", "3|Beta|01.01.1900|00001234|1",
+                                     "4||02.02.2021|00001234|1", "5|Beta|02.02.2021|00001234|1", "6||01.01.2020|00001234|1",
+                                     "7|Alpha|01.01.1900|00001234|1"}));
+
+    const QString format_az = Module1::Format_AZ.text(), format_nr = Module1::Format_Nr.text();
+    Module1::Format_AZ = QStringLiteral("0000-0000");
+    Module1::Format_Nr = QStringLiteral("000");
+    ok();
+    Module1::Format_AZ = format_az;
+    Module1::Format_Nr = format_nr;
+    EXPECT_EQ(werte(QStringLiteral("SELECT DISTINCT WVL_AZFormat || '/' || WVL_NrFormat FROM SB_WVL")), QStringList({"0000-1234/001"}));
+    EXPECT_EQ(w->Grid()->zeilen(), 7);
+}
+
 // "Regelmäßige Überprüfungen" lists an installation without follow-up type whose next
 // inspection is due by the date, and also one without such an inspection that has a follow-up
 // date of its own.
@@ -1025,6 +1067,71 @@ TEST_F(WiedervorlageTest, UnlesbaresAuswahlfeldWirdGenanntUndNichtUeberschrieben
     // Not named: the rows left out by a readable value.
     EXPECT_FALSE(gesagt.contains(QStringLiteral("MediumNr 8 "))) << gesagt.toStdString();
     EXPECT_FALSE(gesagt.contains(QStringLiteral("MediumNr 9 "))) << gesagt.toStdString();
+}
+
+// The first chamber or medium the run joins an installation by, with a key it cannot read (every
+// kind the run joins one for, from the kinds' descriptions): the chamber is named once, and its
+// installation, which it joins to nothing, is neither listed, raised nor written to a letter.
+// An installation with a readable first chamber beside such a row is listed as before.
+TEST_F(WiedervorlageTest, UnlesbarerKammerschluesselWirdGenanntUndNichtGelistet)
+{
+    struct Fall {
+        const char* spalte;
+        const char* wert;
+        const char* genannt;
+    };
+    const Fall faelle[] = {{"Nr", "'1x'", "1x"}, {"MediumNr", "'x'", "x"}, {"MedienNr", "'1x'", "1x"}, {"MedienNr", "1.5", "1.5"}};
+    std::vector<int> kaesten;
+    QStringList gelistet, genannt;
+    std::vector<std::pair<QChar, int>> nicht_angehoben;
+    for (int i = 1; i <= 6; ++i) {
+        const auto art = WVL::Art_zu(QLatin1Char(WVL::Buchstaben[i - 1]));
+        ASSERT_TRUE(art);
+        if (art->medien_tabelle.isEmpty()) continue;
+        kaesten.push_back(i);
+        const QChar a = art->buchstabe;
+        const QString m = art->medien_tabelle;
+        // Medium 1 readable; medium 2 readable, with a second row that might be its first.
+        anlage(a, AZ, 1, 1, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        anlage(a, AZ, 1, 2, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+        sql(QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE MediumNr = 2").arg(m));
+        sql(QStringLiteral("UPDATE %1 SET MedienNr = '1y' WHERE rowid = last_insert_rowid()").arg(m));
+        gelistet << QString(a) + QStringLiteral("1") << QString(a) + QStringLiteral("2");
+        genannt << QStringLiteral("Tabelle ") + m + QStringLiteral(", AZ ") + AZ + QStringLiteral(", Nr 1, MediumNr 2, MedienNr 1y konnte nicht gelesen werden: Die Spalte MedienNr enthält ");
+        int medium = 2;
+        for (const Fall& f : faelle) {
+            ++medium;
+            anlage(a, AZ, 1, medium, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+            sql(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE MediumNr = %4").arg(m, QString::fromUtf8(f.spalte), QString::fromLatin1(f.wert)).arg(medium));
+            const auto wert = [&](const char* spalte, const QString& sonst) {
+                return QString::fromUtf8(f.spalte) == QLatin1String(spalte) ? QString::fromLatin1(f.genannt) : sonst;
+            };
+            genannt << QStringLiteral("Tabelle ") + m + QStringLiteral(", AZ ") + AZ + QStringLiteral(", Nr ") + wert("Nr", QStringLiteral("1"))
+                           + QStringLiteral(", MediumNr ") + wert("MediumNr", QString::number(medium)) + QStringLiteral(", MedienNr ")
+                           + wert("MedienNr", QStringLiteral("1")) + QStringLiteral(" konnte nicht gelesen werden: Die Spalte ")
+                           + QString::fromUtf8(f.spalte) + QStringLiteral(" enthält ");
+            nicht_angehoben.emplace_back(a, medium);
+        }
+    }
+    ASSERT_EQ(kaesten.size(), 2u);
+
+    oeffnen_wv();
+    for (int i : kaesten) QTest::mouseClick(wv->Check1(i), Qt::LeftButton, {}, QPoint(5, wv->Check1(i)->height() / 2));
+    kriterien({}, QStringLiteral("Mahnung"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    meldungen.clear();
+    ok();
+
+    QStringList anlagen;
+    for (const QString& zeile : liste()) anlagen << zeile.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(anlagen, gelistet);
+    QStringList briefe = werte(QStringLiteral("SELECT WVL_Anlageart || WVL_MediumNr FROM SB_WVL"));
+    briefe.sort();
+    QStringList erwartet = gelistet;
+    erwartet.sort();
+    EXPECT_EQ(briefe, erwartet);
+    for (const QString& g : gelistet) EXPECT_EQ(folge(g.at(0), AZ, 1, g.mid(1).toInt()), QStringLiteral("Anhörung|11.01.2027|14.12.2026")) << g.toStdString();
+    for (const auto& [a, medium] : nicht_angehoben) EXPECT_EQ(folge(a, AZ, 1, medium), QStringLiteral("Mahnung|01.12.2026|")) << QString(a).toStdString() << medium;
+    EXPECT_TRUE(unlesbar_einmal_gemeldet(genannt));
 }
 
 } // namespace
