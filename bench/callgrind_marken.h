@@ -1,5 +1,5 @@
 #pragma once
-// Where a benchmark runs under valgrind --tool=callgrind --instr-atstart=no, the part it measures
+// Where a benchmark runs under valgrind --tool=callgrind --instr-atstart=no, the stretch it measures
 // is counted between these marks; elsewhere they do nothing.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
