@@ -304,9 +304,10 @@ QString Sicher_lesbar_Bedingung(const Spalte& s, const QString& a)
         return null + typ + QStringLiteral("'integer' OR (") + typ + QStringLiteral("'real' AND abs(") + a + QStringLiteral(") <= 1.7976931348623157e308))");
     case Art::Datum:
         // A calendar date in the stored form: the engine's day count gives it back unchanged
-        // (its plain date() passes a day such as 30 February through).
+        // (its plain date() passes a day such as 30 February through); IS, as a day it cannot count
+        // gives NULL, and a condition is true or false, never unknown under a NOT.
         return null + QStringLiteral("(") + typ + QStringLiteral("'text' AND ") + a + QStringLiteral(" GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]' AND date(") + a
-               + QStringLiteral(", '+0 days') = ") + a + QStringLiteral("))");
+               + QStringLiteral(", '+0 days') IS ") + a + QStringLiteral("))");
     case Art::Text:
     case Art::Memo: break;
     }
@@ -335,7 +336,7 @@ const QDate Erstes_Datum(1901, 1, 1);
 // the engine's shell's too, judges it alike.
 QString kalendertag(const QString& a)
 {
-    return a + QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND date(") + a + QStringLiteral(", '+0 days') = ") + a;
+    return a + QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND date(") + a + QStringLiteral(", '+0 days') IS ") + a;
 }
 
 } // namespace
@@ -351,7 +352,7 @@ QString Datum_leer_Bedingung(const QString& a)
 
 QString Datum_gesetzt_Bedingung(const QString& a)
 {
-    if (!Eingebettet()) return a + QStringLiteral(" >= ") + datum_literal(Erstes_Datum);
+    if (!Eingebettet()) return QStringLiteral("(") + a + QStringLiteral(" IS NOT NULL AND ") + a + QStringLiteral(" >= ") + datum_literal(Erstes_Datum) + QLatin1Char(')');
     return QStringLiteral("(typeof(") + a + QStringLiteral(") = 'text' AND ") + a + QStringLiteral(" >= '1901-01-01' AND ") + kalendertag(a) + QLatin1Char(')');
 }
 
@@ -379,20 +380,22 @@ QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum)
     if (Eingebettet()) {
         const auto und_gesetzt = [&](const QString& b) { return QStringLiteral("(") + gesetzt + QStringLiteral(" AND ") + b + QLatin1Char(')'); };
         switch (v) {
-        // Only the stored form of that date equals it.
-        case Vergleich::Gleich: return a + QStringLiteral(" = ") + tag;
+        // Only the stored form of that date equals it; no date (NULL) is no other date.
+        case Vergleich::Gleich: return a + QStringLiteral(" IS ") + tag;
         case Vergleich::Vor: return oder_leer(und_gesetzt(a + QStringLiteral(" < ") + tag));
         case Vergleich::Bis: return oder_leer(und_gesetzt(a + QStringLiteral(" <= ") + tag));
         case Vergleich::Nach: return und_gesetzt(a + QStringLiteral(" > ") + tag);
         case Vergleich::Ab: return und_gesetzt(a + QStringLiteral(" >= ") + tag);
         }
     }
+    // No date (NULL) answers false, not unknown, so that a NOT over a condition keeps it.
+    const auto gesetzt_und = [&](const QString& b) { return QStringLiteral("(") + a + QStringLiteral(" IS NOT NULL AND ") + b + QLatin1Char(')'); };
     switch (v) {
-    case Vergleich::Gleich: return QStringLiteral("(") + a + QStringLiteral(" >= ") + tag + (letzter ? QString() : QStringLiteral(" AND ") + a + QStringLiteral(" < ") + folgetag) + QLatin1Char(')');
+    case Vergleich::Gleich: return gesetzt_und(a + QStringLiteral(" >= ") + tag + (letzter ? QString() : QStringLiteral(" AND ") + a + QStringLiteral(" < ") + folgetag));
     case Vergleich::Vor: return oder_leer(a + QStringLiteral(" < ") + tag);
     case Vergleich::Bis: return letzter ? oder_leer(gesetzt) : oder_leer(a + QStringLiteral(" < ") + folgetag);
-    case Vergleich::Nach: return letzter ? nie : a + QStringLiteral(" >= ") + folgetag;
-    case Vergleich::Ab: return a + QStringLiteral(" >= ") + tag;
+    case Vergleich::Nach: return letzter ? nie : gesetzt_und(a + QStringLiteral(" >= ") + folgetag);
+    case Vergleich::Ab: return gesetzt_und(a + QStringLiteral(" >= ") + tag);
     }
     return nie;
 }

@@ -279,11 +279,12 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse)
             // Neither fits: the names or the numbers with their legend, whichever leaves the
             // bars more height, at the smallest size; the bars give up the rest.
             const std::optional<Satz> namen_klein = kleinster(namen, anteil, art);
-            // Numbers too close for every bar stand under every second (third ...) one.
+            // Numbers too close for every bar stand under every second (third ...) one, the
+            // middle one of each step, so that the first has the room of the bars before it.
             std::optional<Satz> nummern_klein;
             for (qsizetype jeder = 1; jeder <= std::max<qsizetype>(1, nummern.size()) && !nummern_klein; ++jeder) {
                 QStringList einige;
-                for (qsizetype i = 0; i < nummern.size(); ++i) einige << (i % jeder == 0 ? nummern[i] : QString());
+                for (qsizetype i = 0; i < nummern.size(); ++i) einige << (i % jeder == jeder / 2 ? nummern[i] : QString());
                 nummern_klein = kleinster(einige, anteil, art);
             }
             a.nummeriert = nummern_klein && (!namen_klein || nummern_klein->band + legende.hoehe + Abstand < namen_klein->band);

@@ -774,7 +774,7 @@ TEST_F(Textdatei, BedingungenUrteilenWieDieLesung)
     const char* const werte[] = {"NULL", "''", "' '", "'   '", "'1900-01-01'", "'1899-12-31'", "'0999-05-05'", "'0000-01-01'", "'1901-01-01'",
                                  "'2024-02-29'", "'2026-12-30'", "'2026-12-31'", "'2027-01-01'", "'9999-12-31'", "'2024-2-3'",
                                  "'03.02.2024'", "'2024-02-03 00:00:00'", "'2026-12-31T10:00'", "'3.2.'", "'1900-1-1'", "'01.01.1900'",
-                                 "'2024-02-30'", "'kaputt'", "' 2026-12-31'", "'2026-12-31 '", "char(9)", "20240203", "2.5", "X'323032342D30322D3033'"};
+                                 "'2024-02-30'", "'1900-00-00'", "'1850-13-01'", "'kaputt'", "' 2026-12-31'", "'2026-12-31 '", "char(9)", "20240203", "2.5", "X'323032342D30322D3033'"};
     QSqlQuery q(Datenbank::Verbindung());
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE w (n INTEGER PRIMARY KEY, v)")));
     int n = 0;
@@ -809,14 +809,16 @@ TEST_F(Textdatei, BedingungenUrteilenWieDieLesung)
     for (const Frage& f : fragen) {
         SCOPED_TRACE(f.name.toStdString());
         Ergebnismenge rs;
+        // The condition and its negation both answer: a NOT over an unknown would keep a row out.
         ASSERT_TRUE(rs.oeffnen(QStringLiteral("SELECT v, COALESCE(") + f.sql + QStringLiteral(", 0), ") + Datum_Jahr_Ausdruck(QStringLiteral("v")) + QStringLiteral(", ")
-                               + Lesbar_Bedingung(datum, QStringLiteral("v")) + QStringLiteral(" FROM w ORDER BY n")));
+                               + Lesbar_Bedingung(datum, QStringLiteral("v")) + QStringLiteral(", (NOT (") + f.sql + QStringLiteral(")) IS NULL FROM w ORDER BY n")));
         for (const char* w : werte) {
             ASSERT_FALSE(rs.ende());
             const auto d = gelesen(rs.wert(0));
             EXPECT_EQ(rs.wert(1).toInt() == 1, d && f.lesbar(*d)) << w;
             EXPECT_EQ(rs.wert(2).isNull() ? 0 : rs.wert(2).toInt(), d && d->isValid() ? d->year() : 0) << w;
             EXPECT_EQ(rs.wert(3).toInt() == 1, d.has_value()) << w;
+            EXPECT_EQ(rs.wert(4).toInt(), 0) << w;
             rs.weiter();
         }
     }

@@ -8,6 +8,7 @@
 #include "support/Tastatur.h"
 
 #include "frame/Module1.h"
+#include "printing/Balkenbeschriftung.h"
 #include "printing/Drucker.h"
 #include "printing/Druckfenster.h"
 #include "printing/frmChart.h"
@@ -331,6 +332,37 @@ TEST_P(GrafikBeschriftung, JederNameUndWertGanzUndLesbar)
     ASSERT_FALSE(bedruckt.isEmpty());
     EXPECT_TRUE(druckbar.adjusted(-1, -1, 1, 1).contains(QRectF(bedruckt)))
         << "ink from " << bedruckt.left() << "," << bedruckt.top() << " to " << bedruckt.right() << "," << bedruckt.bottom();
+}
+
+// Past 40 bars (a count by year of set-up reaches 100) every bar keeps its name: under the bar,
+// or a number under it that the legend names; numbers too close stand under some bars only,
+// never under none.
+TEST(GrafikVieleBalken, JederBalkenBehaeltSeinenNamen)
+{
+    for (const int n : {75, 100, 150})
+        for (const bool lang : {false, true})
+            for (const QSizeF groesse : {QSizeF(780, 520), QSizeF(700, 900)}) {
+                SCOPED_TRACE(std::to_string(n) + (lang ? " lang " : " kurz ") + std::to_string(groesse.width()));
+                Balkenbeschriftung::Inhalt inhalt;
+                inhalt.titel = QStringLiteral("Anzahl");
+                for (int i = 0; i < n; ++i) {
+                    inhalt.beschriftungen << (lang ? QStringLiteral("Bad Lauterberg im Harz-Süd %1").arg(i + 1) : QString::number(i % 100).rightJustified(2, QLatin1Char('0')));
+                    inhalt.werte.push_back(i + 1);
+                }
+                inhalt.achse_oben = n + 10;
+                const Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(inhalt, groesse);
+                QStringList unter, legende;
+                for (const Balkenbeschriftung::Schild& sch : a.schilder) {
+                    if (sch.rolle == Balkenbeschriftung::Schild::Name) unter << sch.text;
+                    if (sch.rolle == Balkenbeschriftung::Schild::Legende) legende << sch.text;
+                    if (sch.rolle != Balkenbeschriftung::Schild::Titel) EXPECT_GE(sch.pixel, Balkenbeschriftung::Kleinste_Schrift);
+                }
+                ASSERT_FALSE(unter.isEmpty());
+                const QString alles = (a.nummeriert ? legende : unter).join(QLatin1Char(' '));
+                for (const QString& name : std::as_const(inhalt.beschriftungen))
+                    for (const QString& wort : name.split(QLatin1Char(' ')))
+                        EXPECT_TRUE(alles.contains(wort)) << wort.toStdString();
+            }
 }
 
 std::vector<Gestalt> gestalten()
