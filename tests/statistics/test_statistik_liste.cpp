@@ -219,7 +219,7 @@ TEST_F(StatistikListeTest, AnweisungDesServers)
                   " AND Überprüfung.Nr = Lagerbehälter.Nr AND Überprüfung.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
                   // A date up to the day, as the one reading reads it (a server's date keeps a time of day).
-                  " AND Überprüfung.PrüfungDat >= '01.01.1901' AND ((Überprüfung.PrüfungDat IS NULL OR Überprüfung.PrüfungDat < '01.01.1901')"
+                  " AND (Überprüfung.PrüfungDat IS NOT NULL AND Überprüfung.PrüfungDat >= '01.01.1901') AND ((Überprüfung.PrüfungDat IS NULL OR Überprüfung.PrüfungDat < '01.01.1901')"
                   " OR Überprüfung.PrüfungDat < '01.01.2022')"
                   " AND LagerBKammern.Rauminhalt >= 2.5"
                   // The installation's 16-bit key it joins by, where a server's column may hold more.

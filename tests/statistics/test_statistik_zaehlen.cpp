@@ -320,15 +320,15 @@ TEST_F(StatistikTest, AnweisungenDesServers)
                   " WHERE Betriebsdaten.Nr = Lagerbehälter.Nr AND Betriebsdaten.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Nr = Lagerbehälter.Nr AND Überprüfung.AZ = Lagerbehälter.AZ"
                   " AND Überprüfung.Anlageart = Lagerbehälter.Anlageart AND Überprüfung.MedienNr = Lagerbehälter.MediumNr"
-                  " AND CASE WHEN Lagerbehälter.AufstellungDat >= '01.01.1901' THEN YEAR(Lagerbehälter.AufstellungDat) END >= 1990"
-                  " AND Überprüfung.PrüfungDat >= '01.02.2020'"
+                  " AND CASE WHEN (Lagerbehälter.AufstellungDat IS NOT NULL AND Lagerbehälter.AufstellungDat >= '01.01.1901') THEN YEAR(Lagerbehälter.AufstellungDat) END >= 1990"
+                  " AND (Überprüfung.PrüfungDat IS NOT NULL AND Überprüfung.PrüfungDat >= '01.02.2020')"
                   " AND ','+RTRIM(Lagerbehälter.BehälterSchutz)+',' LIKE '%,5,%'"
                   // The installation's 16-bit key it joins by, where a server's column may hold more.
                   " AND (Lagerbehälter.MediumNr IS NULL OR Lagerbehälter.MediumNr BETWEEN -32768 AND 32767)) X GROUP BY X.G"));
     Statistik::Statistik_Gruppierung = 2;
     s = {};
     const QString jahr = Statistik::Anzahl_Text(s, *Anlagearten::Art_zu(QLatin1Char('H')), b);
-    EXPECT_TRUE(jahr.startsWith(QStringLiteral("SELECT X.G, COUNT(*) FROM (SELECT DISTINCT CASE WHEN HBVAnlagen.AufstellungDat >= '01.01.1901' "
+    EXPECT_TRUE(jahr.startsWith(QStringLiteral("SELECT X.G, COUNT(*) FROM (SELECT DISTINCT CASE WHEN (HBVAnlagen.AufstellungDat IS NOT NULL AND HBVAnlagen.AufstellungDat >= '01.01.1901') "
                                                "THEN YEAR(HBVAnlagen.AufstellungDat) END G, HBVAnlagen.AZ,")))
         << jahr.toStdString();
     EXPECT_TRUE(jahr.endsWith(QStringLiteral(" FROM HBVAnlagen) X GROUP BY X.G ORDER BY X.G"))) << jahr.toStdString();
