@@ -55,6 +55,16 @@ bool Vorgaenge::speichern()
         // The header belongs to the case's operator row: typed over an installation page, its
         // columns are stored there with the installation, not dropped with the mark. The
         // operator and site pages are not read here and keep what was typed into them.
+        // Typing in the chamber or medium fields of an installation that has none would be
+        // stored nowhere: the save is refused and the typing stays.
+        if (Anlagen::Seite* s = Anlagenseite(sstab_->Tab() + 1); s && s->hat_kinder() && Combo(sstab_->Tab() + 1, 1)->count() == 0)
+            for (const Anlagen::Seitenfeld& f : s->kindfelder())
+                for (QWidget* c : Anlagen::Kontrollen(*this, sstab_->Tab() + 1, f))
+                    if (stand_.abweichend(c)) {
+                        Module1::Meldung_anzeigen(s->texte().kind_fehlt, 16, s->texte().kind_fehlt_titel, 0);
+                        Fehlerfeld_zeigen(sstab_->Tab() + 1, c);
+                        return false;
+                    }
         // Both are one save: refused in either, neither is written.
         const bool kopf = stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2));
         gespeichert = Maske_speichern_Anlage(sstab_->Tab(), kopf);

@@ -583,7 +583,8 @@ bool wie_zuvor_oder(Zeilenspeicher* speicher, const Ergebnismenge& rs, int spalt
         p->kennung = kennung;
     }
     auto& v = static_cast<Zeilenspeicher::Inhalt::Feldspalte<N>&>(*p);
-    if (v.da && v.art == art && v.roh.size() == static_cast<size_t>(roh.size()) && std::memcmp(v.roh.data(), roh.data(), v.roh.size()) == 0) {
+    if (v.da && v.art == art && v.roh.size() == static_cast<size_t>(roh.size())
+        && (v.roh.empty() || std::memcmp(v.roh.data(), roh.data(), v.roh.size()) == 0)) {
         feld = v.feld;
         return true;
     }

@@ -685,6 +685,7 @@ TEST_P(JedeSpalteJederLaufGruppe, JederLaufNenntJedeUnlesbareZeileEinmalUndLiest
             zwillinge_brief += brief.contains(anders) + brief.contains(gleich);
         }
         EXPECT_GT(zwillinge_zurueck, 30);
+        EXPECT_GT(zwillinge_brief, 0);
 
         int erwartet = zwillinge_zurueck;
         for (const Tabelle* t : rueckgabe) erwartet += (ist_kind(*t) ? 1 : 2) + unberuehrt(t, lds);

@@ -156,7 +156,9 @@ TEST_F(VorgaengeAbfuell, TypeAheadMitUmlautenHochkommaUndKatalogen)
     EXPECT_EQ(satz.MediumNr, 2);
     EXPECT_EQ(satz.AZ.getrimmt(), AZ);
 
-    // The saved page keeps the station's key.
+    // The saved page keeps the station's key. Station 2 has no medium: the medium's field
+    // typed above would be stored nowhere and refuse the save, so it is emptied again first.
+    tippen(w->Text4(16), QString());
     QTest::keyClick(w->Text4(2), Qt::Key_F8);
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, Bezeichnung, Befestigung FROM Abfüllplätze ORDER BY 1")),
               QStringList({"1|Überdachung Ost|", "2|%b|O´Neil Pflaster"}));

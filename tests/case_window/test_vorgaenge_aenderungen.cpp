@@ -621,6 +621,7 @@ TEST_F(VorgaengeAenderungen, KopfUndAnlageSindEineSpeicherung)
     EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter WHERE AZ = '00001234' AND Nr = 1")), vorher);
     EXPECT_EQ(werte(QStringLiteral("SELECT SB FROM Betriebsdaten WHERE AZ = '00001234' AND NR = 1")), QStringList({"Meier"}));
     EXPECT_EQ(text(w->Text3(1)), QStringLiteral("Tankbau Süd"));
+    EXPECT_EQ(text(w->Text0(1)), QStringLiteral("Schmidt"));
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 
     sql(QStringLiteral("DROP TRIGGER kein_kopf"));
@@ -629,6 +630,25 @@ TEST_F(VorgaengeAenderungen, KopfUndAnlageSindEineSpeicherung)
     EXPECT_TRUE(werte(QStringLiteral("SELECT Bezeichnung FROM Lagerbehälter WHERE AZ = '00001234' AND Nr = 1")).contains(QStringLiteral("Tankbau Süd")));
     EXPECT_EQ(werte(QStringLiteral("SELECT SB FROM Betriebsdaten WHERE AZ = '00001234' AND NR = 1")), QStringList({"Schmidt"}));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+}
+
+// Tank 2 has no chamber: typing in the chamber's fields is stored nowhere, so F8 refuses it by
+// name and keeps it marked, never "gespeichert !" over it.
+TEST_F(VorgaengeAenderungen, KammerfelderOhneKammerWerdenNichtAlsGespeichertGemeldet)
+{
+    oeffnen();
+    frisch(2);
+    w->Combo(3, 0)->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(w->Combo(3, 1)->count(), 0);
+    meldungen.clear();
+    tippen(w->Text3(15), QStringLiteral("Diesel"));
+    Tastatur::Taste(Qt::Key_F8);
+    const QStringList l = gezeigt();
+    EXPECT_EQ(l, QStringList{QStringLiteral("Lagerbehälter Kammer nicht vorhanden !")});
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM LagerBKammern WHERE AZ = '00001234' AND Nr = 2")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(text(w->Text3(15)), QStringLiteral("Diesel"));
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 }
 
 // "Abbrechen" on F5's question stores nothing, and Esc in the list then replaces nothing: the

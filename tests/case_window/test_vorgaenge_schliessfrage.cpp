@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Saetze, VorgaengeSchliessfrage, testing::ValuesIn(zeile
                              return std::string(Saetze[std::get<0>(i.param)].name) + "_" + Aktionsnamen[static_cast<int>(std::get<1>(i.param))];
                          });
 
-// Esc on the second question stops the action: the page "OK" stored stays stored, every other
-// typing stays shown and marked, and the case stays loaded.
+// Esc on the second question stops the action: the page declined stays shown with its typing,
+// every other typing stays shown and marked, nothing is stored, and the case stays loaded.
 TEST_F(AlleSeitenTest, EscAufDerZweitenFrageLaesstAllesStehen)
 {
     frisch(2);
