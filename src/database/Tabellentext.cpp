@@ -9,6 +9,7 @@
 #include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
 
+#include <QRegularExpression>
 #include <QCursor>
 #include <QDate>
 #include <QFile>
@@ -184,11 +185,14 @@ bool ziffern(Sicht f, qlonglong& zahl)
 
 bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr);
 
-// A date field the import cannot take: neither blank, nor a date (read as a typed date is), nor
-// one before 1901 (which stands for no date).
+// A date field the import cannot take: neither blank, nor a date with its year written whole
+// (read as a typed date is; a day without year or a two-digit year would be completed with a
+// century or year the file never gave), nor one before 1901 (which stands for no date).
 bool datum_unlesbar(const QString& feld)
 {
-    if (feld.trimmed().isEmpty() || Ueberpruefung::Datum_lesen(feld)) return false;
+    static const QRegularExpression ganzes_jahr(QStringLiteral("(^|[^0-9])[0-9]{4}([^0-9]|$)"));
+    if (feld.trimmed().isEmpty()) return false;
+    if (Ueberpruefung::Datum_lesen(feld) && ganzes_jahr.match(feld).hasMatch()) return false;
     int tag = 0, monat = 0, jahr = 0;
     return !(deutsches_datum(feld.trimmed().toLatin1(), tag, monat, jahr) && jahr < 1901);
 }

@@ -946,9 +946,10 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
     EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));
 
     // The import refuses each file, naming every line it cannot take, and keeps every table. A date
-    // the file gives in another form of a date it reads as that date, as a typed one.
+    // the file gives in another form of a date, its year written whole, it reads as that date, as a
+    // typed one; "3.2." has no year to read.
     static const std::set<QString> als_datum = {QStringLiteral("'2024-2-3'"),         QStringLiteral("'03.02.2024'"), QStringLiteral("'2024-02-03 00:00:00'"),
-                                                QStringLiteral("'2026-12-31T10:00'"), QStringLiteral("'3.2.'"),       QStringLiteral("'1900-1-1'")};
+                                                QStringLiteral("'2026-12-31T10:00'"), QStringLiteral("'1900-1-1'")};
     const auto abgelehnt = [&](const Tabelle* t) {
         return static_cast<int>(std::count_if(gepflanzt.begin(), gepflanzt.end(), [&](const Gepflanzt& g) { return g.t == t && !als_datum.count(g.wert); }));
     };
