@@ -396,6 +396,9 @@ private:
     bool markiert_ = false;
     // > 0 while a question is being answered or the program shows a page: no second question.
     int frage_laeuft_ = 0;
+    // While the closing questions run: the clerk declined the page the header's typing went
+    // with, so no later page's save stores the header.
+    bool kopf_verworfen_ = false;
 
     // The case whose rows the pages hold; AZ empty while none is.
     Schluessel::Vorgang geladen_;

@@ -105,6 +105,10 @@ bool Vorgaenge::Speicherfrage(bool ersetzt)
         --frage_laeuft_;
     };
     QList<int> gefragt;
+    struct Zuruecksetzen {
+        bool& b;
+        ~Zuruecksetzen() { b = false; }
+    } kopf_frei{kopf_verworfen_};
     for (;;) {
         const QList<int> offen = Seiten_mit_Aenderungen();
         const auto naechste = std::find_if(offen.begin(), offen.end(), [&](int t) { return !gefragt.contains(t); });
@@ -119,6 +123,8 @@ bool Vorgaenge::Speicherfrage(bool ersetzt)
         }
         zeigen(tab);
         if (!frage_und_speichern(reiter)) return false;
+        // The header's typing goes with the page shown (the operator and site pages as one).
+        if (Module1::Meldung_Antwort != 6 && (tab == gezeigt || (tab <= 1 && gezeigt <= 1))) kopf_verworfen_ = true;
         if (!ersetzt && Module1::Meldung_Antwort != 6) break;
     }
     zeigen(gezeigt);

@@ -66,7 +66,7 @@ bool Vorgaenge::speichern()
                         return false;
                     }
         // Both are one save: refused in either, neither is written.
-        const bool kopf = stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2));
+        const bool kopf = !kopf_verworfen_ && (stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2)));
         gespeichert = Maske_speichern_Anlage(sstab_->Tab(), kopf);
         if (gespeichert) geschrieben = Anlagenkontrollen(sstab_->Tab() + 1);
         if (gespeichert && kopf) geschrieben += Betreiberkontrollen(false);

@@ -205,4 +205,26 @@ TEST_F(AlleSeitenTest, EscAufDerZweitenFrageLaesstAllesStehen)
     EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM Lagerbehälter")), QStringList({""}));
 }
 
+// The header's clerk goes with the page shown: declined there, a later page's "OK" stores its
+// own typing and not the header the clerk declined.
+TEST_F(AlleSeitenTest, VerworfenerKopfWirdNichtMitEinerAnderenSeiteGespeichert)
+{
+    frisch(2);
+    hineinklicken(w->Text3(2));
+    Tastatur::Tippen(QStringLiteral("Tank neu"));
+    antworten({7});
+    reiter_klicken(4);
+    hineinklicken(w->Text0(1));
+    Tastatur::Tippen(QStringLiteral("Schulz"));
+    hineinklicken(w->Text5(2));
+    Tastatur::Tippen(QStringLiteral("HBV neu"));
+    meldungen.clear();
+    antworten({7, 6});
+    Tastatur::Taste(Qt::Key_F6);
+    EXPECT_EQ(gezeigt().filter(QStringLiteral("gespeichert werden ?")),
+              QStringList({"Sollen die HBV-Anlage - Daten gespeichert werden ?", "Sollen die Lagerbehälter - Daten gespeichert werden ?"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller FROM Lagerbehälter")), QStringList({"Tank neu"}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT SB FROM Betriebsdaten WHERE NR = 1")), QStringList({"Meier"}));
+}
+
 } // namespace
