@@ -149,21 +149,7 @@ void Vorgaenge::Text0_LostFocus(int i)
 
 bool Vorgaenge::Kopfstadt_lesen(std::optional<Staedte::Satz_Staedte>& stadt) const
 {
-    stadt.reset();
-    const QString name = Textfeld::Text(Text0(0)).trimmed();
-    if (name.isEmpty()) return true;
-    Staedte::Satz_Staedte satz;
-    if (!az_wert_.trimmed().isEmpty()) {
-        satz.AZ = Schluessel::AZ_formatieren(az_wert_);
-        if (!Staedte::Satz_suchen(satz)) return false;
-        if (!Datenbank::Daten_Ende && Staedte::Heisst(satz, name)) {
-            stadt = satz;
-            return true;
-        }
-    }
-    if (!Staedte::Satz_suchen_Stadt(name, satz)) return false;
-    if (!Datenbank::Daten_Ende) stadt = satz;
-    return true;
+    return Staedte::Stadt_lesen(Textfeld::Text(Text0(0)), az_wert_, stadt);
 }
 
 void Vorgaenge::Aktenzeichen_zeigen()

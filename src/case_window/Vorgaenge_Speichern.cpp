@@ -161,8 +161,7 @@ bool Vorgaenge::Maske_lesen()
         if (!Kopfstadt_lesen(gewaehlt)) return nicht_gespeichert();
         Aktenzeichen_zeigen(gewaehlt);
         if (!gewaehlt) {
-            Meldung_anzeigen(QStringLiteral("Die Stadt ") + stadt + QStringLiteral(" ist unbekannt: bitte eine Stadt aus dem Städte-Katalog wählen !"),
-                             16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
+            Meldung_anzeigen(Staedte::Unbekannt_Text(stadt), 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
             Fehlerfeld_zeigen(0, Text0(0));
             return false;
         }

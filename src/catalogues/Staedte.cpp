@@ -166,6 +166,30 @@ bool Satz_suchen_Stadt(const QString& stadt, Satz_Staedte& satz)
     return true;
 }
 
+bool Stadt_lesen(const QString& name, const QString& az, std::optional<Satz_Staedte>& stadt)
+{
+    stadt.reset();
+    const QString getippt = name.trimmed();
+    if (getippt.isEmpty()) return true;
+    Satz_Staedte satz;
+    if (!az.trimmed().isEmpty()) {
+        satz.AZ = Schluessel::AZ_formatieren(az);
+        if (!Satz_suchen(satz)) return false;
+        if (!Daten_Ende && Heisst(satz, getippt)) {
+            stadt = satz;
+            return true;
+        }
+    }
+    if (!Satz_suchen_Stadt(getippt, satz)) return false;
+    if (!Daten_Ende) stadt = satz;
+    return true;
+}
+
+QString Unbekannt_Text(const QString& name)
+{
+    return QStringLiteral("Die Stadt ") + name.trimmed() + QStringLiteral(" ist unbekannt: bitte eine Stadt aus dem Städte-Katalog wählen !");
+}
+
 bool Satz_einfuegen(Satz_Staedte& satz) { return katalog().einfuegen(satz); }
 
 int Satz_aendern(const Satz_Staedte& satz) { return katalog().aendern(satz); }

@@ -3,6 +3,8 @@
 // every file number. Catalogue kind 5 of the selection window's editor.
 #include "catalogues/Katalog_Jobs.h"
 
+#include <optional>
+
 namespace Staedte {
 
 constexpr int16_t Katalogart = 5;
@@ -27,6 +29,13 @@ bool Suchen_Stadt(Satz_Staedte& satz);
 bool Satz_suchen_Stadt(const QString& stadt, Satz_Staedte& satz);
 // Whether the town of satz is named stadt, as Satz_suchen_Stadt compares.
 bool Heisst(const Satz_Staedte& satz, const QString& stadt);
+// The catalogue town a criterion or header field names, as typed (any case of letters),
+// completed or picked: the town of the file number az shown beside it when it is so named (of
+// two with one name, the one picked), else the town of that name. stadt empty when the field is
+// empty or the catalogue holds no such town. False when a look-up failed (passed on).
+bool Stadt_lesen(const QString& name, const QString& az, std::optional<Satz_Staedte>& stadt);
+// The refusal of a town the catalogue does not hold, naming it.
+QString Unbekannt_Text(const QString& name);
 
 // The town list (mode 0: the case window's header town and file number, 1: the operator's
 // town, 2: the site's town, 3: the calling window's town filter and file number). Returns the

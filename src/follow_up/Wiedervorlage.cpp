@@ -387,6 +387,7 @@ bool Wiedervorlage::Maske_Pruef()
         Meldung_anzeigen(QStringLiteral("Bitte erst eine Anlagen Art auswählen !"), 64, windowTitle());
         return false;
     }
+    if (!Stadt_lesen()) return false;
     const QString typ = Module1::Hochkomma_ersetzen(TextPruef(4)->text().trimmed());
     if (typ.isEmpty()) {
         Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage-Typ auswählen !"), 64, windowTitle());

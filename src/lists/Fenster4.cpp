@@ -274,6 +274,10 @@ void Fenster4::Anzeigen()
 void Fenster4::showEvent(QShowEvent* e)
 {
     grid_->fuellen_beenden();
+    // The editor's rows as filled: what the clerk changes is read against them.
+    stand_.clear();
+    if (Module1::Auswahl_Katalogart > 0)
+        for (int z = 1; z <= grid_->zeilen(); ++z) Stand_merken(z);
     QDialog::showEvent(e);
 }
 

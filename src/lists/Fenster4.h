@@ -5,9 +5,12 @@
 #include "platform/Tabelle.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -121,7 +124,14 @@ private:
     void Command8_Click();   // &Löschen
     void Command10_Click();  // &Ändern
     int32_t Datensatz_Nr() const;
-    bool WVL_geschuetzt(int32_t nr, bool loeschen);
+    int32_t Datensatz_Nr(int zeile) const;
+    // Whether row zeile holds a protected follow-up type; if so it is set back and said so.
+    bool WVL_geschuetzt(int zeile, int32_t nr, bool loeschen);
+    // The stored rows' texts as last loaded or stored, by record number: what the grid shows
+    // against them is what the clerk changed.
+    void Stand_merken(int zeile);
+    std::vector<int> geaenderte_Zeilen() const;
+    std::map<int32_t, QStringList> stand_;
 
     Formular::Steuerelemente s_;
     Plattform::Tabelle* grid_ = nullptr;

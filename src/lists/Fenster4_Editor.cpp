@@ -97,6 +97,14 @@ bool Aktenzeichen_pruefen(const QString& ziffern)
     return Module1::Ziffern_pruefen(ziffern, QStringLiteral("Aktenzeichen"));
 }
 
+std::vector<std::pair<int16_t, int>> Arten()
+{
+    std::vector<std::pair<int16_t, int>> arten;
+    for (int16_t art = 1; art <= 14; ++art)
+        if (const auto& f = felder(art); !f.empty()) arten.emplace_back(art, static_cast<int>(f.size()));
+    return arten;
+}
+
 void Anbindung_setzen(int16_t katalogart, Anbindung a) { anbindungen()[katalogart] = std::move(a); }
 
 const Anbindung* Anbindung_holen(int16_t katalogart)
@@ -136,20 +144,46 @@ bool nur_lesen() { return Module1::Auswahl_Mehrfach && Datenbank::Nur_Lesezugrif
 
 } // namespace
 
-int32_t Fenster4::Datensatz_Nr() const
+int32_t Fenster4::Datensatz_Nr(int zeile) const
 {
-    const int z = grid_->aktive_zeile();
-    if (z < 1) return 0;
-    return ganz(Wert(grid_->text(z, 0)));
+    if (zeile < 1 || zeile > grid_->zeilen()) return 0;
+    return ganz(Wert(grid_->text(zeile, 0)));
 }
 
-bool Fenster4::WVL_geschuetzt(int32_t nr, bool loeschen)
+int32_t Fenster4::Datensatz_Nr() const { return Datensatz_Nr(grid_->aktive_zeile()); }
+
+void Fenster4::Stand_merken(int zeile)
+{
+    const int32_t nr = Datensatz_Nr(zeile);
+    if (nr <= 0) return;
+    QStringList texte;
+    for (int s = 1; s <= static_cast<int>(felder(Module1::Auswahl_Katalogart).size()); ++s) texte << grid_->text(zeile, s);
+    stand_[nr] = texte;
+}
+
+std::vector<int> Fenster4::geaenderte_Zeilen() const
+{
+    std::vector<int> zeilen;
+    const int spalten = static_cast<int>(felder(Module1::Auswahl_Katalogart).size());
+    for (int z = 1; z <= grid_->zeilen(); ++z) {
+        const auto it = stand_.find(Datensatz_Nr(z));
+        if (it == stand_.end()) continue;
+        for (int s = 1; s <= spalten; ++s)
+            if (grid_->text(z, s) != it->second.value(s - 1)) {
+                zeilen.push_back(z);
+                break;
+            }
+    }
+    return zeilen;
+}
+
+bool Fenster4::WVL_geschuetzt(int z, int32_t nr, bool loeschen)
 {
     if (nr != 8 && nr != 1) return false;
-    const int z = grid_->aktive_zeile();
     const QString name = nr == 8 ? QStringLiteral("alle Wiedervorlagen") : QStringLiteral("Regelmäßige Überprüfungen");
     grid_->text_setzen(z, 1, nr == 8 ? QStringLiteral(" 0") : QStringLiteral(" 1"));
     grid_->text_setzen(z, 2, name);
+    Stand_merken(z);
     Module1::Meldung_anzeigen(QStringLiteral("Der WVL-Typ '") + name + QStringLiteral("' darf nicht ")
                                   + (loeschen ? QStringLiteral("gelöscht") : QStringLiteral("geändert")) + QStringLiteral(" werden !"),
                               64, Module1::Meldung_Titel, 0);
@@ -179,30 +213,81 @@ void Fenster4::Command4_Click()
     grid_->setFocus();
 }
 
+namespace {
+
+// "Nr.1" or "Nr.1, Nr.3": the rows a question or message is about.
+QString Nummern(const std::vector<int32_t>& nummern)
+{
+    QStringList t;
+    for (int32_t nr : nummern) t << QStringLiteral("Nr.") + QString::number(nr);
+    return t.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 void Fenster4::Command10_Click()
 {
     if (nur_lesen()) return;
+    // A cell still being typed in is part of the change.
+    grid_->bearbeitung_uebernehmen();
     const int16_t art = Module1::Auswahl_Katalogart;
-    const int32_t nr = Datensatz_Nr();
-    if (nr == 0) return;
+    // Every stored row the clerk edited; with none, the active row as it stands.
+    std::vector<int> zeilen = geaenderte_Zeilen();
+    if (zeilen.empty() && Datensatz_Nr() != 0) zeilen.push_back(grid_->aktive_zeile());
+    if (zeilen.empty()) return;
+    std::vector<int32_t> nummern;
+    for (int z : zeilen) nummern.push_back(Datensatz_Nr(z));
+    const bool eine = nummern.size() == 1;
     const QString titel = QStringLiteral("Datensätze ändern");
-    if (fragen(QStringLiteral("Soll der Datensatz Nr.") + QString::number(nr) + QStringLiteral(" geändert werden ?"), 32, titel) == 6) {
+    const QString frage = eine ? QStringLiteral("Soll der Datensatz ") + Nummern(nummern) + QStringLiteral(" geändert werden ?")
+                               : QStringLiteral("Sollen die Datensätze ") + Nummern(nummern) + QStringLiteral(" geändert werden ?");
+    if (fragen(frage, 32, titel) == 6) {
         // A user with read access only writes nothing; the message says why.
         if (Datenbank::Nur_Lesezugriff()) return;
-        if (art == 9 && WVL_geschuetzt(nr, false)) return;
-        const int z = grid_->aktive_zeile();
-        QStringList werte;
-        const auto& f = felder(art);
-        for (size_t i = 0; i < f.size(); ++i) {
-            const QString t = grid_->text(z, static_cast<int>(i) + 1);
-            werte << (f[i].art == Feldart::Stufe ? QString::number(ganz(Wert(t))) : Module1::Hochkomma_ersetzen(t));
-        }
         const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
-        const int ergebnis = (a && a->aendern) ? a->aendern(nr, werte) : 0;
-        if (ergebnis > 0)
-            Module1::Meldung_anzeigen(QStringLiteral("Datensatz Nr.") + QString::number(nr) + QStringLiteral(" wurde geändert "), 64, titel, 0);
-        else if (ergebnis == 0)
-            Module1::Meldung_anzeigen(QStringLiteral("Der Datensatz konnte nicht geändert werden !"), 64, titel, 0);
+        const auto& f = felder(art);
+        std::vector<std::pair<int, QStringList>> aenderungen;
+        for (int z : zeilen) {
+            if (art == 9 && WVL_geschuetzt(z, Datensatz_Nr(z), false)) continue;
+            QStringList werte;
+            for (size_t i = 0; i < f.size(); ++i) {
+                const QString t = grid_->text(z, static_cast<int>(i) + 1);
+                werte << (f[i].art == Feldart::Stufe ? QString::number(ganz(Wert(t))) : Module1::Hochkomma_ersetzen(t));
+            }
+            aenderungen.emplace_back(z, std::move(werte));
+        }
+        // Every row refused: a refused step changes nothing, the save offer included.
+        if (aenderungen.empty()) return;
+        // The rows are stored together or not at all; the first that cannot be is named.
+        int32_t gescheitert = 0;
+        bool gemeldet = false;
+        std::vector<int32_t> geaendert;
+        const bool gut = Datenbank::Aktion([&] {
+            for (const auto& [z, werte] : aenderungen) {
+                const int32_t nr = Datensatz_Nr(z);
+                const int ergebnis = (a && a->aendern) ? a->aendern(nr, werte) : 0;
+                if (ergebnis <= 0) {
+                    gescheitert = nr;
+                    gemeldet = ergebnis < 0;
+                    return false;
+                }
+                geaendert.push_back(nr);
+            }
+            return true;
+        }, 0);
+        if (gut) {
+            for (const auto& [z, werte] : aenderungen) Stand_merken(z);
+            Module1::Meldung_anzeigen((geaendert.size() == 1 ? QStringLiteral("Datensatz ") : QStringLiteral("Datensätze "))
+                                          + Nummern(geaendert)
+                                          + (geaendert.size() == 1 ? QStringLiteral(" wurde geändert ") : QStringLiteral(" wurden geändert ")),
+                                      64, titel, 0);
+        } else if (!eine || !gemeldet) {
+            QString text = eine ? QStringLiteral("Der Datensatz konnte nicht geändert werden !")
+                                : QStringLiteral("Der Datensatz Nr.") + QString::number(gescheitert)
+                                      + QStringLiteral(" konnte nicht geändert werden: keiner der Datensätze ") + Nummern(nummern)
+                                      + QStringLiteral(" wurde geändert !");
+            Module1::Meldung_anzeigen(text, 64, titel, 0);
+        }
     }
     Neue_Zeilen = false;
 }
@@ -216,10 +301,11 @@ void Fenster4::Command8_Click()
     const QString titel = QStringLiteral("Datensätze löschen");
     if (fragen(QStringLiteral("Soll der Datensatz Nr.") + QString::number(nr) + QStringLiteral(" gelöscht werden ?"), 32, titel) == 6) {
         if (Datenbank::Nur_Lesezugriff()) return;
-        if (art == 9 && WVL_geschuetzt(nr, true)) return;
+        if (art == 9 && WVL_geschuetzt(grid_->aktive_zeile(), nr, true)) return;
         const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
         const int ergebnis = (a && a->loeschen) ? a->loeschen(nr) : 0;
         if (ergebnis > 0) {
+            stand_.erase(nr);
             grid_->zeile_entfernen(grid_->aktive_zeile());
             Module1::Ausgabe_Zeile_max = grid_->zeilen();
             Module1::Meldung_anzeigen(QStringLiteral("Datensatz Nr.") + QString::number(nr) + QStringLiteral(" wurde gelöscht "), 64, titel, 0);
@@ -284,7 +370,10 @@ int16_t Fenster4::F4_Fenster_speichern()
             fehler = true;
         }
     }
-    for (const auto& [z, nr] : gespeichert) grid_->text_setzen(z, 0, QString::number(nr));
+    for (const auto& [z, nr] : gespeichert) {
+        grid_->text_setzen(z, 0, QString::number(nr));
+        Stand_merken(z);
+    }
     i = static_cast<int>(gespeichert.size());
 
     QString text = QString::number(i) + QStringLiteral(" von ") + QString::number(j)

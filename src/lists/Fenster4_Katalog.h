@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -29,6 +31,9 @@ struct Anbindung {
 // A town's file-number part as a save takes it. Every case's file number begins with it, so it
 // is required and digits only; false after the message that says which.
 bool Aktenzeichen_pruefen(const QString& ziffern);
+
+// The catalogue kinds the editor serves, each with the number of grid columns (1..n) it reads.
+std::vector<std::pair<int16_t, int>> Arten();
 
 void Anbindung_setzen(int16_t katalogart, Anbindung a);
 // nullptr while no module has plugged in for this kind.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <optional>
 
 namespace Kopffelder {
 
@@ -79,6 +80,32 @@ void Ergaenzen(const Kopf& k, int i, bool& fuellen)
     e->setFocus();
     fuellen = false;
     Module1::Text_markieren(e, laenge);
+}
+
+bool Stadt_lesen(const Kopf& k, bool& fuellen, const QString& titel)
+{
+    // An empty town narrows by nothing but a loaded case (emptying it by typing let that go).
+    const QString name = k.feld[0]->text().trimmed();
+    if (name.isEmpty()) return true;
+    std::optional<Staedte::Satz_Staedte> stadt;
+    // A failed look-up shows the driver's error; the run starts on no guessed town.
+    const bool gelesen = Staedte::Stadt_lesen(name, k.az->text(), stadt);
+    if (!gelesen) Module1::DB_Fehler_melden(1);
+    else if (!stadt) Module1::Meldung_anzeigen(Staedte::Unbekannt_Text(name), 16, QStringLiteral("Eingabe ") + titel);
+    if (!stadt) {
+        k.feld[0]->setFocus();
+        return false;
+    }
+    // A loaded case of this town stays; a case of another town is let go.
+    const qlonglong az = stadt->AZ.getrimmt().toLongLong();
+    if (k.az->text().trimmed() != Schluessel::AZ_anzeigen(QString::number(az)).trimmed()) {
+        k.nr->clear();
+        az_zeigen(k, az);
+    }
+    fuellen = true;
+    k.feld[0]->setText(stadt->Stadt.getrimmt());
+    fuellen = false;
+    return true;
 }
 
 bool Laden(const Kopf& k, bool& fuellen)

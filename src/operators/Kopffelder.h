@@ -26,6 +26,11 @@ void Ergaenzen(const Kopf& k, int i, bool& fuellen);
 // The town list of the head (F4 in the town field or its button): a pick fills the town and its
 // file number, shown through the display picture.
 void Stadt_auswaehlen(QWidget* fenster, const Kopf& k);
+// Before a run: the town field read as it stands (typed in any case of letters, completed or
+// picked) gives the run its file number, and the field the catalogue's spelling; a town other than
+// the loaded case's lets go of the case. False (message naming it, focus in the field) when the
+// catalogue does not hold the town or the look-up failed: the run must not start.
+bool Stadt_lesen(const Kopf& k, bool& fuellen, const QString& titel);
 // Loads the case named by the labels into the head: clerk, site, street and the case's town.
 // False (message shown) when its operator row cannot be read; the caller then clears its window.
 bool Laden(const Kopf& k, bool& fuellen);

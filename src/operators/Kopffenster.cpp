@@ -126,6 +126,8 @@ Kopffelder::Kopf Kopffenster::kopf() const
 
 void Kopffenster::Text0_Change(int i) { Kopffelder::Ergaenzen(kopf(), i, fuellen_); }
 
+bool Kopffenster::Stadt_lesen() { return Kopffelder::Stadt_lesen(kopf(), fuellen_, windowTitle().trimmed()); }
+
 void Kopffenster::Vorgang_suchen()
 {
     Kopffelder::Vorgang_suchen(this, kopf(), fuellen_, [this] { Maske_loeschen(); });

@@ -78,6 +78,8 @@ protected:
 
     Kopffelder::Kopf kopf() const;
     void Text0_Change(int i);
+    // The town field read before a run (see Kopffelder::Stadt_lesen); false: the run must not start.
+    bool Stadt_lesen();
     void TextPruef_LostFocus(int i);
     bool ist_datumsfeld(int i) const;
     void Hilfe_zeigen();

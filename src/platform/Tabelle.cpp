@@ -397,6 +397,15 @@ void Tabelle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
     spalten_an_text_anpassen();
 }
 
+void Tabelle::bearbeitung_uebernehmen()
+{
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void Tabelle::mousePressEvent(QMouseEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress) {

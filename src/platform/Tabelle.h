@@ -83,6 +83,8 @@ public:
 
     // ---- look and editing ----
     void bearbeitbar_setzen(bool ja);
+    // Hands a cell editor still open over to its cell, as leaving the cell would.
+    void bearbeitung_uebernehmen();
     bool bearbeitbar() const { return modell_->bearbeitbar(); }
     // Lists whose column 0 holds record numbers turn the grid's own row numbers off, so that
     // an empty row shows no number that no record has.

@@ -55,13 +55,14 @@ void fehler(const QString& text)
 // 1. Status text, protocol header, the temporary file; the fields and buttons locked.
 // 2. Each kind in the file's order: its rows read one by one, each written as one line; after
 //    every line pending events run, so Esc (progress window) or the window's close box can ask
-//    to stop. A row without town row or (a tank) without chamber is left out and listed; a
-//    character the code page lacks is replaced and listed; an installation whose case has no
-//    operator row is left out and listed.
+//    to stop. A row without town row or (a tank) without chamber is left out, listed and
+//    counted; a character the code page lacks is replaced and listed; an installation whose case
+//    has no operator row is left out, listed and counted.
 // 3. Only a run without failure but rows that could not be read (each named, left out and
 //    counted) gives the file its month's name, replacing an earlier one of the month; a cancel
 //    or another failure leaves any earlier file as it was.
-// 4. The closing message counts the lines written and this run's failures.
+// 4. The closing message counts the lines written and this run's failures and leave-outs, and
+//    names the first installation left out.
 void LDSOptionen::LDS_Export()
 {
     using namespace Module1;
@@ -77,6 +78,20 @@ void LDSOptionen::LDS_Export()
     int32_t laufende_nummer = 0;
     // Rows left out because a value could not be read: named and counted, the others written.
     int32_t uebersprungen = 0;
+    // Installations the file leaves out for want of a town, a chamber or an operator row: each
+    // named in the protocol and counted as an error; the first is named in the closing message.
+    int32_t ausgelassen = 0;
+    QString erste_luecke;
+    const auto auslassen = [&](const QString& bezug, const QString& grund) {
+        protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": ") + grund + QStringLiteral(", nicht exportiert"));
+        ++ausgelassen;
+        if (erste_luecke.isEmpty()) erste_luecke = bezug + QStringLiteral(": ") + grund;
+    };
+    const auto unlesbar_auslassen = [&](const QString& text) {
+        fehler(text + QStringLiteral(", die Zeile wurde nicht geschrieben"));
+        ++uebersprungen;
+        if (erste_luecke.isEmpty()) erste_luecke = text;
+    };
 
     const QString name = LDS::Dateiname(QDate::currentDate());
     const QString pfad = QDir::toNativeSeparators(Pfad_Export + QLatin1Char('/') + name);
@@ -128,15 +143,13 @@ void LDSOptionen::LDS_Export()
                 break;
             }
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
-                fehler(satz.Lesefehler + QStringLiteral(", die Zeile wurde nicht geschrieben"));
-                ++uebersprungen;
+                unlesbar_auslassen(satz.Lesefehler);
             } else if (satz.ohne_Stadt || satz.ohne_Kammer) {
                 // The return names a town and (a tank) a chamber on every line: a row without
                 // either is left out and named.
                 const QString bezug = LDS::Bezug(satz).trimmed();
-                if (satz.ohne_Stadt) protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Stadt zum Aktenzeichen, nicht exportiert"));
-                if (satz.ohne_Kammer)
-                    protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": ") + a->wort + QStringLiteral(" ohne Kammer, nicht exportiert"));
+                if (satz.ohne_Stadt) auslassen(bezug, QStringLiteral("keine Stadt zum Aktenzeichen"));
+                else auslassen(bezug, a->wort + QStringLiteral(" ohne Kammer"));
             } else {
                 const QString zeile = LDS::Zeile(optionen, laufende_nummer + 1, art.code, satz);
                 QByteArray bytes = Ansi::kodieren(zeile);
@@ -175,24 +188,17 @@ void LDSOptionen::LDS_Export()
         // So is each one the statement leaves out by a subjection or decommissioning value it
         // cannot read, counted as a row that could not be read.
         const int unlesbar = Tabellenjobs::Unlesbare_nennen(a->beschreibung(), {QStringLiteral("Prüfpflichtig"), QStringLiteral("StillegungDat")}, QString(),
-                                                            [&](const QString& text) {
-                                                                fehler(text + QStringLiteral(", die Zeile wurde nicht geschrieben"));
-                                                                ++uebersprungen;
-                                                            });
+                                                            unlesbar_auslassen);
         if (unlesbar < 0) Datenbank::DB_Fehler_zaehlen(0, QStringLiteral(" (Tabelle ") + a->tabelle + QStringLiteral(": Anlagen mit unlesbaren Werten)"));
         // A chamber is joined to its tank by its keys as stored: one whose key cannot be read
         // belongs to no tank the file lists, and is named as left out.
         if (satz.je_Kammer && a->kindbeschreibung) {
             const int kammern = Tabellenjobs::Unlesbare_nennen(a->kindbeschreibung(), {QStringLiteral("Nr"), QStringLiteral("MediumNr")}, QString(),
-                                                               [&](const QString& text) {
-                                                                   fehler(text + QStringLiteral(", die Zeile wurde nicht geschrieben"));
-                                                                   ++uebersprungen;
-                                                               });
+                                                               unlesbar_auslassen);
             if (kammern < 0) Datenbank::DB_Fehler_zaehlen(0, QStringLiteral(" (Tabelle ") + a->kindtabelle + QStringLiteral(": Kammern mit unlesbaren Schlüsseln)"));
         }
         if (const auto ohne = LDS::Ohne_Betreiber(satz)) {
-            for (const QString& bezug : *ohne)
-                protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": keine Betriebsdaten zum Aktenzeichen, nicht exportiert"));
+            for (const QString& bezug : *ohne) auslassen(bezug, QStringLiteral("keine Betriebsdaten zum Aktenzeichen"));
         } else {
             Datenbank::DB_Fehler_zaehlen(0, QStringLiteral(" (Tabelle ") + a->tabelle + QStringLiteral(": Anlagen ohne Betriebsdaten)"));
         }
@@ -213,13 +219,15 @@ void LDSOptionen::LDS_Export()
 
     const int32_t exportiert = geschrieben ? laufende_nummer : 0;
     const QChar cr(QLatin1Char('\r'));
-    QString text = QString::number(exportiert) + QStringLiteral(" it NRW Datensätze exportiert !") + cr + QString::number(Fehler_Zaehler)
+    const int32_t fehler_anzahl = Fehler_Zaehler + ausgelassen;
+    QString text = QString::number(exportiert) + QStringLiteral(" it NRW Datensätze exportiert !") + cr + QString::number(fehler_anzahl)
                    + QStringLiteral(" Fehler aufgetreten") + cr + cr;
+    if (!erste_luecke.isEmpty()) text += QStringLiteral("Zuerst nicht exportiert: ") + erste_luecke + cr;
     if (!geschrieben) text += QStringLiteral("Die Datei ") + name + QStringLiteral(" wurde nicht geschrieben.") + cr;
     text += QStringLiteral("(siehe Protokoll)");
     Meldung_Text = text;
     Meldung_Titel = QStringLiteral("it NRW Daten exportieren");
-    Meldung_Stil = Fehler_Zaehler == 0 ? 64 : 16;
+    Meldung_Stil = fehler_anzahl == 0 ? 64 : 16;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel);
 
     Protokoll_anhaengen({QString(), Striche(31), QString::number(exportiert) + QStringLiteral(" it NRW Datensätze exportiert !"), Striche(31)});

@@ -554,6 +554,7 @@ bool Statistik_Fenster::Maske_lesen()
     using Statistik::Satz_Statistik;
     Satz_Statistik& s = Auswahl;
     Statistik::Satz_leeren(s);
+    if (!Stadt_lesen()) return false;
     const QString az = LabelAZ()->text().trimmed();
     if (!az.isEmpty()) s.AZ = Schluessel::AZ_formatieren(az);
     s.Nr = Schluessel::Nr_lesen(LabelNr()->text());

@@ -227,6 +227,8 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
     c.zeile(QStringLiteral("Anlagen:"), Statistik_Anlagen_Text);
     if (!s.AZ.isEmpty()) c.und(bd + QStringLiteral("AZ = ") + Literal_Text(s.AZ));
     if (s.Nr > 0) c.und(bd + QStringLiteral("Nr = ") + Literal_Zahl(static_cast<int>(s.Nr)));
+    // The town that narrowed the run is named as well as its number.
+    if (!s.AZ.isEmpty() && !s.Stadt.isEmpty()) c.zeile(QStringLiteral("Stadt:"), s.Stadt);
     if (!s.AZ.isEmpty() || s.Nr > 0) {
         // As the case window shows the number: through the display pictures.
         QString a = s.AZ.isEmpty() ? QString() : Schluessel::AZ_anzeigen(s.AZ);

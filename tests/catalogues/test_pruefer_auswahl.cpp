@@ -1,5 +1,6 @@
 // The inspector list in the selection window: its targets, its editor, and when it opens.
 #include "catalogues/Kataloge_Hilfen.h"
+#include "support/Tastatur.h"
 
 namespace {
 
@@ -98,6 +99,29 @@ TEST_F(PrueferAuswahl, ListeNachNamenUndEditorSchreibtInDieTabelle)
     EXPECT_EQ(texte, QStringList({"Soll der Datensatz Nr.1 geändert werden ?", "Datensatz Nr.1 wurde geändert",
                                   "Soll der Datensatz Nr.2 gelöscht werden ?", "Datensatz Nr.2 wurde gelöscht",
                                   "Sollen die neu eingefügten Datensätze gespeichert werden ?", "1 von 1 Datensatz gespeichert"}));
+}
+
+// The inspector typed over where the clerk types and confirmed with Enter, which moves the cursor
+// to the next row: "&Ändern" stores and names the row edited, not the one the cursor stands on.
+TEST_F(PrueferAuswahl, AendernSpeichertDieMitEnterBestaetigteZeile)
+{
+    eintragen(Pruefer::Satz_einfuegen, QString(), 3);
+    Im_Fenster lauf([&](Fenster4* f) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        ASSERT_EQ(liste(f, {0, 1}), QStringList({"3|", "2|Müller", "1|Zeller"}));
+        Fenster4_Hilfen::zelle_klicken(f, 2, 1);
+        for (QChar c : QStringLiteral("Mueller-West")) ASSERT_TRUE(Tastatur::Tippen(QString(c)));
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+        EXPECT_EQ(f->Grid1()->aktive_zeile(), 3);
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+    });
+    Pruefer::Auswahl_Pruefer(vorgang, 1);
+    ASSERT_TRUE(lauf.gezeigt);
+    QStringList texte;
+    for (const Meldung& m : meldungen) texte << m.text;
+    EXPECT_EQ(texte, QStringList({"Soll der Datensatz Nr.2 geändert werden ?", "Datensatz Nr.2 wurde geändert"}));
+    EXPECT_EQ(inhalt(QStringLiteral("Prüfer")), QStringList({"1|Zeller", "2|Mueller-West", "3|"}));
 }
 
 TEST_F(PrueferAuswahl, AbbruchLeererNameUndWannDieListeOeffnet)

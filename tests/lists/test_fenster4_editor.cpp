@@ -6,6 +6,7 @@
 #include "lists/Fenster4_Katalog.h"
 #include "frame/Module1.h"
 #include "support/Commitzaehler.h"
+#include "support/Tastatur.h"
 #include "support/Umgebung.h"
 
 #include <QSqlDatabase>
@@ -507,6 +508,100 @@ TEST_F(Fenster4EditorTest, ChangeQuestionTurnsTheSaveOfferOffUntilTheNextNew)
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, QStringLiteral("2 von 2 Datensätze gespeichert"));
     EXPECT_EQ(werte(QStringLiteral("SELECT Bezeichnung FROM Testkatalog ORDER BY NR")), (QStringList{"Eins", "Zwei", "Drei"}));
+}
+
+// Every catalogue kind the editor serves, each with a table of its columns: a stored row edited
+// and the edit confirmed by Enter, by Tab or by a click on another row, then "&Ändern" stores the
+// row edited (not the one the cursor moved to) and names it; two edited rows are stored and
+// named together, and a change one of them cannot take stores neither.
+TEST_F(Fenster4EditorTest, ChangeStoresEveryEditedRowHoweverTheEditWasConfirmed)
+{
+    enum class Ende { Enter, Tab, Klick };
+    const std::pair<Ende, const char*> enden[] = {{Ende::Enter, "Enter"}, {Ende::Tab, "Tab"}, {Ende::Klick, "Klick"}};
+    const auto arten = Katalog_Editor::Arten();
+    ASSERT_FALSE(arten.empty());
+    for (const auto& [art, spalten] : arten) {
+        // The follow-up type's level comes first; the kinds keep numbers 1 and 8 for types that
+        // cannot change, so the rows are numbered 2, 3 and 5.
+        const bool stufe = art == 9;
+        const QString tabelle = QStringLiteral("Art%1").arg(art);
+        Testkatalog k{tabelle, {}, {}};
+        QString create = QStringLiteral("CREATE TABLE ") + tabelle + QStringLiteral(" (NR INTEGER");
+        for (int i = 1; i <= spalten; ++i) {
+            const QString name = stufe && i == 1 ? QStringLiteral("Stufe") : QStringLiteral("S%1").arg(i);
+            k.spalten << name;
+            k.koepfe << name;
+            create += QStringLiteral(", ") + name + (stufe && i == 1 ? QStringLiteral(" INTEGER") : QStringLiteral(" CHAR(100)"));
+        }
+        sql(create + QLatin1Char(')'));
+        Katalog_Editor::Anbindung_setzen(art, k.anbindung());
+        const int spalte = stufe ? 2 : 1;
+        const auto inhalt = [&](int nr) {
+            return werte(QStringLiteral("SELECT %1 FROM %2 WHERE NR = %3").arg(k.spalten[spalte - 1], tabelle).arg(nr)).value(0);
+        };
+        for (const auto& [ende, ende_name] : enden) {
+            SCOPED_TRACE(QStringLiteral("Art %1, %2").arg(art).arg(QString::fromLatin1(ende_name)).toStdString());
+            sql(QStringLiteral("DELETE FROM ") + tabelle);
+            for (int nr : {2, 3, 5}) {
+                QString zeile = QStringLiteral("INSERT INTO %1 VALUES (%2").arg(tabelle).arg(nr);
+                for (int i = 1; i <= spalten; ++i) zeile += stufe && i == 1 ? QStringLiteral(", 0") : QStringLiteral(", 'Wert %1'").arg(nr);
+                sql(zeile + QLatin1Char(')'));
+            }
+            Katalog_Editor::Liste_beenden();
+            QApplication::processEvents();
+            Fenster4* f = oeffnen(art);
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            meldungen.clear();
+
+            // Row 1 (Nr 2) typed over where the clerk types: the cursor then stands elsewhere.
+            zelle_klicken(f, 1, spalte);
+            // Key by key where the keyboard sends it: the first opens the cell's editor.
+            for (QChar c : QStringLiteral("Station Nord-West")) ASSERT_TRUE(Tastatur::Tippen(QString(c)));
+            switch (ende) {
+            case Ende::Enter: ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return)); break;
+            case Ende::Tab: ASSERT_TRUE(Tastatur::Taste(Qt::Key_Tab)); break;
+            case Ende::Klick: zelle_klicken(f, 3, spalte); break;
+            }
+            QTest::mouseClick(f->Command10(), Qt::LeftButton);
+            ASSERT_EQ(meldungen.size(), 2u);
+            EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll der Datensatz Nr.2 geändert werden ?"));
+            EXPECT_EQ(meldungen[1].text, QStringLiteral("Datensatz Nr.2 wurde geändert"));
+            EXPECT_EQ(inhalt(2), QStringLiteral("Station Nord-West"));
+            EXPECT_EQ(inhalt(3), QStringLiteral("Wert 3"));
+            EXPECT_EQ(inhalt(5), QStringLiteral("Wert 5"));
+        }
+
+        // Two rows edited: one question and one message name both, and both are stored.
+        SCOPED_TRACE(QStringLiteral("Art %1, zwei Zeilen").arg(art).toStdString());
+        Fenster4* f = Fenster4::geladen();
+        ASSERT_NE(f, nullptr);
+        zelle_tippen(f, 1, spalte, QStringLiteral("Eins neu"));
+        zelle_tippen(f, 3, spalte, QStringLiteral("Drei neu"));
+        zelle_klicken(f, 2, spalte);
+        meldungen.clear();
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+        ASSERT_EQ(meldungen.size(), 2u);
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die Datensätze Nr.2, Nr.5 geändert werden ?"));
+        EXPECT_EQ(meldungen[1].text, QStringLiteral("Datensätze Nr.2, Nr.5 wurden geändert"));
+        EXPECT_EQ(inhalt(2), QStringLiteral("Eins neu"));
+        EXPECT_EQ(inhalt(3), QStringLiteral("Wert 3"));
+        EXPECT_EQ(inhalt(5), QStringLiteral("Drei neu"));
+
+        // Stored, they are no longer changes: the next edit is the only row named. One of two
+        // rows gone meanwhile stores neither, and the message names it.
+        zelle_tippen(f, 1, spalte, QStringLiteral("Eins spaeter"));
+        zelle_tippen(f, 2, spalte, QStringLiteral("Zwei spaeter"));
+        sql(QStringLiteral("DELETE FROM %1 WHERE NR = 3").arg(tabelle));
+        meldungen.clear();
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+        ASSERT_EQ(meldungen.size(), 2u);
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die Datensätze Nr.2, Nr.3 geändert werden ?"));
+        EXPECT_EQ(meldungen[1].text, QStringLiteral("Der Datensatz Nr.3 konnte nicht geändert werden: keiner der Datensätze Nr.2, Nr.3 wurde geändert !"));
+        EXPECT_EQ(inhalt(2), QStringLiteral("Eins neu"));
+        Katalog_Editor::Liste_beenden();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

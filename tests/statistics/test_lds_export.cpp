@@ -116,9 +116,11 @@ TEST_F(LDSExport, JedeArtEineZeileJeAnlageBzwKammer)
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("it NRW Export ausführen ?"));
     EXPECT_EQ(meldungen[0].stil, 32);
-    EXPECT_EQ(meldungen[1].text, QStringLiteral("5 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    // The tank without chamber and the pipeline without town are left out: counted, the first named.
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("5 it NRW Datensätze exportiert !\r2 Fehler aufgetreten\r\r"
+                                                "Zuerst nicht exportiert: 345/000012L4: Lagerbehälter ohne Kammer\r(siehe Protokoll)"));
     EXPECT_EQ(meldungen[1].titel, QStringLiteral("it NRW Daten exportieren"));
-    EXPECT_EQ(meldungen[1].stil, 64);
+    EXPECT_EQ(meldungen[1].stil, 16);
 
     const QStringList p = protokoll();
     ASSERT_GE(p.size(), 16);
@@ -160,7 +162,10 @@ TEST_F(LDSExport, UnlesbareZahlWirdGenanntNieGekuerzt)
                                       "Zahl außerhalb ihres Bereichs (Überlauf): 40000")).size(), 1);
     EXPECT_EQ(p.filter(QStringLiteral("Tabelle Lagerbehälter, AZ 12345, Nr 12, MediumNr 8, MedienNr 1: Die Spalte StandortO enthält eine "
                                       "Zahl außerhalb ihres Bereichs (Überlauf): 65537")).size(), 1);
-    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r2 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    // With the register's two gaps: four left out, the first of them named.
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r4 Fehler aufgetreten\r\rZuerst nicht exportiert: "
+                                                    "Tabelle Lagerbehälter, AZ 12345, Nr 12, MediumNr 3, MedienNr 40000: Die Spalte MedienNr "
+                                                    "enthält eine Zahl außerhalb ihres Bereichs (Überlauf): 40000\r(siehe Protokoll)"));
     EXPECT_EQ(meldungen.back().stil, 16);
     EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", Strich31, "5 it NRW Datensätze exportiert !", Strich31}));
 }
@@ -208,9 +213,11 @@ TEST_F(LDSExport, StillegungsdatumWieGelesen)
         genannt += f.genannt;
         ++medium;
     }
-    EXPECT_EQ(meldungen.back().text, QStringLiteral("%1 it NRW Datensätze exportiert !\r%2 Fehler aufgetreten\r\r(siehe Protokoll)")
+    // The register's two gaps are counted with them; the tank without chamber comes first.
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("%1 it NRW Datensätze exportiert !\r%2 Fehler aufgetreten\r\r"
+                                                    "Zuerst nicht exportiert: 345/000012L4: Lagerbehälter ohne Kammer\r(siehe Protokoll)")
                                          .arg(kleines_register_zeilen().size() + geschrieben)
-                                         .arg(genannt));
+                                         .arg(genannt + 2));
 }
 
 // Installations of a case without its operator row are not in the return: the file is the
@@ -233,8 +240,10 @@ TEST_F(LDSExport, AnlagenOhneBetriebsdatenFehlenUndStehenImProtokoll)
     EXPECT_EQ(p.filter(QStringLiteral("keine Betriebsdaten")),
               QStringList({"- 345/000013L1: keine Betriebsdaten zum Aktenzeichen, nicht exportiert",
                            "- 345/000013H2: keine Betriebsdaten zum Aktenzeichen, nicht exportiert"}));
-    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
-    EXPECT_EQ(meldungen.back().stil, 64);
+    // Counted with the register's own two gaps, the first of them named.
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r4 Fehler aufgetreten\r\r"
+                                                    "Zuerst nicht exportiert: 345/000012L4: Lagerbehälter ohne Kammer\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 16);
 }
 
 // A case without town row and a tank without chambers give no line: the file is the one of the
@@ -247,6 +256,8 @@ TEST_F(LDSExport, OhneStadtUndTankOhneKammerFehlenUndStehenImProtokoll)
     const QByteArray ohne_luecken = datei();
     EXPECT_EQ(ohne_luecken, (kleines_register_zeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     EXPECT_TRUE(protokoll().filter(QStringLiteral("nicht exportiert")).isEmpty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 64);
 
     // Between the tank's chambers and the other kinds: a tank without chamber, and a case
     // without town row with a tank (chamber and all) and an HBV installation.
@@ -263,8 +274,37 @@ TEST_F(LDSExport, OhneStadtUndTankOhneKammerFehlenUndStehenImProtokoll)
               QStringList({"- 345/000012L4: Lagerbehälter ohne Kammer, nicht exportiert",
                            "- 777/000003L1M1: keine Stadt zum Aktenzeichen, nicht exportiert",
                            "- 777/000003H2: keine Stadt zum Aktenzeichen, nicht exportiert"}));
-    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
-    EXPECT_EQ(meldungen.back().stil, 64);
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r3 Fehler aufgetreten\r\r"
+                                                    "Zuerst nicht exportiert: 345/000012L4: Lagerbehälter ohne Kammer\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 16);
+}
+
+// A town deleted from the catalogue while cases use it: every installation of those cases is
+// left out of the file, named in the protocol and counted; the closing message names the first.
+TEST_F(LDSExport, StadtGeloeschtJedeAnlageGezaehltUndGenannt)
+{
+    kleines_register(false);
+    Staedte::Satz_Staedte s;
+    s.AZ = QStringLiteral("12345");
+    ASSERT_TRUE(Staedte::Satz_suchen(s));
+    ASSERT_FALSE(Datenbank::Daten_Ende);
+    ASSERT_EQ(Staedte::Satz_loeschen(s.Nr), 1);
+    meldungen.clear();
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+    // The filling station and the pipeline stand, numbered 1 and 2.
+    QStringList zeilen = kleines_register_zeilen();
+    QStringList erwartet = {zeilen[2].replace(9, 5, QStringLiteral("00001")), zeilen[4].replace(9, 5, QStringLiteral("00002"))};
+    EXPECT_EQ(datei(), (erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    const QStringList p = protokoll();
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(p.filter(QStringLiteral("nicht exportiert")),
+              QStringList({"- 345/000012L3M1: keine Stadt zum Aktenzeichen, nicht exportiert",
+                           "- 345/000012L3M2: keine Stadt zum Aktenzeichen, nicht exportiert",
+                           "- 345/000012H2: keine Stadt zum Aktenzeichen, nicht exportiert"}));
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("2 it NRW Datensätze exportiert !\r3 Fehler aufgetreten\r\r"
+                                                    "Zuerst nicht exportiert: 345/000012L3M1: keine Stadt zum Aktenzeichen\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 16);
 }
 
 TEST_F(LDSExport, NeueDatenbankOhneUpdateUndZweiterExportImMonatErsetztDenErsten)
