@@ -14,6 +14,7 @@
 // under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no (and, to leave out the
 // list's painting during the run, --toggle-collect='*Ereignisse_im_Lauf*'); the reference writes
 // its own count there.
+// A second benchmark times the selection statements alone against their unguarded form.
 #include "catalogues/WVLTyp.h"
 #include "database/Datenbank.h"
 #include "follow_up/WVL.h"
@@ -279,6 +280,70 @@ void BM_Wiedervorlage_Lauf_gegen_Referenz(benchmark::State& state)
     berichten(state, p, r);
 }
 
+// The selection of the due installations alone, as the run sends it for each kind (the count for
+// its progress bar and the rows), against the statement without the guard that judges each stored
+// date as the program reads it (the plain "WiedervorlageDat <= limit" of the earlier program),
+// on the same rows: one in twelve installations due, some of them with no date. Both must find
+// the same rows; the guarded one is to keep to the column's index as the plain one does.
+void BM_Wiedervorlage_Auswahl_gegen_ungeschuetzte(benchmark::State& state)
+{
+    const int anlagen = static_cast<int>(state.range(0));
+    vorbereiten(anlagen);
+    {
+        Datenbank::Transaktion t;
+        for (const WVL::Auswahlart& art : arten()) {
+            ausfuehren(QStringLiteral("UPDATE ") + art.tabelle + QStringLiteral(" SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = CASE WHEN rowid % 12 = 0 "
+                                                                                "THEN '2026-11-30' WHEN rowid % 12 = 6 AND rowid % 48 = 6 THEN '1900-01-01' "
+                                                                                "ELSE '2027-06-30' END"));
+        }
+        t.bestaetigen();
+        ausfuehren(QStringLiteral("ANALYZE"));
+    }
+    WVL::Satz_WVL a;
+    WVL::Satz_leeren(a);
+    a.WVL_Typ = QStringLiteral("Mahnung");
+    a.WVL_Datum = QStringLiteral("31.12.2026");
+    struct Anweisungen {
+        QString zaehlen, waehlen;
+    };
+    std::vector<Anweisungen> programm_sql, referenz_sql;
+    for (const WVL::Auswahlart& art : arten()) {
+        const QString z = WVL::Zaehlabfrage(a, art), w = WVL::Abfrage(a, art);
+        // The guarded condition is the one that follows the type's.
+        const QString typ = QStringLiteral(" AND ") + art.tabelle + QStringLiteral(".WiedervorlageTyp = 'Mahnung' AND ");
+        const auto ungeschuetzt = [&](const QString& sql) {
+            const qsizetype anfang = sql.indexOf(typ);
+            const qsizetype ende = sql.indexOf(QStringLiteral(" ORDER BY "), anfang);
+            return sql.left(anfang + typ.size()) + art.tabelle + QStringLiteral(".WiedervorlageDat <= '2026-12-31'") + (ende < 0 ? QString() : sql.mid(ende));
+        };
+        if (!z.contains(typ) || !w.contains(typ)) return state.SkipWithError("the selection's date condition not found");
+        programm_sql.push_back({z, w});
+        referenz_sql.push_back({ungeschuetzt(z), ungeschuetzt(w)});
+    }
+    const auto laufen = [&](const std::vector<Anweisungen>& sql) {
+        Messung m;
+        const double cpu = prozessorzeit_ms();
+        QElapsedTimer uhr;
+        uhr.start();
+        double zeilen = 0, gezaehlt = 0;
+        for (const Anweisungen& s : sql) {
+            QSqlQuery q(Datenbank::Verbindung());
+            q.setForwardOnly(true);
+            if (!q.exec(s.zaehlen) || !q.next()) return m;
+            gezaehlt += q.value(0).toDouble();
+            if (!q.exec(s.waehlen)) return m;
+            while (q.next()) ++zeilen;
+        }
+        m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        m.cpu_ms = prozessorzeit_ms() - cpu;
+        m.menge = zeilen == gezaehlt ? zeilen : 0;
+        return m;
+    };
+    const Messung p0 = laufen(programm_sql), r0 = laufen(referenz_sql);
+    if (p0.menge <= 0 || p0.menge != r0.menge) return state.SkipWithError("program and reference select different rows");
+    vergleichen_und_berichten(state, [&] { return laufen(programm_sql); }, [&] { return laufen(referenz_sql); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -288,6 +353,10 @@ int main(int argc, char** argv)
     if (const int n = qEnvironmentVariableIntValue("BENCH_WVL_ANLAGEN"); n > 0) b->Arg(n);
     else b->Arg(12000)->Arg(120000);
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+    auto* auswahl = benchmark::RegisterBenchmark("BM_Wiedervorlage_Auswahl_gegen_ungeschuetzte", BM_Wiedervorlage_Auswahl_gegen_ungeschuetzte);
+    if (const int n = qEnvironmentVariableIntValue("BENCH_WVL_ANLAGEN"); n > 0) auswahl->Arg(n);
+    else auswahl->Arg(12000)->Arg(120000);
+    auswahl->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
     // As the program's main does first; the shell runs in a process of its own.
     Plattform::Speicher_einrichten();
     qputenv("QT_QPA_PLATFORM", "offscreen");

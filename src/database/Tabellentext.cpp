@@ -4,12 +4,12 @@
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Sqliteanweisung.h"
+#include "frame/Datumseingabe.h"
 #include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 #include "platform/AnsiDatei.h"
 
-#include <QRegularExpression>
 #include <QCursor>
 #include <QDate>
 #include <QFile>
@@ -82,19 +82,22 @@ bool zeile_ausserhalb = false;
 // Whether the import refuses the row: every value written as stored but a date in another form
 // of a date, which the import reads as that date.
 bool zeile_abgelehnt = false;
-const QString Neu_gelesen = QStringLiteral("; der Import liest das Datum, wie es in der Datei steht");
-bool datum_unlesbar(const QString& feld);
 QString zeile_grund;   // why, for the first column of the row that met it
+QString zeile_lesung;  // what the import reads for that column, where it reads it
 
 // The export's mark of a row holding a value its column cannot carry: the first column, its
-// reason and value.
+// reason and value. A date is judged by the import's own reading of the field as written.
 void ausserhalb_merken(const Spalte& s, Lesegrund g, const QVariant& v)
 {
-    zeile_abgelehnt = zeile_abgelehnt || s.art != Art::Datum || v.typeId() != QMetaType::QString || datum_unlesbar(v.toString());
+    std::optional<QDate> gelesen;
+    if (s.art == Art::Datum && v.typeId() != QMetaType::QByteArray) gelesen = Ueberpruefung::Datum_aus_Datei(Wert_nennen(v));
+    zeile_abgelehnt = zeile_abgelehnt || !gelesen;
     if (zeile_ausserhalb) return;
     zeile_ausserhalb = true;
     fehlspalte = s.name;
     zeile_grund = Lesegrund_Text(g, v);
+    zeile_lesung = !gelesen ? QString()
+                   : QStringLiteral("; der Import liest es als ") + (gelesen->isValid() ? Ueberpruefung::Datum_Text(*gelesen) : QStringLiteral("leeres Datum"));
 }
 
 } // namespace
@@ -185,17 +188,9 @@ bool ziffern(Sicht f, qlonglong& zahl)
 
 bool deutsches_datum(QByteArrayView f, int& tag, int& monat, int& jahr);
 
-// A date field the import cannot take: neither blank, nor a date with its year written whole
-// (read as a typed date is; a day without year or a two-digit year would be completed with a
-// century or year the file never gave), nor one before 1901 (which stands for no date).
-bool datum_unlesbar(const QString& feld)
-{
-    static const QRegularExpression ganzes_jahr(QStringLiteral("(^|[^0-9])[0-9]{4}([^0-9]|$)"));
-    if (feld.trimmed().isEmpty()) return false;
-    if (Ueberpruefung::Datum_lesen(feld) && ganzes_jahr.match(feld).hasMatch()) return false;
-    int tag = 0, monat = 0, jahr = 0;
-    return !(deutsches_datum(feld.trimmed().toLatin1(), tag, monat, jahr) && jahr < 1901);
-}
+// A date field the import cannot take: the one reading of a file's date (as a typed date is
+// read, its year given by the file) names no date.
+bool datum_unlesbar(const QString& feld) { return !Ueberpruefung::Datum_aus_Datei(feld); }
 
 // Splits Import_Zeile (line nr, counted from 1) into the values the insert binds, in column
 // order. False with the failure remembered when a field is missing or cannot be read.
@@ -951,7 +946,9 @@ QVariant Bindewert(const Spalte& s, const QString& feld)
         return f.left(e);
     }
     case Art::Memo: return ohne_nul(feld);
-    case Art::Datum: return Ueberpruefung::Datum_SQL(Gepolstert(feld, 10));
+    // Read whole, as the import's check reads it; a field the check refuses never gets here
+    // from a file, and stands for no date on the roads that bind a record's field.
+    case Art::Datum: return Ueberpruefung::Datum_SQL(Ueberpruefung::Datum_aus_Datei(feld).value_or(QDate()));
     case Art::Gleitkomma: {
         // German form first ("1.500,00"), then a decimal point ("12.5"); blank is 0; no number: NULL.
         if (feld.trimmed().isEmpty()) return 0.0;
@@ -1186,8 +1183,7 @@ bool Exportieren(const Tabelle& t)
     // Rows holding a number their record cannot: written as stored, each named in the protocol,
     // the first also in the one message of the table.
     int32_t ausserhalb = 0;
-    QString erste;
-    bool erste_abgelehnt = true;
+    QString erste, erste_import;
     struct Wie_gespeichert {
         Wie_gespeichert() { wie_gespeichert = true; }
         ~Wie_gespeichert() { wie_gespeichert = false; }
@@ -1215,8 +1211,9 @@ bool Exportieren(const Tabelle& t)
             const QString name = schnell ? zeile_benennen(t, [&](int k) { return direkt.wert(k); })
                                          : zeile_benennen(t, [&](int k) { return Recordset_Haupt.wert(k); });
             const QString meldung = name + QStringLiteral(": Die Spalte ") + fehlspalte + zeile_grund;
-            Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben") + (zeile_abgelehnt ? QString() : Neu_gelesen));
-            if (ausserhalb++ == 0) erste = meldung, erste_abgelehnt = zeile_abgelehnt;
+            const QString import = zeile_abgelehnt ? QStringLiteral("; der Import nimmt sie nicht an") : zeile_lesung;
+            Protokoll_schreiben(2, QStringLiteral("- ") + meldung + QStringLiteral(", wie gespeichert geschrieben") + import);
+            if (ausserhalb++ == 0) erste = meldung, erste_import = import;
         }
         ++Zeilen_Zaehler;
         if (!(schmal ? datei.zeile_latin1(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))) : datei.zeile(text))) {
@@ -1258,7 +1255,7 @@ bool Exportieren(const Tabelle& t)
                                                             + QStringLiteral(" weitere Zeilen, siehe Protokoll)")
                                                       : QString())
                                + QStringLiteral(". Die Zeile ist geschrieben, wie sie gespeichert ist")
-                               + (erste_abgelehnt ? QStringLiteral("; der Import nimmt sie nicht an.") : Neu_gelesen + QLatin1Char('.')));
+                               + erste_import + QLatin1Char('.'));
         DB_Fehler_zaehlen(1);
     }
     return true;

@@ -339,21 +339,45 @@ QString kalendertag(const QString& a)
     return a + QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND date(") + a + QStringLiteral(", '+0 days') IS ") + a;
 }
 
+// On the embedded database each condition is a range of the column's text (an index range) with
+// the reading's judgement beside it, and no date the NULL range beside that: the engine seeks
+// the rows in the column's index instead of judging every row. Blank texts sort before every
+// date; a number sorts before, a blob after every text, and neither is blank or a date.
+
+// A text up to the range's end that the reading reads: blank, or a date from year 1 on (the
+// years before 1901 read as no date).
+QString leer_oder_tag(const QString& a)
+{
+    return QStringLiteral("(trim(") + a + QStringLiteral(", ' ') = '' OR (") + a + QStringLiteral(" >= '0001-01-01' AND typeof(") + a
+           + QStringLiteral(") = 'text' AND ") + kalendertag(a) + QStringLiteral("))");
+}
+
+// No date or a date up to the range's end (op: "<" or "<=", bis: a date literal).
+QString bis_zu(const QString& a, const QString& op, const QString& bis)
+{
+    return QStringLiteral("(") + a + QStringLiteral(" IS NULL OR (") + a + QLatin1Char(' ') + op + QLatin1Char(' ') + bis + QStringLiteral(" AND ")
+           + leer_oder_tag(a) + QStringLiteral("))");
+}
+
+// A date from the range's start on (op: ">" or ">=", ab: a date literal from 1901 on).
+QString ab_von(const QString& a, const QString& op, const QString& ab)
+{
+    return QStringLiteral("(typeof(") + a + QStringLiteral(") = 'text' AND ") + a + QLatin1Char(' ') + op + QLatin1Char(' ') + ab + QStringLiteral(" AND ")
+           + kalendertag(a) + QLatin1Char(')');
+}
+
 } // namespace
 
 QString Datum_leer_Bedingung(const QString& a)
 {
     if (!Eingebettet()) return QStringLiteral("(") + a + QStringLiteral(" IS NULL OR ") + a + QStringLiteral(" < ") + datum_literal(Erstes_Datum) + QLatin1Char(')');
-    // The stored empty date first: most rows hold it. A year before 1 has no date.
-    return QStringLiteral("(") + a + QStringLiteral(" IS NULL OR ") + a + QStringLiteral(" = '1900-01-01' OR (typeof(") + a + QStringLiteral(") = 'text' AND (trim(")
-           + a + QStringLiteral(", ' ') = '' OR (") + a + QStringLiteral(" < '1901-01-01' AND ") + a + QStringLiteral(" >= '0001-01-01' AND ") + kalendertag(a)
-           + QStringLiteral("))))");
+    return bis_zu(a, QStringLiteral("<"), QStringLiteral("'1901-01-01'"));
 }
 
 QString Datum_gesetzt_Bedingung(const QString& a)
 {
     if (!Eingebettet()) return QStringLiteral("(") + a + QStringLiteral(" IS NOT NULL AND ") + a + QStringLiteral(" >= ") + datum_literal(Erstes_Datum) + QLatin1Char(')');
-    return QStringLiteral("(typeof(") + a + QStringLiteral(") = 'text' AND ") + a + QStringLiteral(" >= '1901-01-01' AND ") + kalendertag(a) + QLatin1Char(')');
+    return ab_von(a, QStringLiteral(">="), QStringLiteral("'1901-01-01'"));
 }
 
 QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum)
@@ -378,14 +402,13 @@ QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum)
     const bool letzter = datum == QDate(9999, 12, 31);
     const QString folgetag = letzter ? QString() : datum_literal(datum.addDays(1));
     if (Eingebettet()) {
-        const auto und_gesetzt = [&](const QString& b) { return QStringLiteral("(") + gesetzt + QStringLiteral(" AND ") + b + QLatin1Char(')'); };
         switch (v) {
         // Only the stored form of that date equals it; no date (NULL) is no other date.
         case Vergleich::Gleich: return a + QStringLiteral(" IS ") + tag;
-        case Vergleich::Vor: return oder_leer(und_gesetzt(a + QStringLiteral(" < ") + tag));
-        case Vergleich::Bis: return oder_leer(und_gesetzt(a + QStringLiteral(" <= ") + tag));
-        case Vergleich::Nach: return und_gesetzt(a + QStringLiteral(" > ") + tag);
-        case Vergleich::Ab: return und_gesetzt(a + QStringLiteral(" >= ") + tag);
+        case Vergleich::Vor: return bis_zu(a, QStringLiteral("<"), tag);
+        case Vergleich::Bis: return bis_zu(a, QStringLiteral("<="), tag);
+        case Vergleich::Nach: return ab_von(a, QStringLiteral(">"), tag);
+        case Vergleich::Ab: return ab_von(a, QStringLiteral(">="), tag);
         }
     }
     // No date (NULL) answers false, not unknown, so that a NOT over a condition keeps it.

@@ -1,5 +1,6 @@
 // Text, number and date conversions and the input checks of text fields.
 #include "frame/Module1.h"
+#include "frame/Datumseingabe.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -19,6 +20,8 @@ int jahr_ergaenzen(int jahr, int stellen)
 
 struct Teile {
     int tag = 0, monat = 0, jahr = 0;
+    // The year's digits as the text wrote them; 0 where the current year stands in for none.
+    int jahr_stellen = 4;
 };
 
 // A cursor over a text for the two date forms; digits and blanks are ASCII only.
@@ -100,12 +103,14 @@ std::optional<Teile> deutsch_lesen(Leser l)
     // it reads) is asked only then: a whole column of dates goes through here.
     if (l.am_ende()) {
         t.jahr = QDate::currentDate().year();
+        t.jahr_stellen = 0;
         return t;
     }
     if (!l.zeichen(u'.')) return std::nullopt;
     int stellen = 0;
     const int jahr = l.ziffern(0, 4, &stellen);
     t.jahr = stellen > 0 ? jahr_ergaenzen(jahr, stellen) : QDate::currentDate().year();
+    t.jahr_stellen = stellen;
     const Leser jahr_ende = l;
     if (l.am_ende()) return t;
     l = jahr_ende;
@@ -187,12 +192,27 @@ QString Datum_anzeigen(const QString& wert)
 
 QString Datum_Text(const QDate& datum) { return datum_schreiben(datum, false); }
 
-QString Datum_SQL(const QString& text)
+QString Datum_SQL(const QString& text) { return Datum_SQL(Datum_lesen(text).value_or(QDate())); }
+
+QString Datum_SQL(const QDate& datum)
 {
-    QDate d = Datum_lesen(text).value_or(QDate(1900, 1, 1));
-    if (d.year() < 1901) d = QDate(1900, 1, 1);
+    const QDate d = datum.isValid() && datum.year() >= 1901 ? datum : QDate(1900, 1, 1);
     // The embedded database keeps ISO dates, so that ranges, MAX and ORDER BY work on text.
     return datum_schreiben(d, Module1::DB_Typ == 3);
+}
+
+std::optional<QDate> Datum_aus_Datei(const QString& feld)
+{
+    const QString t = Module1::Leerzeichen_trimmen(feld);
+    if (t.isEmpty()) return QDate();
+    const Module1::Datumseingabe e = Module1::Datum_eingabe_lesen(t);
+    // A day and month alone would take the current year, which the file never gave.
+    if (e.jahr_stellen == 0) return std::nullopt;
+    // The earlier files' empty date: 01.01.1900, and any day of a whole year before 1901.
+    if (e.jahr < 1901 && e.jahr_stellen == 4 && t.size() == 10 && t.at(2) == QLatin1Char('.') && t.at(5) == QLatin1Char('.')) return QDate();
+    if (!e.datum) return std::nullopt;
+    if (e.datum->year() < 1901) return e.jahr_stellen == 4 ? std::optional<QDate>(QDate()) : std::nullopt;
+    return e.datum;
 }
 
 } // namespace Ueberpruefung
@@ -224,23 +244,35 @@ QString Zeilenumbruch_entfernen(const QString& text)
     return Module1::Leerzeichen_trimmen(s);
 }
 
-QString Datum_pruefen(const QString& eingabe, const QString& titel)
+Datumseingabe Datum_eingabe_lesen(const QString& eingabe)
 {
-    const QDate heute = QDate::currentDate();
-    const QString monat = heute.toString(QStringLiteral("MM"));
-    const QString jahr = heute.toString(QStringLiteral("yyyy"));
-    const bool ist_datum = Ueberpruefung::Datum_lesen(eingabe).has_value();
+    // The clock only where the text leaves month or year out: a file's whole column comes here.
+    const auto monat = [] { return QDate::currentDate().toString(QStringLiteral("MM")); };
+    const auto jahr = [] { return QDate::currentDate().toString(QStringLiteral("yyyy")); };
+    const auto ist_datum = [&eingabe] { return Ueberpruefung::Datum_lesen(eingabe).has_value(); };
 
-    QString t = eingabe;
+    Datumseingabe e;
+    QString& t = e.text;
+    t = eingabe;
+    bool jahr_von_heute = false;
     switch (eingabe.size()) {
-    case 1: t = QLatin1Char('0') + eingabe + QLatin1Char('.') + monat + QLatin1Char('.') + jahr; break;
-    case 2: t = eingabe + QLatin1Char('.') + monat + QLatin1Char('.') + jahr; break;
-    case 4: t = eingabe.left(2) + QLatin1Char('.') + eingabe.mid(2, 2) + QLatin1Char('.') + jahr; break;
+    case 1:
+        t = QLatin1Char('0') + eingabe + QLatin1Char('.') + monat() + QLatin1Char('.') + jahr();
+        jahr_von_heute = true;
+        break;
+    case 2:
+        t = eingabe + QLatin1Char('.') + monat() + QLatin1Char('.') + jahr();
+        jahr_von_heute = true;
+        break;
+    case 4:
+        t = eingabe.left(2) + QLatin1Char('.') + eingabe.mid(2, 2) + QLatin1Char('.') + jahr();
+        jahr_von_heute = true;
+        break;
     case 6:
-        if (!ist_datum) t = eingabe.left(2) + QLatin1Char('.') + eingabe.mid(2, 2) + QLatin1Char('.') + eingabe.mid(4, 2);
+        if (!ist_datum()) t = eingabe.left(2) + QLatin1Char('.') + eingabe.mid(2, 2) + QLatin1Char('.') + eingabe.mid(4, 2);
         break;
     case 8:
-        if (!ist_datum) t = eingabe.left(2) + QLatin1Char('.') + eingabe.mid(2, 2) + QLatin1Char('.') + eingabe.mid(4, 4);
+        if (!ist_datum()) t = eingabe.left(2) + QLatin1Char('.') + eingabe.mid(2, 2) + QLatin1Char('.') + eingabe.mid(4, 4);
         break;
     default: break;
     }
@@ -248,16 +280,25 @@ QString Datum_pruefen(const QString& eingabe, const QString& titel)
     // The year is read from the split text even when day or month are out of range,
     // so that a wrong day is reported as such and not as a wrong year.
     const auto teile = teile_lesen(t);
-    if (!teile || teile->jahr < 1901) {
+    if (!teile) return e;
+    e.jahr = teile->jahr;
+    e.jahr_stellen = jahr_von_heute ? 0 : teile->jahr_stellen;
+    if (const QDate d(teile->jahr, teile->monat, teile->tag); d.isValid()) e.datum = d;
+    return e;
+}
+
+QString Datum_pruefen(const QString& eingabe, const QString& titel)
+{
+    const Datumseingabe e = Datum_eingabe_lesen(eingabe);
+    if (e.jahr < 1901) {
         Meldung_anzeigen(QStringLiteral("Kein gültiges Jahr !"), 64, titel, 0);
         return eingabe.left(6) + QStringLiteral("????");
     }
-    const auto d = Ueberpruefung::Datum_lesen(t);
-    if (!d) {
+    if (!e.datum) {
         Meldung_anzeigen(QStringLiteral("Kein gültiges Datum !"), 64, titel, 0);
-        return t;
+        return e.text;
     }
-    return datum_schreiben(*d, false);
+    return datum_schreiben(*e.datum, false);
 }
 
 std::optional<double> Zahl_lesen(const QString& text)

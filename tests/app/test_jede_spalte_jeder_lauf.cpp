@@ -927,7 +927,7 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
         ASSERT_GT(n, 1);
         const auto tabellenmeldung = [&](const Meldung& m) {
             return m.text.contains(QStringLiteral("Tabelle ") + t->name + QLatin1Char(','))
-                   && (m.text.contains(QStringLiteral("der Import nimmt sie nicht an")) || m.text.contains(QStringLiteral("der Import liest das Datum, wie es in der Datei steht")));
+                   && (m.text.contains(QStringLiteral("der Import nimmt sie nicht an")) || m.text.contains(QStringLiteral("; der Import liest es als ")));
         };
         const auto m = std::find_if(meldungen.begin(), meldungen.end(), tabellenmeldung);
         ASSERT_NE(m, meldungen.end());
@@ -970,5 +970,186 @@ TEST_P(TextdateiJedeSpalte, LesbareKommenGenauZurueckUnlesbareWerdenGenanntUndBl
 
 INSTANTIATE_TEST_SUITE_P(Wege, TextdateiJedeSpalte, ::testing::Values(Textweg::Tabelle, Textweg::Alle),
                          [](const ::testing::TestParamInfo<Textweg>& i) { return std::string(name_von(i.param)); });
+
+} // namespace
+
+namespace {
+
+// A date in a form of its own: as stored in the database before an export (an SQL literal),
+// and as it stands in a file written by hand; and the date it names (ISO), or none where the
+// import refuses it.
+struct Datumsform {
+    const char* gespeichert;
+    const char* in_datei;
+    const char* datum;
+};
+const Datumsform Datumsformen[] = {
+    {"'2024-2-3 10:00'", "3.2.2024 10:00", "2024-02-03"},   // a time of day
+    {"' 2024-02-04'", " 04.02.2024", "2024-02-04"},         // a leading blank
+    {"'2024-02-05 '", "2024-02-05  ", "2024-02-05"},        // a trailing blank
+    {"'06.02.2024'", "2024-02-06", "2024-02-06"},           // the other order
+    {"'7.2.24'", "7.2.24", "2024-02-07"},                   // a two-digit year, as a typed one reads it
+    {"'08.02.99'", "080299", "1999-02-08"},                 // the same, and the digits the page completes
+    {"'3.2.'", "3.2.", nullptr},                            // no year
+    {"'2024-02-30'", "30.02.2024", nullptr},                // 30 February
+    {"'2024-2-3x'", "3.2.2024x", nullptr},
+};
+
+// The day a readable form's row holds in the stored form, told apart from the rows around it.
+QString tag_von(const Datumsform& f) { return QStringLiteral("'") + QLatin1String(f.datum) + QLatin1Char('\''); }
+
+// Every table of the text files with a date column, through export and import (each table's own,
+// and all at once): a date stored or written in another form arrives as the date it names, the
+// export telling so; one the import cannot read is refused by name and counted, and the table
+// keeps its rows. Never the empty date under "0 Fehler".
+TEST_P(TextdateiJedeSpalte, DatumsformenKommenAlsDasDatumDasSieNennen)
+{
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Exportieren)) {
+        const Tabelle* t = tabelle(p.tabelle);
+        ASSERT_NE(t, nullptr) << p.tabelle.toStdString();
+        if (std::any_of(t->spalten.begin(), t->spalten.end(), [](const Spalte& s) { return s.art == Art::Datum; })) tabellen.push_back(t);
+    }
+    ASSERT_GE(tabellen.size(), 5u);
+    struct Form_gepflanzt {
+        const Tabelle* t;
+        QString spalte;
+        const Datumsform* form;
+        long long rowid;
+    };
+    std::vector<Form_gepflanzt> lesbar, unlesbar;
+    std::map<const Tabelle*, std::set<QString>> zeilen_von;
+    std::map<const Tabelle*, int> nummer;
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    for (const Tabelle* t : tabellen) {
+        ausfuehren(QStringLiteral("DELETE FROM \"") + t->name + QLatin1Char('"'));
+        zeilen_von[t] = zeilenspalten(*t);
+        for (const Spalte& s : t->spalten) {
+            if (s.art != Art::Datum) continue;
+            for (const Datumsform& f : Datumsformen) {
+                const Gepflanzt g = zeile_mit(*t, ++nummer[t], zeilen_von[t], s.name, QLatin1String(f.gespeichert));
+                (f.datum ? lesbar : unlesbar).push_back({t, s.name, &f, g.rowid});
+            }
+        }
+    }
+    ASSERT_TRUE(Datenbank::Verbindung().commit());
+
+    // What the tables hold once each readable form is the date it names.
+    const auto als_datum = [&]() {
+        for (const Form_gepflanzt& g : lesbar)
+            ausfuehren(QStringLiteral("UPDATE \"") + g.t->name + QStringLiteral("\" SET \"") + g.spalte + QStringLiteral("\" = ") + tag_von(*g.form)
+                       + QStringLiteral(" WHERE rowid = ") + QString::number(g.rowid));
+        return bestand();
+    };
+    const auto loeschen = [&](const std::vector<Form_gepflanzt>& l) {
+        for (const Form_gepflanzt& g : l) ausfuehren(QStringLiteral("DELETE FROM \"") + g.t->name + QStringLiteral("\" WHERE rowid = ") + QString::number(g.rowid));
+    };
+
+    // The readable forms alone: the export names each row with the date the import will read,
+    // the import stores exactly that date, with no error.
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    loeschen(unlesbar);
+    ASSERT_TRUE(Datenbank::Verbindung().commit());
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    const std::map<QString, QStringList> gelesen = als_datum();
+    ASSERT_TRUE(Datenbank::Verbindung().rollback());
+    ASSERT_NE(bestand(), gelesen);
+    laufen(true);
+    {
+        const QStringList p = protokoll();
+        for (const Form_gepflanzt& g : lesbar) {
+            const QString datum = QDate::fromString(QLatin1String(g.form->datum), Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy"));
+            EXPECT_EQ(std::count_if(p.begin(), p.end(), [&](const QString& z) {
+                          return z.contains(QStringLiteral("Tabelle ") + g.t->name + QLatin1Char(',')) && z.contains(QStringLiteral("Die Spalte ") + g.spalte + QStringLiteral(" "))
+                                 && z.endsWith(QStringLiteral("; der Import liest es als ") + datum);
+                      }),
+                      1)
+                << (g.t->name + QLatin1Char('.') + g.spalte + QStringLiteral(" = ") + QLatin1String(g.form->gespeichert)).toStdString();
+        }
+        for (const Tabelle* t : tabellen)
+            EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), [&](const Meldung& m) {
+                          return m.text.contains(QStringLiteral("Tabelle ") + t->name + QLatin1Char(',')) && m.text.contains(QStringLiteral("; der Import liest es als "))
+                                 && !m.text.contains(QStringLiteral("nimmt sie nicht an"));
+                      }),
+                      1)
+                << t->name.toStdString();
+    }
+    laufen(false);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bestand(), gelesen);
+
+    // The same dates written by hand in the forms of a file: each arrives as the date it names.
+    // The tables now hold the dates in the stored form, and their files these in the German one.
+    laufen(true);
+    ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    const auto von_hand = [&](const Datumsform* nur) {
+        for (const Tabelle* t : tabellen) {
+            QFile f(datei_von(*t));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QByteArray inhalt = f.readAll();
+            f.close();
+            for (const Datumsform& d : Datumsformen) {
+                if (!d.datum || (nur && &d != nur)) continue;
+                const QByteArray deutsch = QDate::fromString(QLatin1String(d.datum), Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+                ASSERT_TRUE(inhalt.contains(deutsch)) << t->name.toStdString() << " " << d.datum;
+                inhalt.replace(deutsch, QByteArray(d.in_datei));
+            }
+            if (nur && !nur->datum) inhalt.replace(QByteArray("03.02.2024"), QByteArray(nur->in_datei));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(inhalt);
+            f.close();
+        }
+    };
+    von_hand(nullptr);
+    // Emptied first, so that only the files can bring the rows back.
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    for (const Tabelle* t : tabellen) ausfuehren(QStringLiteral("DELETE FROM \"") + t->name + QLatin1Char('"'));
+    ASSERT_TRUE(Datenbank::Verbindung().commit());
+    laufen(false);
+    EXPECT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bestand(), gelesen);
+
+    // A form the import cannot read, stored or written by hand: the import refuses the file,
+    // names the line and counts it; the table keeps its rows.
+    for (const Datumsform& d : Datumsformen) {
+        if (d.datum) continue;
+        SCOPED_TRACE(d.in_datei);
+        laufen(true);
+        ASSERT_EQ(Module1::Fehler_Zaehler, 0);
+        von_hand(&d);
+        laufen(false);
+        EXPECT_EQ(bestand(), gelesen);
+        EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));
+        const QStringList p = protokoll();
+        for (const Tabelle* t : tabellen) {
+            const QString datei = QStringLiteral(" der Datei ") + datei_von(*t) + QStringLiteral(": ");
+            EXPECT_EQ(std::count_if(p.begin(), p.end(), [&](const QString& z) { return z.contains(datei) && z.contains(QStringLiteral(" ist kein gültiges Datum")); }),
+                      std::count_if(lesbar.begin(), lesbar.end(), [&](const Form_gepflanzt& g) { return g.t == t && QLatin1String(g.form->datum) == QLatin1String("2024-02-03"); }))
+                << t->name.toStdString() << "\n" << p.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    ASSERT_TRUE(Datenbank::Verbindung().transaction());
+    for (const Form_gepflanzt& g : unlesbar) {
+        const QStringList f = felder(*g.t, ++nummer[g.t], zeilen_von[g.t]);
+        Datenbank::SQL_Text = Tabellenjobs::Insert_Text(*g.t, f);
+        ASSERT_TRUE(Datenbank::SQL_ausfuehren()) << Datenbank::SQL_Text.toStdString();
+        ausfuehren(QStringLiteral("UPDATE \"") + g.t->name + QStringLiteral("\" SET \"") + g.spalte + QStringLiteral("\" = ") + QLatin1String(g.form->gespeichert)
+                   + QStringLiteral(" WHERE rowid = last_insert_rowid()"));
+    }
+    ASSERT_TRUE(Datenbank::Verbindung().commit());
+    const std::map<QString, QStringList> mit_unlesbaren = bestand();
+    laufen(true);
+    {
+        const QStringList p = protokoll();
+        for (const Tabelle* t : tabellen)
+            EXPECT_EQ(std::count_if(p.begin(), p.end(), [&](const QString& z) {
+                          return z.contains(QStringLiteral("Tabelle ") + t->name + QLatin1Char(',')) && z.endsWith(QStringLiteral("; der Import nimmt sie nicht an"));
+                      }),
+                      std::count_if(unlesbar.begin(), unlesbar.end(), [&](const Form_gepflanzt& g) { return g.t == t; }))
+                << t->name.toStdString();
+    }
+    laufen(false);
+    EXPECT_EQ(bestand(), mit_unlesbaren);
+    EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frame/Module1.h"
+#include "frame/Datumseingabe.h"
 #include "support/Umgebung.h"
 
 #include <QDate>
@@ -265,4 +266,46 @@ TEST_F(Konvertierung, TextMarkieren)
     EXPECT_EQ(feld.selectedText(), QStringLiteral("Hauptstraße"));
     Text_markieren(&feld, 5);
     EXPECT_EQ(feld.selectedText(), QStringLiteral("straße"));
+}
+
+// A file's date field is read as a date field reads a typed date, its year as the file gives
+// it: a two-digit year as the page completes it, blanks and a time of day passed over. What
+// gives no year of its own (the page would take the current one) and what names no date is
+// refused; blank and a date before 1901 with its whole year are no date, as the stored empty
+// date. Each date read is the one the page makes of the same text.
+TEST_F(Konvertierung, DateidatumWieEinGetipptesMitJahrAusDerDatei)
+{
+    struct Fall {
+        const char* feld;
+        const char* datum;   // ISO; "" no date; nullptr refused
+    };
+    const Fall faelle[] = {
+        {"03.02.2024", "2024-02-03"},     {"3.2.24", "2024-02-03"},         {"3.2.29", "2029-02-03"},
+        {"3.2.30", "1930-02-03"},         {"030224", "2024-02-03"},         {"03022024", "2024-02-03"},
+        {" 2024-02-03 ", "2024-02-03"},   {"2024-2-3 10:00", "2024-02-03"}, {"3.2.2024 10:00", "2024-02-03"},
+        {"2024-02-03T10:00:00", "2024-02-03"},
+        {"", ""},                         {"   ", ""},                      {"01.01.1900", ""},
+        {"1899-12-31", ""},               {"00.00.0000", ""},
+        {"3.2.", nullptr},                {"3.2", nullptr},                 {"5", nullptr},
+        {"1503", nullptr},                {"30.02.2024", nullptr},          {"2024-02-30", nullptr},
+        {"3.2.2024x", nullptr},           {"3.2.024", nullptr},             {"kaputt", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        const QString feld = QString::fromLatin1(f.feld);
+        const auto d = Ueberpruefung::Datum_aus_Datei(feld);
+        if (!f.datum) {
+            EXPECT_FALSE(d.has_value());
+            continue;
+        }
+        ASSERT_TRUE(d.has_value());
+        if (!*f.datum) {
+            EXPECT_FALSE(d->isValid());
+            continue;
+        }
+        EXPECT_EQ(*d, QDate::fromString(QLatin1String(f.datum), Qt::ISODate));
+        meldungen.clear();
+        EXPECT_EQ(Datum_pruefen(feld.trimmed(), QStringLiteral("Datum")), d->toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_TRUE(meldungen.empty());
+    }
 }
