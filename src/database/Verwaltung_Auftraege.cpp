@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
@@ -229,6 +230,8 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
         // tables come whole or the file stays as it was. A step that fails alone is reported
         // and taken back on its own; the others stay. The servers' administrators create
         // there step by step, as the servers commit some statements on their own.
+        // The summary counts the tables the job made, not the steps it tried.
+        const QStringList vorher = Datenbank::Verbindung().tables();
         std::optional<Datenbank::Transaktion> transaktion;
         if (Datenbank::Eingebettet()) {
             transaktion.emplace();
@@ -246,11 +249,8 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
             if (!p.schritt) continue;
             Module1::Abbruch = 0;
             const int fehler = Module1::Fehler_Zaehler;
-            const double gezaehlt = Datenbank::Tabellen_Zaehler;
             p.schritt();
-            // The summary counts the tables made: a step that failed made none.
             if (Module1::Fehler_Zaehler == fehler) neu.insert(p.modul);
-            else Datenbank::Tabellen_Zaehler = gezaehlt;
         }
         // The catalogues that come with rows get them now. The summary counts the tables
         // created, not the tables filled.
@@ -265,9 +265,12 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
         Datenbank::Tabellen_Zaehler = tabellen + Verwaltung::Neue_Tabellen;
         if (transaktion && !transaktion->bestaetigen()) {
             Datenbank::DB_Fehler_zaehlen(0);
-            Datenbank::Tabellen_Zaehler = 0;
             angelegt = false;
         }
+        int gemacht = 0;
+        for (const QString& t : Datenbank::Verbindung().tables())
+            if (!vorher.contains(t, Qt::CaseInsensitive)) ++gemacht;
+        Datenbank::Tabellen_Zaehler = gemacht;
     }
     zusammenfassung_erstellen(angelegt, zeigen);
 }
