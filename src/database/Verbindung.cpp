@@ -1,5 +1,6 @@
 // The connection to the working database and to the earlier system's file, and the dialect.
 #include "database/Datenbank.h"
+#include "database/Anzahl.h"
 #include "database/Verbindung.h"
 #include "database/Seitenspeicher.h"
 #include "database/SqliteFunktionen.h"
@@ -333,7 +334,7 @@ bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
     }
     // A database without any table is a new one, whatever its size: an empty file made by hand,
     // or a first start killed inside its commit, whose tables the rollback has just taken away.
-    const bool neu = probe.value(0).toLongLong() == 0;
+    const bool neu = Anzahl_lesen(probe.value(0)).value_or(1) == 0;
     probe.finish();
     if (!Sqlite_Funktionen_registrieren(db)) return false;
     // A page cache that holds a register of 100,000 cases and memory-mapped reads; the journal
