@@ -2,8 +2,7 @@
 #include "platform/Bildschirm.h"
 
 #include "database/Datenbank.h"
-#include "database/Verbindung.h"
-#include "database/Verwaltung.h"
+#include "database/Registerverbindung.h"
 #include "frame/Einstellungen.h"
 #include "frame/Fensterregister.h"
 #include "frame/Module1.h"
@@ -243,10 +242,10 @@ void ZEL::Start_beenden()
     // named one) is made new where its file is missing. The file the settings file names is the
     // register of earlier starts: missing (a share not yet mounted), it is no connection, never
     // a new, empty register that the day's cases would go into.
-    if (Module1::DB_Name_aus_INI) Datenbank::DB_verbinden_vorhanden();
-    else Datenbank::DB_verbinden(1);
-    if (Datenbank::DB_verbunden && Datenbank::DB_neu_angelegt) Verwaltung::Erststart_pruefen();
-    ServerOptionen::Optionen_lesen(satz_);
+    Datenbank::Register_verbinden(!Module1::DB_Name_aus_INI, satz_);
+    // Once, here: the database and why it is not connected, and where the clerk mends it.
+    const QString ohne = Datenbank::Keine_Verbindung_Text();
+    if (!ohne.isEmpty()) Module1::Meldung_anzeigen(ohne, 48, QStringLiteral("DB Error"), 0);
 }
 
 QWidget* ZEL::Fenster_zeigen(const QString& name)

@@ -184,6 +184,14 @@ QString Benutzer_lesen() { return Plattform::Benutzername(); }
 void Optionen_lesen(Satz_ServerOptionen& satz)
 {
     using namespace Module1;
+    // Without a connection there is nothing to read: both options are 0, so that the clerk may
+    // set the connection up in the database options window. Read-only is a database's word.
+    if (!DB_verbunden) {
+        Satz_leeren(satz);
+        lfdNr_je_Stadt = 0;
+        Nur_Lesen = 0;
+        return;
+    }
     // One option's Wert as a number: 0 without the table or the row; false when the read failed.
     const auto lesen = [&satz](int16_t& ziel) {
         Daten_Ende = 0;
@@ -213,7 +221,7 @@ void Optionen_lesen(Satz_ServerOptionen& satz)
         ok = lesen(Nur_Lesen);
     }
     if (ok) return;
-    // Whether this clerk may write is unknown: this session only reads.
+    // Connected, but whether this clerk may write is unknown: this session only reads.
     Nur_Lesen = 1;
     DB_Fehler_melden(0);
     const QString text = QStringLiteral("Die Server-Optionen konnten nicht gelesen werden.\nBis zum nächsten Start haben Sie nur lesenden Zugriff !");

@@ -42,7 +42,8 @@ bool Satz_aendern(Satz_ServerOptionen& satz);
 QString Benutzer_lesen();
 
 // Start-up: option 0 into Module1::lfdNr_je_Stadt, the Windows user's option 1 into
-// Module1::Nur_Lesen (the leading number of Wert, 0 when none or no row).
+// Module1::Nur_Lesen (the leading number of Wert, 0 when none or no row, and both 0 without a
+// connection). A connected database whose options cannot be read gives read-only, with a message.
 void Optionen_lesen(Satz_ServerOptionen& satz);
 
 } // namespace ServerOptionen

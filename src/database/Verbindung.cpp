@@ -1,5 +1,6 @@
 // The connection to the working database and to the earlier system's file, and the dialect.
 #include "database/Datenbank.h"
+#include "database/Anzahl.h"
 #include "database/Verbindung.h"
 #include "database/Seitenspeicher.h"
 #include "database/SqliteFunktionen.h"
@@ -295,14 +296,15 @@ bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
         grund_merken(QStringLiteral("Der Datenbankpfad ist ein Ordner."));
         return false;
     }
-    // An empty file (made by hand, or left by a start that ended before its first table) is a
-    // new database: it gets its tables like a missing one.
-    const bool vorhanden = info.exists() && info.size() > 0;
     if (!info.exists() && !anlegen) {
         grund_merken(QStringLiteral("Die Datenbankdatei ist nicht vorhanden."));
         return false;
     }
     if (!info.exists()) {
+        if (const QString grund = DB_Datei_nicht_anlegbar(pfad); !grund.isEmpty()) {
+            grund_merken(grund);
+            return false;
+        }
         // Made here first, so that the file holding operators' personal data is the owner's only;
         // SQLite gives its journal the same mode.
         QFile neu(pfad);
@@ -319,9 +321,10 @@ bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
         grund_merken(QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden."));
         return false;
     }
-    // SQLite opens any file lazily; reading the catalogue tells a database from another file.
+    // SQLite opens any file lazily; reading the catalogue tells a database from another file,
+    // and rolls back what a program killed inside its commit left in the journal.
     QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !probe.next()) {
         const QSqlError f = probe.lastError();
         grund_merken(f.nativeErrorCode() == QLatin1String("26")
                          ? QStringLiteral("Die Datei ist keine Datenbank.")
@@ -329,11 +332,15 @@ bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
         Module1::DB_Fehler_merken(f);
         return false;
     }
+    // A database without any table is a new one, whatever its size: an empty file made by hand,
+    // or a first start killed inside its commit, whose tables the rollback has just taken away.
+    const bool neu = Anzahl_lesen(probe.value(0)).value_or(1) == 0;
+    probe.finish();
     if (!Sqlite_Funktionen_registrieren(db)) return false;
     // A page cache that holds a register of 100,000 cases and memory-mapped reads; the journal
     // stays the rollback journal, as the file may sit on a network share.
     for (const char* e : Sqlite_Einstellungen) probe.exec(QString::fromLatin1(e));
-    DB_neu_angelegt = !vorhanden;
+    DB_neu_angelegt = neu;
     return true;
 }
 
@@ -357,6 +364,7 @@ void haupt_verbinden(bool anlegen)
     } else if (DB_Typ == 3) {
         DB_Verbindungstext = erste_Form;
     } else {
+        DB_Verbindungsfehler = QStringLiteral("Der Datenbanktyp ") + QString::number(DB_Typ) + QStringLiteral(" ist unbekannt.");
         return;
     }
 
@@ -470,6 +478,19 @@ QString DB_nicht_vorhanden(const QString& name, int16_t typ)
     // begins with this header.
     static const QByteArray kopf("SQLite format 3\0", 16);
     if (datei.read(kopf.size()) != kopf) return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist keine Datenbank !");
+    return {};
+}
+
+QString DB_Datei_nicht_anlegbar(const QString& name)
+{
+    const QFileInfo info(name);
+    const QString pfad = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (info.exists()) return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist bereits vorhanden.");
+    const QFileInfo ordner(info.absolutePath());
+    const QString ordnerpfad = QDir::toNativeSeparators(ordner.absoluteFilePath());
+    if (!ordner.exists()) return QStringLiteral("Der Ordner ") + ordnerpfad + QStringLiteral(" ist nicht vorhanden.");
+    if (!ordner.isDir()) return QStringLiteral("Der Pfad ") + ordnerpfad + QStringLiteral(" ist kein Ordner.");
+    if (!ordner.isWritable()) return QStringLiteral("In den Ordner ") + ordnerpfad + QStringLiteral(" darf nicht geschrieben werden.");
     return {};
 }
 

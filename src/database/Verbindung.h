@@ -13,5 +13,8 @@ void DB_verbinden_vorhanden();
 // folder, unreadable, empty or no database file), for the clerk; empty when it can, and for
 // the server types, whose connection reports for itself.
 QString DB_nicht_vorhanden(const QString& name, int16_t typ);
+// Why a new embedded database file cannot be made under this name (it exists, its folder is
+// missing or may not be written), for the clerk; empty when it can.
+QString DB_Datei_nicht_anlegbar(const QString& name);
 
 } // namespace Datenbank

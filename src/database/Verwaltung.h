@@ -79,8 +79,10 @@ void Spalten_nachtragen();
 
 namespace Datenbank {
 
-// Create all: the database named DB_Name, then the tables of the registered create steps.
-void Datenbank_erstellen();
+// Create all: the database named DB_Name, then the tables of the registered create steps. When
+// the database cannot be made, the summary says why; on a server the tables then go into the
+// connected database, an embedded file that cannot be made gets none. True when it was made.
+bool Datenbank_erstellen();
 // Creates the database (CREATE DATABASE; for the embedded type a new file) and connects to it.
 // False when that failed; the failure is then counted and protocolled.
 bool DB_anlegen(const QString& name);

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
@@ -180,10 +181,14 @@ bool gueltiger_Name(const QString& name)
     return true;
 }
 
+// Why the database step of create-all failed, for its summary.
+QString anlegen_grund;
+
 bool anlegen_fehlgeschlagen(const QString& name, bool schon_gesammelt = false)
 {
     using namespace Module1;
     if (!schon_gesammelt) DB_Fehler_melden(0);
+    anlegen_grund = DB_Fehlertext;
     Module1::Fehler_zaehlen();
     Protokoll_anhaengen({QStringLiteral("- Datenbank ") + name + QStringLiteral(" anlegen"),
                          QStringLiteral("DBAction ") + fehler_anzahl() + QStringLiteral(": ") + DB_Fehlertext});
@@ -193,8 +198,8 @@ bool anlegen_fehlgeschlagen(const QString& name, bool schon_gesammelt = false)
 // A new, empty database file for the embedded type; an existing file is never reused.
 bool datei_anlegen(const QString& name)
 {
-    if (QFileInfo::exists(name)) {
-        Fehler_merken(QStringLiteral("Die Datei ") + name + QStringLiteral(" ist bereits vorhanden"));
+    if (const QString grund = Datenbank::DB_Datei_nicht_anlegbar(name); !grund.isEmpty()) {
+        Fehler_merken(grund);
         return false;
     }
     sqlite3* db = nullptr;
@@ -225,6 +230,8 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
         // tables come whole or the file stays as it was. A step that fails alone is reported
         // and taken back on its own; the others stay. The servers' administrators create
         // there step by step, as the servers commit some statements on their own.
+        // The summary counts the tables the job made, not the steps it tried.
+        const QStringList vorher = Datenbank::Verbindung().tables();
         std::optional<Datenbank::Transaktion> transaktion;
         if (Datenbank::Eingebettet()) {
             transaktion.emplace();
@@ -260,6 +267,10 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
             Datenbank::DB_Fehler_zaehlen(0);
             angelegt = false;
         }
+        int gemacht = 0;
+        for (const QString& t : Datenbank::Verbindung().tables())
+            if (!vorher.contains(t, Qt::CaseInsensitive)) ++gemacht;
+        Datenbank::Tabellen_Zaehler = gemacht;
     }
     zusammenfassung_erstellen(angelegt, zeigen);
 }
@@ -267,8 +278,9 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
 void zusammenfassung_erstellen(bool angelegt, bool zeigen)
 {
     const QChar cr(QLatin1Char('\r'));
-    const QString erste = angelegt ? QStringLiteral("Veltrana Datenbank angelegt !")
-                                   : QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !");
+    QString erste = angelegt ? QStringLiteral("Veltrana Datenbank angelegt !")
+                             : QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !");
+    if (!anlegen_grund.isEmpty()) erste += cr + QString(anlegen_grund).replace(QLatin1Char('\n'), cr);
     zusammenfassung(erste + cr + QStringLiteral("(") + tabellen_anzahl() + QStringLiteral(" Tabellen erstellt)") + cr + cr + fehler_anzahl()
                         + QStringLiteral(" Fehler aufgetreten"),
                     QStringLiteral("Veltrana Datenbank erstellen"), zeigen);
@@ -303,14 +315,22 @@ bool DB_anlegen(const QString& name)
     return true;
 }
 
-void Datenbank_erstellen()
+bool Datenbank_erstellen()
 {
     const Module1::Lauf lauf(QStringLiteral("Veltrana Datenbank erstellen"), nullptr);
-    if (lauf.abgelehnt()) return;
+    if (lauf.abgelehnt()) return false;
     zaehler_nullen();
+    anlegen_grund.clear();
     Protokoll_beginnen(kopf_erstellen());
     const bool angelegt = DB_anlegen(Module1::DB_Name);
+    if (!angelegt && Eingebettet()) {
+        // The file the clerk named could not be made: no table goes into another file that
+        // happens to be connected. A server's database its administrator made gets them there.
+        zusammenfassung_erstellen(false, true);
+        return false;
+    }
     tabellen_erstellen(angelegt, true);
+    return angelegt;
 }
 
 void Datenbank_konvertieren()
@@ -403,6 +423,7 @@ bool Erststart_pruefen()
     if (!Eingebettet() || !DB_verbunden || !DB_neu_angelegt) return false;
     DB_neu_angelegt = false;
     zaehler_nullen();
+    anlegen_grund.clear();
     Protokoll_beginnen(kopf_erstellen() + QStringList{QStringLiteral("+ Datenbank ") + Module1::DB_Name + QStringLiteral(" angelegt")});
     // At start-up no window is there to show the summary or a progress window over; the
     // protocol keeps it.

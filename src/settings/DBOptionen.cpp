@@ -331,11 +331,19 @@ void DBOptionen::Command4_Click()
     Meldung_Antwort = Meldung_anzeigen(QStringLiteral("Soll die Datenbank ") + name + QStringLiteral(" mit den zugehörigen Tabellen angelegt werden ?"),
                                        32, QStringLiteral("DB anlegen"));
     if (Meldung_Antwort != 6) return;
-    // Only a confirmed creation changes the settings; the new database has the window's type.
+    // Only a database made changes the settings; the new database has the window's type. A
+    // refused one leaves the run's settings with the connection they had, so that no later
+    // writing of ZEL.ini names a database that is not there.
+    const QString alter_Name = DB_Name;
+    const int16_t alter_Typ = DB_Typ;
     DB_Name = name;
     DB_Typ = typ_;
-    Datenbank::Datenbank_erstellen();
-    if (typ_ == 3) Text1(0)->setText(DB_Name);
+    if (Datenbank::Datenbank_erstellen()) {
+        if (typ_ == 3) Text1(0)->setText(DB_Name);
+    } else {
+        DB_Name = alter_Name;
+        DB_Typ = alter_Typ;
+    }
     Verbindungsbild(Datenbank::DB_verbunden ? 1 : 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "settings/DB_Info.h"
 #include "database/Datenbank.h"
+#include "database/Registerverbindung.h"
 #include "database/Verbindung.h"
 #include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
@@ -68,6 +69,16 @@ bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
     return false;
 }
 
+// Connects anew to what the run's settings name, as the start does: the register's tables where
+// a file has none, and the server options of that database (a start without a connection read
+// both as 0).
+void verbinden()
+{
+    Datenbank::DB_trennen();
+    ServerOptionen::Satz_ServerOptionen satz;
+    Datenbank::Register_verbinden(false, satz);
+}
+
 const QString Update_Frage = QStringLiteral("Zum Updaten der Veltrana Datenbank benötigen Sie DB-Owner Rechte !\rVeltrana DB updaten ?");
 const QString Update_Titel = QStringLiteral("Veltrana DB updaten");
 
@@ -109,8 +120,7 @@ void DBOptionen::Command1_Click(int16_t index)
         Felder_uebernehmen();
         DB2_Datei = Text1(6)->text();
         INI_schreiben();
-        Datenbank::DB_trennen();
-        Datenbank::DB_verbinden_vorhanden();
+        verbinden();
         zeiger.normal();
         close();
         return;
@@ -120,15 +130,13 @@ void DBOptionen::Command1_Click(int16_t index)
         Felder_uebernehmen();
         Info()->setText(QStringLiteral(" Datenbank wird geladen, bitte haben Sie ein wenig Geduld !"));
         repaint();
-        Datenbank::DB_trennen();
         zeiger.normal();
-        Datenbank::DB_verbinden_vorhanden();
+        verbinden();
         Verbindungsbild(Datenbank::DB_verbunden ? 1 : 0);
         DB2_Datei = Text1(6)->text();
         Info()->clear();
         INI_schreiben();
-        Datenbank::DB_trennen();
-        Datenbank::DB_verbinden_vorhanden();
+        verbinden();
         return;
     case 2: zeiger.normal(); close(); return;
     case 3:

@@ -91,17 +91,18 @@ TEST_F(ZELDatenbankdatei, MenueVorDemErstenBildWieDanach)
         QStringList meldungen;   // after the settings file's note; each the start of a message
     };
     const QString bitte = QStringLiteral("Bitte erstellen Sie zunächst eine gültige Datenbankverknüpfung !");
-    // Without a connection the server options cannot be read either; the driver's words follow.
-    const QString optionen = QStringLiteral("Die Server-Optionen konnten nicht gelesen werden.\nBis zum nächsten Start haben Sie nur lesenden Zugriff !\n\n");
     const QString ordner_db = ordner() + QStringLiteral("/Ordner.db");
     ASSERT_TRUE(QDir().mkpath(ordner_db));
+    // The start names the database and why it is not connected, once.
+    const QString keine = QStringLiteral("Keine Verbindung zur Datenbank ") + QDir::toNativeSeparators(ordner_db)
+                          + QStringLiteral("\n\nDer Datenbankpfad ist ein Ordner.");
     const std::vector<Fall> faelle = {
         {"neu, sofort", ordner() + QStringLiteral("/Neu1.db"), true, {}},
         {"neu, danach", ordner() + QStringLiteral("/Neu2.db"), false, {}},
-        {"Ordner, sofort", ordner_db, true, {optionen, bitte + QStringLiteral("\n\nDer Datenbankpfad ist ein Ordner.")}},
-        {"Ordner, danach", ordner_db, false, {optionen, bitte + QStringLiteral("\n\nDer Datenbankpfad ist ein Ordner.")}},
-        {"ohne Namen, sofort", QString(), true, {QStringLiteral("DB-Name nicht vorhanden !"), optionen, bitte}},
-        {"ohne Namen, danach", QString(), false, {QStringLiteral("DB-Name nicht vorhanden !"), optionen, bitte}},
+        {"Ordner, sofort", ordner_db, true, {keine, bitte + QStringLiteral("\n\nDer Datenbankpfad ist ein Ordner.")}},
+        {"Ordner, danach", ordner_db, false, {keine, bitte + QStringLiteral("\n\nDer Datenbankpfad ist ein Ordner.")}},
+        {"ohne Namen, sofort", QString(), true, {QStringLiteral("DB-Name nicht vorhanden !"), bitte}},
+        {"ohne Namen, danach", QString(), false, {QStringLiteral("DB-Name nicht vorhanden !"), bitte}},
     };
     for (const Fall& f : faelle) {
         QFile::remove(Module1::INI_Pfad());
@@ -186,11 +187,13 @@ TEST_F(ZELDatenbankdatei, SpaetererStartLegtFehlendeDatenbankNichtAn)
         EXPECT_FALSE(Datenbank::DB_verbunden);
         EXPECT_FALSE(QFileInfo::exists(db));
         EXPECT_FALSE(QFileInfo::exists(anders));
-        // The start says it has no connection, as for a missing folder.
+        // The start says it has no connection, naming the file and why.
         QStringList texte;
         for (const Meldung& m : meldungen) texte << m.text;
         ASSERT_EQ(texte.size(), 1) << texte.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(texte[0].contains(QStringLiteral("Keine Verbindung zur Datenbank"))) << texte[0].toStdString();
+        EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Keine Verbindung zur Datenbank ") + QDir::toNativeSeparators(db)
+                                        + QStringLiteral("\n\nDie Datenbankdatei ist nicht vorhanden.")))
+            << texte[0].toStdString();
         // The data windows stay shut, naming why.
         meldungen.clear();
         z.Menue11(0)->trigger();

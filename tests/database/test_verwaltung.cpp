@@ -198,47 +198,52 @@ TEST_F(VerwaltungTest, ErstellenAusDemNichts)
     EXPECT_EQ(p.mid(p.size() - 4), QStringList({"", QString(31, QLatin1Char('-')), meldungen[0].text, QString(31, QLatin1Char('-'))}));
 }
 
-TEST_F(VerwaltungTest, ErstellenInDerVorhandenenDatenbank)
+// "DB anlegen" refused: the summary says why and counts what happened; an embedded file that
+// cannot be made gets no tables, and the connected database, another file, stays as it was.
+TEST_F(VerwaltungTest, AnlegenAbgelehntNenntDenGrundUndWahreZahlen)
 {
-    // The file exists already: it stays untouched, and the tables go into the connected database.
     const QString alt = Module1::DB_Name;
-    const QString datei = neue_datei(QStringLiteral("Vorhanden.db"));
+    const QString vorhanden = neue_datei(QStringLiteral("Vorhanden.db"));
     {
-        QFile f(datei);
+        QFile f(vorhanden);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    // A catalogue the users filled keeps its rows: its create step fails, its built-in rows stay out.
+    // A catalogue the users filled in the connected database.
     ZELGIS::Tabelle_erstellen();
     QSqlQuery q(Verbindung());
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ZELGIS (Nr, Bezeichnung) VALUES (0, 'Eigenes')")));
-    Module1::Fehler_Zaehler = 0;
-    Module1::DB_Name = datei;
-    Datenbank_erstellen();
-    EXPECT_TRUE(DB_verbunden);
-    EXPECT_EQ(Verbindung().databaseName(), alt);
-    EXPECT_EQ(QFileInfo(datei).size(), 0);
-    const QStringList t = tabellen();
-    for (const char* n : {"ServerOptionen", "ZELPWRT", "SB", "Städte", "Mängel", "Schutzvorkehrungen"})
-        EXPECT_TRUE(t.contains(QString::fromUtf8(n))) << n;
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Bezeichnung FROM ZELGIS")));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("Eigenes"));
-    EXPECT_FALSE(q.next());
-    // The tables new in it get their built-in rows.
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"Mängel\"")));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 4);
-
-    // Two failures: the database file and the ZELGIS table that was there.
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r(") + QString::number(t.size())
-                                           + QStringLiteral(" Tabellen erstellt)"),
-                                       QStringLiteral("2")));
-    EXPECT_EQ(meldungen[0].stil, 16);
-    const QStringList p = protokoll();
-    EXPECT_EQ(p[5], QStringLiteral("- Datenbank ") + datei + QStringLiteral(" anlegen"));
-    EXPECT_TRUE(p[6].startsWith(QStringLiteral("DBAction 1: ")) && p[6].contains(QStringLiteral("bereits vorhanden"))) << p[6].toStdString();
-    EXPECT_EQ(p[8], QStringLiteral("DB Tabellen erstellen"));
+    const QStringList vorher = schnappschuss();
+    const QStringList tabellen_vorher = tabellen();
+    const QString fehlt = ordner() + QStringLiteral("/fehlt/Neu.db");
+    const struct {
+        QString name;
+        QString grund;
+    } faelle[] = {
+        {vorhanden, QStringLiteral("Die Datei ") + QDir::toNativeSeparators(vorhanden) + QStringLiteral(" ist bereits vorhanden.")},
+        {fehlt, QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(ordner() + QStringLiteral("/fehlt")) + QStringLiteral(" ist nicht vorhanden.")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        meldungen.clear();
+        Module1::Fehler_Zaehler = 0;
+        Module1::DB_Name = f.name;
+        EXPECT_FALSE(Datenbank_erstellen());
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r") + f.grund
+                                               + QStringLiteral("\r(0 Tabellen erstellt)"),
+                                           QStringLiteral("1")));
+        EXPECT_EQ(meldungen[0].stil, 16);
+        EXPECT_TRUE(DB_verbunden);
+        EXPECT_EQ(Verbindung().databaseName(), alt);
+        EXPECT_EQ(tabellen(), tabellen_vorher);
+        EXPECT_EQ(schnappschuss(), vorher);
+        EXPECT_EQ(QFileInfo(vorhanden).size(), 0);
+        EXPECT_FALSE(QFileInfo::exists(fehlt));
+        const QStringList p = protokoll();
+        ASSERT_GE(p.size(), 7);
+        EXPECT_EQ(p[5], QStringLiteral("- Datenbank ") + f.name + QStringLiteral(" anlegen"));
+        EXPECT_EQ(p[6], QStringLiteral("DBAction 1: ") + f.grund);
+    }
 }
 
 TEST_F(VerwaltungTest, CreateDatabaseAufDemServer)
@@ -264,11 +269,19 @@ TEST_F(VerwaltungTest, CreateDatabaseAufDemServer)
     EXPECT_EQ(Module1::Fehler_Zaehler, 2);
     EXPECT_TRUE(protokoll().last().contains(QStringLiteral("Ungültiger Datenbankname")));
 
-    // The database its administrator made gets the tables all the same.
+    // The database its administrator made gets the tables all the same; the summary says why
+    // the database step failed and counts only the tables made (none where all were there).
+    const qsizetype vorher = tabellen().size();
     Module1::DB_Name = QStringLiteral("Neu");
-    Datenbank_erstellen();
-    EXPECT_TRUE(tabellen().contains(QStringLiteral("Betriebsdaten")));
-    EXPECT_EQ(meldungen.back().stil, 16);
+    meldungen.clear();
+    EXPECT_FALSE(Datenbank_erstellen());
+    const QStringList t = tabellen();
+    EXPECT_TRUE(t.contains(QStringLiteral("Betriebsdaten")));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].stil, 16);
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\rNummer: "))) << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("\r(") + QString::number(t.size() - vorher) + QStringLiteral(" Tabellen erstellt)\r\r")))
+        << meldungen[0].text.toStdString();
 }
 
 TEST_F(VerwaltungTest, KonvertierenAusDerFruherenDatenbank)

@@ -208,6 +208,39 @@ TEST_F(DBOptionenfenster, NeueEingebetteteDatenbankNurMitKennwortAngelegtUndVerb
     EXPECT_EQ(Datenbank::Verbindung().databaseName(), neu);
 }
 
+// "DB anlegen" that cannot make its database: the summary gives the reason and the true counts,
+// and the run keeps the settings of the database it is connected to.
+TEST_F(DBOptionenfenster, AbgelehntesDbAnlegenNenntDenGrund)
+{
+    register_oeffnen();
+    const QString register_db = DB_Name;
+    const QStringList tabellen_vorher = tabellen();
+    const QString fehlt = ordner() + QStringLiteral("/fehlt");
+    auto d = oeffnen();
+    tippen(d->Text1(0), fehlt + QStringLiteral("/Neu.db"));
+    meldungen.clear();
+    // The password, then the question answered "OK".
+    auto gekommen = kennwort_eingeben(QStringLiteral("geheim"));
+    QTest::mouseClick(d->Command4(), Qt::LeftButton);
+    ASSERT_TRUE(*gekommen);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("DB anlegen"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\rDer Ordner ") + QDir::toNativeSeparators(fehlt)
+                                     + QStringLiteral(" ist nicht vorhanden.\r(0 Tabellen erstellt)\r\r1 Fehler aufgetreten"));
+    EXPECT_EQ(meldungen[1].titel, QStringLiteral("Veltrana Datenbank erstellen"));
+    EXPECT_EQ(meldungen[1].stil, 16);
+    EXPECT_EQ(DB_Name, register_db);
+    EXPECT_EQ(DB_Typ, 3);
+    EXPECT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_EQ(Datenbank::Verbindung().databaseName(), register_db);
+    EXPECT_EQ(tabellen(), tabellen_vorher);
+    EXPECT_TRUE(d->Image1(1)->isVisibleTo(d.get()));
+    EXPECT_FALSE(QFileInfo::exists(fehlt));
+    // The settings file, written from another window later, names the connected database.
+    EXPECT_TRUE(INI_schreiben());
+    EXPECT_EQ(ini().value(0), register_db);
+}
+
 TEST_F(DBOptionenfenster, ErweiterungOeffnetSichNurMitDemKennwort)
 {
     register_oeffnen();

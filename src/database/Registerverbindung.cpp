@@ -1,0 +1,55 @@
+// The connection to the register as the start and the database options window make it.
+#include "database/Registerverbindung.h"
+
+#include "database/Datenbank.h"
+#include "database/Verbindung.h"
+#include "database/Verwaltung.h"
+#include "frame/Module1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace Datenbank {
+
+namespace {
+
+// Whether the connected database holds any table the register creates.
+bool hat_Registertabellen()
+{
+    const QStringList vorhanden = Verbindung().tables();
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Erstellen))
+        if (!p.tabelle.isEmpty() && vorhanden.contains(p.tabelle, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+} // namespace
+
+void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
+{
+    if (anlegen) DB_verbinden(1);
+    else DB_verbinden_vorhanden();
+    if (DB_verbunden && Eingebettet()) {
+        const bool neu = DB_neu_angelegt && Verwaltung::Erststart_pruefen();
+        // A register without its tables is no connection: its cases would fail table by table.
+        if (!hat_Registertabellen()) {
+            DB_trennen();
+            DB_Verbindungsfehler = neu ? QStringLiteral("Die Tabellen von Veltrana konnten in der Datei nicht angelegt werden (siehe Protokoll).")
+                                       : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
+        }
+    }
+    ServerOptionen::Optionen_lesen(satz);
+}
+
+QString Keine_Verbindung_Text()
+{
+    using namespace Module1;
+    if (DB_verbunden || DB_Name.trimmed().isEmpty()) return {};
+    const QString name = DB_Typ == 3 ? QDir::toNativeSeparators(QFileInfo(DB_Name).absoluteFilePath()) : DB_Name.trimmed();
+    QString text = QStringLiteral("Keine Verbindung zur Datenbank ") + name;
+    if (!DB_Verbindungsfehler.isEmpty()) text += QStringLiteral("\n\n") + DB_Verbindungsfehler;
+    return text + QStringLiteral("\n\nDie Verbindung richten Sie unter \"Extras\" / \"Datenbank\" ein.");
+}
+
+} // namespace Datenbank

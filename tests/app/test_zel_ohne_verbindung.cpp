@@ -1,0 +1,367 @@
+// A start without a connection is mended from the program: the start says which database and
+// why, both server options are 0, "&Datenbank" opens the database options window, and a good
+// embedded path taken there with "&Ok" connects at once and for every later start. A connected
+// register whose server options cannot be read stays read-only. A first start killed inside its
+// commit leaves a file the next start gives its tables.
+#include "app/ZEL.h"
+#include "case_window/Vorgaenge.h"
+#include "database/Datenbank.h"
+#include "database/Verwaltung.h"
+#include "frame/Module1.h"
+#include "lists/Fenster4_Hilfen.h"
+#include "platform/Tabelle.h"
+#include "settings/DBOptionen.h"
+#include "support/Tastatur.h"
+#include "support/Umgebung.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTest>
+#include <functional>
+#include <iostream>
+#include <sqlite3.h>
+
+namespace {
+
+const QString Bitte_Extras = QStringLiteral("\n\nDie Verbindung richten Sie unter \"Extras\" / \"Datenbank\" ein.");
+
+class ZELOhneVerbindung : public Umgebung {
+protected:
+    void SetUp() override
+    {
+        Umgebung::SetUp();
+        start_gelingt = true;
+        ini_pfad = Module1::INI_Pfad();
+    }
+    void TearDown() override
+    {
+        z.reset();
+        QFile::setPermissions(ordner() + QStringLiteral("/gesperrt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Umgebung::TearDown();
+    }
+
+    // A start of the program as the clerk makes it, the run's values fresh as in a new process.
+    void starten(const QString& befehlszeile)
+    {
+        if (z) z->arbeitsbereich()->closeAllSubWindows();
+        z.reset();
+        Module1::Werte_zuruecksetzen();
+        Datenbank::DB_trennen();
+        z = std::make_unique<ZEL>(befehlszeile);
+        z->starten();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !z->Start_offen(); }, 5000));
+    }
+    QStringList texte() const
+    {
+        QStringList t;
+        for (const Meldung& m : meldungen) t << m.text;
+        return t;
+    }
+    QStringList ini() const { return datei_lesen(ini_pfad).split(QStringLiteral("\r\n")); }
+    static QString nativ(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
+
+    // The register a clerk goes to: every table and one case.
+    void register_mit_fall(const QString& pfad)
+    {
+        Module1::DB_Typ = 3;
+        Module1::DB_Name = pfad;
+        Datenbank::DB_verbinden(1);
+        ASSERT_TRUE(Datenbank::DB_verbunden);
+        ASSERT_TRUE(Verwaltung::Erststart_pruefen());
+        QSqlQuery q(Datenbank::Verbindung());
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Betriebsdaten (NR, SB, Amt, AZ, Name) VALUES (7, 'Meier', 'Amt', '00001234', 'Betrieb 7')")));
+        q.finish();
+        Datenbank::DB_trennen();
+    }
+    static QString fallname()
+    {
+        QSqlQuery q(Datenbank::Verbindung());
+        if (!q.exec(QStringLiteral("SELECT Name FROM Betriebsdaten WHERE NR = 7")) || !q.next()) return {};
+        return q.value(0).toString().trimmed();
+    }
+
+    // The database options window the menu opened, shown.
+    DBOptionen* datenbankoptionen() const
+    {
+        DBOptionen* d = z->findChild<DBOptionen*>();
+        return d && d->isVisible() ? d : nullptr;
+    }
+
+    // "&Vorgänge", then F5 where the keyboard is: the cases the search lists.
+    QStringList gesuchte_faelle()
+    {
+        z->Menue11(0)->trigger();
+        auto* v = z->findChild<Vorgaenge*>();
+        if (!v) return {QStringLiteral("kein Fallfenster")};
+        z->activateWindow();
+        if (!QTest::qWaitForWindowActive(z.get()) || !QApplication::focusWidget() || !v->isAncestorOf(QApplication::focusWidget()))
+            return {QStringLiteral("keine Tastatur im Fallfenster")};
+        QStringList namen;
+        Im_Fenster suche([&namen](Fenster4* f) {
+            for (int r = 1; r <= f->Grid1()->zeilen(); ++r)
+                for (int c = 0; c < f->Grid1()->spalten(); ++c) namen << f->Grid1()->text(r, c).trimmed();
+        });
+        Tastatur::Taste(Qt::Key_F5);
+        if (!suche.gezeigt) return {QStringLiteral("keine Suche")};
+        return namen;
+    }
+
+    std::unique_ptr<ZEL> z;
+    QString ini_pfad;
+};
+
+// Each start leaves the program without a connection; each is mended from the program.
+TEST_F(ZELOhneVerbindung, DatenbankoptionenOeffnenUndEinGuterPfadVerbindet)
+{
+    const QString gut = ordner() + QStringLiteral("/Register/Veltrana.db");
+    ASSERT_TRUE(QDir().mkpath(ordner() + QStringLiteral("/Register")));
+    register_mit_fall(gut);
+    const QString ini_hinweis = ini_pfad + QStringLiteral(" nicht gefunden !\n Datei wird angelegt !");
+
+    struct Fall {
+        const char* name;
+        std::function<bool()> vorbereiten;   // false: this case cannot be made here
+        QString befehlszeile;
+        QString db;            // what ZEL.ini names after the start
+        int16_t typ;
+        QStringList meldungen; // the start's messages, in full
+    };
+    const QString freigabe = ordner() + QStringLiteral("/Freigabe/reg.db");
+    const QString fehlt = ordner() + QStringLiteral("/fehlt/reg.db");
+    const QString gesperrt = ordner() + QStringLiteral("/gesperrt/reg.db");
+    const auto keine = [](const QString& db, const QString& grund) {
+        return QStringLiteral("Keine Verbindung zur Datenbank ") + nativ(db) + QStringLiteral("\n\n") + grund + Bitte_Extras;
+    };
+    const Fall faelle[] = {
+        {"späterer Start, die Datei fehlt",
+         [&] {
+             // The first start made the register; the share is not mounted at the next one.
+             EXPECT_TRUE(QDir().mkpath(QFileInfo(freigabe).path()));
+             starten(QStringLiteral("DBSQL=3;DB=") + freigabe + QLatin1Char(';'));
+             const bool verbunden = Datenbank::DB_verbunden;
+             z.reset();
+             Datenbank::DB_trennen();
+             return verbunden && QFile::remove(freigabe);
+         },
+         QStringLiteral("DBSQL=3;DB=") + freigabe + QLatin1Char(';'), freigabe, 3,
+         {keine(freigabe, QStringLiteral("Die Datenbankdatei ist nicht vorhanden."))}},
+        {"erster Start ohne Schlüssel", [] { return true; }, QString(), QString(), 0,
+         {ini_hinweis, QStringLiteral("DB-Name nicht vorhanden !")}},
+        {"erster Start, DB= in einem fehlenden Ordner", [] { return true; }, QStringLiteral("DBSQL=3;DB=") + fehlt + QLatin1Char(';'), fehlt, 3,
+         {ini_hinweis, keine(fehlt, QStringLiteral("Der Ordner ") + nativ(QFileInfo(fehlt).path()) + QStringLiteral(" ist nicht vorhanden."))}},
+        {"erster Start, DB= in einem schreibgeschützten Ordner",
+         [&] {
+             const QString o = QFileInfo(gesperrt).path();
+             EXPECT_TRUE(QDir().mkpath(o));
+             QFile::setPermissions(o, QFile::ReadOwner | QFile::ExeOwner);
+             // The superuser writes into any folder: there this start connects.
+             return !QFileInfo(o).isWritable();
+         },
+         QStringLiteral("DBSQL=3;DB=") + gesperrt + QLatin1Char(';'), gesperrt, 3,
+         {ini_hinweis, keine(gesperrt, QStringLiteral("In den Ordner ") + nativ(QFileInfo(gesperrt).path())
+                                           + QStringLiteral(" darf nicht geschrieben werden."))}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        z.reset();
+        Datenbank::DB_trennen();
+        QFile::remove(ini_pfad);
+        if (!f.vorbereiten()) {
+            std::cout << "[  SKIPPED ] " << f.name << ": not to be made here (the folder stays writable)" << std::endl;
+            continue;
+        }
+        meldungen.clear();
+        starten(f.befehlszeile);
+
+        // The start says once which database and why; nothing more, and both options are 0.
+        ASSERT_FALSE(Datenbank::DB_verbunden);
+        EXPECT_EQ(texte(), f.meldungen);
+        EXPECT_EQ(Module1::Nur_Lesen, 0);
+        EXPECT_EQ(Module1::lfdNr_je_Stadt, 0);
+        EXPECT_EQ(ini().value(0), f.db);
+        EXPECT_FALSE(QFileInfo::exists(f.db)) << f.db.toStdString();
+
+        // "&Datenbank" opens the window with the types it offers.
+        meldungen.clear();
+        z->Menue12(2)->trigger();
+        DBOptionen* d = datenbankoptionen();
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(meldungen.empty()) << texte().join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i <= 3; ++i) {
+            const bool angeboten = i == 1 || i == 2;
+            EXPECT_EQ(d->Option1(i)->isVisibleTo(d), angeboten) << i;
+            EXPECT_EQ(d->Option1(i)->isEnabled(), angeboten) << i;
+            EXPECT_EQ(d->Option1(i)->isChecked(), i == f.typ) << i;
+        }
+        EXPECT_TRUE(d->Image1(0)->isVisibleTo(d));
+        EXPECT_EQ(d->Text1(0)->text(), f.db);
+        if (f.typ != 3) {
+            QTest::mouseClick(d->Command1(2), Qt::LeftButton);
+            continue;
+        }
+
+        // The good path typed in and taken with "&Ok": connected, and ZEL.ini names it.
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::mouseClick(d->Text1(0), Qt::LeftButton);
+        // The offscreen platform now and then leaves the first dialog of a run without keyboard
+        // focus after the click; the keys then go to the field the clerk clicked.
+        QWidget* feld = QApplication::focusWidget() == d->Text1(0) ? QApplication::focusWidget() : d->Text1(0);
+        QTest::keyClick(feld, Qt::Key_End);
+        QTest::keyClick(feld, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(feld, gut);
+        ASSERT_EQ(d->Text1(0)->text(), gut);
+        QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+        EXPECT_TRUE(meldungen.empty()) << texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !datenbankoptionen(); }, 1000));
+        ASSERT_TRUE(Datenbank::DB_verbunden);
+        EXPECT_EQ(Datenbank::Verbindung().databaseName(), gut);
+        EXPECT_EQ(ini().value(0), gut);
+        EXPECT_EQ(ini().value(13), QStringLiteral("3"));
+        EXPECT_EQ(Module1::Nur_Lesen, 0);
+
+        // The case window lists the register's cases at once.
+        EXPECT_TRUE(gesuchte_faelle().contains(QStringLiteral("Betrieb 7")));
+        EXPECT_TRUE(meldungen.empty()) << texte().join(QLatin1Char('|')).toStdString();
+
+        // Every later start opens the same register, whatever key the command line brings.
+        meldungen.clear();
+        starten(f.befehlszeile);
+        ASSERT_TRUE(Datenbank::DB_verbunden);
+        EXPECT_TRUE(meldungen.empty()) << texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Module1::DB_Name, gut);
+        EXPECT_EQ(fallname(), QStringLiteral("Betrieb 7"));
+        EXPECT_FALSE(QFileInfo::exists(f.db));
+    }
+}
+
+// The register is connected, but its server options cannot be read: whether this clerk may
+// write is unknown, so the session reads only and the database options stay shut.
+TEST_F(ZELOhneVerbindung, VerbundenOhneLesbareServeroptionenNurLesend)
+{
+    const QString db = ordner() + QStringLiteral("/reg.db");
+    starten(QStringLiteral("DBSQL=3;DB=") + db + QLatin1Char(';'));
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    {
+        // A table every read of which fails with an error of the engine, not as a missing table.
+        QSqlQuery q(Datenbank::Verbindung());
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE ServerOptionen")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE VIEW ServerOptionen AS SELECT 0 AS Nr, 'x' AS Bezeichnung, '0' AS Wert "
+                                          "FROM sqlite_master WHERE abs(-9223372036854775807 - 1) > 0")));
+    }
+    meldungen.clear();
+    starten(QString());
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_EQ(Module1::Nur_Lesen, 1);
+    ASSERT_EQ(meldungen.size(), 1u) << texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Die Server-Optionen konnten nicht gelesen werden.\nBis zum nächsten Start haben Sie nur lesenden Zugriff !")))
+        << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("integer overflow"))) << meldungen[0].text.toStdString();
+
+    meldungen.clear();
+    z->Menue12(2)->trigger();
+    EXPECT_EQ(datenbankoptionen(), nullptr);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sie haben nur lesenden Zugriff !"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("kein Schreibzugriff"));
+}
+
+// Killed inside the first start's commit: its file holds the new pages and a hot journal. The
+// next start's engine rolls the file back to empty; that start gives it its tables, so the
+// clerk works on a register, not on a file without tables.
+TEST_F(ZELOhneVerbindung, ErsterStartImCommitAbgebrochen)
+{
+    const QString db = ordner() + QStringLiteral("/reg.db");
+    const QString stand = ordner() + QStringLiteral("/beim_Abbruch.db");
+    const QString journal = QStringLiteral("-journal");
+
+    // The first start as the program makes it, to its commit: ZEL.ini names the new database.
+    Module1::DB_Typ = 3;
+    Module1::DB_Name = db;
+    ASSERT_TRUE(Module1::INI_schreiben());
+    Datenbank::DB_verbinden(1);
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    ASSERT_TRUE(Datenbank::DB_neu_angelegt);
+    sqlite3* h = *static_cast<sqlite3* const*>(Datenbank::Verbindung().driver()->handle().constData());
+    // A small cache writes the new pages into the file before the commit, as a large first start does.
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA cache_size=1", nullptr, nullptr, nullptr), SQLITE_OK);
+    struct Abbruch {
+        QString db, stand, journal;
+        bool kopiert = false;
+    } abbruch{db, stand, journal};
+    // The moment of the kill: the files as they stand when the commit begins; the commit then fails.
+    sqlite3_commit_hook(
+        h,
+        [](void* p) -> int {
+            auto* a = static_cast<Abbruch*>(p);
+            a->kopiert = QFile::copy(a->db, a->stand) && QFile::copy(a->db + a->journal, a->stand + a->journal);
+            return 1;
+        },
+        &abbruch);
+    Verwaltung::Erststart_pruefen();
+    sqlite3_commit_hook(h, nullptr, nullptr);
+    Datenbank::DB_trennen();
+    ASSERT_TRUE(abbruch.kopiert);
+    ASSERT_GT(QFileInfo(stand).size(), 0);
+    ASSERT_GT(QFileInfo(stand + journal).size(), 0);
+    QFile::remove(db);
+    QFile::remove(db + journal);
+    ASSERT_TRUE(QFile::rename(stand, db));
+    ASSERT_TRUE(QFile::rename(stand + journal, db + journal));
+
+    meldungen.clear();
+    starten(QString());
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_EQ(Module1::DB_Name, db);
+    EXPECT_TRUE(meldungen.empty()) << texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(db + journal));
+    const QStringList tabellen = Datenbank::Verbindung().tables();
+    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Erstellen))
+        if (p.schritt) EXPECT_TRUE(tabellen.contains(p.tabelle)) << p.tabelle.toStdString();
+    EXPECT_TRUE(protokoll().contains(QStringLiteral("+ Datenbank ") + db + QStringLiteral(" angelegt")));
+    // The case window opens on it.
+    z->Menue11(0)->trigger();
+    EXPECT_NE(z->findChild<Vorgaenge*>(), nullptr);
+    EXPECT_TRUE(meldungen.empty()) << texte().join(QLatin1Char('|')).toStdString();
+}
+
+// A file that holds tables, but none of the register's, is no register: the start names it.
+TEST_F(ZELOhneVerbindung, FremdeDatenbankWirdGenannt)
+{
+    const QString db = ordner() + QStringLiteral("/fremd.db");
+    {
+        QSqlDatabase f = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fremd"));
+        f.setDatabaseName(db);
+        ASSERT_TRUE(f.open());
+        QSqlQuery q(f);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Rezepte (Name TEXT)")));
+        q.finish();
+        f.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fremd"));
+    const QByteArray vorher = [&] {
+        QFile f(db);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    starten(QStringLiteral("DBSQL=3;DB=") + db + QLatin1Char(';'));
+    EXPECT_FALSE(Datenbank::DB_verbunden);
+    ASSERT_EQ(texte().size(), 2) << texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texte()[1], QStringLiteral("Keine Verbindung zur Datenbank ") + nativ(db)
+                              + QStringLiteral("\n\nDie Datei enthält keine Tabellen von Veltrana.") + Bitte_Extras);
+    QFile f(db);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+}
+
+} // namespace
