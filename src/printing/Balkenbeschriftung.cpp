@@ -164,51 +164,55 @@ std::optional<Satz> kleinster(const QStringList& texte, double anteil, const QSt
     return bei(texte, raum(texte, anteil), Kleinste_Schrift, art);
 }
 
-// The bars' values: lying while the widest fits its bar's share, else upright; where even
-// upright ones at the smallest size would touch, on every second (third ...) bar, each then
-// with the room of the bars between.
+// The bars' values: lying while the widest fits its bar's share, else upright; none where even
+// upright ones at the smallest size would touch (the legend then gives them).
 struct Werte {
     int pixel = Schrift;
     bool aufrecht = false;
-    int jeder = 1;
     double band = 0;
 };
 
-Werte werte_setzen(const QStringList& texte, double anteil, const QString& art)
+std::optional<Werte> werte_setzen(const QStringList& texte, double anteil, const QString& art)
 {
-    for (int jeder = 1;; ++jeder) {
-        const double breite = jeder * anteil;
-        for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
-            const QFontMetricsF m(schrift(art, pixel));
-            if (breiteste(texte, m) <= breite - Luft / 2) return {pixel, false, jeder, zeile(m)};
-        }
-        for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
-            const QFontMetricsF m(schrift(art, pixel));
-            if (zeile(m) <= breite) return {pixel, true, jeder, breiteste(texte, m)};
-        }
+    for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
+        const QFontMetricsF m(schrift(art, pixel));
+        if (breiteste(texte, m) <= anteil - Luft / 2) return Werte{pixel, false, zeile(m)};
     }
+    for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
+        const QFontMetricsF m(schrift(art, pixel));
+        if (zeile(m) <= anteil) return Werte{pixel, true, breiteste(texte, m)};
+    }
+    return std::nullopt;
 }
 
-// The legend of numbered bars: "1 name" in columns, down each column.
+// The legend of numbered bars: "1  name" in columns, down each column, each entry's value (where
+// the legend gives them) right-aligned beside it.
 struct Legende {
     int pixel = Schrift;
     std::vector<QStringList> eintraege;
+    QStringList werte;        // empty where the values stand on the bars
+    double text_breit = 0;    // the widest entry's widest line
+    double wert_platz = 0;    // the room of the values, with the gap before them
     int spalten = 1;
     double spalte_breit = 0;
-    double hoehe = 0;
+    double hoehe = 0;         // the columns' height where they take the entries evenly
 };
 
-Legende legende_setzen(const QStringList& texte, double breite, int pixel, const QString& art)
+Legende legende_setzen(const QStringList& texte, const QStringList& werte, double breite, int pixel, const QString& art)
 {
     const QFontMetricsF m(schrift(art, pixel));
-    Legende l{pixel, {}, 1, 0, 0};
+    Legende l;
+    l.pixel = pixel;
+    l.werte = werte;
+    l.wert_platz = werte.isEmpty() ? 0 : breiteste(werte, m) + zeile(m);
     for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QString eintrag = QString::number(i + 1) + QStringLiteral("  ") + texte[i];
-        QStringList z = in_breite(eintrag, breite, 1, m);
+        const QString eintrag = (QString::number(i + 1) + QStringLiteral("  ") + texte[i]).trimmed();
+        QStringList z = in_breite(eintrag, breite - l.wert_platz, 1, m);
         if (z.isEmpty()) z = umbrechen(eintrag, Hoechstens_Zeilen, m);
-        l.spalte_breit = std::max(l.spalte_breit, breiteste(z, m) + 2 * zeile(m));
+        l.text_breit = std::max(l.text_breit, breiteste(z, m));
         l.eintraege.push_back(z);
     }
+    l.spalte_breit = l.text_breit + l.wert_platz + 2 * zeile(m);
     l.spalten = std::max(1, static_cast<int>((breite + 2 * zeile(m)) / std::max(1.0, l.spalte_breit)));
     const qsizetype je_spalte = (l.eintraege.size() + l.spalten - 1) / l.spalten;
     for (int s = 0; s < l.spalten; ++s) {
@@ -219,11 +223,60 @@ Legende legende_setzen(const QStringList& texte, double breite, int pixel, const
     return l;
 }
 
+// The legend's entries from oben down, column by column: evenly over the columns where it goes on
+// below the chart, else filling each column down to unten and then each further page of
+// folgeseite's height from its top.
+void legende_stellen(const Legende& l, const QString& art, double oben, double unten, double folgeseite, Anordnung& a)
+{
+    const QFontMetricsF m(schrift(art, l.pixel));
+    const double z = zeile(m);
+    const auto stellen = [&](size_t i, double x, double y, int seite) {
+        const QStringList& zeilen = l.eintraege[i];
+        for (qsizetype k = 0; k < zeilen.size(); ++k)
+            a.schilder.push_back({Schild::Legende, zeilen[k], l.pixel, false, false,
+                                  QRectF(x, y + static_cast<double>(k) * z, m.horizontalAdvance(zeilen[k]), z), seite});
+        if (i < static_cast<size_t>(l.werte.size())) {
+            const QString& w = l.werte[static_cast<qsizetype>(i)];
+            const double b = m.horizontalAdvance(w);
+            a.schilder.push_back({Schild::Wert, w, l.pixel, false, false, QRectF(x + l.text_breit + l.wert_platz - b, y, b, z), seite});
+        }
+    };
+    const size_t n = l.eintraege.size();
+    if (folgeseite <= 0) {
+        const size_t je_spalte = (n + static_cast<size_t>(l.spalten) - 1) / static_cast<size_t>(l.spalten);
+        for (size_t i = 0; i < n; ++i) {
+            const size_t s = i / je_spalte;
+            double y = oben;
+            for (size_t j = s * je_spalte; j < i; ++j) y += static_cast<double>(l.eintraege[j].size()) * z;
+            stellen(i, Rand + static_cast<double>(s) * l.spalte_breit, y, 0);
+        }
+        return;
+    }
+    int seite = 0, spalte = 0;
+    double kopf = oben, boden = unten, y = oben;
+    for (size_t i = 0; i < n; ++i) {
+        const double h = static_cast<double>(l.eintraege[i].size()) * z;
+        // An entry taller than a whole column of a further page stands there all the same.
+        while (y + h > boden && !(seite > 0 && y == kopf)) {
+            y = kopf;
+            if (++spalte == l.spalten) {
+                spalte = 0;
+                ++seite;
+                kopf = y = Rand;
+                boden = folgeseite - Rand;
+            }
+        }
+        stellen(i, Rand + spalte * l.spalte_breit, y, seite);
+        y += h;
+    }
+    a.seiten = seite + 1;
+}
+
 } // namespace
 
 QString Zahl(double wert) { return QString::number(static_cast<qlonglong>(std::llround(wert))); }
 
-Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse)
+Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse, double folgeseite)
 {
     Anordnung a;
     const QString& art = inhalt.schriftart;
@@ -257,28 +310,48 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse)
 
     QStringList werte_texte;
     for (double w : inhalt.werte) werte_texte << Zahl(w);
-    const Werte werte = werte_setzen(werte_texte, anteil, art);
-    const double oben = Rand + titel_hoehe + werte.band + Ueber_Balken;
+    const std::optional<Werte> werte = werte_setzen(werte_texte, anteil, art);
+    // The value axis' top label stands half over the bars' top: room for it where no values do.
+    const double oben = Rand + titel_hoehe + std::max(werte ? werte->band : 0.0, std::ceil(zeile(achse) / 2)) + Ueber_Balken;
 
     // What the names may take below the bars: all that the bars' least height leaves.
     const double tiefe = hoehe - oben - Balken_Hoehe - Abstand - Rand;
-    QStringList namen;
+    QStringList namen, halbe;
     for (const QString& b : inhalt.beschriftungen) namen << b.simplified();
-    std::optional<Satz> satz = setzen(namen, anteil, tiefe, art);
+    // Under the first bar and every second one after it.
+    for (qsizetype i = 0; i < namen.size(); ++i) halbe << (i % 2 == 0 ? namen[i] : QString());
+    // Names stand under their bars only beside values on the bars: else the legend gives both.
+    std::optional<Satz> satz;
+    if (werte) {
+        satz = setzen(namen, anteil, tiefe, art);
+        if (!satz && inhalt.jedes_zweite) {
+            satz = setzen(halbe, anteil, tiefe, art);
+            a.jedes_zweite = satz.has_value();
+        }
+    }
+    const QStringList legende_werte = werte ? QStringList() : werte_texte;
     Legende legende;
     if (!satz) {
         // Numbers under the bars and the names in a legend below them, as large as it fits.
         QStringList nummern;
         for (qsizetype i = 0; i < namen.size(); ++i) nummern << QString::number(i + 1);
         for (int pixel = Schrift; pixel >= Kleinste_Schrift && !satz; --pixel) {
-            legende = legende_setzen(namen, breite - 2 * Rand, pixel, art);
+            legende = legende_setzen(namen, legende_werte, breite - 2 * Rand, pixel, art);
             satz = setzen(nummern, anteil, tiefe - legende.hoehe - Abstand, art);
         }
         a.nummeriert = satz.has_value();
         if (!satz) {
             // Neither fits: the names or the numbers with their legend, whichever leaves the
-            // bars more height, at the smallest size; the bars give up the rest.
-            const std::optional<Satz> namen_klein = kleinster(namen, anteil, art);
+            // bars more height, at the smallest size; the chart then needs more than its height.
+            std::optional<Satz> namen_klein;
+            bool halb_klein = false;
+            if (werte) {
+                namen_klein = kleinster(namen, anteil, art);
+                if (!namen_klein && inhalt.jedes_zweite) {
+                    namen_klein = kleinster(halbe, anteil, art);
+                    halb_klein = namen_klein.has_value();
+                }
+            }
             // Numbers too close for every bar stand under every second (third ...) one, the
             // middle one of each step, so that the first has the room of the bars before it.
             std::optional<Satz> nummern_klein;
@@ -287,14 +360,26 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse)
                 for (qsizetype i = 0; i < nummern.size(); ++i) einige << (i % jeder == jeder / 2 ? nummern[i] : QString());
                 nummern_klein = kleinster(einige, anteil, art);
             }
-            a.nummeriert = nummern_klein && (!namen_klein || nummern_klein->band + legende.hoehe + Abstand < namen_klein->band);
+            a.nummeriert = !namen_klein || (nummern_klein && nummern_klein->band + legende.hoehe + Abstand < namen_klein->band);
             satz = a.nummeriert ? nummern_klein : namen_klein;
+            a.jedes_zweite = !a.nummeriert && halb_klein;
         }
+        // Bars too narrow even for one number: the legend alone names them, in their order.
         if (!satz) satz = Satz{Kleinste_Schrift, true, std::vector<QStringList>(static_cast<size_t>(namen.size())), 0};
     }
+    a.werte_in_legende = !werte;
     const double legende_hoehe = a.nummeriert ? legende.hoehe + Abstand : 0;
     a.noetige_hoehe = oben + Balken_Hoehe + Abstand + satz->band + legende_hoehe + Rand;
-    const double unten = std::max(oben + 1, hoehe - Rand - legende_hoehe - satz->band - Abstand);
+    // Where pages are allowed and the height is not enough, the bars keep their least height and
+    // the legend goes on over the pages after; every entry then gives its value too, so that each
+    // page that names a bar also gives its value.
+    const bool seitenweise = folgeseite > 0 && a.noetige_hoehe > hoehe;
+    if (seitenweise && a.nummeriert && legende.werte.isEmpty()) {
+        legende = legende_setzen(namen, werte_texte, breite - 2 * Rand, legende.pixel, art);
+        a.werte_in_legende = true;
+    }
+    const double unten =
+        seitenweise ? oben + Balken_Hoehe : std::max(oben + 1, hoehe - Rand - legende_hoehe - satz->band - Abstand);
     a.diagramm = QRectF(links, oben, balken_breit, unten - oben);
     a.schilder = titel;
 
@@ -315,35 +400,23 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse)
     }
 
     // Each bar's value just above its top, where the axis puts it.
-    const QFontMetricsF mw(schrift(art, werte.pixel));
-    const double spanne = inhalt.achse_oben > 0 ? inhalt.achse_oben : 1;
-    for (size_t i = 0; i < inhalt.werte.size(); ++i) {
-        if (static_cast<int>(i) % werte.jeder != 0) continue;
-        const double mitte = links + (static_cast<double>(i) + 0.5) * anteil;
-        const double anteil_hoch = std::clamp(inhalt.werte[i] / spanne, 0.0, 1.0);
-        const double spitze = unten - anteil_hoch * (unten - oben) - Ueber_Balken;
-        const QString& t = werte_texte[static_cast<qsizetype>(i)];
-        const double w = mw.horizontalAdvance(t);
-        const QRectF r = werte.aufrecht ? QRectF(mitte - zeile(mw) / 2, spitze - w, zeile(mw), w)
-                                        : QRectF(mitte - w / 2, spitze - zeile(mw), w, zeile(mw));
-        a.schilder.push_back({Schild::Wert, t, werte.pixel, false, werte.aufrecht, r});
-    }
-
-    // The legend, column by column.
-    if (a.nummeriert) {
-        const QFontMetricsF ml(schrift(art, legende.pixel));
-        const double legende_oben = unten + Abstand + satz->band + Abstand;
-        const qsizetype je_spalte = (static_cast<qsizetype>(legende.eintraege.size()) + legende.spalten - 1) / legende.spalten;
-        for (int s = 0; s < legende.spalten; ++s) {
-            double y = legende_oben;
-            for (qsizetype i = s * je_spalte; i < std::min<qsizetype>((s + 1) * je_spalte, legende.eintraege.size()); ++i)
-                for (const QString& z : legende.eintraege[static_cast<size_t>(i)]) {
-                    a.schilder.push_back({Schild::Legende, z, legende.pixel, false, false,
-                                          QRectF(Rand + s * legende.spalte_breit, y, ml.horizontalAdvance(z), zeile(ml))});
-                    y += zeile(ml);
-                }
+    if (werte) {
+        const QFontMetricsF mw(schrift(art, werte->pixel));
+        const double spanne = inhalt.achse_oben > 0 ? inhalt.achse_oben : 1;
+        for (size_t i = 0; i < inhalt.werte.size(); ++i) {
+            const double mitte = links + (static_cast<double>(i) + 0.5) * anteil;
+            const double anteil_hoch = std::clamp(inhalt.werte[i] / spanne, 0.0, 1.0);
+            const double spitze = unten - anteil_hoch * (unten - oben) - Ueber_Balken;
+            const QString& t = werte_texte[static_cast<qsizetype>(i)];
+            const double w = mw.horizontalAdvance(t);
+            const QRectF r = werte->aufrecht ? QRectF(mitte - zeile(mw) / 2, spitze - w, zeile(mw), w)
+                                             : QRectF(mitte - w / 2, spitze - zeile(mw), w, zeile(mw));
+            a.schilder.push_back({Schild::Wert, t, werte->pixel, false, werte->aufrecht, r});
         }
     }
+
+    if (a.nummeriert)
+        legende_stellen(legende, art, unten + Abstand + satz->band + Abstand, hoehe - Rand, seitenweise ? folgeseite : 0, a);
     return a;
 }
 

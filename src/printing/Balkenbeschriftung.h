@@ -1,7 +1,8 @@
 #pragma once
 // Where the texts of a bar chart stand: the title, each bar's label and value, the room of the
 // value axis' labels and, where the names cannot stand under their bars at a readable size,
-// numbers under the bars with a legend below. One layout serves the window and the paper; its
+// numbers under the bars with a legend below that names each bar and, where the values cannot
+// stand on their bars, gives its value too. One layout serves the window and the paper; its
 // unit is the pixel at 96 to the inch, so 12 pixels are 9 points.
 #include <QRectF>
 #include <QSizeF>
@@ -21,6 +22,9 @@ struct Inhalt {
     std::vector<double> werte;    // one per bar
     double achse_oben = 5;        // the value axis' top, its highest tick
     QString schriftart;           // the family of every text
+    // Labels that may stand under every second bar only, from the first, where they would not
+    // fit under each: the neighbours name the bars between (the years of set-up).
+    bool jedes_zweite = false;
 };
 
 // One line of text on the chart. rahmen is the box it covers in the chart's coordinates; an
@@ -33,18 +37,24 @@ struct Schild {
     bool fett = false;
     bool aufrecht = false;
     QRectF rahmen;
+    int seite = 0;   // 0 the chart's page; a legend too long for it goes on over further pages
 };
 
 struct Anordnung {
     QRectF diagramm;   // the bars' area; the value axis' labels stand left of it
     int achse_pixel = 12;
     std::vector<Schild> schilder;
-    bool nummeriert = false;    // numbers under the bars, the names in a legend
-    double noetige_hoehe = 0;   // the least height in which the bars keep a readable height
+    bool nummeriert = false;        // numbers under the bars, the names in a legend
+    bool werte_in_legende = false;  // the values beside the names in the legend, not on the bars
+    bool jedes_zweite = false;      // labels under every second bar only
+    double noetige_hoehe = 0;       // the least height in which the bars keep a readable height
+    int seiten = 1;                 // the pages taken, where further pages were allowed
 };
 
-// The layout of the chart in a box of groesse.
-Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse);
+// The layout of the chart in a box of groesse. Where it needs more height than that and
+// folgeseite is given, the bars keep their least height and the legend goes on over further
+// pages of that height; otherwise it goes on below groesse (noetige_hoehe says how far).
+Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse, double folgeseite = 0);
 
 // A whole number as the chart writes it on its bar and its value axis.
 QString Zahl(double wert);

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <array>
@@ -81,16 +82,6 @@ double ganzer_schritt(double top)
 
 } // namespace
 
-bool frmChart::jahre_passen(int balken) const
-{
-    if (balken <= 1) return true;
-    // The bars share the plot's width; a label needs its two digits and some room beside them.
-    const int breite = std::max(ansicht_->width(), Plattform::Pixel(12000) - Plattform::Pixel(240));
-    const double je_balken = 0.85 * breite / balken;
-    const QFontMetrics m(chart_->font());
-    return je_balken >= m.horizontalAdvance(QStringLiteral("00")) * 2.0;
-}
-
 frmChart* frmChart::Instanz()
 {
     if (!instanz()) instanz() = new frmChart();
@@ -136,15 +127,21 @@ frmChart::frmChart() : QWidget(Fensterregister::Hauptfenster, Qt::Window)
         static const QChart::ChartTheme themen[] = {QChart::ChartThemeLight, QChart::ChartThemeBlueCerulean, QChart::ChartThemeDark,
                                                     QChart::ChartThemeHighContrast};
         if (i >= 0 && i < 4) chart_->setTheme(themen[i]);
-        beschriften(chart_);
+        beschriften();
     });
     // The texts follow the window's size.
-    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { beschriften(chart_); });
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { beschriften(); });
+    // A chart whose texts need more height than the window has scrolls; its width is the window's.
+    rollen_ = new QScrollArea(this);
+    rollen_->setFrameShape(QFrame::NoFrame);
+    rollen_->setWidgetResizable(true);
+    rollen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rollen_->setWidget(zeichnung_);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(Plattform::Pixel(120), Plattform::Pixel(660), Plattform::Pixel(120), Plattform::Pixel(120));
     haupt->addWidget(darstellung_, 0, Qt::AlignLeft);
-    haupt->addWidget(zeichnung_, 1);
+    haupt->addWidget(rollen_, 1);
     resize(Plattform::Pixel(12000), Plattform::Pixel(8000));
 
     for (int i = 0; i < 3; ++i) {
@@ -169,7 +166,7 @@ void frmChart::Form_Optionen()
     Module1::Thema_anwenden(this);
     chart_->setBackgroundBrush(Plattform::Farbe(Module1::Farbe_Maske));
     // The texts take the colour that stands out from the new ground.
-    beschriften(chart_);
+    beschriften();
 }
 
 void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
@@ -177,19 +174,13 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
     const QString datum = Ueberpruefung::Datum_Text(QDate::currentDate());
     titel_oben_ = fenster->Label1()->text() + QString(50, QLatin1Char(' ')) + datum + QStringLiteral("\r\n\r\n");
     titel_unten_.clear();
+    jahre_ = art == 103;
     beschriftungen_.clear();
     werte_.clear();
     double maximum = 0;
 
     if (art == 102 || art == 103 || art == 104) {
         const Plattform::Tabelle* grid = fenster->Grid();
-        int punkt = 0;
-        // Year labels stand under every bar while they fit; where they would overlap, under
-        // the first bar and every second one after it.
-        int balken = 0;
-        for (int z = 1; z <= grid->zeilen(); ++z)
-            if (grid->text(z, 1).trimmed() != Gesamt && !(grid->text(z, 1).trimmed().isEmpty() && grid->text(z, 2).trimmed().isEmpty())) ++balken;
-        const bool jedes_zweite = art == 103 && !jahre_passen(balken);
         // Every data row is a bar, wherever a sort put it; the total row never is.
         for (int z = 1; z <= grid->zeilen(); ++z) {
             const QString text = grid->text(z, 1);
@@ -199,8 +190,9 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
             if (art == 102) {
                 beschriftung = text + QString(10, QLatin1Char(' '));
             } else if (art == 103) {
-                if (!jedes_zweite || punkt % 2 == 0)
-                    beschriftung = QString::number(static_cast<qlonglong>(Module1::Zahl_Anfang(text.right(2))));
+                // Every year keeps its label; whether every second one stands under its bar the
+                // layout decides by the room that the window or the paper gives.
+                beschriftung = QString::number(static_cast<qlonglong>(Module1::Zahl_Anfang(text.right(2))));
             } else {
                 beschriftung = text.trimmed();
             }
@@ -208,7 +200,6 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
             beschriftungen_ << beschriftung;
             werte_.push_back(wert);
             if (wert > maximum) maximum = std::round(wert);
-            ++punkt;
         }
     }
     achse_max_ = maximum + 5;
@@ -218,7 +209,7 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
         if (!bezeichnung.trimmed().isEmpty()) titel_unten_ += bezeichnung + QStringLiteral("  ") + wert + QStringLiteral("\r\n");
 
     diagramm_aufbauen(chart_);
-    beschriften(chart_);
+    beschriften();
     unten_->setText(titel_unten_.trimmed());
 }
 
@@ -272,12 +263,21 @@ Balkenbeschriftung::Inhalt frmChart::inhalt(const QChart* chart) const
     i.werte = werte_;
     i.achse_oben = std::ceil(achse_max_ / achse_schritt_) * achse_schritt_;
     i.schriftart = chart->font().family();
+    i.jedes_zweite = jahre_;
     return i;
 }
 
-void frmChart::beschriften(QChart* chart) const
+void frmChart::beschriften()
 {
-    const Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(inhalt(chart), chart->size());
+    const Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(inhalt(chart_), chart_->size());
+    beschriften(chart_, a);
+    // The view around the chart is as much higher than the chart as it was.
+    const int noetig = static_cast<int>(std::ceil(a.noetige_hoehe)) + std::max(0, ansicht_->height() - static_cast<int>(chart_->size().height()));
+    if (ansicht_->minimumHeight() != noetig) ansicht_->setMinimumHeight(noetig);
+}
+
+void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a) const
+{
     for (QGraphicsItem* k : chart->childItems())
         if (k->data(0).toString() == Beschriftung_Kennung) delete k;
     // Black or white, whichever stands out from the chart's ground; the values stand above
@@ -301,6 +301,7 @@ void frmChart::beschriften(QChart* chart) const
         chart->layout()->activate();
     }
     for (const Balkenbeschriftung::Schild& s : a.schilder) {
+        if (s.seite != 0) continue;
         auto* t = new QGraphicsSimpleTextItem(s.text, chart);
         t->setData(0, Beschriftung_Kennung);
         QFont f(chart->font().family());
@@ -318,7 +319,7 @@ void frmChart::beschriften(QChart* chart) const
     }
 }
 
-void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche) const
+void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::function<void()>& neue_seite) const
 {
     // A chart of its own, laid out at the paper's size: drawn at the window's size and scaled
     // down, a large window's labels came out a few points high, and a small one's blurred.
@@ -341,25 +342,62 @@ void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche) const
     const double unten_hoehe =
         kriterien.isEmpty() ? 0.0 : m.boundingRect(QRectF(0, 0, flaeche.width(), 1e6), umbruch, kriterien).height() + m.height() / 2;
     // The chart takes the upper half of the area, and more of it where its labels need the
-    // room to stand whole beside bars of a readable height; the criteria follow below it.
+    // room to stand whole beside bars of a readable height; the criteria follow below it. What
+    // does not fit on the page with them takes the whole page, its legend going on over the
+    // pages after, and the criteria follow the legend's end.
+    const Balkenbeschriftung::Inhalt was = inhalt(&papier);
     const double platz = std::max(flaeche.height() - unten_hoehe, flaeche.height() / 4);
     const double haelfte = std::min(platz, std::max(flaeche.height() / 2 - unten_hoehe, flaeche.height() / 4));
-    const double noetig = Balkenbeschriftung::anordnen(inhalt(&papier), QSizeF(flaeche.width(), platz)).noetige_hoehe;
-    const QRectF diagramm(flaeche.left(), flaeche.top(), flaeche.width(), std::clamp(noetig, haelfte, platz));
+    Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(was, QSizeF(flaeche.width(), platz));
+    QRectF diagramm;
+    if (a.noetige_hoehe <= platz) {
+        diagramm = QRectF(flaeche.left(), flaeche.top(), flaeche.width(), std::max(a.noetige_hoehe, haelfte));
+        a = Balkenbeschriftung::anordnen(was, diagramm.size());
+    } else {
+        diagramm = flaeche;
+        a = Balkenbeschriftung::anordnen(was, diagramm.size(), flaeche.height());
+    }
 
     QGraphicsScene szene;
     szene.addItem(&papier);
     papier.setGeometry(QRectF(QPointF(0, 0), diagramm.size()));
-    beschriften(&papier);
+    beschriften(&papier, a);
     p.save();
     p.setClipRect(flaeche);
     szene.render(&p, diagramm, QRectF(QPointF(0, 0), diagramm.size()));
     szene.removeItem(&papier);
+    // The legend's further pages; the criteria below what the last one holds.
+    double belegt = diagramm.bottom();
+    for (int seite = 1; seite < a.seiten; ++seite) {
+        neue_seite();
+        belegt = flaeche.top();
+        for (const Balkenbeschriftung::Schild& s : a.schilder) {
+            if (s.seite != seite) continue;
+            QFont f(papier.font().family());
+            f.setPixelSize(s.pixel);
+            f.setBold(s.fett);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            const QRectF r = s.rahmen.translated(flaeche.topLeft());
+            p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s.text);
+            belegt = std::max(belegt, r.bottom());
+        }
+    }
+    if (a.seiten > 1 || a.noetige_hoehe > platz) {
+        // The texts on the chart's page end where the last of them does.
+        if (a.seiten == 1) {
+            belegt = flaeche.top();
+            for (const Balkenbeschriftung::Schild& s : a.schilder) belegt = std::max(belegt, flaeche.top() + s.rahmen.bottom());
+        }
+        if (belegt + unten_hoehe > flaeche.bottom()) {
+            neue_seite();
+            belegt = flaeche.top() - m.height() / 2;
+        }
+    }
     if (!kriterien.isEmpty()) {
         p.setFont(klein);
         p.setPen(Qt::black);
-        p.drawText(QRectF(flaeche.left(), diagramm.bottom() + m.height() / 2, flaeche.width(), flaeche.bottom() - diagramm.bottom()), umbruch,
-                   kriterien);
+        p.drawText(QRectF(flaeche.left(), belegt + m.height() / 2, flaeche.width(), flaeche.bottom() - belegt), umbruch, kriterien);
     }
     p.restore();
 }
@@ -384,7 +422,7 @@ void frmChart::Drucken()
     const QRect bedruckbar = drucker.pageLayout().paintRectPixels(drucker.resolution());
     const double skala = drucker.resolution() / 96.0;
     p.scale(skala, skala);
-    Papier_zeichnen(p, QRectF(0, 0, bedruckbar.width() / skala, bedruckbar.height() / skala));
+    Papier_zeichnen(p, QRectF(0, 0, bedruckbar.width() / skala, bedruckbar.height() / skala), [&drucker] { drucker.newPage(); });
     p.end();
 }
 

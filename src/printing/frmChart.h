@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Druckfenster;
@@ -18,6 +19,7 @@ class QLabel;
 class QPainter;
 class QRectF;
 class QPushButton;
+class QScrollArea;
 
 class frmChart : public QWidget {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     // What the chart shows, as filled.
     QString Titel_oben() const { return titel_oben_; }
     QString Titel_unten() const { return titel_unten_; }
+    // Each bar's label; where a year chart is too narrow for every year, the layout leaves
+    // every second one out under its bar.
     QStringList Beschriftungen() const { return beschriftungen_; }
     std::vector<double> Werte() const { return werte_; }
     double Achse_max() const { return achse_max_; }
@@ -56,18 +60,21 @@ private:
     void Command1_Click(int index);
     // Builds the bars, labels and axes of what was filled into chart.
     void diagramm_aufbauen(QChart* chart) const;
-    // The chart as printed, laid out for flaeche (in screen pixels) and drawn there by p.
-    void Papier_zeichnen(QPainter& p, const QRectF& flaeche) const;
+    // The chart as printed, laid out for pages of flaeche (in screen pixels) and drawn there by p;
+    // neue_seite starts the next page where the legend goes on over more than one.
+    void Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::function<void()>& neue_seite) const;
     // What chart shows, for laying out its texts.
     Balkenbeschriftung::Inhalt inhalt(const QChart* chart) const;
-    // Lays out the texts of chart at its size and sets them on it as items of its own: the
-    // title, each bar's name and value (or number and legend); the bars take the rest.
-    void beschriften(QChart* chart) const;
-    // Whether a two-digit year label fits under each of the bars.
-    bool jahre_passen(int balken) const;
+    // Lays out the texts of the window's chart at its size and sets them on it; the chart
+    // takes the height its texts need, the window scrolling where it is lower.
+    void beschriften();
+    // Sets the texts of the layout a on chart, as items of its own: the title, each bar's name
+    // and value (or number and legend) of the chart's page; the bars take the rest.
+    void beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a) const;
 
     Formular::Steuerelemente s_;
     QWidget* zeichnung_ = nullptr;   // chart and bottom title, printed together
+    QScrollArea* rollen_ = nullptr;
     QChartView* ansicht_ = nullptr;
     QChart* chart_ = nullptr;
     QLabel* unten_ = nullptr;
@@ -78,4 +85,5 @@ private:
     double achse_max_ = 5;
     double achse_schritt_ = 1;
     bool bearbeiten_ = false;
+    bool jahre_ = false;   // a chart by year
 };

@@ -36,21 +36,22 @@ inline int pdf_seiten(const QString& pfad)
     return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
-// A printed page's first page as a grey picture of dpi dots to the inch (written beside bild).
-inline QImage pdf_bild(const QString& pfad, const QString& bild, int dpi)
+// A printed page (from 1) as a grey picture of dpi dots to the inch (written beside bild).
+inline QImage pdf_bild(const QString& pfad, const QString& bild, int dpi, int seite = 1)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
+                                         QString::number(seite), QStringLiteral("-l"), QString::number(seite), QStringLiteral("-singlefile"),
                                          pfad, bild});
     p.waitForFinished(20000);
     return QImage(bild + QStringLiteral(".pgm"));
 }
 
-// The box of everything drawn on a printed page, in points: the page rendered at 72 dpi, its
-// pixels darker than paper.
-inline QRect pdf_bedruckt(const QString& pfad, const QString& bild)
+// The box of everything drawn on a printed page (from 1), in points: the page rendered at 72 dpi,
+// its pixels darker than paper.
+inline QRect pdf_bedruckt(const QString& pfad, const QString& bild, int nummer = 1)
 {
-    const QImage seite = pdf_bild(pfad, bild, 72);
+    const QImage seite = pdf_bild(pfad, bild, 72, nummer);
     if (seite.isNull()) return {};
     QRect box;
     for (int y = 0; y < seite.height(); ++y)

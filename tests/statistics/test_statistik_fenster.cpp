@@ -426,7 +426,7 @@ TEST_F(StatistikFensterTest, JahreszaehlungMitDiagramm)
     EXPECT_EQ(achsenbeschriftungen(frmChart::Instanz()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
-// Many years leave no room under each bar: the first and every second one after it are labelled.
+// Many years: every bar keeps its year's label.
 // Larger counts step the value axis by a whole 2, 5, 10 ...; every label stands at its tick.
 TEST_F(StatistikFensterTest, DiagrammBeschriftetJahreMitPlatzUndGanzeZahlen)
 {
@@ -445,7 +445,9 @@ TEST_F(StatistikFensterTest, DiagrammBeschriftetJahreMitPlatzUndGanzeZahlen)
     frmChart* c = frmChart::Instanz();
     const QStringList b = c->Beschriftungen();
     ASSERT_EQ(b.size(), 81);   // "ohne Angabe" and 80 years
-    for (int i = 0; i < b.size(); ++i) EXPECT_EQ(b[i].isEmpty(), i % 2 == 1) << i;
+    // Each year keeps its label: whether every second stands under its bar is the layout's to
+    // judge by the window's or the paper's own width.
+    for (int i = 1; i < b.size(); ++i) EXPECT_EQ(b[i], QString::number((1939 + i) % 100)) << i;
     EXPECT_EQ(b[2], QStringLiteral("41"));
     // Up to 23 + 5: steps of 5 up to 30.
     EXPECT_EQ(c->Achse_Schritt(), 5);
