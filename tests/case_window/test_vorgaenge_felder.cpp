@@ -3,6 +3,8 @@
 #include "Vorgaenge_Test.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
 
@@ -130,6 +132,39 @@ TEST_F(VorgaengeFelder, WasDasProgrammSchreibtErgaenztNicht)
     tippen(w->Text1(6), QStringLiteral("Neu"));
     EXPECT_EQ(text(w->Text1(6)).trimmed(), QStringLiteral("Neustadt"));
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+}
+
+// With type-ahead on, the operator's remark is edited where it is clicked, as every remark.
+TEST_F(VorgaengeFelder, BemerkungWirdDortBearbeitetWoSieGeklicktWird)
+{
+    betreiber(QStringLiteral("00001234"), 1, QStringLiteral("Alpha"), [](Betriebsdaten::Satz_Betriebsdaten& s) {
+        s.LagerOrt = QStringLiteral("Neustadt");
+        s.Bemerkung = QStringLiteral("Zeile eins");
+    });
+    oeffnen();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
+    Tastatur::Taste(Qt::Key_F7);
+    auto* bemerkung = qobject_cast<QPlainTextEdit*>(w->Text1(15));
+    ASSERT_NE(bemerkung, nullptr);
+    const QPoint anfang = bemerkung->cursorRect(QTextCursor(bemerkung->document())).center();
+    QTest::mouseClick(bemerkung->viewport(), Qt::LeftButton, {}, anfang);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), bemerkung);
+    Tastatur::Tippen(QStringLiteral("XY"));
+    EXPECT_EQ(text(bemerkung), QStringLiteral("XYZeile eins"));
+    EXPECT_EQ(bemerkung->textCursor().position(), 2);
+    EXPECT_FALSE(bemerkung->textCursor().hasSelection());
+    // In the middle, too, and it is stored as shown.
+    QTextCursor c = bemerkung->textCursor();
+    c.setPosition(7);
+    bemerkung->setTextCursor(c);
+    Tastatur::Tippen(QStringLiteral("ab"));
+    EXPECT_EQ(text(bemerkung), QStringLiteral("XYZeileab eins"));
+    Tastatur::Taste(Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bemerkung FROM Betriebsdaten")), QStringList{QStringLiteral("XYZeileab eins")});
+    // A one-line field with a look-up still completes.
+    tippen(w->Text1(6), QStringLiteral("Neu"));
+    EXPECT_EQ(text(w->Text1(6)), QStringLiteral("Neustadt"));
 }
 
 TEST_F(VorgaengeFelder, AuswahllistenPerKnopfUndTaste)
