@@ -122,9 +122,10 @@ bool Vorgaenge::Maske_lesen_Betreiber()
 
 QStringList Vorgaenge::Betreiberspalten() const
 {
-    // The header's clerk decides number, name and office together.
+    // A typed header stores the clerk with number, name and office as the catalogue decides
+    // them, as the installation save does.
     QStringList l;
-    if (stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2))) l = Kopfspalten();
+    if (stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2))) l = Kopfspalten();
     for (int seite : {1, 2})
         for (const Anlagen::Seitenfeld& f : felder(seite))
             if (Anlagen::Geaendert(*this, seite, f)) l << f.spalte;

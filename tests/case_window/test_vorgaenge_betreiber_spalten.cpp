@@ -105,14 +105,14 @@ TEST_F(VorgaengeBetreiberSpalten, JedesFeldSchreibtNurSeineSpalte)
     // loaded nor typed.
     QStringList geladen_set, fremd_set, fremd;
     for (const QString& s : spalten) {
-        const bool zahl = s == QLatin1String("SBNr") || s == QLatin1String("Überschwemmungsgebiet") || s == QLatin1String("Risikogebiet")
-                          || s == QLatin1String("Rechtswert") || s == QLatin1String("Hochwert") || s == QLatin1String("Flur");
+        const bool zahl = s == QStringLiteral("SBNr") || s == QStringLiteral("Überschwemmungsgebiet") || s == QStringLiteral("Risikogebiet")
+                          || s == QStringLiteral("Rechtswert") || s == QStringLiteral("Hochwert") || s == QStringLiteral("Flur");
         QString wert = zahl ? QStringLiteral("2") : QStringLiteral("f");
         QString alt = zahl ? QStringLiteral("0") : QStringLiteral("g");
-        if (s == QLatin1String("SB")) std::tie(wert, alt) = std::pair{QStringLiteral("Lange"), QStringLiteral("Meier")};
-        if (s == QLatin1String("Amt")) std::tie(wert, alt) = std::pair{QStringLiteral("Rathaus"), QStringLiteral("Bauamt")};
-        if (s == QLatin1String("SBNr")) alt = QStringLiteral("3");
-        if (s == QLatin1String("Rechtswert") || s == QLatin1String("Hochwert")) wert = QStringLiteral("1111111");
+        if (s == QStringLiteral("SB")) std::tie(wert, alt) = std::pair{QStringLiteral("Lange"), QStringLiteral("Meier")};
+        if (s == QStringLiteral("Amt")) std::tie(wert, alt) = std::pair{QStringLiteral("Rathaus"), QStringLiteral("Bauamt")};
+        if (s == QStringLiteral("SBNr")) alt = QStringLiteral("3");
+        if (s == QStringLiteral("Rechtswert") || s == QStringLiteral("Hochwert")) wert = QStringLiteral("1111111");
         fremd << wert;
         fremd_set << s + QStringLiteral(" = '") + wert + QLatin1Char('\'');
         geladen_set << s + QStringLiteral(" = '") + alt + QLatin1Char('\'');
@@ -167,7 +167,8 @@ TEST_F(VorgaengeBetreiberSpalten, NeuerFallSchreibtDieGanzeZeile)
 {
     fall_anlegen();
     oeffnen();
-    QTest::keyClick(w->Text0(0), Qt::Key_F6);
+    w->Text0(0)->setFocus();
+    Tastatur::Taste(Qt::Key_F6);
     aendern(w->Text0(0), QStringLiteral("Neustadt"));
     aendern(w->Text0(1), QStringLiteral("Meier"));
     aendern(w->Text1(3), QStringLiteral("Gamma"));

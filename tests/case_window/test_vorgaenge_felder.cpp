@@ -206,14 +206,14 @@ TEST_F(VorgaengeFelder, AuswahllistenPerKnopfUndTaste)
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
     EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("4"));
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller"));
-    // The town picked into the header is a change: the button offers it first.
+    // With no case loaded, the town picked into the header is a criterion, not typing to be
+    // stored: the button asks nothing.
     meldungen.clear();
-    antworten({7});
     {
         Im_Fenster lauf([&](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Übersee")); });
         QTest::mouseClick(w->F4_Fenster0(0), Qt::LeftButton);
     }
-    EXPECT_EQ(gezeigt(), QStringList({"Sollen die Betreiber - Daten gespeichert werden ?"}));
+    EXPECT_EQ(gezeigt(), QStringList());
     EXPECT_EQ(text(w->Text0(0)), QStringLiteral("Übersee"));
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("56789"));
     EXPECT_EQ(w->LabelNr()->text(), QString());

@@ -158,6 +158,7 @@ TEST_F(VorgaengeLaden, SucheNachStadtImLeerenFensterFragtNicht)
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Gamma"));
 
     // The same typing over the header of the loaded case is asked about; "Abbrechen" searches.
+    zurueck_in(w->Text0(0));
     Tastatur::Taste(Qt::Key_F7);
     w->Text0(0)->setFocus();
     Textfeld::Markieren(w->Text0(0), 0);
@@ -172,6 +173,7 @@ TEST_F(VorgaengeLaden, SucheNachStadtImLeerenFensterFragtNicht)
     EXPECT_EQ(text(w->Text0(0)).trimmed(), QStringLiteral("Altdorf"));
 
     // Typing on a page of the empty window is still asked about, the header with it.
+    zurueck_in(w->Text0(0));
     antworten({6});
     Tastatur::Taste(Qt::Key_F11);
     gezeigt();
