@@ -290,13 +290,17 @@ QList<QWidget*> Kontrollen(const Vorgaenge& w, int seite, const Seitenfeld& f)
     }
 }
 
+bool Geaendert(const Vorgaenge& w, int seite, const Seitenfeld& f)
+{
+    return std::ranges::any_of(Kontrollen(w, seite, f), [&w](const QWidget* x) { return w.Kontrolle_geaendert(x); });
+}
+
 bool Felder_lesen(Vorgaenge& w, int seite, const Seitenfelder& felder, void* satz, QStringList& spalten)
 {
     char* s = static_cast<char*>(satz);
     spalten.clear();
     for (const Seitenfeld& f : felder) {
-        const QList<QWidget*> k = Kontrollen(w, seite, f);
-        if (std::ranges::none_of(k, [&w](const QWidget* x) { return w.Kontrolle_geaendert(x); })) continue;
+        if (!Geaendert(w, seite, f)) continue;
         void* ziel = s + f.feld.versatz;
         const int i = f.index;
         QString wert;

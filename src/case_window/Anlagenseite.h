@@ -250,6 +250,9 @@ QString Kalender(Vorgaenge& v, int feld);
 
 // The controls of a page field: its text box, check box, option buttons or measure list.
 QList<QWidget*> Kontrollen(const Vorgaenge& w, int seite, const Seitenfeld& f);
+// Whether the clerk changed a page field: one of its controls shows something else than was
+// loaded or stored there.
+bool Geaendert(const Vorgaenge& w, int seite, const Seitenfeld& f);
 // Writes the record's fields into the page seite's controls.
 void Felder_schreiben(Vorgaenge& w, int seite, const Seitenfelder& felder, const void* satz);
 // Reads back the fields whose controls the clerk changed (what they show differs from what was

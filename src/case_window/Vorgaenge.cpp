@@ -146,7 +146,16 @@ QList<QWidget*> Vorgaenge::Betreiberkontrollen(bool seiten) const
 Vorgaenge_Aenderungen::operator bool() const
 {
     const Vorgaenge* v = Vorgaenge::Instanz();
-    return v && (v->markiert_ || v->stand_.abweichend());
+    return v && (v->markiert_ || !v->Aenderungen().isEmpty());
+}
+
+QList<QWidget*> Vorgaenge::Aenderungen() const
+{
+    QList<QWidget*> l = stand_.abweichende();
+    // With no case loaded, the header holds a search criterion (a town for F5), not typing to
+    // be stored; typed over a loaded case it is the case's header.
+    if (geladen_.AZ.isEmpty()) l.removeIf([this](QWidget* w) { return w == Text0(0) || w == Text0(1) || w == Text0(2); });
+    return l;
 }
 
 Vorgaenge_Aenderungen& Vorgaenge_Aenderungen::operator=(bool an)

@@ -261,6 +261,11 @@ protected:
     // Inside the save's transaction: the operator row, or with nur_kopf the header's clerk and
     // office only into the stored case's row; ende is the message's end. False when refused.
     bool Betreiber_schreiben(bool nur_kopf, QString& ende);
+    // The operator row's columns whose controls the clerk changed since the load: a save of a
+    // stored case writes these and no other, so another program's value in the rest stays.
+    QStringList Betreiberspalten() const;
+    // The header's columns: the clerk's number, name and office.
+    static QStringList Kopfspalten();
     // After the commit: the header shows the stored case, and the clerk is told.
     void Betreiber_gespeichert(const QString& ende);
 
@@ -392,6 +397,8 @@ private:
     // What the data controls show against what was loaded or stored, and the mark the program
     // set on top (assigning true to Daten_geaendert).
     friend struct Vorgaenge_Aenderungen;
+    // The controls that hold changes to be stored.
+    QList<QWidget*> Aenderungen() const;
     Formular::Anzeigestand stand_;
     bool markiert_ = false;
     // > 0 while a question is being answered or the program shows a page: no second question.

@@ -1,26 +1,97 @@
 // The header, operator and site pages: writing the operator row into them and reading it back.
 #include "case_window/Vorgaenge.h"
 
+#include "case_window/Anlagenseite.h"
 #include "case_window/Textfeld.h"
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <array>
 #include <cmath>
 
 using Module1::Maske_fuellen;
 
 namespace {
 
+using Satz = Betriebsdaten::Satz_Betriebsdaten;
+
 // Whether a whole number has the digits a coordinate system asks for; 0 (blank) is no
 // coordinate and passes.
 bool stellen(int32_t wert, int laenge) { return wert <= 0 || QString::number(wert).size() == laenge; }
 
-template <int N>
-void lesen(FixText<N>& ziel, const QWidget* feld)
+// A whole number as the clerk types it, in the German form: "456.789" is 456789, "1,5" none;
+// blank is 0.
+std::optional<int32_t> ganzzahl(const QString& feldtext)
 {
-    ziel = Module1::Hochkomma_ersetzen(Textfeld::Text(feld));
+    const QString text = feldtext.trimmed();
+    if (text.isEmpty()) return 0;
+    const auto z = Module1::Zahl_lesen(text);
+    if (z && std::isfinite(*z) && *z == std::trunc(*z) && *z <= INT32_MAX && *z >= INT32_MIN) return static_cast<int32_t>(*z);
+    return std::nullopt;
+}
+
+// The operator page (1) and the site page (2) as data: each field's control and record field,
+// with the column that holds it. The pages are written, read back and saved column by column
+// through it, as the installation pages are through theirs.
+const Anlagen::Seitenfelder& felder(int seite)
+{
+    static const std::array<Anlagen::Seitenfelder, 2> d = [] {
+        using F = Anlagen::Feldform;
+        using Satzfelder::feld;
+        std::array<Anlagen::Seitenfelder, 2> l;
+        const auto f = [&l](int seite, F form, int i, Satzfelder::Feld x) {
+            l[static_cast<size_t>(seite - 1)].push_back({form, i, x, 0, Betriebsdaten::Spaltenname(x)});
+        };
+        f(1, F::Text, 0, feld(&Satz::Wirtschaftszweig));
+        f(1, F::Text, 1, feld(&Satz::Anrede));
+        f(1, F::Text, 2, feld(&Satz::Titel));
+        f(1, F::Text, 3, feld(&Satz::Name));
+        f(1, F::Text, 4, feld(&Satz::Vorname));
+        f(1, F::Text, 5, feld(&Satz::PLZ));
+        f(1, F::Text, 6, feld(&Satz::Stadt));
+        f(1, F::Text, 7, feld(&Satz::Strasse));
+        f(1, F::Text, 8, feld(&Satz::HNr));
+        f(1, F::Text, 9, feld(&Satz::Zusatz));
+        f(1, F::Text, 10, feld(&Satz::AP));
+        f(1, F::Text, 11, feld(&Satz::Telefon));
+        f(1, F::Text, 12, feld(&Satz::Handy));
+        f(1, F::Text, 13, feld(&Satz::Fax));
+        f(1, F::Text, 14, feld(&Satz::EMail));
+        f(1, F::Text, 15, feld(&Satz::Bemerkung));
+        f(2, F::Text, 0, feld(&Satz::LagerOrt));
+        f(2, F::Text, 1, feld(&Satz::LagerStr));
+        f(2, F::Text, 2, feld(&Satz::LagerHNr));
+        f(2, F::Zahl, 3, feld(&Satz::Rechtswert));
+        f(2, F::Zahl, 4, feld(&Satz::Hochwert));
+        f(2, F::Text, 5, feld(&Satz::Gemarkung));
+        f(2, F::Zahl, 6, feld(&Satz::Flur));
+        f(2, F::Text, 7, feld(&Satz::Flurstueck));
+        f(2, F::Text, 8, feld(&Satz::Wasserschutzgebiet));
+        f(2, F::Text, 9, feld(&Satz::Schutzzone));
+        f(2, F::Text, 10, feld(&Satz::Zustaendig));
+        f(2, F::Positiv, 0, feld(&Satz::Ueberschwemmungsgebiet));
+        f(2, F::Positiv, 1, feld(&Satz::Risikogebiet));
+        return l;
+    }();
+    return d.at(static_cast<size_t>(seite - 1));
+}
+
+// Reads every field of the page back into the record: texts with apostrophes replaced, ticks
+// as 1 or 0, numbers as the check on leaving reads them (checked before the save).
+void lesen(const Vorgaenge& v, int seite, Satz& s)
+{
+    char* satz = reinterpret_cast<char*>(&s);
+    for (const Anlagen::Seitenfeld& f : felder(seite)) {
+        QString wert;
+        switch (f.form) {
+        case Anlagen::Feldform::Positiv: wert = QString::number(Anlagen::Haken(v.Check(seite, f.index))); break;
+        case Anlagen::Feldform::Zahl: wert = QString::number(ganzzahl(Textfeld::Text(v.feld(seite, f.index))).value_or(0)); break;
+        default: wert = Anlagen::bereinigt(v.feld(seite, f.index)); break;
+        }
+        f.feld.setzen(satz + f.feld.versatz, wert);
+    }
 }
 
 } // namespace
@@ -29,26 +100,9 @@ void Vorgaenge::Maske_schreiben_Betreiber()
 {
     const Betriebsdaten::Satz_Betriebsdaten& s = Betreiber_Satz;
     Maske_fuellen = true;
-    auto text = [](QWidget* f, const QString& wert) { Textfeld::Text_setzen(f, wert.trimmed()); };
-    text(Text0(1), s.SB);
-    text(Text0(2), s.Amt);
-    const QString operator_felder[16] = {s.Wirtschaftszweig, s.Anrede, s.Titel, s.Name, s.Vorname, s.PLZ, s.Stadt, s.Strasse,
-                                         s.HNr, s.Zusatz, s.AP, s.Telefon, s.Handy, s.Fax, s.EMail, s.Bemerkung};
-    for (int i = 0; i < 16; ++i) text(Text1(i), operator_felder[i]);
-    const QString standort_felder[11] = {s.LagerOrt,
-                                         s.LagerStr,
-                                         s.LagerHNr,
-                                         QString::number(s.Rechtswert),
-                                         QString::number(s.Hochwert),
-                                         s.Gemarkung,
-                                         QString::number(s.Flur),
-                                         s.Flurstueck,
-                                         s.Wasserschutzgebiet,
-                                         s.Schutzzone,
-                                         s.Zustaendig};
-    for (int i = 0; i < 11; ++i) text(Text2(i), standort_felder[i]);
-    Check2(0)->setChecked(s.Ueberschwemmungsgebiet > 0);
-    Check2(1)->setChecked(s.Risikogebiet > 0);
+    Textfeld::Text_setzen(Text0(1), s.SB.getrimmt());
+    Textfeld::Text_setzen(Text0(2), s.Amt.getrimmt());
+    for (int seite : {1, 2}) Anlagen::Felder_schreiben(*this, seite, felder(seite), &s);
     Maske_fuellen = false;
 }
 
@@ -62,36 +116,27 @@ bool Vorgaenge::Maske_lesen_Betreiber()
         if (Text1(3)->isEnabled()) Text1(3)->setFocus();
         return false;
     }
-    Betriebsdaten::Satz_Betriebsdaten& s = Betreiber_Satz;
-    lesen(s.Wirtschaftszweig, Text1(0));
-    lesen(s.Anrede, Text1(1));
-    lesen(s.Titel, Text1(2));
-    lesen(s.Name, Text1(3));
-    lesen(s.Vorname, Text1(4));
-    lesen(s.PLZ, Text1(5));
-    lesen(s.Stadt, Text1(6));
-    lesen(s.Strasse, Text1(7));
-    lesen(s.HNr, Text1(8));
-    lesen(s.Zusatz, Text1(9));
-    lesen(s.AP, Text1(10));
-    lesen(s.Telefon, Text1(11));
-    lesen(s.Handy, Text1(12));
-    lesen(s.Fax, Text1(13));
-    lesen(s.EMail, Text1(14));
-    s.Bemerkung = Hochkomma_ersetzen(Textfeld::Text(Text1(15)));
-    s.Ueberschwemmungsgebiet = Check2(0)->isChecked() ? 1 : 0;
-    s.Risikogebiet = Check2(1)->isChecked() ? 1 : 0;
+    lesen(*this, 1, Betreiber_Satz);
     return true;
 }
 
+QStringList Vorgaenge::Betreiberspalten() const
+{
+    // A typed header stores the clerk with number, name and office as the catalogue decides
+    // them, as the installation save does.
+    QStringList l;
+    if (stand_.abweichend(Text0(0)) || stand_.abweichend(Text0(1)) || stand_.abweichend(Text0(2))) l = Kopfspalten();
+    for (int seite : {1, 2})
+        for (const Anlagen::Seitenfeld& f : felder(seite))
+            if (Anlagen::Geaendert(*this, seite, f)) l << f.spalte;
+    return l;
+}
+
+QStringList Vorgaenge::Kopfspalten() { return {QStringLiteral("SBNr"), QStringLiteral("SB"), QStringLiteral("Amt")}; }
+
 std::optional<int32_t> Vorgaenge::Zahlfeld_wert(int i) const
 {
-    // German form, as the clerk reads numbers: "456.789" is 456789, "1,5" no whole number.
-    const QString text = Textfeld::Text(Text2(i)).trimmed();
-    if (text.isEmpty()) return 0;
-    const auto z = Module1::Zahl_lesen(text);
-    if (z && std::isfinite(*z) && *z == std::trunc(*z) && *z <= INT32_MAX && *z >= INT32_MIN) return static_cast<int32_t>(*z);
-    return std::nullopt;
+    return ganzzahl(Textfeld::Text(Text2(i)));
 }
 
 bool Vorgaenge::Zahlfeld_pruefen(int i)
@@ -130,22 +175,12 @@ bool Vorgaenge::Maske_lesen_Standort()
 {
     using namespace Module1;
     Betriebsdaten::Satz_Betriebsdaten& s = Betreiber_Satz;
-    lesen(s.LagerOrt, Text2(0));
-    lesen(s.LagerStr, Text2(1));
-    lesen(s.LagerHNr, Text2(2));
-    lesen(s.Zustaendig, Text2(10));
     // The number fields were checked before the window was read, by the reading that stores them.
-    s.Rechtswert = Zahlfeld_wert(3).value_or(0);
     if (!Rechtswert_pruefen()) {
         Fehlerfeld_zeigen(2, Text2(3));
         return false;
     }
-    s.Hochwert = Zahlfeld_wert(4).value_or(0);
-    lesen(s.Gemarkung, Text2(5));
-    s.Flur = Zahlfeld_wert(6).value_or(0);
-    lesen(s.Flurstueck, Text2(7));
-    lesen(s.Wasserschutzgebiet, Text2(8));
-    lesen(s.Schutzzone, Text2(9));
+    lesen(*this, 2, s);
 
     if (s.LagerOrt.leer()) {
         Meldung_Text = QStringLiteral("Soll die Adresse des Betreibers als Standort-Adresse übernommen werden ? ");

@@ -66,6 +66,9 @@ void Vorgaenge::Text12_Change(int seite, int i)
 {
     using namespace Module1;
     if (Maske_fuellen) return;
+    // The operator's remark is edited where it is clicked, as every remark: it never starts a
+    // look-up and never moves the caret.
+    if (seite == 1 && i == 15) return;
     QWidget* f = feld(seite, i);
     const QString text = Textfeld::Text(f);
     if (text.trimmed().isEmpty() || Auto_Texteingabe == 0) return;

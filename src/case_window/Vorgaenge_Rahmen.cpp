@@ -68,7 +68,7 @@ QList<int> Vorgaenge::Seiten_mit_Aenderungen() const
     const int gezeigt = sstab_->Tab();
     bool bei_gezeigter = markiert_;
     QList<int> andere;
-    for (QWidget* w : stand_.abweichende()) {
+    for (QWidget* w : Aenderungen()) {
         int tab = -1;
         for (int t = 0; t < sstab_->anzahl() && tab < 0; ++t)
             if (QWidget* blatt = sstab_->seite(t); blatt && blatt->isAncestorOf(w)) tab = t;

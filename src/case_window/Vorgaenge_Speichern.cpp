@@ -228,13 +228,13 @@ bool Vorgaenge::Betreiber_schreiben(bool nur_kopf, QString& ende)
     if (nur_kopf) {
         // The case is stored (its installations are); a row another user deleted meanwhile
         // is reported by the writer, not made anew from a header alone.
-        Betriebsdaten::Satz_aendern(Betreiber_Satz, {QStringLiteral("SBNr"), QStringLiteral("SB"), QStringLiteral("Amt")});
+        Betriebsdaten::Satz_aendern(Betreiber_Satz, Kopfspalten());
         ende = QStringLiteral(" gespeichert !");
     } else if (Datenbank::Daten_Ende) {
         Betriebsdaten::Satz_einfuegen(Betreiber_Satz);
         ende = QStringLiteral(" neu angelegt !");
     } else {
-        Betriebsdaten::Satz_aendern(Betreiber_Satz);
+        Betriebsdaten::Satz_aendern(Betreiber_Satz, Betreiberspalten());
         ende = QStringLiteral(" gespeichert !");
     }
     return Module1::Fehler_Zaehler == 0;
@@ -264,6 +264,9 @@ void Vorgaenge::Betreiber_gespeichert(const QString& ende)
 {
     using namespace Module1;
     Meldung_Titel = QStringLiteral("Betreiber/Standort Daten speichern");
+    // The save wrote the header's clerk for a new case, with an installation, or where the clerk
+    // typed it; else the stored clerk stays, and so does the header that shows it.
+    const bool kopf = geladen_.AZ.isEmpty() || sstab_->Tab() >= 2 || Betreiberspalten().contains(Kopfspalten().first());
     // From now on the pages hold this stored case; the header shows its key.
     geladen_ = {Betreiber_Satz.AZ.getrimmt(), Betreiber_Satz.NR};
     LabelAZ()->setText(Schluessel::AZ_als_Zahl(Betreiber_Satz.AZ.text()));
@@ -273,7 +276,7 @@ void Vorgaenge::Betreiber_gespeichert(const QString& ende)
     Maske_fuellen = true;
     if (!geladen_Stadt_.isEmpty() && Textfeld::Text(Text0(0)) != geladen_Stadt_) Textfeld::Text_setzen(Text0(0), geladen_Stadt_);
     for (const auto& [i, wert] : {std::pair{1, Betreiber_Satz.SB.getrimmt()}, std::pair{2, Betreiber_Satz.Amt.getrimmt()}})
-        if (Textfeld::Text(Text0(i)).trimmed() != wert) Textfeld::Text_setzen(Text0(i), wert);
+        if (kopf && Textfeld::Text(Text0(i)).trimmed() != wert) Textfeld::Text_setzen(Text0(i), wert);
     Maske_fuellen = false;
     geladen_Stadt_ = Textfeld::Text(Text0(0));
 

@@ -5,6 +5,7 @@
 #include "frame/Module1.h"
 #include "lists/Fensterfelder.h"
 #include "database/Tabellenjobs.h"
+#include "database/Anlagenjobs.h"
 
 namespace Betriebsdaten {
 
@@ -114,6 +115,18 @@ QStringList Felder(const Satz_Betriebsdaten& s)
             s.Schutzzone,     s.Bemerkung,      s.Wirtschaftszweig,       s.Titel,
             s.Zusatz,         zahl(s.Ueberschwemmungsgebiet),             zahl(s.Risikogebiet),
             s.Zustaendig};
+}
+
+QString Spaltenname(const Satzfelder::Feld& f)
+{
+    // The field list is the one mapping of members to columns: the column is where a value put
+    // into the member shows up.
+    Satz_Betriebsdaten leer, probe;
+    f.setzen(reinterpret_cast<char*>(&probe) + f.versatz, QStringLiteral("1"));
+    const QStringList a = Felder(leer), b = Felder(probe);
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return Beschreibung().spalten[static_cast<size_t>(i)].name;
+    return {};
 }
 
 void Satz_fuellen(Satz_Betriebsdaten& s, const QStringList& f)
@@ -239,7 +252,8 @@ int Satz_aendern(Satz_Betriebsdaten& satz, const QStringList& spalten)
     satz.Bemerkung = Fensterfelder::Bemerkung(vorgaenge, QStringLiteral("Text1"), 15, satz.Bemerkung);
 
     const auto& t = Beschreibung();
-    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, Felder(satz), spalten) + schluessel(satz);
+    SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
+               + Tabellenjobs::Set_Text(t, Felder(satz), Anlagenjobs::Zu_schreiben(spalten, QStringLiteral("NR"))) + schluessel(satz);
     const int n = Tabellenjobs::Ausfuehren_zaehlen();
     // A case that is not stored is not saved: the caller must not report it so.
     if (n == 0)

@@ -1,6 +1,7 @@
 #pragma once
 // Table Betriebsdaten: one row per case, the operator, the clerk in charge and the site,
 // keyed by AZ and NR. Record jobs, text file, conversion, case search and site lists.
+#include "database/Satzfelder.h"
 #include "platform/FixText.h"
 
 #include <QString>
@@ -60,6 +61,8 @@ const Datenbank::Tabellentext::Tabelle& Beschreibung();
 // The record's values in the order of the table's columns, and back.
 QStringList Felder(const Satz_Betriebsdaten& satz);
 void Satz_fuellen(Satz_Betriebsdaten& satz, const QStringList& felder);
+// The column that holds the record field f, found through Felder; empty when none does.
+QString Spaltenname(const Satzfelder::Feld& f);
 
 // ---- Administration jobs ----
 void Tabelle_erstellen();
@@ -84,7 +87,8 @@ bool Satz_einfuegen(Satz_Betriebsdaten& satz);
 // window is loaded, else the record's, with apostrophes replaced. Gives the rows changed; a case
 // that is not stored (0) and a failure (-1) are reported and raise Fehler_Zaehler.
 int Satz_aendern(Satz_Betriebsdaten& satz);
-// The same for the named columns only (the case header's clerk and office, say).
+// The same for the named columns only (the case header's clerk and office, say); with none named
+// it writes the key over itself, so that a case no longer stored is still reported.
 int Satz_aendern(Satz_Betriebsdaten& satz, const QStringList& spalten);
 // Deletes the case's operator row: the rows deleted, -1 when it failed (fixed message shown).
 int Satz_loeschen(const Satz_Betriebsdaten& satz);

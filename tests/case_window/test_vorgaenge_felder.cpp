@@ -3,6 +3,8 @@
 #include "Vorgaenge_Test.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
 
@@ -132,6 +134,39 @@ TEST_F(VorgaengeFelder, WasDasProgrammSchreibtErgaenztNicht)
     EXPECT_TRUE(Vorgaenge::Daten_geaendert);
 }
 
+// With type-ahead on, the operator's remark is edited where it is clicked, as every remark.
+TEST_F(VorgaengeFelder, BemerkungWirdDortBearbeitetWoSieGeklicktWird)
+{
+    betreiber(QStringLiteral("00001234"), 1, QStringLiteral("Alpha"), [](Betriebsdaten::Satz_Betriebsdaten& s) {
+        s.LagerOrt = QStringLiteral("Neustadt");
+        s.Bemerkung = QStringLiteral("Zeile eins");
+    });
+    oeffnen();
+    w->Laden_Vorgaenge({QStringLiteral("1234"), 1});
+    Tastatur::Taste(Qt::Key_F7);
+    auto* bemerkung = qobject_cast<QPlainTextEdit*>(w->Text1(15));
+    ASSERT_NE(bemerkung, nullptr);
+    const QPoint anfang = bemerkung->cursorRect(QTextCursor(bemerkung->document())).center();
+    QTest::mouseClick(bemerkung->viewport(), Qt::LeftButton, {}, anfang);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), bemerkung);
+    Tastatur::Tippen(QStringLiteral("XY"));
+    EXPECT_EQ(text(bemerkung), QStringLiteral("XYZeile eins"));
+    EXPECT_EQ(bemerkung->textCursor().position(), 2);
+    EXPECT_FALSE(bemerkung->textCursor().hasSelection());
+    // In the middle, too, and it is stored as shown.
+    QTextCursor c = bemerkung->textCursor();
+    c.setPosition(7);
+    bemerkung->setTextCursor(c);
+    Tastatur::Tippen(QStringLiteral("ab"));
+    EXPECT_EQ(text(bemerkung), QStringLiteral("XYZeileab eins"));
+    Tastatur::Taste(Qt::Key_F8);
+    EXPECT_EQ(werte(QStringLiteral("SELECT Bemerkung FROM Betriebsdaten")), QStringList{QStringLiteral("XYZeileab eins")});
+    // A one-line field with a look-up still completes.
+    tippen(w->Text1(6), QStringLiteral("Neu"));
+    EXPECT_EQ(text(w->Text1(6)), QStringLiteral("Neustadt"));
+}
+
 TEST_F(VorgaengeFelder, AuswahllistenPerKnopfUndTaste)
 {
     oeffnen();
@@ -171,14 +206,14 @@ TEST_F(VorgaengeFelder, AuswahllistenPerKnopfUndTaste)
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("1234"));
     EXPECT_EQ(w->LabelNr()->text(), QStringLiteral("4"));
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller"));
-    // The town picked into the header is a change: the button offers it first.
+    // With no case loaded, the town picked into the header is a criterion, not typing to be
+    // stored: the button asks nothing.
     meldungen.clear();
-    antworten({7});
     {
         Im_Fenster lauf([&](Fenster4* f) { zeile_nehmen(f, 1, QStringLiteral("Übersee")); });
         QTest::mouseClick(w->F4_Fenster0(0), Qt::LeftButton);
     }
-    EXPECT_EQ(gezeigt(), QStringList({"Sollen die Betreiber - Daten gespeichert werden ?"}));
+    EXPECT_EQ(gezeigt(), QStringList());
     EXPECT_EQ(text(w->Text0(0)), QStringLiteral("Übersee"));
     EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("56789"));
     EXPECT_EQ(w->LabelNr()->text(), QString());

@@ -132,6 +132,64 @@ TEST_F(VorgaengeLaden, SucheMitAenderungenFragtZuerst)
     EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Müller & Sohn"));
 }
 
+// A town typed into the header of an empty window is the search's criterion, not typing to be
+// stored: F5 searches at once. Typed over a loaded case, the header is the case's and asked about.
+TEST_F(VorgaengeLaden, SucheNachStadtImLeerenFensterFragtNicht)
+{
+    oeffnen();
+    antworten({6});
+    Tastatur::Taste(Qt::Key_F11);
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Sollen alle Eingaben der Maske gelöscht werden ?")});
+    ASSERT_TRUE(w->Bearbeiten());
+    w->Text0(0)->setFocus();
+    Tastatur::Tippen(QStringLiteral("Altdorf"));
+    EXPECT_EQ(w->LabelAZ()->text(), QStringLiteral("5678"));
+    EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    QStringList namen;
+    {
+        Im_Fenster lauf([&](Fenster4* f) {
+            for (int z = 1; z <= f->Grid1()->zeilen(); ++z) namen << f->Grid1()->text(z, 3);
+            zeile_nehmen(f, 3, QStringLiteral("Gamma"));
+        });
+        Tastatur::Taste(Qt::Key_F5);
+    }
+    EXPECT_EQ(gezeigt(), QStringList());
+    EXPECT_EQ(namen, QStringList{QStringLiteral("Gamma")});
+    EXPECT_EQ(text(w->Text1(3)), QStringLiteral("Gamma"));
+
+    // The same typing over the header of the loaded case is asked about; "Abbrechen" searches.
+    zurueck_in(w->Text0(0));
+    Tastatur::Taste(Qt::Key_F7);
+    w->Text0(0)->setFocus();
+    Textfeld::Markieren(w->Text0(0), 0);
+    Tastatur::Tippen(QStringLiteral("Neustadt"));
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+    antworten({2});
+    {
+        Im_Fenster lauf([&](Fenster4* f) { zeile_nehmen(f, 3, QStringLiteral("Gamma")); });
+        Tastatur::Taste(Qt::Key_F5);
+    }
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Sollen die Betreiber - Daten gespeichert werden ?")});
+    EXPECT_EQ(text(w->Text0(0)).trimmed(), QStringLiteral("Altdorf"));
+
+    // Typing on a page of the empty window is still asked about, the header with it.
+    zurueck_in(w->Text0(0));
+    antworten({6});
+    Tastatur::Taste(Qt::Key_F11);
+    gezeigt();
+    w->Text0(0)->setFocus();
+    Tastatur::Tippen(QStringLiteral("Altdorf"));
+    w->Text1(3)->setFocus();
+    Tastatur::Tippen(QStringLiteral("Delta"));
+    EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+    antworten({2});
+    {
+        Im_Fenster lauf([](Fenster4*) {});
+        Tastatur::Taste(Qt::Key_F5);
+    }
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Sollen die Betreiber - Daten gespeichert werden ?")});
+}
+
 TEST_F(VorgaengeLaden, AnzeigeformateDesAktenzeichens)
 {
     Module1::Format_AZ = QStringLiteral("0000 0000");

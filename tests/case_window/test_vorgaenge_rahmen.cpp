@@ -149,7 +149,8 @@ TEST_F(VorgaengeRahmen, AenderungenDurchProgrammUndNutzerMarkieren)
         {[this] { w->Check2(0)->setChecked(true); }, true, "site box"},
         {[this] { w->Option7(0)->setChecked(true); }, true, "separator option"},
         {[this] { Textfeld::Text_setzen(w->Text2(7), QStringLiteral("12/3")); }, true, "site field set by the program"},
-        {[this] { Textfeld::Text_setzen(w->Text0(2), QStringLiteral("Amt")); }, true, "header field"},
+        // With no case loaded the header is a search criterion, no typing to be stored.
+        {[this] { Textfeld::Text_setzen(w->Text0(2), QStringLiteral("Amt")); }, false, "header field of the empty window"},
         {[this] { Textfeld::Text_setzen(w->Text5(20), QStringLiteral("Notiz")); }, true, "installation remark"},
     };
     for (const auto& f : faelle) {
