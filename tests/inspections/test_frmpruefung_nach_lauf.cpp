@@ -19,6 +19,8 @@ struct NachLauf {
     const char* gespeichert;
 };
 
+void PrintTo(const NachLauf& f, std::ostream* os) { *os << f.name; }
+
 class PruefungNachLauf : public frmPruefungTest, public ::testing::WithParamInterface<NachLauf> {
 protected:
     void SetUp() override
@@ -64,10 +66,14 @@ TEST_P(PruefungNachLauf, SpeichernSchreibtNurWasDerSachbearbeiterAenderte)
 {
     const NachLauf& fall = GetParam();
     tank(1, 12, [](auto& s) {
+        s.Pruefpflichtig = 1;
         s.WiedervorlageTyp = QStringLiteral("Mahnung");
         s.WiedervorlageDat = QStringLiteral("01.11.2026");
         s.AnhoerungDat = QStringLiteral("01.10.2026");
     });
+    // The run lists a tank by its first chamber.
+    sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "
+                       "VALUES ('") + AZ + QStringLiteral("', 1, 'L', 1, 1, 'Heizöl', 12.5, 0)"));
     pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2025"));
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
@@ -76,7 +82,7 @@ TEST_P(PruefungNachLauf, SpeichernSchreibtNurWasDerSachbearbeiterAenderte)
 
     // The run raises the tank while the inspection window still shows what it loaded.
     lauf();
-    ASSERT_EQ(wv->Grid()->zeilen(), 1);
+    ASSERT_EQ(wv->Grid()->zeilen(), 1) << gezeigt().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(wv->Grid()->text(1, 4), QStringLiteral("L1"));
     EXPECT_EQ(wv->Grid()->text(1, 5), QStringLiteral("Anhörung"));
     EXPECT_EQ(wv->Grid()->text(1, 6), QStringLiteral("13.01.2027"));
@@ -104,7 +110,8 @@ TEST_P(PruefungNachLauf, SpeichernSchreibtNurWasDerSachbearbeiterAenderte)
     // The window shows what the tank now holds.
     const QStringList teile = QString::fromUtf8(fall.gespeichert).split(QLatin1Char('|'));
     EXPECT_EQ(p->Feld(3), teile[0]);
-    EXPECT_EQ(p->Feld(4), teile[1].isEmpty() ? QString() : QDate::fromString(teile[1], Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy")));
+    const QDate datum = QDate::fromString(teile[1], Qt::ISODate);
+    EXPECT_EQ(p->Feld(4), datum == QDate(1900, 1, 1) ? QString() : datum.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_FALSE(p->Pruefung_geaendert);
 }
 
@@ -115,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NachLauf{"Datum", {{4, "01.02.2027"}}, "Anhörung|2027-02-01|2026-12-16|2026-10-01"},
                       NachLauf{"Anhoerung", {{10, "20.01.2027"}}, "Anhörung|2027-01-13|2026-12-16|2027-01-20"},
                       // Emptied by the clerk: the follow-up is over, whatever the run raised.
-                      NachLauf{"Geleert", {{3, ""}, {4, ""}}, "||2026-12-16|2026-10-01"}),
+                      NachLauf{"Geleert", {{3, ""}, {4, ""}}, "|1900-01-01|2026-12-16|2026-10-01"}),
     [](const ::testing::TestParamInfo<NachLauf>& i) { return std::string(i.param.name); });
 
 // "alle" over tanks 1, 2 and 3, tank 3's row unreadable (an interval beyond its column): tanks 1
