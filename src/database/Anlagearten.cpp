@@ -166,6 +166,11 @@ Anlage Lesen(const Art& art, const QString& az, int32_t nr, int16_t medium)
 
 int Folgefelder_aendern(const Art& art, const QString& az, int32_t nr, int16_t medium, const Folgefelder& f)
 {
+    return Folgefelder_aendern(art, az, nr, medium, f, Anlagenjobs::WVL_Spalten());
+}
+
+int Folgefelder_aendern(const Art& art, const QString& az, int32_t nr, int16_t medium, const Folgefelder& f, const QStringList& spalten)
+{
     const Tabelle& t = art.beschreibung();
     QStringList felder;
     for (const Spalte& s : t.spalten) {
@@ -174,9 +179,11 @@ int Folgefelder_aendern(const Art& art, const QString& az, int32_t nr, int16_t m
         else if (s.name == QStringLiteral("WiedervorlageDat")) w = f.datum;
         else if (s.name == QStringLiteral("BenachrichtigungDat")) w = f.benachrichtigung;
         else if (s.name == QStringLiteral("AnhörungDat")) w = f.anhoerung;
+        // Its own value: a change of none of the four still meets the row by it.
+        else if (s.name == QStringLiteral("MediumNr")) w = QString::number(medium);
         felder.push_back(Module1::Hochkomma_ersetzen(w));
     }
-    return Anlagenjobs::Aendern_melden(Anlagenjobs::WVL_aendern(t, felder, Anlagenjobs::Anlage(t, az, nr, medium)), art.wort, az, nr, medium);
+    return Anlagenjobs::Aendern_melden(Anlagenjobs::WVL_aendern(t, felder, Anlagenjobs::Anlage(t, az, nr, medium), spalten), art.wort, az, nr, medium);
 }
 
 } // namespace Anlagearten

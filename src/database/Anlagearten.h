@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -89,5 +90,8 @@ Anlage Lesen(const Art& art, const QString& az, int32_t nr, int16_t medium);
 // Writes the follow-up date, type, notification and hearing dates (apostrophes replaced, not
 // Überwachung); the rows met. 0 (not stored) and -1 (failed) are reported and raise Fehler_Zaehler.
 int Folgefelder_aendern(const Art& art, const QString& az, int32_t nr, int16_t medium, const Folgefelder& f);
+// The same for the follow-up columns named in spalten only (Anlagenjobs::WVL_Spalten): the
+// others keep what is stored, also a value another window or a job stored since f was read.
+int Folgefelder_aendern(const Art& art, const QString& az, int32_t nr, int16_t medium, const Folgefelder& f, const QStringList& spalten);
 
 } // namespace Anlagearten

@@ -120,12 +120,22 @@ int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingun
 
 QStringList Zu_schreiben(const QStringList& spalten, const QString& schluessel) { return spalten.isEmpty() ? QStringList{schluessel} : spalten; }
 
-int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung)
+const QStringList& WVL_Spalten()
 {
-    SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(t, felder,
-                                        {QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"),
-                                         QStringLiteral("BenachrichtigungDat"), QStringLiteral("AnhörungDat")})
+    static const QStringList spalten{QStringLiteral("WiedervorlageDat"), QStringLiteral("WiedervorlageTyp"), QStringLiteral("BenachrichtigungDat"),
+                                     QStringLiteral("AnhörungDat")};
+    return spalten;
+}
+
+int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung) { return WVL_aendern(t, felder, bedingung, WVL_Spalten()); }
+
+int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung, const QStringList& spalten)
+{
+    // In the order of all four, and never a column beside them.
+    QStringList set;
+    for (const QString& s : WVL_Spalten())
+        if (spalten.contains(s)) set << s;
+    SQL_Text = QStringLiteral("UPDATE ") + t.name + QStringLiteral(" SET ") + Tabellenjobs::Set_Text(t, felder, Zu_schreiben(set, QStringLiteral("MediumNr")))
                + bedingung;
     return Tabellenjobs::Ausfuehren_zaehlen();
 }

@@ -208,6 +208,11 @@ int Aendern(const Tabelle& t, const QStringList& felder, const QString& bedingun
 QStringList Zu_schreiben(const QStringList& spalten, const QString& schluessel);
 // Writes the follow-up date, type, notification and hearing dates (not Überwachung); the rows met.
 int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung);
+// The same for those of the follow-up columns given only: the others keep what is stored. None
+// given, the change still meets its row and counts it (Zu_schreiben).
+int WVL_aendern(const Tabelle& t, const QStringList& felder, const QString& bedingung, const QStringList& spalten);
+// The follow-up columns, in the order WVL_aendern writes them.
+const QStringList& WVL_Spalten();
 
 // Satz_einfuegen of a table: the INSERT anweisung(satz) puts into SQL_Text run. False when it
 // was refused or failed (reported as protokollname's write failure, shown when zeigen).

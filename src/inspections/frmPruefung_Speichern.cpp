@@ -242,9 +242,9 @@ bool frmPruefung::Maske_speichern()
     if (antwort != 6) return true;
     if (Datenbank::Nur_Lesezugriff()) return true;
     // What could not be read refuses the save only once the clerk wants it stored: declined,
-    // the typing that cannot be stored is dropped and the window goes on.
-    if (!wvl_lesefehler_.isEmpty()
-        && (nr == wvl_medium_ || (alle && (nur_folgefelder || std::find(ziele.begin(), ziele.end(), wvl_medium_) != ziele.end())))) {
+    // the typing that cannot be stored is dropped and the window goes on. "alle" over inspections
+    // stores the marked installations it can read and names the shown one among those it left out.
+    if (!wvl_lesefehler_.isEmpty() && (nr == wvl_medium_ || (alle && nur_folgefelder))) {
         // The shown follow-up fields are blanks standing in for a row that could not be read:
         // saving would write them over it, and the typing is the shown installation's.
         Module1::Fehler_zaehlen();
@@ -333,6 +333,12 @@ bool frmPruefung::Maske_speichern()
         for (const int16_t m : ziele) {
             Pruefung_Satz = vorlage;
             Pruefung_Satz.MedienNr = m;
+            // The shown installation's row could not be read when it was loaded: its follow-up
+            // fields are blanks standing in for it, and nothing is stored for it or over it.
+            if (m == wvl_medium_ && !wvl_lesefehler_.isEmpty()) {
+                ausgelassen.emplace_back(m, QStringLiteral("da nicht gelesen: ") + wvl_lesefehler_);
+                continue;
+            }
             if (frist) {
                 if (frist->unlesbar.contains(m)) {
                     ausgelassen.emplace_back(m, QStringLiteral("da nicht gelesen"));
@@ -454,8 +460,20 @@ bool frmPruefung::unlesbare_nicht_ueberschreiben(const QString& medium)
 
 void frmPruefung::Speichern_WVL()
 {
-    if (const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art))
-        Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, {Feld(3), Feld(4), Feld(9), Feld(10)});
+    const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art);
+    if (!a) return;
+    // The fields the clerk changed since they were loaded, and all of them once a carried-out
+    // re-inspection or defect removal empties them: a value the follow-up run or another window
+    // stored meanwhile is never written back as it was loaded.
+    static const std::pair<int, QString> spalte_zu[] = {{3, QStringLiteral("WiedervorlageTyp")},
+                                                        {4, QStringLiteral("WiedervorlageDat")},
+                                                        {9, QStringLiteral("BenachrichtigungDat")},
+                                                        {10, QStringLiteral("AnhörungDat")}};
+    QStringList spalten;
+    for (const auto& [feld, spalte] : spalte_zu)
+        if (folge_geleert_ || stand_.abweichend(TextPruef(feld))) spalten << spalte;
+    Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, {Feld(3), Feld(4), Feld(9), Feld(10)},
+                                     spalten);
 }
 
 void frmPruefung::Loeschen_Prueftermine()

@@ -689,10 +689,14 @@ TEST_F(frmPruefungTest, F11LaesstNichtsZumSpeichern)
 namespace {
 
 // The tank's interval was set beyond its column by another program: the window names the row
-// once, shows its follow-up fields blank, and refuses F8 instead of writing those blanks over
-// the stored type and dates. The typing stays marked as changed.
-TEST_F(frmPruefungTest, UnlesbareAnlageWirdNichtUeberschrieben)
+// once, shows its follow-up fields blank, and stores nothing for it nor over it, alone or marked
+// with "alle" (then named among those left out), instead of writing those blanks over the stored
+// type and dates. The typing stays marked as changed.
+class UnlesbareAnlage : public frmPruefungTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnlesbareAnlage, WirdNichtUeberschrieben)
 {
+    const bool alle = GetParam();
     tank(1, 12, [](auto& s) {
         s.WiedervorlageTyp = QStringLiteral("Mahnung");
         s.WiedervorlageDat = QStringLiteral("01.12.2026");
@@ -707,8 +711,10 @@ TEST_F(frmPruefungTest, UnlesbareAnlageWirdNichtUeberschrieben)
                                              "ihres Bereichs (Überlauf): 40000");
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
-    // Picked again from the list: read again, named once.
+    // "alle" marked (or marked and unmarked again), then the tank picked again from the list:
+    // read again, named once.
     klicken(p->List1(), QStringLiteral("alle"));
+    if (!alle) klicken(p->List1(), QStringLiteral("alle"));
     meldungen.clear();
     klicken(p->List1(), QStringLiteral("1"));
     ASSERT_EQ(meldungen.size(), 1u);
@@ -717,15 +723,26 @@ TEST_F(frmPruefungTest, UnlesbareAnlageWirdNichtUeberschrieben)
 
     neues_datum(p, QStringLiteral("15.06.2026"));
     tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+    tippen(p->TextPruef(3), QStringLiteral("Anhörung"));
+    tippen(p->TextPruef(4), QStringLiteral("13.01.2027"));
     meldungen.clear();
     taste(p->TextPruef(2), Qt::Key_F8);
     // Asked first, so that the clerk may drop the typing; "Ja" meets the refusal.
-    EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"),
-                                      QStringLiteral("Prüftermine konnten nicht gespeichert werden !\r(siehe Protokoll)")}));
+    if (alle)
+        EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"), genannt,
+                                          QStringLiteral("Prüftermine konnten nicht gespeichert werden !\rNicht gespeichert für 1 Anlage (Nr. 1).\r"
+                                                         "(siehe Protokoll)")}));
+    else
+        EXPECT_EQ(gezeigt(), (QStringList{QStringLiteral("Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"),
+                                          QStringLiteral("Prüftermine konnten nicht gespeichert werden !\r(siehe Protokoll)")}));
     EXPECT_EQ(werte(abfrage), vorher);
     EXPECT_TRUE(gespeichert(QStringLiteral("L"), 1).isEmpty());
+    EXPECT_EQ(p->Feld(2), QStringLiteral("Schmidt"));
+    EXPECT_EQ(p->Feld(3), QStringLiteral("Anhörung"));
     EXPECT_TRUE(p->Pruefung_geaendert);
     EXPECT_TRUE(protokoll().join(QLatin1Char('\n')).contains(QStringLiteral(" nicht gespeichert, da nicht gelesen: ") + genannt));
 }
+INSTANTIATE_TEST_SUITE_P(Markiert, UnlesbareAnlage, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? std::string("Alle") : std::string("Allein"); });
 
 } // namespace
