@@ -198,6 +198,7 @@ protected:
 TEST_F(ErstesFeldNachReiterklick, ErsterKlickMarkiertTippenDirektHaengtAn)
 {
     int seiten = 0;
+    oeffnen();
     for (int tab = 0; tab < w->SSTab1()->anzahl(); ++tab) {
         SCOPED_TRACE(tab);
         QLineEdit* z = nach_reiterklick(tab);
