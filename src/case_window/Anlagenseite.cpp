@@ -211,7 +211,7 @@ void Seite::kind_leeren()
 
 void Seite::nach_verlassen(int feld)
 {
-    if (d_.nach_verlassen) d_.nach_verlassen(v_, feld);
+    if (d_.nach_verlassen && std::ranges::find(d_.ableitend, feld) != d_.ableitend.end()) d_.nach_verlassen(v_, feld);
 }
 
 void Seite::zeigen(int i, const Seitenfelder& felder, const void* satz, int16_t kind_nr)

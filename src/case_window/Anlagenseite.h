@@ -120,11 +120,12 @@ struct Seitenfeld {
 using Seitenfelder = std::vector<Seitenfeld>;
 
 // What a page shows, as data: its texts, the fields of the installation and of its chamber or
-// medium, their events, and what leaving a field derives beyond its check.
+// medium, their events, and what leaving one of the fields ableitend derives beyond its check.
 struct Seitendaten {
     Texte texte;
     Seitenfelder felder, kindfelder;
     Feldereignisse ereignisse;
+    std::vector<int> ableitend;
     void (*nach_verlassen)(Vorgaenge& v, int feld) = nullptr;
 };
 
@@ -174,8 +175,9 @@ public:
     // Deletes the installation with its chambers or media; false when it failed (reported).
     virtual bool loeschen(const Schluessel::Vorgang& v, int16_t nr) = 0;
     virtual bool kind_loeschen(const Schluessel::Vorgang&, int16_t, int16_t) { return false; }
-    // Values derived after a field was left and checked.
+    // Values derived after a field was left and checked, and the fields they derive from.
     void nach_verlassen(int feld);
+    const std::vector<int>& ableitende_felder() const { return d_.ableitend; }
 
     // List positions of the installation and of the chamber or medium last written.
     int16_t Letzte_Position[2] = {0, 0};

@@ -12,10 +12,11 @@ namespace {
 
 void setzen(QWidget* feld, const QString& text) { Textfeld::Text_setzen(feld, text); }
 
+// Leaving either volume copies the chamber's into its nominal volume; leaving a volume or the
+// class derives the level.
 void nach_verlassen(Vorgaenge& w, int feld)
 {
     if (feld == 14 || feld == 16) setzen(w.Text3(24), Textfeld::Text(w.Text3(16)));
-    if (feld != 14 && feld != 16 && feld != 17 && feld != 24) return;
     // The level follows the nominal volume and the class; an empty class leaves it alone, a
     // class outside the rule clears it rather than keeping one that no longer fits.
     const QString wgk = Textfeld::Text(w.Text3(17));
@@ -38,6 +39,7 @@ std::unique_ptr<Seite> Seite_Lagerbehaelter(Vorgaenge& v)
                         "Behälter-Kammer anlegen", "Behälter-Kammer konnte nicht angelegt werden !", "Lagerbehälter Kammer löschen",
                         "Die letzte Lagerbehälter Kammer kann nur mit dem kompletten Lagerbehälter gelöscht werden !",
                         "Soll die Lagerbehälter Kammer Nr. "});
+    d.ableitend = {14, 16, 17, 24};
     d.nach_verlassen = nach_verlassen;
     Seitenliste<S> l(d, 3, Satz_leeren, {Auswahl_Bezeichnung, Auswahl_Hersteller, Auswahl_Genehmiger, Suchen_Bezeichnung, 1, Auswahl_EignungDurch});
     l.text(13, &S::BehWerkstoff, Behaelterwerkstoffe, Suchen_BehWerkstoff).volumen(14, &S::AuffangraumVol, "cbm");

@@ -15,6 +15,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -318,12 +319,18 @@ private:
     void Auswahl_2(int i);
     void Anlagen_Text_Change(int seite, int i);
     void Anlagen_Text_LostFocus(int seite, int i);
+    // What leaving an installation field writes: its rule's form of the text, then what the
+    // page derives from it. False (with the rule's message) when the text is refused.
+    bool Anlagenfeld_verlassen(int seite, int i);
+    // The save reads what the page would show once the clerk left the field the focus is in.
+    void Verlassen_vor_dem_Speichern();
     // The rule of an installation field on its text, as leaving the field applies it: a date is
     // completed in the field; false (with the rule's message) when the text is refused. Leaving
     // also shows a volume in its short form.
     bool Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bool verlassen);
     // Every date and number field a save reads, by its leave rule, before anything is read or
     // written; false (the field shown with its message and the focus) at the first refused one.
+    // Then what leaving the field the focus is in derives.
     bool Felder_pruefen();
     // A field the save refused: its page is shown and it takes the focus, which the save key's
     // focus step then leaves there.
@@ -337,10 +344,17 @@ private:
     // Before a number list's pick is loaded: the save question when typed changes stand. False
     // (the list back on the entry shown) when the clerk stays with them or their save failed.
     bool Pick_bestaetigt(int seite, int i);
-    // What an installation page's fields hold, to be put back after the page was written.
+    // What an installation page's fields hold, to be put back after the page was written: texts,
+    // ticks, options and the measures picked into its protective-measure lists.
     struct Seitenstand {
         std::vector<std::pair<int, QString>> texte;
         std::vector<std::pair<int, bool>> haken, optionen;
+        struct Massnahmen {
+            int k;
+            std::vector<std::pair<QString, QVariant>> eintraege;
+            QString anzahl;
+        };
+        std::vector<Massnahmen> schutz;
     };
     Seitenstand Seitenstand_merken(int seite) const;
     void Seitenstand_setzen(int seite, const Seitenstand& st);

@@ -9,6 +9,7 @@
 #include "catalogues/Schutz.h"
 #include "platform/Registerkarte.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,17 +259,21 @@ void Vorgaenge::ComboS_KeyDown(int k, int KeyCode, int Shift)
 
 void Vorgaenge::Anlagen_Text_LostFocus(int seite, int i)
 {
-    using namespace Module1;
     Anlagen::Seite* s = Anlagenseite(seite);
     if (!s) return;
-    const Anlagen::Feldereignisse& e = s->ereignisse();
-    QWidget* f = feld(seite, i);
-    if (i == e.bemerkung) {
+    if (i == s->ereignisse().bemerkung) {
         if (verlassen_durch_ != Qt::MouseFocusReason) Fokus_spaeter(Combo(seite, 0));
         return;
     }
-    const QString text = Textfeld::Text(f);
-    if (text.trimmed().isEmpty()) return;
+    if (!Anlagenfeld_verlassen(seite, i)) Fokus_spaeter(feld(seite, i));
+}
+
+bool Vorgaenge::Anlagenfeld_verlassen(int seite, int i)
+{
+    using namespace Module1;
+    Anlagen::Seite* s = Anlagenseite(seite);
+    QWidget* f = feld(seite, i);
+    if (!s || !f || i == s->ereignisse().bemerkung || Textfeld::Text(f).trimmed().isEmpty()) return true;
     // What leaving writes marks the case changed but completes nothing and leaves the focus
     // where the user moved it.
     const bool fuellen = Maske_fuellen;
@@ -277,13 +282,21 @@ void Vorgaenge::Anlagen_Text_LostFocus(int seite, int i)
         ~Zurueck() { Maske_fuellen = wert; }
     } zurueck{fuellen};
     Maske_fuellen = true;
-    for (const Anlagen::Pruefregel& r : e.pruefen) {
-        if (r.feld == i && !Anlagenfeld_pruefen(r, f, true)) {
-            Fokus_spaeter(f);
-            return;
-        }
-    }
+    for (const Anlagen::Pruefregel& r : s->ereignisse().pruefen)
+        if (r.feld == i && !Anlagenfeld_pruefen(r, f, true)) return false;
     s->nach_verlassen(i);
+    return true;
+}
+
+void Vorgaenge::Verlassen_vor_dem_Speichern()
+{
+    // Only a field the clerk changed: its check before the save passed it already, and a value
+    // loaded as stored is no reason for a message now.
+    const int seite = sstab_->Tab() + 1;
+    QWidget* f = QApplication::focusWidget();
+    if (!Anlagenseite(seite) || !f || !stand_.abweichend(f)) return;
+    const int i = f->property("steuerelement_index").toInt();
+    if (feld(seite, i) == f) Anlagenfeld_verlassen(seite, i);
 }
 
 bool Vorgaenge::Anlagenfeld_pruefen(const Anlagen::Pruefregel& r, QWidget* f, bool verlassen)

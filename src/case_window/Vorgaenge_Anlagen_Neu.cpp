@@ -103,6 +103,13 @@ Vorgaenge::Seitenstand Vorgaenge::Seitenstand_merken(int seite) const
     for (int i : s_.indizes(QStringLiteral("Text") + n)) st.texte.emplace_back(i, Textfeld::Text(feld(seite, i)));
     for (int i : s_.indizes(QStringLiteral("Check") + n)) st.haken.emplace_back(i, Check(seite, i)->isChecked());
     for (int i : s_.indizes(QStringLiteral("Option") + n)) st.optionen.emplace_back(i, Option(seite, i)->isChecked());
+    if (const Anlagen::Seite* s = Anlagenseite(seite))
+        for (int k : s->schutzlisten()) {
+            const QComboBox* c = ComboS(k);
+            Seitenstand::Massnahmen m{k, {}, LabelComboS(k)->text()};
+            for (int i = 0; i < c->count(); ++i) m.eintraege.emplace_back(c->itemText(i), c->itemData(i));
+            st.schutz.push_back(std::move(m));
+        }
     return st;
 }
 
@@ -114,6 +121,14 @@ void Vorgaenge::Seitenstand_setzen(int seite, const Seitenstand& st)
     for (const auto& [i, an] : st.haken) Check(seite, i)->setChecked(an);
     for (const auto& [i, an] : st.optionen)
         if (an) Option(seite, i)->setChecked(true);
+    for (const Seitenstand::Massnahmen& m : st.schutz) {
+        QComboBox* c = ComboS(m.k);
+        const QSignalBlocker still(c);
+        c->clear();
+        for (const auto& [text, nr] : m.eintraege) c->addItem(text, nr);
+        if (c->count() > 0) c->setCurrentIndex(0);
+        LabelComboS(m.k)->setText(m.anzahl);
+    }
     Module1::Maske_fuellen = fuellen;
 }
 

@@ -129,6 +129,9 @@ bool Vorgaenge::Felder_pruefen()
         }
     }
     Module1::Maske_fuellen = fuellen;
+    // A value derived from a field (a copied volume, a hazard level) is stored as leaving the
+    // field derives it, also where the save key came before the field was left.
+    Verlassen_vor_dem_Speichern();
     return true;
 }
 

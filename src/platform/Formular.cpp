@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -40,10 +41,12 @@ QHash<const QWidget*, const Steuerelemente*>& gebaute()
 // one-line field (an editable list's line too) entered by a click, by Tab or by the program
 // selects its whole text, so that typing replaces a shown 0 rather than joining it; a click
 // selects once the button is let go, so a drag over the text keeps its own selection, and later
-// clicks place the caret as usual. A multi-line text is edited where it is clicked; Tab and the
-// program select it whole. Coming back to the field the focus left the window from (another
-// window, a list or a message in between) selects nothing, so that the next key cannot wipe
-// the text the clerk was working in; a popup closing selects nothing either.
+// clicks place the caret as usual. The clerk's first click into a field the program gave the
+// focus (selected, or with the caret at the end after a tab click) is such an entering click
+// too, until the clerk has typed there. A multi-line text is edited where it is clicked; Tab
+// and the program select it whole. Coming back to the field the focus left the window from
+// (another window, a list or a message in between) selects nothing, so that the next key
+// cannot wipe the text the clerk was working in; a popup closing selects nothing either.
 class Eintritt : public QObject {
 public:
     explicit Eintritt(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
@@ -59,13 +62,15 @@ public:
     // The program gives the field the focus: its text is selected also where the field held the
     // focus already or the clerk comes back to it, and the selection stands when its window
     // becomes active again.
-    void geben(QWidget* feld)
+    void geben(QWidget* feld, bool markiert = true)
     {
         if (!feld->isEnabled()) return;
         feld->setFocus(Qt::OtherFocusReason);
         if (rueckkehr_ == feld) rueckkehr_ = nullptr;
         klick_ = nullptr;
-        markieren(feld);
+        gegeben_ = feld;
+        if (markiert) markieren(feld);
+        else ans_Ende(feld);
     }
 
     static void markieren(QWidget* feld)
@@ -75,11 +80,24 @@ public:
         else if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) p->selectAll();
     }
 
+    static void ans_Ende(QWidget* feld)
+    {
+        if (auto* c = qobject_cast<QComboBox*>(feld)) feld = c->lineEdit();
+        if (auto* l = qobject_cast<QLineEdit*>(feld)) {
+            l->deselect();
+            l->end(false);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) {
+            p->moveCursor(QTextCursor::End);
+        }
+    }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if (t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonRelease) return false;
+        if (t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease
+            && t != QEvent::KeyPress)
+            return false;
         QWidget* feld = feld_von(o);
         if (!feld) return false;
         if (t == QEvent::FocusIn && o == feld) {
@@ -88,10 +106,25 @@ protected:
             rueckkehr_ = nullptr;
             klick_ = grund == Qt::MouseFocusReason ? feld : nullptr;
             if (grund != Qt::MouseFocusReason && grund != Qt::PopupFocusReason && !zurueck) markieren(feld);
+            // The program moved the focus here (a Tab or a click is the clerk's own entering).
+            if (grund == Qt::OtherFocusReason && !zurueck) gegeben_ = feld;
         } else if (t == QEvent::FocusOut && o == feld) {
             QWidget* neu = QApplication::focusWidget();
             rueckkehr_ = (!neu || !fenster_ || !fenster_->isAncestorOf(neu)) ? feld : nullptr;
             if (klick_ == feld) klick_ = nullptr;
+            if (gegeben_ == feld) gegeben_ = nullptr;
+        } else if (t == QEvent::KeyPress && gegeben_ == feld) {
+            // Once the clerk typed or moved the caret there, a click places the caret again.
+            const int taste = static_cast<QKeyEvent*>(e)->key();
+            if (taste != Qt::Key_Shift && taste != Qt::Key_Control && taste != Qt::Key_Alt && taste != Qt::Key_Meta
+                && taste != Qt::Key_AltGr)
+                gegeben_ = nullptr;
+        } else if (t == QEvent::MouseButtonPress && gegeben_ == feld) {
+            gegeben_ = nullptr;
+            // The first left click into the line of a field the program gave the focus enters
+            // it, as a click from elsewhere does; a multi-line text keeps the caret where clicked.
+            const bool zeile = qobject_cast<QLineEdit*>(o) != nullptr;
+            if (zeile && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && feld->hasFocus()) klick_ = feld;
         } else if (t == QEvent::MouseButtonRelease && klick_ == feld) {
             klick_ = nullptr;
             if (qobject_cast<QPlainTextEdit*>(feld)) return false;
@@ -122,6 +155,8 @@ private:
     QPointer<QWidget> rueckkehr_;
     // The field a click just entered, until the button is let go.
     QPointer<QWidget> klick_;
+    // The field the program gave the focus, until the clerk clicks or types there or leaves it.
+    QPointer<QWidget> gegeben_;
 };
 
 } // namespace
@@ -388,18 +423,23 @@ QList<int> Steuerelemente::indizes(const QString& name) const
     return l;
 }
 
-void Fokus_geben(QWidget* feld)
+void Steuerelemente::fokus_geben(QWidget* feld, bool markiert)
 {
     if (!feld) return;
     for (const QWidget* w = feld; w; w = w->parentWidget())
-        if (const Steuerelemente* s = Steuerelemente::von(w); s && s->eintritt_) {
-            static_cast<Eintritt*>(s->eintritt_.data())->geben(feld);
+        if (const Steuerelemente* s = von(w); s && s->eintritt_) {
+            static_cast<Eintritt*>(s->eintritt_.data())->geben(feld, markiert);
             return;
         }
     // A field no layout table made: the same, without a window's memory of where the clerk was.
     if (!feld->isEnabled()) return;
     feld->setFocus(Qt::OtherFocusReason);
-    Eintritt::markieren(feld);
+    if (markiert) Eintritt::markieren(feld);
+    else Eintritt::ans_Ende(feld);
 }
+
+void Fokus_geben(QWidget* feld) { Steuerelemente::fokus_geben(feld, true); }
+
+void Fokus_am_Ende(QWidget* feld) { Steuerelemente::fokus_geben(feld, false); }
 
 } // namespace Formular

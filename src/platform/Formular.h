@@ -67,6 +67,9 @@ public:
 
 private:
     friend void Fokus_geben(QWidget* feld);
+    friend void Fokus_am_Ende(QWidget* feld);
+    // Both: the entering rule of the field's window takes it, with its text selected or not.
+    static void fokus_geben(QWidget* feld, bool markiert);
     static QString schluessel(const QString& name, int index);
     // A control array by its name, indexed by the controls' indexes (no key text is built for a
     // look-up); a single control, and each control by its whole name ("Text3(5)"), by name.
@@ -82,5 +85,9 @@ private:
 // that what the clerk types next replaces it; also where the field held the focus already, or
 // the window gets it back only once a message over it has closed.
 void Fokus_geben(QWidget* feld);
+// The same with the caret after the text and nothing selected, as a page chosen by its tab
+// shows its first field: typing adds to the text, and the clerk's first click into the field
+// selects it as entering it by a click does.
+void Fokus_am_Ende(QWidget* feld);
 
 } // namespace Formular

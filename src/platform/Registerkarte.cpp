@@ -1,10 +1,9 @@
 #include "platform/Registerkarte.h"
 
+#include "platform/Formular.h"
 #include "platform/Plattform.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStyle>
@@ -15,18 +14,6 @@
 namespace Plattform {
 
 namespace {
-
-// The cursor after the field's text, nothing selected: what the clerk types next is added, it
-// replaces nothing.
-void Cursor_ans_Ende(QWidget* f)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(f)) {
-        e->deselect();
-        e->end(false);
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(f)) {
-        p->moveCursor(QTextCursor::End);
-    }
-}
 
 // All tabs share the row equally, in one row.
 class Leiste : public QTabBar {
@@ -126,11 +113,9 @@ void Registerkarte::wechseln(int neu)
     // The focus moves before the old page hides, so that it never passes through another field.
     if (QWidget* s = seite(neu)) s->setVisible(true);
     if (geklickt || fokus_geht) {
-        // Entering the field selects its text; a page chosen by its tab leaves it unselected.
-        if (QWidget* f = erstes_feld(neu)) {
-            f->setFocus(Qt::TabFocusReason);
-            Cursor_ans_Ende(f);
-        }
+        // The caret after the text, nothing selected: what the clerk types next is added, it
+        // replaces nothing; a click into the field then selects it.
+        if (QWidget* f = erstes_feld(neu)) Formular::Fokus_am_Ende(f);
     }
     for (int i = 0; i < seiten_.size(); ++i)
         if (i != neu) seiten_[i]->setVisible(false);

@@ -8,6 +8,7 @@
 
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <map>
 
 namespace {
 
@@ -153,6 +154,103 @@ INSTANTIATE_TEST_SUITE_P(Seiten, EintrittVorgaenge, testing::Combine(testing::Ra
                          [](const testing::TestParamInfo<std::tuple<int, Weg>>& i) {
                              return "Reiter" + std::to_string(std::get<0>(i.param)) + "_" + wegname(std::get<1>(i.param));
                          });
+
+// ---- The first field after a tab click ----
+
+// A tab click puts the caret at the end of the page's first field, nothing selected: typing at
+// once adds to its text. The clerk's first click into that field selects it whole, as any click
+// that enters a one-line field does, so that typing replaces it; a second click places the
+// caret. F8 stores just what was typed. Over every page whose first field is a one-line field.
+class ErstesFeldNachReiterklick : public AlleSeitenTest {
+protected:
+    // Where a page's first field is stored, and what it holds before.
+    struct Ablage {
+        QString tabelle, spalte, vorher;
+    };
+    const std::map<QString, Ablage> ablage{
+        {QStringLiteral("Text1(0)"), {QStringLiteral("Betriebsdaten"), QStringLiteral("Wirtschaftszweig"), QStringLiteral("Handel")}},
+        {QStringLiteral("Text2(0)"), {QStringLiteral("Betriebsdaten"), QStringLiteral("LagerOrt"), QStringLiteral("Neustadt")}},
+    };
+
+    void SetUp() override
+    {
+        AlleSeitenTest::SetUp();
+        for (const auto& [feld, a] : ablage) sql(QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(a.tabelle, a.spalte, a.vorher));
+    }
+
+    // The case loaded afresh in edit mode on another page, then a click on the tab: the page's
+    // first field when it is a one-line field the clerk can type into, else nullptr.
+    QLineEdit* nach_reiterklick(int tab)
+    {
+        frisch(tab == 0 ? 1 : 0);
+        reiter_klicken(tab);
+        QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && w->SSTab1()->seite(tab)->isAncestorOf(f)) << (f ? name(f).toStdString() : "-");
+        QLineEdit* z = f ? zeile_von(f) : nullptr;
+        return z && !z->isReadOnly() ? z : nullptr;
+    }
+    QString gespeichert(const Ablage& a) const
+    {
+        return werte(QStringLiteral("SELECT %1 FROM %2 WHERE NR = 1").arg(a.spalte, a.tabelle)).value(0);
+    }
+};
+
+TEST_F(ErstesFeldNachReiterklick, ErsterKlickMarkiertTippenDirektHaengtAn)
+{
+    int seiten = 0;
+    oeffnen();
+    for (int tab = 0; tab < w->SSTab1()->anzahl(); ++tab) {
+        SCOPED_TRACE(tab);
+        QLineEdit* z = nach_reiterklick(tab);
+        if (!z) continue;
+        const QString n = name(QApplication::focusWidget());
+        const auto it = ablage.find(n);
+        ASSERT_NE(it, ablage.end()) << n.toStdString() << ": where is it stored?";
+        const Ablage& a = it->second;
+        ++seiten;
+
+        // Typing at once adds to the text.
+        ASSERT_EQ(z->text(), a.vorher);
+        EXPECT_TRUE(z->selectedText().isEmpty());
+        EXPECT_EQ(z->cursorPosition(), a.vorher.size());
+        Tastatur::Tippen(QStringLiteral("Qx"));
+        EXPECT_EQ(z->text(), a.vorher + QStringLiteral("Qx"));
+        Tastatur::Taste(Qt::Key_F8);
+        EXPECT_EQ(gespeichert(a), a.vorher + QStringLiteral("Qx"));
+        sql(QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(a.tabelle, a.spalte, a.vorher));
+
+        // The first click selects the whole text; a second one places the caret.
+        z = nach_reiterklick(tab);
+        ASSERT_NE(z, nullptr);
+        hineinklicken(z);
+        EXPECT_EQ(z->selectedText(), a.vorher);
+        QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(2, z->height() / 2));
+        EXPECT_TRUE(z->selectedText().isEmpty());
+
+        // Clicked once, typed over, saved: the column holds just what was typed.
+        z = nach_reiterklick(tab);
+        ASSERT_NE(z, nullptr);
+        hineinklicken(z);
+        Tastatur::Tippen(QStringLiteral("Qneu"));
+        EXPECT_EQ(z->text(), QStringLiteral("Qneu"));
+        Tastatur::Taste(Qt::Key_F8);
+        EXPECT_EQ(gespeichert(a), QStringLiteral("Qneu"));
+        sql(QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(a.tabelle, a.spalte, a.vorher));
+    }
+    // The operator's and the site's page at least.
+    EXPECT_GE(seiten, 2);
+}
+
+// Typed after the tab click, the next click is no entering: it places the caret.
+TEST_F(ErstesFeldNachReiterklick, NachDemTippenSetztDerKlickDenCursor)
+{
+    QLineEdit* z = nach_reiterklick(1);
+    ASSERT_NE(z, nullptr);
+    Tastatur::Tippen(QStringLiteral("Q"));
+    QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(2, z->height() / 2));
+    EXPECT_TRUE(z->selectedText().isEmpty());
+    EXPECT_LT(z->cursorPosition(), z->text().size());
+}
 
 // ---- The inspection window ----
 

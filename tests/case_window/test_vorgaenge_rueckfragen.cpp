@@ -3,6 +3,8 @@
 // keeps the mark, and coming back to the window leaves the field's text as it was.
 #include "Anlagenseite_Test.h"
 
+#include "case_window/Anlagenseite.h"
+#include "database/Anlagearten.h"
 #include "lists/Fenster4_Hilfen.h"
 #include "separators_jgs/Abscheider.h"
 #include "support/Schreibsperre.h"
@@ -216,6 +218,67 @@ TEST_F(VorgaengeRueckfragen, PlusAufLeererSeiteBehaeltDasGetippte)
     Tastatur::Taste(Qt::Key_F8);
     EXPECT_EQ(tank_wert(QStringLiteral("Bezeichnung")), QStringLiteral("Tank Neu"));
     EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+}
+
+// On every page with protective-measure lists and no installation: a text typed and a measure
+// picked through F4 in each list stay for the new installation that "+" makes, and F8 stores
+// them with it.
+TEST_F(VorgaengeRueckfragen, PlusBehaeltDieGewaehltenMassnahmen)
+{
+    int listen = 0;
+    for (int seite = 3; seite <= 8; ++seite) {
+        SCOPED_TRACE(seite);
+        laden_auf(seite - 1, true);
+        const Anlagen::Seite* s = w->Anlagenseite(seite);
+        ASSERT_NE(s, nullptr);
+        if (s->schutzlisten().empty()) continue;
+        ASSERT_EQ(w->Combo(seite, 0)->count(), 0);
+        tippen(w->feld(seite, 2), QStringLiteral("Qhersteller"));
+        for (int k : s->schutzlisten()) {
+            // The offscreen platform gives the activation back only when asked, after a list.
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            w->ComboS(k)->setFocus();
+            Im_Fenster lauf([](Fenster4* f) {
+                zeile_nehmen(f, 1, QStringLiteral("Schutzrohr"));
+                QTest::mouseClick(f->Command1(), Qt::LeftButton);
+            });
+            Tastatur::Taste(Qt::Key_F4);
+            ASSERT_TRUE(lauf.gezeigt);
+            ASSERT_EQ(eintraege(w->ComboS(k)), QStringList({"Schutzrohr"})) << k;
+        }
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        meldungen.clear();
+        antworten({6});
+        w->Medium1_neu(seite)->click();
+        QApplication::processEvents();
+        ASSERT_EQ(w->Combo(seite, 0)->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(text(w->feld(seite, 2)), QStringLiteral("Qhersteller"));
+        for (int k : s->schutzlisten()) {
+            EXPECT_EQ(eintraege(w->ComboS(k)), QStringList({"Schutzrohr"})) << k;
+            EXPECT_EQ(w->LabelComboS(k)->text(), QStringLiteral("1")) << k;
+        }
+        EXPECT_TRUE(Vorgaenge::Daten_geaendert);
+
+        w->feld(seite, 2)->setFocus();
+        meldungen.clear();
+        Tastatur::Taste(Qt::Key_F8);
+        EXPECT_EQ(gezeigt(), QStringList({s->texte().speichern_wort + QStringLiteral("1 gespeichert !")}));
+        const Anlagearten::Art* a = Anlagearten::Art_zu(s->art());
+        ASSERT_NE(a, nullptr);
+        for (const Anlagen::Seitenfeld& f : s->felder()) {
+            if (f.form != Anlagen::Feldform::Schutz) continue;
+            ++listen;
+            EXPECT_EQ(werte(QStringLiteral("SELECT Hersteller, ") + f.spalte + QStringLiteral(" FROM ") + a->tabelle
+                            + QStringLiteral(" WHERE Nr = 1 AND MediumNr = 1")),
+                      QStringList({"Qhersteller|7"}))
+                << f.spalte.toStdString();
+        }
+        EXPECT_FALSE(Vorgaenge::Daten_geaendert);
+    }
+    // Both of the tank's lists and one on each of four more pages.
+    EXPECT_EQ(listen, 6);
 }
 
 // Coming back to the window (a click on its frame, another window of the work area closed)
