@@ -322,13 +322,10 @@ bool Datenbank_erstellen()
     zaehler_nullen();
     anlegen_grund.clear();
     Protokoll_beginnen(kopf_erstellen());
+    // A database that cannot be made leaves the connected one to get the tables it lacks (so a
+    // register missing a table is mended this way); the summary says why and counts only what
+    // was really created.
     const bool angelegt = DB_anlegen(Module1::DB_Name);
-    if (!angelegt && Eingebettet()) {
-        // The file the clerk named could not be made: no table goes into another file that
-        // happens to be connected. A server's database its administrator made gets them there.
-        zusammenfassung_erstellen(false, true);
-        return false;
-    }
     tabellen_erstellen(angelegt, true);
     return angelegt;
 }

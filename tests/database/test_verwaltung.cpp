@@ -202,48 +202,68 @@ TEST_F(VerwaltungTest, ErstellenAusDemNichts)
 // cannot be made gets no tables, and the connected database, another file, stays as it was.
 TEST_F(VerwaltungTest, AnlegenAbgelehntNenntDenGrundUndWahreZahlen)
 {
+    // The file named exists already: it stays untouched, the tables the connected database lacks
+    // go into it, and the summary says why the file was not made and counts only what was created.
     const QString alt = Module1::DB_Name;
     const QString vorhanden = neue_datei(QStringLiteral("Vorhanden.db"));
     {
         QFile f(vorhanden);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    // A catalogue the users filled in the connected database.
+    // A catalogue the users filled keeps its rows: its create step fails, its built-in rows stay out.
     ZELGIS::Tabelle_erstellen();
     QSqlQuery q(Verbindung());
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ZELGIS (Nr, Bezeichnung) VALUES (0, 'Eigenes')")));
-    const QStringList vorher = schnappschuss();
+    const QString grund_datei = QStringLiteral("Die Datei ") + QDir::toNativeSeparators(vorhanden) + QStringLiteral(" ist bereits vorhanden.");
+    Module1::Fehler_Zaehler = 0;
+    Module1::DB_Name = vorhanden;
+    EXPECT_FALSE(Datenbank_erstellen());
+    EXPECT_TRUE(DB_verbunden);
+    EXPECT_EQ(Verbindung().databaseName(), alt);
+    EXPECT_EQ(QFileInfo(vorhanden).size(), 0);
+    const QStringList t = tabellen();
+    for (const char* n : {"ServerOptionen", "ZELPWRT", "SB", "Städte", "Mängel", "Schutzvorkehrungen"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(n))) << n;
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Bezeichnung FROM ZELGIS")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("Eigenes"));
+    EXPECT_FALSE(q.next());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"Mängel\"")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 4);
+    // Every table but ZELGIS was created; two failures: the file and the ZELGIS table that was there.
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r") + grund_datei + QStringLiteral("\r(")
+                                           + QString::number(t.size() - 1) + QStringLiteral(" Tabellen erstellt)"),
+                                       QStringLiteral("2")));
+    EXPECT_EQ(meldungen[0].stil, 16);
+    QStringList p = protokoll();
+    ASSERT_GE(p.size(), 7);
+    EXPECT_EQ(p[5], QStringLiteral("- Datenbank ") + vorhanden + QStringLiteral(" anlegen"));
+    EXPECT_EQ(p[6], QStringLiteral("DBAction 1: ") + grund_datei);
+
+    // In a missing folder nothing is made: the folder stays missing, and with every table there
+    // already no table is counted as created.
     const QStringList tabellen_vorher = tabellen();
+    const QStringList vorher = schnappschuss();
     const QString fehlt = ordner() + QStringLiteral("/fehlt/Neu.db");
-    const struct {
-        QString name;
-        QString grund;
-    } faelle[] = {
-        {vorhanden, QStringLiteral("Die Datei ") + QDir::toNativeSeparators(vorhanden) + QStringLiteral(" ist bereits vorhanden.")},
-        {fehlt, QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(ordner() + QStringLiteral("/fehlt")) + QStringLiteral(" ist nicht vorhanden.")},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name.toStdString());
-        meldungen.clear();
-        Module1::Fehler_Zaehler = 0;
-        Module1::DB_Name = f.name;
-        EXPECT_FALSE(Datenbank_erstellen());
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r") + f.grund
-                                               + QStringLiteral("\r(0 Tabellen erstellt)"),
-                                           QStringLiteral("1")));
-        EXPECT_EQ(meldungen[0].stil, 16);
-        EXPECT_TRUE(DB_verbunden);
-        EXPECT_EQ(Verbindung().databaseName(), alt);
-        EXPECT_EQ(tabellen(), tabellen_vorher);
-        EXPECT_EQ(schnappschuss(), vorher);
-        EXPECT_EQ(QFileInfo(vorhanden).size(), 0);
-        EXPECT_FALSE(QFileInfo::exists(fehlt));
-        const QStringList p = protokoll();
-        ASSERT_GE(p.size(), 7);
-        EXPECT_EQ(p[5], QStringLiteral("- Datenbank ") + f.name + QStringLiteral(" anlegen"));
-        EXPECT_EQ(p[6], QStringLiteral("DBAction 1: ") + f.grund);
-    }
+    const QString grund_ordner = QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(ordner() + QStringLiteral("/fehlt")) + QStringLiteral(" ist nicht vorhanden.");
+    meldungen.clear();
+    Module1::Fehler_Zaehler = 0;
+    Module1::DB_Name = fehlt;
+    EXPECT_FALSE(Datenbank_erstellen());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r") + grund_ordner
+                                           + QStringLiteral("\r(0 Tabellen erstellt)"),
+                                       QString::number(tabellen_vorher.size() + 1)));
+    EXPECT_EQ(Verbindung().databaseName(), alt);
+    EXPECT_EQ(tabellen(), tabellen_vorher);
+    EXPECT_EQ(schnappschuss(), vorher);
+    EXPECT_FALSE(QFileInfo::exists(ordner() + QStringLiteral("/fehlt")));
+    p = protokoll();
+    ASSERT_GE(p.size(), 7);
+    EXPECT_EQ(p[5], QStringLiteral("- Datenbank ") + fehlt + QStringLiteral(" anlegen"));
+    EXPECT_EQ(p[6], QStringLiteral("DBAction 1: ") + grund_ordner);
 }
 
 TEST_F(VerwaltungTest, CreateDatabaseAufDemServer)
