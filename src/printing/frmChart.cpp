@@ -19,6 +19,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -79,6 +80,9 @@ double ganzer_schritt(double top)
         for (double f : {1.0, 2.0, 5.0})
             if (top / (f * zehner) <= 10) return f * zehner;
 }
+
+// The room QtCharts keeps above and below each value axis label.
+constexpr double Achse_Luft_senkrecht = 5;
 
 } // namespace
 
@@ -271,9 +275,18 @@ void frmChart::beschriften()
 {
     const Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(inhalt(chart_), chart_->size());
     beschriften(chart_, a);
-    // The view around the chart is as much higher than the chart as it was.
-    const int noetig = static_cast<int>(std::ceil(a.noetige_hoehe)) + std::max(0, ansicht_->height() - static_cast<int>(chart_->size().height()));
-    if (ansicht_->minimumHeight() != noetig) ansicht_->setMinimumHeight(noetig);
+    // The chart fills its view, which is as high as the texts need; the window scrolls where it
+    // is lower.
+    const int noetig = static_cast<int>(std::ceil(a.noetige_hoehe));
+    if (ansicht_->minimumHeight() == noetig) return;
+    ansicht_->setMinimumHeight(noetig);
+    // The view grows at once, but while the chart reports its own change of size neither the
+    // view's drawing area nor the chart follows: both take the view's new size here.
+    if (ansicht_->isVisible() && chart_->size().toSize() != ansicht_->size()) {
+        ansicht_->viewport()->setGeometry(ansicht_->contentsRect());
+        chart_->resize(ansicht_->size());
+        ansicht_->setSceneRect(chart_->geometry());
+    }
 }
 
 void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a) const
@@ -288,6 +301,16 @@ void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a
         f.setPixelSize(a.achse_pixel);
         achse->setLabelsFont(f);
         achse->setLabelsBrush(tinte);
+        // Each label gets the height between two ticks, less some room above and below it, and
+        // is cut short in less: on low bars the ticks stand on every second (third ...) step,
+        // so that the top stays where the bars are measured from.
+        if (auto* y = qobject_cast<QValueAxis*>(achse)) {
+            const int schritte = std::max(1, static_cast<int>(std::lround(y->max() / achse_schritt_)));
+            const double braucht = QFontMetricsF(f).height() + 2 * Achse_Luft_senkrecht;
+            int je = 1;
+            while (je < schritte && (schritte % je != 0 || a.diagramm.height() / (schritte / je + 1) < braucht)) ++je;
+            y->setTickCount(schritte / je + 1);
+        }
     }
     // The ground fills the whole chart, so that every text stands on it.
     chart->layout()->setContentsMargins(0, 0, 0, 0);

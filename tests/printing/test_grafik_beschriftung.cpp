@@ -529,8 +529,7 @@ std::vector<Gestalt> gestalten()
                 if (art == Nach_Jahr && lang) continue;
                 for (Ausgabe a : {Ausgabe::Hoch, Ausgabe::Quer})
                     for (int rand : {10, 25})
-                        if (!(art == Nach_Jahr && n == 28 && a == Ausgabe::Quer && rand == 25)) v.push_back({art, n, lang, a, rand});
-                if (lang && n > 40) continue;
+                        v.push_back({art, n, lang, a, rand});
                 v.push_back({art, n, lang, Ausgabe::Fenster, 0});
                 v.push_back({art, n, lang, Ausgabe::Fenster_klein, 0});
             }
