@@ -178,7 +178,7 @@ TEST_F(ZELOhneVerbindung, DatenbankoptionenOeffnenUndEinGuterPfadVerbindet)
         Datenbank::DB_trennen();
         QFile::remove(ini_pfad);
         if (!f.vorbereiten()) {
-            std::cout << "[  SKIPPED ] " << f.name << ": not to be made here (the folder stays writable)" << std::endl;
+            std::cout << "(row not made here, the folder stays writable: " << f.name << ")" << std::endl;
             continue;
         }
         meldungen.clear();
