@@ -78,6 +78,33 @@ bool liste_fuellen(QWidget* aufrufer)
     return !Recordset_Neben.fehler().isValid();
 }
 
+// Whether the town numbered nr (0 for a new one) may carry this code: every case's file number
+// begins with it, so one code belongs to one town. False after the message that names the town
+// that has it, or the failed read. Codes compare as the file numbers read them (leading zeros).
+bool AZ_frei(const QString& az, int32_t nr, const QString& stadt)
+{
+    const QString gesucht = Schluessel::AZ_formatieren(az);
+    SQL_Text = QStringLiteral("SELECT Nr, Stadt, AZ FROM ") + Tabellenjobs::Praefix(Name) + QStringLiteral(" ORDER BY Nr");
+    Ergebnismenge rs;
+    if (!Nachschlagen(rs)) {
+        DB_Fehler_zaehlen(1);
+        return false;
+    }
+    for (; !rs.ende(); rs.weiter()) {
+        if (static_cast<int32_t>(rs.zahl(0)) == nr || Schluessel::AZ_formatieren(rs.text(2)) != gesucht) continue;
+        Module1::Meldung_anzeigen(QStringLiteral("Das Aktenzeichen ") + Schluessel::AZ_als_Zahl(gesucht) + QStringLiteral(" hat bereits die Stadt ")
+                                      + rs.text(1).trimmed() + QStringLiteral(" !\nEin Aktenzeichen gehört zu einer Stadt: ")
+                                      + stadt.trimmed() + QStringLiteral(" wurde nicht gespeichert."),
+                                  16, QStringLiteral("Eingabe Aktenzeichen"), 0);
+        return false;
+    }
+    if (rs.fehler().isValid()) {
+        DB_Fehler_zaehlen(1);
+        return false;
+    }
+    return true;
+}
+
 Zeilenergebnis alte_zeile(const Ergebnismenge_Alt& rs, int32_t zaehler)
 {
     Satz_Staedte satz;
@@ -212,9 +239,11 @@ Katalog_Editor::Anbindung Anbindung()
         } else {
             if (!Katalog_Editor::Aktenzeichen_pruefen(zelle)) return -1;
             satz.AZ = Schluessel::AZ_formatieren(zelle);
+            if (!AZ_frei(satz.AZ.text(), nr, satz.Stadt.text())) return -1;
         }
         return Satz_aendern(satz);
     };
+    a.neu_pruefen = [](const QStringList& werte) { return AZ_frei(werte.value(1), 0, werte.value(0)); };
     a.lesen = liste_fuellen;
     return a;
 }

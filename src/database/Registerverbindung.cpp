@@ -15,10 +15,9 @@ namespace Datenbank {
 
 namespace {
 
-// Whether the connected database holds any table the register creates.
-bool hat_Registertabellen()
+// Whether a database of these tables holds any table the register creates.
+bool hat_Registertabellen(const QStringList& vorhanden)
 {
-    const QStringList vorhanden = Verbindung().tables();
     for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Verwaltung::Auftrag::Erstellen))
         if (!p.tabelle.isEmpty() && vorhanden.contains(p.tabelle, Qt::CaseInsensitive)) return true;
     return false;
@@ -33,13 +32,28 @@ void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
     if (DB_verbunden && Eingebettet()) {
         const bool neu = DB_neu_angelegt && Verwaltung::Erststart_pruefen();
         // A register without its tables is no connection: its cases would fail table by table.
-        if (!hat_Registertabellen()) {
+        if (!hat_Registertabellen(Verbindung().tables())) {
             DB_trennen();
             DB_Verbindungsfehler = neu ? QStringLiteral("Die Tabellen von Veltrana konnten in der Datei nicht angelegt werden (siehe Protokoll).")
                                        : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
         }
     }
     ServerOptionen::Optionen_lesen(satz);
+}
+
+Registerpruefung Register_pruefen(const QString& name, int16_t typ)
+{
+    if (const QString grund = DB_nicht_vorhanden(name, typ); !grund.isEmpty()) return {Registerbefund::Abgelehnt, grund};
+    if (typ != 3 || name.trimmed().isEmpty()) return {Registerbefund::Register, {}};
+    const QString pfad = QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath());
+    const Dateiprobe p = Datei_probieren(name);
+    if (!p.offen)
+        return {Registerbefund::Abgelehnt, QStringLiteral("Die Datenbank ") + pfad + QStringLiteral(" kann nicht verbunden werden: ") + p.grund};
+    if (p.ohne_Tabellen) return {Registerbefund::Ohne_Tabellen, {}};
+    // The verdict of the connection: tables, but none of the register's, is another program's file.
+    if (!hat_Registertabellen(p.tabellen))
+        return {Registerbefund::Abgelehnt, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" enthält keine Tabellen von Veltrana !")};
+    return {Registerbefund::Register, {}};
 }
 
 QString Keine_Verbindung_Text()

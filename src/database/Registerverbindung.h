@@ -4,6 +4,7 @@
 #include "database/ServerOptionen.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace Datenbank {
 
@@ -13,6 +14,20 @@ namespace Datenbank {
 // none of the register's is no connection. Then the server options are read into satz (both 0
 // without a connection).
 void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz);
+
+// What Register_verbinden would meet in the database named there, judged before anything is
+// taken over: the file is tried on a connection of its own and the working connection stays.
+// Only the embedded database is tried; a server's connection reports for itself (Register).
+enum class Registerbefund {
+    Register,       // connectable (or not judged here)
+    Ohne_Tabellen,  // a database file without any table: the connection would give it the register's tables
+    Abgelehnt,      // the connection would refuse it: grund says why, naming the file
+};
+struct Registerpruefung {
+    Registerbefund befund = Registerbefund::Register;
+    QString grund;
+};
+Registerpruefung Register_pruefen(const QString& name, int16_t typ);
 
 // Without a connection: the database, why it could not be connected and where that is mended.
 // Empty when connected, and when no name was given (the connection has said so itself).

@@ -13,10 +13,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -287,59 +289,73 @@ size_t Seitenspeicher_zurueckgeben() { return Seitenbereich::bereich().zurueckge
 
 namespace {
 
-bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
+// Opens the embedded database file under a connection name and reads its catalogue: the number
+// of its tables and other objects, or nullopt with the reason in the clerk's words (and the
+// driver's error where the catalogue could not be read). A missing file is made only where anlegen.
+std::optional<qint64> sqlite_katalog_oeffnen(QSqlDatabase& db, const QString& verbindung, const QString& pfad, bool anlegen, QString& grund,
+                                             QSqlError& fehler)
 {
     seitenspeicher_einrichten();
-    const QString& pfad = Module1::DB_Name;
     const QFileInfo info(pfad);
     if (info.isDir()) {
-        grund_merken(QStringLiteral("Der Datenbankpfad ist ein Ordner."));
-        return false;
+        grund = QStringLiteral("Der Datenbankpfad ist ein Ordner.");
+        return std::nullopt;
     }
     if (!info.exists() && !anlegen) {
-        grund_merken(QStringLiteral("Die Datenbankdatei ist nicht vorhanden."));
-        return false;
+        grund = QStringLiteral("Die Datenbankdatei ist nicht vorhanden.");
+        return std::nullopt;
     }
     if (!info.exists()) {
-        if (const QString grund = DB_Datei_nicht_anlegbar(pfad); !grund.isEmpty()) {
-            grund_merken(grund);
-            return false;
+        if (const QString g = DB_Datei_nicht_anlegbar(pfad); !g.isEmpty()) {
+            grund = g;
+            return std::nullopt;
         }
         // Made here first, so that the file holding operators' personal data is the owner's only;
         // SQLite gives its journal the same mode.
         QFile neu(pfad);
         if (!neu.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-            grund_merken(QStringLiteral("Die Datenbankdatei kann nicht angelegt werden: ") + neu.errorString());
-            return false;
+            grund = QStringLiteral("Die Datenbankdatei kann nicht angelegt werden: ") + neu.errorString();
+            return std::nullopt;
         }
     }
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Verbindungsname);
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
     db.setDatabaseName(pfad);
     // A second clerk writing at the same moment is waited for this long before a statement fails.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open()) {
-        grund_merken(QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden."));
-        return false;
+        grund = QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden.");
+        return std::nullopt;
     }
     // SQLite opens any file lazily; reading the catalogue tells a database from another file,
     // and rolls back what a program killed inside its commit left in the journal.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !probe.next()) {
-        const QSqlError f = probe.lastError();
-        grund_merken(f.nativeErrorCode() == QLatin1String("26")
-                         ? QStringLiteral("Die Datei ist keine Datenbank.")
-                         : QStringLiteral("Die Datenbankdatei kann nicht gelesen werden."));
-        Module1::DB_Fehler_merken(f);
+        fehler = probe.lastError();
+        grund = fehler.nativeErrorCode() == QLatin1String("26") ? QStringLiteral("Die Datei ist keine Datenbank.")
+                                                                 : QStringLiteral("Die Datenbankdatei kann nicht gelesen werden.");
+        return std::nullopt;
+    }
+    return Anzahl_lesen(probe.value(0)).value_or(1);
+}
+
+bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
+{
+    QString grund;
+    QSqlError fehler;
+    const auto anzahl = sqlite_katalog_oeffnen(db, Verbindungsname, Module1::DB_Name, anlegen, grund, fehler);
+    if (!anzahl) {
+        grund_merken(grund);
+        if (fehler.isValid()) Module1::DB_Fehler_merken(fehler);
         return false;
     }
     // A database without any table is a new one, whatever its size: an empty file made by hand,
     // or a first start killed inside its commit, whose tables the rollback has just taken away.
-    const bool neu = Anzahl_lesen(probe.value(0)).value_or(1) == 0;
-    probe.finish();
+    const bool neu = *anzahl == 0;
     if (!Sqlite_Funktionen_registrieren(db)) return false;
     // A page cache that holds a register of 100,000 cases and memory-mapped reads; the journal
     // stays the rollback journal, as the file may sit on a network share.
-    for (const char* e : Sqlite_Einstellungen) probe.exec(QString::fromLatin1(e));
+    QSqlQuery einstellung(db);
+    for (const char* e : Sqlite_Einstellungen) einstellung.exec(QString::fromLatin1(e));
     DB_neu_angelegt = neu;
     return true;
 }
@@ -462,6 +478,28 @@ void DB_trennen()
 }
 
 void DB_verbinden_vorhanden() { haupt_verbinden(false); }
+
+Dateiprobe Datei_probieren(const QString& pfad)
+{
+    static const QString probename = QStringLiteral("Veltrana-Probe");
+    Dateiprobe p;
+    {
+        QSqlDatabase db;
+        QSqlError fehler;
+        const auto anzahl = sqlite_katalog_oeffnen(db, probename, pfad, false, p.grund, fehler);
+        if (anzahl) {
+            p.offen = true;
+            p.ohne_Tabellen = *anzahl == 0;
+            p.tabellen = db.tables();
+        } else if (fehler.isValid() || db.lastError().isValid()) {
+            const QString text = (fehler.isValid() ? fehler : db.lastError()).text().trimmed();
+            if (!text.isEmpty()) p.grund += QStringLiteral(" (") + text + QLatin1Char(')');
+        }
+        db.close();
+    }
+    if (QSqlDatabase::contains(probename)) QSqlDatabase::removeDatabase(probename);
+    return p;
+}
 
 QString DB_nicht_vorhanden(const QString& name, int16_t typ)
 {

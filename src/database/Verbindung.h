@@ -2,6 +2,7 @@
 // The connection's answers for the windows that set it up: whether a database named there is an
 // existing register, and a connection that never makes a new one.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace Datenbank {
@@ -13,6 +14,15 @@ void DB_verbinden_vorhanden();
 // folder, unreadable, empty or no database file), for the clerk; empty when it can, and for
 // the server types, whose connection reports for itself.
 QString DB_nicht_vorhanden(const QString& name, int16_t typ);
+// The embedded database file as the connection would meet it, opened on a connection of its own
+// and closed again, so that the working connection stays as it is. Makes no file.
+struct Dateiprobe {
+    bool offen = false;          // it opened and its catalogue could be read
+    bool ohne_Tabellen = false;  // and it holds no table or other object at all
+    QStringList tabellen;        // its tables
+    QString grund;               // why it did not open, for the clerk (the driver's text in brackets)
+};
+Dateiprobe Datei_probieren(const QString& pfad);
 // Why a new embedded database file cannot be made under this name (it exists, its folder is
 // missing or may not be written), for the clerk; empty when it can.
 QString DB_Datei_nicht_anlegbar(const QString& name);

@@ -125,13 +125,17 @@ private:
     void Command10_Click();  // &Ändern
     int32_t Datensatz_Nr() const;
     int32_t Datensatz_Nr(int zeile) const;
+    // The text that names a row for the clerk beside its number.
+    QString Zeilenname(int zeile) const;
     // Whether row zeile holds a protected follow-up type; if so it is set back and said so.
     bool WVL_geschuetzt(int zeile, int32_t nr, bool loeschen);
-    // The stored rows' texts as last loaded or stored, by record number: what the grid shows
-    // against them is what the clerk changed.
+    // The stored rows' texts as last loaded or stored, kept by the row itself (its mark in the
+    // grid), not by its number, which an imported catalogue may give two rows: what the grid
+    // shows against them is what the clerk changed.
     void Stand_merken(int zeile);
     std::vector<int> geaenderte_Zeilen() const;
-    std::map<int32_t, QStringList> stand_;
+    std::map<int, QStringList> stand_;
+    int naechste_marke_ = 0;
 
     Formular::Steuerelemente s_;
     Plattform::Tabelle* grid_ = nullptr;

@@ -4,7 +4,6 @@
 #include "lists/Fenster4_Katalog.h"
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
-#include "database/Datenbank.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -154,11 +153,16 @@ int32_t Fenster4::Datensatz_Nr() const { return Datensatz_Nr(grid_->aktive_zeile
 
 void Fenster4::Stand_merken(int zeile)
 {
-    const int32_t nr = Datensatz_Nr(zeile);
-    if (nr <= 0) return;
+    if (Datensatz_Nr(zeile) <= 0) return;
+    Plattform::TabellenModell* m = grid_->modell();
+    int marke = m->zeilenmarke(zeile);
+    if (marke == 0) {
+        marke = ++naechste_marke_;
+        m->zeilenmarke_setzen(zeile, marke);
+    }
     QStringList texte;
     for (int s = 1; s <= static_cast<int>(felder(Module1::Auswahl_Katalogart).size()); ++s) texte << grid_->text(zeile, s);
-    stand_[nr] = texte;
+    stand_[marke] = texte;
 }
 
 std::vector<int> Fenster4::geaenderte_Zeilen() const
@@ -166,8 +170,8 @@ std::vector<int> Fenster4::geaenderte_Zeilen() const
     std::vector<int> zeilen;
     const int spalten = static_cast<int>(felder(Module1::Auswahl_Katalogart).size());
     for (int z = 1; z <= grid_->zeilen(); ++z) {
-        const auto it = stand_.find(Datensatz_Nr(z));
-        if (it == stand_.end()) continue;
+        const auto it = stand_.find(grid_->modell()->zeilenmarke(z));
+        if (it == stand_.end() || Datensatz_Nr(z) <= 0) continue;
         for (int s = 1; s <= spalten; ++s)
             if (grid_->text(z, s) != it->second.value(s - 1)) {
                 zeilen.push_back(z);
@@ -225,6 +229,15 @@ QString Nummern(const std::vector<int32_t>& nummern)
 
 } // namespace
 
+QString Fenster4::Zeilenname(int zeile) const
+{
+    // The first column a row needs for saving names it (a clerk's name, a street, a text).
+    const auto& f = felder(Module1::Auswahl_Katalogart);
+    for (size_t i = 0; i < f.size(); ++i)
+        if (f[i].noetig) return grid_->text(zeile, static_cast<int>(i) + 1).trimmed();
+    return grid_->text(zeile, 1).trimmed();
+}
+
 void Fenster4::Command10_Click()
 {
     if (nur_lesen()) return;
@@ -258,16 +271,21 @@ void Fenster4::Command10_Click()
         }
         // Every row refused: a refused step changes nothing, the save offer included.
         if (aenderungen.empty()) return;
-        // The rows are stored together or not at all; the first that cannot be is named.
-        int32_t gescheitert = 0;
+        // The rows are stored together or not at all; the first that cannot be is named. A change
+        // goes by the row's number: where it meets more than this one row (an imported catalogue
+        // may give two rows one number), it would write this row's texts over the others, so the
+        // row is refused by name.
+        int gescheitert = 0;   // the row that said no
+        int getroffen = 0;
         bool gemeldet = false;
         std::vector<int32_t> geaendert;
         const bool gut = Datenbank::Aktion([&] {
             for (const auto& [z, werte] : aenderungen) {
                 const int32_t nr = Datensatz_Nr(z);
                 const int ergebnis = (a && a->aendern) ? a->aendern(nr, werte) : 0;
-                if (ergebnis <= 0) {
-                    gescheitert = nr;
+                if (ergebnis <= 0 || ergebnis > 1) {
+                    gescheitert = z;
+                    getroffen = ergebnis;
                     gemeldet = ergebnis < 0;
                     return false;
                 }
@@ -281,12 +299,27 @@ void Fenster4::Command10_Click()
                                           + Nummern(geaendert)
                                           + (geaendert.size() == 1 ? QStringLiteral(" wurde geändert ") : QStringLiteral(" wurden geändert ")),
                                       64, titel, 0);
-        } else if (!eine || !gemeldet) {
-            QString text = eine ? QStringLiteral("Der Datensatz konnte nicht geändert werden !")
-                                : QStringLiteral("Der Datensatz Nr.") + QString::number(gescheitert)
-                                      + QStringLiteral(" konnte nicht geändert werden: keiner der Datensätze ") + Nummern(nummern)
-                                      + QStringLiteral(" wurde geändert !");
-            Module1::Meldung_anzeigen(text, 64, titel, 0);
+        } else {
+            const QString keiner = QStringLiteral("der Datensätze ") + Nummern(nummern) + QStringLiteral(" wurde geändert !");
+            QString text;
+            if (gescheitert == 0) {
+                // No row said no: the transaction could not begin or end (another program holds
+                // the database). Every row named stays as the clerk typed it.
+                text = eine ? QStringLiteral("Der Datensatz ") + Nummern(nummern) + QStringLiteral(" konnte nicht geändert werden !")
+                            : QStringLiteral("Die Datensätze ") + Nummern(nummern) + QStringLiteral(" konnten nicht geändert werden !");
+                if (!Module1::DB_Fehlertext.trimmed().isEmpty()) text += QStringLiteral("\n\n") + Module1::DB_Fehlertext.trimmed();
+            } else if (getroffen > 1) {
+                const QString nr = QString::number(Datensatz_Nr(gescheitert));
+                text = QStringLiteral("Der Datensatz Nr.") + nr + QStringLiteral(" \"") + Zeilenname(gescheitert)
+                       + QStringLiteral("\" kann nicht geändert werden: ") + QString::number(getroffen) + QStringLiteral(" Datensätze tragen die Nr.")
+                       + nr + QStringLiteral(", die Änderung träfe sie alle !");
+                if (!eine) text += QStringLiteral("\nKeiner ") + keiner;
+            } else if (!eine || !gemeldet) {
+                text = eine ? QStringLiteral("Der Datensatz konnte nicht geändert werden !")
+                            : QStringLiteral("Der Datensatz Nr.") + QString::number(Datensatz_Nr(gescheitert))
+                                  + QStringLiteral(" konnte nicht geändert werden: keiner ") + keiner;
+            }
+            if (!text.isEmpty()) Module1::Meldung_anzeigen(text, 64, titel, 0);
         }
     }
     Neue_Zeilen = false;
@@ -305,7 +338,7 @@ void Fenster4::Command8_Click()
         const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
         const int ergebnis = (a && a->loeschen) ? a->loeschen(nr) : 0;
         if (ergebnis > 0) {
-            stand_.erase(nr);
+            stand_.erase(grid_->modell()->zeilenmarke(grid_->aktive_zeile()));
             grid_->zeile_entfernen(grid_->aktive_zeile());
             Module1::Ausgabe_Zeile_max = grid_->zeilen();
             Module1::Meldung_anzeigen(QStringLiteral("Datensatz Nr.") + QString::number(nr) + QStringLiteral(" wurde gelöscht "), 64, titel, 0);
@@ -360,6 +393,7 @@ int16_t Fenster4::F4_Fenster_speichern()
     if (!gueltige.empty()) {
         if (!Datenbank::Aktion([&] {
                 for (const auto& [z, werte] : gueltige) {
+                    if (a && a->neu_pruefen && !a->neu_pruefen(werte)) continue;
                     int32_t nr = 0;
                     if (a && a->einfuegen && a->einfuegen(werte, nr)) gespeichert.emplace_back(z, nr);
                     else fehler = true;

@@ -26,6 +26,10 @@ struct Anbindung {
     // The module's selection procedure: fills the selection window with the catalogue
     // (FensterUeberSchrift, columns, rows). Returns false when its read failed.
     std::function<bool(QWidget* aufrufer)> lesen;
+    // Optional: whether a new row's values (as einfuegen gets them) may stand beside the rows
+    // stored; false after the message that says why, and the row stays "neu". Asked inside the
+    // save, so that a row stored before it in the same save counts.
+    std::function<bool(const QStringList& werte)> neu_pruefen;
 };
 
 // A town's file-number part as a save takes it. Every case's file number begins with it, so it

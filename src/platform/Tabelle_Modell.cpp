@@ -138,6 +138,7 @@ void TabellenModell::zeilen_intern(int n)
     const auto z = static_cast<size_t>(zeilen_);
     platz_ = INT_MAX;
     if (zeilen_ < alt) gewogen_verwerfen();
+    if (marken_.size() > z) marken_.resize(z);
     for (Spalte& s : spalten_) {
         if (zeilen_ < alt) {
             // Cells of rows that go are emptied, so that rows that come back start blank.
@@ -209,6 +210,7 @@ void TabellenModell::leeren()
     if (!war_fuellen) beginResetModel();
     spalten_.clear();
     spalten_.resize(2);
+    marken_.clear();
     platz_ = 0;
     vorgesehen_ = 0;
     zeilen_intern(1);
@@ -479,6 +481,10 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
     gewogen_verwerfen();
     // The columns come back holding the rows alone.
     platz_ = std::min(platz_, zeilen_);
+    if (!marken_.empty()) {
+        marken_.resize(n);
+        umordnen(marken_, perm);
+    }
     for (Spalte& s : spalten_) {
         umordnen(s.texte, perm);
         umordnen(s.arten, perm);
@@ -494,6 +500,7 @@ void TabellenModell::zeile_entfernen(int zeile)
     if (!fuellen_) beginResetModel();
     const auto pos = static_cast<std::ptrdiff_t>(zeile - 1);
     gewogen_verwerfen();
+    if (static_cast<size_t>(pos) < marken_.size()) marken_.erase(marken_.begin() + pos);
     for (Spalte& s : spalten_) {
         if (pos < s.texte.size()) s.texte.erase(s.texte.begin() + pos);
         if (!s.arten.empty()) s.arten.erase(s.arten.begin() + pos);
@@ -509,6 +516,20 @@ void TabellenModell::zeile_entfernen(int zeile)
         gezeigt_spalten_ = static_cast<int>(spalten_.size());
         endResetModel();
     }
+}
+
+int TabellenModell::zeilenmarke(int zeile) const
+{
+    const auto i = static_cast<size_t>(zeile - 1);
+    return zeile >= 1 && i < marken_.size() ? marken_[i] : 0;
+}
+
+void TabellenModell::zeilenmarke_setzen(int zeile, int marke)
+{
+    if (zeile < 1 || zeile > zeilen_) return;
+    const auto i = static_cast<size_t>(zeile - 1);
+    if (i >= marken_.size()) marken_.resize(i + 1, 0);
+    marken_[i] = marke;
 }
 
 void TabellenModell::markierung_setzen(int zeile, int spalte)

@@ -57,6 +57,11 @@ public:
     void sortieren(int spalte, bool aufsteigend);
     void zeile_entfernen(int zeile);
 
+    // A number the window gives a row to know it again: it moves with the row through sorts and
+    // removals and goes with it. 0 for a row that has none.
+    int zeilenmarke(int zeile) const;
+    void zeilenmarke_setzen(int zeile, int marke);
+
     void markierung_setzen(int zeile, int spalte);
     int markierung_zeile() const { return mark_zeile_; }
     int markierung_spalte() const { return mark_spalte_; }
@@ -120,6 +125,7 @@ private:
     void zelle_gemeldet(int zeile, int spalte);
 
     std::vector<Spalte> spalten_;
+    std::vector<int> marken_;   // by row; empty until a row is marked, rows past its end have none
     std::vector<int> gewichte_;
     int zeilen_ = 0;
     // Rows every attribute vector in use holds cells for (at least zeilen_): rows added within

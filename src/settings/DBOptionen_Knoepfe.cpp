@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,14 +58,25 @@ bool frage(Zeiger& z, const QString& text, int16_t stil, const QString& titel)
 }
 
 // A name typed here connects only to a register that is there: a mistyped path would otherwise
-// become a new, empty one and the settings file would name it. Nothing is taken over then.
+// become a new, empty one, another program's file would drop the working connection, and the
+// settings file would name either. The file is judged as the connection would judge it, before
+// anything is taken over; refused, nothing is. A database file without any table becomes the
+// register's only after the clerk said so.
 bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
 {
-    const QString grund = Datenbank::DB_nicht_vorhanden(d.Text1(0)->text(), d.Typ());
-    if (grund.isEmpty()) return true;
+    const Datenbank::Registerpruefung p = Datenbank::Register_pruefen(d.Text1(0)->text(), d.Typ());
+    if (p.befund == Datenbank::Registerbefund::Register) return true;
+    if (p.befund == Datenbank::Registerbefund::Ohne_Tabellen) {
+        const QString pfad = QDir::toNativeSeparators(QFileInfo(d.Text1(0)->text()).absoluteFilePath());
+        if (frage(zeiger, QStringLiteral("Die Datenbank ") + pfad + QStringLiteral(" enthält keine Tabellen.\nSollen darin die Tabellen von Veltrana angelegt werden ?"),
+                  32, QStringLiteral("DB-Optionen")))
+            return true;
+        d.Text1(0)->setFocus();
+        return false;
+    }
     zeiger.normal();
-    Module1::Meldung_anzeigen(grund + QStringLiteral("\n\nDie Einstellungen bleiben unverändert, die Verbindung bleibt bei der bisherigen "
-                                                     "Datenbank. Eine neue Datenbank legen Sie mit \"DB anlegen\" an."),
+    Module1::Meldung_anzeigen(p.grund + QStringLiteral("\n\nDie Einstellungen bleiben unverändert, die Verbindung bleibt bei der bisherigen "
+                                                       "Datenbank. Eine neue Datenbank legen Sie mit \"DB anlegen\" an."),
                               16, QStringLiteral("DB-Optionen"));
     d.Text1(0)->setFocus();
     return false;

@@ -159,7 +159,9 @@ QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
              + t + QStringLiteral(".MediumNr");
     // In use: no decommissioning date, whichever way it is stored.
     s += QStringLiteral(" WHERE ") + t + QStringLiteral(".Prüfpflichtig = 1 AND ") + Tabellentext::Datum_leer_Bedingung(t + QStringLiteral(".StillegungDat"));
-    s += tank ? QStringLiteral(" ORDER BY 1,2,6,12") : QStringLiteral(" ORDER BY 1,2,6");
+    // Two towns under one code meet each installation twice, one row beside the other; the town
+    // first by name comes first, so the file takes the same one on every run.
+    s += tank ? QStringLiteral(" ORDER BY 1,2,6,12,3") : QStringLiteral(" ORDER BY 1,2,6,3");
     return s;
 }
 

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -81,11 +83,20 @@ void LDSOptionen::LDS_Export()
     // Installations the file leaves out for want of a town, a chamber or an operator row: each
     // named in the protocol and counted as an error; the first is named in the closing message.
     int32_t ausgelassen = 0;
-    QString erste_luecke;
+    QString erste_luecke, erste_doppelung;
     const auto auslassen = [&](const QString& bezug, const QString& grund) {
         protokoll(QStringLiteral("- ") + bezug + QStringLiteral(": ") + grund + QStringLiteral(", nicht exportiert"));
         ++ausgelassen;
         if (erste_luecke.isEmpty()) erste_luecke = bezug + QStringLiteral(": ") + grund;
+    };
+    // A code two towns carry meets each of its installations once per town: the file takes each
+    // installation once, with the first town, and each such code is named and counted as an error.
+    std::vector<std::pair<QString, QStringList>> doppelte_az;
+    QString vorige_anlage, vorige_stadt;
+    const auto doppelt = [&](const QString& az, const QString& erste, const QString& weitere) {
+        auto it = std::find_if(doppelte_az.begin(), doppelte_az.end(), [&](const auto& d) { return d.first == az; });
+        if (it == doppelte_az.end()) it = doppelte_az.insert(doppelte_az.end(), {az, {erste}});
+        if (!it->second.contains(weitere)) it->second << weitere;
     };
     const auto unlesbar_auslassen = [&](const QString& text) {
         fehler(text + QStringLiteral(", die Zeile wurde nicht geschrieben"));
@@ -142,8 +153,17 @@ void LDSOptionen::LDS_Export()
                 gelesen_bis_ende = false;
                 break;
             }
+            const QString anlage = gelesen == LDS::Exportlesen::Kopierfehler
+                                       ? QString()
+                                       : QStringList{a->tabelle, satz.AZ.text(), QString::number(satz.Nr), QString::number(satz.MediumNr),
+                                                     QString::number(satz.MedienNr)}.join(QLatin1Char('|'));
+            const bool wiederholt = !anlage.isEmpty() && anlage == vorige_anlage && !satz.ohne_Stadt;
+            if (!anlage.isEmpty() && !wiederholt) vorige_stadt = satz.Stadt.getrimmt();
+            vorige_anlage = anlage;
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
                 unlesbar_auslassen(satz.Lesefehler);
+            } else if (wiederholt) {
+                doppelt(satz.AZ.getrimmt(), vorige_stadt, satz.Stadt.getrimmt());
             } else if (satz.ohne_Stadt || satz.ohne_Kammer) {
                 // The return names a town and (a tank) a chamber on every line: a row without
                 // either is left out and named.
@@ -204,6 +224,13 @@ void LDSOptionen::LDS_Export()
         }
     }
 
+    for (const auto& [az, staedte] : doppelte_az) {
+        const QString text = QStringLiteral("Aktenzeichen ") + az + QStringLiteral(" bei mehreren Städten (") + staedte.join(QStringLiteral(", "))
+                             + QStringLiteral("): jede Anlage einmal exportiert, mit der Stadt ") + staedte.front();
+        protokoll(QStringLiteral("- ") + text);
+        if (erste_doppelung.isEmpty()) erste_doppelung = text;
+    }
+
     bool geschrieben = false;
     if (datei.offen()) {
         // A row that could not be read is named and left out; any other failure leaves the file
@@ -219,10 +246,11 @@ void LDSOptionen::LDS_Export()
 
     const int32_t exportiert = geschrieben ? laufende_nummer : 0;
     const QChar cr(QLatin1Char('\r'));
-    const int32_t fehler_anzahl = Fehler_Zaehler + ausgelassen;
+    const int32_t fehler_anzahl = Fehler_Zaehler + ausgelassen + static_cast<int32_t>(doppelte_az.size());
     QString text = QString::number(exportiert) + QStringLiteral(" it NRW Datensätze exportiert !") + cr + QString::number(fehler_anzahl)
                    + QStringLiteral(" Fehler aufgetreten") + cr + cr;
     if (!erste_luecke.isEmpty()) text += QStringLiteral("Zuerst nicht exportiert: ") + erste_luecke + cr;
+    if (!erste_doppelung.isEmpty()) text += erste_doppelung + cr;
     if (!geschrieben) text += QStringLiteral("Die Datei ") + name + QStringLiteral(" wurde nicht geschrieben.") + cr;
     text += QStringLiteral("(siehe Protokoll)");
     Meldung_Text = text;

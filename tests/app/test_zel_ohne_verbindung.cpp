@@ -364,4 +364,107 @@ TEST_F(ZELOhneVerbindung, FremdeDatenbankWirdGenannt)
     EXPECT_EQ(f.readAll(), vorher);
 }
 
+// Connected to a register, "&Ok" and "&Übernehmen" onto another program's file are refused in
+// the window with the reason: ZEL.ini stays byte for byte, the connection stays on the register
+// and the case list still fills. A database file without any table becomes a register only
+// after a question that names it; answered no, everything stays as it was.
+TEST_F(ZELOhneVerbindung, DatenbankoptionenBehaltenDieGuteVerbindung)
+{
+    const QString gut = ordner() + QStringLiteral("/Veltrana.db");
+    register_mit_fall(gut);
+    const QString fremd = ordner() + QStringLiteral("/Rezepte.db");
+    const QString leer = ordner() + QStringLiteral("/Leer.db");
+    for (const auto& [pfad, anweisungen] : {std::pair{fremd, QStringList{QStringLiteral("CREATE TABLE Rezepte (Name TEXT)")}},
+                                           std::pair{leer, QStringList{QStringLiteral("CREATE TABLE x (a)"), QStringLiteral("DROP TABLE x")}}}) {
+        {
+            QSqlDatabase f = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anlegen"));
+            f.setDatabaseName(pfad);
+            ASSERT_TRUE(f.open());
+            QSqlQuery q(f);
+            for (const QString& a : anweisungen) ASSERT_TRUE(q.exec(a)) << a.toStdString();
+            q.finish();
+            f.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("anlegen"));
+    }
+    const auto inhalt = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray fremd_vorher = inhalt(fremd), leer_vorher = inhalt(leer);
+    ASSERT_GT(leer_vorher.size(), 0);
+    starten(QStringLiteral("DBSQL=3;DB=") + gut + QLatin1Char(';'));
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    const QByteArray ini_vorher = inhalt(ini_pfad);
+    ASSERT_FALSE(ini_vorher.isEmpty());
+
+    // The path typed into "DB-Name:" and the button clicked, as the clerk does it.
+    const auto versuchen = [&](const QString& pfad, int knopf) -> DBOptionen* {
+        z->Menue12(2)->trigger();
+        DBOptionen* d = datenbankoptionen();
+        if (!d) return nullptr;
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d)) return nullptr;
+        QTest::mouseClick(d->Text1(0), Qt::LeftButton);
+        QWidget* feld = QApplication::focusWidget() == d->Text1(0) ? QApplication::focusWidget() : d->Text1(0);
+        QTest::keyClick(feld, Qt::Key_End);
+        QTest::keyClick(feld, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(feld, pfad);
+        meldungen.clear();
+        QTest::mouseClick(d->Command1(knopf), Qt::LeftButton);
+        return d;
+    };
+    const auto wie_vorher = [&] {
+        EXPECT_EQ(inhalt(ini_pfad), ini_vorher);
+        EXPECT_TRUE(Datenbank::DB_verbunden);
+        EXPECT_EQ(Datenbank::Verbindung().databaseName(), gut);
+        EXPECT_EQ(Module1::DB_Name, gut);
+        EXPECT_EQ(inhalt(fremd), fremd_vorher);
+        EXPECT_EQ(inhalt(leer), leer_vorher);
+    };
+    const auto schliessen = [&](DBOptionen* d) {
+        QTest::mouseClick(d->Command1(2), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !datenbankoptionen(); }, 1000));
+    };
+
+    for (const int knopf : {0, 1}) {
+        SCOPED_TRACE(knopf == 0 ? "Ok" : "Übernehmen");
+        DBOptionen* d = versuchen(fremd, knopf);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(meldungen.size(), 1u) << texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + nativ(fremd) + QStringLiteral(" enthält keine Tabellen von Veltrana !")))
+            << meldungen[0].text.toStdString();
+        EXPECT_EQ(meldungen[0].stil, 16);
+        EXPECT_EQ(datenbankoptionen(), d);
+        EXPECT_TRUE(d->Image1(1)->isVisibleTo(d));
+        wie_vorher();
+        schliessen(d);
+        meldungen.clear();
+        EXPECT_TRUE(gesuchte_faelle().contains(QStringLiteral("Betrieb 7")));
+        EXPECT_TRUE(meldungen.empty()) << texte().join(QLatin1Char('|')).toStdString();
+
+        // The file without tables: asked first; "Abbrechen" leaves everything as it was.
+        antworten({7});
+        d = versuchen(leer, knopf);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(meldungen.size(), 1u) << texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Die Datenbank ") + nativ(leer)
+                                         + QStringLiteral(" enthält keine Tabellen.\nSollen darin die Tabellen von Veltrana angelegt werden ?"));
+        EXPECT_EQ(meldungen[0].stil, 32);
+        EXPECT_EQ(datenbankoptionen(), d);
+        wie_vorher();
+        schliessen(d);
+        EXPECT_TRUE(gesuchte_faelle().contains(QStringLiteral("Betrieb 7")));
+    }
+
+    // Answered OK, "&Ok" gives the file the register's tables, connects and keeps it.
+    antworten({6});
+    ASSERT_NE(versuchen(leer, 0), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !datenbankoptionen(); }, 1000));
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_EQ(Datenbank::Verbindung().databaseName(), leer);
+    EXPECT_EQ(ini().value(0), leer);
+    EXPECT_TRUE(Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten")));
+}
+
 } // namespace

@@ -11,6 +11,15 @@ namespace {
 
 using namespace Staedte;
 
+// The messages shown since the last call, each as text and title.
+QStringList gesehen_und_geleert(std::vector<Meldung>& meldungen)
+{
+    QStringList l;
+    for (const Meldung& m : meldungen) l << m.text + QLatin1Char('/') + m.titel;
+    meldungen.clear();
+    return l;
+}
+
 class StaedteTest : public Betrieb {
 protected:
     void SetUp() override
@@ -187,6 +196,59 @@ TEST_F(StaedteTest, EditorAendertMitDemGespeichertenCode)
     // The new row has no hidden code: it is read by the row's number.
     EXPECT_EQ(feld(statistik, QStringLiteral("Text0(0)")), QStringLiteral("Bergheim"));
     EXPECT_EQ(feld(statistik, QStringLiteral("LabelAZ")), QStringLiteral("333"));
+}
+
+// A town's code begins every file number of its cases: the editor refuses a code another town
+// has, by name, for a changed code and for a new row, also for a second new row of one save,
+// and stores nothing of the refused row.
+TEST_F(StaedteTest, EinCodeGehoertEinerStadt)
+{
+    stadt(1, "00001234", "Neustadt");
+    stadt(2, "00005555", "Altdorf");
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+    const auto vergeben = [](const char* stadt) {
+        return QStringLiteral("Das Aktenzeichen 1234 hat bereits die Stadt Neustadt !\nEin Aktenzeichen gehört zu einer Stadt: ")
+               + QString::fromUtf8(stadt) + QStringLiteral(" wurde nicht gespeichert./Eingabe Aktenzeichen");
+    };
+    QStringList beim_aendern, beim_neuen, beim_zweiten;
+    QString neue_zeile;
+    auto gesehen = [this] { return gesehen_und_geleert(meldungen); };
+    Im_Fenster lauf([&](Fenster4* f) {
+        // The list is ordered by name: Altdorf, Neustadt. Altdorf's code changed to Neustadt's.
+        meldungen.clear();
+        Fenster4_Hilfen::zelle_tippen(f, 1, 2, QStringLiteral("1234"));
+        QTest::mouseClick(f->Command10(), Qt::LeftButton);
+        beim_aendern = gesehen();
+        Fenster4_Hilfen::zelle_tippen(f, 1, 2, QStringLiteral("5555"));
+        // A new town with Neustadt's code: refused, the row stays new and the window open.
+        QTest::mouseClick(f->Command4(), Qt::LeftButton);
+        Fenster4_Hilfen::zelle_tippen(f, 3, 1, QStringLiteral("Neustadt-Nord"));
+        Fenster4_Hilfen::zelle_tippen(f, 3, 2, QStringLiteral("1234"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+        beim_neuen = gesehen();
+        neue_zeile = f->Grid1()->text(3, 0);
+        // Two new towns of one new code in one save: the first is stored, the second refused.
+        Fenster4_Hilfen::zelle_tippen(f, 3, 2, QStringLiteral("7777"));
+        QTest::mouseClick(f->Command4(), Qt::LeftButton);
+        Fenster4_Hilfen::zelle_tippen(f, 4, 1, QStringLiteral("Oberdorf"));
+        Fenster4_Hilfen::zelle_tippen(f, 4, 2, QStringLiteral("7777"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+        beim_zweiten = gesehen();
+        // With a code of its own it is saved and taken.
+        Fenster4_Hilfen::zelle_tippen(f, 4, 2, QStringLiteral("8888"));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QStringLiteral("Oberdorf"));
+    ASSERT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(beim_aendern, QStringList({"Soll der Datensatz Nr.2 geändert werden ?/Datensätze ändern", vergeben("Altdorf")}));
+    EXPECT_EQ(beim_neuen, QStringList({"Sollen die neu eingefügten Datensätze gespeichert werden ?/Datensätze speichern", vergeben("Neustadt-Nord"),
+                                       "0 von 1 Datensatz gespeichert\rBitte Eingabe überprüfen !/Datensätze speichern"}));
+    EXPECT_EQ(neue_zeile, QStringLiteral("neu"));
+    EXPECT_EQ(beim_zweiten,
+              QStringList({"Sollen die neu eingefügten Datensätze gespeichert werden ?/Datensätze speichern",
+                           "Das Aktenzeichen 7777 hat bereits die Stadt Neustadt-Nord !\nEin Aktenzeichen gehört zu einer Stadt: Oberdorf wurde nicht gespeichert./Eingabe Aktenzeichen",
+                           "1 von 2 Datensätze gespeichert \rBitte Eingabe überprüfen !/Datensätze speichern"}));
+    EXPECT_EQ(alles(), QStringList({"1|00001234|Neustadt", "2|00005555|Altdorf", "3|00007777|Neustadt-Nord", "4|00008888|Oberdorf"}));
 }
 
 TEST_F(StaedteTest, TextdateiUndRueckweg)
@@ -377,12 +439,7 @@ TEST_F(StaedteErststart, StadtOhneNummerWirdAbgewiesen)
     const QString fehlt = QStringLiteral("Eingabe für Feld Aktenzeichen erforderlich !/Eingabe Aktenzeichen");
     QStringList beim_aendern, beim_speichern;
     QString neue_zeile;
-    auto gesehen = [this] {
-        QStringList l;
-        for (const Meldung& m : meldungen) l << m.text + QLatin1Char('/') + m.titel;
-        meldungen.clear();
-        return l;
-    };
+    auto gesehen = [this] { return gesehen_und_geleert(meldungen); };
     Im_Fenster lauf([&](Fenster4* f) {
         int z = 1;
         while (z < f->Grid1()->zeilen() && f->Grid1()->text(z, 1).trimmed() != QLatin1String("Altdorf")) ++z;

@@ -6,6 +6,7 @@
 #include "lists/Fenster4_Katalog.h"
 #include "frame/Module1.h"
 #include "support/Commitzaehler.h"
+#include "support/Schreibsperre.h"
 #include "support/Tastatur.h"
 #include "support/Umgebung.h"
 
@@ -602,6 +603,84 @@ TEST_F(Fenster4EditorTest, ChangeStoresEveryEditedRowHoweverTheEditWasConfirmed)
         Katalog_Editor::Liste_beenden();
         QApplication::processEvents();
     }
+}
+
+// An imported catalogue may give two rows one number. Each shown row is judged against what it
+// loaded itself, wherever a sort moved it: only the touched row is asked about and stored, and a
+// change that would write one row's text over another row of its number is refused by name.
+TEST_F(Fenster4EditorTest, RowsSharingANumberAreEachTheirOwn)
+{
+    sql(QStringLiteral("INSERT INTO Testkatalog VALUES (1, 'Bau'), (4, 'Handel'), (4, 'Industrie'), (7, 'Verkehr')"));
+    const auto tabelle = [] { return werte(QStringLiteral("SELECT NR, Bezeichnung FROM Testkatalog ORDER BY NR, Bezeichnung")); };
+    const auto zeile_von = [](Fenster4* f, const QString& text) {
+        for (int z = 1; z <= f->Grid1()->zeilen(); ++z)
+            if (f->Grid1()->text(z, 1) == text) return z;
+        return 0;
+    };
+    Fenster4* f = oeffnen(7);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+
+    // Only "Bau" edited, confirmed with Enter: the question names Nr.1 alone, both rows of 4 stay.
+    zelle_klicken(f, 1, 1);
+    for (QChar c : QStringLiteral("Bauwesen")) ASSERT_TRUE(Tastatur::Tippen(QString(c)));
+    ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+    meldungen.clear();
+    QTest::mouseClick(f->Command10(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll der Datensatz Nr.1 geändert werden ?"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Datensatz Nr.1 wurde geändert"));
+    EXPECT_EQ(tabelle(), QStringList({"1|Bauwesen", "4|Handel", "4|Industrie", "7|Verkehr"}));
+
+    // Sorted by the text, the rows keep what they loaded: one edit is one row named.
+    zelle_klicken(f, 0, 1, true);   // descending: Verkehr, Industrie, Handel, Bauwesen
+    ASSERT_EQ(spalte(f, 1), QStringList({"Verkehr", "Industrie", "Handel", "Bauwesen"}));
+    zelle_tippen(f, zeile_von(f, QStringLiteral("Verkehr")), 1, QStringLiteral("Verkehrswesen"));
+    meldungen.clear();
+    QTest::mouseClick(f->Command10(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll der Datensatz Nr.7 geändert werden ?"));
+    EXPECT_EQ(tabelle(), QStringList({"1|Bauwesen", "4|Handel", "4|Industrie", "7|Verkehrswesen"}));
+
+    // One of the two rows of 4 edited, the other unchanged: the change would meet both, so the
+    // row is refused by name and nothing is written; the typing stays shown.
+    const int handel = zeile_von(f, QStringLiteral("Handel"));
+    zelle_tippen(f, handel, 1, QStringLiteral("Großhandel"));
+    zelle_tippen(f, zeile_von(f, QStringLiteral("Bauwesen")), 1, QStringLiteral("Bau"));
+    meldungen.clear();
+    QTest::mouseClick(f->Command10(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die Datensätze Nr.4, Nr.1 geändert werden ?"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Der Datensatz Nr.4 \"Großhandel\" kann nicht geändert werden: 2 Datensätze tragen die Nr.4, "
+                                                "die Änderung träfe sie alle !\nKeiner der Datensätze Nr.4, Nr.1 wurde geändert !"));
+    EXPECT_EQ(tabelle(), QStringList({"1|Bauwesen", "4|Handel", "4|Industrie", "7|Verkehrswesen"}));
+    EXPECT_EQ(f->Grid1()->text(handel, 1), QStringLiteral("Großhandel"));
+
+    // "&Ändern" on the untouched other row of 4 as it stands would write it over "Handel": refused.
+    zelle_tippen(f, handel, 1, QStringLiteral("Handel"));
+    zelle_klicken(f, zeile_von(f, QStringLiteral("Industrie")), 1);
+    meldungen.clear();
+    QTest::mouseClick(f->Command10(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll der Datensatz Nr.1 geändert werden ?"));
+    EXPECT_EQ(meldungen[1].text, QStringLiteral("Datensatz Nr.1 wurde geändert"));
+    meldungen.clear();
+    QTest::mouseClick(f->Command10(), Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Soll der Datensatz Nr.4 geändert werden ?"));
+    EXPECT_TRUE(meldungen[1].text.startsWith(QStringLiteral("Der Datensatz Nr.4 \"Industrie\" kann nicht geändert werden"))) << meldungen[1].text.toStdString();
+    EXPECT_EQ(tabelle(), QStringList({"1|Bau", "4|Handel", "4|Industrie", "7|Verkehrswesen"}));
+
+    // Under another program's lock the refusal names every row it could not store.
+    zelle_tippen(f, zeile_von(f, QStringLiteral("Bau")), 1, QStringLiteral("Tiefbau"));
+    zelle_tippen(f, zeile_von(f, QStringLiteral("Verkehrswesen")), 1, QStringLiteral("Verkehr"));
+    meldungen.clear();
+    gesperrt([&] { QTest::mouseClick(f->Command10(), Qt::LeftButton); });
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Sollen die Datensätze Nr.7, Nr.1 geändert werden ?"));
+    EXPECT_TRUE(meldungen[1].text.startsWith(QStringLiteral("Die Datensätze Nr.7, Nr.1 konnten nicht geändert werden !"))) << meldungen[1].text.toStdString();
+    EXPECT_FALSE(meldungen[1].text.contains(QStringLiteral("Nr.0")));
+    EXPECT_EQ(tabelle(), QStringList({"1|Bau", "4|Handel", "4|Industrie", "7|Verkehrswesen"}));
 }
 
 } // namespace

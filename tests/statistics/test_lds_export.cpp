@@ -307,6 +307,32 @@ TEST_F(LDSExport, StadtGeloeschtJedeAnlageGezaehltUndGenannt)
     EXPECT_EQ(meldungen.back().stil, 16);
 }
 
+// A register that holds two towns under one code (planted, as an import or the earlier system
+// leaves it): the join meets each installation of that code once per town. The file takes each
+// installation once, with the town first by name; the clash is named and counted as an error,
+// and the file is still written.
+TEST_F(LDSExport, ZweiStaedteEinCodeJedeAnlageEinmal)
+{
+    kleines_register(false);
+    stadt("12345", "Düsseldorf-Nord");
+    stadt("12345", "Benrath");
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+    // Benrath comes first by name: the lines of code 12345 name it, without municipality number.
+    QStringList erwartet = kleines_register_zeilen();
+    for (const int i : {0, 1, 3}) erwartet[i].replace(22, 33, QStringLiteral("000") + rechts("Benrath", 30));
+    EXPECT_EQ(datei(), (erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    const QString doppelt = QStringLiteral("Aktenzeichen 12345 bei mehreren Städten (Benrath, Düsseldorf, Düsseldorf-Nord): "
+                                           "jede Anlage einmal exportiert, mit der Stadt Benrath");
+    const QStringList p = protokoll();
+    SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(p.filter(QStringLiteral("bei mehreren Städten")), QStringList({QStringLiteral("- ") + doppelt}));
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r1 Fehler aufgetreten\r\r") + doppelt
+                                         + QStringLiteral("\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 16);
+}
+
 TEST_F(LDSExport, NeueDatenbankOhneUpdateUndZweiterExportImMonatErsetztDenErsten)
 {
     // A first start gives the towns their municipality number: the number is written, and no
