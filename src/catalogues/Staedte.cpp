@@ -91,7 +91,9 @@ bool AZ_frei(const QString& az, int32_t nr, const QString& stadt)
         return false;
     }
     for (; !rs.ende(); rs.weiter()) {
-        if (static_cast<int32_t>(rs.zahl(0)) == nr || Schluessel::AZ_formatieren(rs.text(2)) != gesucht) continue;
+        if (Schluessel::AZ_formatieren(rs.text(2)) != gesucht) continue;
+        // A number its column cannot carry has been named; that row counts as another town.
+        if (const auto eigene = Tabellenjobs::Zahl_holen(Beschreibung(), rs, 0, QStringLiteral("Nr")); eigene && *eigene == nr) continue;
         Module1::Meldung_anzeigen(QStringLiteral("Das Aktenzeichen ") + Schluessel::AZ_als_Zahl(gesucht) + QStringLiteral(" hat bereits die Stadt ")
                                       + rs.text(1).trimmed() + QStringLiteral(" !\nEin Aktenzeichen gehört zu einer Stadt: ")
                                       + stadt.trimmed() + QStringLiteral(" wurde nicht gespeichert."),
