@@ -1,6 +1,7 @@
 // Table Überprüfung: declaration, record jobs, readers, deletes, the inspector names and the text file.
 #include "inspections/Ueberpruefung.h"
 #include "database/Anlagearten.h"
+#include "database/Anlagenjobs.h"
 #include "database/Anzahl.h"
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
@@ -391,7 +392,20 @@ bool Einfuegelauf::einfuegen(const Satz_Ueberpruefung& satz)
     return false;
 }
 
+const QStringList& Befundspalten()
+{
+    static const QStringList spalten{QStringLiteral("NächstePrüfungDat"), QStringLiteral("Prüfer"),          QStringLiteral("Nachprüfung"),
+                                     QStringLiteral("NachprüfungDat"),    QStringLiteral("Mängelzuordnung"), QStringLiteral("Mängeltext"),
+                                     QStringLiteral("Empfehlung"),        QStringLiteral("MPrüfungDat")};
+    return spalten;
+}
+
 int Satz_aendern(const Satz_Ueberpruefung& satz, const QString& maengeltext, const QString& empfehlung)
+{
+    return Satz_aendern(satz, maengeltext, empfehlung, Befundspalten());
+}
+
+int Satz_aendern(const Satz_Ueberpruefung& satz, const QString& maengeltext, const QString& empfehlung, const QStringList& spalten)
 {
     const auto d = pruefdatum(satz.PruefungDat);
     if (!d) {
@@ -401,11 +415,13 @@ int Satz_aendern(const Satz_Ueberpruefung& satz, const QString& maengeltext, con
     QStringList felder = Felder(satz);
     felder[P_Maengeltext] = Module1::Hochkomma_ersetzen(maengeltext);
     felder[P_Empfehlung] = Module1::Hochkomma_ersetzen(empfehlung);
+    // In the table's order, whatever order they were named in; none named, the change still
+    // meets its row and counts it.
+    QStringList set;
+    for (const QString& s : Befundspalten())
+        if (spalten.contains(s)) set << s;
     SQL_Text = QStringLiteral("UPDATE ") + Name + QStringLiteral(" SET ")
-               + Tabellenjobs::Set_Text(Beschreibung(), felder,
-                                        {QStringLiteral("NächstePrüfungDat"), QStringLiteral("Prüfer"), QStringLiteral("Nachprüfung"),
-                                         QStringLiteral("NachprüfungDat"), QStringLiteral("Mängelzuordnung"), QStringLiteral("Mängeltext"),
-                                         QStringLiteral("Empfehlung"), QStringLiteral("MPrüfungDat")})
+               + Tabellenjobs::Set_Text(Beschreibung(), felder, Anlagenjobs::Zu_schreiben(set, QStringLiteral("PrüfungDat")))
                + anlage(satz) + QStringLiteral(" AND PrüfungDat = ") + *d;
     Module1::Protokoll_schreiben(2, SQL_Text);
     const int n = Tabellenjobs::Ausfuehren_zaehlen();

@@ -118,6 +118,11 @@ private:
 // replaced. The statement is protocolled on every call. Gives the rows changed; an inspection that
 // is not stored (0) and a failure (-1) raise Fehler_Zaehler with a "- DBAction" line.
 int Satz_aendern(const Satz_Ueberpruefung& satz, const QString& maengeltext, const QString& empfehlung);
+// The same for the named columns of the findings only (Befundspalten): the others keep what is
+// stored, also what another window stored after this one read the row.
+int Satz_aendern(const Satz_Ueberpruefung& satz, const QString& maengeltext, const QString& empfehlung, const QStringList& spalten);
+// The columns of an inspection's findings, every column but the key, in the table's order.
+const QStringList& Befundspalten();
 // Deletes the inspections of AZ and Nr, narrowed to Anlageart when it is not blank and to
 // MedienNr when it is above 0, and by PruefungDat: blank every date, "-leer-" (trimmed) the
 // inspections without date, else that one date. Gives the rows deleted; -1 when it failed or

@@ -295,7 +295,11 @@ void frmPruefung::Laden_Vorgang()
 
 void frmPruefung::Laden_Prueftermine()
 {
-    Maske_loeschen();
+    {
+        // What a load clears is no change of the clerk's.
+        const Formular::Anzeigestand::Ladeschritt laden(stand_);
+        Maske_loeschen();
+    }
     Liste_sperren_ = true;
     ComboPruef()->clear();
     Liste_sperren_ = false;
@@ -472,17 +476,23 @@ void frmPruefung::Maske_schreiben()
 
 void frmPruefung::Maske_loeschen()
 {
-    // Clearing is not typing: what it empties counts as loaded (a new inspection). A field it
-    // keeps (notice, hearing, decisive date) keeps its difference, typed or picked.
+    // A new inspection's fields are empty, not typing: what it empties of the inspection
+    // counts as loaded. A field it keeps (notice, hearing, decisive date) keeps its difference,
+    // typed or picked.
     {
         const Formular::Anzeigestand::Ladeschritt laden(stand_);
         Liste_sperren_ = true;
-        for (int i = 1; i <= 8; ++i) Feld_setzen(i, QString());
+        for (int i : {1, 2, 5, 6, 7, 8}) Feld_setzen(i, QString());
         CheckNachPruef()->setChecked(false);
         ComboPruef()->setEditText(QString());
         basis_.reset();
         Liste_sperren_ = false;
     }
+    // The follow-up type and date are the installation's: the clerk's new inspection ends the
+    // follow-up, and the save writes them empty.
+    Liste_sperren_ = true;
+    for (int i : {3, 4}) Feld_setzen(i, QString());
+    Liste_sperren_ = false;
     // After the load step: a kept field the focus leaves completes its date as typing, which
     // stays changed, not as something loaded.
     Liste_sperren_ = true;
@@ -493,9 +503,12 @@ void frmPruefung::Maske_loeschen()
 void frmPruefung::Neue_Pruefung()
 {
     // Typing in the fields it empties is settled first; Esc or a save that stopped keeps it.
+    // An emptied follow-up type or date stays the clerk's change after it.
     bool betroffen = false;
     for (QWidget* w : stand_.abweichende())
-        if (w != TextPruef(9) && w != TextPruef(10) && w != TextPruef(11)) betroffen = true;
+        if (w != TextPruef(9) && w != TextPruef(10) && w != TextPruef(11)
+            && !((w == TextPruef(3) || w == TextPruef(4)) && Formular::Anzeigestand::Wert(w).isEmpty()))
+            betroffen = true;
     if (betroffen && !Maske_speichern()) return;
     Maske_loeschen();
 }

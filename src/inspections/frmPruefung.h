@@ -77,7 +77,8 @@ public:
     // last loaded or stored.
     Formular::Aenderungsmarke Pruefung_geaendert{stand_};
     // F11: a new inspection. The fields it empties are offered for saving first; the follow-up
-    // and decisive dates it keeps stay as they are, changed or not.
+    // type and date it empties are the clerk's change, which the next save writes; the notice,
+    // hearing and decisive dates it keeps stay as they are, changed or not.
     void Neue_Pruefung();
     // The inspection shown or last read back.
     Ueberpruefung::Satz_Ueberpruefung Pruefung_Satz;
@@ -157,6 +158,14 @@ private:
     std::vector<int16_t> markierte() const;
     // The text of field i as the save reads it: what "Ja" writes, else what is shown.
     QString Feld_zu_speichern(int i) const;
+    // The findings' columns whose controls the clerk changed since the load (of those only the
+    // defect text and the recommendation for a correction posting).
+    QStringList befund_geaendert(bool nur_texte) const;
+    // What a save of a stored inspection writes of its findings (the key is never written).
+    QStringList pruefung_spalten_;
+    // "alle": the date each marked installation's next date is derived from, where the clerk
+    // typed no next date of his own.
+    std::optional<QDate> alle_basis() const;
     // The next date from the inspection date (or the date of the re-inspection) and the interval.
     void naechste_berechnen(const QDate& basis, int32_t frist);
     bool datum_feld(int i) const;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -155,6 +156,8 @@ bool frmPruefung::Maske_lesen()
     s.Empfehlung = Module1::Hochkomma_ersetzen(F(8));
     s.Nachpruefung = CheckNachPruef()->isChecked() ? 1 : 0;
     folge_geleert_ = false;
+    // Read before the re-inspection's question unticks the box: what the clerk changed.
+    pruefung_spalten_ = befund_geaendert(false);
 
     if (F(6).trimmed().isEmpty()) return true;
     QString text;
@@ -200,6 +203,8 @@ bool frmPruefung::Maske_speichern()
         if (!voll) return false;
         nach_ja_.felder = *voll;
         folge_geleert_ = false;
+        // Of the findings, only the two texts are taken from the fields.
+        pruefung_spalten_ = befund_geaendert(true);
         // A correction changes an inspection that was read: with none read (an installation
         // without inspections) it would store a row under no date.
         const auto datum = Ueberpruefung::Datum_lesen(Pruefung_Satz.PruefungDat.getrimmt());
@@ -275,10 +280,15 @@ bool frmPruefung::Maske_speichern()
         return false;
     };
 
+    // The date the next date is derived from, with each installation's interval as stored at
+    // the save; none where the next date is the clerk's own or a correction keeps it.
+    const std::optional<QDate> basis = Korrekturbuchung()->isChecked() ? std::nullopt : alle ? alle_basis() : basis_;
+    QStringList spalten = pruefung_spalten_;
+    if (basis && !spalten.contains(QStringLiteral("NächstePrüfungDat"))) spalten << QStringLiteral("NächstePrüfungDat");
     // "alle": each marked installation as stored, read before anything is written, so that the
     // rows it cannot read are named before the transaction holds the database.
-    const Anlagearten::Art* art = alle && !nur_folgefelder ? Anlagearten::Art_zu(vorgang_.art) : nullptr;
-    if (art && !fristen(*art, az8(), vorgang_.nr)) return zurueckgewiesen(QString());
+    const Anlagearten::Art* art = !nur_folgefelder ? Anlagearten::Art_zu(vorgang_.art) : nullptr;
+    if (alle && art && !fristen(*art, az8(), vorgang_.nr)) return zurueckgewiesen(QString());
     // The marked installations left out, each with why; how many were stored.
     std::vector<std::pair<int16_t, QString>> ausgelassen;
     int gespeichert_anzahl = 0;
@@ -307,7 +317,9 @@ bool frmPruefung::Maske_speichern()
         const QString empfehlung_gespeichert = Module1::Hochkomma_ersetzen(empfehlung);
         const auto speichern = [&](bool wvl) {
             if (gespeichert.contains(Pruefung_Satz.MedienNr)) {
-                Ueberpruefung::Satz_aendern(Pruefung_Satz, maengeltext, empfehlung);
+                // What the clerk changed since the load, and no other column: what another
+                // window stored on this inspection meanwhile stays.
+                Ueberpruefung::Satz_aendern(Pruefung_Satz, maengeltext, empfehlung, spalten);
             } else if (Pruefung_Satz.Maengeltext == maengeltext_gespeichert && Pruefung_Satz.Empfehlung == empfehlung_gespeichert) {
                 // As read from the window: stored as it stands, without a copy per installation.
                 if (einfuegen.einfuegen(Pruefung_Satz)) gespeichert.insert(Pruefung_Satz.MedienNr);
@@ -320,16 +332,38 @@ bool frmPruefung::Maske_speichern()
             if (wvl) Speichern_WVL();
             ++gespeichert_anzahl;
         };
+        // Read within the transaction: what is written is what was read. A derived next date is
+        // derived again from each installation's own interval as stored now.
+        std::optional<Fristen> frist;
+        if ((alle || basis) && art && !(frist = fristen(*art, az8(), vorgang_.nr))) return false;
+        QHash<int32_t, QString> naechste;
+        // False (the installation named among those left out) where nothing may be stored.
+        const auto naechstes_datum = [&](int16_t m) {
+            if (!frist) return true;
+            if (frist->unlesbar.contains(m)) {
+                ausgelassen.emplace_back(m, QStringLiteral("da nicht gelesen"));
+                return false;
+            }
+            const auto f = frist->frist.constFind(m);
+            if (f == frist->frist.cend()) {
+                ausgelassen.emplace_back(m, QStringLiteral("da nicht vorhanden"));
+                return false;
+            }
+            if (!basis) return true;
+            // The next date is derived only from an interval of at least one month; any other
+            // interval gives none. Each interval's date reckoned once: the installations of a
+            // case share a few.
+            auto d = naechste.constFind(*f);
+            if (d == naechste.cend()) d = naechste.insert(*f, *f > 0 ? Ueberpruefung::Monate_addieren(*basis, *f) : Leerdatum);
+            Pruefung_Satz.NaechstePruefungDat = *d;
+            return true;
+        };
         if (!alle) {
+            if (!naechstes_datum(Pruefung_Satz.MedienNr)) return false;
             speichern(true);
             return Module1::Fehler_Zaehler == 0;
         }
-        // Read again within the transaction: what is written is what was read. A derived next
-        // date is derived again from each installation's own interval.
-        std::optional<Fristen> frist;
-        if (art && !(frist = fristen(*art, az8(), vorgang_.nr))) return false;
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
-        QHash<int32_t, QString> naechste;
         for (const int16_t m : ziele) {
             Pruefung_Satz = vorlage;
             Pruefung_Satz.MedienNr = m;
@@ -339,27 +373,7 @@ bool frmPruefung::Maske_speichern()
                 ausgelassen.emplace_back(m, QStringLiteral("da nicht gelesen: ") + wvl_lesefehler_);
                 continue;
             }
-            if (frist) {
-                if (frist->unlesbar.contains(m)) {
-                    ausgelassen.emplace_back(m, QStringLiteral("da nicht gelesen"));
-                    continue;
-                }
-                const auto f = frist->frist.constFind(m);
-                if (f == frist->frist.cend()) {
-                    ausgelassen.emplace_back(m, QStringLiteral("da nicht vorhanden"));
-                    continue;
-                }
-                // The next date is derived only from an interval of at least one month; any
-                // other interval gives none.
-                if (basis_ && *f > 0) {
-                    // Each interval's date reckoned once: the installations of a case share a few.
-                    auto d = naechste.constFind(*f);
-                    if (d == naechste.cend()) d = naechste.insert(*f, Ueberpruefung::Monate_addieren(*basis_, *f));
-                    Pruefung_Satz.NaechstePruefungDat = *d;
-                } else if (basis_) {
-                    Pruefung_Satz.NaechstePruefungDat = Leerdatum;
-                }
-            }
+            if (!naechstes_datum(m)) continue;
             // The follow-up fields shown are the shown installation's; the others keep their
             // own, unless a carried-out re-inspection or defect removal empties them all.
             speichern(folge_geleert_ || Pruefung_Satz.MedienNr == wvl_medium_);
@@ -410,6 +424,32 @@ bool frmPruefung::Maske_speichern()
     Meldung_anzeigen(ergebnis, stil, Meldung_Titel);
     Pruefung_geaendert = false;
     return true;
+}
+
+QStringList frmPruefung::befund_geaendert(bool nur_texte) const
+{
+    // The findings' columns by the control that shows them.
+    const std::pair<const QWidget*, QString> spalten[] = {
+        {TextPruef(1), QStringLiteral("NächstePrüfungDat")}, {TextPruef(2), QStringLiteral("Prüfer")},
+        {CheckNachPruef(), QStringLiteral("Nachprüfung")},    {TextPruef(6), QStringLiteral("NachprüfungDat")},
+        {TextPruef(7), QStringLiteral("Mängelzuordnung")},    {TextBereich(5), QStringLiteral("Mängeltext")},
+        {TextBereich(8), QStringLiteral("Empfehlung")},       {TextPruef(11), QStringLiteral("MPrüfungDat")}};
+    QStringList l;
+    for (const auto& [c, spalte] : spalten)
+        if ((!nur_texte || c == TextBereich(5) || c == TextBereich(8)) && stand_.abweichend(c)) l << spalte;
+    return l;
+}
+
+std::optional<QDate> frmPruefung::alle_basis() const
+{
+    if (basis_) return basis_;
+    // A next date of the clerk's own is stored as typed, for every installation.
+    if (stand_.abweichend(TextPruef(1))) return std::nullopt;
+    // A new inspection date: each installation's next date runs from it, also where the shown
+    // installation gave none (its row could not be read, its interval is none).
+    const QString t = ComboPruef()->currentText().trimmed();
+    if (t.isEmpty() || ComboPruef()->findText(t) >= 0) return std::nullopt;
+    return Ueberpruefung::Datum_lesen(t);
 }
 
 std::vector<int16_t> frmPruefung::markierte() const

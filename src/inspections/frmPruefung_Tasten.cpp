@@ -480,6 +480,8 @@ void frmPruefung::MonthView1_DateClick(const QDate& datum)
     const QString t = datum.toString(QStringLiteral("dd.MM.yyyy"));
     MonthView1()->hide();
     if (kalender_feld_ != 0) {
+        // A next date picked is the clerk's own, as a typed one is.
+        if (kalender_feld_ == 1) basis_.reset();
         Feld_setzen(kalender_feld_, t);
         TextPruef(kalender_feld_)->setFocus();
         return;

@@ -166,6 +166,17 @@ protected:
         ASSERT_TRUE(Tastatur::Taste(k));
     }
 
+    // F8 in the field f, the save question answered "OK": the save ends with the message ergebnis.
+    void speichern(QWidget* f, const QString& ergebnis)
+    {
+        meldungen.clear();
+        antworten({6});
+        taste(f, Qt::Key_F8);
+        const QStringList texte = gezeigt();
+        ASSERT_FALSE(texte.empty());
+        EXPECT_EQ(texte.back(), ergebnis) << texte.join(QLatin1Char('\n')).toStdString();
+    }
+
     std::map<QString, QPointer<QWidget>> offen_;
     bool fall_ = false;
 };

@@ -232,6 +232,11 @@ TEST_F(frmPruefungAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
                 EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM Überprüfung WHERE PrüfungDat IS NULL OR PrüfungDat < '1901'")), QStringList({"0"}))
                     << werte(QStringLiteral("SELECT * FROM Überprüfung")).join(QLatin1Char('\n')).toStdString();
                 if (ohne_datum) continue;
+                // F11 ended tank 1's follow-up: the save after it stored the type and date empty.
+                const bool f11 = QString::fromUtf8(a.name) == QStringLiteral("F11");
+                if (f11)
+                    EXPECT_EQ(werte(QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat FROM Lagerbehälter WHERE MediumNr = 1")),
+                              QStringList{QStringLiteral("|1900-01-01")});
                 // Tank 1 read back on the date that was loaded (or typed) shows what was typed.
                 QApplication::processEvents();
                 if (!p || !p->isVisible()) p = oeffnen_von(2, 1);
@@ -251,8 +256,10 @@ TEST_F(frmPruefungAenderungen, JedeKontrolleJedeErsetzendeAktionEscUndJa)
                     meldungen.clear();
                 }
                 const QString gelesen = Formular::Anzeigestand::Wert(kontrolle(p, e));
-                // A short date is completed with this year by the save, once "Ja" was given.
-                EXPECT_EQ(gelesen, e.art == Art::Kurz ? kurz_voll : getippt);
+                // A short date is completed with this year by the save, once "Ja" was given; a
+                // follow-up type or date F11 emptied after it was stored is stored empty.
+                const bool geleert = f11 && e.name == QStringLiteral("TextPrüf") && (e.index == 3 || e.index == 4);
+                EXPECT_EQ(gelesen, geleert ? QString() : e.art == Art::Kurz ? kurz_voll : getippt);
                 if (e.art == Art::Nachpruefung) {
                     // The re-inspection emptied the follow-up fields and moved the next date on.
                     for (int f : {3, 4, 9, 10}) EXPECT_EQ(p->Feld(f), QString()) << f;
@@ -288,20 +295,27 @@ TEST_F(frmPruefungAenderungen, F11NachGeloeschtemDatumSpeichertKeineLeerePruefun
 }
 
 // A saved inspection, "Riss" in "Mängel:", F11 answered with "Abbrechen", tank 2: no empty
-// inspection is added.
+// inspection is added. The follow-up type and date F11 emptied are the clerk's change: tank 2
+// asks once, and "OK" stores them empty with no inspection row.
 TEST_F(frmPruefungAenderungen, F11NachGespeicherterPruefungFuegtKeineLeereHinzu)
 {
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
-    const QStringList vorher = gespeichert(QStringLiteral("L"), 1);
+    const QStringList vorher = gespeichert(QStringLiteral("L"), 1, QStringLiteral("*"));
     p->TextBereich(5)->setFocus();
     tasten(p->TextBereich(5), QStringLiteral("Riss"));
     antworten({7});
     taste(p->TextBereich(5), Qt::Key_F11);
     EXPECT_EQ(gezeigt(), QStringList({"Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"}));
+    EXPECT_TRUE(p->Pruefung_geaendert);
+    antworten({6});
     klicken(p->List1(), QStringLiteral("2"));
-    EXPECT_EQ(gezeigt().filter(QStringLiteral("gespeichert werden ?")), QStringList());
-    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1), vorher);
+    EXPECT_EQ(gezeigt().filter(QStringLiteral("gespeichert werden ?")),
+              QStringList({"Sollen die Prüftermine für Behälter Nr.: 1 gespeichert werden ?"}));
+    EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("2"));
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("*")), vorher);
+    EXPECT_EQ(werte(QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter WHERE MediumNr = 1")),
+              QStringList{QStringLiteral("|1900-01-01|2025-04-01|2025-05-01")});
 }
 
 // A date picked with the calendar stays marked over F11: tank 2 asks, and "OK" stores it in the

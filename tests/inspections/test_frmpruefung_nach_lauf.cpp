@@ -1,6 +1,8 @@
-// The inspection window stays open while another window stores the installation's follow-up:
-// its save writes the follow-up fields the clerk changed since they were loaded and no other,
-// so the follow-up run's raise is never written back as the window loaded it.
+// The inspection window stays open while another window stores the installation's follow-up
+// or interval: its save writes the follow-up fields the clerk changed since they were loaded and
+// no other, so the follow-up run's raise is never written back as the window loaded it; what a
+// new inspection empties is the clerk's change, so the run then raises nothing; a next date is
+// derived from the interval stored at the save.
 #include "frmPruefung_Test.h"
 #include "catalogues/WVLTyp.h"
 #include "follow_up/Wiedervorlage.h"
@@ -8,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -21,7 +24,8 @@ struct NachLauf {
 
 void PrintTo(const NachLauf& f, std::ostream* os) { *os << f.name; }
 
-class PruefungNachLauf : public frmPruefungTest, public ::testing::WithParamInterface<NachLauf> {
+// The follow-up run beside the inspection window.
+class PruefungLauf : public frmPruefungTest {
 protected:
     void SetUp() override
     {
@@ -53,6 +57,21 @@ protected:
         QApplication::processEvents();
     }
 
+    // Tank 1 of the case in the follow-up "Mahnung" of 01.11.2026, listed by the run through its
+    // first chamber, with an inspection of 01.06.2025.
+    static void mahnung()
+    {
+        tank(1, 12, [](auto& s) {
+            s.Pruefpflichtig = 1;
+            s.WiedervorlageTyp = QStringLiteral("Mahnung");
+            s.WiedervorlageDat = QStringLiteral("01.11.2026");
+            s.AnhoerungDat = QStringLiteral("01.10.2026");
+        });
+        sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "
+                           "VALUES ('") + AZ + QStringLiteral("', 1, 'L', 1, 1, 'Heizöl', 12.5, 0)"));
+        pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2025"));
+    }
+
     static QString folge()
     {
         return werte(QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter WHERE MediumNr = 1"))
@@ -62,19 +81,12 @@ protected:
     std::unique_ptr<Wiedervorlage> wv;
 };
 
+class PruefungNachLauf : public PruefungLauf, public ::testing::WithParamInterface<NachLauf> {};
+
 TEST_P(PruefungNachLauf, SpeichernSchreibtNurWasDerSachbearbeiterAenderte)
 {
     const NachLauf& fall = GetParam();
-    tank(1, 12, [](auto& s) {
-        s.Pruefpflichtig = 1;
-        s.WiedervorlageTyp = QStringLiteral("Mahnung");
-        s.WiedervorlageDat = QStringLiteral("01.11.2026");
-        s.AnhoerungDat = QStringLiteral("01.10.2026");
-    });
-    // The run lists a tank by its first chamber.
-    sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "
-                       "VALUES ('") + AZ + QStringLiteral("', 1, 'L', 1, 1, 'Heizöl', 12.5, 0)"));
-    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2025"));
+    mahnung();
     frmPruefung* p = oeffnen_von(2, 1);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->Feld(3), QStringLiteral("Mahnung"));
@@ -98,12 +110,7 @@ TEST_P(PruefungNachLauf, SpeichernSchreibtNurWasDerSachbearbeiterAenderte)
     neues_datum(p, QStringLiteral("16.12.2026"));
     tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
     for (const auto& [feld, text] : fall.felder) tippen(p->TextPruef(feld), QString::fromUtf8(text));
-    meldungen.clear();
-    antworten({6});
-    taste(p->TextPruef(2), Qt::Key_F8);
-    const QStringList texte = gezeigt();
-    ASSERT_FALSE(texte.empty());
-    EXPECT_EQ(texte.back(), QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !")) << texte.join(QLatin1Char('\n')).toStdString();
+    speichern(p->TextPruef(2), QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !"));
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, Prüfer")),
               (QStringList{QStringLiteral("2025-06-01|"), QStringLiteral("2026-12-16|Schmidt")}));
     EXPECT_EQ(folge(), QString::fromUtf8(fall.gespeichert));
@@ -125,20 +132,155 @@ INSTANTIATE_TEST_SUITE_P(
                       NachLauf{"Geleert", {{3, ""}, {4, ""}}, "|1900-01-01|2026-12-16|2026-10-01"}),
     [](const ::testing::TestParamInfo<NachLauf>& i) { return std::string(i.param.name); });
 
-// "alle" over tanks 1, 2 and 3, tank 3's row unreadable (an interval beyond its column): tanks 1
-// and 2 are stored and tank 3 is named in the end message, whether it is the tank shown or not;
-// nothing is written over tank 3's row.
-class PruefungAlleUnlesbar : public frmPruefungTest, public ::testing::WithParamInterface<int> {};
+// A new inspection over the pending "Mahnung", begun on each road the window offers: what it
+// empties of the follow-up is the clerk's change, stored with the inspection, so the follow-up
+// run then raises nothing for the tank. Typing into the emptied fields and deleting it again
+// leaves them emptied; emptying them by hand does the same.
+enum class Weg { F11_im_Feld, F11_in_der_Liste, Werkzeugleiste, Kalender, F11_getippt_und_geloescht, von_Hand };
+
+const char* name(Weg w)
+{
+    static const char* const namen[] = {"F11_im_Feld", "F11_in_der_Liste", "Werkzeugleiste", "Kalender", "F11_getippt_und_geloescht", "von_Hand"};
+    return namen[static_cast<int>(w)];
+}
+
+void PrintTo(Weg w, std::ostream* os) { *os << name(w); }
+
+class PruefungNeueWege : public PruefungLauf, public ::testing::WithParamInterface<Weg> {
+protected:
+    // From the window as opened to a new inspection of 10.12.2026 with its date in the box.
+    void beginnen(frmPruefung* p, Weg weg)
+    {
+        switch (weg) {
+        case Weg::F11_im_Feld: taste(p->TextPruef(2), Qt::Key_F11); break;
+        case Weg::F11_in_der_Liste: taste(p->List1(), Qt::Key_F11); break;
+        case Weg::Werkzeugleiste:
+            QTest::mouseClick(p->ImageWVL(4), Qt::LeftButton);
+            QApplication::processEvents();
+            break;
+        case Weg::Kalender:
+            // The button beside the date box, a day picked, Enter.
+            QTest::mouseClick(p->F4_FensterPruef(0), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_TRUE(p->MonthView1()->isVisible());
+            ASSERT_TRUE(p->MonthView1()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == p->MonthView1());
+            p->MonthView1()->setSelectedDate(QDate(2026, 12, 10));
+            ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+            ASSERT_FALSE(p->MonthView1()->isVisible());
+            return;
+        case Weg::F11_getippt_und_geloescht:
+            taste(p->TextPruef(2), Qt::Key_F11);
+            for (const auto& [feld, text] : {std::pair{3, "Nachweis"}, std::pair{4, "01.02.2027"}}) {
+                tippen(p->TextPruef(feld), QString::fromUtf8(text));
+                ASSERT_FALSE(p->Feld(feld).isEmpty());
+                tippen(p->TextPruef(feld), QString());
+            }
+            break;
+        case Weg::von_Hand:
+            tippen(p->TextPruef(3), QString());
+            tippen(p->TextPruef(4), QString());
+            break;
+        }
+        neues_datum(p, QStringLiteral("10.12.2026"));
+    }
+};
+
+TEST_P(PruefungNeueWege, BeendetDieWiedervorlageUndDerLaufHebtNichts)
+{
+    mahnung();
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Feld(3), QStringLiteral("Mahnung"));
+    meldungen.clear();
+    beginnen(p, GetParam());
+    ASSERT_EQ(p->ComboPruef()->currentText(), QStringLiteral("10.12.2026"));
+    EXPECT_EQ(p->Feld(1), QStringLiteral("10.12.2027"));
+    EXPECT_EQ(p->Feld(3), QString());
+    EXPECT_EQ(p->Feld(4), QString());
+    EXPECT_TRUE(gezeigt().filter(QStringLiteral("gespeichert werden ?")).isEmpty());
+    tippen(p->TextPruef(2), QStringLiteral("Neu"));
+    speichern(p->TextPruef(2), QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !"));
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, NächstePrüfungDat, Prüfer")),
+              (QStringList{QStringLiteral("2025-06-01|1900-01-01|"), QStringLiteral("2026-12-10|2027-12-10|Neu")}));
+    // The follow-up is over; the hearing date F11 keeps stays.
+    EXPECT_EQ(folge(), QStringLiteral("|1900-01-01|1900-01-01|2026-10-01"));
+    EXPECT_EQ(p->Feld(3), QString());
+    EXPECT_EQ(p->Feld(4), QString());
+    EXPECT_FALSE(p->Pruefung_geaendert);
+
+    // The run over "Mahnung" due by 16.12.2026 finds nothing of the tank to raise.
+    lauf();
+    for (int z = 1; z <= wv->Grid()->zeilen(); ++z) EXPECT_NE(wv->Grid()->text(z, 4), QStringLiteral("L1")) << z;
+    EXPECT_EQ(folge(), QStringLiteral("|1900-01-01|1900-01-01|2026-10-01"));
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList{QStringLiteral("0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, PruefungNeueWege,
+                         ::testing::Values(Weg::F11_im_Feld, Weg::F11_in_der_Liste, Weg::Werkzeugleiste, Weg::Kalender,
+                                           Weg::F11_getippt_und_geloescht, Weg::von_Hand),
+                         [](const ::testing::TestParamInfo<Weg>& i) { return std::string(name(i.param)); });
+
+// The installation page sets tank 1's interval from 12 to 24 months while the inspection window
+// is open, before or after the clerk types the new inspection date there: the save derives the
+// next date from the 24 months stored then, and the window shows what it stored.
+class PruefungFristGeaendert : public PruefungLauf, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PruefungFristGeaendert, SpeichernRechnetMitDerGespeichertenFrist)
+{
+    const bool vorher_getippt = GetParam();
+    tank(1, 12);
+    pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2025"), [](auto& s) { s.NaechstePruefungDat = QStringLiteral("01.06.2026"); });
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    if (vorher_getippt) {
+        neues_datum(p, QStringLiteral("16.12.2026"));
+        ASSERT_EQ(p->Feld(1), QStringLiteral("16.12.2027"));
+    }
+    // The case window's tank page, in edit mode, its interval typed over and stored.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    Tastatur::Taste(Qt::Key_F7);
+    ASSERT_TRUE(w->Text3(3)->isEnabled());
+    meldungen.clear();
+    ueberschreiben_und_speichern(w->Text3(3), QStringLiteral("24"));
+    ASSERT_EQ(gezeigt(), QStringList{QStringLiteral("Lagerbehälter 1 gespeichert !")});
+    ASSERT_EQ(werte(QStringLiteral("SELECT Prüffrist FROM Lagerbehälter WHERE MediumNr = 1")), QStringList{QStringLiteral("24")});
+
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    if (!vorher_getippt) neues_datum(p, QStringLiteral("16.12.2026"));
+    tippen(p->TextPruef(2), QStringLiteral("Schmidt"));
+    speichern(p->TextPruef(2), QStringLiteral("Prüftermine speichern für Behälter Nr.: 1 durchgeführt !"));
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1), (QStringList{QStringLiteral("2025-06-01|2026-06-01"), QStringLiteral("2026-12-16|2028-12-16")}));
+    EXPECT_EQ(p->ComboPruef()->currentText(), QStringLiteral("16.12.2026"));
+    EXPECT_EQ(p->Feld(1), QStringLiteral("16.12.2028"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Getippt, PruefungFristGeaendert, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "vor_der_Aenderung" : "nach_der_Aenderung"; });
+
+// "alle" over tanks 1, 2 and 3, tank 3's row unreadable (an interval beyond its column or no
+// number): tanks 1 and 2 are stored, each with the next date its own interval gives, and tank 3
+// is named in the end message, whether it is the tank shown or not; nothing is written over
+// tank 3's row.
+struct AlleUnlesbar {
+    int gezeigt;
+    const char* frist;   // what tank 3's interval holds
+};
+
+void PrintTo(const AlleUnlesbar& f, std::ostream* os) { *os << "Tank " << f.gezeigt << ", Frist " << f.frist; }
+
+class PruefungAlleUnlesbar : public frmPruefungTest, public ::testing::WithParamInterface<AlleUnlesbar> {};
 
 TEST_P(PruefungAlleUnlesbar, SpeichertDieLesbarenUndNenntDieAnderen)
 {
-    const int gezeigt_nr = GetParam();
+    const int gezeigt_nr = GetParam().gezeigt;
     for (int16_t m = 1; m <= 3; ++m)
-        tank(m, 12, [](auto& s) {
+        tank(m, m == 2 ? 60 : 12, [](auto& s) {
             s.WiedervorlageTyp = QStringLiteral("Mahnung");
             s.WiedervorlageDat = QStringLiteral("01.11.2026");
         });
-    sql(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = 40000 WHERE MediumNr = 3"));
+    sql(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = %1 WHERE MediumNr = 3").arg(QString::fromLatin1(GetParam().frist)));
     const QString tank3 = QStringLiteral("SELECT * FROM Lagerbehälter WHERE MediumNr = 3");
     const QStringList vorher = werte(tank3);
     frmPruefung* p = oeffnen_von(2, 1);
@@ -158,7 +300,11 @@ TEST_P(PruefungAlleUnlesbar, SpeichertDieLesbarenUndNenntDieAnderen)
     EXPECT_EQ(meldungen.back().text, QStringLiteral("Prüftermine speichern für alle markierten Behälter Nr.: nicht vollständig durchgeführt !\r"
                                                     "Gespeichert für 2 Anlagen, nicht gespeichert für 1 Anlage (Nr. 3).\r(siehe Protokoll)"));
     EXPECT_EQ(meldungen.back().stil, 16);
-    for (int m : {1, 2}) EXPECT_EQ(gespeichert(QStringLiteral("L"), m, QStringLiteral("PrüfungDat, Prüfer")), QStringList{QStringLiteral("2026-12-16|Schmidt")}) << m;
+    // Each with its own interval, whichever tank gave the window its next date.
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 1, QStringLiteral("PrüfungDat, NächstePrüfungDat, Prüfer")),
+              QStringList{QStringLiteral("2026-12-16|2027-12-16|Schmidt")});
+    EXPECT_EQ(gespeichert(QStringLiteral("L"), 2, QStringLiteral("PrüfungDat, NächstePrüfungDat, Prüfer")),
+              QStringList{QStringLiteral("2026-12-16|2031-12-16|Schmidt")});
     EXPECT_TRUE(gespeichert(QStringLiteral("L"), 3).isEmpty());
     EXPECT_EQ(werte(tank3), vorher);
     // The follow-up fields nobody changed stay as stored.
@@ -171,7 +317,10 @@ TEST_P(PruefungAlleUnlesbar, SpeichertDieLesbarenUndNenntDieAnderen)
     EXPECT_FALSE(p->Pruefung_geaendert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gezeigt, PruefungAlleUnlesbar, ::testing::Values(3, 1),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Tank" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Gezeigt, PruefungAlleUnlesbar,
+                         ::testing::Values(AlleUnlesbar{3, "40000"}, AlleUnlesbar{1, "40000"}, AlleUnlesbar{3, "'x'"}, AlleUnlesbar{1, "'x'"}),
+                         [](const ::testing::TestParamInfo<AlleUnlesbar>& i) {
+                             return "Tank" + std::to_string(i.param.gezeigt) + (i.param.frist[0] == '\'' ? "_Text" : "_zu_gross");
+                         });
 
 } // namespace
