@@ -621,7 +621,12 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
         // What entering a field selects is the layout's one rule (Formular). Leaving for another
         // program or a popup, or the window closing, is no leaving of the field.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (t == QEvent::FocusIn || abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        if (t == QEvent::FocusIn) {
+            im_feld_ = static_cast<QWidget*>(o);
+            return false;
+        }
+        if (abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        if (im_feld_ == o) im_feld_ = nullptr;
         verlassen_durch_ = grund;
         Text_LostFocus(seite, i);
         return false;
