@@ -321,7 +321,10 @@ void Vorgaenge::einrichten()
     for (int i : s_.indizes(QStringLiteral("Text1"))) Text1(i)->setEnabled(false);
     for (int i : s_.indizes(QStringLiteral("Text2"))) Text2(i)->setEnabled(false);
 
-    s_.Tabfolge_nach_Lage();
+    // The head frames of the installation pages stand in two columns of their own (number,
+    // maker and dates on the left; inspection duty, interval and inspectors on the right);
+    // every other frame is read line by line.
+    s_.Tabfolge_nach_Lage({Frame3(0), Frame4(0), Frame5(0), Frame6(0), Frame7(0), Frame8(1)});
     // Leaving an installation page's remark sends the focus back to the page's number list, so
     // the remark closes the page's chain: what the layout puts after it (a button beside it)
     // comes before it.
@@ -621,7 +624,12 @@ bool Vorgaenge::eventFilter(QObject* o, QEvent* e)
         // What entering a field selects is the layout's one rule (Formular). Leaving for another
         // program or a popup, or the window closing, is no leaving of the field.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (t == QEvent::FocusIn || abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        if (t == QEvent::FocusIn) {
+            im_feld_ = static_cast<QWidget*>(o);
+            return false;
+        }
+        if (abbau_ || grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        if (im_feld_ == o) im_feld_ = nullptr;
         verlassen_durch_ = grund;
         Text_LostFocus(seite, i);
         return false;

@@ -322,7 +322,8 @@ private:
     // What leaving an installation field writes: its rule's form of the text, then what the
     // page derives from it. False (with the rule's message) when the text is refused.
     bool Anlagenfeld_verlassen(int seite, int i);
-    // The save reads what the page would show once the clerk left the field the focus is in.
+    // The save reads what the page would show once the clerk left the field he is in, whichever
+    // road started it (a key, a picture, a question answered, the window's close).
     void Verlassen_vor_dem_Speichern();
     // The rule of an installation field on its text, as leaving the field applies it: a date is
     // completed in the field; false (with the rule's message) when the text is refused. Leaving
@@ -444,6 +445,10 @@ private:
     // The file number as it was put into LabelAZ, before the display format.
     QString az_wert_;
     QString nr_wert_;
+    // The text field the clerk is in: entered and not left since. A message, a list or another
+    // window over it is no leaving, so this holds while a question is answered, where the
+    // application's focus is the question's.
+    QPointer<QWidget> im_feld_;
     // How the field being left lost the focus: a field jumps on only when left by keyboard.
     Qt::FocusReason verlassen_durch_ = Qt::OtherFocusReason;
     // The last save stopped at a field and put the focus there.

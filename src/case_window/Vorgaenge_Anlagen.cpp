@@ -9,7 +9,6 @@
 #include "catalogues/Schutz.h"
 #include "platform/Registerkarte.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,7 +292,7 @@ void Vorgaenge::Verlassen_vor_dem_Speichern()
     // Only a field the clerk changed: its check before the save passed it already, and a value
     // loaded as stored is no reason for a message now.
     const int seite = sstab_->Tab() + 1;
-    QWidget* f = QApplication::focusWidget();
+    QWidget* f = im_feld_;
     if (!Anlagenseite(seite) || !f || !stand_.abweichend(f)) return;
     const int i = f->property("steuerelement_index").toInt();
     if (feld(seite, i) == f) Anlagenfeld_verlassen(seite, i);

@@ -9,7 +9,6 @@
 #include "frame/Module1.h"
 #include "platform/Registerkarte.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,7 +104,7 @@ bool Vorgaenge::Felder_pruefen()
     // In page order, the field the clerk is in first: moving the focus out of a refused field
     // would run its own leave check and show a second message.
     std::sort(felder.begin(), felder.end());
-    QWidget* aktiv = QApplication::focusWidget();
+    QWidget* aktiv = im_feld_;
     std::stable_partition(felder.begin(), felder.end(), [&](const auto& p) { return feld(p.first, p.second) == aktiv; });
 
     // A completed date is written as leaving writes it, with no type-ahead on the way.

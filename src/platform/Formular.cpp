@@ -297,11 +297,13 @@ int spalte_teilt(const QList<Band>& baender, qsizetype von, qsizetype bis)
     return -1;
 }
 
-// Reading order: horizontal bands of controls top to bottom; consecutive bands that share a
-// column gap are read column by column (a label-and-field column to its end, then the next),
-// a band on its own left to right. Only what the chain reaches forms the bands, and an overlap
-// of a few pixels (a label a little taller than its row) joins no rows.
-void nach_lage(QList<Knoten>& l)
+// Reading order: horizontal bands of controls top to bottom, each left to right, so that two
+// fields standing on one line follow each other. Only in a container that is two columns of
+// its own (spalten) are consecutive bands that share a column gap read column by column (a
+// label-and-field column to its end, then the next). A band whose controls stand apart is
+// read part by part, each part's own lines in turn. Only what the chain reaches forms the
+// bands, and an overlap of a few pixels (a label a little taller than its row) joins no rows.
+void nach_lage(QList<Knoten>& l, bool spalten)
 {
     if (l.size() < 2) return;
     std::stable_sort(l.begin(), l.end(), [](const Knoten& a, const Knoten& b) { return a.lage.top() < b.lage.top(); });
@@ -329,7 +331,7 @@ void nach_lage(QList<Knoten>& l)
     QList<Knoten> reihe;
     for (qsizetype b = 0; b < baender.size();) {
         qsizetype e = b + 1;
-        while (e < baender.size() && spalte_teilt(mit_rest, b, e + 1) >= 0) ++e;
+        while (spalten && e < baender.size() && spalte_teilt(mit_rest, b, e + 1) >= 0) ++e;
         const int rinne = spalte_teilt(mit_rest, b, e);
         QList<Knoten> block;
         for (qsizetype i = b; i < e; ++i) block.append(baender[i]);
@@ -340,8 +342,8 @@ void nach_lage(QList<Knoten>& l)
         } else {
             QList<Knoten> links, rechts;
             for (const Knoten& k : block) (k.lage.left() <= rinne ? links : rechts).append(k);
-            nach_lage(links);
-            nach_lage(rechts);
+            nach_lage(links, spalten);
+            nach_lage(rechts, spalten);
             reihe.append(links);
             reihe.append(rechts);
         }
@@ -350,7 +352,7 @@ void nach_lage(QList<Knoten>& l)
     l = reihe;
 }
 
-void ordnen(QList<Knoten>& l)
+void ordnen(QList<Knoten>& l, bool spalten, const QList<const QWidget*>& zweispaltig)
 {
     // A control lying over a sibling frame is read with that frame's contents.
     for (qsizetype i = 0; i < l.size();) {
@@ -367,8 +369,8 @@ void ordnen(QList<Knoten>& l)
         k.lage.translate(-l[ziel].lage.topLeft());
         l[ziel].inhalt.append(k);
     }
-    nach_lage(l);
-    for (Knoten& k : l) ordnen(k.inhalt);
+    nach_lage(l, spalten);
+    for (Knoten& k : l) ordnen(k.inhalt, zweispaltig.contains(k.w), zweispaltig);
 }
 
 void abflachen(const QList<Knoten>& l, QList<QWidget*>& reihe)
@@ -381,7 +383,7 @@ void abflachen(const QList<Knoten>& l, QList<QWidget*>& reihe)
 
 } // namespace
 
-void Steuerelemente::Tabfolge_nach_Lage() const
+void Steuerelemente::Tabfolge_nach_Lage(const QList<const QWidget*>& zweispaltig) const
 {
     // The tree of the table's controls, each under its container. Containers precede their
     // contents in the table and lists only grow at their ends, so a control's place in the tree
@@ -396,7 +398,7 @@ void Steuerelemente::Tabfolge_nach_Lage() const
         l->append({w, w->geometry(), {}});
         pfad.insert(w, p);
     }
-    ordnen(wurzel);
+    ordnen(wurzel, zweispaltig.contains(fenster_), zweispaltig);
     QList<QWidget*> reihe;
     abflachen(wurzel, reihe);
     for (qsizetype i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);

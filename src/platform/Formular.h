@@ -60,10 +60,12 @@ public:
     QList<int> indizes(const QString& name) const;
     const QList<QWidget*>& alle() const { return alle_; }
 
-    // Orders the Tab chain as the window reads: each container's controls row by row, top to
+    // Orders the Tab chain as the window reads: each container's controls line by line, top to
     // bottom and left to right, a frame's contents where the frame stands. A control placed
-    // over a frame it does not belong to counts as part of that frame.
-    void Tabfolge_nach_Lage() const;
+    // over a frame it does not belong to counts as part of that frame. The containers named in
+    // zweispaltig are two columns of their own: where their lines stand in two columns, each
+    // column is read to its end before the next.
+    void Tabfolge_nach_Lage(const QList<const QWidget*>& zweispaltig = {}) const;
 
 private:
     friend void Fokus_geben(QWidget* feld);

@@ -3,6 +3,7 @@
 // included, no list button on the way, and back to the page's first field at its end.
 #include "Vorgaenge_Test.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(Tabfolge, TabGehtJedeSeiteInIhrerLeserichtungDurchUndKehrtZumErstenFeldZu
     };
     const Seite seiten[] = {
         {0, {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(9)", "Text1(5)", "Text1(6)", "Text1(7)",
-             "Text1(8)", "Text1(10)", "Text1(11)", "Text1(13)", "Text1(12)", "Text1(14)", "Text1(15)"}},
+             "Text1(8)", "Text1(10)", "Text1(11)", "Text1(12)", "Text1(13)", "Text1(14)", "Text1(15)"}},
         {1, {"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text2(6)", "Text2(7)", "Text2(8)", "Text2(9)",
              "Text2(10)", "Check2(0)", "Check2(1)"}},
         {2, {// number list, then the top frame: its left column, its right column, the rows across
@@ -122,6 +123,61 @@ TEST_F(Tabfolge, TabGehtJedeSeiteInIhrerLeserichtungDurchUndKehrtZumErstenFeldZu
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QApplication::processEvents();
     EXPECT_EQ(name(fokus()), QStringLiteral("ComboS(2)"));
+}
+
+// The operator and site pages read line by line: two fields on one line ("Telefon:" and
+// "Handy:", "Telefax:" and "E-Mail:", the coordinates beside the map system) follow each
+// other, left to right. The order is read off the controls' places on screen, with the map
+// system switched on so that its list and button stand in the chain too.
+TEST_F(Tabfolge, BetreiberUndStandortLaufenZeileFuerZeileWieDieFelderStehen)
+{
+    Module1::GIS_System = 1;
+    fall_mit_allen_anlagen();
+    for (const int reiter : {0, 1}) {
+        SCOPED_TRACE(reiter);
+        reiter_klicken(reiter);
+        QWidget* blatt = w->SSTab1()->seite(reiter);
+        struct Platz {
+            QWidget* w;
+            QRect r;   // on the page
+        };
+        QList<Platz> plaetze;
+        for (QWidget* x : w->Steuerelemente().alle())
+            if (blatt->isAncestorOf(x) && x->isVisibleTo(w.get()) && x->isEnabled() && (x->focusPolicy() & Qt::TabFocus))
+                plaetze.append(Platz{x, QRect(x->mapTo(blatt, QPoint(0, 0)), x->size())});
+        ASSERT_GT(plaetze.size(), 10);
+        // Lines: a control whose middle stands within the height of a line's first control
+        // stands on that line; a line reads left to right.
+        std::stable_sort(plaetze.begin(), plaetze.end(), [](const Platz& a, const Platz& b) { return a.r.top() < b.r.top(); });
+        QList<QList<Platz>> zeilen;
+        for (const Platz& p : plaetze) {
+            if (zeilen.isEmpty() || p.r.center().y() > zeilen.last().first().r.bottom()) zeilen.append(QList<Platz>{});
+            zeilen.last().append(p);
+        }
+        QStringList erwartet;
+        for (QList<Platz>& z : zeilen) {
+            std::stable_sort(z.begin(), z.end(), [](const Platz& a, const Platz& b) { return a.r.left() < b.r.left(); });
+            for (const Platz& p : z) erwartet << name(p.w);
+        }
+        if (reiter == 0) {
+            // What the clerk sees: the mobile number follows the telephone, the mail the fax.
+            const auto nach = [&](const char* a, const char* b) { return erwartet.indexOf(QLatin1String(b)) == erwartet.indexOf(QLatin1String(a)) + 1; };
+            EXPECT_TRUE(nach("Text1(11)", "Text1(12)"));
+            EXPECT_TRUE(nach("Text1(12)", "Text1(13)"));
+            EXPECT_TRUE(nach("Text1(13)", "Text1(14)"));
+        } else {
+            EXPECT_TRUE(erwartet.contains(QStringLiteral("ComboGIS")));
+            EXPECT_TRUE(erwartet.contains(QStringLiteral("GISMAP")));
+        }
+        // Each Tab, through the focus chain, goes to the next control in reading order and
+        // the last one back to the first.
+        ASSERT_EQ(name(fokus()), erwartet.first());
+        QStringList gelesen{name(fokus())};
+        for (qsizetype n = 1; n < erwartet.size(); ++n) gelesen << tab();
+        EXPECT_EQ(gelesen, erwartet);
+        EXPECT_EQ(tab(), erwartet.first());
+    }
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(Tabfolge, KopfFuehrtPerTabAufDieGezeigteSeite)
