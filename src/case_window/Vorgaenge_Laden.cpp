@@ -56,6 +56,8 @@ bool Vorgaenge::Suchstadt_lesen()
         Module1::Meldung_anzeigen(Staedte::Unbekannt_Text(stadt), 16, QStringLiteral("Eingabe ") + windowTitle(), 0);
     }
     Fehlerfeld_zeigen(0, Text0(0));
+    // Again once the message's window has handed the keyboard back.
+    Fokus_spaeter(Text0(0));
     return false;
 }
 
