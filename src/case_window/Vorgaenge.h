@@ -311,6 +311,10 @@ private:
     // names that very row), else the first town of that name; stadt empty when the catalogue
     // holds none. False when a look-up failed.
     bool Kopfstadt_lesen(std::optional<Staedte::Satz_Staedte>& stadt) const;
+    // The header town of the empty window as a search criterion: read as the save and the
+    // follow-up and statistics heads read it. False (the town named, the focus back in its
+    // field) when the catalogue does not hold it or the look-up failed: nothing may be listed.
+    bool Suchstadt_lesen();
     // The header's file number: a loaded case keeps its own, a new case shows its town's (none
     // while the town field names no town of the catalogue).
     void Aktenzeichen_zeigen();

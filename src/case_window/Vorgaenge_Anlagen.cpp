@@ -7,6 +7,7 @@
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "catalogues/Schutz.h"
+#include "platform/Formular.h"
 #include "platform/Registerkarte.h"
 
 #include <QComboBox>
@@ -50,8 +51,15 @@ void Vorgaenge::Fokus_spaeter(QWidget* feld, int markieren_ab)
     QPointer<QWidget> f(feld);
     QTimer::singleShot(0, this, [f, markieren_ab] {
         if (!f || !f->isEnabled() || !f->isVisible()) return;
-        f->setFocus();
-        if (markieren_ab >= 0) Textfeld::Markieren(f, markieren_ab);
+        // A completion selects what it added; a field given back (a refusal) is given as the
+        // program gives a field, its whole text selected, also where a message box in between
+        // took the window's focus away.
+        if (markieren_ab > 0) {
+            f->setFocus();
+            Textfeld::Markieren(f, markieren_ab);
+        } else {
+            Formular::Fokus_geben(f);
+        }
     });
 }
 

@@ -10,6 +10,7 @@
 #include "lists/Fenster4.h"
 #include "frame/Module1.h"
 #include "database/Schluessel.h"
+#include "platform/Formular.h"
 
 #include <QLineEdit>
 
@@ -53,11 +54,17 @@ void sb_ergaenzen(Vorgaenge* w, const QString& text)
     }
 }
 
-// A list's pick into a field of this window; a list closed without a pick leaves it as it was.
+// A list's pick into a field of this window, given the focus as the program gives it: the picked
+// text selected, so that typing after a click into it replaces the pick. A list closed without a
+// pick leaves the field as it was, and the clerk comes back to it as he left it.
 void uebernehmen(QWidget* f, const QString& ergebnis)
 {
-    if (!ergebnis.isEmpty()) Textfeld::Text_setzen(f, ergebnis.trimmed());
-    if (f->isEnabled()) f->setFocus();
+    if (ergebnis.isEmpty()) {
+        if (f->isEnabled()) f->setFocus();
+        return;
+    }
+    Textfeld::Text_setzen(f, ergebnis.trimmed());
+    Formular::Fokus_geben(f);
 }
 
 } // namespace
@@ -230,12 +237,7 @@ void Vorgaenge::Auswahl_2(int i)
     switch (i) {
     case 0: Auswahl_Ergebnis = Staedte::Auswahl_Staedte(this, 2); break;
     case 1: Auswahl_Ergebnis = Strassen::Auswahl_Strassen(this, 2); break;
-    case 2:
-        Auswahl_Ergebnis = Betriebsdaten::Auswahl_Gemarkung(this);
-        // A list closed without a pick leaves the field as it was.
-        if (!Auswahl_Ergebnis.isEmpty()) Textfeld::Text_setzen(Text2(5), Auswahl_Ergebnis);
-        if (Text2(5)->isEnabled()) Text2(5)->setFocus();
-        break;
+    case 2: uebernehmen(Text2(5), Auswahl_Ergebnis = Betriebsdaten::Auswahl_Gemarkung(this)); break;
     case 3: uebernehmen(Text2(8), Auswahl_Ergebnis = WSG::Auswahl_WSG(this)); break;
     case 4: uebernehmen(Text2(9), Auswahl_Ergebnis = WSZ::Auswahl_WSZ(this)); break;
     case 5: uebernehmen(Text2(10), Auswahl_Ergebnis = Zustaendig::Auswahl_Zustaendig(this)); break;

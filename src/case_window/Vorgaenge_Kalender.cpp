@@ -3,6 +3,7 @@
 #include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "frame/Module1.h"
+#include "platform/Formular.h"
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
 
@@ -56,8 +57,11 @@ void Vorgaenge::Kalender_schliessen()
 void Vorgaenge::MonthView1_DateDblClick()
 {
     // Written like a typed date: the field's change handling marks the case changed.
-    if (QWidget* f = Kalender_feld()) Textfeld::Text_setzen(f, kalender_->selectedDate().toString(QStringLiteral("dd.MM.yyyy")));
+    QWidget* f = Kalender_feld();
+    if (f) Textfeld::Text_setzen(f, kalender_->selectedDate().toString(QStringLiteral("dd.MM.yyyy")));
     Kalender_schliessen();
+    // The picked date selected, as after a pick from a list.
+    if (f && f->hasFocus()) Formular::Fokus_geben(f);
 }
 
 void Vorgaenge::MonthView1_KeyDown(int KeyCode, int Shift)

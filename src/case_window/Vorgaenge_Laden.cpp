@@ -30,6 +30,9 @@ Schluessel::Vorgang Vorgaenge::Vorgangsschluessel() const
 
 void Vorgaenge::Vorgang_suchen()
 {
+    // A town typed in the empty window narrows the list as the same town picked does; one the
+    // catalogue does not hold lists nothing, rather than every town's cases.
+    if (!Suchstadt_lesen()) return;
     // Pending changes are settled first; a failed save keeps the case and its changes.
     if (!Speicherfrage()) return;
     Module1::Suche_Seite = static_cast<int16_t>(sstab_->Tab());
@@ -37,6 +40,25 @@ void Vorgaenge::Vorgang_suchen()
     const auto gewaehlt = Schluessel::Aktenzeichen_lesen(Auswahl_Ergebnis);
     if (Auswahl_Ergebnis.trimmed().isEmpty() || !gewaehlt) return;
     Beantwortet_laden(*gewaehlt);
+}
+
+bool Vorgaenge::Suchstadt_lesen()
+{
+    const QString stadt = Textfeld::Text(Text0(0)).trimmed();
+    // A loaded case lists its own town's cases; an empty town lists all.
+    if (!geladen_.AZ.isEmpty() || stadt.isEmpty()) return true;
+    std::optional<Staedte::Satz_Staedte> gewaehlt;
+    if (!Kopfstadt_lesen(gewaehlt)) {
+        Module1::DB_Fehler_melden(1);
+    } else {
+        Aktenzeichen_zeigen(gewaehlt);
+        if (gewaehlt) return true;
+        Module1::Meldung_anzeigen(Staedte::Unbekannt_Text(stadt), 16, QStringLiteral("Eingabe ") + windowTitle(), 0);
+    }
+    Fehlerfeld_zeigen(0, Text0(0));
+    // Again once the message's window has handed the keyboard back.
+    Fokus_spaeter(Text0(0));
+    return false;
 }
 
 void Vorgaenge::Beantwortet_laden(const Schluessel::Vorgang& v)

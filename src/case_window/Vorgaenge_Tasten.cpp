@@ -119,7 +119,12 @@ void Vorgaenge::F_Tasten(int KeyCode, int Shift)
             Module1::Hilfe_Kontext = 21;
             Module1::Hilfe_anzeigen(this);
             break;
-        case 116: Vorgang_suchen(); break;
+        case 116:
+            feld_abgelehnt_ = false;
+            Vorgang_suchen();
+            // A refused town keeps the focus the search gave it.
+            if (feld_abgelehnt_) return;
+            break;
         case 117: Neuer_Vorgang(false); break;
         case 118:
             if (Datenbank::Nur_Lesezugriff()) break;

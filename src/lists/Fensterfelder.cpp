@@ -75,8 +75,10 @@ void Text_setzen(QWidget* fenster, const QString& name, int index, const QString
 
 void Fokus(QWidget* fenster, const QString& name, int index)
 {
+    // A pick's field, given by the program: its text selected, and the clerk's first click into
+    // it keeps the selection, so that typing replaces the pick.
     QWidget* w = Feld(fenster, name, index);
-    if (w && w->isEnabled()) w->setFocus();
+    if (w && w->isEnabled()) Formular::Fokus_geben(w);
 }
 
 QString Bemerkung(QWidget* fenster, const QString& name, int index, const QString& gespeichert)

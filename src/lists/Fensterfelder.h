@@ -21,7 +21,8 @@ QString Text(QWidget* fenster, const QString& name, int index = -1);
 QString Wert(QWidget* fenster, const QString& name, int index = -1);
 // Writes the text; nothing when the window has no such field.
 void Text_setzen(QWidget* fenster, const QString& name, int index, const QString& text);
-// Gives the field the focus when it is there and enabled.
+// Gives the field the focus when it is there and enabled, as the program gives it after a pick
+// (Formular::Fokus_geben): its text selected.
 void Fokus(QWidget* fenster, const QString& name, int index = -1);
 
 // The remark a change stores: the window's remark field when the window has it, else the

@@ -364,19 +364,12 @@ QRect Tabelle::zellen_rechteck(int zeile, int spalte) const
 
 void Tabelle::keyPressEvent(QKeyEvent* e)
 {
-    // In edit mode Enter moves on to the next row; in a plain list it belongs to the window's
-    // default button.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (bearbeitbar() && state() != QAbstractItemView::EditingState) {
-            const QModelIndex c = currentIndex();
-            if (c.isValid() && c.row() + 1 < modell_->rowCount()) setCurrentIndex(modell_->index(c.row() + 1, c.column()));
-            e->accept();
-            return;
-        }
-        if (!bearbeitbar()) {
-            e->ignore();
-            return;
-        }
+    // Enter belongs to the window's default button, which takes the current row, also in a grid
+    // whose cells take typing: only a cell being edited keeps it (closeEditor), to confirm the
+    // cell and move on to the next row.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != QAbstractItemView::EditingState) {
+        e->ignore();
+        return;
     }
     QTableView::keyPressEvent(e);
 }

@@ -190,6 +190,55 @@ TEST_F(VorgaengeLaden, SucheNachStadtImLeerenFensterFragtNicht)
     EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Sollen die Betreiber - Daten gespeichert werden ?")});
 }
 
+// F5 reads a town typed into the empty window as the save and the follow-up and statistics heads
+// read it: a town the catalogue does not hold is refused by name and nothing is listed, never
+// every town's cases; a known one in any case of letters lists its town's; an empty one lists all.
+TEST_F(VorgaengeLaden, SucheMitUnbekannterStadtListetNichts)
+{
+    const struct {
+        const char* stadt;
+        bool bekannt;
+        QStringList namen;
+    } faelle[] = {
+        {"Nirgendwo", false, {}},
+        {"Öhr", false, {}},
+        {"ALTDORF", true, {"Gamma"}},
+        {"", true, {"Alpha", "Müller & Sohn", "Gamma"}},
+    };
+    oeffnen();
+    for (const auto& f : faelle) {
+        const QString stadt = QString::fromUtf8(f.stadt);
+        SCOPED_TRACE(stadt.toStdString());
+        zurueck_in(w->Text0(0));
+        Textfeld::Markieren(w->Text0(0), 0);
+        if (stadt.isEmpty()) Tastatur::Taste(Qt::Key_Delete);
+        else Tastatur::Tippen(stadt);
+        ASSERT_EQ(text(w->Text0(0)), stadt);
+        gezeigt();
+        QStringList namen;
+        Im_Fenster lauf([&](Fenster4* l) {
+            for (int z = 1; z <= l->Grid1()->zeilen(); ++z) namen << l->Grid1()->text(z, 3);
+        });
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_F5));
+        EXPECT_EQ(lauf.gezeigt, f.bekannt);
+        EXPECT_EQ(namen, f.namen);
+        if (f.bekannt) {
+            EXPECT_EQ(gezeigt(), QStringList());
+            continue;
+        }
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Die Stadt ") + stadt
+                                         + QStringLiteral(" ist unbekannt: bitte eine Stadt aus dem Städte-Katalog wählen !"));
+        EXPECT_EQ(meldungen[0].titel, QStringLiteral("Eingabe Vorgänge"));
+        meldungen.clear();
+        // The refused town is given back whole, for typing over.
+        EXPECT_EQ(QApplication::focusWidget(), w->Text0(0))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(w->Text0(0))->selectedText(), stadt);
+        EXPECT_TRUE(w->LabelAZ()->text().isEmpty());
+    }
+}
+
 TEST_F(VorgaengeLaden, AnzeigeformateDesAktenzeichens)
 {
     Module1::Format_AZ = QStringLiteral("0000 0000");
