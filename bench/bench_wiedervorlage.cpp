@@ -386,11 +386,12 @@ void BM_Statistik_Wiedervorlagebereich_gegen_ungeschuetzte(benchmark::State& sta
         QElapsedTimer uhr;
         uhr.start();
         double gezaehlt = 0;
+        // Each statement counts by kind: a group and its count per row.
         for (const QString& a : sql) {
             QSqlQuery q(Datenbank::Verbindung());
             q.setForwardOnly(true);
-            if (!q.exec(a) || !q.next()) return m;
-            gezaehlt += q.value(0).toDouble();
+            if (!q.exec(a)) return m;
+            while (q.next()) gezaehlt += q.value(1).toDouble();
         }
         m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         m.cpu_ms = prozessorzeit_ms() - cpu;

@@ -13,7 +13,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QGraphicsLayout>
@@ -293,7 +292,10 @@ void frmChart::beschriften(bool neu)
         const int noetig = static_cast<int>(std::ceil(a.noetige_hoehe));
         if (ansicht_->minimumHeight() != noetig) {
             ansicht_->setMinimumHeight(noetig);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            // The scroll area takes the new height now, not on its next layout request: its
+            // scroll bar, where it appears, narrows the chart before it is laid out.
+            zeichnung_->layout()->activate();
+            rollen_->setWidgetResizable(true);
             // The view grows at once, but while the chart reports its own change of size neither
             // the view's drawing area nor the chart follows: both take the view's new size here.
             if (ansicht_->isVisible() && chart_->size().toSize() != ansicht_->size()) {
