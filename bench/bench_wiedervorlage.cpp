@@ -14,13 +14,18 @@
 // under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no (and, to leave out the
 // list's painting during the run, --toggle-collect='*Ereignisse_im_Lauf*'); the reference writes
 // its own count there.
-// A second benchmark times the selection statements alone against their unguarded form.
+// A second benchmark times the selection statements alone against their unguarded form, a third
+// the statistics' follow-up date range of every kind against its plain comparisons; both on a
+// register whose planner statistics were gathered (ANALYZE).
 #include "catalogues/WVLTyp.h"
+#include "database/Anlagearten.h"
 #include "database/Datenbank.h"
+#include "database/Datum_im_Index.h"
 #include "follow_up/WVL.h"
 #include "follow_up/Wiedervorlage.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
+#include "statistics/Statistik_Modul.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -280,6 +285,19 @@ void BM_Wiedervorlage_Lauf_gegen_Referenz(benchmark::State& state)
     berichten(state, p, r);
 }
 
+// One in twelve installations due at the end of November 2026, one in 48 with the stored empty
+// date, the others due in 2027; the planner's statistics gathered over them.
+void termine_verteilen()
+{
+    Datenbank::Transaktion t;
+    for (const WVL::Auswahlart& art : arten())
+        ausfuehren(QStringLiteral("UPDATE ") + art.tabelle + QStringLiteral(" SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = CASE WHEN rowid % 12 = 0 "
+                                                                            "THEN '2026-11-30' WHEN rowid % 12 = 6 AND rowid % 48 = 6 THEN '1900-01-01' "
+                                                                            "ELSE '2027-06-30' END"));
+    t.bestaetigen();
+    ausfuehren(QStringLiteral("ANALYZE"));
+}
+
 // The selection of the due installations alone, as the run sends it for each kind (the count for
 // its progress bar and the rows), against the statement without the guard that judges each stored
 // date as the program reads it (the plain "WiedervorlageDat <= limit" of the earlier program),
@@ -289,16 +307,7 @@ void BM_Wiedervorlage_Auswahl_gegen_ungeschuetzte(benchmark::State& state)
 {
     const int anlagen = static_cast<int>(state.range(0));
     vorbereiten(anlagen);
-    {
-        Datenbank::Transaktion t;
-        for (const WVL::Auswahlart& art : arten()) {
-            ausfuehren(QStringLiteral("UPDATE ") + art.tabelle + QStringLiteral(" SET WiedervorlageTyp = 'Mahnung', WiedervorlageDat = CASE WHEN rowid % 12 = 0 "
-                                                                                "THEN '2026-11-30' WHEN rowid % 12 = 6 AND rowid % 48 = 6 THEN '1900-01-01' "
-                                                                                "ELSE '2027-06-30' END"));
-        }
-        t.bestaetigen();
-        ausfuehren(QStringLiteral("ANALYZE"));
-    }
+    termine_verteilen();
     WVL::Satz_WVL a;
     WVL::Satz_leeren(a);
     a.WVL_Typ = QStringLiteral("Mahnung");
@@ -344,6 +353,56 @@ void BM_Wiedervorlage_Auswahl_gegen_ungeschuetzte(benchmark::State& state)
     vergleichen_und_berichten(state, [&] { return laufen(programm_sql); }, [&] { return laufen(referenz_sql); });
 }
 
+// The statistics' count of every kind over a follow-up date range (from 01.01.2026, up to
+// 31.12.2026, and both), against the same statement with the plain comparisons of the range in
+// place of the guarded conditions; both must count the same installations.
+void BM_Statistik_Wiedervorlagebereich_gegen_ungeschuetzte(benchmark::State& state)
+{
+    using Datenbank::Tabellentext::Datum_Bedingung;
+    using Datenbank::Tabellentext::Vergleich;
+    vorbereiten(static_cast<int>(state.range(0)));
+    termine_verteilen();
+    QStringList programm_sql, referenz_sql;
+    for (const auto& [von, bis] : {std::pair{"01.01.2026", "31.12.2026"}, std::pair{"", "31.12.2026"}, std::pair{"01.01.2026", ""}})
+        for (const Anlagearten::Art& art : Anlagearten::Arten()) {
+            Statistik::Satz_Statistik s;
+            Statistik::Satz_leeren(s);
+            s.WiedervorlageDat_von = QString::fromLatin1(von);
+            s.WiedervorlageDat_bis = QString::fromLatin1(bis);
+            Statistik::Bedingung b;
+            const QString sql = Statistik::Anzahl_Text(s, art, b);
+            if (sql.isEmpty()) return state.SkipWithError(qPrintable(b.fehler));
+            const QString spalte = art.tabelle + QStringLiteral(".WiedervorlageDat");
+            QString schlicht = sql;
+            if (*von) schlicht.replace(Datum_Bedingung(art.tabelle, spalte, Vergleich::Ab, QDate(2026, 1, 1)), spalte + QStringLiteral(" >= '2026-01-01'"));
+            if (*bis) schlicht.replace(Datum_Bedingung(art.tabelle, spalte, Vergleich::Bis, QDate(2026, 12, 31)), spalte + QStringLiteral(" <= '2026-12-31'"));
+            if (schlicht == sql) return state.SkipWithError("the range's conditions not found");
+            programm_sql << sql;
+            referenz_sql << schlicht;
+        }
+    const auto laufen = [&](const QStringList& sql) {
+        Messung m;
+        const double cpu = prozessorzeit_ms();
+        QElapsedTimer uhr;
+        uhr.start();
+        double gezaehlt = 0;
+        // Each statement counts by kind: a group and its count per row.
+        for (const QString& a : sql) {
+            QSqlQuery q(Datenbank::Verbindung());
+            q.setForwardOnly(true);
+            if (!q.exec(a)) return m;
+            while (q.next()) gezaehlt += q.value(1).toDouble();
+        }
+        m.ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        m.cpu_ms = prozessorzeit_ms() - cpu;
+        m.menge = gezaehlt;
+        return m;
+    };
+    const Messung p0 = laufen(programm_sql), r0 = laufen(referenz_sql);
+    if (p0.menge <= 0 || p0.menge != r0.menge) return state.SkipWithError("program and reference count different rows");
+    vergleichen_und_berichten(state, [&] { return laufen(programm_sql); }, [&] { return laufen(referenz_sql); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -357,6 +416,10 @@ int main(int argc, char** argv)
     if (const int n = qEnvironmentVariableIntValue("BENCH_WVL_ANLAGEN"); n > 0) auswahl->Arg(n);
     else auswahl->Arg(12000)->Arg(120000);
     auswahl->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+    auto* bereich = benchmark::RegisterBenchmark("BM_Statistik_Wiedervorlagebereich_gegen_ungeschuetzte", BM_Statistik_Wiedervorlagebereich_gegen_ungeschuetzte);
+    if (const int n = qEnvironmentVariableIntValue("BENCH_WVL_ANLAGEN"); n > 0) bereich->Arg(n);
+    else bereich->Arg(12000)->Arg(120000);
+    bereich->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
     // As the program's main does first; the shell runs in a process of its own.
     Plattform::Speicher_einrichten();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,6 @@
 // The one reading of a stored value and the statement conditions that judge it alike.
 #include "database/Wertlesung.h"
+#include "database/Datum_im_Index.h"
 #include "database/Tabellentext.h"
 #include "database/Datenbank.h"
 #include "frame/Module1.h"
@@ -352,10 +353,18 @@ QString leer_oder_tag(const QString& a)
            + QStringLiteral(") = 'text' AND ") + kalendertag(a) + QStringLiteral("))");
 }
 
-// No date or a date up to the range's end (op: "<" or "<=", bis: a date literal).
-QString bis_zu(const QString& a, const QString& op, const QString& bis)
+// No date (NULL) in a; where a is a column of tabelle, the rows' numbers from the column's index
+// (Datum_im_Index.h).
+QString ist_null(const QString& a, const QString& tabelle)
 {
-    return QStringLiteral("(") + a + QStringLiteral(" IS NULL OR (") + a + QLatin1Char(' ') + op + QLatin1Char(' ') + bis + QStringLiteral(" AND ")
+    if (tabelle.isEmpty()) return a + QStringLiteral(" IS NULL");
+    return tabelle + QStringLiteral(".rowid IN (SELECT rowid FROM ") + tabelle + QStringLiteral(" WHERE ") + a + QStringLiteral(" IS NULL)");
+}
+
+// No date or a date up to the range's end (op: "<" or "<=", bis: a date literal).
+QString bis_zu(const QString& a, const QString& op, const QString& bis, const QString& tabelle = QString())
+{
+    return QStringLiteral("(") + ist_null(a, tabelle) + QStringLiteral(" OR (") + a + QLatin1Char(' ') + op + QLatin1Char(' ') + bis + QStringLiteral(" AND ")
            + leer_oder_tag(a) + QStringLiteral("))");
 }
 
@@ -380,7 +389,7 @@ QString Datum_gesetzt_Bedingung(const QString& a)
     return ab_von(a, QStringLiteral(">="), QStringLiteral("'1901-01-01'"));
 }
 
-QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum)
+QString Datum_Bedingung(const QString& tabelle, const QString& a, Vergleich v, const QDate& datum)
 {
     const QString leer = Datum_leer_Bedingung(a);
     const QString gesetzt = Datum_gesetzt_Bedingung(a);
@@ -405,8 +414,8 @@ QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum)
         switch (v) {
         // Only the stored form of that date equals it; no date (NULL) is no other date.
         case Vergleich::Gleich: return a + QStringLiteral(" IS ") + tag;
-        case Vergleich::Vor: return bis_zu(a, QStringLiteral("<"), tag);
-        case Vergleich::Bis: return bis_zu(a, QStringLiteral("<="), tag);
+        case Vergleich::Vor: return bis_zu(a, QStringLiteral("<"), tag, tabelle);
+        case Vergleich::Bis: return bis_zu(a, QStringLiteral("<="), tag, tabelle);
         case Vergleich::Nach: return ab_von(a, QStringLiteral(">"), tag);
         case Vergleich::Ab: return ab_von(a, QStringLiteral(">="), tag);
         }
@@ -422,6 +431,8 @@ QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum)
     }
     return nie;
 }
+
+QString Datum_Bedingung(const QString& a, Vergleich v, const QDate& datum) { return Datum_Bedingung(QString(), a, v, datum); }
 
 QString Datum_Jahr_Ausdruck(const QString& a)
 {

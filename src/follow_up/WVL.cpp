@@ -3,6 +3,7 @@
 #include "catalogues/WVLTyp.h"
 #include "database/Anlagenjobs.h"
 #include "database/Datenbank.h"
+#include "database/Datum_im_Index.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
@@ -134,7 +135,7 @@ QString anlagenkriterien(const Satz_WVL& a, const QString& t, const std::functio
     // stands for the empty date.
     const QString datum = QStringLiteral(" AND ")
                           + fassen(QStringLiteral("WiedervorlageDat"),
-                                   Tabellentext::Datum_Bedingung(t + QStringLiteral(".WiedervorlageDat"), Tabellentext::Vergleich::Bis,
+                                   Tabellentext::Datum_Bedingung(t, t + QStringLiteral(".WiedervorlageDat"), Tabellentext::Vergleich::Bis,
                                                                  Ueberpruefung::Datum_lesen(a.WVL_Datum.getrimmt()).value_or(QDate())));
     const QString spalte = QStringLiteral(" AND ") + t + QStringLiteral(".WiedervorlageTyp");
     if (typ == WVLTyp::Alle_Wiedervorlagen) sql += spalte + QStringLiteral(" <> ' '") + datum;

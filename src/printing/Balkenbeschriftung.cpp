@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace Balkenbeschriftung {
 
@@ -23,26 +26,55 @@ constexpr int Titel_Schrift = 16;   // 12 points
 constexpr int Schrift = 12;         // 9 points
 constexpr int Hoechstens_Zeilen = 3;
 
-QFont schrift(const QString& art, int pixel, bool fett = false)
+// The widths of texts in one font, each measured once. A layout tries every name at several
+// sizes and breaks, and a chart is laid out again for each size it is shown or printed at; the
+// measuring is what costs.
+class Mass {
+public:
+    explicit Mass(const QFont& f) : m_(f), zeile_(std::ceil(m_.height())) {}
+    double breite(const QString& text)
+    {
+        if (const auto it = breiten_.constFind(text); it != breiten_.cend()) return *it;
+        const double b = m_.horizontalAdvance(text);
+        // Far more than a few charts' texts: the oldest are not worth keeping apart.
+        if (breiten_.size() > 50000) breiten_.clear();
+        breiten_.insert(text, b);
+        return b;
+    }
+    // A line's height as a text item takes it: to the next whole pixel.
+    double zeile() const { return zeile_; }
+
+private:
+    QFontMetricsF m_;
+    double zeile_;
+    QHash<QString, double> breiten_;
+};
+
+// The measure of a font of the family at the size, kept for the layouts to come (a reference
+// stays valid: a measure is never dropped).
+Mass& schrift(const QString& art, int pixel, bool fett = false)
 {
+    thread_local std::unordered_map<QString, std::unique_ptr<Mass>> masse;
     QFont f(art);
     f.setPixelSize(pixel);
     f.setBold(fett);
-    return f;
+    const QString schluessel = f.key();
+    auto it = masse.find(schluessel);
+    if (it == masse.end()) it = masse.emplace(schluessel, std::make_unique<Mass>(f)).first;
+    return *it->second;
 }
 
-// A line's height as a text item takes it: to the next whole pixel.
-double zeile(const QFontMetricsF& m) { return std::ceil(m.height()); }
+double zeile(const Mass& m) { return m.zeile(); }
 
-double breiteste(const QStringList& zeilen, const QFontMetricsF& m)
+double breiteste(const QStringList& zeilen, Mass& m)
 {
     double b = 0;
-    for (const QString& z : zeilen) b = std::max(b, m.horizontalAdvance(z));
+    for (const QString& z : zeilen) b = std::max(b, m.breite(z));
     return b;
 }
 
 // The text broken at its blanks into at most n lines, the widest line as narrow as it can be.
-QStringList umbrechen(const QString& text, int n, const QFontMetricsF& m)
+QStringList umbrechen(const QString& text, int n, Mass& m)
 {
     const QStringList woerter = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto teil = [&woerter](qsizetype von, qsizetype bis) { return woerter.mid(von, bis - von).join(QLatin1Char(' ')); };
@@ -63,7 +95,7 @@ QStringList umbrechen(const QString& text, int n, const QFontMetricsF& m)
 }
 
 // The fewest lines, at most n, in which the text keeps within breite; empty when it cannot.
-QStringList in_breite(const QString& text, double breite, int n, const QFontMetricsF& m)
+QStringList in_breite(const QString& text, double breite, int n, Mass& m)
 {
     for (int k = 1; k <= n; ++k) {
         QStringList z = umbrechen(text, k, m);
@@ -108,7 +140,7 @@ std::vector<double> raum(const QStringList& texte, double anteil)
 // Labels lying side by side, each within its room, broken over up to three lines.
 std::optional<Satz> liegend(const QStringList& texte, const std::vector<double>& breiten, int pixel, const QString& art)
 {
-    const QFontMetricsF m(schrift(art, pixel));
+    Mass& m = schrift(art, pixel);
     Satz s{pixel, false, {}, 0};
     qsizetype zeilen = 0;
     for (qsizetype i = 0; i < texte.size(); ++i) {
@@ -126,7 +158,7 @@ std::optional<Satz> liegend(const QStringList& texte, const std::vector<double>&
 // deeper than the longest line must be.
 std::optional<Satz> aufrecht(const QStringList& texte, const std::vector<double>& breiten, int pixel, const QString& art)
 {
-    const QFontMetricsF m(schrift(art, pixel));
+    Mass& m = schrift(art, pixel);
     const auto zeilen_hoechstens = [&](qsizetype i) {
         return std::min(Hoechstens_Zeilen, static_cast<int>(std::floor(breiten[static_cast<size_t>(i)] / zeile(m))));
     };
@@ -175,11 +207,11 @@ struct Werte {
 std::optional<Werte> werte_setzen(const QStringList& texte, double anteil, const QString& art)
 {
     for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
-        const QFontMetricsF m(schrift(art, pixel));
+        Mass& m = schrift(art, pixel);
         if (breiteste(texte, m) <= anteil - Luft / 2) return Werte{pixel, false, zeile(m)};
     }
     for (int pixel = Schrift; pixel >= Kleinste_Schrift; --pixel) {
-        const QFontMetricsF m(schrift(art, pixel));
+        Mass& m = schrift(art, pixel);
         if (zeile(m) <= anteil) return Werte{pixel, true, breiteste(texte, m)};
     }
     return std::nullopt;
@@ -200,7 +232,7 @@ struct Legende {
 
 Legende legende_setzen(const QStringList& texte, const QStringList& werte, double breite, int pixel, const QString& art)
 {
-    const QFontMetricsF m(schrift(art, pixel));
+    Mass& m = schrift(art, pixel);
     Legende l;
     l.pixel = pixel;
     l.werte = werte;
@@ -228,16 +260,16 @@ Legende legende_setzen(const QStringList& texte, const QStringList& werte, doubl
 // folgeseite's height from its top.
 void legende_stellen(const Legende& l, const QString& art, double oben, double unten, double folgeseite, Anordnung& a)
 {
-    const QFontMetricsF m(schrift(art, l.pixel));
+    Mass& m = schrift(art, l.pixel);
     const double z = zeile(m);
     const auto stellen = [&](size_t i, double x, double y, int seite) {
         const QStringList& zeilen = l.eintraege[i];
         for (qsizetype k = 0; k < zeilen.size(); ++k)
             a.schilder.push_back({Schild::Legende, zeilen[k], l.pixel, false, false,
-                                  QRectF(x, y + static_cast<double>(k) * z, m.horizontalAdvance(zeilen[k]), z), seite});
+                                  QRectF(x, y + static_cast<double>(k) * z, m.breite(zeilen[k]), z), seite});
         if (i < static_cast<size_t>(l.werte.size())) {
             const QString& w = l.werte[static_cast<qsizetype>(i)];
-            const double b = m.horizontalAdvance(w);
+            const double b = m.breite(w);
             a.schilder.push_back({Schild::Wert, w, l.pixel, false, false, QRectF(x + l.text_breit + l.wert_platz - b, y, b, z), seite});
         }
     };
@@ -289,12 +321,12 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse, double folgeseite)
     if (const QString t = inhalt.titel.trimmed(); !t.isEmpty()) {
         int pixel = Titel_Schrift;
         QStringList zeilen{t};
-        for (; pixel > Schrift && QFontMetricsF(schrift(art, pixel, true)).horizontalAdvance(t) > breite - 2 * Rand; --pixel) {
+        for (; pixel > Schrift && schrift(art, pixel, true).breite(t) > breite - 2 * Rand; --pixel) {
         }
-        const QFontMetricsF m(schrift(art, pixel, true));
-        if (m.horizontalAdvance(t) > breite - 2 * Rand) zeilen = umbrechen(t, Hoechstens_Zeilen, m);
+        Mass& m = schrift(art, pixel, true);
+        if (m.breite(t) > breite - 2 * Rand) zeilen = umbrechen(t, Hoechstens_Zeilen, m);
         for (const QString& z : zeilen) {
-            const double w = m.horizontalAdvance(z);
+            const double w = m.breite(z);
             titel.push_back({Schild::Titel, z, pixel, true, false, QRectF((breite - w) / 2, Rand + titel_hoehe, w, zeile(m))});
             titel_hoehe += zeile(m);
         }
@@ -302,8 +334,8 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse, double folgeseite)
     }
 
     // The value axis' labels left of the bars, as wide as its highest number.
-    const QFontMetricsF achse(schrift(art, a.achse_pixel));
-    const double links = Rand + achse.horizontalAdvance(Zahl(inhalt.achse_oben)) + Achse_Luft;
+    Mass& achse = schrift(art, a.achse_pixel);
+    const double links = Rand + achse.breite(Zahl(inhalt.achse_oben)) + Achse_Luft;
     const double balken_breit = std::max(1.0, breite - links - Rand);
     const qsizetype n = std::max<qsizetype>(1, inhalt.werte.size());
     const double anteil = balken_breit / static_cast<double>(n);
@@ -385,12 +417,12 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse, double folgeseite)
 
     // Each bar's label in the band below the bars: lying lines centred under the bar, upright
     // ones side by side, each ending at the band's top.
-    const QFontMetricsF mn(schrift(art, satz->pixel));
+    Mass& mn = schrift(art, satz->pixel);
     for (size_t i = 0; i < satz->zeilen.size(); ++i) {
         const QStringList& zeilen = satz->zeilen[i];
         const double mitte = links + (static_cast<double>(i) + 0.5) * anteil;
         for (qsizetype k = 0; k < zeilen.size(); ++k) {
-            const double w = mn.horizontalAdvance(zeilen[k]);
+            const double w = mn.breite(zeilen[k]);
             const QRectF r = satz->aufrecht
                                  ? QRectF(mitte - static_cast<double>(zeilen.size()) * zeile(mn) / 2 + static_cast<double>(k) * zeile(mn),
                                           unten + Abstand, zeile(mn), w)
@@ -401,14 +433,14 @@ Anordnung anordnen(const Inhalt& inhalt, QSizeF groesse, double folgeseite)
 
     // Each bar's value just above its top, where the axis puts it.
     if (werte) {
-        const QFontMetricsF mw(schrift(art, werte->pixel));
+        Mass& mw = schrift(art, werte->pixel);
         const double spanne = inhalt.achse_oben > 0 ? inhalt.achse_oben : 1;
         for (size_t i = 0; i < inhalt.werte.size(); ++i) {
             const double mitte = links + (static_cast<double>(i) + 0.5) * anteil;
             const double anteil_hoch = std::clamp(inhalt.werte[i] / spanne, 0.0, 1.0);
             const double spitze = unten - anteil_hoch * (unten - oben) - Ueber_Balken;
             const QString& t = werte_texte[static_cast<qsizetype>(i)];
-            const double w = mw.horizontalAdvance(t);
+            const double w = mw.breite(t);
             const QRectF r = werte->aufrecht ? QRectF(mitte - zeile(mw) / 2, spitze - w, zeile(mw), w)
                                              : QRectF(mitte - w / 2, spitze - zeile(mw), w, zeile(mw));
             a.schilder.push_back({Schild::Wert, t, werte->pixel, false, werte->aufrecht, r});

@@ -131,7 +131,7 @@ frmChart::frmChart() : QWidget(Fensterregister::Hauptfenster, Qt::Window)
         static const QChart::ChartTheme themen[] = {QChart::ChartThemeLight, QChart::ChartThemeBlueCerulean, QChart::ChartThemeDark,
                                                     QChart::ChartThemeHighContrast};
         if (i >= 0 && i < 4) chart_->setTheme(themen[i]);
-        beschriften();
+        beschriften(true);
     });
     // The texts follow the window's size.
     connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { beschriften(); });
@@ -170,7 +170,7 @@ void frmChart::Form_Optionen()
     Module1::Thema_anwenden(this);
     chart_->setBackgroundBrush(Plattform::Farbe(Module1::Farbe_Maske));
     // The texts take the colour that stands out from the new ground.
-    beschriften();
+    beschriften(true);
 }
 
 void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
@@ -213,11 +213,11 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
         if (!bezeichnung.trimmed().isEmpty()) titel_unten_ += bezeichnung + QStringLiteral("  ") + wert + QStringLiteral("\r\n");
 
     diagramm_aufbauen(chart_);
-    beschriften();
+    beschriften(true);
     unten_->setText(titel_unten_.trimmed());
 }
 
-void frmChart::diagramm_aufbauen(QChart* chart) const
+void frmChart::diagramm_aufbauen(QChart* chart, bool namen) const
 {
     chart->removeAllSeries();
     for (QAbstractAxis* a : chart->axes()) {
@@ -237,7 +237,7 @@ void frmChart::diagramm_aufbauen(QChart* chart) const
     // later bar would take its neighbour's label): bars without a label get distinct runs of
     // blanks.
     QStringList kategorien;
-    for (int i = 0; i < beschriftungen_.size(); ++i) {
+    for (int i = 0; namen && i < beschriftungen_.size(); ++i) {
         QString k = beschriftungen_[i].isNull() ? QStringLiteral(" ") : beschriftungen_[i];
         while (kategorien.contains(k)) k += QLatin1Char(' ');
         kategorien << k;
@@ -271,22 +271,44 @@ Balkenbeschriftung::Inhalt frmChart::inhalt(const QChart* chart) const
     return i;
 }
 
-void frmChart::beschriften()
+void frmChart::beschriften(bool neu)
 {
-    const Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(inhalt(chart_), chart_->size());
-    beschriften(chart_, a);
-    // The chart fills its view, which is as high as the texts need; the window scrolls where it
-    // is lower.
-    const int noetig = static_cast<int>(std::ceil(a.noetige_hoehe));
-    if (ansicht_->minimumHeight() == noetig) return;
-    ansicht_->setMinimumHeight(noetig);
-    // The view grows at once, but while the chart reports its own change of size neither the
-    // view's drawing area nor the chart follows: both take the view's new size here.
-    if (ansicht_->isVisible() && chart_->size().toSize() != ansicht_->size()) {
-        ansicht_->viewport()->setGeometry(ansicht_->contentsRect());
-        chart_->resize(ansicht_->size());
-        ansicht_->setSceneRect(chart_->geometry());
+    if (!isVisible()) {
+        beschriftet_ = QSizeF();
+        return;
     }
+    if (!neu && chart_->size() == beschriftet_) return;
+    // The size changes while it is laid out (the view takes the height the texts need, the
+    // window's scroll bar takes width): the loop below lays out at the new size.
+    if (beim_beschriften_) return;
+    beim_beschriften_ = true;
+    // A few turns at most: a narrower chart may need more height, never endlessly.
+    for (int runde = 0;; ++runde) {
+        beschriftet_ = chart_->size();
+        const Balkenbeschriftung::Anordnung a = Balkenbeschriftung::anordnen(inhalt(chart_), beschriftet_);
+        // The chart fills its view, which is as high as the texts need; the window scrolls where
+        // it is lower. The view grows, and the window's scroll bar appears, before the texts are
+        // set: they are set once, at the size the chart then has.
+        const int noetig = static_cast<int>(std::ceil(a.noetige_hoehe));
+        if (ansicht_->minimumHeight() != noetig) {
+            ansicht_->setMinimumHeight(noetig);
+            // The scroll area takes the new height now, not on its next layout request: its
+            // scroll bar, where it appears, narrows the chart before it is laid out.
+            zeichnung_->layout()->activate();
+            rollen_->setWidgetResizable(true);
+            // The view grows at once, but while the chart reports its own change of size neither
+            // the view's drawing area nor the chart follows: both take the view's new size here.
+            if (ansicht_->isVisible() && chart_->size().toSize() != ansicht_->size()) {
+                ansicht_->viewport()->setGeometry(ansicht_->contentsRect());
+                chart_->resize(ansicht_->size());
+                ansicht_->setSceneRect(chart_->geometry());
+            }
+            if (chart_->size() != beschriftet_ && runde < 3) continue;
+        }
+        beschriften(chart_, a);
+        if (chart_->size() == beschriftet_ || runde >= 3) break;
+    }
+    beim_beschriften_ = false;
 }
 
 void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a) const
@@ -353,7 +375,8 @@ void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::fu
     papier.setBackgroundBrush(Qt::white);
     papier.setBackgroundRoundness(0);
     papier.setDropShadowEnabled(false);
-    diagramm_aufbauen(&papier);
+    // The axis hides its labels: it gets none, which it would measure all the same.
+    diagramm_aufbauen(&papier, false);
 
     // The criteria below the chart, broken at the paper's width.
     QFont klein = papier.font();
@@ -470,6 +493,12 @@ bool frmChart::eventFilter(QObject* o, QEvent* e)
         else if (o == Command1(2)) Info()->setText(QStringLiteral("Grafik bearbeiten"));
     }
     return QWidget::eventFilter(o, e);
+}
+
+void frmChart::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    beschriften();
 }
 
 void frmChart::mouseMoveEvent(QMouseEvent* e)

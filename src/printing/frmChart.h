@@ -5,6 +5,7 @@
 #include "platform/Formular.h"
 #include "printing/Balkenbeschriftung.h"
 
+#include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -54,20 +55,24 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     frmChart();
     void Command1_Click(int index);
-    // Builds the bars, labels and axes of what was filled into chart.
-    void diagramm_aufbauen(QChart* chart) const;
+    // Builds the bars, labels and axes of what was filled into chart; the category axis, whose
+    // labels are hidden, names the bars only where namen.
+    void diagramm_aufbauen(QChart* chart, bool namen = true) const;
     // The chart as printed, laid out for pages of flaeche (in screen pixels) and drawn there by p;
     // neue_seite starts the next page where the legend goes on over more than one.
     void Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::function<void()>& neue_seite) const;
     // What chart shows, for laying out its texts.
     Balkenbeschriftung::Inhalt inhalt(const QChart* chart) const;
     // Lays out the texts of the window's chart at its size and sets them on it; the chart
-    // takes the height its texts need, the window scrolling where it is lower.
-    void beschriften();
+    // takes the height its texts need, the window scrolling where it is lower. A size the chart
+    // is laid out at already is not laid out again unless neu (what it shows or its look
+    // changed); a hidden window is laid out when it shows.
+    void beschriften(bool neu = false);
     // Sets the texts of the layout a on chart, as items of its own: the title, each bar's name
     // and value (or number and legend) of the chart's page; the bars take the rest.
     void beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a) const;
@@ -86,4 +91,6 @@ private:
     double achse_schritt_ = 1;
     bool bearbeiten_ = false;
     bool jahre_ = false;   // a chart by year
+    QSizeF beschriftet_;   // the size the window's chart is laid out at; empty while it is not
+    bool beim_beschriften_ = false;
 };

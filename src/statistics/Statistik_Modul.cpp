@@ -3,6 +3,7 @@
 
 #include "catalogues/Staedte.h"
 #include "database/Datenbank.h"
+#include "database/Datum_im_Index.h"
 #include "database/Schluessel.h"
 #include "database/Tabellenjobs.h"
 #include "inspections/Ueberpruefung.h"
@@ -82,17 +83,19 @@ public:
     }
     // The " von … bis …" range of a header line and its conditions on a date column, as the
     // one reading reads the column (no date is earlier than every date); the to-date of a range
-    // on a column where no date stands for none also excludes no date.
-    void bereich(const QString& spalte, const QString& von, const QString& bis, bool leer_ausschliessen, QString& wert)
+    // on a column where no date stands for none also excludes no date. tabelle: the column's
+    // table where the column has an index of its own, which then serves the range.
+    void bereich(const QString& spalte, const QString& von, const QString& bis, bool leer_ausschliessen, QString& wert,
+                 const QString& tabelle = QString())
     {
         if (!von.isEmpty()) {
-            if (auto d = datum(von, spalte)) und(Tabellentext::Datum_Bedingung(spalte, Vergleich::Ab, *d));
+            if (auto d = datum(von, spalte)) und(Tabellentext::Datum_Bedingung(tabelle, spalte, Vergleich::Ab, *d));
             wert += QStringLiteral(" von ") + von;
         }
         if (!bis.isEmpty()) {
             if (auto d = datum(bis, spalte)) {
                 if (leer_ausschliessen) und(Tabellentext::Datum_gesetzt_Bedingung(spalte));
-                und(Tabellentext::Datum_Bedingung(spalte, Vergleich::Bis, *d));
+                und(Tabellentext::Datum_Bedingung(tabelle, spalte, Vergleich::Bis, *d));
             }
             wert += QStringLiteral(" bis ") + bis;
         }
@@ -288,7 +291,7 @@ bool Bedingung_erstellen(const Satz_Statistik& s, const Art& art, Bedingung& b)
     }
     if (!regelmaessig && (!s.WiedervorlageDat_von.isEmpty() || !s.WiedervorlageDat_bis.isEmpty())) {
         QString w;
-        c.bereich(t + QStringLiteral("WiedervorlageDat"), s.WiedervorlageDat_von, s.WiedervorlageDat_bis, false, w);
+        c.bereich(t + QStringLiteral("WiedervorlageDat"), s.WiedervorlageDat_von, s.WiedervorlageDat_bis, false, w, art.tabelle);
         c.zeile(QStringLiteral("Wiedervorlage-Datum:"), w);
     }
     if (s.Mit_BenachrichtigungDat) {

@@ -4,6 +4,7 @@
 // instead of reading every installation.
 #include "database/Anlagearten.h"
 #include "database/Datenbank.h"
+#include "database/Datum_im_Index.h"
 #include "database/Tabellentext.h"
 #include "follow_up/WVL.h"
 #include "statistics/Statistik_Modul.h"
@@ -61,6 +62,8 @@ protected:
     // statistics the engine plans by.
     static void register_mit_statistik()
     {
+        QSqlQuery n(Datenbank::Verbindung());
+        if (n.exec(QStringLiteral("SELECT COUNT(*) FROM Betriebsdaten")) && n.next() && n.value(0).toInt() > 0) return ausfuehren(QStringLiteral("ANALYZE"));
         fuellen(QStringLiteral("Betriebsdaten"), {QStringLiteral("AZ"), QStringLiteral("NR")}, {QStringLiteral("printf('%08d', i)"), QStringLiteral("1")});
         for (const char* b = WVL::Buchstaben; *b; ++b) {
             const auto art = WVL::Art_zu(QLatin1Char(*b));
@@ -73,6 +76,40 @@ protected:
         }
         ausfuehren(QStringLiteral("ANALYZE"));
     }
+
+    // The planner statistics of each index as the engine's ANALYZE wrote them on a register of
+    // 120,000 installations (20,000 of each kind with a first chamber or medium, 12,000 cases,
+    // the follow-up dates on a few days): where they differ from a small register's, the engine
+    // plans otherwise. Planted over the small register's rows and read again by the engine.
+    static void statistik_wie_bei_120000()
+    {
+        register_mit_statistik();
+        ausfuehren(QStringLiteral("DELETE FROM sqlite_stat1"));
+        for (const auto& [tabelle, index, stat] : Statistik_120000) {
+            QSqlQuery q(Datenbank::Verbindung());
+            q.prepare(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"));
+            q.addBindValue(QString::fromUtf8(tabelle));
+            q.addBindValue(index ? QVariant(QString::fromUtf8(index)) : QVariant());
+            q.addBindValue(QString::fromUtf8(stat));
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        ausfuehren(QStringLiteral("ANALYZE sqlite_schema"));
+    }
+
+    enum class Planung { Ohne, Register, Gross };
+    static void einrichten(Planung p)
+    {
+        if (p == Planung::Register) register_mit_statistik();
+        if (p == Planung::Gross) statistik_wie_bei_120000();
+    }
+    static const char* name(Planung p) { return p == Planung::Ohne ? "ohne Statistik" : p == Planung::Register ? "mit Statistik" : "Statistik von 120.000 Anlagen"; }
+
+    struct Stat {
+        const char* tabelle;
+        const char* index;
+        const char* stat;
+    };
+    static const std::vector<Stat> Statistik_120000;
 
     // Whether a plan reads a table whole.
     static bool gelesen(const QStringList& p, const QString& tabelle)
@@ -110,9 +147,9 @@ protected:
 TEST_F(DatumIndex, WiedervorlageJederArtSuchtImIndexDesDatums)
 {
     int gesucht_mit_statistik = 0;
-    for (const bool statistik : {false, true}) {
-        SCOPED_TRACE(statistik ? "mit Statistik" : "ohne Statistik");
-        if (statistik) register_mit_statistik();
+    for (const Planung planung : {Planung::Ohne, Planung::Register, Planung::Gross}) {
+        SCOPED_TRACE(name(planung));
+        einrichten(planung);
         for (const char* b = WVL::Buchstaben; *b; ++b) {
             const auto art = WVL::Art_zu(QLatin1Char(*b));
             ASSERT_TRUE(art);
@@ -140,7 +177,10 @@ TEST_F(DatumIndex, WiedervorlageJederArtSuchtImIndexDesDatums)
                     EXPECT_TRUE(ueber_index(p, art->tabelle, index)) << sql.toStdString();
                 }
             }
-            if (statistik) gesucht_mit_statistik += gesucht;
+            if (planung == Planung::Register) gesucht_mit_statistik += gesucht;
+            // At 120,000 installations the plain comparison seeks the due tanks by their date,
+            // the selection and its count: the guarded one too.
+            if (planung == Planung::Gross && *b == 'L') EXPECT_EQ(gesucht, 2);
         }
     }
     // With a register's statistics the plain comparison seeks the due rows by their date for
@@ -158,9 +198,9 @@ TEST_F(DatumIndex, StatistikSuchtDenWiedervorlagebereichImIndexDesDatums)
         const char* von;
         const char* bis;
     };
-    for (const bool statistik : {false, true}) {
-        SCOPED_TRACE(statistik ? "mit Statistik" : "ohne Statistik");
-        if (statistik) register_mit_statistik();
+    for (const Planung planung : {Planung::Ohne, Planung::Register, Planung::Gross}) {
+        SCOPED_TRACE(name(planung));
+        einrichten(planung);
         for (const Anlagearten::Art& art : Anlagearten::Arten()) {
             SCOPED_TRACE(art.tabelle.toStdString());
             const QString index = wiedervorlage_index(art.tabelle);
@@ -176,8 +216,8 @@ TEST_F(DatumIndex, StatistikSuchtDenWiedervorlagebereichImIndexDesDatums)
                 const QString sql = Statistik::Anzahl_Text(s, art, b);
                 ASSERT_FALSE(sql.isEmpty()) << b.fehler.toStdString();
                 QString plain = sql;
-                if (*r.von) plain.replace(Datum_Bedingung(spalte, Vergleich::Ab, QDate(2026, 1, 1)), spalte + QStringLiteral(" >= '2026-01-01'"));
-                if (*r.bis) plain.replace(Datum_Bedingung(spalte, Vergleich::Bis, QDate(2026, 12, 31)), spalte + QStringLiteral(" <= '2026-12-31'"));
+                if (*r.von) plain.replace(Datum_Bedingung(art.tabelle, spalte, Vergleich::Ab, QDate(2026, 1, 1)), spalte + QStringLiteral(" >= '2026-01-01'"));
+                if (*r.bis) plain.replace(Datum_Bedingung(art.tabelle, spalte, Vergleich::Bis, QDate(2026, 12, 31)), spalte + QStringLiteral(" <= '2026-12-31'"));
                 ASSERT_NE(plain, sql);
                 const QStringList p = plan(sql), schlicht = plan(plain);
                 EXPECT_TRUE(!gelesen(p, art.tabelle) || gelesen(schlicht, art.tabelle)) << p.join(QLatin1Char('\n')).toStdString();
@@ -186,10 +226,36 @@ TEST_F(DatumIndex, StatistikSuchtDenWiedervorlagebereichImIndexDesDatums)
                     EXPECT_TRUE(ueber_index(p, art.tabelle, index)) << sql.toStdString();
                 }
             }
-            // With a register's statistics the plain comparisons seek at least the closed range.
-            if (statistik) EXPECT_GE(gesucht, 1);
+            // With a register's statistics, and with those of 120,000 installations, the plain
+            // comparisons seek at least the closed range.
+            if (planung != Planung::Ohne) EXPECT_GE(gesucht, 1);
         }
     }
 }
+
+const std::vector<DatumIndex::Stat> DatumIndex::Statistik_120000 = {
+    {"Betriebsdaten", "BetriebsdatenI2", "12000 10 1 1 1 1 1"},
+    {"Betriebsdaten", "BetriebsdatenI1", "12000 10 1"},
+    {"Lagerbehälter", "LagerbehälterI1", "20000 17 2 1"},
+    {"Lagerbehälter", "LagerbehälterI2", "20000 6667"},
+    {"Abfüllplätze", "AbfüllplätzeI1", "20000 17 2 1"},
+    {"Abfüllplätze", "AbfüllplätzeI2", "20000 6667"},
+    {"HBVAnlagen", "HBVI1", "20000 17 2 1"},
+    {"HBVAnlagen", "HBVI2", "20000 6667"},
+    {"Rohrleitungen", "RohrleitungI1", "20000 17 2 1"},
+    {"Rohrleitungen", "RohrleitungI2", "20000 6667"},
+    {"Abscheider", "AbscheiderI1", "20000 17 2 1"},
+    {"Abscheider", "AbscheiderI2", "20000 6667"},
+    {"JGSAnlagen", "JGSI1", "20000 17 2 1"},
+    {"JGSAnlagen", "JGSI2", "20000 6667"},
+    {"Lagerbehälter", "LagerbehälterI3", "20000 20000"},
+    {"Lagerbehälter", "LagerbehälterI4", "20000 20000"},
+    {"LagerBKammern", "LagerBKammernI1", "20000 17 2 1 1"},
+    {"AbfüllplätzeMedien", nullptr, "20000"},
+    {"Überprüfung", "ÜberprüfungI1", "30000 25 10 2 1"},
+    {"Überprüfung", "ÜberprüfungI2", "30000 30000"},
+    {"Überprüfung", "ÜberprüfungI3", "30000 30000"},
+    {"Überprüfung", "ÜberprüfungI4", "30000 30000 25 10 2"},
+};
 
 } // namespace
