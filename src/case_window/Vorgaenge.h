@@ -311,9 +311,13 @@ private:
     // names that very row), else the first town of that name; stadt empty when the catalogue
     // holds none. False when a look-up failed.
     bool Kopfstadt_lesen(std::optional<Staedte::Satz_Staedte>& stadt) const;
-    // The header town of the empty window as a search criterion: read as the save and the
-    // follow-up and statistics heads read it. False (the town named, the focus back in its
-    // field) when the catalogue does not hold it or the look-up failed: nothing may be listed.
+    // The header town of a case not loaded, as the search criterion and as a new case's town:
+    // read as the follow-up and statistics heads read it, the file number shown. True where it
+    // is empty or the catalogue holds it; false (named under "Eingabe " + titel, its field
+    // marked) where the catalogue does not hold it; nullopt where the look-up failed.
+    std::optional<bool> Kopfstadt_pruefen(const QString& titel);
+    // The header town of the empty window as a search criterion. False (the town refused, the
+    // focus back in its field) where Kopfstadt_pruefen refuses it: nothing may be listed.
     bool Suchstadt_lesen();
     // The header's file number: a loaded case keeps its own, a new case shows its town's (none
     // while the town field names no town of the catalogue).

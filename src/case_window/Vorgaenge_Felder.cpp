@@ -162,6 +162,19 @@ bool Vorgaenge::Kopfstadt_lesen(std::optional<Staedte::Satz_Staedte>& stadt) con
     return Staedte::Stadt_lesen(Textfeld::Text(Text0(0)), az_wert_, stadt);
 }
 
+std::optional<bool> Vorgaenge::Kopfstadt_pruefen(const QString& titel)
+{
+    const QString stadt = Textfeld::Text(Text0(0)).trimmed();
+    if (!geladen_.AZ.isEmpty() || stadt.isEmpty()) return true;
+    std::optional<Staedte::Satz_Staedte> gewaehlt;
+    if (!Kopfstadt_lesen(gewaehlt)) return std::nullopt;
+    Aktenzeichen_zeigen(gewaehlt);
+    if (gewaehlt) return true;
+    Module1::Meldung_anzeigen(Staedte::Unbekannt_Text(stadt), 16, QStringLiteral("Eingabe ") + titel, 0);
+    Fehlerfeld_zeigen(0, Text0(0));
+    return false;
+}
+
 void Vorgaenge::Aktenzeichen_zeigen()
 {
     // The key labels show what is loaded: a town typed over a loaded case moves no case.

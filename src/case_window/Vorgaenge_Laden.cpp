@@ -44,18 +44,13 @@ void Vorgaenge::Vorgang_suchen()
 
 bool Vorgaenge::Suchstadt_lesen()
 {
-    const QString stadt = Textfeld::Text(Text0(0)).trimmed();
     // A loaded case lists its own town's cases; an empty town lists all.
-    if (!geladen_.AZ.isEmpty() || stadt.isEmpty()) return true;
-    std::optional<Staedte::Satz_Staedte> gewaehlt;
-    if (!Kopfstadt_lesen(gewaehlt)) {
+    const std::optional<bool> gut = Kopfstadt_pruefen(windowTitle());
+    if (gut == true) return true;
+    if (!gut) {
         Module1::DB_Fehler_melden(1);
-    } else {
-        Aktenzeichen_zeigen(gewaehlt);
-        if (gewaehlt) return true;
-        Module1::Meldung_anzeigen(Staedte::Unbekannt_Text(stadt), 16, QStringLiteral("Eingabe ") + windowTitle(), 0);
+        Fehlerfeld_zeigen(0, Text0(0));
     }
-    Fehlerfeld_zeigen(0, Text0(0));
     // Again once the message's window has handed the keyboard back.
     Fokus_spaeter(Text0(0));
     return false;

@@ -158,16 +158,8 @@ bool Vorgaenge::Maske_lesen()
     };
     // A new case is filed under the catalogue town its header names, read now as the header
     // shows it; a town the catalogue does not hold gives it no file number.
-    if (const QString stadt = Textfeld::Text(Text0(0)).trimmed(); geladen_.AZ.isEmpty() && !stadt.isEmpty()) {
-        std::optional<Staedte::Satz_Staedte> gewaehlt;
-        if (!Kopfstadt_lesen(gewaehlt)) return nicht_gespeichert();
-        Aktenzeichen_zeigen(gewaehlt);
-        if (!gewaehlt) {
-            Meldung_anzeigen(Staedte::Unbekannt_Text(stadt), 16, QStringLiteral("Eingabe ") + Meldung_Titel, 0);
-            Fehlerfeld_zeigen(0, Text0(0));
-            return false;
-        }
-    }
+    if (const std::optional<bool> gut = Kopfstadt_pruefen(Meldung_Titel); !gut) return nicht_gespeichert();
+    else if (!*gut) return false;
     Betriebsdaten::Satz_leeren(Betreiber_Satz);
     const Schluessel::Vorgang schluessel = Vorgangsschluessel();
     Betreiber_Satz.NR = schluessel.NR;
