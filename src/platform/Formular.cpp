@@ -301,7 +301,7 @@ int spalte_teilt(const QList<Band>& baender, qsizetype von, qsizetype bis)
 // fields standing on one line follow each other. Only in a container that is two columns of
 // its own (spalten) are consecutive bands that share a column gap read column by column (a
 // label-and-field column to its end, then the next). A band whose controls stand apart is
-// read part by part, each part's own lines in turn. Only what the chain reaches forms the
+// read group by group, each group's own lines in turn. Only what the chain reaches forms the
 // bands, and an overlap of a few pixels (a label a little taller than its row) joins no rows.
 void nach_lage(QList<Knoten>& l, bool spalten)
 {

@@ -7,34 +7,12 @@
 
 #include "catalogues/WZ.h"
 #include "frame/frmDialog.h"
+#include "support/Echte_Meldungen.h"
 
 #include <QCalendarWidget>
 #include <QDate>
 
 namespace {
-
-// Answers every real message window with a click on OK once it shows, and keeps its texts.
-class Echte_Meldungen {
-public:
-    Echte_Meldungen()
-    {
-        Module1::Antworter_setzen({});
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            frmDialog* d = frmDialog::offen();
-            if (!d || !d->isVisible()) return;
-            texte << d->Label1()->text();
-            QTest::mouseClick(d->Command1(6), Qt::LeftButton);
-        });
-        timer_.start();
-    }
-    ~Echte_Meldungen() { timer_.stop(); }
-
-    QStringList texte;
-
-private:
-    QTimer timer_;
-};
 
 class ProgrammFokus;
 

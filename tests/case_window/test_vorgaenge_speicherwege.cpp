@@ -8,6 +8,7 @@
 
 #include "frame/frmDialog.h"
 #include "lists/Fenster4_Hilfen.h"
+#include "support/Echte_Meldungen.h"
 #include "support/Tastatur.h"
 
 #include <QAbstractItemView>
@@ -80,37 +81,13 @@ std::vector<Weg> wege()
     return l;
 }
 
-// The real message window: every message is shown modally and answered by a click on its
-// button once it is up. The save question gets "OK"; every other question "Abbrechen" (no
-// delete, no new installation, nothing emptied); a message "OK".
-class Echte_Meldungen {
-public:
-    Echte_Meldungen()
-    {
-        Module1::Antworter_setzen({});
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            frmDialog* d = frmDialog::offen();
-            if (laeuft_ || !d || !d->isVisible()) return;
-            laeuft_ = true;
-            const QString text = d->Label1()->text();
-            texte << text;
-            const bool speicherfrage = text.startsWith(QLatin1String("Sollen die ")) && text.endsWith(QLatin1String(" - Daten gespeichert werden ?"));
-            if (speicherfrage) fokus_unter_frage = QApplication::focusWidget();
-            const int knopf = !speicherfrage && d->Command1(7)->isVisible() ? 7 : 6;
-            QTest::mouseClick(d->Command1(knopf), Qt::LeftButton);
-            laeuft_ = false;
-        });
-        timer_.start();
-    }
-    ~Echte_Meldungen() { timer_.stop(); }
-    QStringList texte;
-    QWidget* fokus_unter_frage = nullptr;
-
-private:
-    QTimer timer_;
-    bool laeuft_ = false;
-};
+// The real message window answers: the save question gets "OK"; every other question
+// "Abbrechen" (no delete, no new installation, nothing emptied); a message "OK".
+int antwort(const QString& text, frmDialog& d)
+{
+    const bool speicherfrage = text.startsWith(QLatin1String("Sollen die ")) && text.endsWith(QLatin1String(" - Daten gespeichert werden ?"));
+    return !speicherfrage && d.Command1(7)->isVisible() ? 7 : 6;
+}
 
 class VorgaengeSpeicherwege : public AnlagenseiteTest, public ::testing::WithParamInterface<Weg> {
 protected:
@@ -154,7 +131,7 @@ TEST_P(VorgaengeSpeicherwege, SpeichertDieAbleitungDesFeldesDasDerSachbearbeiter
     ASSERT_EQ(QApplication::focusWidget(), feld);
 
     {
-        Echte_Meldungen meldungen_echt;
+        Echte_Meldungen meldungen_echt(antwort);
         // A search list that opens after the question is closed again.
         Im_Fenster liste([](Fenster4*) {});
         weg.tun(*w);
@@ -165,7 +142,7 @@ TEST_P(VorgaengeSpeicherwege, SpeichertDieAbleitungDesFeldesDasDerSachbearbeiter
             EXPECT_TRUE(meldungen_echt.texte.contains(QStringLiteral("Lagerbehälter 1 gespeichert !")));
             EXPECT_EQ(kammer(), QStringLiteral("50|50|2|C"));
             // The question held the keyboard while it was up: the field was not the focus.
-            if (gefragt) EXPECT_NE(meldungen_echt.fokus_unter_frage, feld);
+            if (gefragt) EXPECT_NE(meldungen_echt.fokus.value(meldungen_echt.texte.indexOf(QStringLiteral("Sollen die Lagerbehälter - Daten gespeichert werden ?"))), feld);
         } else {
             EXPECT_FALSE(gefragt);
             EXPECT_EQ(kammer(), QStringLiteral("5|5|2|B"));
