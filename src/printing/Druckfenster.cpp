@@ -437,7 +437,15 @@ void Druckfenster::Grafik_Click()
 {
     frmChart* c = frmChart::Instanz();
     c->Grafikladen(this, Statistik::Grafik_Art);
-    // The chart takes the whole screen, as the report it shows.
+    // The chart takes the whole screen, as the report it shows. The window takes the screen's
+    // size before it shows, so that its chart is laid out at the size it settles at, not at its
+    // own size first.
+    if (!c->isVisible()) {
+        c->winId();
+        const QScreen* s = c->screen();
+        const QWindow* w = c->windowHandle();
+        if (s && w) c->resize(s->availableSize().shrunkBy(w->frameMargins()));
+    }
     c->showMaximized();
     c->raise();
 }

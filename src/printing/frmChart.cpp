@@ -57,6 +57,9 @@ constexpr int Druck_Schrift = 12;
 // Marks the texts the chart window sets on a chart, so that the next layout replaces them.
 const QString Beschriftung_Kennung = QStringLiteral("Beschriftung");
 
+// Marks a chart whose plot area the chart window has fixed.
+constexpr char Flaeche_fest[] = "Flaeche_fest";
+
 // The colour a brush fills with on the whole: a gradient's the mean of its stops.
 QColor grundfarbe(const QBrush& pinsel)
 {
@@ -245,6 +248,9 @@ void frmChart::diagramm_aufbauen(QChart* chart, bool namen) const
     auto* x = new QBarCategoryAxis;
     x->append(kategorien);
     x->setLabelsVisible(false);
+    // Hidden labels are still measured at every layout; cut short, each is measured again for
+    // every character it loses.
+    x->setTruncateLabels(false);
     chart->addAxis(x, Qt::AlignBottom);
     reihe->attachAxis(x);
     // Counts are whole numbers: the ticks stand on whole numbers, so each label is its tick.
@@ -337,14 +343,18 @@ void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a
     // The ground fills the whole chart, so that every text stands on it.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
-    // A chart with a fixed area lays out no more than its axes: it is laid out freely first, so
-    // that its background takes the chart's size, then with the area fixed, so that the axes
-    // stand by the bars at once, not after the next turn of the event loop.
+    // A chart with a fixed area lays out no more than its axes: one whose area was fixed before
+    // is laid out freely first, so that its background takes the chart's size; a chart never
+    // fixed was laid out freely as it took its size. Then it is laid out with the area fixed, so
+    // that the axes stand by the bars at once, not after the next turn of the event loop.
+    const bool war_fest = chart->property(Flaeche_fest).toBool();
     for (const QRectF& flaeche : {QRectF(), a.diagramm}) {
+        if (flaeche.isNull() && !war_fest) continue;
         chart->setPlotArea(flaeche);
         chart->layout()->invalidate();
         chart->layout()->activate();
     }
+    chart->setProperty(Flaeche_fest, true);
     for (const Balkenbeschriftung::Schild& s : a.schilder) {
         if (s.seite != 0) continue;
         auto* t = new QGraphicsSimpleTextItem(s.text, chart);
