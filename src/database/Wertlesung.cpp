@@ -333,12 +333,11 @@ const QDate Erstes_Datum(1901, 1, 1);
 
 // On the embedded database: a text in the stored form of a calendar date, as the reading reads
 // one. The engine's day count gives such a date back unchanged (its plain date() would pass a
-// day such as 30 February through); the engine's own functions only, so that any statement,
-// the engine's shell's too, judges it alike.
-QString kalendertag(const QString& a)
-{
-    return a + QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND date(") + a + QStringLiteral(", '+0 days') IS ") + a;
-}
+// day such as 30 February through), and only in that form: a number, a blob or any other text
+// is never IS its result, so no check of type or pattern is needed beside it (each costs every
+// row of an open range). The engine's own functions only, so that any statement, the engine's
+// shell's too, judges it alike.
+QString kalendertag(const QString& a) { return QStringLiteral("date(") + a + QStringLiteral(", '+0 days') IS ") + a; }
 
 // On the embedded database each condition is a range of the column's text (an index range) with
 // the reading's judgement beside it, and no date the NULL range beside that: the engine seeks
@@ -349,8 +348,7 @@ QString kalendertag(const QString& a)
 // years before 1901 read as no date).
 QString leer_oder_tag(const QString& a)
 {
-    return QStringLiteral("(trim(") + a + QStringLiteral(", ' ') = '' OR (") + a + QStringLiteral(" >= '0001-01-01' AND typeof(") + a
-           + QStringLiteral(") = 'text' AND ") + kalendertag(a) + QStringLiteral("))");
+    return QStringLiteral("(trim(") + a + QStringLiteral(", ' ') = '' OR (") + a + QStringLiteral(" >= '0001-01-01' AND ") + kalendertag(a) + QStringLiteral("))");
 }
 
 // No date (NULL) in a; where a is a column of tabelle, the rows' numbers from the column's index
@@ -371,8 +369,7 @@ QString bis_zu(const QString& a, const QString& op, const QString& bis, const QS
 // A date from the range's start on (op: ">" or ">=", ab: a date literal from 1901 on).
 QString ab_von(const QString& a, const QString& op, const QString& ab)
 {
-    return QStringLiteral("(typeof(") + a + QStringLiteral(") = 'text' AND ") + a + QLatin1Char(' ') + op + QLatin1Char(' ') + ab + QStringLiteral(" AND ")
-           + kalendertag(a) + QLatin1Char(')');
+    return QStringLiteral("(") + a + QLatin1Char(' ') + op + QLatin1Char(' ') + ab + QStringLiteral(" AND ") + kalendertag(a) + QLatin1Char(')');
 }
 
 } // namespace
