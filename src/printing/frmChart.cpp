@@ -7,7 +7,6 @@
 #include "printing/Drucker.h"
 #include "printing/Druckfenster.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -16,6 +15,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QFontMetrics>
@@ -23,14 +23,17 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextLayout>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 using Formular::Art;
 
@@ -86,6 +89,38 @@ double ganzer_schritt(double top)
 
 // The room QtCharts keeps above and below each value axis label.
 constexpr double Achse_Luft_senkrecht = 5;
+
+// Where the chart library stacks an axis' grid lines and its line with the ticks, and how long
+// a tick is. The lines between the bars go under the other grid lines, where the bar axis' own
+// stood: where two cross, the later one is drawn over the other.
+constexpr double Gitter_Ebene = 1.5;
+constexpr double Achsen_Ebene = 3;
+constexpr double Achse_Strich = 4;
+
+// Draws the texts of the layout a on its page seite in black, the layout's origin at ursprung,
+// each as a text item of the chart would: its box's top left at the top of its first line, an
+// upright one turned about its box's bottom left.
+void schilder_zeichnen(QPainter& p, const Balkenbeschriftung::Anordnung& a, int seite, const QString& familie, const QPointF& ursprung)
+{
+    p.setPen(Qt::black);
+    for (const Balkenbeschriftung::Schild& s : a.schilder) {
+        if (s.seite != seite) continue;
+        QFont f(familie);
+        f.setPixelSize(s.pixel);
+        f.setBold(s.fett);
+        p.setFont(f);
+        const double grundlinie = QFontMetricsF(f).ascent();
+        if (s.aufrecht) {
+            p.save();
+            p.translate(ursprung + QPointF(s.rahmen.left(), s.rahmen.bottom()));
+            p.rotate(-90);
+            p.drawText(QPointF(0, grundlinie), s.text);
+            p.restore();
+        } else {
+            p.drawText(ursprung + s.rahmen.topLeft() + QPointF(0, grundlinie), s.text);
+        }
+    }
+}
 
 } // namespace
 
@@ -220,7 +255,7 @@ void frmChart::Grafikladen(Druckfenster* fenster, int16_t art)
     unten_->setText(titel_unten_.trimmed());
 }
 
-void frmChart::diagramm_aufbauen(QChart* chart, bool namen) const
+void frmChart::diagramm_aufbauen(QChart* chart) const
 {
     chart->removeAllSeries();
     for (QAbstractAxis* a : chart->axes()) {
@@ -236,21 +271,19 @@ void frmChart::diagramm_aufbauen(QChart* chart, bool namen) const
     reihe->append(satz);
     reihe->setLabelsVisible(false);
     chart->addSeries(reihe);
-    // Category names must differ and must not be null (the axis drops a null name, and every
-    // later bar would take its neighbour's label): bars without a label get distinct runs of
-    // blanks.
-    QStringList kategorien;
-    for (int i = 0; namen && i < beschriftungen_.size(); ++i) {
-        QString k = beschriftungen_[i].isNull() ? QStringLiteral(" ") : beschriftungen_[i];
-        while (kategorien.contains(k)) k += QLatin1Char(' ');
-        kategorien << k;
-    }
-    auto* x = new QBarCategoryAxis;
-    x->append(kategorien);
+    // The bars stand at 0 .. n-1. The axis below them ticks only at its ends; the bounds between
+    // the bars are the chart window's own lines (beschriften): at each tick the chart library
+    // makes a label, hidden or not, and lays it out at every layout. Its labels are hidden, the
+    // names being the chart's own texts: a format without a number leaves each label empty,
+    // which it does not measure.
+    const int balken = std::max(1, static_cast<int>(werte_.size()));
+    auto* x = new QValueAxis;
+    x->setRange(-0.5, balken - 0.5);
+    x->setTickType(QValueAxis::TicksFixed);
+    x->setTickCount(2);
+    x->setMinorTickCount(0);
+    x->setLabelFormat(QStringLiteral("-"));
     x->setLabelsVisible(false);
-    // Hidden labels are still measured at every layout; cut short, each is measured again for
-    // every character it loses.
-    x->setTruncateLabels(false);
     chart->addAxis(x, Qt::AlignBottom);
     reihe->attachAxis(x);
     // Counts are whole numbers: the ticks stand on whole numbers, so each label is its tick.
@@ -317,7 +350,7 @@ void frmChart::beschriften(bool neu)
     beim_beschriften_ = false;
 }
 
-void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a) const
+void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a, bool texte) const
 {
     for (QGraphicsItem* k : chart->childItems())
         if (k->data(0).toString() == Beschriftung_Kennung) delete k;
@@ -344,25 +377,54 @@ void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     // A chart with a fixed area lays out no more than its axes: one whose area was fixed before
-    // is laid out freely first, so that its background takes the chart's size; a chart never
-    // fixed was laid out freely as it took its size. Then it is laid out with the area fixed, so
-    // that the axes stand by the bars at once, not after the next turn of the event loop.
+    // is laid out freely first, so that its ground takes the chart's size; a chart never fixed
+    // was laid out freely as it took its size. Then it is laid out with the area fixed, so that
+    // the axes stand by the bars at once, not after the next turn of the event loop. A chart
+    // without a size yet (the paper's) is laid out as it takes one: laid out now, it would first
+    // take its smallest size.
     const bool war_fest = chart->property(Flaeche_fest).toBool();
     for (const QRectF& flaeche : {QRectF(), a.diagramm}) {
         if (flaeche.isNull() && !war_fest) continue;
         chart->setPlotArea(flaeche);
+        if (chart->size().isEmpty()) continue;
         chart->layout()->invalidate();
         chart->layout()->activate();
     }
     chart->setProperty(Flaeche_fest, true);
+    // The bounds between the bars: a grid line across the plot area and a tick below it, drawn
+    // as the axis draws its own at its ends.
+    const int balken = std::max(1, static_cast<int>(werte_.size()));
+    for (QAbstractAxis* achse : chart->axes(Qt::Horizontal)) {
+        QPainterPath gitter, striche;
+        const QRectF& f = a.diagramm;
+        // The axis line stands on the whole pixel at or above the plot area's bottom.
+        const double linie = std::floor(f.bottom());
+        for (int i = 1; i < balken; ++i) {
+            const double x = i * (f.width() / balken) + f.left();
+            gitter.moveTo(x, f.top());
+            gitter.lineTo(x, f.bottom());
+            striche.moveTo(x, linie);
+            striche.lineTo(x, linie + Achse_Strich);
+        }
+        for (const auto& [weg, stift, z] : {std::tuple{gitter, achse->gridLinePen(), Gitter_Ebene}, std::tuple{striche, achse->linePen(), Achsen_Ebene}}) {
+            if (weg.isEmpty()) continue;
+            auto* linien = new QGraphicsPathItem(weg, chart);
+            linien->setData(0, Beschriftung_Kennung);
+            linien->setPen(stift);
+            linien->setZValue(z);
+        }
+    }
+    if (!texte) return;
     for (const Balkenbeschriftung::Schild& s : a.schilder) {
         if (s.seite != 0) continue;
-        auto* t = new QGraphicsSimpleTextItem(s.text, chart);
+        // The font before the text: each sets out the text anew.
+        auto* t = new QGraphicsSimpleTextItem(chart);
         t->setData(0, Beschriftung_Kennung);
         QFont f(chart->font().family());
         f.setPixelSize(s.pixel);
         f.setBold(s.fett);
         t->setFont(f);
+        t->setText(s.text);
         t->setBrush(tinte);
         t->setZValue(100);
         if (s.aufrecht) {
@@ -385,8 +447,7 @@ void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::fu
     papier.setBackgroundBrush(Qt::white);
     papier.setBackgroundRoundness(0);
     papier.setDropShadowEnabled(false);
-    // The axis hides its labels: it gets none, which it would measure all the same.
-    diagramm_aufbauen(&papier, false);
+    diagramm_aufbauen(&papier);
 
     // The criteria below the chart, broken at the paper's width.
     QFont klein = papier.font();
@@ -414,30 +475,26 @@ void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::fu
         a = Balkenbeschriftung::anordnen(was, diagramm.size(), flaeche.height());
     }
 
+    // Everything is set before the chart takes its size, which lays it out once. The scene is
+    // drawn once: it keeps no index of its items, which it would build for that alone.
     QGraphicsScene szene;
+    szene.setItemIndexMethod(QGraphicsScene::NoIndex);
     szene.addItem(&papier);
+    beschriften(&papier, a, false);
     papier.setGeometry(QRectF(QPointF(0, 0), diagramm.size()));
-    beschriften(&papier, a);
     p.save();
     p.setClipRect(flaeche);
     szene.render(&p, diagramm, QRectF(QPointF(0, 0), diagramm.size()));
+    schilder_zeichnen(p, a, 0, papier.font().family(), diagramm.topLeft());
     szene.removeItem(&papier);
     // The legend's further pages; the criteria below what the last one holds.
     double belegt = diagramm.bottom();
     for (int seite = 1; seite < a.seiten; ++seite) {
         neue_seite();
+        schilder_zeichnen(p, a, seite, papier.font().family(), flaeche.topLeft());
         belegt = flaeche.top();
-        for (const Balkenbeschriftung::Schild& s : a.schilder) {
-            if (s.seite != seite) continue;
-            QFont f(papier.font().family());
-            f.setPixelSize(s.pixel);
-            f.setBold(s.fett);
-            p.setFont(f);
-            p.setPen(Qt::black);
-            const QRectF r = s.rahmen.translated(flaeche.topLeft());
-            p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s.text);
-            belegt = std::max(belegt, r.bottom());
-        }
+        for (const Balkenbeschriftung::Schild& s : a.schilder)
+            if (s.seite == seite) belegt = std::max(belegt, flaeche.top() + s.rahmen.bottom());
     }
     if (a.seiten > 1 || a.noetige_hoehe > platz) {
         // The texts on the chart's page end where the last of them does.

@@ -60,9 +60,8 @@ protected:
 private:
     frmChart();
     void Command1_Click(int index);
-    // Builds the bars, labels and axes of what was filled into chart; the category axis, whose
-    // labels are hidden, names the bars only where namen.
-    void diagramm_aufbauen(QChart* chart, bool namen = true) const;
+    // Builds the bars and axes of what was filled into chart.
+    void diagramm_aufbauen(QChart* chart) const;
     // The chart as printed, laid out for pages of flaeche (in screen pixels) and drawn there by p;
     // neue_seite starts the next page where the legend goes on over more than one.
     void Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::function<void()>& neue_seite) const;
@@ -73,9 +72,10 @@ private:
     // is laid out at already is not laid out again unless neu (what it shows or its look
     // changed); a hidden window is laid out when it shows.
     void beschriften(bool neu = false);
-    // Sets the texts of the layout a on chart, as items of its own: the title, each bar's name
-    // and value (or number and legend) of the chart's page; the bars take the rest.
-    void beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a) const;
+    // Lays chart out for the layout a: the bars take the area the texts leave them. Where texte,
+    // the texts of the chart's page are set on it as items of its own: the title, each bar's
+    // name and value (or number and legend); paper draws them itself.
+    void beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a, bool texte = true) const;
 
     Formular::Steuerelemente s_;
     QWidget* zeichnung_ = nullptr;   // chart and bottom title, printed together

@@ -14,7 +14,6 @@
 #include "statistics/Statistik_Werte.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -622,18 +621,12 @@ TEST_F(DruckTest, JahresdiagrammBehaeltJedeBeschriftung)
     QTest::mouseClick(f->Grafik(), Qt::LeftButton);
     ASSERT_TRUE(frmChart::geladen());
     QChart* chart = frmChart::Instanz()->Diagramm();
-    const auto achsen = chart->axes(Qt::Horizontal);
-    ASSERT_EQ(achsen.size(), 1);
-    const QStringList kategorien = static_cast<QBarCategoryAxis*>(achsen[0])->categories();
     ASSERT_EQ(chart->series().size(), 1);
     const auto* reihe = static_cast<QBarSeries*>(chart->series()[0]);
     ASSERT_EQ(reihe->barSets().size(), 1);
     EXPECT_EQ(reihe->barSets()[0]->count(), 5);
-    ASSERT_EQ(kategorien.size(), 5);
-    // Two labels "0" (2000 and "ohne Angabe") stay two categories.
-    QStringList beschriftet;
-    for (const QString& k : kategorien) beschriftet << k.trimmed();
-    EXPECT_EQ(beschriftet, QStringList({"97", "98", "99", "0", "0"}));
+    // Two labels "0" (2000 and "ohne Angabe") stay two bars' labels.
+    EXPECT_EQ(frmChart::Instanz()->Beschriftungen(), QStringList({"97", "98", "99", "0", "0"}));
 }
 
 // The printer choice selects its number fields on entering only: "12" can be typed.

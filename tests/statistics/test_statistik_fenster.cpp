@@ -16,7 +16,6 @@
 #include "statistics/Statistik.h"
 #include "statistics/Statistik_Werte.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCalendarWidget>
@@ -416,12 +415,8 @@ TEST_F(StatistikFensterTest, JahreszaehlungMitDiagramm)
     EXPECT_EQ(balken->at(0), 1.0);
     EXPECT_EQ(balken->at(1), 1.0);
     EXPECT_EQ(balken->at(2), 2.0);
-    const auto achsen = chart->axes(Qt::Horizontal);
-    ASSERT_EQ(achsen.size(), 1);
-    const QStringList kategorien = static_cast<QBarCategoryAxis*>(achsen[0])->categories();
-    ASSERT_EQ(kategorien.size(), 3);
     // Every year has room for its label, its last two digits.
-    EXPECT_EQ(kategorien, QStringList({"0", "95", "1"}));
+    EXPECT_EQ(frmChart::Instanz()->Beschriftungen(), QStringList({"0", "95", "1"}));
     // The value axis: whole-number ticks from 0 to at least 2 + 5, each label its own tick.
     EXPECT_EQ(achsenbeschriftungen(frmChart::Instanz()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
