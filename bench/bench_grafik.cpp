@@ -3,8 +3,9 @@
 // (the chart window closed before, so that each round opens it anew), and its print to an A4 PDF
 // from the click on "Drucken". Beside each, a bare chart of the same bars, names and legend text,
 // painted once in a window of the same size, or printed once on A4: the bars and the value axis
-// by the chart library, each name with its number and value a text item of its own, set in
-// columns below the bars without any measuring. Program and reference take turns (runden.h).
+// by the chart library, the title in the same font as the program's, each name with its number
+// and value a text item of its own, set in columns below the bars without any measuring. Program
+// and reference take turns (runden.h).
 #include "frame/Module1.h"
 #include "printing/Drucker.h"
 #include "printing/Druckfenster.h"
@@ -107,7 +108,14 @@ void nackt_fuellen(QChart& chart, int n, double breite, double hoehe)
     reihe->attachAxis(y);
     chart.layout()->setContentsMargins(0, 0, 0, 0);
     chart.setPlotArea(QRectF(40, 30, breite - 50, hoehe / 2 - 40));
-    auto* titel = new QGraphicsSimpleTextItem(Titel, &chart);
+    // The title in the chart's title font, 12 points bold, as the program sets it: a PDF embeds
+    // each face its text uses.
+    auto* titel = new QGraphicsSimpleTextItem(&chart);
+    QFont titelschrift = chart.font();
+    titelschrift.setPixelSize(16);
+    titelschrift.setBold(true);
+    titel->setFont(titelschrift);
+    titel->setText(Titel);
     titel->setPos(breite / 2 - 100, 6);
     const int spalten = 3, zeilen = (n + spalten - 1) / spalten;
     const double zeile = std::min(16.0, (hoehe / 2 - 10) / zeilen);
