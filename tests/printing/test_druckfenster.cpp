@@ -17,6 +17,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsPathItem>
+#include <QPainterPath>
 #include <QPageSize>
 #include <QDir>
 #include <QFileInfo>
@@ -627,6 +629,57 @@ TEST_F(DruckTest, JahresdiagrammBehaeltJedeBeschriftung)
     EXPECT_EQ(reihe->barSets()[0]->count(), 5);
     // Two labels "0" (2000 and "ohne Angabe") stay two bars' labels.
     EXPECT_EQ(frmChart::Instanz()->Beschriftungen(), QStringList({"97", "98", "99", "0", "0"}));
+}
+
+// The bounds between the bars follow the bars: between every two a grid line across the plot
+// area and a tick under the axis, where the chart puts the middle between them, at the size the
+// window opens with and after the clerk makes it smaller.
+TEST_F(DruckTest, GrenzenZwischenDenBalkenFolgenDenBalken)
+{
+    Druckfenster* f = zaehlbericht();
+    Statistik::Grafik_Art = 102;
+    QTest::mouseClick(f->Grafik(), Qt::LeftButton);
+    ASSERT_TRUE(frmChart::geladen());
+    frmChart* c = frmChart::Instanz();
+    QTest::qWait(50);
+    const auto pruefen = [c] {
+        QChart* chart = c->Diagramm();
+        QAbstractSeries* reihe = chart->series().value(0);
+        const QAbstractAxis* x = chart->axes(Qt::Horizontal).value(0);
+        ASSERT_TRUE(reihe && x);
+        const QRectF flaeche = chart->plotArea();
+        std::vector<double> mitten;
+        for (int i = 0; i + 1 < static_cast<int>(c->Werte().size()); ++i) mitten.push_back(chart->mapToPosition(QPointF(i + 0.5, 0), reihe).x());
+        ASSERT_EQ(mitten.size(), 2u);
+        int arten = 0;
+        for (QGraphicsItem* k : chart->childItems()) {
+            const auto* linien = dynamic_cast<QGraphicsPathItem*>(k);
+            if (!linien || !linien->isVisible()) continue;
+            const bool gitter = linien->pen() == x->gridLinePen();
+            if (!gitter && linien->pen() != x->linePen()) continue;
+            ++arten;
+            const QPainterPath& weg = linien->path();
+            ASSERT_EQ(weg.elementCount(), static_cast<int>(2 * mitten.size()));
+            for (int e = 0; e < weg.elementCount(); e += 2) {
+                const QPainterPath::Element von = weg.elementAt(e), bis = weg.elementAt(e + 1);
+                EXPECT_NEAR(von.x, mitten[static_cast<size_t>(e / 2)], 0.01);
+                EXPECT_EQ(bis.x, von.x);
+                if (gitter) {
+                    EXPECT_NEAR(von.y, flaeche.top(), 0.01);
+                    EXPECT_NEAR(bis.y, flaeche.bottom(), 0.01);
+                } else {
+                    EXPECT_NEAR(von.y, flaeche.bottom(), 1.0);
+                    EXPECT_GT(bis.y, flaeche.bottom());
+                }
+            }
+        }
+        EXPECT_EQ(arten, 2) << "grid lines and ticks";
+    };
+    pruefen();
+    c->showNormal();
+    c->resize(700, 450);
+    QTest::qWait(50);
+    pruefen();
 }
 
 // The printer choice selects its number fields on entering only: "12" can be typed.
