@@ -335,9 +335,12 @@ const QDate Erstes_Datum(1901, 1, 1);
 // one. The engine's day count gives such a date back unchanged (its plain date() would pass a
 // day such as 30 February through), and only in that form: a number, a blob or any other text
 // is never IS its result, so no check of type or pattern is needed beside it (each costs every
-// row of an open range). The engine's own functions only, so that any statement, the engine's
-// shell's too, judges it alike.
-QString kalendertag(const QString& a) { return QStringLiteral("date(") + a + QStringLiteral(", '+0 days') IS ") + a; }
+// row of an open range). No date (NULL) is false, not unknown, so that a NOT over it holds. The
+// engine's own functions only, so that any statement, the engine's shell's too, judges it alike.
+QString kalendertag(const QString& a)
+{
+    return a + QStringLiteral(" IS NOT NULL AND date(") + a + QStringLiteral(", '+0 days') IS ") + a;
+}
 
 // On the embedded database each condition is a range of the column's text (an index range) with
 // the reading's judgement beside it, and no date the NULL range beside that: the engine seeks

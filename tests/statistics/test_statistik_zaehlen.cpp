@@ -64,7 +64,7 @@ TEST_F(StatistikTest, KriterienGebenBedingungKopfzeilenUndAnzahl)
         {"Wasserschutzgebiet alle", [](Satz_Statistik& s) { s.Wasserschutzgebiet = "alle"; }, "Betriebsdaten.Wasserschutzgebiet > ' '", {{"Wasserschutzgebiet:", "alle"}}, 3},
         {"regelmäßige Prüfungen bis", [](Satz_Statistik& s) { s.WiedervorlageTyp = "Regelmäßige Überprüfungen"; s.WiedervorlageDat_bis = "31.12.2030"; },
          "(Überprüfung.NächstePrüfungDat IS NULL OR (Überprüfung.NächstePrüfungDat <= '2030-12-31' AND", {{"Wiedervorlage-Typ:", "Regelmäßige Überprüfungen"}}, -1},
-        {"stillgelegt", [](Satz_Statistik& s) { s.Stillgelegt = 2; }, "Lagerbehälter.StillegungDat >= '1901-01-01' AND date(Lagerbehälter.StillegungDat, '+0 days') IS", {{"stillgelegte Anlagen", ""}}, 1},
+        {"stillgelegt", [](Satz_Statistik& s) { s.Stillgelegt = 2; }, "Lagerbehälter.StillegungDat >= '1901-01-01' AND Lagerbehälter.StillegungDat IS NOT NULL AND date(Lagerbehälter.StillegungDat, '+0 days') IS", {{"stillgelegte Anlagen", ""}}, 1},
         {"Rauminhalt mit Komma, je Kammer", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.Rauminhalt_von = "2,5"; s.Rauminhalt_bis = "8"; },
          "LagerBKammern.Rauminhalt >= 2.5 AND LagerBKammern.Rauminhalt <= 8", {{"Rauminhalt:", "von 2,5 cbm bis 8 cbm"}}, 2},
         {"Inhalt je Kammer", [](Satz_Statistik& s) { s.Gruppierung_Medien = 1; s.MedienInhalt = "Heizöl"; }, "LagerBKammern.MedienInhalt = 'Heizöl'", {{"Medieninhalt:", "Heizöl"}}, 2},
