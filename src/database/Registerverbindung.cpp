@@ -15,6 +15,9 @@ namespace Datenbank {
 
 namespace {
 
+// The embedded database file as a message names it: its whole path.
+QString dateiname(const QString& name) { return QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()); }
+
 // Whether a database of these tables holds any table the register creates.
 bool hat_Registertabellen(const QStringList& vorhanden)
 {
@@ -45,11 +48,11 @@ Registerpruefung Register_pruefen(const QString& name, int16_t typ)
 {
     if (const QString grund = DB_nicht_vorhanden(name, typ); !grund.isEmpty()) return {Registerbefund::Abgelehnt, grund};
     if (typ != 3 || name.trimmed().isEmpty()) return {Registerbefund::Register, {}};
-    const QString pfad = QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath());
+    const QString pfad = dateiname(name);
     const Dateiprobe p = Datei_probieren(name);
     if (!p.offen)
         return {Registerbefund::Abgelehnt, QStringLiteral("Die Datenbank ") + pfad + QStringLiteral(" kann nicht verbunden werden: ") + p.grund};
-    if (p.ohne_Tabellen) return {Registerbefund::Ohne_Tabellen, {}};
+    if (p.ohne_Tabellen) return {Registerbefund::Ohne_Tabellen, {}, pfad};
     // The verdict of the connection: tables, but none of the register's, is another program's file.
     if (!hat_Registertabellen(p.tabellen))
         return {Registerbefund::Abgelehnt, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" enthält keine Tabellen von Veltrana !")};
@@ -60,7 +63,7 @@ QString Keine_Verbindung_Text()
 {
     using namespace Module1;
     if (DB_verbunden || DB_Name.trimmed().isEmpty()) return {};
-    const QString name = DB_Typ == 3 ? QDir::toNativeSeparators(QFileInfo(DB_Name).absoluteFilePath()) : DB_Name.trimmed();
+    const QString name = DB_Typ == 3 ? dateiname(DB_Name) : DB_Name.trimmed();
     QString text = QStringLiteral("Keine Verbindung zur Datenbank ") + name;
     if (!DB_Verbindungsfehler.isEmpty()) text += QStringLiteral("\n\n") + DB_Verbindungsfehler;
     return text + QStringLiteral("\n\nDie Verbindung richten Sie unter \"Extras\" / \"Datenbank\" ein.");

@@ -26,6 +26,7 @@ enum class Registerbefund {
 struct Registerpruefung {
     Registerbefund befund = Registerbefund::Register;
     QString grund;
+    QString datei;   // Ohne_Tabellen: the file, as a question names it
 };
 Registerpruefung Register_pruefen(const QString& name, int16_t typ);
 

@@ -97,17 +97,26 @@ constexpr double Gitter_Ebene = 1.5;
 constexpr double Achsen_Ebene = 3;
 constexpr double Achse_Strich = 4;
 
+// The font of a label of the layout, in the chart's family.
+QFont schrift(const QString& familie, const Balkenbeschriftung::Schild& s)
+{
+    QFont f(familie);
+    f.setPixelSize(s.pixel);
+    f.setBold(s.fett);
+    return f;
+}
+
 // Draws the texts of the layout a on its page seite in black, the layout's origin at ursprung,
 // each as a text item of the chart would: its box's top left at the top of its first line, an
-// upright one turned about its box's bottom left.
-void schilder_zeichnen(QPainter& p, const Balkenbeschriftung::Anordnung& a, int seite, const QString& familie, const QPointF& ursprung)
+// upright one turned about its box's bottom left. Gives where the lowest of them ends (the
+// origin where the page has none).
+double schilder_zeichnen(QPainter& p, const Balkenbeschriftung::Anordnung& a, int seite, const QString& familie, const QPointF& ursprung)
 {
+    double unten = ursprung.y();
     p.setPen(Qt::black);
     for (const Balkenbeschriftung::Schild& s : a.schilder) {
         if (s.seite != seite) continue;
-        QFont f(familie);
-        f.setPixelSize(s.pixel);
-        f.setBold(s.fett);
+        const QFont f = schrift(familie, s);
         p.setFont(f);
         const double grundlinie = QFontMetricsF(f).ascent();
         if (s.aufrecht) {
@@ -119,7 +128,9 @@ void schilder_zeichnen(QPainter& p, const Balkenbeschriftung::Anordnung& a, int 
         } else {
             p.drawText(ursprung + s.rahmen.topLeft() + QPointF(0, grundlinie), s.text);
         }
+        unten = std::max(unten, ursprung.y() + s.rahmen.bottom());
     }
+    return unten;
 }
 
 } // namespace
@@ -420,10 +431,7 @@ void frmChart::beschriften(QChart* chart, const Balkenbeschriftung::Anordnung& a
         // The font before the text: each sets out the text anew.
         auto* t = new QGraphicsSimpleTextItem(chart);
         t->setData(0, Beschriftung_Kennung);
-        QFont f(chart->font().family());
-        f.setPixelSize(s.pixel);
-        f.setBold(s.fett);
-        t->setFont(f);
+        t->setFont(schrift(chart->font().family(), s));
         t->setText(s.text);
         t->setBrush(tinte);
         t->setZValue(100);
@@ -485,23 +493,17 @@ void frmChart::Papier_zeichnen(QPainter& p, const QRectF& flaeche, const std::fu
     p.save();
     p.setClipRect(flaeche);
     szene.render(&p, diagramm, QRectF(QPointF(0, 0), diagramm.size()));
-    schilder_zeichnen(p, a, 0, papier.font().family(), diagramm.topLeft());
+    const double erste_unten = schilder_zeichnen(p, a, 0, papier.font().family(), diagramm.topLeft());
     szene.removeItem(&papier);
     // The legend's further pages; the criteria below what the last one holds.
     double belegt = diagramm.bottom();
     for (int seite = 1; seite < a.seiten; ++seite) {
         neue_seite();
-        schilder_zeichnen(p, a, seite, papier.font().family(), flaeche.topLeft());
-        belegt = flaeche.top();
-        for (const Balkenbeschriftung::Schild& s : a.schilder)
-            if (s.seite == seite) belegt = std::max(belegt, flaeche.top() + s.rahmen.bottom());
+        belegt = schilder_zeichnen(p, a, seite, papier.font().family(), flaeche.topLeft());
     }
     if (a.seiten > 1 || a.noetige_hoehe > platz) {
         // The texts on the chart's page end where the last of them does.
-        if (a.seiten == 1) {
-            belegt = flaeche.top();
-            for (const Balkenbeschriftung::Schild& s : a.schilder) belegt = std::max(belegt, flaeche.top() + s.rahmen.bottom());
-        }
+        if (a.seiten == 1) belegt = erste_unten;
         if (belegt + unten_hoehe > flaeche.bottom()) {
             neue_seite();
             belegt = flaeche.top() - m.height() / 2;

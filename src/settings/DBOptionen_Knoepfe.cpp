@@ -14,8 +14,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,8 +65,7 @@ bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
     const Datenbank::Registerpruefung p = Datenbank::Register_pruefen(d.Text1(0)->text(), d.Typ());
     if (p.befund == Datenbank::Registerbefund::Register) return true;
     if (p.befund == Datenbank::Registerbefund::Ohne_Tabellen) {
-        const QString pfad = QDir::toNativeSeparators(QFileInfo(d.Text1(0)->text()).absoluteFilePath());
-        if (frage(zeiger, QStringLiteral("Die Datenbank ") + pfad + QStringLiteral(" enthält keine Tabellen.\nSollen darin die Tabellen von Veltrana angelegt werden ?"),
+        if (frage(zeiger, QStringLiteral("Die Datenbank ") + p.datei + QStringLiteral(" enthält keine Tabellen.\nSollen darin die Tabellen von Veltrana angelegt werden ?"),
                   32, QStringLiteral("DB-Optionen")))
             return true;
         d.Text1(0)->setFocus();
