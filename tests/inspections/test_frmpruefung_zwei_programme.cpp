@@ -2,6 +2,7 @@
 // save writes the findings its clerk changed since the load and no other, so the other clerk's
 // fields stay; on one field the later save stands. A correction posting writes the texts only.
 #include "frmPruefung_Test.h"
+#include "support/Tastatur.h"
 #include "support/Zwei_Programme.h"
 
 #include <QCheckBox>
@@ -44,21 +45,18 @@ protected:
         });
     }
 
-    // The clerk types into the fields, each replaced whole; F8 then goes to the last of them.
+    // The clerk clicks into each field, selects its text and types over it where the keyboard
+    // types; F8 then goes to the last of them.
     static QWidget* eintippen(frmPruefung* p, const Eingaben& eingaben)
     {
         QWidget* zuletzt = p->TextPruef(2);
         for (const auto& [feld, text] : eingaben) {
-            if (feld == 5 || feld == 8) {
-                QPlainTextEdit* t = p->TextBereich(feld);
-                t->setFocus();
-                t->selectAll();
-                tasten(t, QString::fromUtf8(text));
-                zuletzt = t;
-            } else {
-                tippen(p->TextPruef(feld), QString::fromUtf8(text));
-                zuletzt = p->TextPruef(feld);
-            }
+            QWidget* w = feld == 5 || feld == 8 ? static_cast<QWidget*>(p->TextBereich(feld)) : p->TextPruef(feld);
+            QTest::mouseClick(w->focusProxy() ? w->focusProxy() : w, Qt::LeftButton);
+            EXPECT_EQ(QApplication::focusWidget(), w) << "field " << feld;
+            EXPECT_TRUE(Tastatur::Taste(Qt::Key_A, Qt::ControlModifier));
+            EXPECT_TRUE(Tastatur::Tippen(QString::fromUtf8(text)));
+            zuletzt = w;
         }
         return zuletzt;
     }
