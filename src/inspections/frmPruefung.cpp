@@ -439,6 +439,7 @@ void frmPruefung::Laden_WVL()
 {
     // What it writes counts as loaded; other typing keeps its difference.
     const Formular::Anzeigestand::Ladeschritt laden(stand_);
+    neu_geleert_ = false;
     Module1::Maske_fuellen = true;
     if (const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art)) {
         const Anlagearten::Anlage anlage = Anlagearten::Lesen(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr);
@@ -468,9 +469,11 @@ void frmPruefung::Maske_schreiben()
     Feld_setzen(6, s.NachpruefungDat.getrimmt());
     Feld_setzen(11, s.MPruefungDat.getrimmt());
     CheckNachPruef()->setChecked(s.Nachpruefung == 1);
-    // A stored inspection keeps its stored next date.
+    // A stored inspection keeps its stored next date; it is no new one, so what still stands
+    // emptied of the follow-up is the shown installation's change only.
     basis_.reset();
     folge_geleert_ = false;
+    neu_geleert_ = false;
     Module1::Maske_fuellen = false;
 }
 
@@ -489,9 +492,11 @@ void frmPruefung::Maske_loeschen()
         Liste_sperren_ = false;
     }
     // The follow-up type and date are the installation's: the clerk's new inspection ends the
-    // follow-up, and the save writes them empty.
+    // follow-up, and the save writes them empty, with "alle" for every marked installation. (A
+    // load clears them only to read the installation's own next, which ends that.)
     Liste_sperren_ = true;
     for (int i : {3, 4}) Feld_setzen(i, QString());
+    neu_geleert_ = true;
     Liste_sperren_ = false;
     // After the load step: a kept field the focus leaves completes its date as typing, which
     // stays changed, not as something loaded.

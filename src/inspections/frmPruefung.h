@@ -77,8 +77,9 @@ public:
     // last loaded or stored.
     Formular::Aenderungsmarke Pruefung_geaendert{stand_};
     // F11: a new inspection. The fields it empties are offered for saving first; the follow-up
-    // type and date it empties are the clerk's change, which the next save writes; the notice,
-    // hearing and decisive dates it keeps stay as they are, changed or not.
+    // type and date it empties are the clerk's change, which the next save writes, with "alle"
+    // for every marked installation it stores; the notice, hearing and decisive dates it keeps
+    // stay as they are, changed or not.
     void Neue_Pruefung();
     // The inspection shown or last read back.
     Ueberpruefung::Satz_Ueberpruefung Pruefung_Satz;
@@ -185,6 +186,10 @@ private:
     std::optional<QDate> basis_;
     // The follow-up fields were emptied by a confirmed re-inspection or defect removal.
     bool folge_geleert_ = false;
+    // A new inspection (F11, the toolbar, the calendar) emptied the follow-up type and date since
+    // the installation was loaded: it ends the follow-up of every marked installation "alle"
+    // stores, whatever the clerk typed into those fields since (that is the shown one's).
+    bool neu_geleert_ = false;
     // The installation whose follow-up fields the window shows.
     int16_t wvl_medium_ = 0;
     // Why that installation's row could not be read; empty when it was. Its follow-up fields

@@ -315,7 +315,7 @@ bool frmPruefung::Maske_speichern()
         const QString maengeltext = Feld(5), empfehlung = Feld(8);
         const QString maengeltext_gespeichert = Module1::Hochkomma_ersetzen(maengeltext);
         const QString empfehlung_gespeichert = Module1::Hochkomma_ersetzen(empfehlung);
-        const auto speichern = [&](bool wvl) {
+        const auto speichern = [&] {
             if (gespeichert.contains(Pruefung_Satz.MedienNr)) {
                 // What the clerk changed since the load, and no other column: what another
                 // window stored on this inspection meanwhile stays.
@@ -329,7 +329,7 @@ bool frmPruefung::Maske_speichern()
                 neu.Empfehlung = empfehlung_gespeichert;
                 if (einfuegen.einfuegen(neu)) gespeichert.insert(neu.MedienNr);
             }
-            if (wvl) Speichern_WVL();
+            Speichern_WVL();
             ++gespeichert_anzahl;
         };
         // Read within the transaction: what is written is what was read. A derived next date is
@@ -360,7 +360,7 @@ bool frmPruefung::Maske_speichern()
         };
         if (!alle) {
             if (!naechstes_datum(Pruefung_Satz.MedienNr)) return false;
-            speichern(true);
+            speichern();
             return Module1::Fehler_Zaehler == 0;
         }
         const Ueberpruefung::Satz_Ueberpruefung vorlage = Pruefung_Satz;
@@ -374,9 +374,7 @@ bool frmPruefung::Maske_speichern()
                 continue;
             }
             if (!naechstes_datum(m)) continue;
-            // The follow-up fields shown are the shown installation's; the others keep their
-            // own, unless a carried-out re-inspection or defect removal empties them all.
-            speichern(folge_geleert_ || Pruefung_Satz.MedienNr == wvl_medium_);
+            speichern();
         }
         // Nothing to store is no save.
         return Module1::Fehler_Zaehler == 0 && gespeichert_anzahl > 0;
@@ -502,18 +500,23 @@ void frmPruefung::Speichern_WVL()
 {
     const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art);
     if (!a) return;
-    // The fields the clerk changed since they were loaded, and all of them once a carried-out
-    // re-inspection or defect removal empties them: a value the follow-up run or another window
-    // stored meanwhile is never written back as it was loaded.
+    // The shown installation: the fields the clerk changed since they were loaded, and all of
+    // them once a carried-out re-inspection or defect removal empties them; a value the
+    // follow-up run or another window stored meanwhile is never written back as it was loaded.
+    // Another marked installation keeps its own values: the fields show none of them. Only what
+    // ends its follow-up too is written, empty: all four fields after the re-inspection, the
+    // type and the date after a new inspection.
+    const bool gezeigt = Pruefung_Satz.MedienNr == wvl_medium_;
     static const std::pair<int, QString> spalte_zu[] = {{3, QStringLiteral("WiedervorlageTyp")},
                                                         {4, QStringLiteral("WiedervorlageDat")},
                                                         {9, QStringLiteral("BenachrichtigungDat")},
                                                         {10, QStringLiteral("AnhörungDat")}};
     QStringList spalten;
     for (const auto& [feld, spalte] : spalte_zu)
-        if (folge_geleert_ || stand_.abweichend(TextPruef(feld))) spalten << spalte;
-    Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, {Feld(3), Feld(4), Feld(9), Feld(10)},
-                                     spalten);
+        if (folge_geleert_ || (gezeigt ? stand_.abweichend(TextPruef(feld)) : neu_geleert_ && (feld == 3 || feld == 4))) spalten << spalte;
+    if (!gezeigt && spalten.isEmpty()) return;
+    const Anlagearten::Folgefelder werte = gezeigt ? Anlagearten::Folgefelder{Feld(3), Feld(4), Feld(9), Feld(10)} : Anlagearten::Folgefelder{};
+    Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, werte, spalten);
 }
 
 void frmPruefung::Loeschen_Prueftermine()

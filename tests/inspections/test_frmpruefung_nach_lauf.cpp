@@ -7,6 +7,7 @@
 #include "catalogues/WVLTyp.h"
 #include "follow_up/Wiedervorlage.h"
 #include "platform/Tabelle.h"
+#include "support/Echte_Meldungen.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -57,24 +58,25 @@ protected:
         QApplication::processEvents();
     }
 
-    // Tank 1 of the case in the follow-up "Mahnung" of 01.11.2026, listed by the run through its
-    // first chamber, with an inspection of 01.06.2025.
-    static void mahnung()
+    // A tank of the case (1 unless named) in the follow-up "Mahnung" of 01.11.2026, listed by the
+    // run through its first chamber, with an inspection of 01.06.2025.
+    static void mahnung(int16_t nr = 1)
     {
-        tank(1, 12, [](auto& s) {
+        tank(nr, 12, [](auto& s) {
             s.Pruefpflichtig = 1;
             s.WiedervorlageTyp = QStringLiteral("Mahnung");
             s.WiedervorlageDat = QStringLiteral("01.11.2026");
             s.AnhoerungDat = QStringLiteral("01.10.2026");
         });
         sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "
-                           "VALUES ('") + AZ + QStringLiteral("', 1, 'L', 1, 1, 'Heizöl', 12.5, 0)"));
-        pruefung(QStringLiteral("L"), 1, QStringLiteral("01.06.2025"));
+                           "VALUES ('") + AZ + QStringLiteral("', 1, 'L', %1, 1, 'Heizöl', 12.5, 0)").arg(nr));
+        pruefung(QStringLiteral("L"), nr, QStringLiteral("01.06.2025"));
     }
 
-    static QString folge()
+    static QString folge(int nr = 1)
     {
-        return werte(QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter WHERE MediumNr = 1"))
+        return werte(QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter WHERE MediumNr = %1")
+                         .arg(nr))
             .value(0);
     }
 
@@ -136,17 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
 // empties of the follow-up is the clerk's change, stored with the inspection, so the follow-up
 // run then raises nothing for the tank. Typing into the emptied fields and deleting it again
 // leaves them emptied; emptying them by hand does the same.
-enum class Weg { F11_im_Feld, F11_in_der_Liste, Werkzeugleiste, Kalender, F11_getippt_und_geloescht, von_Hand };
+enum class Weg { F11_im_Feld, F11_in_der_Liste, Werkzeugleiste, Kalender, F11_getippt_und_geloescht, von_Hand, F11_dann_getippt };
 
 const char* name(Weg w)
 {
-    static const char* const namen[] = {"F11_im_Feld", "F11_in_der_Liste", "Werkzeugleiste", "Kalender", "F11_getippt_und_geloescht", "von_Hand"};
+    static const char* const namen[] = {"F11_im_Feld", "F11_in_der_Liste", "Werkzeugleiste", "Kalender", "F11_getippt_und_geloescht", "von_Hand",
+                                        "F11_dann_getippt"};
     return namen[static_cast<int>(w)];
 }
 
 void PrintTo(Weg w, std::ostream* os) { *os << name(w); }
 
-class PruefungNeueWege : public PruefungLauf, public ::testing::WithParamInterface<Weg> {
+class NeueWege : public PruefungLauf {
 protected:
     // From the window as opened to a new inspection of 10.12.2026 with its date in the box.
     void beginnen(frmPruefung* p, Weg weg)
@@ -180,10 +183,25 @@ protected:
             tippen(p->TextPruef(3), QString());
             tippen(p->TextPruef(4), QString());
             break;
+        case Weg::F11_dann_getippt:
+            // A follow-up of the clerk's own after the new inspection, typed where the keyboard
+            // types: a click into the type, Tab to the date, Tab on.
+            taste(p->List1(), Qt::Key_F11);
+            QTest::mouseClick(p->TextPruef(3), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(3));
+            ASSERT_TRUE(Tastatur::Tippen(QStringLiteral("Nachweis")));
+            ASSERT_TRUE(Tastatur::Taste(Qt::Key_Tab));
+            ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(4));
+            ASSERT_TRUE(Tastatur::Tippen(QStringLiteral("01.02.2027")));
+            ASSERT_TRUE(Tastatur::Taste(Qt::Key_Tab));
+            break;
         }
         neues_datum(p, QStringLiteral("10.12.2026"));
     }
 };
+
+class PruefungNeueWege : public NeueWege, public ::testing::WithParamInterface<Weg> {};
 
 TEST_P(PruefungNeueWege, BeendetDieWiedervorlageUndDerLaufHebtNichts)
 {
@@ -219,6 +237,71 @@ INSTANTIATE_TEST_SUITE_P(Wege, PruefungNeueWege,
                          ::testing::Values(Weg::F11_im_Feld, Weg::F11_in_der_Liste, Weg::Werkzeugleiste, Weg::Kalender,
                                            Weg::F11_getippt_und_geloescht, Weg::von_Hand),
                          [](const ::testing::TestParamInfo<Weg>& i) { return std::string(name(i.param)); });
+
+// The same over tanks 1, 2 and 3, each in the "Mahnung": marked 2, 3, 1 and "alle", tank 1 shown,
+// a new inspection begun on each road and stored with "alle". It ends the follow-up of every
+// tank it is stored for, so the run raises none of them; a follow-up the clerk types after the
+// road is tank 1's only, the others' still ends. The road asks nothing, the save asks once, each
+// in the real message window.
+struct Alle {
+    Weg weg;
+    const char* tank1;   // tank 1's follow-up then: type|date|notice|hearing
+};
+
+void PrintTo(const Alle& f, std::ostream* os) { *os << name(f.weg); }
+
+class PruefungNeueWegeAlle : public NeueWege, public ::testing::WithParamInterface<Alle> {};
+
+TEST_P(PruefungNeueWegeAlle, BeendetDieWiedervorlageJederMarkiertenAnlage)
+{
+    const Alle& fall = GetParam();
+    for (int16_t m = 1; m <= 3; ++m) mahnung(m);
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    for (const char* eintrag : {"2", "3", "1", "alle"}) klicken(p->List1(), QString::fromLatin1(eintrag));
+    ASSERT_EQ(p->List1()->selectedItems().size(), 4);
+    ASSERT_EQ(p->List1()->currentItem()->text(), QStringLiteral("alle"));
+    ASSERT_EQ(p->Feld(3), QStringLiteral("Mahnung"));
+    // Every message from here on in the real message window, answered "OK" with a click.
+    Echte_Meldungen echt;
+    beginnen(p, fall.weg);
+    EXPECT_TRUE(echt.texte.isEmpty()) << echt.texte.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p->ComboPruef()->currentText(), QStringLiteral("10.12.2026"));
+    QTest::mouseClick(p->TextPruef(2), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), p->TextPruef(2));
+    ASSERT_TRUE(Tastatur::Tippen(QStringLiteral("Neu")));
+    ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
+    // Tank 1 loaded after the save shows its new inspection, whose decisive date is empty: the
+    // month hint comes before the end message.
+    EXPECT_EQ(echt.texte, (QStringList{QStringLiteral("Sollen die Prüftermine für alle markierten Behälter Nr.: gespeichert werden ?"),
+                                       QStringLiteral("Monat aus massgeblichem Prüfdatum entspricht nicht dem Monat aus nächster Prüftermin !"),
+                                       QStringLiteral("Prüftermine speichern für alle markierten Behälter Nr.: durchgeführt !")}));
+    for (int m = 1; m <= 3; ++m) {
+        EXPECT_EQ(gespeichert(QStringLiteral("L"), m, QStringLiteral("PrüfungDat, NächstePrüfungDat, Prüfer")),
+                  (QStringList{QStringLiteral("2025-06-01|1900-01-01|"), QStringLiteral("2026-12-10|2027-12-10|Neu")}))
+            << m;
+        // The notice and hearing dates the road keeps stay, the shown tank's too.
+        EXPECT_EQ(folge(m), m == 1 ? QString::fromUtf8(fall.tank1) : QStringLiteral("|1900-01-01|1900-01-01|2026-10-01")) << m;
+    }
+    EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("1"));
+    EXPECT_EQ(p->Feld(3), QString::fromUtf8(fall.tank1).section(QLatin1Char('|'), 0, 0));
+    EXPECT_FALSE(p->Pruefung_geaendert);
+
+    // The run over "Mahnung" due by 16.12.2026 raises none of them and writes no letter row.
+    const QStringList vorher = werte(QStringLiteral("SELECT * FROM Lagerbehälter ORDER BY MediumNr"));
+    lauf();
+    for (int z = 1; z <= wv->Grid()->zeilen(); ++z) EXPECT_FALSE(wv->Grid()->text(z, 4).startsWith(QLatin1Char('L'))) << z;
+    EXPECT_EQ(werte(QStringLiteral("SELECT * FROM Lagerbehälter ORDER BY MediumNr")), vorher);
+    EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList{QStringLiteral("0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, PruefungNeueWegeAlle,
+                         ::testing::Values(Alle{Weg::F11_in_der_Liste, "|1900-01-01|1900-01-01|2026-10-01"},
+                                           Alle{Weg::Werkzeugleiste, "|1900-01-01|1900-01-01|2026-10-01"},
+                                           Alle{Weg::Kalender, "|1900-01-01|1900-01-01|2026-10-01"},
+                                           Alle{Weg::F11_dann_getippt, "Nachweis|2027-02-01|1900-01-01|2026-10-01"}),
+                         [](const ::testing::TestParamInfo<Alle>& i) { return std::string(name(i.param.weg)); });
 
 // The installation page sets tank 1's interval from 12 to 24 months while the inspection window
 // is open, before or after the clerk types the new inspection date there: the save derives the
