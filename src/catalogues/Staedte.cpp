@@ -255,6 +255,10 @@ QString Auswahl_Staedte(QWidget* aufrufer, int16_t modus)
     return Katalog::Auswahl_zeigen(Katalogart, Anbindung(), aufrufer, 1, [aufrufer, modus](Fenster4* f, const QString& ergebnis) {
         // A row saved in this editor session has no hidden code yet: read it by its number.
         QString az = f->CursorPos(3).trimmed();
+        // A row is taken only with its typing stored: a code that no longer shows the hidden
+        // one's picture was typed and stored in this list.
+        const QString gezeigt = f->CursorPos(2).trimmed();
+        if (!az.isEmpty() && gezeigt != Schluessel::AZ_anzeigen(az).trimmed()) az = Schluessel::AZ_formatieren(gezeigt);
         if (az.isEmpty()) az = gespeichertes_AZ(static_cast<int32_t>(Module1::Zahl_Anfang(f->CursorPos(0)))).value_or(QString());
         const QString label = Schluessel::AZ_als_Zahl(az);
         QWidget* ziel = modus == 3 ? aufrufer : Fensterfelder::Vorgaenge_oder(aufrufer);

@@ -276,6 +276,7 @@ void Fenster4::showEvent(QShowEvent* e)
     grid_->fuellen_beenden();
     // The editor's rows as filled: what the clerk changes is read against them.
     stand_.clear();
+    abgelehnt_.clear();
     if (Module1::Auswahl_Katalogart > 0)
         for (int z = 1; z <= grid_->zeilen(); ++z) Stand_merken(z);
     QDialog::showEvent(e);
@@ -335,13 +336,11 @@ void Fenster4::Grid1_DblClick(int zeile, int spalte)
         Neue_Zeilen = true;
         if (F4_Fenster_speichern() != -1) return;
     }
-    Gewaehlte_Zeile = grid_->aktive_zeile();
-    Module1::Auswahl_Status = 1;
+    if (!Zeile_nehmen(!Module1::Auswahl_Mehrfach)) return;
     if (Module1::Auswahl_Schutz_Ziel > 0) {
         const QString t = grid_->text(Gewaehlte_Zeile, 2).trimmed();
         grid_->text_setzen(Gewaehlte_Zeile, 2, (t.isEmpty() || t == QLatin1String("0")) ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    if (!Module1::Auswahl_Mehrfach) hide();
 }
 
 void Fenster4::Text1_Change()
@@ -374,27 +373,35 @@ void Fenster4::Command5_Click() { Spalte_sortieren(Sortierspalte(), true); }
 
 void Fenster4::Command6_Click() { Spalte_sortieren(Sortierspalte(), false); }
 
-void Fenster4::Zeile_nehmen()
+bool Fenster4::Zeile_nehmen(bool schliessen)
 {
+    if (schliessen && !Aenderungen_vor_dem_Nehmen()) return false;
     Gewaehlte_Zeile = grid_->aktive_zeile();
     Module1::Auswahl_Status = 1;
-    hide();
+    if (schliessen) hide();
+    return true;
 }
 
 void Fenster4::Command1_Click()
 {
+    // Enter's move on to the next row after a confirmed cell chose nothing: the row typed in
+    // is the row the clerk means, and it is the active row again while the questions stand.
+    grid_->gemeinte_zeile_aktivieren();
     if (F4_Fenster_speichern() != -1) return;
+    // The typing over stored rows is stored before the ticked rows are read.
+    if (!Aenderungen_vor_dem_Nehmen()) return;
     if (Module1::Auswahl_Schutz_Ziel > 0 && Module1::Schutz_Liste_laden) Module1::Schutz_Liste_laden(Module1::Auswahl_Schutz_Ziel);
     if (grid_->aktive_zeile() <= 0) {
         Module1::Meldung_anzeigen(QStringLiteral("Bitte durch Doppelklick ein Filterkriterium auswählen \n oder über Abbrechen beenden !"),
                                   64, QStringLiteral("Auswahl Filterkriterium"));
         return;
     }
-    Zeile_nehmen();
+    Zeile_nehmen(true);
 }
 
 void Fenster4::Command9_Click()
 {
+    grid_->gemeinte_zeile_aktivieren();
     if (grid_->aktive_zeile() < 1) {
         Module1::Meldung_anzeigen(QStringLiteral("Bitte durch Doppelklick ein Filterkriterium auswählen \n oder über Abbrechen beenden !"),
                                   64, QStringLiteral("Auswahl Filterkriterium"));
@@ -403,7 +410,7 @@ void Fenster4::Command9_Click()
     // The changes of the case shown are settled first; the list stays open while they stand.
     if (Module1::Vorgang_Speicherfrage && !Module1::Vorgang_Speicherfrage()) return;
     Module1::Vorgang_gewaehlt = true;
-    Zeile_nehmen();
+    if (!Zeile_nehmen(true)) Module1::Vorgang_gewaehlt = false;
 }
 
 void Fenster4::Command2_Click()

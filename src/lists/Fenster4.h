@@ -117,12 +117,25 @@ private:
     void Zeile_markieren(int zeile, int spalte);
     void Spalte_sortieren(int spalte, bool aufsteigend);
     int Sortierspalte() const;
-    void Zeile_nehmen();
+    // The one road by which the list takes its active row (Ok, a double click, "&Vorgang"). A
+    // list that closes stores the clerk's typing over stored rows first, after the question of
+    // "&Ändern"; false when the list stays open with it. A double click of the multiple choice
+    // takes the row and leaves the list open.
+    bool Zeile_nehmen(bool schliessen);
 
     // Catalogue editor (Fenster4_Editor.cpp).
     void Command4_Click();   // &Neu
     void Command8_Click();   // &Löschen
     void Command10_Click();  // &Ändern
+    // What "&Ändern"'s question and store came to.
+    enum class Aenderung { Keine, Abgelehnt, Verweigert, Gespeichert, Gescheitert };
+    // The question of "&Ändern" over every stored row the clerk changed and their store; without
+    // such a row "&Ändern" takes the active row as it stands. A list about to close asks about
+    // no row then, nor about typing a store refused by name that the clerk has not typed on.
+    Aenderung Aenderungen_speichern(bool beim_nehmen);
+    // Before a list closes with a pick: false when it stays open with the clerk's typing. Typing
+    // refused by name is dropped then: its rows show what is stored again, which the pick takes.
+    bool Aenderungen_vor_dem_Nehmen();
     int32_t Datensatz_Nr() const;
     int32_t Datensatz_Nr(int zeile) const;
     // The text that names a row for the clerk beside its number.
@@ -133,8 +146,13 @@ private:
     // grid), not by its number, which an imported catalogue may give two rows: what the grid
     // shows against them is what the clerk changed.
     void Stand_merken(int zeile);
-    std::vector<int> geaenderte_Zeilen() const;
+    // Sets a stored row's cells back to what it loaded or last stored.
+    void Stand_zuruecksetzen(int zeile);
+    // beim_nehmen: without the rows whose typing a store refused by name, not typed on since.
+    std::vector<int> geaenderte_Zeilen(bool beim_nehmen = false) const;
     std::map<int, QStringList> stand_;
+    // A row's texts as a store refused them, by the row's mark.
+    std::map<int, QStringList> abgelehnt_;
     int naechste_marke_ = 0;
 
     Formular::Steuerelemente s_;

@@ -7,8 +7,10 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -165,20 +167,40 @@ void Fenster4::Stand_merken(int zeile)
     stand_[marke] = texte;
 }
 
-std::vector<int> Fenster4::geaenderte_Zeilen() const
+void Fenster4::Stand_zuruecksetzen(int zeile)
+{
+    const auto it = stand_.find(grid_->modell()->zeilenmarke(zeile));
+    if (it == stand_.end()) return;
+    for (int s = 1; s <= static_cast<int>(it->second.size()); ++s) grid_->text_setzen(zeile, s, it->second.value(s - 1));
+}
+
+std::vector<int> Fenster4::geaenderte_Zeilen(bool beim_nehmen) const
 {
     std::vector<int> zeilen;
     const int spalten = static_cast<int>(felder(Module1::Auswahl_Katalogart).size());
     for (int z = 1; z <= grid_->zeilen(); ++z) {
-        const auto it = stand_.find(grid_->modell()->zeilenmarke(z));
+        const int marke = grid_->modell()->zeilenmarke(z);
+        const auto it = stand_.find(marke);
         if (it == stand_.end() || Datensatz_Nr(z) <= 0) continue;
-        for (int s = 1; s <= spalten; ++s)
-            if (grid_->text(z, s) != it->second.value(s - 1)) {
-                zeilen.push_back(z);
-                break;
-            }
+        QStringList texte;
+        for (int s = 1; s <= spalten; ++s) texte << grid_->text(z, s);
+        if (texte == it->second) continue;
+        if (beim_nehmen) {
+            const auto ab = abgelehnt_.find(marke);
+            if (ab != abgelehnt_.end() && ab->second == texte) continue;
+        }
+        zeilen.push_back(z);
     }
     return zeilen;
+}
+
+bool Fenster4::Aenderungen_vor_dem_Nehmen()
+{
+    if (Module1::Auswahl_Katalogart <= 0) return true;
+    const Aenderung e = Aenderungen_speichern(true);
+    if (e != Aenderung::Keine && e != Aenderung::Gespeichert) return false;
+    for (int z : geaenderte_Zeilen()) Stand_zuruecksetzen(z);
+    return true;
 }
 
 bool Fenster4::WVL_geschuetzt(int z, int32_t nr, bool loeschen)
@@ -238,112 +260,191 @@ QString Fenster4::Zeilenname(int zeile) const
     return grid_->text(zeile, 1).trimmed();
 }
 
-void Fenster4::Command10_Click()
+Fenster4::Aenderung Fenster4::Aenderungen_speichern(bool beim_nehmen)
 {
-    if (nur_lesen()) return;
     // A cell still being typed in is part of the change.
     grid_->bearbeitung_uebernehmen();
     const int16_t art = Module1::Auswahl_Katalogart;
-    // Every stored row the clerk edited; with none, the active row as it stands.
-    std::vector<int> zeilen = geaenderte_Zeilen();
-    if (zeilen.empty() && Datensatz_Nr() != 0) zeilen.push_back(grid_->aktive_zeile());
-    if (zeilen.empty()) return;
+    // Every stored row the clerk edited; with none, "&Ändern" takes the active row as it stands.
+    std::vector<int> zeilen = geaenderte_Zeilen(beim_nehmen);
+    if (zeilen.empty() && !beim_nehmen && Datensatz_Nr() != 0) zeilen.push_back(grid_->aktive_zeile());
+    if (zeilen.empty()) return Aenderung::Keine;
     std::vector<int32_t> nummern;
     for (int z : zeilen) nummern.push_back(Datensatz_Nr(z));
     const bool eine = nummern.size() == 1;
     const QString titel = QStringLiteral("Datensätze ändern");
     const QString frage = eine ? QStringLiteral("Soll der Datensatz ") + Nummern(nummern) + QStringLiteral(" geändert werden ?")
                                : QStringLiteral("Sollen die Datensätze ") + Nummern(nummern) + QStringLiteral(" geändert werden ?");
-    if (fragen(frage, 32, titel) == 6) {
-        // A user with read access only writes nothing; the message says why.
-        if (Datenbank::Nur_Lesezugriff()) return;
-        const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
-        const auto& f = felder(art);
-        std::vector<std::pair<int, QStringList>> aenderungen;
+    if (fragen(frage, 32, titel) != 6) return Aenderung::Abgelehnt;
+    // Refused by name, the typing stays shown to be mended; a list that closes with a pick then
+    // asks no more about it and drops it.
+    const auto abgelehnt = [this, &zeilen] {
+        const int spalten = static_cast<int>(felder(Module1::Auswahl_Katalogart).size());
         for (int z : zeilen) {
-            if (art == 9 && WVL_geschuetzt(z, Datensatz_Nr(z), false)) continue;
-            QStringList werte;
-            for (size_t i = 0; i < f.size(); ++i) {
-                const QString t = grid_->text(z, static_cast<int>(i) + 1);
-                werte << (f[i].art == Feldart::Stufe ? QString::number(ganz(Wert(t))) : Module1::Hochkomma_ersetzen(t));
-            }
-            aenderungen.emplace_back(z, std::move(werte));
+            QStringList texte;
+            for (int s = 1; s <= spalten; ++s) texte << grid_->text(z, s);
+            abgelehnt_[grid_->modell()->zeilenmarke(z)] = texte;
         }
-        // Every row refused: a refused step changes nothing, the save offer included.
-        if (aenderungen.empty()) return;
-        // The rows are stored together or not at all; the first that cannot be is named. A change
-        // goes by the row's number: where it meets more than this one row (an imported catalogue
-        // may give two rows one number), it would write this row's texts over the others, so the
-        // row is refused by name.
-        int gescheitert = 0;   // the row that said no
-        int getroffen = 0;
-        bool gemeldet = false;
-        std::vector<int32_t> geaendert;
-        const bool gut = Datenbank::Aktion([&] {
-            for (const auto& [z, werte] : aenderungen) {
-                const int32_t nr = Datensatz_Nr(z);
-                const int ergebnis = (a && a->aendern) ? a->aendern(nr, werte) : 0;
-                if (ergebnis <= 0 || ergebnis > 1) {
-                    gescheitert = z;
-                    getroffen = ergebnis;
-                    gemeldet = ergebnis < 0;
-                    return false;
-                }
-                geaendert.push_back(nr);
-            }
-            return true;
-        }, 0);
-        if (gut) {
-            for (const auto& [z, werte] : aenderungen) Stand_merken(z);
-            Module1::Meldung_anzeigen((geaendert.size() == 1 ? QStringLiteral("Datensatz ") : QStringLiteral("Datensätze "))
-                                          + Nummern(geaendert)
-                                          + (geaendert.size() == 1 ? QStringLiteral(" wurde geändert ") : QStringLiteral(" wurden geändert ")),
-                                      64, titel, 0);
-        } else {
-            const QString keiner = QStringLiteral("der Datensätze ") + Nummern(nummern) + QStringLiteral(" wurde geändert !");
-            QString text;
-            if (gescheitert == 0) {
-                // No row said no: the transaction could not begin or end (another program holds
-                // the database). Every row named stays as the clerk typed it.
-                text = eine ? QStringLiteral("Der Datensatz ") + Nummern(nummern) + QStringLiteral(" konnte nicht geändert werden !")
-                            : QStringLiteral("Die Datensätze ") + Nummern(nummern) + QStringLiteral(" konnten nicht geändert werden !");
-                if (!Module1::DB_Fehlertext.trimmed().isEmpty()) text += QStringLiteral("\n\n") + Module1::DB_Fehlertext.trimmed();
-            } else if (getroffen > 1) {
-                const QString nr = QString::number(Datensatz_Nr(gescheitert));
-                text = QStringLiteral("Der Datensatz Nr.") + nr + QStringLiteral(" \"") + Zeilenname(gescheitert)
-                       + QStringLiteral("\" kann nicht geändert werden: ") + QString::number(getroffen) + QStringLiteral(" Datensätze tragen die Nr.")
-                       + nr + QStringLiteral(", die Änderung träfe sie alle !");
-                if (!eine) text += QStringLiteral("\nKeiner ") + keiner;
-            } else if (!eine || !gemeldet) {
-                text = eine ? QStringLiteral("Der Datensatz konnte nicht geändert werden !")
-                            : QStringLiteral("Der Datensatz Nr.") + QString::number(Datensatz_Nr(gescheitert))
-                                  + QStringLiteral(" konnte nicht geändert werden: keiner ") + keiner;
-            }
-            if (!text.isEmpty()) Module1::Meldung_anzeigen(text, 64, titel, 0);
-        }
+    };
+    // A user with read access only writes nothing; the message says why.
+    if (Datenbank::Nur_Lesezugriff()) {
+        abgelehnt();
+        return Aenderung::Verweigert;
     }
-    Neue_Zeilen = false;
+    const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
+    if (!a || !a->aendern) {
+        abgelehnt();
+        Module1::Meldung_anzeigen(QStringLiteral("Der Datensatz konnte nicht geändert werden !"), 64, titel, 0);
+        return Aenderung::Gescheitert;
+    }
+    const auto& f = felder(art);
+    std::vector<std::pair<int, QStringList>> aenderungen;
+    for (int z : zeilen) {
+        if (art == 9 && WVL_geschuetzt(z, Datensatz_Nr(z), false)) continue;
+        QStringList werte;
+        for (size_t i = 0; i < f.size(); ++i) {
+            const QString t = grid_->text(z, static_cast<int>(i) + 1);
+            werte << (f[i].art == Feldart::Stufe ? QString::number(ganz(Wert(t))) : Module1::Hochkomma_ersetzen(t));
+        }
+        aenderungen.emplace_back(z, std::move(werte));
+    }
+    // Every row refused: a refused step changes nothing, the save offer included.
+    if (aenderungen.empty()) return Aenderung::Verweigert;
+    // The rows are stored together or not at all; the first that cannot be is named. A change
+    // goes by the row's number: where it meets more than this one row (an imported catalogue
+    // may give two rows one number), it would write this row's texts over the others, so the
+    // row is refused by name.
+    int gescheitert = 0;   // the row that said no
+    int getroffen = 0;
+    bool gemeldet = false;
+    std::vector<int32_t> geaendert;
+    const bool gut = Datenbank::Aktion([&] {
+        for (const auto& [z, werte] : aenderungen) {
+            const int32_t nr = Datensatz_Nr(z);
+            const int ergebnis = a->aendern(nr, werte);
+            if (ergebnis <= 0 || ergebnis > 1) {
+                gescheitert = z;
+                getroffen = ergebnis;
+                gemeldet = ergebnis < 0;
+                return false;
+            }
+            geaendert.push_back(nr);
+        }
+        return true;
+    }, 0);
+    if (gut) {
+        for (const auto& [z, werte] : aenderungen) Stand_merken(z);
+        Module1::Meldung_anzeigen((geaendert.size() == 1 ? QStringLiteral("Datensatz ") : QStringLiteral("Datensätze "))
+                                      + Nummern(geaendert)
+                                      + (geaendert.size() == 1 ? QStringLiteral(" wurde geändert ") : QStringLiteral(" wurden geändert ")),
+                                  64, titel, 0);
+        return Aenderung::Gespeichert;
+    }
+    const QString keiner = QStringLiteral("der Datensätze ") + Nummern(nummern) + QStringLiteral(" wurde geändert !");
+    QString text;
+    if (gescheitert == 0) {
+        // No row said no: the transaction could not begin or end (another program holds
+        // the database). Every row named stays as the clerk typed it.
+        text = eine ? QStringLiteral("Der Datensatz ") + Nummern(nummern) + QStringLiteral(" konnte nicht geändert werden !")
+                    : QStringLiteral("Die Datensätze ") + Nummern(nummern) + QStringLiteral(" konnten nicht geändert werden !");
+        if (!Module1::DB_Fehlertext.trimmed().isEmpty()) text += QStringLiteral("\n\n") + Module1::DB_Fehlertext.trimmed();
+    } else if (getroffen > 1) {
+        const QString nr = QString::number(Datensatz_Nr(gescheitert));
+        text = QStringLiteral("Der Datensatz Nr.") + nr + QStringLiteral(" \"") + Zeilenname(gescheitert)
+               + QStringLiteral("\" kann nicht geändert werden: ") + QString::number(getroffen) + QStringLiteral(" Datensätze tragen die Nr.")
+               + nr + QStringLiteral(", die Änderung träfe sie alle !");
+        if (!eine) text += QStringLiteral("\nKeiner ") + keiner;
+    } else if (!eine || !gemeldet) {
+        text = eine ? QStringLiteral("Der Datensatz konnte nicht geändert werden !")
+                    : QStringLiteral("Der Datensatz Nr.") + QString::number(Datensatz_Nr(gescheitert))
+                          + QStringLiteral(" konnte nicht geändert werden: keiner ") + keiner;
+    }
+    if (!text.isEmpty()) Module1::Meldung_anzeigen(text, 64, titel, 0);
+    // A database held by another program refused nothing for good: the next pick asks again.
+    if (gescheitert != 0) abgelehnt();
+    return Aenderung::Gescheitert;
 }
+
+void Fenster4::Command10_Click()
+{
+    if (nur_lesen()) return;
+    switch (Aenderungen_speichern(false)) {
+    case Aenderung::Keine:
+    case Aenderung::Verweigert: return;
+    default: Neue_Zeilen = false; return;
+    }
+}
+
+namespace {
+
+// "\"Handel\" und \"Industrie\"", "\"A\", \"B\" und \"C\"": the rows a question or message names.
+QString Namen(const QStringList& namen)
+{
+    QStringList t;
+    for (const QString& n : namen) t << QLatin1Char('"') + n + QLatin1Char('"');
+    if (t.size() < 2) return t.join(QString());
+    const QString letzter = t.takeLast();
+    return t.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzter;
+}
+
+} // namespace
 
 void Fenster4::Command8_Click()
 {
     if (nur_lesen()) return;
     const int16_t art = Module1::Auswahl_Katalogart;
+    const int aktiv = grid_->aktive_zeile();
     const int32_t nr = Datensatz_Nr();
     if (nr == 0) return;
+    // The delete goes by the number: every row the list shows with it goes too, and each is named.
+    std::vector<int> zeilen{aktiv};
+    for (int z = 1; z <= grid_->zeilen(); ++z)
+        if (z != aktiv && Datensatz_Nr(z) == nr) zeilen.push_back(z);
+    QStringList namen;
+    for (int z : zeilen) namen << Zeilenname(z);
+    const int anzahl = static_cast<int>(zeilen.size());
+    const QString nummer = QStringLiteral("Nr.") + QString::number(nr);
     const QString titel = QStringLiteral("Datensätze löschen");
-    if (fragen(QStringLiteral("Soll der Datensatz Nr.") + QString::number(nr) + QStringLiteral(" gelöscht werden ?"), 32, titel) == 6) {
+    QString frage = QStringLiteral("Soll der Datensatz ") + nummer + QStringLiteral(" gelöscht werden ?");
+    if (anzahl > 1)
+        frage += QStringLiteral("\n") + QString::number(anzahl) + QStringLiteral(" Datensätze tragen die ") + nummer + QStringLiteral(", ")
+                 + (anzahl == 2 ? QStringLiteral("beide") : QStringLiteral("alle ") + QString::number(anzahl))
+                 + QStringLiteral(" werden gelöscht: ") + Namen(namen);
+    if (fragen(frage, 32, titel) == 6) {
         if (Datenbank::Nur_Lesezugriff()) return;
-        if (art == 9 && WVL_geschuetzt(grid_->aktive_zeile(), nr, true)) return;
+        if (art == 9 && WVL_geschuetzt(aktiv, nr, true)) return;
         const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
-        const int ergebnis = (a && a->loeschen) ? a->loeschen(nr) : 0;
-        if (ergebnis > 0) {
-            stand_.erase(grid_->modell()->zeilenmarke(grid_->aktive_zeile()));
-            grid_->zeile_entfernen(grid_->aktive_zeile());
+        bool gelaufen = false;
+        int ergebnis = 0;
+        // A row of the number that the list does not show (another town's street, a row it
+        // could not read) would go unnamed: then nothing is deleted.
+        const bool gut = Datenbank::Aktion([&] {
+            gelaufen = true;
+            ergebnis = (a && a->loeschen) ? a->loeschen(nr) : 0;
+            return ergebnis > 0 && ergebnis <= anzahl;
+        }, 0);
+        if (gut) {
+            std::sort(zeilen.begin(), zeilen.end(), std::greater<>());
+            for (int z : zeilen) {
+                stand_.erase(grid_->modell()->zeilenmarke(z));
+                abgelehnt_.erase(grid_->modell()->zeilenmarke(z));
+                grid_->zeile_entfernen(z);
+            }
             Module1::Ausgabe_Zeile_max = grid_->zeilen();
-            Module1::Meldung_anzeigen(QStringLiteral("Datensatz Nr.") + QString::number(nr) + QStringLiteral(" wurde gelöscht "), 64, titel, 0);
+            Module1::Meldung_anzeigen(anzahl == 1 ? QStringLiteral("Datensatz ") + nummer + QStringLiteral(" wurde gelöscht ")
+                                                  : QStringLiteral("Die Datensätze ") + nummer + QLatin1Char(' ') + Namen(namen)
+                                                        + QStringLiteral(" wurden gelöscht "),
+                                      64, titel, 0);
+        } else if (ergebnis > anzahl) {
+            Module1::Meldung_anzeigen(QStringLiteral("Der Datensatz ") + nummer + QStringLiteral(" wurde nicht gelöscht: ") + QString::number(ergebnis)
+                                          + QStringLiteral(" Datensätze tragen die ") + nummer + QStringLiteral(", diese Liste zeigt nur ")
+                                          + Namen(namen) + QStringLiteral(" !"),
+                                      64, titel, 0);
         } else if (ergebnis == 0) {
-            Module1::Meldung_anzeigen(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"), 64, titel, 0);
+            QString text = QStringLiteral("Der Datensatz konnte nicht gelöscht werden !");
+            // The transaction could not begin (another program holds the database): say why.
+            if (!gelaufen && !Module1::DB_Fehlertext.trimmed().isEmpty()) text += QStringLiteral("\n\n") + Module1::DB_Fehlertext.trimmed();
+            Module1::Meldung_anzeigen(text, 64, titel, 0);
         }
     }
     Neue_Zeilen = false;

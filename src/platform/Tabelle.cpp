@@ -66,6 +66,8 @@ Tabelle::Tabelle(QWidget* parent) : QTableView(parent), modell_(new TabellenMode
         for (int s = 0; s < static_cast<int>(breiten_.size()); ++s)
             if (breiten_[static_cast<size_t>(s)] >= 0) breite_anwenden(s);
         nummern_einpassen();
+        // A sort or a new fill moves the rows: no row is meant by an earlier Enter any more.
+        weiter_von_ = 0;
         aktiv_anzeigen(false);
     });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
@@ -101,6 +103,7 @@ void Tabelle::leeren()
     modell_->leeren();
     aktiv_zeile_ = 1;
     aktiv_spalte_ = 1;
+    weiter_von_ = 0;
 }
 
 bool Tabelle::haken(int zeile, int spalte) const
@@ -266,6 +269,7 @@ void Tabelle::sortieren(int spalte, bool aufsteigend) { modell_->sortieren(spalt
 void Tabelle::zeile_entfernen(int zeile)
 {
     modell_->zeile_entfernen(zeile);
+    weiter_von_ = 0;
     if (aktiv_zeile_ > zeilen()) aktiv_zeile_ = zeilen();
     aktiv_anzeigen(false);
 }
@@ -280,6 +284,7 @@ int Tabelle::suchen(int spalte, const QString& anfang) const
 
 void Tabelle::aktive_zelle_setzen(int zeile, int spalte)
 {
+    weiter_von_ = 0;
     aktiv_zeile_ = zeile;
     aktiv_spalte_ = spalte;
     aktiv_anzeigen(false);
@@ -288,6 +293,7 @@ void Tabelle::aktive_zelle_setzen(int zeile, int spalte)
 void Tabelle::markieren(int zeile, int spalte)
 {
     modell_->markierung_setzen(zeile, spalte);
+    weiter_von_ = 0;
     aktiv_zeile_ = zeile;
     aktiv_spalte_ = spalte;
     aktiv_anzeigen(true);
@@ -379,15 +385,27 @@ void Tabelle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
     // A text typed into a cell is shown whole, as the list shows its texts when it opens: the
     // columns are fitted again once the editor has handed it over.
     // Enter in a cell editor commits the cell and moves on to the next row.
+    // That move is no choice of the next row: the row typed in stays the row meant.
+    weiter_von_ = 0;
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         spalten_an_text_anpassen();
         const QModelIndex c = currentIndex();
-        if (c.isValid() && c.row() + 1 < modell_->rowCount()) setCurrentIndex(modell_->index(c.row() + 1, c.column()));
+        if (c.isValid() && c.row() + 1 < modell_->rowCount()) {
+            setCurrentIndex(modell_->index(c.row() + 1, c.column()));
+            weiter_von_ = c.row() + 1;
+        }
         return;
     }
     QTableView::closeEditor(editor, hint);
     spalten_an_text_anpassen();
+}
+
+void Tabelle::gemeinte_zeile_aktivieren()
+{
+    bearbeitung_uebernehmen();
+    const int zeile = gemeinte_zeile();
+    if (zeile != aktiv_zeile_) aktive_zelle_setzen(zeile, aktiv_spalte_);
 }
 
 void Tabelle::bearbeitung_uebernehmen()
@@ -402,6 +420,7 @@ void Tabelle::bearbeitung_uebernehmen()
 void Tabelle::mousePressEvent(QMouseEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress) {
+        weiter_von_ = 0;
         doppel_zelle_ = false;
         gedrueckt_ = indexAt(e->position().toPoint());
     }
@@ -441,6 +460,7 @@ void Tabelle::currentChanged(const QModelIndex& current, const QModelIndex& prev
 {
     QTableView::currentChanged(current, previous);
     if (intern_ || !current.isValid()) return;
+    weiter_von_ = 0;
     aktiv_zeile_ = current.row() + 1;
     aktiv_spalte_ = current.column();
 }

@@ -75,6 +75,11 @@ public:
     // ---- active cell and highlight ----
     int aktive_zeile() const { return aktiv_zeile_; }
     int aktive_spalte() const { return aktiv_spalte_; }
+    // The row the clerk means: the one last clicked, moved to or typed in. Enter's move on to the
+    // next row after it confirmed a cell is no choice of that row; the row typed in stays meant.
+    int gemeinte_zeile() const { return weiter_von_ > 0 ? weiter_von_ : aktiv_zeile_; }
+    // Makes the row meant the active row again, a cell still being edited handed over first.
+    void gemeinte_zeile_aktivieren();
     void aktive_zelle_setzen(int zeile, int spalte);
     // Paints the cell yellow (only this one cell), makes it active and scrolls its row to the top.
     void markieren(int zeile, int spalte);
@@ -131,6 +136,8 @@ private:
     TabellenModell* modell_;
     int aktiv_zeile_ = 1;
     int aktiv_spalte_ = 1;
+    // The row an Enter confirmed a cell of and moved on from; 0 once the clerk chose another way.
+    int weiter_von_ = 0;
     bool intern_ = false;
     // The release that ends a double click reports one more click; it is swallowed.
     bool doppel_zelle_ = false;

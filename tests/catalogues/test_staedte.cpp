@@ -4,6 +4,8 @@
 #include "catalogues/Altdatenbank.h"
 #include "catalogues/Staedte.h"
 #include "database/Verwaltung.h"
+#include "support/Echte_Meldungen.h"
+#include "support/Tastatur.h"
 
 #include <QSqlDatabase>
 
@@ -201,6 +203,29 @@ TEST_F(StaedteTest, EditorAendertMitDemGespeichertenCode)
 // A town's code begins every file number of its cases: the editor refuses a code another town
 // has, by name, for a changed code and for a new row, also for a second new row of one save,
 // and stores nothing of the refused row.
+// A code typed over in the list and stored on the way out (Enter, Enter, the question answered
+// OK) is the code the calling window's label names, not the one the list loaded.
+TEST_F(StaedteTest, EinBeimNehmenGespeicherterCodeStehtImKopf)
+{
+    stadt(1, "01234567", "Altdorf");
+    stadt(2, "00012345", "Neustadt");
+    Module1::Format_AZ = QStringLiteral("#### ####");
+    QWidget* statistik = fenster_mit(QStringLiteral("Statistik"), {QStringLiteral("Text0(0)"), QStringLiteral("LabelAZ")});
+    Echte_Meldungen echte;
+    Im_Fenster lauf([](Fenster4* f) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        Fenster4_Hilfen::zelle_klicken(f, 2, 2);
+        for (const QChar c : QStringLiteral("9876")) ASSERT_TRUE(Tastatur::Tippen(QString(c)));
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+    });
+    EXPECT_EQ(Auswahl_Staedte(statistik, 3), QStringLiteral("Neustadt"));
+    EXPECT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(echte.texte, QStringList({"Soll der Datensatz Nr.2 geändert werden ?", "Datensatz Nr.2 wurde geändert"}));
+    EXPECT_EQ(alles(), QStringList({"1|01234567|Altdorf", "2|00009876|Neustadt"}));
+    EXPECT_EQ(feld(statistik, QStringLiteral("LabelAZ")), QStringLiteral("9876"));
+}
+
 TEST_F(StaedteTest, EinCodeGehoertEinerStadt)
 {
     stadt(1, "00001234", "Neustadt");
