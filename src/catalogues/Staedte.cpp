@@ -264,6 +264,7 @@ QString Auswahl_Staedte(QWidget* aufrufer, int16_t modus)
         QWidget* ziel = modus == 3 ? aufrufer : Fensterfelder::Vorgaenge_oder(aufrufer);
         switch (modus) {
         case 0:
+        case 3:
             Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
             Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
             Fensterfelder::Fokus(ziel, QStringLiteral("Text0"), 0);
@@ -275,10 +276,6 @@ QString Auswahl_Staedte(QWidget* aufrufer, int16_t modus)
         case 2:
             Fensterfelder::Text_setzen(ziel, QStringLiteral("Text2"), 0, ergebnis);
             Fensterfelder::Fokus(ziel, QStringLiteral("Text2"), 0);
-            break;
-        case 3:
-            Fensterfelder::Text_setzen(ziel, QStringLiteral("Text0"), 0, ergebnis);
-            Fensterfelder::Text_setzen(ziel, QStringLiteral("LabelAZ"), -1, label);
             break;
         default: break;
         }

@@ -242,6 +242,7 @@ void Wiedervorlage::TextPruef_Change(int i)
     if (fuellen_ || e->text().trimmed().isEmpty() || Module1::Auto_Texteingabe == 0) return;
     const int laenge = static_cast<int>(e->text().size());
     fuellen_ = true;
+    bool abgelehnt = false;
     if (i == 4) {
         WVLTyp::Satz_WVLTyp s;
         s.WVLTyp = e->text().trimmed() + QLatin1Char('%');
@@ -252,17 +253,25 @@ void Wiedervorlage::TextPruef_Change(int i)
             Module1::DB_Fehler_verwerfen();
             Module1::Meldung_anzeigen(QStringLiteral("Der Wiedervorlage Typ existiert nicht !"), 64, windowTitle());
             e->setText(QStringLiteral("Wiedervorlage"));
+            abgelehnt = true;
         }
     }
     Maske_schreiben();
-    e->setFocus();
     fuellen_ = false;
+    // A refused type is given back whole, so that what the clerk types next replaces it; a
+    // completion selects the part it added.
+    if (abgelehnt) {
+        Formular::Fokus_geben(e);
+        return;
+    }
+    e->setFocus();
     Module1::Text_markieren(e, laenge);
 }
 
 void Wiedervorlage::Feld_verlassen(int i)
 {
-    if (i == 6 && !Module1::Ziffern_pruefen(TextPruef(6)->text().trimmed(), LabelPruef(6)->text())) TextPruef(6)->setFocus();
+    if (i == 6 && !Module1::Ziffern_pruefen(TextPruef(6)->text().trimmed(), LabelPruef(6)->text()))
+        Formular::Fokus_zurueck(TextPruef(6));
 }
 
 // ---- Lists, calendar, case search ----
@@ -391,7 +400,7 @@ bool Wiedervorlage::Maske_Pruef()
     const QString typ = Module1::Hochkomma_ersetzen(TextPruef(4)->text().trimmed());
     if (typ.isEmpty()) {
         Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage-Typ auswählen !"), 64, windowTitle());
-        TextPruef(4)->setFocus();
+        Formular::Fokus_geben(TextPruef(4));
         return false;
     }
     WVL::Satz_leeren(Auswahl);
@@ -403,20 +412,20 @@ bool Wiedervorlage::Maske_Pruef()
     if (typ != WVLTyp::Pruefdatum_leer) {
         if (datum.isEmpty()) {
             Meldung_anzeigen(QStringLiteral("Bitte erst ein Wiedervorlage-Datum auswählen !"), 64, windowTitle());
-            TextPruef(5)->setFocus();
+            Formular::Fokus_geben(TextPruef(5));
             return false;
         }
         // Only a date enters the selection: a text that is none is refused here.
         const QString geprueft = Module1::Datum_pruefen(datum, QStringLiteral("Datum Feld"));
         if (geprueft.size() != 10 || !Ueberpruefung::Datum_lesen(geprueft)) {
-            TextPruef(5)->setFocus();
+            Formular::Fokus_geben(TextPruef(5));
             return false;
         }
         TextPruef(5)->setText(geprueft);
     }
     const QString frist = TextPruef(6)->text().trimmed();
     if (!frist.isEmpty() && !Module1::Ziffern_pruefen(frist, LabelPruef(6)->text())) {
-        TextPruef(6)->setFocus();
+        Formular::Fokus_geben(TextPruef(6));
         return false;
     }
     Module1::Abbruch = 0;

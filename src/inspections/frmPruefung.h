@@ -125,8 +125,6 @@ private:
     void ComboPruef_LostFocus();
     void TextPruef_Change(int i);
     void TextPruef_LostFocus(int i);
-    // Back into a field whose text leaving it refused, the text selected.
-    void zurueck_in(QWidget* feld);
     void TextPruef_KeyDown(int i, int taste, Qt::KeyboardModifiers shift);
     void F4_FensterPruef_Click(int i);
     void ImageWVL_Click(int i);

@@ -18,8 +18,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -350,23 +348,13 @@ void frmPruefung::TextPruef_Change(int i)
 
 // ---- Typed dates ----
 
-void frmPruefung::zurueck_in(QWidget* feld)
-{
-    // The focus stays in the field at once; its text is selected once the field's own leaving
-    // (which clears a selection) is over, so that the next key replaces what was refused.
-    feld->setFocus();
-    QTimer::singleShot(0, this, [f = QPointer<QWidget>(feld)] {
-        if (f && f->hasFocus()) Formular::Fokus_geben(f);
-    });
-}
-
 void frmPruefung::TextPruef_LostFocus(int i)
 {
     if (im_verlassen_ || Feld(i).trimmed().isEmpty()) return;
     im_verlassen_ = true;
     const QString t = Module1::Datum_pruefen(Feld(i).trimmed(), beschriftung(i));
     Feld_setzen(i, t);
-    if (!volles_datum(t)) zurueck_in(TextPruef(i));
+    if (!volles_datum(t)) Formular::Fokus_zurueck(TextPruef(i));
     im_verlassen_ = false;
 }
 
@@ -381,7 +369,7 @@ void frmPruefung::ComboPruef_LostFocus()
         // Only a new inspection date gets a next date: a stored one keeps its own.
         if (frist_ >= 1 && ComboPruef()->findText(t) < 0) naechste_berechnen(*d, frist_);
     } else {
-        zurueck_in(ComboPruef());
+        Formular::Fokus_zurueck(ComboPruef());
     }
     im_verlassen_ = false;
 }

@@ -7,6 +7,7 @@
 #include "frame/Module1.h"
 #include "lists/Fenster4.h"
 #include "operators/Betriebsdaten.h"
+#include "platform/Formular.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +94,8 @@ bool Stadt_lesen(const Kopf& k, bool& fuellen, const QString& titel)
     if (!gelesen) Module1::DB_Fehler_melden(1);
     else if (!stadt) Module1::Meldung_anzeigen(Staedte::Unbekannt_Text(name), 16, QStringLiteral("Eingabe ") + titel);
     if (!stadt) {
-        k.feld[0]->setFocus();
+        // Given back selected, so that what the clerk types next replaces the unknown town.
+        Formular::Fokus_geben(k.feld[0]);
         return false;
     }
     // A loaded case of this town stays; a case of another town is let go.

@@ -177,7 +177,7 @@ void Kopffenster::TextPruef_LostFocus(int i)
     if (ist_datumsfeld(i)) {
         const QString t = Module1::Datum_pruefen(e->text().trimmed(), QStringLiteral("Datum Feld"));
         e->setText(t);
-        if (t.size() != 10 || !Ueberpruefung::Datum_lesen(t)) e->setFocus();
+        if (t.size() != 10 || !Ueberpruefung::Datum_lesen(t)) Formular::Fokus_zurueck(e);
     } else {
         Feld_verlassen(i);
     }
@@ -198,7 +198,7 @@ void Kopffenster::Maske_Datum(int index)
     k->setSelectedDate(d ? *d : Kalender_heute());
     k->raise();
     k->show();
-    k->setFocus();
+    MonthView1()->setFocus();
 }
 
 void Kopffenster::MonthView1_DateClick(const QDate& datum)
@@ -210,8 +210,9 @@ void Kopffenster::MonthView1_DateClick(const QDate& datum)
 void Kopffenster::Kalender_schliessen()
 {
     // The field first: hiding the calendar while it holds the focus would pass the focus on to
-    // the next field, which would then count as left.
-    TextPruef(kalender_feld_)->setFocus();
+    // the next field, which would then count as left. It is given as the program gives a field:
+    // a picked date selected, and the clerk's first click into it keeps it so.
+    Formular::Fokus_geben(TextPruef(kalender_feld_));
     MonthView1()->hide();
 }
 

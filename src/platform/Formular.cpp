@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace Formular {
@@ -443,5 +444,16 @@ void Steuerelemente::fokus_geben(QWidget* feld, bool markiert)
 void Fokus_geben(QWidget* feld) { Steuerelemente::fokus_geben(feld, true); }
 
 void Fokus_am_Ende(QWidget* feld) { Steuerelemente::fokus_geben(feld, false); }
+
+void Fokus_zurueck(QWidget* feld)
+{
+    if (!feld || !feld->isEnabled()) return;
+    feld->setFocus(Qt::OtherFocusReason);
+    // The field's window may get the keyboard back only after the message closed: the field is
+    // still its window's focus then, though no widget of the program has the focus yet.
+    QTimer::singleShot(0, feld, [f = QPointer<QWidget>(feld)] {
+        if (f && f->window()->focusWidget() == f) Fokus_geben(f);
+    });
+}
 
 } // namespace Formular

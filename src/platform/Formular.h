@@ -87,6 +87,11 @@ private:
 // that what the clerk types next replaces it; also where the field held the focus already, or
 // the window gets it back only once a message over it has closed.
 void Fokus_geben(QWidget* feld);
+// The program gives back a field whose leaving it refuses, from inside that leaving (a Tab or a
+// click elsewhere): the field keeps the focus at once and, once the leaving is over (a line's own
+// leaving clears its selection), is given as Fokus_geben gives it, unless the clerk has gone to
+// another field meanwhile.
+void Fokus_zurueck(QWidget* feld);
 // The same with the caret after the text and nothing selected, as a page chosen by its tab
 // shows its first field: typing adds to the text, and the clerk's first click into the field
 // selects it as entering it by a click does.

@@ -459,7 +459,7 @@ void Statistik_Fenster::Feld_verlassen(int i)
     QLineEdit* e = TextPruef(i);
     if (i == 0 && Module1::Zahl_Anfang(e->text()) < 1900) {
         Module1::Meldung_anzeigen(QStringLiteral("Kein gültiges Jahr !"), 64, windowTitle());
-        e->setFocus();
+        Formular::Fokus_zurueck(e);
     }
 }
 
@@ -503,7 +503,9 @@ void Statistik_Fenster::F4_Fenster_Click(int i, bool taste)
     case 24: Feld_schreiben(24, Zustaendig::Auswahl_Zustaendig(this)); break;
     default: return;
     }
-    TextPruef(i)->setFocus();
+    // After the list the field is given as the program gives a field: a pick selected, and the
+    // clerk's first click into it keeps it so, also once the window has the keyboard back.
+    Formular::Fokus_geben(TextPruef(i));
 }
 
 QPoint Statistik_Fenster::Kalender_ort(QLineEdit* f) const

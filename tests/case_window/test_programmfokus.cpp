@@ -37,15 +37,7 @@ public:
     Vorgaenge* fenster_() const { return w.get(); }
 
     // The case window active again once a window over it has closed, as the desktop makes it.
-    void zurueck()
-    {
-        QApplication::processEvents();
-        if (QApplication::activeWindow() != w.get()) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        }
-        QApplication::processEvents();
-    }
+    void zurueck() { Tastatur::Zurueck(w.get()); }
 
     // The clerk's own entering of a field: a click into it, which selects it, then typing.
     void eingeben(QWidget* feld, const QString& text)

@@ -1,8 +1,10 @@
 #pragma once
-// Keys where a keyboard sends them: to the focus widget, else to the active window.
+// Keys where a keyboard sends them: to the focus widget, else to the active window; and the
+// window given back the keyboard as a desktop gives it.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace Tastatur {
 
@@ -30,6 +32,18 @@ inline bool Tippen(const QString& text)
     QTest::keyClicks(w, text);
     QApplication::processEvents();
     return true;
+}
+
+// The window active again once a window over it (a list, a message) has closed, as a desktop
+// makes it: the test platform gives the activation only when asked.
+inline void Zurueck(QWidget* fenster)
+{
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != fenster) {
+        fenster->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
+    }
+    QApplication::processEvents();
 }
 
 } // namespace Tastatur
