@@ -23,6 +23,9 @@ inline bool DB_neu_angelegt = false;
 // Why the last mode-1 connection failed, for the message that meets the missing connection.
 inline QString DB_Verbindungsfehler;
 inline QString DB_Verbindungstext;
+// How long a connection to the embedded file waits for another program's write lock before a
+// statement fails (the working connection and the checks beside it alike).
+inline int Schreibsperre_warten_ms = 10000;
 
 // ---- Statement text and dialect ----
 inline QString SQL_Text;

@@ -26,6 +26,8 @@ bool hat_Registertabellen(const QStringList& vorhanden)
     return false;
 }
 
+const QString Tabellen_nicht_anlegbar = QStringLiteral("Die Tabellen von Veltrana können in der Datei nicht angelegt werden: ");
+
 } // namespace
 
 void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
@@ -33,12 +35,17 @@ void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
     if (anlegen) DB_verbinden(1);
     else DB_verbinden_vorhanden();
     if (DB_verbunden && Eingebettet()) {
+        // A file without tables gets them only where it can be written: tried first, so that a
+        // read-only file or folder or another program's lock is named once, not met step by step.
+        const QString grund = DB_neu_angelegt ? Verbindung_beschreibbar() : QString();
+        if (!grund.isEmpty()) DB_neu_angelegt = false;
         const bool neu = DB_neu_angelegt && Verwaltung::Erststart_pruefen();
         // A register without its tables is no connection: its cases would fail table by table.
         if (!hat_Registertabellen(Verbindung().tables())) {
             DB_trennen();
-            DB_Verbindungsfehler = neu ? QStringLiteral("Die Tabellen von Veltrana konnten in der Datei nicht angelegt werden (siehe Protokoll).")
-                                       : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
+            DB_Verbindungsfehler = !grund.isEmpty() ? Tabellen_nicht_anlegbar + grund
+                                   : neu            ? QStringLiteral("Die Tabellen von Veltrana konnten in der Datei nicht angelegt werden (siehe Protokoll).")
+                                                    : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
         }
     }
     ServerOptionen::Optionen_lesen(satz);
@@ -57,6 +64,13 @@ Registerpruefung Register_pruefen(const QString& name, int16_t typ)
     if (!hat_Registertabellen(p.tabellen))
         return {Registerbefund::Abgelehnt, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" enthält keine Tabellen von Veltrana !")};
     return {Registerbefund::Register, {}};
+}
+
+QString Tabellen_anlegbar(const QString& name)
+{
+    const QString grund = Datei_beschreibbar(name);
+    if (grund.isEmpty()) return {};
+    return QStringLiteral("Die Tabellen von Veltrana können in der Datenbank ") + dateiname(name) + QStringLiteral(" nicht angelegt werden: ") + grund;
 }
 
 QString Keine_Verbindung_Text()

@@ -29,6 +29,10 @@ struct Registerpruefung {
     QString datei;   // Ohne_Tabellen: the file, as a question names it
 };
 Registerpruefung Register_pruefen(const QString& name, int16_t typ);
+// For a file Register_pruefen found without tables: whether the connection could give it the
+// register's tables, tried on a connection of its own and taken back, before anything is taken
+// over. Empty when it can; else why not, naming the file.
+QString Tabellen_anlegbar(const QString& name);
 
 // Without a connection: the database, why it could not be connected and where that is mended.
 // Empty when connected, and when no name was given (the connection has said so itself).

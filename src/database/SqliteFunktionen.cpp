@@ -1,4 +1,5 @@
 #include "database/SqliteFunktionen.h"
+#include "database/Datenbank.h"
 #include "database/Tabellentext.h"
 
 #include <QElapsedTimer>
@@ -141,14 +142,15 @@ bool Sqlite_Funktionen_registrieren(sqlite3* db)
 
 namespace {
 
-// Waiting for another program's write lock: ten seconds in steps of 2 ms. SQLite's own timeout
-// sleeps up to 100 ms at a time, so a program that writes case after case could take the lock
-// again each time before a waiting one wakes up, and the waiting one would give up.
+// Waiting for another program's write lock: Schreibsperre_warten_ms (ten seconds) in steps of
+// 2 ms. SQLite's own timeout sleeps up to 100 ms at a time, so a program that writes case after
+// case could take the lock again each time before a waiting one wakes up, and the waiting one
+// would give up.
 int warten(void*, int versuch)
 {
     static thread_local QElapsedTimer uhr;
     if (versuch == 0) uhr.start();
-    if (uhr.elapsed() >= 10000) return 0;
+    if (uhr.elapsed() >= Schreibsperre_warten_ms) return 0;
     sqlite3_sleep(2);
     return 1;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -321,7 +322,7 @@ std::optional<qint64> sqlite_katalog_oeffnen(QSqlDatabase& db, const QString& ve
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
     db.setDatabaseName(pfad);
     // A second clerk writing at the same moment is waited for this long before a statement fails.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(Schreibsperre_warten_ms));
     if (!db.open()) {
         grund = QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden.");
         return std::nullopt;
@@ -336,6 +337,39 @@ std::optional<qint64> sqlite_katalog_oeffnen(QSqlDatabase& db, const QString& ve
         return std::nullopt;
     }
     return Anzahl_lesen(probe.value(0)).value_or(1);
+}
+
+QString ordner_gesperrt(const QString& ordner)
+{
+    return QStringLiteral("In den Ordner ") + QDir::toNativeSeparators(ordner) + QStringLiteral(" darf nicht geschrieben werden.");
+}
+
+// Tries on the open connection what making the tables needs, and takes it back: the write lock,
+// then a table, whose page goes into the journal beside the file. Nothing in the file changes.
+// Empty when both went; else why not, for the clerk, the driver's text in brackets.
+QString schreiben_probieren(const QSqlDatabase& db, const QString& pfad)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    sqlite3* handle = h.isValid() ? *static_cast<sqlite3* const*>(h.constData()) : nullptr;
+    if (!handle) return QStringLiteral("Die Datei kann nicht beschrieben werden.");
+    int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "CREATE TABLE Veltrana_Schreibprobe (x)", nullptr, nullptr, nullptr);
+    const int code = sqlite3_extended_errcode(handle);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(handle));
+    if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return {};
+    QString grund;
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: grund = QStringLiteral("Die Datei ist von einem anderen Programm zum Schreiben gesperrt."); break;
+    // The journal cannot be made beside the file.
+    case SQLITE_CANTOPEN: grund = ordner_gesperrt(QFileInfo(pfad).absolutePath()); break;
+    case SQLITE_READONLY:
+        grund = code == SQLITE_READONLY_DIRECTORY ? ordner_gesperrt(QFileInfo(pfad).absolutePath()) : QStringLiteral("Die Datei ist schreibgeschützt.");
+        break;
+    default: grund = QStringLiteral("Die Datei kann nicht beschrieben werden."); break;
+    }
+    return grund + QStringLiteral(" (") + text + QLatin1Char(')');
 }
 
 bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
@@ -444,6 +478,7 @@ void Werte_zuruecksetzen()
     DB_neu_angelegt = false;
     DB_Verbindungsfehler.clear();
     DB_Verbindungstext.clear();
+    Schreibsperre_warten_ms = 10000;
     SQL_Text.clear();
     SQL_Verkettung = FixText<2>();
     SQL_Konvertierung = FixText<17>();
@@ -501,6 +536,25 @@ Dateiprobe Datei_probieren(const QString& pfad)
     return p;
 }
 
+QString Datei_beschreibbar(const QString& pfad)
+{
+    static const QString probename = QStringLiteral("Veltrana-Schreibprobe");
+    QString grund;
+    {
+        QSqlDatabase db;
+        QSqlError fehler;
+        // It waits for another program's lock as the working connection would.
+        if (sqlite_katalog_oeffnen(db, probename, pfad, false, grund, fehler))
+            grund = Sqlite_Funktionen_registrieren(db) ? schreiben_probieren(db, pfad) : QStringLiteral("Die Datei kann nicht beschrieben werden.");
+        else if (fehler.isValid()) grund += QStringLiteral(" (") + fehler.text().trimmed() + QLatin1Char(')');
+        db.close();
+    }
+    if (QSqlDatabase::contains(probename)) QSqlDatabase::removeDatabase(probename);
+    return grund;
+}
+
+QString Verbindung_beschreibbar() { return schreiben_probieren(Verbindung(), Module1::DB_Name); }
+
 QString DB_nicht_vorhanden(const QString& name, int16_t typ)
 {
     // A server database is not looked for here: its connection says what is wrong. A blank
@@ -528,7 +582,7 @@ QString DB_Datei_nicht_anlegbar(const QString& name)
     const QString ordnerpfad = QDir::toNativeSeparators(ordner.absoluteFilePath());
     if (!ordner.exists()) return QStringLiteral("Der Ordner ") + ordnerpfad + QStringLiteral(" ist nicht vorhanden.");
     if (!ordner.isDir()) return QStringLiteral("Der Pfad ") + ordnerpfad + QStringLiteral(" ist kein Ordner.");
-    if (!ordner.isWritable()) return QStringLiteral("In den Ordner ") + ordnerpfad + QStringLiteral(" darf nicht geschrieben werden.");
+    if (!ordner.isWritable()) return ordner_gesperrt(ordner.absoluteFilePath());
     return {};
 }
 

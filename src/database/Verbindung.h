@@ -23,6 +23,13 @@ struct Dateiprobe {
     QString grund;               // why it did not open, for the clerk (the driver's text in brackets)
 };
 Dateiprobe Datei_probieren(const QString& pfad);
+// Whether the embedded database file can take the register's tables: a write begun on a
+// connection of its own and taken back, so that nothing in the file changes. Empty when it can;
+// else why not, for the clerk (a read-only file or folder, another program's write lock), the
+// driver's text in brackets.
+QString Datei_beschreibbar(const QString& pfad);
+// The same on the working connection, which holds no statement meanwhile.
+QString Verbindung_beschreibbar();
 // Why a new embedded database file cannot be made under this name (it exists, its folder is
 // missing or may not be written), for the clerk; empty when it can.
 QString DB_Datei_nicht_anlegbar(const QString& name);

@@ -59,20 +59,26 @@ bool frage(Zeiger& z, const QString& text, int16_t stil, const QString& titel)
 // become a new, empty one, another program's file would drop the working connection, and the
 // settings file would name either. The file is judged as the connection would judge it, before
 // anything is taken over; refused, nothing is. A database file without any table becomes the
-// register's only after the clerk said so.
+// register's only after the clerk said so, and only where the tables can be made in it: that is
+// tried on a connection of the check's own and taken back. Each question and message comes
+// after the check's connection has closed.
 bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
 {
-    const Datenbank::Registerpruefung p = Datenbank::Register_pruefen(d.Text1(0)->text(), d.Typ());
+    const QString name = d.Text1(0)->text();
+    const Datenbank::Registerpruefung p = Datenbank::Register_pruefen(name, d.Typ());
     if (p.befund == Datenbank::Registerbefund::Register) return true;
+    QString grund = p.grund;
     if (p.befund == Datenbank::Registerbefund::Ohne_Tabellen) {
-        if (frage(zeiger, QStringLiteral("Die Datenbank ") + p.datei + QStringLiteral(" enthält keine Tabellen.\nSollen darin die Tabellen von Veltrana angelegt werden ?"),
-                  32, QStringLiteral("DB-Optionen")))
-            return true;
-        d.Text1(0)->setFocus();
-        return false;
+        if (!frage(zeiger, QStringLiteral("Die Datenbank ") + p.datei + QStringLiteral(" enthält keine Tabellen.\nSollen darin die Tabellen von Veltrana angelegt werden ?"),
+                   32, QStringLiteral("DB-Optionen"))) {
+            d.Text1(0)->setFocus();
+            return false;
+        }
+        grund = Datenbank::Tabellen_anlegbar(name);
+        if (grund.isEmpty()) return true;
     }
     zeiger.normal();
-    Module1::Meldung_anzeigen(p.grund + QStringLiteral("\n\nDie Einstellungen bleiben unverändert, die Verbindung bleibt bei der bisherigen "
+    Module1::Meldung_anzeigen(grund + QStringLiteral("\n\nDie Einstellungen bleiben unverändert, die Verbindung bleibt bei der bisherigen "
                                                        "Datenbank. Eine neue Datenbank legen Sie mit \"DB anlegen\" an."),
                               16, QStringLiteral("DB-Optionen"));
     d.Text1(0)->setFocus();

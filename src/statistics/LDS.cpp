@@ -159,9 +159,11 @@ QString Export_Text(const Satz_LDS_Export& satz, bool staedte_mit_gemeinde)
              + t + QStringLiteral(".MediumNr");
     // In use: no decommissioning date, whichever way it is stored.
     s += QStringLiteral(" WHERE ") + t + QStringLiteral(".Prüfpflichtig = 1 AND ") + Tabellentext::Datum_leer_Bedingung(t + QStringLiteral(".StillegungDat"));
-    // Two towns under one code meet each installation twice, one row beside the other; the town
-    // first by name comes first, so the file takes the same one on every run.
-    s += tank ? QStringLiteral(" ORDER BY 1,2,6,12,3") : QStringLiteral(" ORDER BY 1,2,6,3");
+    // Two towns under one code meet each installation twice: the rows of one key stand together,
+    // the town first by name (and municipality number) first, so the file takes the same one on
+    // every run. Chambers of one tank that carry one number follow by contents, volume and class,
+    // so their lines too keep their order from run to run.
+    s += tank ? QStringLiteral(" ORDER BY 1,2,6,12,3,4,13,11,14") : QStringLiteral(" ORDER BY 1,2,6,3,4");
     return s;
 }
 

@@ -91,8 +91,12 @@ void LDSOptionen::LDS_Export()
     };
     // A code two towns carry meets each of its installations once per town: the file takes each
     // installation once, with the first town, and each such code is named and counted as an error.
+    // The statement gives the rows of one key (kind, file number, case, installation, chamber)
+    // one after another, ordered by town: a row of the key is a repeat only when its town is not
+    // the town of the key's first row. Chambers of one tank that carry one number are rows of one
+    // town, each its own line.
     std::vector<std::pair<QString, QStringList>> doppelte_az;
-    QString vorige_anlage, vorige_stadt;
+    QString vorige_anlage, erste_stadt, erste_stadt_name;
     const auto doppelt = [&](const QString& az, const QString& erste, const QString& weitere) {
         auto it = std::find_if(doppelte_az.begin(), doppelte_az.end(), [&](const auto& d) { return d.first == az; });
         if (it == doppelte_az.end()) it = doppelte_az.insert(doppelte_az.end(), {az, {erste}});
@@ -157,13 +161,18 @@ void LDSOptionen::LDS_Export()
                                        ? QString()
                                        : QStringList{a->tabelle, satz.AZ.text(), QString::number(satz.Nr), QString::number(satz.MediumNr),
                                                      QString::number(satz.MedienNr)}.join(QLatin1Char('|'));
-            const bool wiederholt = !anlage.isEmpty() && anlage == vorige_anlage && !satz.ohne_Stadt;
-            if (!anlage.isEmpty() && !wiederholt) vorige_stadt = satz.Stadt.getrimmt();
+            // A town is its row: its name and municipality number.
+            const QString stadt = satz.Stadt.getrimmt() + QLatin1Char('|') + satz.GemeindeNr.getrimmt();
+            if (anlage != vorige_anlage) {
+                erste_stadt = stadt;
+                erste_stadt_name = satz.Stadt.getrimmt();
+            }
+            const bool wiederholt = !anlage.isEmpty() && anlage == vorige_anlage && !satz.ohne_Stadt && stadt != erste_stadt;
             vorige_anlage = anlage;
             if (gelesen == LDS::Exportlesen::Kopierfehler) {
                 unlesbar_auslassen(satz.Lesefehler);
             } else if (wiederholt) {
-                doppelt(satz.AZ.getrimmt(), vorige_stadt, satz.Stadt.getrimmt());
+                doppelt(satz.AZ.getrimmt(), erste_stadt_name, satz.Stadt.getrimmt());
             } else if (satz.ohne_Stadt || satz.ohne_Kammer) {
                 // The return names a town and (a tank) a chamber on every line: a row without
                 // either is left out and named.

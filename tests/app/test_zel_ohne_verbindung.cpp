@@ -11,6 +11,9 @@
 #include "lists/Fenster4_Hilfen.h"
 #include "platform/Tabelle.h"
 #include "settings/DBOptionen.h"
+#include "support/Echte_Meldungen.h"
+#include "support/Schreibschutz.h"
+#include "support/Schreibsperre.h"
 #include "support/Tastatur.h"
 #include "support/Umgebung.h"
 
@@ -466,5 +469,159 @@ TEST_F(ZELOhneVerbindung, DatenbankoptionenBehaltenDieGuteVerbindung)
     EXPECT_EQ(ini().value(0), leer);
     EXPECT_TRUE(Datenbank::Verbindung().tables().contains(QStringLiteral("Betriebsdaten")));
 }
+
+// A database file without tables that cannot take them, each way a clerk meets it.
+enum class Unbeschreibbar { Schreibsperre, Schreibgeschuetzte_Datei, Schreibgeschuetzter_Ordner };
+const char* name_von(Unbeschreibbar u)
+{
+    switch (u) {
+    case Unbeschreibbar::Schreibsperre: return "Schreibsperre";
+    case Unbeschreibbar::Schreibgeschuetzte_Datei: return "SchreibgeschuetzteDatei";
+    case Unbeschreibbar::Schreibgeschuetzter_Ordner: return "SchreibgeschuetzterOrdner";
+    }
+    return "";
+}
+void PrintTo(Unbeschreibbar u, std::ostream* os) { *os << name_von(u); }
+
+class ZELOhneTabellenUnbeschreibbar : public ZELOhneVerbindung, public ::testing::WithParamInterface<Unbeschreibbar> {};
+
+// Connected to a register, the clerk chooses a database file without tables that cannot take
+// them (another program holds its write lock, or the file or its folder may not be written) and
+// answers the real question with OK, for "&Ok" and "&Übernehmen": the window refuses the file
+// with the reason and stays open. The connection stays on the register, ZEL.ini byte for byte,
+// the file as it was, and F5 lists the register's case. No question or message stands while the
+// check's own connection is open, or while the working one holds the register.
+TEST_P(ZELOhneTabellenUnbeschreibbar, DatenbankoptionenBehaltenDieGuteVerbindung)
+{
+    const QString gut = ordner() + QStringLiteral("/Veltrana.db");
+    register_mit_fall(gut);
+    const QString ablage = ordner() + QStringLiteral("/Ablage");
+    const QString leer = ablage + QStringLiteral("/Leer.db");
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    {
+        sqlite3* d = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(leer).constData(), &d), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(d, "CREATE TABLE x (a); DROP TABLE x;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(d);
+    }
+    const auto inhalt = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray leer_vorher = inhalt(leer);
+    ASSERT_GT(leer_vorher.size(), 0);
+    starten(QStringLiteral("DBSQL=3;DB=") + gut + QLatin1Char(';'));
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    const QByteArray ini_vorher = inhalt(ini_pfad);
+    ASSERT_FALSE(ini_vorher.isEmpty());
+
+    QString grund;
+    std::unique_ptr<Schreibschutz> schutz;
+    switch (GetParam()) {
+    case Unbeschreibbar::Schreibsperre: grund = QStringLiteral("Die Datei ist von einem anderen Programm zum Schreiben gesperrt."); break;
+    case Unbeschreibbar::Schreibgeschuetzte_Datei:
+        schutz = std::make_unique<Schreibschutz>(leer);
+        grund = QStringLiteral("Die Datei ist schreibgeschützt.");
+        break;
+    case Unbeschreibbar::Schreibgeschuetzter_Ordner:
+        schutz = std::make_unique<Schreibschutz>(ablage);
+        grund = QStringLiteral("In den Ordner ") + nativ(ablage) + QStringLiteral(" darf nicht geschrieben werden.");
+        break;
+    }
+    if (schutz && !schutz->wirkt()) GTEST_SKIP() << "neither the permissions nor the immutable mark stop a write here";
+
+    // Each message answered OK in the real window; at each, only the working connection is
+    // open, and another program could take the register file whole.
+    QStringList offen_bei_meldung;
+    const auto register_frei = [&] {
+        sqlite3* c = nullptr;
+        bool frei = sqlite3_open(QFile::encodeName(gut).constData(), &c) == SQLITE_OK
+                    && sqlite3_exec(c, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(c);
+        return frei;
+    };
+    Echte_Meldungen echt([&](const QString&, frmDialog&) {
+        QStringList namen = QSqlDatabase::connectionNames();
+        namen.removeAll(Datenbank::Verbindung().connectionName());
+        if (!register_frei()) namen << QStringLiteral("Registerdatei gehalten");
+        offen_bei_meldung << namen;
+        return 6;
+    });
+    const QString frage = QStringLiteral("Die Datenbank ") + nativ(leer)
+                          + QStringLiteral(" enthält keine Tabellen.\nSollen darin die Tabellen von Veltrana angelegt werden ?");
+    const QString abgelehnt = QStringLiteral("Die Tabellen von Veltrana können in der Datenbank ") + nativ(leer)
+                              + QStringLiteral(" nicht angelegt werden: ") + grund;
+
+    for (const int knopf : {0, 1}) {
+        SCOPED_TRACE(knopf == 0 ? "Ok" : "Übernehmen");
+        z->Menue12(2)->trigger();
+        DBOptionen* d = datenbankoptionen();
+        ASSERT_NE(d, nullptr);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        // The path typed into "DB-Name:" over what it shows, and the button clicked.
+        QTest::mouseClick(d->Text1(0), Qt::LeftButton);
+        // The window hands the clicked field the keyboard once it has taken it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d->Text1(0); }, 1000));
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_End));
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_Home, Qt::ShiftModifier));
+        ASSERT_TRUE(Tastatur::Tippen(leer));
+        ASSERT_EQ(d->Text1(0)->text(), leer);
+        echt.texte.clear();
+        offen_bei_meldung.clear();
+        if (GetParam() == Unbeschreibbar::Schreibsperre)
+            gesperrt([&] { QTest::mouseClick(d->Command1(knopf), Qt::LeftButton); }, leer);
+        else
+            QTest::mouseClick(d->Command1(knopf), Qt::LeftButton);
+
+        // Asked, then refused with the reason; the window stays open on the working register.
+        ASSERT_EQ(echt.texte.size(), 2) << echt.texte.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(echt.texte[0], frage);
+        EXPECT_TRUE(echt.texte[1].startsWith(abgelehnt)) << echt.texte[1].toStdString();
+        EXPECT_TRUE(echt.texte[1].endsWith(QStringLiteral("\n\nDie Einstellungen bleiben unverändert, die Verbindung bleibt bei der bisherigen "
+                                                          "Datenbank. Eine neue Datenbank legen Sie mit \"DB anlegen\" an.")))
+            << echt.texte[1].toStdString();
+        EXPECT_TRUE(offen_bei_meldung.isEmpty()) << offen_bei_meldung.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(datenbankoptionen(), d);
+        EXPECT_TRUE(d->Image1(1)->isVisibleTo(d));
+        EXPECT_TRUE(Datenbank::DB_verbunden);
+        EXPECT_EQ(Datenbank::Verbindung().databaseName(), gut);
+        EXPECT_EQ(Module1::DB_Name, gut);
+        EXPECT_EQ(inhalt(ini_pfad), ini_vorher);
+        EXPECT_EQ(inhalt(leer), leer_vorher);
+        EXPECT_FALSE(QFileInfo::exists(leer + QStringLiteral("-journal")));
+
+        // "&Abbrechen", then F5 in the case window lists the register's case.
+        QTest::mouseClick(d->Command1(2), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !datenbankoptionen(); }, 1000));
+        echt.texte.clear();
+        EXPECT_TRUE(gesuchte_faelle().contains(QStringLiteral("Betrieb 7")));
+        EXPECT_TRUE(echt.texte.isEmpty()) << echt.texte.join(QLatin1Char('|')).toStdString();
+        z->arbeitsbereich()->closeAllSubWindows();
+    }
+
+    // A first start on that file tries the same before any table: it names the reason once, as a
+    // start without a connection does, and leaves the file as it was.
+    QFile::remove(ini_pfad);
+    echt.texte.clear();
+    offen_bei_meldung.clear();
+    const auto start = [&] { starten(QStringLiteral("DBSQL=3;DB=") + leer + QLatin1Char(';')); };
+    if (GetParam() == Unbeschreibbar::Schreibsperre) gesperrt(start, leer);
+    else start();
+    EXPECT_FALSE(Datenbank::DB_verbunden);
+    ASSERT_EQ(echt.texte.size(), 2) << echt.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(echt.texte[1].startsWith(QStringLiteral("Keine Verbindung zur Datenbank ") + nativ(leer)
+                                         + QStringLiteral("\n\nDie Tabellen von Veltrana können in der Datei nicht angelegt werden: ") + grund))
+        << echt.texte[1].toStdString();
+    EXPECT_TRUE(echt.texte[1].endsWith(Bitte_Extras)) << echt.texte[1].toStdString();
+    EXPECT_TRUE(offen_bei_meldung.isEmpty()) << offen_bei_meldung.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(inhalt(leer), leer_vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, ZELOhneTabellenUnbeschreibbar,
+                         ::testing::Values(Unbeschreibbar::Schreibsperre, Unbeschreibbar::Schreibgeschuetzte_Datei,
+                                           Unbeschreibbar::Schreibgeschuetzter_Ordner),
+                         [](const ::testing::TestParamInfo<Unbeschreibbar>& i) { return std::string(name_von(i.param)); });
 
 } // namespace

@@ -310,27 +310,78 @@ TEST_F(LDSExport, StadtGeloeschtJedeAnlageGezaehltUndGenannt)
 // A register that holds two towns under one code (planted, as an import or the earlier system
 // leaves it): the join meets each installation of that code once per town. The file takes each
 // installation once, with the town first by name; the clash is named and counted as an error,
-// and the file is still written.
+// and the file is still written. So also where the tank's two chambers carry one number: each
+// chamber keeps its line, and neither is met twice.
 TEST_F(LDSExport, ZweiStaedteEinCodeJedeAnlageEinmal)
 {
     kleines_register(false);
     stadt("12345", "Düsseldorf-Nord");
     stadt("12345", "Benrath");
     auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
-    exportieren(*w);
     // Benrath comes first by name: the lines of code 12345 name it, without municipality number.
     QStringList erwartet = kleines_register_zeilen();
     for (const int i : {0, 1, 3}) erwartet[i].replace(22, 33, QStringLiteral("000") + rechts("Benrath", 30));
-    EXPECT_EQ(datei(), (erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    // The chambers renumbered to 1 and 1: the diesel chamber comes first by its contents.
+    QStringList eine_nummer = {erwartet[1], erwartet[0]};
+    eine_nummer[0].replace(9, 5, QStringLiteral("00001")).replace(73, 14, QStringLiteral("345/000012L3M1"));
+    eine_nummer[1].replace(9, 5, QStringLiteral("00002"));
+    eine_nummer += erwartet.mid(2);
     const QString doppelt = QStringLiteral("Aktenzeichen 12345 bei mehreren Städten (Benrath, Düsseldorf, Düsseldorf-Nord): "
                                            "jede Anlage einmal exportiert, mit der Stadt Benrath");
+    struct Fall {
+        const char* name;
+        const char* aendern;
+        QStringList zeilen;
+    };
+    const Fall faelle[] = {
+        {"Kammern 1 und 2", nullptr, erwartet},
+        {"beide Kammern 1", "UPDATE LagerBKammern SET MedienNr = 1 WHERE AZ = '12345' AND Nr = 12 AND MediumNr = 3", eine_nummer},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.aendern) ausfuehren(QString::fromUtf8(f.aendern));
+        meldungen.clear();
+        exportieren(*w);
+        EXPECT_EQ(QString::fromLatin1(datei()), f.zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        const QStringList p = protokoll();
+        SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(p.filter(QStringLiteral("bei mehreren Städten")), QStringList({QStringLiteral("- ") + doppelt}));
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r1 Fehler aufgetreten\r\r") + doppelt
+                                             + QStringLiteral("\r(siehe Protokoll)"));
+        EXPECT_EQ(meldungen.back().stil, 16);
+    }
+}
+
+// Two chambers of one tank that carry one number (the earlier system and import files leave
+// such numbers) are two chambers: each gives its line, beside a tank whose chambers are numbered
+// 1 and 2. No town clash is named, and the run ends without a failure.
+TEST_F(LDSExport, KammernMitEinerNummerJedeIhreZeile)
+{
+    stadt("12345", "Essen");
+    // Case 1: both chambers numbered 1; case 2, the control: chambers 1 and 2.
+    for (const auto& [nr, zweite_kammer] : {std::pair<int32_t, int16_t>{1, 1}, {2, 2}}) {
+        fall("12345", nr, "");
+        tank({"12345", nr, 1, "1990"});
+        kammer("12345", nr, 1, 1, "Heizöl", "100", "WGK 2");
+        kammer("12345", nr, 1, zweite_kammer, "Benzin", "200", "WGK 3");
+    }
+    auto w = fenster_mit({"1234567", "", "05111", "", "", "", ""});
+    exportieren(*w);
+
+    const auto z = [](const char* lfd, const char* wgk, const char* raum, const char* oel, const char* bezug) {
+        return zeile({"01234567", "0", lfd, "1", "7", wgk, "05111", "000", rechts("Essen", 30), " ", "1990", " ", rechts(raum, 11), oel, bezug});
+    };
+    // Chambers of one number follow by their contents, Benzin before Heizöl.
+    const QStringList erwartet = {z("00001", "3", "200", "1", "345/000001L1M1   "), z("00002", "2", "100", "1", "345/000001L1M1   "),
+                                  z("00003", "2", "100", "1", "345/000002L1M1   "), z("00004", "3", "200", "1", "345/000002L1M2   ")};
+    EXPECT_EQ(QString::fromLatin1(datei()), erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     const QStringList p = protokoll();
     SCOPED_TRACE(p.join(QLatin1Char('\n')).toStdString());
-    EXPECT_EQ(p.filter(QStringLiteral("bei mehreren Städten")), QStringList({QStringLiteral("- ") + doppelt}));
+    EXPECT_TRUE(p.filter(QStringLiteral("bei mehreren Städten")).isEmpty());
     ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen.back().text, QStringLiteral("5 it NRW Datensätze exportiert !\r1 Fehler aufgetreten\r\r") + doppelt
-                                         + QStringLiteral("\r(siehe Protokoll)"));
-    EXPECT_EQ(meldungen.back().stil, 16);
+    EXPECT_EQ(meldungen.back().text, QStringLiteral("4 it NRW Datensätze exportiert !\r0 Fehler aufgetreten\r\r(siehe Protokoll)"));
+    EXPECT_EQ(meldungen.back().stil, 64);
 }
 
 TEST_F(LDSExport, NeueDatenbankOhneUpdateUndZweiterExportImMonatErsetztDenErsten)
