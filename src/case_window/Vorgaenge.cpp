@@ -378,9 +378,11 @@ void Vorgaenge::verbinden()
             if (const int seite = Seite(n, "Combo"); seite >= 3) {
                 connect(c, &QComboBox::currentIndexChanged, this, [this, c, seite, i](int index) {
                     if (index < 0) return;
+                    Combo_Click(seite, i);
+                    // Marked after the load: a message the load shows runs events, and the mark
+                    // must outlast them for the activation that follows this very pick.
                     liste_gewechselt_ = c;
                     QTimer::singleShot(0, this, [this] { liste_gewechselt_ = nullptr; });
-                    Combo_Click(seite, i);
                 });
                 // Picking the entry already shown reads it again, as every pick does.
                 connect(c, &QComboBox::activated, this, [this, c, seite, i] {

@@ -80,6 +80,10 @@ inline constexpr const char* Sqlite_Einstellungen[] = {"PRAGMA cache_size=-65536
 void DB_verbinden(int16_t modus);
 // Closes the result sets and the connection and forgets it.
 void DB_trennen();
+// What of the program holds an embedded database file now, on the working connection or the one
+// that tries a file: an open transaction, a statement begun and not run to its end. Empty when
+// nothing does.
+QString Register_gehalten();
 // The working connection (named "Veltrana"); invalid while none was opened.
 QSqlDatabase Verbindung();
 // What is handed to the ODBC driver manager for types 0-2: DB_Verbindungstext's values

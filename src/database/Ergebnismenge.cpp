@@ -139,7 +139,8 @@ void Ergebnismenge::tauschen(Ergebnismenge& andere)
 
 void Ergebnismenge::schliessen()
 {
-    if (q_ || a_) std::erase(offene(), this);
+    const bool war_offen = q_ || a_;
+    if (war_offen) std::erase(offene(), this);
     delete q_;
     q_ = nullptr;
     delete a_;
@@ -147,6 +148,9 @@ void Ergebnismenge::schliessen()
     namen_.clear();
     ende_ = true;
     anzahl_ = -1;
+    // The reading has ended: what it met and could not say while it held the file is said now,
+    // the set already closed.
+    if (war_offen) Module1::Meldungen_nachholen();
 }
 
 bool Ergebnismenge::weiter()
@@ -156,6 +160,8 @@ bool Ergebnismenge::weiter()
     ende_ = true;
     const QSqlError f = a_ ? a_->fehler() : q_->lastError();
     if (f.isValid()) fehlgeschlagen(f);
+    // Past its last row the statement holds the file no more.
+    Module1::Meldungen_nachholen();
     return false;
 }
 

@@ -361,6 +361,8 @@ Transaktion::~Transaktion()
         protokoll_sitzung().reset();
     }
     --transaktion_tiefe;
+    // What the action met while it held the file is said once it has ended.
+    if (eigene_) Module1::Meldungen_nachholen();
 }
 
 bool Transaktion::bestaetigen()

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
@@ -30,6 +31,8 @@ namespace Datenbank {
 namespace {
 
 const QString Verbindungsname = QStringLiteral("Veltrana");
+// The connection that tries a file before the program connects to it.
+const QString probename = QStringLiteral("Veltrana-Probe");
 const QString Meldungstitel = QStringLiteral("Lagerbehälter");
 
 void verbindung_entfernen()
@@ -497,6 +500,29 @@ void Werte_zuruecksetzen()
     Tabellen_Zaehler = 0;
 }
 
+QString Register_gehalten()
+{
+    QStringList gehalten;
+    for (const QString& name : {Verbindungsname, probename}) {
+        if (!QSqlDatabase::contains(name)) continue;
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (!db.isOpen() || !db.driver()) continue;
+        const QVariant h = db.driver()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) continue;
+        sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+        if (!handle) continue;
+        if (sqlite3_get_autocommit(handle) == 0) gehalten << name + QStringLiteral(": offene Transaktion");
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+            if (sqlite3_stmt_busy(s)) gehalten << name + QStringLiteral(": ") + QString::fromUtf8(sqlite3_sql(s));
+    }
+    return gehalten.join(QLatin1Char('\n'));
+}
+
+namespace {
+// The message service asks this before a message waits for the clerk.
+const bool halter_gesetzt = (Module1::Halter_setzen(&Register_gehalten), true);
+} // namespace
+
 void DB_verbinden(int16_t modus)
 {
     // The first start's road: a missing embedded database file becomes a new database.
@@ -510,13 +536,13 @@ void DB_trennen()
     Recordset_Alt.datei_setzen(QString());
     DB_verbunden = false;
     DB2_verbunden = false;
+    Module1::Meldungen_nachholen();
 }
 
 void DB_verbinden_vorhanden() { haupt_verbinden(false); }
 
 Dateiprobe Datei_probieren(const QString& pfad)
 {
-    static const QString probename = QStringLiteral("Veltrana-Probe");
     Dateiprobe p;
     {
         QSqlDatabase db;

@@ -369,7 +369,8 @@ void Wiedervorlage::Command1_Click(int i)
     Module1::Fehler_Zaehler = 0;
     switch (i) {
     case 0:
-        if (Maske_Pruef()) Laden_WVL();
+        // While another job runs, the run is refused before its question is asked.
+        if (!Module1::Lauf_abgelehnt(QStringLiteral("Wiedervorlagen laden")) && Maske_Pruef()) Laden_WVL();
         break;
     case 1: SerienBrief::Serienbrief_starten(windowTitle()); break;
     case 2: Excel_Export(); break;

@@ -367,7 +367,10 @@ bool Abbruch_bestaetigt()
     if (!Abbruch) return false;
     Meldung_Text = Meldung_Titel + QStringLiteral(" abbrechen ?");
     Meldung_Stil = 32;
-    Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    {
+        const Abbruchfrage frage;
+        Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel, 0);
+    }
     Abbruch = 0;
     if (Meldung_Antwort == 6) return true;
     // Going on: a close of the job's window asked for meanwhile is dropped with the cancel.

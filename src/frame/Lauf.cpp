@@ -176,16 +176,22 @@ void ende_melden(std::vector<Wiederholung> meldungen)
 
 Lauf::Lauf(QWidget* fenster) { Lauf_beginnen(fenster); }
 
-Lauf::Lauf(const QString& name, QWidget* fenster)
+bool Lauf_abgelehnt(const QString& name)
 {
     // Started from another window while a job runs: the two would share the program's working
     // values and write over each other's output.
-    if (Fremd_im_Lauf()) {
+    if (!Fremd_im_Lauf()) return false;
+    Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + name
+                         + QStringLiteral(" wird nicht gestartet. Bitte das Ende abwarten oder die laufende Verarbeitung mit Esc abbrechen "
+                                          "und dann erneut starten."),
+                     48, name);
+    return true;
+}
+
+Lauf::Lauf(const QString& name, QWidget* fenster)
+{
+    if (Lauf_abgelehnt(name)) {
         abgelehnt_ = true;
-        Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + laufender() + QStringLiteral(".\r\r") + name
-                             + QStringLiteral(" wird nicht gestartet. Bitte das Ende abwarten oder die laufende Verarbeitung mit Esc abbrechen "
-                                              "und dann erneut starten."),
-                         48, name);
         return;
     }
     Lauf_beginnen(fenster);
@@ -253,6 +259,8 @@ void Lauf_beenden()
     // The end's messages are about the report the job filled: shown over it, they hand the
     // keyboard back to it, so that it stays in front and not the window the job was started from.
     endbericht() = bericht && bericht->isVisible() ? bericht : nullptr;
+    // What waited for the job's hold on the database comes before its end is told.
+    Meldungen_nachholen();
     ende_melden(std::move(meldungen));
     endbericht() = nullptr;
     // The close asked for during the job, now that nothing of the job uses the window; the
@@ -335,8 +343,33 @@ void Ereignisse_im_Lauf(bool nur_gesendete)
     --Ereignisse_im_Lauf_Tiefe;
 }
 
-int Dialog_ausfuehren(QDialog* dialog)
+namespace {
+Warten_Beobachter& beobachter()
 {
+    static Warten_Beobachter b;
+    return b;
+}
+
+int abbruchfragen = 0;
+
+} // namespace
+
+Abbruchfrage::Abbruchfrage() { ++abbruchfragen; }
+Abbruchfrage::~Abbruchfrage() { --abbruchfragen; }
+bool Abbruchfrage::offen() { return abbruchfragen > 0; }
+
+void Warten_beobachten(Warten_Beobachter b) { beobachter() = std::move(b); }
+
+void Warten_melden(const QString& was)
+{
+    if (beobachter()) beobachter()(was);
+}
+
+int Dialog_ausfuehren(QDialog* dialog, const QString& was)
+{
+    // What waited for the database file is said before another window waits for the clerk.
+    Meldungen_nachholen();
+    Warten_melden(was.isEmpty() ? dialog->windowTitle() : was);
     const Beiseite beiseite;
     ++Ereignisse_im_Lauf_Tiefe;
     const int antwort = dialog->exec();

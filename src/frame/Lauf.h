@@ -52,6 +52,11 @@ private:
 // to stop, as closing the job's own window does, and is carried out after the job's end.
 void Ausgabefenster(QWidget* fenster);
 
+// True, with the message naming the running job, when a job of this name would be refused now
+// (started from another window while a job runs): a road that asks or saves before its job
+// starts stops here, so that no question of it stands while the running job holds the database.
+bool Lauf_abgelehnt(const QString& name);
+
 // The scope without a block, for the progress window, which opens and closes in two calls.
 void Lauf_beginnen(QWidget* fenster);
 void Lauf_beenden();
@@ -62,8 +67,29 @@ void Schliessen_verwerfen();
 // before its next one.
 bool Schliessen_verlangt();
 
-// A modal dialog's own event loop, counted as events handled while a job runs.
-int Dialog_ausfuehren(QDialog* dialog);
+// A modal dialog's own event loop, counted as events handled while a job runs. was names it to
+// Warten_melden (its title when empty).
+int Dialog_ausfuehren(QDialog* dialog, const QString& was = QString());
+
+// While one lives, the running job asks its own cancel question. It is the one question that
+// stands inside the job's transaction or reading: the answer decides whether they stand or are
+// taken back, and ending them first would either keep half the work or drop it before the clerk
+// has answered. The job holds the database from its start to its end all the same.
+class Abbruchfrage {
+public:
+    Abbruchfrage();
+    ~Abbruchfrage();
+    Abbruchfrage(const Abbruchfrage&) = delete;
+    Abbruchfrage& operator=(const Abbruchfrage&) = delete;
+    static bool offen();
+};
+
+// Told each time a message, a question or a modal window is about to wait for the clerk, with
+// what waits (the message's text or the window's title). Whatever holds the database file at
+// that moment holds it for every other program until the clerk answers.
+using Warten_Beobachter = std::function<void(const QString& was)>;
+void Warten_beobachten(Warten_Beobachter beobachter);
+void Warten_melden(const QString& was);
 
 // True while the events handled during a job are another window's (not the job's own code).
 bool Fremd_im_Lauf();

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace Module1 {
 
@@ -87,9 +90,105 @@ void stil_anwenden(frmDialog& dlg, const Stil& s, const QString& titel)
     bild->show();
 }
 
+struct Wartende {
+    QString text;
+    int16_t nummer;   // its style
+    QString titel;
+    int16_t hoehe;
+    QPointer<QWidget> besitzer;
+};
+
+std::vector<Wartende>& wartende()
+{
+    static std::vector<Wartende> w;
+    return w;
+}
+
+std::function<QString()>& halter()
+{
+    static std::function<QString()> h;
+    return h;
+}
+
+bool nachholen_laeuft = false;
+
+// The message shown and answered; s is the row of its style number (nullptr for none known).
+int16_t zeigen(const QString& getrimmt, const Stil* s, int16_t nummer, const QString& titel, int16_t hoehe, QWidget* besitzer)
+{
+    Plattform::Signalton();
+
+    if (antworter()) {
+        Warten_melden(getrimmt);
+        QString eingabe;
+        const int16_t knopf = antworter()(getrimmt, nummer, titel, eingabe);
+        Meldung_Stil = knopf;
+        Meldung_Eingabe = (s && s->eingabe) ? eingabe.left(FixText<25>::laenge()) : QString();
+        return knopf;
+    }
+
+    QPointer<frmDialog> dlg = new frmDialog(besitzer);
+    // The texts end their lines with CR, LF or both, as the files and drivers they come from do.
+    QString zeilen = getrimmt;
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    dlg->Label1()->setText(zeilen);
+    if (s) stil_anwenden(*dlg, *s, titel);
+    if (hoehe > 0) {
+        dlg->setFixedHeight(Plattform::Pixel(hoehe));
+        dlg->untere_Linien_setzen(hoehe - 500);
+    }
+    dlg->Text_einpassen();
+    letzter_besitzer() = besitzer;
+    const QPointer<QWidget> zurueck = besitzer;
+    Dialog_ausfuehren(dlg, getrimmt);
+    // The keyboard goes back to the window the message was about.
+    if (zurueck && zurueck->isVisible()) zurueck->activateWindow();
+    if (!dlg) return 0;   // its owner went away before any button was clicked
+    const int16_t knopf = dlg->Antwort();
+    Meldung_geschlossen = dlg->Geschlossen();
+    delete dlg;
+    return knopf;
+}
+
+// Where no reading or transaction ends soon after (a statement of another kind), the messages
+// come as soon as the program is back in its event loop.
+void spaeter_nachholen()
+{
+    QTimer::singleShot(20, qApp, [] {
+        Meldungen_nachholen();
+        if (!wartende().empty()) spaeter_nachholen();
+    });
+}
+
 } // namespace
 
 void Antworter_setzen(Antworter a) { antworter() = std::move(a); }
+
+void Halter_setzen(std::function<QString()> h) { halter() = std::move(h); }
+
+QString Register_gehalten() { return halter() ? halter()() : QString(); }
+
+void Meldungen_nachholen()
+{
+    if (wartende().empty() || nachholen_laeuft || frmDialog::offen() || !Register_gehalten().isEmpty()) return;
+    nachholen_laeuft = true;
+    const std::vector<Wartende> jetzt = std::exchange(wartende(), {});
+    const int16_t stil = Meldung_Stil;
+    for (const Wartende& w : jetzt) {
+        QWidget* besitzer = w.besitzer ? w.besitzer.data() : sichtbares_Fenster();
+        if (besitzer) zeigen(w.text, stil_suchen(w.nummer), w.nummer, w.titel, w.hoehe, besitzer);
+    }
+    Meldung_Stil = stil;
+    nachholen_laeuft = false;
+}
+
+QStringList Meldungen_wartend()
+{
+    QStringList l;
+    for (const Wartende& w : wartende()) l << w.text;
+    return l;
+}
+
+void Meldungen_verwerfen() { wartende().clear(); }
 
 std::vector<int16_t> Meldungsstile()
 {
@@ -114,37 +213,28 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
         Meldung_Stil = 6;
         return 6;   // as its one button
     }
-    Plattform::Signalton();
-
-    if (antworter()) {
-        QString eingabe;
-        const int16_t knopf = antworter()(getrimmt, stil, titel, eingabe);
-        Meldung_Stil = knopf;
-        Meldung_Eingabe = (s && s->eingabe) ? eingabe.left(FixText<25>::laenge()) : QString();
-        return knopf;
+    if (nur_ok && !Register_gehalten().isEmpty()) {
+        if (wartende().empty()) spaeter_nachholen();
+        wartende().push_back({getrimmt, stil, titel, hoehe, Meldungsfenster()});
+        Meldung_Stil = 6;
+        return 6;
     }
-
-    QPointer<frmDialog> dlg = new frmDialog(besitzer);
-    // The texts end their lines with CR, LF or both, as the files and drivers they come from do.
-    QString zeilen = getrimmt;
-    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    dlg->Label1()->setText(zeilen);
-    if (s) stil_anwenden(*dlg, *s, titel);
-    if (hoehe > 0) {
-        dlg->setFixedHeight(Plattform::Pixel(hoehe));
-        dlg->untere_Linien_setzen(hoehe - 500);
+    if (!nur_ok && Fremd_im_Lauf() && !Register_gehalten().isEmpty()) {
+        // Another window's question while a job holds the database: standing, it would hold the
+        // file for every other program until answered, and the job could not go on. It is not
+        // asked; the road goes on as after Esc, which keeps everything, and the clerk is told why.
+        Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + Leerzeichen_trimmen(titel)
+                             + QStringLiteral(": die Frage wird nicht gestellt, es bleibt alles, wie es ist. Bitte das Ende abwarten oder die "
+                                              "laufende Verarbeitung mit Esc abbrechen und dann erneut versuchen."),
+                         48, titel);
+        Meldung_geschlossen = true;
+        Meldung_Eingabe = QString();
+        Meldung_Stil = s->knopf3 ? 3 : 7;
+        return Meldung_Stil;
     }
-    dlg->Text_einpassen();
-    letzter_besitzer() = besitzer;
-    const QPointer<QWidget> zurueck = besitzer;
-    Dialog_ausfuehren(dlg);
-    // The keyboard goes back to the window the message was about.
-    if (zurueck && zurueck->isVisible()) zurueck->activateWindow();
-    if (!dlg) return 0;   // its owner went away before any button was clicked
-    const int16_t knopf = dlg->Antwort();
-    Meldung_geschlossen = dlg->Geschlossen();
-    delete dlg;
-    return knopf;
+    // What waited was said before this.
+    Meldungen_nachholen();
+    return zeigen(getrimmt, s, stil, titel, hoehe, besitzer);
 }
 
 } // namespace Module1

@@ -60,6 +60,7 @@ void Werte_zuruecksetzen()
     Meldung_Titel.clear();
     Meldung_Stil = 0;
     Meldung_geschlossen = false;
+    Meldungen_verwerfen();
     Meldung_Antwort = 0;
     Meldung_Eingabe = QString();
 

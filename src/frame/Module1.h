@@ -159,6 +159,19 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
 // title; it returns the button and may fill the input text of style 256.
 using Antworter = std::function<int16_t(const QString& text, int16_t stil, const QString& titel, QString& eingabe)>;
 void Antworter_setzen(Antworter a);
+// What of the program holds the database file now (a statement begun and not ended, an open
+// transaction), empty when nothing does; the database layer hands it in. While the file is held,
+// every other program's write waits: a message with one button that comes meanwhile is shown once
+// the reading or the transaction has ended, not in the middle of it.
+void Halter_setzen(std::function<QString()> halter);
+QString Register_gehalten();
+// Shows the messages that waited for the database file, once nothing holds it. The database layer
+// calls it where a reading or a transaction ends; a later message or modal window shows them first.
+void Meldungen_nachholen();
+// The texts of the messages that wait for the database file, in the order they came.
+QStringList Meldungen_wartend();
+// Messages drop what still waits (the fixture's reset).
+void Meldungen_verwerfen();
 
 // ---- Progress window ----
 void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit);

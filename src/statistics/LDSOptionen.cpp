@@ -1,6 +1,7 @@
 #include "statistics/LDSOptionen.h"
 
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
 
@@ -185,6 +186,8 @@ void LDSOptionen::Command1_Click(int16_t index)
         Module1::Hilfe_anzeigen(this);
         break;
     case 4: {
+        // While another job runs, the export is refused before anything is saved or asked.
+        if (Module1::Lauf_abgelehnt(QStringLiteral("it NRW Export"))) break;
         // The export takes the options as typed, also when they could not be saved.
         {
             Plattform::Sanduhr sanduhr;

@@ -608,6 +608,7 @@ void EigeneArbeit::TestBody()
 
     bool im_lauf = false;
     std::vector<Meldung> stoer_meldungen;
+    QStringList stoer_wartend;
     int getippt = 0;
     QString geschlossen;
     QTimer wecker;
@@ -634,11 +635,14 @@ void EigeneArbeit::TestBody()
         }
         wecker.stop();
         im_lauf = true;
-        // What the interference shows is its own, not the job's.
+        // What the interference shows is its own, not the job's; so is what it says while the job
+        // holds the database, which waits until the job lets go of it.
         const size_t vorher_gezeigt = meldungen.size();
+        const qsizetype vorher_wartend = Module1::Meldungen_wartend().size();
         const auto eigene_meldungen = qScopeGuard([&] {
             stoer_meldungen.assign(meldungen.begin() + static_cast<std::ptrdiff_t>(vorher_gezeigt), meldungen.end());
             meldungen.resize(vorher_gezeigt);
+            stoer_wartend = Module1::Meldungen_wartend().mid(vorher_wartend);
         });
         if (stoerung >= 0) {
             auftraege().at(static_cast<size_t>(stoerung)).starten(*this, anderes);
@@ -661,6 +665,15 @@ void EigeneArbeit::TestBody()
     wecker.stop();
     EXPECT_TRUE(im_lauf) << "the interference came after the job";
     QTest::qWait(20);
+    for (const QString& t : stoer_wartend) {
+        const auto m = std::find_if(meldungen.begin(), meldungen.end(), [&](const Meldung& g) { return g.text == t; });
+        if (m == meldungen.end()) {
+            ADD_FAILURE() << "never said once the job let go of the database: " << t.toStdString();
+            continue;
+        }
+        stoer_meldungen.push_back(*m);
+        meldungen.erase(m);
+    }
 
     const QString alle = [&] {
         QStringList t;

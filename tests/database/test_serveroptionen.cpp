@@ -297,6 +297,9 @@ TEST_F(Serveroptionen, ZeileMitUnlesbarerNummerWirdNichtGezaehlt)
     Satz_ServerOptionen s;
     EXPECT_FALSE(Satz_lesen(s, Recordset_Haupt));
     EXPECT_EQ(Zeilen_Zaehler, 1);
+    // Named once the reading has ended, not while it holds the database file.
+    EXPECT_TRUE(meldungen.empty());
+    Recordset_Haupt.schliessen();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Tabelle ServerOptionen, Nr abc konnte nicht gelesen werden: Die Spalte Nr")
                                      + Datenbank::Tabellentext::Lesegrund_Text(Datenbank::Tabellentext::Lesegrund::Keine_Zahl, QStringLiteral("abc")));

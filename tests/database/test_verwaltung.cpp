@@ -231,6 +231,8 @@ TEST_F(VerwaltungTest, AnlegenAbgelehntNenntDenGrundUndWahreZahlen)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"Mängel\"")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 4);
+    // The reading ends here, as the program's own do before a message waits for the clerk.
+    q.finish();
     // Every table but ZELGIS was created; two failures: the file and the ZELGIS table that was there.
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, summe(QStringLiteral("Veltrana Datenbank konnte nicht angelegt werden !\r") + grund_datei + QStringLiteral("\r(")

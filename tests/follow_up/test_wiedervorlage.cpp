@@ -4,11 +4,13 @@
 #include "follow_up/WVL_Test.h"
 #include "follow_up/Wiedervorlage.h"
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "inspections/frmPruefung.h"
 #include "lists/Fenster4_Hilfen.h"
 #include "platform/Plattform.h"
 #include "printing/Drucker.h"
 #include "printing/Pdf_Hilfen.h"
+#include "support/Anderes_Programm.h"
 #include "support/Dateigrenze.h"
 #include "support/Tastatur.h"
 
@@ -355,17 +357,31 @@ TEST_F(WiedervorlageTest, AbbruchUndNurLesenLassenAllesWieEsWar)
     ASSERT_EQ(briefzeilen().size(), 3);
     const QStringList brief = briefzeilen();
 
-    // Esc during the raising run, confirmed: installations and letter table stay as they were.
+    // Esc while the raising run holds its transaction, a raise refused on the way, confirmed:
+    // installations and letter table stay as they were. Each raise takes its time, so that the
+    // run pauses between its rows and the key reaches it there.
     sql(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Lagerbehälter WHEN OLD.MediumNr = 2 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    sql(QStringLiteral("CREATE TRIGGER langsam AFTER UPDATE ON Lagerbehälter "
+                       "BEGIN SELECT COUNT(*) FROM sqlite_master a, sqlite_master b, sqlite_master c, sqlite_master d; END"));
     QStringList texte;
     Module1::Antworter_setzen([&texte](const QString& text, int16_t, const QString&, QString&) -> int16_t {
         texte << text;
-        // The user presses Esc while the failure is shown.
-        if (text.contains(QStringLiteral("gesperrt"))) Module1::Abbruch = -1;
         return 6;
     });
     tippen(w->TextPruef(6), QStringLiteral("4"));
+    bool esc = false;
+    QTimer wecker;
+    wecker.setInterval(0);
+    QObject::connect(&wecker, &QTimer::timeout, [&] {
+        if (!Module1::Lauf::aktiv() || !Datenbank::Transaktion::laeuft()) return;
+        wecker.stop();
+        esc = Tastatur::Taste(Qt::Key_Escape);
+    });
+    wecker.start();
     ok();
+    wecker.stop();
+    ASSERT_TRUE(esc) << "the key came after the run";
+    sql(QStringLiteral("DROP TRIGGER langsam"));
     EXPECT_TRUE(texte.contains(QStringLiteral("Wiedervorlagen laden abbrechen ?"))) << texte.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(w->Satzzahl()->text(), QStringLiteral("Wiedervorlagen laden abgebrochen !"));
     EXPECT_EQ(w->Grid()->zeilen(), 0);
@@ -782,6 +798,23 @@ TEST_F(WiedervorlageTest, UnlesbareAnlageWirdGenanntDieAnderenLaufen)
     }
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL WHERE WVL_MediumNr = 1 OR WVL_Prüffrist <> 24")), QStringList({"0"}));
     EXPECT_EQ(werte(QStringLiteral("SELECT COUNT(*) FROM SB_WVL")), QStringList({"12"}));
+}
+
+// While the run's message naming a row it could not read stands, the run holds nothing of the
+// database file: another program's write goes through at once, and the run's raises stand.
+TEST_F(WiedervorlageTest, MeldungHaeltDieDateiNicht)
+{
+    for (int m = 1; m <= 3; ++m) anlage(QLatin1Char('L'), AZ, 1, m, QStringLiteral("Mahnung"), QStringLiteral("01.12.2026"));
+    sql(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = 40000 WHERE MediumNr = 1"));
+    oeffnen_wv();
+    kriterien({1}, QStringLiteral("Mahn"), QStringLiteral("31.12.2026"), QStringLiteral("4"));
+    Anderes_Programm::Schreibt_waehrend_Meldungen m(QStringLiteral("UPDATE Betriebsdaten SET Telefon = '0815' WHERE NR = 1"));
+    ok();
+    EXPECT_TRUE(m.geschrieben_waehrend({QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
+                                        + QStringLiteral(", Nr 1, MediumNr 1 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine "
+                                                         "Zahl außerhalb ihres Bereichs (Überlauf): 40000")}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Telefon FROM Betriebsdaten WHERE NR = 1")), QStringList{QStringLiteral("0815")});
+    EXPECT_EQ(folge(QLatin1Char('L'), AZ, 1, 2), QStringLiteral("Anhörung|11.01.2027|14.12.2026"));
 }
 
 // Tanks whose first chamber's volume is no decimal (text, a blob, infinity): the run names each

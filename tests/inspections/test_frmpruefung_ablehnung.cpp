@@ -120,12 +120,15 @@ TEST_P(PruefungAbgelehnt, TippenBleibtUndDasNaechsteF8SpeichertEs)
     const QStringList texte = gezeigt();
     const QString alle_texte = texte.join(QLatin1Char('\n'));
     SCOPED_TRACE(alle_texte.toStdString());
-    // Refused with the reason; never reported done.
-    if (f.stoerung == Stoerung::Sperre) EXPECT_TRUE(alle_texte.contains(QStringLiteral("Die Datenbank ist gesperrt")));
-    else if (f.alle) EXPECT_TRUE(alle_texte.contains(QStringLiteral("Es läuft bereits: DB Tabellen importieren.")));
-    else EXPECT_TRUE(alle_texte.contains(QStringLiteral("Während eine Verarbeitung läuft")));
-    if (!(f.stoerung == Stoerung::Lauf && f.alle))
+    // Refused with the reason; never reported done. While the job holds the database its save
+    // question is not asked: it would hold the file until answered.
+    if (f.stoerung == Stoerung::Sperre) {
+        EXPECT_TRUE(alle_texte.contains(QStringLiteral("Die Datenbank ist gesperrt")));
         EXPECT_TRUE(texte.contains(QStringLiteral("Prüftermine konnten nicht gespeichert werden !\r(siehe Protokoll)")));
+    } else {
+        EXPECT_TRUE(alle_texte.contains(QStringLiteral("Es läuft bereits: DB Tabellen importieren.")));
+        EXPECT_FALSE(alle_texte.contains(QStringLiteral(" gespeichert werden ?")));
+    }
     EXPECT_TRUE(mit_durchgefuehrt(texte).isEmpty());
     EXPECT_EQ(pruefungen(), QStringList());
     // The typing stays shown, marked as changed, with the installations marked.

@@ -2,6 +2,7 @@
 // over by a save of its date, neither for the installation shown nor by "alle": the save is
 // refused with one message naming it and a protocol line, and nothing is stored.
 #include "frmPruefung_Test.h"
+#include "support/Anderes_Programm.h"
 
 namespace {
 
@@ -66,6 +67,22 @@ protected:
                                              "ihres Bereichs (Überlauf): 40000");
     QStringList vorher;
 };
+
+// While a message naming a row the window could not read stands, the window holds nothing of
+// the database file: another program's write goes through at once, on opening (the inspection)
+// and on a click on another tank (its interval, no number).
+TEST_F(PruefungUnlesbar, MeldungHaeltDieDateiNicht)
+{
+    sql(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = 'x' WHERE MediumNr = 2"));
+    Anderes_Programm::Schreibt_waehrend_Meldungen m(QStringLiteral("UPDATE Betriebsdaten SET Telefon = '0815'"));
+    frmPruefung* p = oeffnen_von(2, 1);
+    ASSERT_NE(p, nullptr);
+    klicken(p->List1(), QStringLiteral("2"));
+    const QString tank2 = QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
+                          + QStringLiteral(", Nr 1, MediumNr 2 konnte nicht gelesen werden: Die Spalte Prüffrist enthält keine Zahl (Typen unverträglich): x");
+    EXPECT_TRUE(m.geschrieben_waehrend({genannt, tank2}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Telefon FROM Betriebsdaten")), QStringList{QStringLiteral("0815")});
+}
 
 TEST_F(PruefungUnlesbar, SpeichernDesDatumsUeberschreibtSieNicht)
 {

@@ -333,16 +333,13 @@ TEST_F(PruefungVorgangTest, NichtGeschriebeneBriefzeileOeffnetKeineBriefwahl)
         const char* zeilen;    // SB_Prüfung's rows afterwards
     };
     const std::vector<Fall> faelle = {
-        // Another program reads the letter table (it cannot be dropped) and a rule refuses new rows.
+        // Another program reads the letter table and a rule refuses new rows: the earlier letter's
+        // row stays, unmerged, since the commit waits for the reader.
         {"Regel", [](const std::function<void()>& f) {
              sql(QStringLiteral("CREATE TRIGGER keine_briefe BEFORE INSERT ON SB_Prüfung BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
-             QSqlQuery leser(Datenbank::Verbindung());
-             ASSERT_TRUE(leser.exec(QStringLiteral("SELECT * FROM SB_Prüfung")));
-             ASSERT_TRUE(leser.next());
-             f();
-             leser.finish();
+             gelesen("SELECT * FROM SB_Prüfung", f);
              sql(QStringLiteral("DROP TRIGGER keine_briefe"));
-         }, "gesperrt", "0"},
+         }, "gesperrt", "1"},
         // Another program holds the write lock: the earlier letter's row stays, unmerged.
         {"Sperre", [](const std::function<void()>& f) { gesperrt(f); }, "locked", "1"},
     };

@@ -244,6 +244,7 @@ TEST_F(ExportSatz, ImportSagtWasNichtMitkommt)
     QSqlQuery b = abfrage(QStringLiteral("SELECT Bezeichnung FROM ZELGIS WHERE Nr = 1"));
     ASSERT_TRUE(b.next());
     const QString karte = b.value(0).toString().trimmed();
+    b.finish();
     exportieren();
     ASSERT_TRUE(letzte_meldung().contains(QStringLiteral("0 Fehler aufgetreten"))) << letzte_meldung().toStdString();
 

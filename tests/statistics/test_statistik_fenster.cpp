@@ -15,6 +15,8 @@
 #include "printing/frmChart.h"
 #include "statistics/Statistik.h"
 #include "statistics/Statistik_Werte.h"
+#include "support/Anderes_Programm.h"
+#include "support/Tastatur.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -159,6 +161,26 @@ TEST_F(StatistikFensterTest, ZaehltNachArtInsBerichtsfenster)
     klicken(w->Check1(4));
     ok();
     EXPECT_EQ(bericht(), QStringList({"Lagerbehälter|4"}));
+}
+
+// While the list's message naming a row it could not read stands, the run holds nothing of the
+// database file: another program's write goes through at once.
+TEST_F(StatistikFensterTest, MeldungHaeltDieDateiNicht)
+{
+    sql(QStringLiteral("UPDATE Lagerbehälter SET Prüffrist = 40000 WHERE MediumNr = 2"));
+    Statistik_Fenster* w = oeffnen();
+    klicken(w->Check1(1));
+    // The output box opened with a click, the record list picked with the arrow and Enter.
+    QTest::mouseClick(w->Combo(), Qt::LeftButton);
+    ASSERT_TRUE(Tastatur::Taste(Qt::Key_Down));
+    ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+    ASSERT_EQ(w->Combo()->currentIndex(), 1);
+    Anderes_Programm::Schreibt_waehrend_Meldungen m(QStringLiteral("UPDATE Betriebsdaten SET Telefon = '0815' WHERE NR = 1"));
+    ok();
+    EXPECT_TRUE(m.geschrieben_waehrend({QStringLiteral("Tabelle Lagerbehälter, AZ ") + AZ
+                                        + QStringLiteral(", Nr 1, MediumNr 2 konnte nicht gelesen werden: Die Spalte Prüffrist enthält eine "
+                                                         "Zahl außerhalb ihres Bereichs (Überlauf): 40000")}));
+    EXPECT_EQ(werte(QStringLiteral("SELECT Telefon FROM Betriebsdaten WHERE NR = 1")), QStringList{QStringLiteral("0815")});
 }
 
 TEST_F(StatistikFensterTest, KriterienGetipptUndAusListenGewaehlt)

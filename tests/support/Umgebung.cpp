@@ -4,6 +4,7 @@
 #include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
 #include "lists/Fenster4.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "platform/AnsiDatei.h"
 #include "platform/Plattform.h"
@@ -50,6 +51,16 @@ void Umgebung::SetUp()
         antworten_.pop_front();
         return static_cast<int16_t>(a);
     });
+    // No message, question or list waits for the clerk while the program holds the database file:
+    // every other program's write would wait for the answer, and then be refused.
+    // The job's own cancel question alone stands inside its work (see Module1::Abbruchfrage).
+    Module1::Warten_beobachten([](const QString& was) {
+        if (Module1::Abbruchfrage::offen()) return;
+        const QString gehalten = Module1::Register_gehalten();
+        if (!gehalten.isEmpty())
+            ADD_FAILURE() << "waits for the clerk while the database file is held\n  waiting: " << was.toStdString()
+                          << "\n  held by: " << gehalten.toStdString();
+    });
     gestartet.clear();
     start_argumente.clear();
     urls.clear();
@@ -71,9 +82,14 @@ void Umgebung::SetUp()
 
 void Umgebung::TearDown()
 {
+    // Back with the clerk, nothing holds the file and every message has been said.
+    Module1::Meldungen_nachholen();
+    const QString gehalten = Module1::Register_gehalten();
+    EXPECT_TRUE(gehalten.isEmpty()) << "the database file is still held after the test's steps: " << gehalten.toStdString();
     fenster.reset();
     Datenbank::DB_trennen();
     Module1::Antworter_setzen({});
+    Module1::Warten_beobachten({});
     Plattform::Starter_setzen({});
     Plattform::UrlOeffner_setzen({});
     Module1::Hauptfenster_Bild_setzen = {};
