@@ -157,24 +157,23 @@ Katalog_Editor::Anbindung Anbindung()
     a.aendern = [](int32_t nr, const QStringList& werte) {
         return nr < INT16_MIN || nr > INT16_MAX ? 0 : Satz_aendern(static_cast<int16_t>(nr), werte.value(0));
     };
-    a.loeschen = [](int32_t nr) {
-        if (nr < INT16_MIN || nr > INT16_MAX) return 0;
+    // A measure installations still name is deleted only when the user says so.
+    a.vor_dem_loeschen = [](int32_t nr) {
+        if (nr < INT16_MIN || nr > INT16_MAX) return true;
         const auto n = static_cast<int16_t>(nr);
-        // A measure installations still name is deleted only when the user says so.
         const int benannt = Verwendungen(n);
         if (benannt < 0) {
             Tabellenjobs::Festmeldung(QStringLiteral("Der Datensatz konnte nicht gelöscht werden !"));
-            return -1;
+            return false;
         }
-        if (benannt > 0
-            && Module1::Meldung_anzeigen(QStringLiteral("Die Schutzvorkehrung Nr.") + QString::number(n) + QStringLiteral(" ist noch bei ")
-                                             + QString::number(benannt) + (benannt == 1 ? QStringLiteral(" Anlage") : QStringLiteral(" Anlagen"))
-                                             + QStringLiteral(" eingetragen.\rSoll sie trotzdem gelöscht werden ?"),
-                                         32, QStringLiteral("Datensätze löschen"), 0)
-                   != 6)
-            return -1;
-        return Satz_loeschen(n);
+        return benannt == 0
+               || Module1::Meldung_anzeigen(QStringLiteral("Die Schutzvorkehrung Nr.") + QString::number(n) + QStringLiteral(" ist noch bei ")
+                                                + QString::number(benannt) + (benannt == 1 ? QStringLiteral(" Anlage") : QStringLiteral(" Anlagen"))
+                                                + QStringLiteral(" eingetragen.\rSoll sie trotzdem gelöscht werden ?"),
+                                            32, QStringLiteral("Datensätze löschen"), 0)
+                      == 6;
     };
+    a.loeschen = [](int32_t nr) { return nr < INT16_MIN || nr > INT16_MAX ? 0 : Satz_loeschen(static_cast<int16_t>(nr)); };
     a.lesen = [](QWidget* aufrufer) { return liste_fuellen(aufrufer, true); };
     return a;
 }

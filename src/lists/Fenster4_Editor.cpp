@@ -414,6 +414,7 @@ void Fenster4::Command8_Click()
         if (Datenbank::Nur_Lesezugriff()) return;
         if (art == 9 && WVL_geschuetzt(aktiv, nr, true)) return;
         const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
+        if (a && a->vor_dem_loeschen && !a->vor_dem_loeschen(nr)) return;
         bool gelaufen = false;
         int ergebnis = 0;
         // A row of the number that the list does not show (another town's street, a row it

@@ -23,6 +23,10 @@ struct Anbindung {
     // done, 0 no such row, below 0 the statement failed and the module has reported it.
     std::function<int(int32_t nr, const QStringList& werte)> aendern;
     std::function<int(int32_t nr)> loeschen;
+    // Optional: asked before the delete's transaction begins, so that no question of it stands
+    // while the database is held; false when the row is not to be deleted (the clerk declined, or
+    // it could not be judged, which the module has reported).
+    std::function<bool(int32_t nr)> vor_dem_loeschen;
     // The module's selection procedure: fills the selection window with the catalogue
     // (FensterUeberSchrift, columns, rows). Returns false when its read failed.
     std::function<bool(QWidget* aufrufer)> lesen;

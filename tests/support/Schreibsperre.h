@@ -27,16 +27,14 @@ inline void gesperrt(const std::function<void()>& schritte, const QString& pfad 
 // steps run: the program's own commit waits only briefly for it.
 inline void gelesen(const char* sql, const std::function<void()>& schritte)
 {
-    const QVariant h = Datenbank::Verbindung().driver()->handle();
-    sqlite3* eigene = *static_cast<sqlite3* const*>(h.constData());
-    sqlite3_busy_timeout(eigene, 50);
     sqlite3* andere = nullptr;
     sqlite3_stmt* leser = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(Module1::DB_Name).constData(), &andere), SQLITE_OK);
     ASSERT_EQ(sqlite3_prepare_v2(andere, sql, -1, &leser, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(leser), SQLITE_ROW);
+    const int warten = std::exchange(Datenbank::Schreibsperre_warten_ms, 50);
     schritte();
+    Datenbank::Schreibsperre_warten_ms = warten;
     sqlite3_finalize(leser);
     sqlite3_close(andere);
-    sqlite3_busy_timeout(eigene, 10000);
 }
