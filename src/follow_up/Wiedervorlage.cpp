@@ -259,7 +259,7 @@ void Wiedervorlage::TextPruef_Change(int i)
     Maske_schreiben();
     fuellen_ = false;
     // A refused type is given back whole, so that what the clerk types next replaces it; a
-    // completion selects the part it added.
+    // completion selects what it added.
     if (abgelehnt) {
         Formular::Fokus_geben(e);
         return;
