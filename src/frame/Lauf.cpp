@@ -365,8 +365,23 @@ void Warten_melden(const QString& was)
     if (beobachter()) beobachter()(was);
 }
 
+bool Im_Lauf_abgewiesen(const QString& titel, const QString& was)
+{
+    if (!Fremd_im_Lauf() || Register_gehalten().isEmpty()) return false;
+    const QString name = Leerzeichen_trimmen(titel);
+    Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + (name.isEmpty() ? QString() : name + QStringLiteral(": "))
+                         + was + QStringLiteral(", es bleibt alles, wie es ist. Bitte das Ende abwarten oder die laufende Verarbeitung mit Esc "
+                                                "abbrechen und dann erneut versuchen."),
+                     48, titel);
+    return true;
+}
+
 int Dialog_ausfuehren(QDialog* dialog, const QString& was)
 {
+    if (Im_Lauf_abgewiesen(dialog->windowTitle(), QStringLiteral("das Fenster wird nicht geöffnet"))) {
+        dialog->reject();
+        return QDialog::Rejected;
+    }
     // What waited for the database file is said before another window waits for the clerk.
     Meldungen_nachholen();
     Warten_melden(was.isEmpty() ? dialog->windowTitle() : was);

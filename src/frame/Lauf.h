@@ -68,8 +68,16 @@ void Schliessen_verwerfen();
 bool Schliessen_verlangt();
 
 // A modal dialog's own event loop, counted as events handled while a job runs. was names it to
-// Warten_melden (its title when empty).
+// Warten_melden (its title when empty). Another window's dialog while the job holds the database
+// is not shown (Im_Lauf_abgewiesen): it is rejected, as Esc rejects it.
 int Dialog_ausfuehren(QDialog* dialog, const QString& was = QString());
+
+// Another window's question, list or modal window while a job holds the database: standing, it
+// would hold the file for every other program until answered, and the job could not go on. True,
+// with a message naming the running job and what is not done (titel: the question's or window's
+// title; was: "die Frage wird nicht gestellt"), when it is not to be shown; the road then goes on
+// as after Esc, which keeps everything.
+bool Im_Lauf_abgewiesen(const QString& titel, const QString& was);
 
 // While one lives, the running job asks its own cancel question. It is the one question that
 // stands inside the job's transaction or reading: the answer decides whether they stand or are

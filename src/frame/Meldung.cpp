@@ -219,14 +219,7 @@ int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel
         Meldung_Stil = 6;
         return 6;
     }
-    if (!nur_ok && Fremd_im_Lauf() && !Register_gehalten().isEmpty()) {
-        // Another window's question while a job holds the database: standing, it would hold the
-        // file for every other program until answered, and the job could not go on. It is not
-        // asked; the road goes on as after Esc, which keeps everything, and the clerk is told why.
-        Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + Leerzeichen_trimmen(titel)
-                             + QStringLiteral(": die Frage wird nicht gestellt, es bleibt alles, wie es ist. Bitte das Ende abwarten oder die "
-                                              "laufende Verarbeitung mit Esc abbrechen und dann erneut versuchen."),
-                         48, titel);
+    if (!nur_ok && Im_Lauf_abgewiesen(titel, QStringLiteral("die Frage wird nicht gestellt"))) {
         Meldung_geschlossen = true;
         Meldung_Eingabe = QString();
         Meldung_Stil = s->knopf3 ? 3 : 7;

@@ -418,11 +418,12 @@ INSTANTIATE_TEST_SUITE_P(Auftraege, LangeLaeufe,
 // ---- A job owns its work ----
 // Each job runs twice on the same data: once undisturbed, once while the clerk, from a timer
 // through the focus chain, starts another job, loads a case and saves it with F8, closes the
-// job's output window (and goes on when asked), or types in the case window. The second run's
-// output is the first one's, or the interference is refused with a message naming the job.
+// job's output window (and goes on when asked), types in the case window, or opens a list there
+// with F4. The second run's output is the first one's, or the interference is refused with a
+// message naming the job.
 
 // Where the interference comes from: another job of the list (its index) or the clerk.
-enum Stoerung : int { Fall_F8 = -1, Ausgabe_schliessen = -2, Tippen = -3 };
+enum Stoerung : int { Fall_F8 = -1, Ausgabe_schliessen = -2, Tippen = -3, Liste = -4 };
 
 std::string stoerung_name(int s)
 {
@@ -430,6 +431,7 @@ std::string stoerung_name(int s)
     case Fall_F8: return "Fall_laden_F8";
     case Ausgabe_schliessen: return "Ausgabe_schliessen";
     case Tippen: return "Tippen";
+    case Liste: return "Liste_F4";
     default: break;
     }
     QString n = QStringLiteral("Start_") + QString::fromUtf8(LangeLaeufe::auftraege().at(static_cast<size_t>(s)).name);
@@ -545,7 +547,7 @@ std::vector<Fall> faelle()
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j)
             if (j != i) f.emplace_back(i, j);
-        for (int s : {Fall_F8, Ausgabe_schliessen, Tippen}) {
+        for (int s : {Fall_F8, Ausgabe_schliessen, Tippen, Liste}) {
             // Not yet so: export-all's next table's progress window still takes the first key
             // typed while the window system activates it.
             if (s == Tippen && std::string(LangeLaeufe::auftraege().at(static_cast<size_t>(i)).name) == "Alle exportieren") continue;
@@ -611,6 +613,7 @@ void EigeneArbeit::TestBody()
     QStringList stoer_wartend;
     int getippt = 0;
     QString geschlossen;
+    bool liste_gezeigt = false, gehalten_bei_f4 = false;
     QTimer wecker;
     wecker.setInterval(0);
     QObject::connect(&wecker, &QTimer::timeout, [&] {
@@ -651,6 +654,13 @@ void EigeneArbeit::TestBody()
             w->Maske_bearbeiten(-1);
             w->SSTab1()->Tab_setzen(4);
             ueberschreiben_und_speichern(w->Text5(2), QStringLiteral("Neubau"));
+        } else if (stoerung == Liste) {
+            // F4 in the header's town field, the list closed with "Abbrechen" where it opens.
+            zurueck_in(w->Text0(0));
+            gehalten_bei_f4 = !Module1::Register_gehalten().isEmpty();
+            Im_Fenster liste([](Fenster4*) {});
+            EXPECT_TRUE(Tastatur::Taste(Qt::Key_F4));
+            liste_gezeigt = liste.gezeigt;
         } else if (stoerung == Ausgabe_schliessen) {
             // The window the job writes into: the report once it is there, else its own.
             QWidget* ausgabefenster = bericht ? static_cast<QWidget*>(Druckfenster::Instanz()) : rahmen.data();
@@ -717,6 +727,11 @@ void EigeneArbeit::TestBody()
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster; }, 2000)) << geschlossen.toStdString();
         }
+    } else if (stoerung == Liste) {
+        // The list opens where the job holds nothing of the database; while it holds the file the
+        // list does not open, and the clerk is told which job runs.
+        EXPECT_NE(liste_gezeigt, gehalten_bei_f4) << alle.toStdString();
+        EXPECT_EQ(alle.contains(QStringLiteral("das Fenster wird nicht geöffnet")), gehalten_bei_f4) << alle.toStdString();
     } else if (stoerung == Tippen) {
         // Every key typed while the job ran is in the field.
         EXPECT_EQ(text(w->Text5(2)), QStringLiteral("123456789").left(getippt));
