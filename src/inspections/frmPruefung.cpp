@@ -492,8 +492,9 @@ void frmPruefung::Maske_loeschen()
         Liste_sperren_ = false;
     }
     // The follow-up type and date are the installation's: the clerk's new inspection ends the
-    // follow-up, and the save writes them empty, with "alle" for every marked installation. (A
-    // load clears them only to read the installation's own next, which ends that.)
+    // follow-up, and the save writes them, empty or as typed after it, with "alle" to every
+    // marked installation it stores. (A load clears them only to read the installation's own
+    // next, which ends that.)
     Liste_sperren_ = true;
     for (int i : {3, 4}) Feld_setzen(i, QString());
     neu_geleert_ = true;

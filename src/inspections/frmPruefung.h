@@ -77,9 +77,9 @@ public:
     // last loaded or stored.
     Formular::Aenderungsmarke Pruefung_geaendert{stand_};
     // F11: a new inspection. The fields it empties are offered for saving first; the follow-up
-    // type and date it empties are the clerk's change, which the next save writes, with "alle"
-    // for every marked installation it stores; the notice, hearing and decisive dates it keeps
-    // stay as they are, changed or not.
+    // type and date it empties are the clerk's change, which the next save writes (with what he
+    // types there after it), with "alle" to every marked installation it stores; the notice,
+    // hearing and decisive dates it keeps stay as they are, changed or not.
     void Neue_Pruefung();
     // The inspection shown or last read back.
     Ueberpruefung::Satz_Ueberpruefung Pruefung_Satz;
@@ -185,9 +185,11 @@ private:
     // The follow-up fields were emptied by a confirmed re-inspection or defect removal.
     bool folge_geleert_ = false;
     // A new inspection (F11, the toolbar, the calendar) emptied the follow-up type and date since
-    // the installation was loaded: it ends the follow-up of every marked installation "alle"
-    // stores, whatever the clerk typed into those fields since (that is the shown one's).
+    // the installation was loaded: from then on both are the clerk's, written to every
+    // installation the save stores, empty or as he typed them since.
     bool neu_geleert_ = false;
+    // The follow-up columns a save writes (the same for every installation it stores).
+    QStringList folge_spalten() const;
     // The installation whose follow-up fields the window shows.
     int16_t wvl_medium_ = 0;
     // Why that installation's row could not be read; empty when it was. Its follow-up fields

@@ -236,7 +236,7 @@ bool frmPruefung::Maske_speichern()
         if (lauf->abgelehnt()) return false;
     }
     // An inspection with nothing of its own (a new one emptied by F11, say) is no row: only the
-    // shown installation's follow-up fields are stored.
+    // follow-up fields are stored, of the shown installation or of every marked one.
     const bool nur_folgefelder = !Korrekturbuchung()->isChecked() && pruefung_leer();
     const std::vector<int16_t> ziele = alle ? markierte() : std::vector<int16_t>();
     frage += nr != 0 ? QStringLiteral(" für ") + medium + QLatin1Char(' ') + QString::number(nr) : QStringLiteral(" für alle markierten ") + medium;
@@ -247,9 +247,9 @@ bool frmPruefung::Maske_speichern()
     if (antwort != 6) return true;
     if (Datenbank::Nur_Lesezugriff()) return true;
     // What could not be read refuses the save only once the clerk wants it stored: declined,
-    // the typing that cannot be stored is dropped and the window goes on. "alle" over inspections
-    // stores the marked installations it can read and names the shown one among those it left out.
-    if (!wvl_lesefehler_.isEmpty() && (nr == wvl_medium_ || (alle && nur_folgefelder))) {
+    // the typing that cannot be stored is dropped and the window goes on. "alle" stores the
+    // marked installations it can read and names the shown one among those it left out.
+    if (!wvl_lesefehler_.isEmpty() && nr == wvl_medium_) {
         // The shown follow-up fields are blanks standing in for a row that could not be read:
         // saving would write them over it, and the typing is the shown installation's.
         Module1::Fehler_zaehlen();
@@ -259,7 +259,17 @@ bool frmPruefung::Maske_speichern()
                          Meldung_Titel);
         return false;
     }
-    if (!unlesbare_nicht_ueberschreiben(medium)) return false;
+    // Without an inspection of its own the save writes none, so none it cannot read is in the way.
+    if (!nur_folgefelder && !unlesbare_nicht_ueberschreiben(medium)) return false;
+    if (nur_folgefelder && folge_spalten().isEmpty()) {
+        // Neither an inspection nor a follow-up field of the clerk's: nothing is stored, and no
+        // save is reported. The typing stays.
+        lauf.reset();
+        Meldung_anzeigen(QStringLiteral("Es wurde nichts gespeichert !") + QChar(13)
+                             + QStringLiteral("Bitte erst ein Prüfdatum oder die Wiedervorlage eingeben !"),
+                         64, Meldung_Titel);
+        return false;
+    }
     if (!Korrekturbuchung()->isChecked() && Feld_zu_speichern(0).trimmed().isEmpty() && !pruefung_leer()) {
         // An inspection is stored under its date: without one (a new inspection after F11 that
         // kept the decisive date, say) it would go under the empty date. The typing stays.
@@ -287,7 +297,7 @@ bool frmPruefung::Maske_speichern()
     if (basis && !spalten.contains(QStringLiteral("NächstePrüfungDat"))) spalten << QStringLiteral("NächstePrüfungDat");
     // "alle": each marked installation as stored, read before anything is written, so that the
     // rows it cannot read are named before the transaction holds the database.
-    const Anlagearten::Art* art = !nur_folgefelder ? Anlagearten::Art_zu(vorgang_.art) : nullptr;
+    const Anlagearten::Art* art = !nur_folgefelder || alle ? Anlagearten::Art_zu(vorgang_.art) : nullptr;
     if (alle && art && !fristen(*art, az8(), vorgang_.nr)) return zurueckgewiesen(QString());
     // The marked installations left out, each with why; how many were stored.
     std::vector<std::pair<int16_t, QString>> ausgelassen;
@@ -298,7 +308,7 @@ bool frmPruefung::Maske_speichern()
     const bool gelungen = Datenbank::Aktion([&] {
         ausgelassen.clear();
         gespeichert_anzahl = 0;
-        if (nur_folgefelder) {
+        if (nur_folgefelder && !alle) {
             const int16_t gezeigt = Pruefung_Satz.MedienNr;
             Pruefung_Satz.MedienNr = wvl_medium_;
             Speichern_WVL();
@@ -308,14 +318,14 @@ bool frmPruefung::Maske_speichern()
         // Which installations hold an inspection of this date already, read once; the new ones
         // are inserted whole through one prepared statement.
         QSet<int16_t> gespeichert;
-        if (!Ueberpruefung::Gespeicherte_Anlagen(Pruefung_Satz, gespeichert)) return false;
+        if (!nur_folgefelder && !Ueberpruefung::Gespeicherte_Anlagen(Pruefung_Satz, gespeichert)) return false;
         Ueberpruefung::Einfuegelauf einfuegen;
         // The defect text and the recommendation as they stand, read once for every
         // installation; a new inspection takes them as a change does.
         const QString maengeltext = Feld(5), empfehlung = Feld(8);
         const QString maengeltext_gespeichert = Module1::Hochkomma_ersetzen(maengeltext);
         const QString empfehlung_gespeichert = Module1::Hochkomma_ersetzen(empfehlung);
-        const auto speichern = [&] {
+        const auto pruefung_speichern = [&] {
             if (gespeichert.contains(Pruefung_Satz.MedienNr)) {
                 // What the clerk changed since the load, and no other column: what another
                 // window stored on this inspection meanwhile stays.
@@ -329,6 +339,10 @@ bool frmPruefung::Maske_speichern()
                 neu.Empfehlung = empfehlung_gespeichert;
                 if (einfuegen.einfuegen(neu)) gespeichert.insert(neu.MedienNr);
             }
+        };
+        const auto speichern = [&] {
+            // Without an inspection of its own only the follow-up fields are written.
+            if (!nur_folgefelder) pruefung_speichern();
             Speichern_WVL();
             ++gespeichert_anzahl;
         };
@@ -496,27 +510,35 @@ bool frmPruefung::unlesbare_nicht_ueberschreiben(const QString& medium)
                       + betroffen.join(QStringLiteral(", ")) + QStringLiteral(" konnte nicht gelesen werden und wird nicht überschrieben.") + QChar(13));
 }
 
-void frmPruefung::Speichern_WVL()
+QStringList frmPruefung::folge_spalten() const
 {
-    const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art);
-    if (!a) return;
-    // The shown installation: the fields the clerk changed since they were loaded, and all of
-    // them once a carried-out re-inspection or defect removal empties them; a value the
-    // follow-up run or another window stored meanwhile is never written back as it was loaded.
-    // Another marked installation keeps its own values: the fields show none of them. Only what
-    // ends its follow-up too is written, empty: all four fields after the re-inspection, the
-    // type and the date after a new inspection.
-    const bool gezeigt = Pruefung_Satz.MedienNr == wvl_medium_;
+    // The follow-up fields the clerk changed since they were loaded: typed, picked, emptied by
+    // hand, the type and the date emptied by a new inspection (and what is typed there after it),
+    // all four emptied by a carried-out re-inspection or defect removal. A value the follow-up
+    // run or another window stored meanwhile is never written back as it was loaded.
     static const std::pair<int, QString> spalte_zu[] = {{3, QStringLiteral("WiedervorlageTyp")},
                                                         {4, QStringLiteral("WiedervorlageDat")},
                                                         {9, QStringLiteral("BenachrichtigungDat")},
                                                         {10, QStringLiteral("AnhörungDat")}};
     QStringList spalten;
     for (const auto& [feld, spalte] : spalte_zu)
-        if (folge_geleert_ || (gezeigt ? stand_.abweichend(TextPruef(feld)) : neu_geleert_ && (feld == 3 || feld == 4))) spalten << spalte;
-    if (!gezeigt && spalten.isEmpty()) return;
-    const Anlagearten::Folgefelder werte = gezeigt ? Anlagearten::Folgefelder{Feld(3), Feld(4), Feld(9), Feld(10)} : Anlagearten::Folgefelder{};
-    Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr, werte, spalten);
+        if (folge_geleert_ || stand_.abweichend(TextPruef(feld)) || (neu_geleert_ && (feld == 3 || feld == 4))) spalten << spalte;
+    return spalten;
+}
+
+void frmPruefung::Speichern_WVL()
+{
+    const Anlagearten::Art* a = Anlagearten::Art_zu(vorgang_.art);
+    if (!a) return;
+    // Every installation the save stores, the shown one or each marked one, gets what the clerk
+    // changed as the fields show it, and no other field: another installation's own values,
+    // which the fields never showed, stay where he changed nothing.
+    const QStringList spalten = folge_spalten();
+    // The shown installation's row is met even where none of them changed: one deleted
+    // meanwhile is not stored for.
+    if (spalten.isEmpty() && Pruefung_Satz.MedienNr != wvl_medium_) return;
+    Anlagearten::Folgefelder_aendern(*a, Pruefung_Satz.AZ.text(), Pruefung_Satz.Nr, Pruefung_Satz.MedienNr,
+                                     Anlagearten::Folgefelder{Feld(3), Feld(4), Feld(9), Feld(10)}, spalten);
 }
 
 void frmPruefung::Loeschen_Prueftermine()

@@ -216,7 +216,7 @@ TEST_F(frmPruefungTest, NachpruefungMitFrageLeertFolgefelderUndHebtNaechstesDatu
 }
 
 // "alle": the inspection goes to each marked installation with a next date from its own
-// interval; the installations not shown keep their own follow-up values.
+// interval, and so does the follow-up the clerk typed; an installation not marked keeps its own.
 TEST_F(frmPruefungTest, AlleMarkiertenMitEigenenFristen)
 {
     tank(1, 12, [](auto& s) {
@@ -259,7 +259,7 @@ TEST_F(frmPruefungTest, AlleMarkiertenMitEigenenFristen)
     EXPECT_EQ(gespeichert(QStringLiteral("L"), 4), QStringList{QStringLiteral("2024-01-31|1900-01-01")});
     EXPECT_EQ(werte(QStringLiteral("SELECT MediumNr, WiedervorlageTyp, WiedervorlageDat FROM Lagerbehälter ORDER BY MediumNr")),
               (QStringList{QStringLiteral("1|Eigene|2024-12-01"), QStringLiteral("2||1900-01-01"), QStringLiteral("3|Nachweis|2024-04-01"),
-                           QStringLiteral("4||1900-01-01")}));
+                           QStringLiteral("4|Nachweis|2024-04-01")}));
     // The window then shows the first installation.
     EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("1"));
     EXPECT_EQ(p->Feld(3), QStringLiteral("Eigene"));

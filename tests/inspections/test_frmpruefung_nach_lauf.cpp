@@ -3,15 +3,8 @@
 // no other, so the follow-up run's raise is never written back as the window loaded it; what a
 // new inspection empties is the clerk's change, so the run then raises nothing; a next date is
 // derived from the interval stored at the save.
-#include "frmPruefung_Test.h"
-#include "catalogues/WVLTyp.h"
-#include "follow_up/Wiedervorlage.h"
-#include "platform/Tabelle.h"
+#include "frmPruefung_Lauf.h"
 #include "support/Echte_Meldungen.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -24,64 +17,6 @@ struct NachLauf {
 };
 
 void PrintTo(const NachLauf& f, std::ostream* os) { *os << f.name; }
-
-// The follow-up run beside the inspection window.
-class PruefungLauf : public frmPruefungTest {
-protected:
-    void SetUp() override
-    {
-        frmPruefungTest::SetUp();
-        WVLTyp::Stufen_laden();
-    }
-    void TearDown() override
-    {
-        wv.reset();
-        frmPruefungTest::TearDown();
-    }
-
-    // The follow-up run as a clerk starts it: tanks ticked, "Mahnung" due by 16.12.2026, raised
-    // with a deadline of 4 weeks, run on 16.12.2026.
-    void lauf()
-    {
-        wv = std::make_unique<Wiedervorlage>();
-        wv->Uhr = [] { return QDate(2026, 12, 16); };
-        wv->Maske_loeschen();
-        wv->show();
-        wv->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(wv.get()));
-        QTest::mouseClick(wv->Check1(1), Qt::LeftButton, {}, QPoint(5, wv->Check1(1)->height() / 2));
-        tippen(wv->TextPruef(4), QStringLiteral("Mahnung"));
-        tippen(wv->TextPruef(5), QStringLiteral("16.12.2026"));
-        tippen(wv->TextPruef(6), QStringLiteral("4"));
-        wv->TextPruef(4)->setFocus();
-        QTest::mouseClick(wv->Command1(0), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
-    // A tank of the case (1 unless named) in the follow-up "Mahnung" of 01.11.2026, listed by the
-    // run through its first chamber, with an inspection of 01.06.2025.
-    static void mahnung(int16_t nr = 1)
-    {
-        tank(nr, 12, [](auto& s) {
-            s.Pruefpflichtig = 1;
-            s.WiedervorlageTyp = QStringLiteral("Mahnung");
-            s.WiedervorlageDat = QStringLiteral("01.11.2026");
-            s.AnhoerungDat = QStringLiteral("01.10.2026");
-        });
-        sql(QStringLiteral("INSERT INTO LagerBKammern (AZ, Nr, Anlageart, MediumNr, MedienNr, MedienInhalt, Rauminhalt, Batterie) "
-                           "VALUES ('") + AZ + QStringLiteral("', 1, 'L', %1, 1, 'Heizöl', 12.5, 0)").arg(nr));
-        pruefung(QStringLiteral("L"), nr, QStringLiteral("01.06.2025"));
-    }
-
-    static QString folge(int nr = 1)
-    {
-        return werte(QStringLiteral("SELECT WiedervorlageTyp, WiedervorlageDat, BenachrichtigungDat, AnhörungDat FROM Lagerbehälter WHERE MediumNr = %1")
-                         .arg(nr))
-            .value(0);
-    }
-
-    std::unique_ptr<Wiedervorlage> wv;
-};
 
 class PruefungNachLauf : public PruefungLauf, public ::testing::WithParamInterface<NachLauf> {};
 
@@ -155,22 +90,11 @@ protected:
     void beginnen(frmPruefung* p, Weg weg)
     {
         switch (weg) {
-        case Weg::F11_im_Feld: taste(p->TextPruef(2), Qt::Key_F11); break;
-        case Weg::F11_in_der_Liste: taste(p->List1(), Qt::Key_F11); break;
-        case Weg::Werkzeugleiste:
-            QTest::mouseClick(p->ImageWVL(4), Qt::LeftButton);
-            QApplication::processEvents();
-            break;
-        case Weg::Kalender:
-            // The button beside the date box, a day picked, Enter.
-            QTest::mouseClick(p->F4_FensterPruef(0), Qt::LeftButton);
-            QApplication::processEvents();
-            ASSERT_TRUE(p->MonthView1()->isVisible());
-            ASSERT_TRUE(p->MonthView1()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == p->MonthView1());
-            p->MonthView1()->setSelectedDate(QDate(2026, 12, 10));
-            ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
-            ASSERT_FALSE(p->MonthView1()->isVisible());
-            return;
+        case Weg::F11_im_Feld: neu_beginnen(p, Neu::F11_im_Feld); break;
+        case Weg::F11_in_der_Liste: neu_beginnen(p, Neu::F11_in_der_Liste); break;
+        case Weg::Werkzeugleiste: neu_beginnen(p, Neu::Werkzeugleiste); break;
+        // The calendar's day is the new inspection's date.
+        case Weg::Kalender: neu_beginnen(p, Neu::Kalender); return;
         case Weg::F11_getippt_und_geloescht:
             taste(p->TextPruef(2), Qt::Key_F11);
             for (const auto& [feld, text] : {std::pair{3, "Nachweis"}, std::pair{4, "01.02.2027"}}) {
@@ -241,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Wege, PruefungNeueWege,
 // The same over tanks 1, 2 and 3, each in the "Mahnung": marked 2, 3, 1 and "alle", tank 1 shown,
 // a new inspection begun on each road and stored with "alle". It ends the follow-up of every
 // tank it is stored for, so the run raises none of them; a follow-up the clerk types after the
-// road is tank 1's only, the others' still ends. The road asks nothing, the save asks once, each
-// in the real message window.
+// road is every one's. The road asks nothing, the save asks once, each in the real message
+// window.
 struct Alle {
     Weg weg;
-    const char* tank1;   // tank 1's follow-up then: type|date|notice|hearing
+    const char* folge;   // each tank's follow-up then: type|date|notice|hearing
 };
 
 void PrintTo(const Alle& f, std::ostream* os) { *os << name(f.weg); }
@@ -282,10 +206,10 @@ TEST_P(PruefungNeueWegeAlle, BeendetDieWiedervorlageJederMarkiertenAnlage)
                   (QStringList{QStringLiteral("2025-06-01|1900-01-01|"), QStringLiteral("2026-12-10|2027-12-10|Neu")}))
             << m;
         // The notice and hearing dates the road keeps stay, the shown tank's too.
-        EXPECT_EQ(folge(m), m == 1 ? QString::fromUtf8(fall.tank1) : QStringLiteral("|1900-01-01|1900-01-01|2026-10-01")) << m;
+        EXPECT_EQ(folge(m), QString::fromUtf8(fall.folge)) << m;
     }
     EXPECT_EQ(p->List1()->currentItem()->text(), QStringLiteral("1"));
-    EXPECT_EQ(p->Feld(3), QString::fromUtf8(fall.tank1).section(QLatin1Char('|'), 0, 0));
+    EXPECT_EQ(p->Feld(3), QString::fromUtf8(fall.folge).section(QLatin1Char('|'), 0, 0));
     EXPECT_FALSE(p->Pruefung_geaendert);
 
     // The run over "Mahnung" due by 16.12.2026 raises none of them and writes no letter row.
