@@ -108,7 +108,9 @@ private:
             w->installEventFilter(this);
         }
         bereich_->setWidget(inhalt_);
-        // The window's own background (its colour or the theme's picture) shows as it did.
+        // The window paints its own background (its colour or the theme's picture) as it did,
+        // through the scroll area: its paint events stay its own.
+        bereich_->viewport()->setAutoFillBackground(false);
         inhalt_->setAutoFillBackground(false);
         bereich_->lower();
         // The contents need what the controls take, with at most a few pixels of the window's
