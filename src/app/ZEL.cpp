@@ -1,5 +1,6 @@
 #include "app/ZEL.h"
 #include "platform/Bildschirm.h"
+#include "platform/Fensterflaeche.h"
 
 #include "database/Datenbank.h"
 #include "database/Registerverbindung.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -121,6 +123,9 @@ ZEL::ZEL(const QString& befehlszeile, QWidget* parent)
     // A window that closes hands the keyboard back to the one used before it (the case window
     // under its preview), not to the oldest window of the work area.
     mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A window reaching past the work area's edge can be scrolled to.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     menues_anlegen();
 }
 
@@ -311,7 +316,15 @@ void ZEL::im_arbeitsbereich(QMdiSubWindow* sub) const
     // frame is moved up and left, and shrunk, until all of it can be seen.
     const QRect platz = mdi_->viewport()->rect();
     if (platz.isEmpty()) return;
-    const QSize groesse = sub->size().boundedTo(platz.size()).expandedTo(sub->minimumSize());
+    QSize groesse = sub->size().boundedTo(platz.size()).expandedTo(sub->minimumSize());
+    // A window held lower than its contents scrolls them: its frame grows by the scroll bar's
+    // width where the work area has the room, so that no scroll bar across is needed as well.
+    if (const QWidget* w = sub->widget(); w && groesse.height() < sub->height()) {
+        const QWidget* inhalt = Plattform::Flaeche(w);
+        const int rand = sub->height() - w->height();
+        if (inhalt != w && groesse.height() - rand < inhalt->minimumHeight())
+            groesse.setWidth(std::min(platz.width(), groesse.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    }
     if (groesse != sub->size()) sub->resize(groesse);
     const QRect r = Plattform::Im_Platz(sub->geometry(), platz);
     if (r.topLeft() != sub->pos()) sub->move(r.topLeft());

@@ -1,5 +1,6 @@
 #include "platform/Formular.h"
 #include "platform/Eingabegrenze.h"
+#include "platform/Fensterflaeche.h"
 
 #include "platform/Plattform.h"
 #include "platform/Registerkarte.h"
@@ -173,6 +174,8 @@ void Steuerelemente::aufbauen(QWidget* fenster, std::span<const Steuerelement> t
 {
     fenster_ = fenster;
     gebaute().insert(fenster, this);
+    // Held smaller than its layout, the window scrolls its controls.
+    Plattform::Flaeche_einrichten(fenster);
     if (!eintritt_) eintritt_ = new Eintritt(fenster);
     auto eintritt = [this]() -> Eintritt& { return *static_cast<Eintritt*>(eintritt_.data()); };
     for (const Steuerelement& s : tabelle) {

@@ -3,6 +3,7 @@
 #include "Vorgaenge_Test.h"
 
 #include "case_window/Vorgaenge_Layout.h"
+#include "platform/Fensterflaeche.h"
 #include "platform/Plattform.h"
 
 #include <QClipboard>
@@ -21,8 +22,8 @@ TEST_F(VorgaengeLayout, JedesSteuerelementStehtWoDieTabelleEsHinsetzt)
         QWidget* c = w->Steuerelemente().holen(QString::fromUtf8(s.name), s.index);
         ASSERT_NE(c, nullptr) << s.name << "(" << s.index << ")";
         if (s.art == Formular::Art::Registerseite) continue;
-        // The parent is the container the table names (the window for none).
-        QWidget* erwartet = s.container ? w->Steuerelemente().holen(QString::fromUtf8(s.container)) : w.get();
+        // The parent is the container the table names (for none the window's scrolled contents).
+        QWidget* erwartet = s.container ? w->Steuerelemente().holen(QString::fromUtf8(s.container)) : Plattform::Flaeche(w.get());
         EXPECT_EQ(c->parentWidget(), erwartet) << s.name << "(" << s.index << ")";
         EXPECT_EQ(c->geometry(), QRect(Plattform::Pixel(s.links), Plattform::Pixel(s.oben), Plattform::Pixel(s.breite),
                                        Plattform::Pixel(s.hoehe)))
