@@ -4,6 +4,8 @@
 
 namespace {
 const bool registriert = (Fensterregister::Fenster_registrieren(QStringLiteral("Druckvorschau"),
-                                                                [](QWidget* z) -> QWidget* { return new frmPreview(z); }),
+                                                                [](QWidget* z) -> QWidget* {
+                                                                    return frmPreview::Im_Lauf_abgelehnt() ? nullptr : new frmPreview(z);
+                                                                }),
                           true);
 } // namespace

@@ -181,7 +181,9 @@ bool Lauf_abgelehnt(const QString& name)
     // Started from another window while a job runs: the two would share the program's working
     // values and write over each other's output.
     if (!Fremd_im_Lauf()) return false;
-    Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + name
+    // Told at once, while the job goes on: a message that waited for the job's end would come
+    // about a job that is over, and one that waited for an answer would hold the job.
+    Hinweis_zeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + name
                          + QStringLiteral(" wird nicht gestartet. Bitte das Ende abwarten oder die laufende Verarbeitung mit Esc abbrechen "
                                           "und dann erneut starten."),
                      48, name);
@@ -369,7 +371,8 @@ bool Im_Lauf_abgewiesen(const QString& titel, const QString& was)
 {
     if (!Fremd_im_Lauf() || Register_gehalten().isEmpty()) return false;
     const QString name = Leerzeichen_trimmen(titel);
-    Meldung_anzeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + (name.isEmpty() ? QString() : name + QStringLiteral(": "))
+    // Told at once, as a refused start is (Lauf_abgelehnt).
+    Hinweis_zeigen(QStringLiteral("Es läuft bereits: ") + Lauf::laufender() + QStringLiteral(".\r\r") + (name.isEmpty() ? QString() : name + QStringLiteral(": "))
                          + was + QStringLiteral(", es bleibt alles, wie es ist. Bitte das Ende abwarten oder die laufende Verarbeitung mit Esc "
                                                 "abbrechen und dann erneut versuchen."),
                      48, titel);

@@ -76,8 +76,14 @@ int Dialog_ausfuehren(QDialog* dialog, const QString& was = QString());
 // would hold the file for every other program until answered, and the job could not go on. True,
 // with a message naming the running job and what is not done (titel: the question's or window's
 // title; was: "die Frage wird nicht gestellt"), when it is not to be shown; the road then goes on
-// as after Esc, which keeps everything.
+// as after Esc, which keeps everything. The message is told at once and the job goes on
+// (Hinweis_zeigen), as with a start refused by Lauf_abgelehnt.
 bool Im_Lauf_abgewiesen(const QString& titel, const QString& was);
+
+// A message with one button that nothing waits for: shown at once, it stands beside the running
+// job (which goes on, holding what it holds) until the clerk closes it. The same message standing
+// already is brought to the front, not shown twice. Meldungen_verwerfen closes those that stand.
+void Hinweis_zeigen(const QString& text, int16_t stil, const QString& titel);
 
 // While one lives, the running job asks its own cancel question. It is the one question that
 // stands inside the job's transaction or reading: the answer decides whether they stand or are

@@ -1,4 +1,6 @@
 // The message service: every message and question of the program goes through here.
+#include "frame/Balken.h"
+#include "frame/Fensterregister.h"
 #include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "frame/frmDialog.h"
@@ -112,6 +114,33 @@ std::function<QString()>& halter()
 
 bool nachholen_laeuft = false;
 
+// The texts end their lines with CR, LF or both, as the files and drivers they come from do.
+QString zeilen_von(const QString& text)
+{
+    QString zeilen = text;
+    return zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+frmDialog* fenster_machen(const QString& getrimmt, const Stil* s, const QString& titel, int16_t hoehe, QWidget* besitzer)
+{
+    auto* dlg = new frmDialog(besitzer);
+    dlg->Label1()->setText(zeilen_von(getrimmt));
+    if (s) stil_anwenden(*dlg, *s, titel);
+    if (hoehe > 0) {
+        dlg->setFixedHeight(Plattform::Pixel(hoehe));
+        dlg->untere_Linien_setzen(hoehe - 500);
+    }
+    dlg->Text_einpassen();
+    return dlg;
+}
+
+// The messages that stand without an answer (Hinweis_zeigen), while they stand.
+std::vector<QPointer<frmDialog>>& hinweise()
+{
+    static std::vector<QPointer<frmDialog>> h;
+    return h;
+}
+
 // The message shown and answered; s is the row of its style number (nullptr for none known).
 int16_t zeigen(const QString& getrimmt, const Stil* s, int16_t nummer, const QString& titel, int16_t hoehe, QWidget* besitzer)
 {
@@ -126,17 +155,7 @@ int16_t zeigen(const QString& getrimmt, const Stil* s, int16_t nummer, const QSt
         return knopf;
     }
 
-    QPointer<frmDialog> dlg = new frmDialog(besitzer);
-    // The texts end their lines with CR, LF or both, as the files and drivers they come from do.
-    QString zeilen = getrimmt;
-    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    dlg->Label1()->setText(zeilen);
-    if (s) stil_anwenden(*dlg, *s, titel);
-    if (hoehe > 0) {
-        dlg->setFixedHeight(Plattform::Pixel(hoehe));
-        dlg->untere_Linien_setzen(hoehe - 500);
-    }
-    dlg->Text_einpassen();
+    QPointer<frmDialog> dlg = fenster_machen(getrimmt, s, titel, hoehe, besitzer);
     letzter_besitzer() = besitzer;
     const QPointer<QWidget> zurueck = besitzer;
     Dialog_ausfuehren(dlg, getrimmt);
@@ -188,7 +207,46 @@ QStringList Meldungen_wartend()
     return l;
 }
 
-void Meldungen_verwerfen() { wartende().clear(); }
+void Meldungen_verwerfen()
+{
+    wartende().clear();
+    for (const QPointer<frmDialog>& h : std::exchange(hinweise(), {}))
+        delete h.data();
+}
+
+void Hinweis_zeigen(const QString& text, int16_t stil, const QString& titel)
+{
+    const QString getrimmt = Leerzeichen_trimmen(text);
+    std::erase_if(hinweise(), [](const QPointer<frmDialog>& h) { return !h; });
+    // Asked again while it stands, the clerk is shown the one that stands.
+    for (const QPointer<frmDialog>& h : hinweise()) {
+        if (!h->isVisible() || h->Label1()->text() != zeilen_von(getrimmt) || h->windowTitle() != titel) continue;
+        h->raise();
+        h->activateWindow();
+        return;
+    }
+    // It stands over a window that stays when the job's own windows (its progress window) go,
+    // and gives the keyboard back to the one the clerk was in.
+    const auto bleibt = [](const QWidget* w) { return w && w->isVisible() && !qobject_cast<const frmDialog*>(w) && !qobject_cast<const Balken*>(w); };
+    QWidget* besitzer = bleibt(Fensterregister::Hauptfenster) ? Fensterregister::Hauptfenster.data() : nullptr;
+    if (!besitzer && bleibt(QApplication::activeWindow())) besitzer = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!besitzer && bleibt(w)) besitzer = w;
+    if (!besitzer) return;
+    Plattform::Signalton();
+    frmDialog* dlg = fenster_machen(getrimmt, stil_suchen(stil), titel, 0, besitzer);
+    dlg->ohne_Antwort();
+    hinweise().emplace_back(dlg);
+    // Read and closed, it goes, and the keyboard goes back to the window it was about.
+    const QPointer<QWidget> zurueck = sichtbares_Fenster();
+    QObject::connect(dlg, &QDialog::finished, dlg, [dlg, zurueck] {
+        dlg->deleteLater();
+        if (zurueck && zurueck->isVisible()) zurueck->activateWindow();
+    });
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
+}
 
 std::vector<int16_t> Meldungsstile()
 {

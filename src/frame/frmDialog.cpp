@@ -55,6 +55,7 @@ frmDialog::frmDialog(QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
+    vorher_ = offen_;
     offen_ = this;
     setWindowTitle(QStringLiteral("Name des Dialogfeldes"));
     setFixedSize(Plattform::Pixel(5535), Plattform::Pixel(2250));
@@ -119,10 +120,19 @@ QFrame* frmDialog::Line1(int index) const { return s_.als<QFrame>(QStringLiteral
 QLabel* frmDialog::Label1() const { return s_.als<QLabel>(QStringLiteral("Label1")); }
 QLineEdit* frmDialog::InfoBoxText() const { return s_.als<QLineEdit>(QStringLiteral("InfoBoxText")); }
 
+void frmDialog::ohne_Antwort()
+{
+    antwortet_ = false;
+    if (offen_ == this) offen_ = vorher_;
+    setModal(false);
+}
+
 void frmDialog::Command1_Click(int16_t index)
 {
-    Module1::Meldung_Stil = index;
-    Module1::Meldung_Eingabe = InfoBoxText()->text();
+    if (antwortet_) {
+        Module1::Meldung_Stil = index;
+        Module1::Meldung_Eingabe = InfoBoxText()->text();
+    }
     antwort_ = index;
     done(index);
 }

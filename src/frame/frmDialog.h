@@ -4,6 +4,7 @@
 #include "platform/Formular.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
 
     void reject() override;
 
+    // A message nothing waits for: it stands beside what runs until the clerk closes it. It is
+    // not the message window that is open (offen()), and its buttons change no answer of a
+    // message shown meanwhile.
+    void ohne_Antwort();
+
 private:
     void Command1_Click(int16_t index);
     // The button that closing through the close box, Alt+F4 or Esc stands for.
@@ -48,6 +54,9 @@ private:
     Formular::Steuerelemente s_;
     int16_t antwort_ = 0;
     bool geschlossen_ = false;
+    bool antwortet_ = true;
+    // The message window open before this one was made.
+    QPointer<frmDialog> vorher_;
 };
 
 namespace Module1 {

@@ -9,6 +9,7 @@
 #include "database/Datenbank.h"
 #include "database/Schluessel.h"
 #include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 #include "inspections/frmPruefung_Serienbrief.h"
 #include "lists/Fenster4.h"
@@ -265,6 +266,8 @@ void frmPruefung::Pruefung_drucken()
         Fensterregister::Nicht_enthalten(titel);
         return;
     }
+    // While another job runs no sheet can be built: the preview open stays, and none is made.
+    if (Module1::Lauf_abgelehnt(titel)) return;
     // A preview still open shows the case and sheet it was made for: it goes, and a new one is
     // made for this window's own case, whatever the case window has loaded since.
     QList<QPointer<QWidget>> offen;

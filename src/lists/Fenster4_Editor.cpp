@@ -178,10 +178,13 @@ std::vector<int> Fenster4::geaenderte_Zeilen(bool beim_nehmen) const
 {
     std::vector<int> zeilen;
     const int spalten = static_cast<int>(felder(Module1::Auswahl_Katalogart).size());
-    for (int z = 1; z <= grid_->zeilen(); ++z) {
-        const int marke = grid_->modell()->zeilenmarke(z);
+    // Only a row written in since it was marked can differ from what it loaded: a pick from a
+    // long list costs the rows the clerk typed in, not a reading of every row.
+    const Plattform::TabellenModell* m = grid_->modell();
+    for (const int marke : m->beschriebene_marken()) {
         const auto it = stand_.find(marke);
-        if (it == stand_.end() || Datensatz_Nr(z) <= 0) continue;
+        const int z = m->zeile_mit_marke(marke);
+        if (it == stand_.end() || z <= 0 || Datensatz_Nr(z) <= 0) continue;
         QStringList texte;
         for (int s = 1; s <= spalten; ++s) texte << grid_->text(z, s);
         if (texte == it->second) continue;
@@ -191,6 +194,8 @@ std::vector<int> Fenster4::geaenderte_Zeilen(bool beim_nehmen) const
         }
         zeilen.push_back(z);
     }
+    // In the list's order, as the question names them.
+    std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
 }
 

@@ -211,6 +211,8 @@ void TabellenModell::leeren()
     spalten_.clear();
     spalten_.resize(2);
     marken_.clear();
+    marken_zeilen_.clear();
+    beschrieben_.clear();
     platz_ = 0;
     vorgesehen_ = 0;
     zeilen_intern(1);
@@ -263,6 +265,7 @@ void TabellenModell::text_intern(int zeile, int spalte, T&& wert)
         texte[zeile - 1] = std::forward<T>(wert);
         spalten_[static_cast<size_t>(spalte)].gewogen.gueltig = false;
     }
+    if (const int marke = zeilenmarke(zeile); marke != 0) beschrieben_.insert(marke);
     if (gewachsen) veroeffentlichen();
     else zelle_gemeldet(zeile, spalte);
 }
@@ -484,6 +487,7 @@ void TabellenModell::sortieren(int spalte, bool aufsteigend)
     if (!marken_.empty()) {
         marken_.resize(n);
         umordnen(marken_, perm);
+        marken_verzeichnen();
     }
     for (Spalte& s : spalten_) {
         umordnen(s.texte, perm);
@@ -500,7 +504,10 @@ void TabellenModell::zeile_entfernen(int zeile)
     if (!fuellen_) beginResetModel();
     const auto pos = static_cast<std::ptrdiff_t>(zeile - 1);
     gewogen_verwerfen();
-    if (static_cast<size_t>(pos) < marken_.size()) marken_.erase(marken_.begin() + pos);
+    if (static_cast<size_t>(pos) < marken_.size()) {
+        marken_.erase(marken_.begin() + pos);
+        marken_verzeichnen();
+    }
     for (Spalte& s : spalten_) {
         if (pos < s.texte.size()) s.texte.erase(s.texte.begin() + pos);
         if (!s.arten.empty()) s.arten.erase(s.arten.begin() + pos);
@@ -530,6 +537,24 @@ void TabellenModell::zeilenmarke_setzen(int zeile, int marke)
     const auto i = static_cast<size_t>(zeile - 1);
     if (i >= marken_.size()) marken_.resize(i + 1, 0);
     marken_[i] = marke;
+    if (marke != 0) marken_zeilen_[marke] = static_cast<int>(i);
+}
+
+int TabellenModell::zeile_mit_marke(int marke) const
+{
+    if (marke == 0) return 0;
+    const auto it = marken_zeilen_.find(marke);
+    if (it == marken_zeilen_.end()) return 0;
+    const auto i = static_cast<size_t>(it->second);
+    return i < marken_.size() && marken_[i] == marke ? it->second + 1 : 0;
+}
+
+// After rows moved: each mark's row anew.
+void TabellenModell::marken_verzeichnen()
+{
+    marken_zeilen_.clear();
+    for (size_t i = 0; i < marken_.size(); ++i)
+        if (marken_[i] != 0) marken_zeilen_[marken_[i]] = static_cast<int>(i);
 }
 
 void TabellenModell::markierung_setzen(int zeile, int spalte)

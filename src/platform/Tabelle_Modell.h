@@ -10,6 +10,8 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace Plattform {
@@ -61,6 +63,11 @@ public:
     // removals and goes with it. 0 for a row that has none.
     int zeilenmarke(int zeile) const;
     void zeilenmarke_setzen(int zeile, int marke);
+    // The row that carries the mark now; 0 when none does.
+    int zeile_mit_marke(int marke) const;
+    // The marks of the rows a text was set in since they were marked: a window finds the rows
+    // the clerk changed without reading every other row of a long list.
+    const std::set<int>& beschriebene_marken() const { return beschrieben_; }
 
     void markierung_setzen(int zeile, int spalte);
     int markierung_zeile() const { return mark_zeile_; }
@@ -126,6 +133,10 @@ private:
 
     std::vector<Spalte> spalten_;
     std::vector<int> marken_;   // by row; empty until a row is marked, rows past its end have none
+    // Each mark's row (0-based), kept with marken_; an entry whose row no longer carries it is stale.
+    std::unordered_map<int, int> marken_zeilen_;
+    std::set<int> beschrieben_;
+    void marken_verzeichnen();
     std::vector<int> gewichte_;
     int zeilen_ = 0;
     // Rows every attribute vector in use holds cells for (at least zeilen_): rows added within

@@ -112,6 +112,8 @@ private:
 
 frmPreview* frmPreview::Instanz() { return instanz(); }
 
+bool frmPreview::Im_Lauf_abgelehnt() { return Module1::Lauf_abgelehnt(Titel + Schluessel::Druckbild_Name.trimmed()); }
+
 frmPreview::frmPreview(QWidget* parent) : QWidget(parent), drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     instanz() = this;

@@ -26,6 +26,9 @@ public:
     explicit frmPreview(QWidget* parent = nullptr);
     ~frmPreview() override;
     static frmPreview* Instanz();   // the open window, or nullptr
+    // While another job runs no sheet can be built: a preview opened then would stay empty and
+    // print blank pages. True, with the clerk told at once, when it is not to be opened.
+    static bool Im_Lauf_abgelehnt();
 
     // The path of the workbook last exported, without its extension.
     inline static QString Exportdatei;

@@ -9,11 +9,14 @@
 #include "database/Tabellentext.h"
 #include "database/Verwaltung.h"
 #include "frame/Balken.h"
+#include "frame/Fensterregister.h"
 #include "frame/Lauf.h"
 #include "platform/Tabelle.h"
 #include "printing/Druckfenster.h"
+#include "printing/frmPreview.h"
 #include "statistics/LDSOptionen.h"
 #include "statistics/Statistik.h"
+#include "support/Hinweise.h"
 #include "support/Tastatur.h"
 
 #include <QCheckBox>
@@ -25,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -419,11 +423,11 @@ INSTANTIATE_TEST_SUITE_P(Auftraege, LangeLaeufe,
 // Each job runs twice on the same data: once undisturbed, once while the clerk, from a timer
 // through the focus chain, starts another job, loads a case and saves it with F8, closes the
 // job's output window (and goes on when asked), types in the case window, or opens a list there
-// with F4. The second run's output is the first one's, or the interference is refused with a
-// message naming the job.
+// with F4 or the print preview with F10. The second run's output is the first one's, or the
+// interference is refused with a message naming the job, on the screen while the job runs.
 
 // Where the interference comes from: another job of the list (its index) or the clerk.
-enum Stoerung : int { Fall_F8 = -1, Ausgabe_schliessen = -2, Tippen = -3, Liste = -4 };
+enum Stoerung : int { Fall_F8 = -1, Ausgabe_schliessen = -2, Tippen = -3, Liste = -4, Vorschau_F10 = -5 };
 
 std::string stoerung_name(int s)
 {
@@ -432,6 +436,7 @@ std::string stoerung_name(int s)
     case Ausgabe_schliessen: return "Ausgabe_schliessen";
     case Tippen: return "Tippen";
     case Liste: return "Liste_F4";
+    case Vorschau_F10: return "Druckvorschau_F10";
     default: break;
     }
     QString n = QStringLiteral("Start_") + QString::fromUtf8(LangeLaeufe::auftraege().at(static_cast<size_t>(s)).name);
@@ -547,7 +552,7 @@ std::vector<Fall> faelle()
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j)
             if (j != i) f.emplace_back(i, j);
-        for (int s : {Fall_F8, Ausgabe_schliessen, Tippen, Liste}) {
+        for (int s : {Fall_F8, Ausgabe_schliessen, Tippen, Liste, Vorschau_F10}) {
             // Not yet so: export-all's next table's progress window still takes the first key
             // typed while the window system activates it.
             if (s == Tippen && std::string(LangeLaeufe::auftraege().at(static_cast<size_t>(i)).name) == "Alle exportieren") continue;
@@ -614,6 +619,22 @@ void EigeneArbeit::TestBody()
     int getippt = 0;
     QString geschlossen;
     bool liste_gezeigt = false, gehalten_bei_f4 = false;
+    // The messages standing on the screen once the clerk acted, while the job still ran.
+    QStringList im_lauf_gezeigt;
+    bool vorschau_gezeigt = false;
+    // F10 opens the preview through the main window: here the registered window in the work area.
+    if (stoerung == Vorschau_F10) {
+        Fensterregister::Hauptfenster = bereich.get();
+        Fensterregister::Zeigen = [this](const QString& name) -> QWidget* {
+            QWidget* f = Fensterregister::Fabrik_zu(name)(nullptr);
+            if (f) aufnehmen(f);
+            return f;
+        };
+    }
+    const auto kein_hauptfenster = qScopeGuard([] {
+        Fensterregister::Zeigen = {};
+        Fensterregister::Hauptfenster = nullptr;
+    });
     QTimer wecker;
     wecker.setInterval(0);
     QObject::connect(&wecker, &QTimer::timeout, [&] {
@@ -647,6 +668,9 @@ void EigeneArbeit::TestBody()
             meldungen.resize(vorher_gezeigt);
             stoer_wartend = Module1::Meldungen_wartend().mid(vorher_wartend);
         });
+        const auto auf_dem_schirm = qScopeGuard([&] {
+            if (Module1::Lauf::aktiv()) im_lauf_gezeigt = Hinweise_auf_dem_Schirm();
+        });
         if (stoerung >= 0) {
             auftraege().at(static_cast<size_t>(stoerung)).starten(*this, anderes);
         } else if (stoerung == Fall_F8) {
@@ -661,6 +685,10 @@ void EigeneArbeit::TestBody()
             Im_Fenster liste([](Fenster4*) {});
             EXPECT_TRUE(Tastatur::Taste(Qt::Key_F4));
             liste_gezeigt = liste.gezeigt;
+        } else if (stoerung == Vorschau_F10) {
+            zurueck_in(w->Text5(2));
+            EXPECT_TRUE(Tastatur::Taste(Qt::Key_F10));
+            vorschau_gezeigt = frmPreview::Instanz() != nullptr;
         } else if (stoerung == Ausgabe_schliessen) {
             // The window the job writes into: the report once it is there, else its own.
             QWidget* ausgabefenster = bericht ? static_cast<QWidget*>(Druckfenster::Instanz()) : rahmen.data();
@@ -703,10 +731,38 @@ void EigeneArbeit::TestBody()
             break;
         }
 
+    // A refusal is told while the job runs and stands without an answer: the job ran to its end
+    // all the same, and its end says it no second time.
+    const QString hinweise = im_lauf_gezeigt.join(QLatin1Char('\n'));
+    if (!im_lauf_gezeigt.isEmpty()) {
+        EXPECT_FALSE(alle.contains(QStringLiteral("Es läuft bereits: "))) << alle.toStdString();
+        EXPECT_FALSE(stoer_wartend.join(QLatin1Char('\n')).contains(QStringLiteral("Es läuft bereits: ")));
+        EXPECT_EQ(Hinweise_auf_dem_Schirm(), im_lauf_gezeigt);
+    }
+    if (stoerung == Vorschau_F10) {
+        // The preview of the case is not opened while the job runs: empty, it would print blank
+        // pages. Refused at once, it opens with its pages once the job has ended.
+        EXPECT_FALSE(vorschau_gezeigt);
+        EXPECT_TRUE(hinweise.contains(QStringLiteral("Es läuft bereits: "))) << hinweise.toStdString();
+        EXPECT_TRUE(hinweise.contains(QStringLiteral("Druckvorschau "))) << hinweise.toStdString();
+        EXPECT_EQ(frmPreview::Instanz(), nullptr);
+        // Read, it closes with Enter.
+        for (frmDialog* h : Hinweisfenster()) {
+            h->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(h));
+            EXPECT_TRUE(Tastatur::Taste(Qt::Key_Return));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return Hinweise_auf_dem_Schirm().isEmpty(); }, 2000)) << hinweise.toStdString();
+        zurueck_in(w->Text5(2));
+        EXPECT_TRUE(Tastatur::Taste(Qt::Key_F10));
+        ASSERT_NE(frmPreview::Instanz(), nullptr);
+        EXPECT_GT(frmPreview::Instanz()->GridPreview()->pageCount(), 0);
+        EXPECT_GT(frmPreview::Instanz()->Seitenzahl(), 0);
+    }
     if (stoerung >= 0) {
         // Refused with a message that names the running job.
-        EXPECT_TRUE(alle.contains(QStringLiteral("Es läuft bereits: "))) << alle.toStdString();
-        EXPECT_TRUE(alle.contains(QStringLiteral(" wird nicht gestartet"))) << alle.toStdString();
+        EXPECT_TRUE(hinweise.contains(QStringLiteral("Es läuft bereits: "))) << hinweise.toStdString();
+        EXPECT_TRUE(hinweise.contains(QStringLiteral(" wird nicht gestartet"))) << hinweise.toStdString();
     } else if (stoerung == Fall_F8) {
         // Refused with a message, or stored; never said saved and then lost.
         const bool abgelehnt = alle.contains(QStringLiteral("Während eine Verarbeitung läuft"));
@@ -731,7 +787,7 @@ void EigeneArbeit::TestBody()
         // The list opens where the job holds nothing of the database; while it holds the file the
         // list does not open, and the clerk is told which job runs.
         EXPECT_NE(liste_gezeigt, gehalten_bei_f4) << alle.toStdString();
-        EXPECT_EQ(alle.contains(QStringLiteral("das Fenster wird nicht geöffnet")), gehalten_bei_f4) << alle.toStdString();
+        EXPECT_EQ(hinweise.contains(QStringLiteral("das Fenster wird nicht geöffnet")), gehalten_bei_f4) << hinweise.toStdString();
     } else if (stoerung == Tippen) {
         // Every key typed while the job ran is in the field.
         EXPECT_EQ(text(w->Text5(2)), QStringLiteral("123456789").left(getippt));

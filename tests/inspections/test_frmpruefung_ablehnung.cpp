@@ -10,6 +10,7 @@
 #include "database/Tabellentext.h"
 #include "database/Verwaltung.h"
 #include "frame/Lauf.h"
+#include "support/Hinweise.h"
 #include "support/Schreibsperre.h"
 
 #include <QDir>
@@ -86,6 +87,7 @@ protected:
             wecker.stop();
             im_lauf = true;
             taste(p->TextPruef(2), Qt::Key_F8);
+            im_lauf_gezeigt = Hinweise_auf_dem_Schirm();
         });
         wecker.start();
         Datenbank::Datenbank_importieren();
@@ -93,6 +95,8 @@ protected:
         ASSERT_TRUE(im_lauf) << "the key came after the job";
         ASSERT_FALSE(Module1::Lauf::aktiv());
     }
+    // The messages standing on the screen right after the key, while the job still ran.
+    QStringList im_lauf_gezeigt;
 };
 
 TEST_P(PruefungAbgelehnt, TippenBleibtUndDasNaechsteF8SpeichertEs)
@@ -126,7 +130,10 @@ TEST_P(PruefungAbgelehnt, TippenBleibtUndDasNaechsteF8SpeichertEs)
         EXPECT_TRUE(alle_texte.contains(QStringLiteral("Die Datenbank ist gesperrt")));
         EXPECT_TRUE(texte.contains(QStringLiteral("Prüftermine konnten nicht gespeichert werden !\r(siehe Protokoll)")));
     } else {
-        EXPECT_TRUE(alle_texte.contains(QStringLiteral("Es läuft bereits: DB Tabellen importieren.")));
+        // Told at once, while the job ran, and not again once it had ended.
+        EXPECT_TRUE(im_lauf_gezeigt.join(QLatin1Char('\n')).contains(QStringLiteral("Es läuft bereits: DB Tabellen importieren.")))
+            << im_lauf_gezeigt.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(alle_texte.contains(QStringLiteral("Es läuft bereits: ")));
         EXPECT_FALSE(alle_texte.contains(QStringLiteral(" gespeichert werden ?")));
     }
     EXPECT_TRUE(mit_durchgefuehrt(texte).isEmpty());
