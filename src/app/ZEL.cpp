@@ -117,6 +117,10 @@ ZEL::ZEL(const QString& befehlszeile, QWidget* parent)
         ZEL* z = ZEL::instanz();
         return z ? z->Fenster_zeigen(name) : nullptr;
     };
+    Fensterregister::Register_verlassen = [](QWidget* ausser) {
+        ZEL* z = ZEL::instanz();
+        return z ? z->Register_verlassen(ausser) : true;
+    };
     setCentralWidget(mdi_);
     setWindowIcon(Fensterregister::Programmsymbol());
     mdi_->setBackground(Plattform::Farbe(Plattform::Farbe_Arbeitsbereich));

@@ -47,6 +47,11 @@ public:
 
     static ZEL* instanz();
 
+    // Before another register is connected: closes every window of the work area and every other
+    // window the menus opened, but ausser's; each asks its own question about typing not yet
+    // stored. False when one stayed open (the clerk stopped at its question).
+    bool Register_verlassen(QWidget* ausser);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -374,13 +374,13 @@ void Tabelle_importieren()
             break;
         }
     }
+    if (abgebrochen) return Tabellentext::Import_abgebrochen(transaktion, QStringLiteral("ZELGIS"));
     if (!transaktion.bestaetigen()) {
         Import_Satz_Nr = 0;
         return fehlschlag();
     }
     Balken_schliessen();
-    Protokoll_schreiben(2, (abgebrochen ? QStringLiteral("Tabelle ZELGIS importieren abgebrochen (") : QStringLiteral("Tabelle ZELGIS importiert ("))
-                               + QString::number(Import_Satz_Nr) + QStringLiteral(" Sätze geschrieben)"));
+    Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS importiert (") + QString::number(Import_Satz_Nr) + QStringLiteral(" Sätze geschrieben)"));
     // The file carries no password: a map system with a user that this database held no
     // password for has none now.
     QStringList ohne;

@@ -28,6 +28,31 @@ bool hat_Registertabellen(const QStringList& vorhanden)
 
 const QString Tabellen_nicht_anlegbar = QStringLiteral("Die Tabellen von Veltrana können in der Datei nicht angelegt werden: ");
 
+// Makes the register's tables and built-in rows in the file without tables, on a connection of
+// its own, all in one transaction that is committed only when every table is there: a file that
+// cannot take them all (a full disk, a file that may not grow) stays as it was. Empty when made;
+// else why not.
+QString tabellen_machen(const QString& name)
+{
+    Eigene_Verbindung eigene(name);
+    if (!eigene.offen()) return eigene.grund();
+    // Another program gave it tables meanwhile: the connection judges them.
+    if (!DB_neu_angelegt) return {};
+    Transaktion ganz;
+    if (!ganz.bereit()) {
+        Module1::DB_Fehler_melden(0);
+        const QString g = eigene.schreibgrund();
+        return g.isEmpty() ? QStringLiteral("Die Datei kann nicht beschrieben werden (") + Module1::DB_Fehlertext.trimmed() + QLatin1Char(')') : g;
+    }
+    Verwaltung::Erststart_pruefen();
+    if (Module1::Fehler_Zaehler == 0 && !Transaktion::verloren() && hat_Registertabellen(Verbindung().tables()) && ganz.bestaetigen()) return {};
+    QString grund = eigene.schreibgrund();
+    ganz.zuruecknehmen();
+    if (grund.isEmpty())
+        grund = Module1::DB_Fehlertext.trimmed().isEmpty() ? QStringLiteral("siehe Protokoll") : Module1::DB_Fehlertext.trimmed();
+    return grund;
+}
+
 } // namespace
 
 void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
@@ -37,15 +62,17 @@ void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
     if (DB_verbunden && Eingebettet()) {
         // A file without tables gets them only where it can be written: tried first, so that a
         // read-only file or folder or another program's lock is named once, not met step by step.
-        const QString grund = DB_neu_angelegt ? Verbindung_beschreibbar() : QString();
-        if (!grund.isEmpty()) DB_neu_angelegt = false;
-        const bool neu = DB_neu_angelegt && Verwaltung::Erststart_pruefen();
-        // A register without its tables is no connection: its cases would fail table by table.
-        if (!hat_Registertabellen(Verbindung().tables())) {
+        QString grund = DB_neu_angelegt ? Verbindung_beschreibbar() : QString();
+        // The tables are made whole on a connection of their own, then connected as a register.
+        if (DB_neu_angelegt && grund.isEmpty()) {
             DB_trennen();
-            DB_Verbindungsfehler = !grund.isEmpty() ? Tabellen_nicht_anlegbar + grund
-                                   : neu            ? QStringLiteral("Die Tabellen von Veltrana konnten in der Datei nicht angelegt werden (siehe Protokoll).")
-                                                    : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
+            grund = tabellen_machen(Module1::DB_Name);
+            DB_verbinden_vorhanden();
+        }
+        // A register without its tables is no connection: its cases would fail table by table.
+        if (DB_verbunden && !hat_Registertabellen(Verbindung().tables())) {
+            DB_trennen();
+            DB_Verbindungsfehler = !grund.isEmpty() ? Tabellen_nicht_anlegbar + grund : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
         }
     }
     ServerOptionen::Optionen_lesen(satz);
@@ -68,7 +95,8 @@ Registerpruefung Register_pruefen(const QString& name, int16_t typ)
 
 QString Tabellen_anlegbar(const QString& name)
 {
-    const QString grund = Datei_beschreibbar(name);
+    QString grund = Datei_beschreibbar(name);
+    if (grund.isEmpty()) grund = tabellen_machen(name);
     if (grund.isEmpty()) return {};
     return QStringLiteral("Die Tabellen von Veltrana können in der Datenbank ") + dateiname(name) + QStringLiteral(" nicht angelegt werden: ") + grund;
 }

@@ -29,9 +29,10 @@ struct Registerpruefung {
     QString datei;   // Ohne_Tabellen: the file, as a question names it
 };
 Registerpruefung Register_pruefen(const QString& name, int16_t typ);
-// For a file Register_pruefen found without tables: whether the connection could give it the
-// register's tables, tried on a connection of its own and taken back, before anything is taken
-// over. Empty when it can; else why not, naming the file.
+// For a file Register_pruefen found without tables: gives it the register's tables and built-in
+// rows whole, on a connection of its own, before anything is taken over (the working connection
+// stays as it is). Empty when it now holds them; else why not, naming the file, which stays as
+// it was.
 QString Tabellen_anlegbar(const QString& name);
 
 // Without a connection: the database, why it could not be connected and where that is mended.

@@ -4,6 +4,7 @@
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Sqliteanweisung.h"
+#include "database/Verwaltung.h"
 #include "frame/Datumseingabe.h"
 #include "frame/Lauf.h"
 #include "frame/Module1.h"
@@ -1261,11 +1262,26 @@ bool Exportieren(const Tabelle& t)
     return true;
 }
 
+void Import_abgebrochen(Transaktion& transaktion, const QString& wort)
+{
+    using namespace Module1;
+    // The clerk stopped it: the table is taken back to what it held before the import, and the
+    // job's summary names it as not imported, so the stop never passes for a success.
+    transaktion.zuruecknehmen();
+    Balken_schliessen();
+    Tabellen_Zaehler -= 1;
+    Fehler_zaehlen();
+    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort + QStringLiteral(" importieren abgebrochen (") + QString::number(Import_Satz_Nr)
+                               + QStringLiteral(" Sätze gelesen, keiner übernommen; die Tabelle ist unverändert)"));
+    Import_Satz_Nr = 0;
+    Verwaltung::Zusammenfassung_ergaenzen(QStringLiteral("Tabelle ") + wort + QStringLiteral(" nicht importiert (abgebrochen); sie ist unverändert."));
+}
+
 // Import: the file is read and split completely before the table is emptied, and emptying
 // and filling run in one transaction, so a missing, unreadable or malformed file leaves the
 // table as it was. A failing insert takes everything back, unless the table reports such rows
 // itself (fehlgeschlagen): then the import goes on without the row. Esc asks whether to stop;
-// a stop keeps the rows inserted so far. Import_Satz_Nr counts the rows really inserted.
+// a stop takes the table back as well. Import_Satz_Nr counts the rows really inserted.
 bool Importieren(const Tabelle& t)
 {
     using namespace Module1;
@@ -1395,14 +1411,17 @@ bool Importieren(const Tabelle& t)
             break;
         }
     }
+    if (abgebrochen) {
+        Import_abgebrochen(transaktion, t.importwort.isEmpty() ? wort(t) : t.importwort);
+        return false;
+    }
     if (!transaktion.bestaetigen()) {
         Import_Satz_Nr = 0;
         return fehlschlag();
     }
     Balken_schliessen();
-    const QString name = abgebrochen && !t.importwort.isEmpty() ? t.importwort : wort(t);
-    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + name + (abgebrochen ? QStringLiteral(" importieren abgebrochen (") : QStringLiteral(" importiert ("))
-                               + QString::number(Import_Satz_Nr) + QStringLiteral(" Sätze geschrieben)"));
+    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" importiert (") + QString::number(Import_Satz_Nr)
+                               + QStringLiteral(" Sätze geschrieben)"));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -31,6 +32,9 @@ namespace Datenbank {
 namespace {
 
 const QString Verbindungsname = QStringLiteral("Veltrana");
+// The connection Verbindung() gives: the working one, or an Eigene_Verbindung's while it lives.
+const QString eigener_name = QStringLiteral("Veltrana-Eigene");
+QString aktiver_name = Verbindungsname;
 // The connection that tries a file before the program connects to it.
 const QString probename = QStringLiteral("Veltrana-Probe");
 const QString Meldungstitel = QStringLiteral("Lagerbehälter");
@@ -614,8 +618,8 @@ QString DB_Datei_nicht_anlegbar(const QString& name)
 
 QSqlDatabase Verbindung()
 {
-    if (!QSqlDatabase::contains(Verbindungsname)) return QSqlDatabase();
-    return QSqlDatabase::database(Verbindungsname, false);
+    if (!QSqlDatabase::contains(aktiver_name)) return QSqlDatabase();
+    return QSqlDatabase::database(aktiver_name, false);
 }
 
 QString Odbc_Verbindungstext()
@@ -628,6 +632,97 @@ QString Odbc_Verbindungstext()
     return QStringLiteral("DATABASE=") + odbc_wert(DB_Name) + QStringLiteral(";SERVER=") + odbc_wert(DB_Server)
            + QStringLiteral(";UID=") + odbc_wert(DB_Benutzer) + QStringLiteral(";PWD=") + odbc_wert(DB_Passwort)
            + QStringLiteral(";DSN=") + odbc_wert(DB_DSN);
+}
+
+} // namespace Datenbank
+
+namespace Datenbank {
+
+struct Eigene_Verbindung::Werte {
+    int16_t typ;
+    QString name, praefix;
+    bool verbunden, neu;
+    FixText<2> verkettung;
+    FixText<17> konvertierung;
+    FixText<9> typ_datum;
+    FixText<7> laenge;
+    FixText<5> typ_memo;
+    FixText<14> spalte_aendern;
+};
+
+Eigene_Verbindung::Eigene_Verbindung(const QString& pfad)
+    : werte_(new Werte{Module1::DB_Typ, Module1::DB_Name, DB_Praefix, DB_verbunden, DB_neu_angelegt, SQL_Verkettung, SQL_Konvertierung,
+                       SQL_Typ_Datum, SQL_Laenge, SQL_Typ_Memo, SQL_Spalte_aendern})
+{
+    QSqlDatabase db;
+    QSqlError fehler;
+    const auto anzahl = sqlite_katalog_oeffnen(db, eigener_name, pfad, false, grund_, fehler);
+    if (!anzahl) {
+        if (fehler.isValid()) grund_ += QStringLiteral(" (") + fehler.text().trimmed() + QLatin1Char(')');
+        return;
+    }
+    if (!Sqlite_Funktionen_registrieren(db)) {
+        grund_ = QStringLiteral("Die Datei kann nicht beschrieben werden.");
+        return;
+    }
+    QSqlQuery einstellung(db);
+    for (const char* e : Sqlite_Einstellungen) einstellung.exec(QString::fromLatin1(e));
+    einstellung.finish();
+    aktiver_name = eigener_name;
+    Module1::DB_Typ = 3;
+    Module1::DB_Name = pfad;
+    DB_verbunden = true;
+    DB_neu_angelegt = *anzahl == 0;
+    dialekt_setzen();
+    offen_ = true;
+}
+
+Eigene_Verbindung::~Eigene_Verbindung()
+{
+    if (offen_) Ergebnismenge::alle_schliessen();
+    aktiver_name = Verbindungsname;
+    if (QSqlDatabase::contains(eigener_name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(eigener_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(eigener_name);
+    }
+    const Werte& w = *werte_;
+    Module1::DB_Typ = w.typ;
+    Module1::DB_Name = w.name;
+    DB_Praefix = w.praefix;
+    DB_verbunden = w.verbunden;
+    DB_neu_angelegt = w.neu;
+    SQL_Verkettung = w.verkettung;
+    SQL_Konvertierung = w.konvertierung;
+    SQL_Typ_Datum = w.typ_datum;
+    SQL_Laenge = w.laenge;
+    SQL_Typ_Memo = w.typ_memo;
+    SQL_Spalte_aendern = w.spalte_aendern;
+    delete werte_;
+}
+
+QString Eigene_Verbindung::schreibgrund() const
+{
+    if (!offen_) return grund_;
+    const QSqlDatabase db = Verbindung();
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    sqlite3* handle = h.isValid() ? *static_cast<sqlite3* const*>(h.constData()) : nullptr;
+    if (!handle) return {};
+    const int code = sqlite3_extended_errcode(handle) & 0xff;
+    const int nummer = sqlite3_system_errno(handle);
+    QString grund;
+    if (nummer == ENOSPC || code == SQLITE_FULL) grund = QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei.");
+#ifdef EDQUOT
+    else if (nummer == EDQUOT) grund = QStringLiteral("Der Speicherplatz des Benutzers auf dem Datenträger ist erschöpft.");
+#endif
+#ifdef EFBIG
+    else if (nummer == EFBIG) grund = QStringLiteral("Die Datei darf nicht weiter wachsen: für sie ist kein Platz mehr frei.");
+#endif
+    else if (code == SQLITE_IOERR) grund = QStringLiteral("Die Datei kann nicht geschrieben werden.");
+    else return {};
+    return grund + QStringLiteral(" (") + QString::fromUtf8(sqlite3_errmsg(handle)) + QLatin1Char(')');
 }
 
 } // namespace Datenbank

@@ -30,6 +30,28 @@ Dateiprobe Datei_probieren(const QString& pfad);
 QString Datei_beschreibbar(const QString& pfad);
 // The same on the working connection, which holds no statement meanwhile.
 QString Verbindung_beschreibbar();
+
+// While it lives, the program's statements (Verbindung()) run on a connection of its own to the
+// embedded database file pfad, opened as the working one is; the working connection stays open
+// and untouched, and the run's connection values and dialect come back as they were.
+class Eigene_Verbindung {
+public:
+    explicit Eigene_Verbindung(const QString& pfad);
+    ~Eigene_Verbindung();
+    Eigene_Verbindung(const Eigene_Verbindung&) = delete;
+    Eigene_Verbindung& operator=(const Eigene_Verbindung&) = delete;
+    bool offen() const { return offen_; }
+    const QString& grund() const { return grund_; }
+    // Why the last write failed, in the clerk's words from the system's own error (a full disk, a
+    // file that may not grow), the database's text in brackets; empty when nothing says.
+    QString schreibgrund() const;
+
+private:
+    bool offen_ = false;
+    QString grund_;
+    struct Werte;
+    Werte* werte_ = nullptr;
+};
 // Why a new embedded database file cannot be made under this name (it exists, its folder is
 // missing or may not be written), for the clerk; empty when it can.
 QString DB_Datei_nicht_anlegbar(const QString& name);

@@ -20,6 +20,11 @@ Fabrik Fabrik_zu(const QString& name);
 inline std::function<QWidget*(const QString& name)> Zeigen;
 // The main window while it lives, else nullptr.
 inline QPointer<QWidget> Hauptfenster;
+// Set by the main window while it lives: before the program connects to another register, every
+// window that shows or holds data of the one it leaves is settled (its own question about typing
+// not yet stored) and closed, all but ausser (the window that asks). False when a window stayed
+// open because the clerk stopped at its question: the connection must then stay as it is.
+inline std::function<bool(QWidget* ausser)> Register_verlassen;
 
 // The window that asked for the window being made, while its factory runs (nullptr when none
 // was named): a window that opens over another one places itself by it.

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -85,6 +86,23 @@ bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
     return false;
 }
 
+// Before another register is connected, every window holding data of the one it leaves is
+// settled and closed (each asks about typing not yet stored, which goes into the register it was
+// typed for); a clerk who stops at such a question keeps the connection and the settings. The
+// same register named again needs nothing of the windows.
+bool register_verlassen(DBOptionen& d)
+{
+    using namespace Module1;
+    int16_t typ = DB_Typ;
+    for (int i = 1; i <= 3; ++i)
+        if (d.Option1(i)->isChecked()) typ = static_cast<int16_t>(i);
+    const bool dasselbe = Datenbank::DB_verbunden && (typ == 3) == (Datenbank::Verbindung().driverName() == QLatin1String("QSQLITE")) && d.Text1(0)->text() == DB_Name
+                          && d.Text1(1)->text() == DB_Server && d.Text1(2)->text() == DB_Benutzer && d.Text1(3)->text() == DB_Passwort
+                          && d.Text1(4)->text() == DB_DSN && d.Text1(5)->text() == DB_Schema;
+    if (dasselbe || !Fensterregister::Register_verlassen) return true;
+    return Fensterregister::Register_verlassen(&d);
+}
+
 // Connects anew to what the run's settings name, as the start does: the register's tables where
 // a file has none, and the server options of that database (a start without a connection read
 // both as 0).
@@ -133,6 +151,9 @@ void DBOptionen::Command1_Click(int16_t index)
     switch (index) {
     case 0:
         if (!datenbank_vorhanden(*this, zeiger)) return;
+        zeiger.normal();
+        if (!register_verlassen(*this)) return;
+        zeiger.sanduhr();
         Felder_uebernehmen();
         DB2_Datei = Text1(6)->text();
         INI_schreiben();
@@ -142,6 +163,8 @@ void DBOptionen::Command1_Click(int16_t index)
         return;
     case 1:
         if (!datenbank_vorhanden(*this, zeiger)) return;
+        zeiger.normal();
+        if (!register_verlassen(*this)) return;
         Verbindungsbild(2);
         Felder_uebernehmen();
         Info()->setText(QStringLiteral(" Datenbank wird geladen, bitte haben Sie ein wenig Geduld !"));

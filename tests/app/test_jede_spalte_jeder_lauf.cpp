@@ -25,6 +25,8 @@
 #include "inspections/Ueberpruefung.h"
 #include "inspections/frmPruefung.h"
 #include "support/Tastatur.h"
+#include "frame/Balken.h"
+#include "frame/Lauf.h"
 #include "operators/Betriebsdaten.h"
 #include "separators_jgs/JGSStoffe.h"
 #include "printing/Datenblaetter.h"
@@ -45,6 +47,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -1151,5 +1154,87 @@ TEST_P(TextdateiJedeSpalte, DatumsformenKommenAlsDasDatumDasSieNennen)
     EXPECT_EQ(bestand(), mit_unlesbaren);
     EXPECT_EQ(Module1::Fehler_Zaehler, static_cast<int>(tabellen.size()));
 }
+
+} // namespace
+
+namespace {
+
+// Import-all over a register that holds more rows in every table than the files, stopped with
+// Esc inside one table's import and the question answered OK: that table keeps every row it held,
+// the others take the files' rows, the job goes on to its end, and its summary names the stopped
+// table as not imported and unchanged, with the error picture. One entry per table of the files.
+class AbgebrochenerImport : public JedeSpalteJederLauf, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AbgebrochenerImport, TabelleBleibtWieSieWarUndDieZusammenfassungNenntSie)
+{
+    const auto& ordnung = Verwaltung::Reihenfolge(Verwaltung::Auftrag::Importieren);
+    ASSERT_LT(static_cast<size_t>(GetParam()), ordnung.size());
+    const Tabelle* gestoppt = tabelle(ordnung.at(static_cast<size_t>(GetParam())).tabelle);
+    ASSERT_NE(gestoppt, nullptr);
+    for (const Verwaltung::Platz& p : ordnung) {
+        const Tabelle* t = tabelle(p.tabelle);
+        ASSERT_NE(t, nullptr) << p.tabelle.toStdString();
+        tabellen.push_back(t);
+    }
+    // Three rows in each file; two more in each table afterwards.
+    const auto fuellen = [&](int von, int bis) {
+        ASSERT_TRUE(Datenbank::Verbindung().transaction());
+        for (const Tabelle* t : tabellen) {
+            if (von == 1) ausfuehren(QStringLiteral("DELETE FROM \"") + t->name + QLatin1Char('"'));
+            const std::set<QString> z = zeilenspalten(*t);
+            for (int n = von; n <= bis; ++n) {
+                Datenbank::SQL_Text = Tabellenjobs::Insert_Text(*t, felder(*t, n, z));
+                ASSERT_TRUE(Datenbank::SQL_ausfuehren()) << Datenbank::SQL_Text.toStdString();
+            }
+        }
+        ASSERT_TRUE(Datenbank::Verbindung().commit());
+    };
+    fuellen(1, 3);
+    Datenbank::Datenbank_exportieren();
+    ASSERT_EQ(Module1::Fehler_Zaehler, 0) << protokoll().join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QStringList> aus_datei = bestand();
+    fuellen(4, 5);
+    const std::map<QString, QStringList> vorher = bestand();
+
+    // Esc in the stopped table's progress window, once it has inserted its first row.
+    const QString titel = (gestoppt->importwort.isEmpty() ? (gestoppt->titel.isEmpty() ? gestoppt->name : gestoppt->titel) : gestoppt->importwort)
+                          + QStringLiteral(" importieren");
+    bool gedrueckt = false;
+    QTimer wecker;
+    wecker.setInterval(0);
+    QObject::connect(&wecker, &QTimer::timeout, [&] {
+        Balken* b = Balken::offen();
+        if (!b || !Module1::Lauf::aktiv() || Module1::Meldung_Titel != titel || Module1::Import_Satz_Nr < 1) return;
+        wecker.stop();
+        b->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(b));
+        gedrueckt = Tastatur::Taste(Qt::Key_Escape);
+    });
+    meldungen.clear();
+    wecker.start();
+    Datenbank::Datenbank_importieren();
+    wecker.stop();
+    ASSERT_TRUE(gedrueckt) << titel.toStdString();
+
+    QStringList texte;
+    for (const Meldung& m : meldungen) texte << m.titel + QStringLiteral(": ") + m.text;
+    ASSERT_TRUE(std::any_of(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == titel + QStringLiteral(" abbrechen ?"); }))
+        << texte.join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QStringList> nachher = bestand();
+    for (const Tabelle* t : tabellen) EXPECT_EQ(nachher.at(t->name), (t == gestoppt ? vorher : aus_datei).at(t->name)) << t->name.toStdString();
+
+    ASSERT_FALSE(meldungen.empty());
+    const Meldung& summe = meldungen.back();
+    EXPECT_EQ(summe.titel, QStringLiteral("DB Tabellen importieren"));
+    EXPECT_EQ(summe.stil, 16);
+    EXPECT_TRUE(summe.text.startsWith(QString::number(tabellen.size() - 1) + QStringLiteral(" DB Tabellen importiert !\r\r1 Fehler aufgetreten")))
+        << summe.text.toStdString();
+    const QString wort = gestoppt->importwort.isEmpty() ? (gestoppt->wort.isEmpty() ? gestoppt->name : gestoppt->wort) : gestoppt->importwort;
+    EXPECT_TRUE(summe.text.contains(QStringLiteral("Tabelle ") + wort + QStringLiteral(" nicht importiert (abgebrochen); sie ist unverändert.")))
+        << summe.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabellen, AbgebrochenerImport, ::testing::Range(0, 22),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Platz_" + std::to_string(i.param + 1); });
 
 } // namespace

@@ -139,6 +139,24 @@ public:
                 .arg(tabelle(QLatin1Char('L'))));
     }
 
+    // Stopped after its question (answered OK), the import takes the tanks back to the rows they
+    // held before; run to its end, they are the file's. Import-all's summary names the stopped
+    // table and shows the error picture. The protocol tells what the clerk answered.
+    void import_pruefen(bool alle)
+    {
+        const QString p = protokoll().join(QLatin1Char('\n'));
+        const bool abgebrochen = p.contains(QStringLiteral("Tabelle Lagerbehälter importieren abgebrochen ("));
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L'))), abgebrochen ? vorher : datei) << p.toStdString();
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L')) + QStringLiteral(" WHERE MediumNr > 100")),
+                  abgebrochen ? 0 : datei - vorher);
+        if (!alle) return;
+        EXPECT_TRUE(p.contains(QStringLiteral(" DB Tabellen importiert !"))) << p.toStdString();
+        EXPECT_EQ(p.contains(QStringLiteral("Tabelle Lagerbehälter nicht importiert (abgebrochen); sie ist unverändert.")), abgebrochen) << p.toStdString();
+        if (abgebrochen) {
+            EXPECT_FALSE(p.contains(QStringLiteral("\r0 Fehler"))) << p.toStdString();
+        }
+    }
+
     std::unique_ptr<QMdiArea> bereich;
     int32_t vorher = 0;
     int32_t datei = 0;
@@ -219,12 +237,7 @@ const std::vector<Auftrag>& LangeLaeufe::auftraege()
          },
          [](LangeLaeufe& t) -> QWidget* { return t.auftragsfenster(); },
          [](LangeLaeufe&, QWidget*) { Datenbank::Tabellentext::Importieren(lager()); },
-         [](LangeLaeufe& t) {
-             const int32_t n = zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L')));
-             // Stopped after a question it keeps the rows read so far; never an emptied table.
-             EXPECT_GT(n, 0);
-             EXPECT_LE(n, t.datei);
-         }},
+         [](LangeLaeufe& t) { t.import_pruefen(false); }},
         {"Alle exportieren", "exportieren abbrechen ?",
          [](LangeLaeufe& t) {
              viele_tanks(3000);
@@ -243,11 +256,7 @@ const std::vector<Auftrag>& LangeLaeufe::auftraege()
          },
          [](LangeLaeufe& t) -> QWidget* { return t.auftragsfenster(); },
          [](LangeLaeufe&, QWidget*) { Datenbank::Datenbank_importieren(); },
-         [](LangeLaeufe& t) {
-             const int32_t n = zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L')));
-             EXPECT_GT(n, 0);
-             EXPECT_LE(n, t.datei);
-         },
+         [](LangeLaeufe& t) { t.import_pruefen(true); },
          // While the tanks are read.
          [] { return Module1::Meldung_Titel.startsWith(Lager); }},
         // Create-all into the connected database (its file exists, so it is not made anew): the

@@ -4,13 +4,16 @@
 // register whose server options cannot be read stays read-only. A first start killed inside its
 // commit leaves a file the next start gives its tables.
 #include "app/ZEL.h"
+#include "case_window/Textfeld.h"
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
 #include "lists/Fenster4_Hilfen.h"
+#include "platform/Registerkarte.h"
 #include "platform/Tabelle.h"
 #include "settings/DBOptionen.h"
+#include "support/Dateigrenze.h"
 #include "support/Echte_Meldungen.h"
 #include "support/Schreibschutz.h"
 #include "support/Schreibsperre.h"
@@ -29,7 +32,9 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 #include <iostream>
@@ -99,6 +104,21 @@ protected:
     {
         DBOptionen* d = z->findChild<DBOptionen*>();
         return d && d->isVisible() ? d : nullptr;
+    }
+
+    // "&Extras" / "&Datenbank", and the path typed into "DB-Name:" over what it shows.
+    DBOptionen* pfad_eintippen(const QString& pfad)
+    {
+        z->Menue12(2)->trigger();
+        DBOptionen* d = datenbankoptionen();
+        if (!d) return nullptr;
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d)) return nullptr;
+        QTest::mouseClick(d->Text1(0), Qt::LeftButton);
+        QTest::keyClick(d->Text1(0), Qt::Key_End);
+        QTest::keyClick(d->Text1(0), Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(d->Text1(0), pfad);
+        return d->Text1(0)->text() == pfad ? d : nullptr;
     }
 
     // "&Vorgänge", then F5 where the keyboard is: the cases the search lists.
@@ -471,13 +491,16 @@ TEST_F(ZELOhneVerbindung, DatenbankoptionenBehaltenDieGuteVerbindung)
 }
 
 // A database file without tables that cannot take them, each way a clerk meets it.
-enum class Unbeschreibbar { Schreibsperre, Schreibgeschuetzte_Datei, Schreibgeschuetzter_Ordner };
+// A full disk is played by a limit on the size of every file the program writes: the write check
+// (one lock, one table) passes, the register's tables do not fit.
+enum class Unbeschreibbar { Schreibsperre, Schreibgeschuetzte_Datei, Schreibgeschuetzter_Ordner, Platte_voll };
 const char* name_von(Unbeschreibbar u)
 {
     switch (u) {
     case Unbeschreibbar::Schreibsperre: return "Schreibsperre";
     case Unbeschreibbar::Schreibgeschuetzte_Datei: return "SchreibgeschuetzteDatei";
     case Unbeschreibbar::Schreibgeschuetzter_Ordner: return "SchreibgeschuetzterOrdner";
+    case Unbeschreibbar::Platte_voll: return "PlatteVoll";
     }
     return "";
 }
@@ -517,7 +540,13 @@ TEST_P(ZELOhneTabellenUnbeschreibbar, DatenbankoptionenBehaltenDieGuteVerbindung
 
     QString grund;
     std::unique_ptr<Schreibschutz> schutz;
+    std::unique_ptr<Dateigrenze> grenze;
     switch (GetParam()) {
+    case Unbeschreibbar::Platte_voll:
+        grenze = std::make_unique<Dateigrenze>(static_cast<rlim_t>(leer_vorher.size()) + 16 * 1024);
+        ASSERT_TRUE(grenze->gesetzt());
+        grund = QStringLiteral("Die Datei darf nicht weiter wachsen: für sie ist kein Platz mehr frei.");
+        break;
     case Unbeschreibbar::Schreibsperre: grund = QStringLiteral("Die Datei ist von einem anderen Programm zum Schreiben gesperrt."); break;
     case Unbeschreibbar::Schreibgeschuetzte_Datei:
         schutz = std::make_unique<Schreibschutz>(leer);
@@ -621,7 +650,140 @@ TEST_P(ZELOhneTabellenUnbeschreibbar, DatenbankoptionenBehaltenDieGuteVerbindung
 
 INSTANTIATE_TEST_SUITE_P(Wege, ZELOhneTabellenUnbeschreibbar,
                          ::testing::Values(Unbeschreibbar::Schreibsperre, Unbeschreibbar::Schreibgeschuetzte_Datei,
-                                           Unbeschreibbar::Schreibgeschuetzter_Ordner),
+                                           Unbeschreibbar::Schreibgeschuetzter_Ordner, Unbeschreibbar::Platte_voll),
                          [](const ::testing::TestParamInfo<Unbeschreibbar>& i) { return std::string(name_von(i.param)); });
+
+// How the clerk answers the case window's question about the operator page's typing when
+// another register is chosen: OK stores it, "Abbrechen" leaves it unstored, Esc stops.
+enum class Antwort { Speichern, Nicht_speichern, Esc };
+const char* name_von(Antwort a)
+{
+    switch (a) {
+    case Antwort::Speichern: return "Speichern";
+    case Antwort::Nicht_speichern: return "NichtSpeichern";
+    case Antwort::Esc: return "Esc";
+    }
+    return "";
+}
+void PrintTo(Antwort a, std::ostream* os) { *os << name_von(a); }
+
+class ZELRegisterwechsel : public ZELOhneVerbindung, public ::testing::WithParamInterface<std::tuple<Antwort, int>> {};
+
+// Registers B and A both hold case 1234/7. Connected to B, the case window holds 1234/7 in edit
+// mode with a telephone typed and not stored; then A is chosen in the database options window
+// ("&Ok" or "&Übernehmen"). The case window asks about the typing first: stored (OK) or not
+// ("Abbrechen"), it goes into B or nowhere, the window closes and A is connected; Esc keeps B,
+// the window, its typing and ZEL.ini. F8 afterwards never writes B's case into A.
+TEST_P(ZELRegisterwechsel, FallfensterWirdVorDemWechselGeklaert)
+{
+    const auto [antwort, knopf] = GetParam();
+    const QString b = ordner() + QStringLiteral("/B.db");
+    const QString a = ordner() + QStringLiteral("/A.db");
+    const auto betreiber = [](const QString& pfad, const QString& was) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nachsehen"));
+        d.setDatabaseName(pfad);
+        QStringList z;
+        if (d.open()) {
+            QSqlQuery q(d);
+            if (was.isEmpty()) {
+                q.exec(QStringLiteral("SELECT Name, Telefon FROM Betriebsdaten WHERE NR = 7"));
+                while (q.next()) z << q.value(0).toString().trimmed() + QLatin1Char('|') + q.value(1).toString().trimmed();
+            } else {
+                EXPECT_TRUE(q.exec(was)) << q.lastError().text().toStdString();
+            }
+            q.finish();
+            d.close();
+        }
+        d = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("nachsehen"));
+        return z;
+    };
+    register_mit_fall(b);
+    register_mit_fall(a);
+    // The case's town, which a save asks for, in each register's catalogue.
+    for (const QString& r : {b, a}) {
+        betreiber(r, QStringLiteral("INSERT INTO \"Städte\" (Nr, AZ, Stadt) VALUES (1, '00001234', 'Dortmund')"));
+        betreiber(r, QStringLiteral("UPDATE Betriebsdaten SET Stadt = 'Dortmund' WHERE NR = 7"));
+    }
+    betreiber(b, QStringLiteral("UPDATE Betriebsdaten SET Name = 'Register B', Telefon = '0211-1' WHERE NR = 7"));
+    betreiber(a, QStringLiteral("UPDATE Betriebsdaten SET Name = 'Register A', Telefon = '0231-2' WHERE NR = 7"));
+    const QStringList a_vorher = betreiber(a, {});
+    ASSERT_EQ(a_vorher, QStringList({QStringLiteral("Register A|0231-2")}));
+    starten(QStringLiteral("DBSQL=3;DB=") + b + QLatin1Char(';'));
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    const QByteArray ini_vorher = datei_lesen(ini_pfad).toUtf8();
+
+    // The case in the window, F7, a new telephone typed on the operator page, not stored.
+    z->Menue11(0)->trigger();
+    QPointer<Vorgaenge> v = z->findChild<Vorgaenge*>();
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->Laden_Vorgaenge({QStringLiteral("1234"), 7}));
+    z->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+    v->SSTab1()->Tab_setzen(0);
+    v->Text1(11)->setFocus();
+    ASSERT_TRUE(Tastatur::Taste(Qt::Key_F7));
+    v->Text1(11)->setFocus();
+    Textfeld::Markieren(v->Text1(11), 0);
+    ASSERT_TRUE(Tastatur::Tippen(QStringLiteral("0999-7")));
+    ASSERT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QStringLiteral("0999-7"));
+
+    // A's path into "DB-Name:", then the button.
+    DBOptionen* d = pfad_eintippen(a);
+    ASSERT_NE(d, nullptr);
+    meldungen.clear();
+    const QString frage = QStringLiteral("Sollen die Betreiber - Daten gespeichert werden ?");
+    if (antwort == Antwort::Esc) esc_frage = frage;
+    else antworten({antwort == Antwort::Speichern ? 6 : 2});
+    QTest::mouseClick(d->Command1(knopf), Qt::LeftButton);
+    esc_frage.clear();
+    QStringList gefragt = texte();
+    EXPECT_TRUE(gefragt.contains(frage)) << gefragt.join(QLatin1Char('|')).toStdString();
+
+    if (antwort == Antwort::Esc) {
+        // Nothing changed: B connected, ZEL.ini as it was, the typing in the window.
+        EXPECT_EQ(Datenbank::Verbindung().databaseName(), b);
+        EXPECT_EQ(Module1::DB_Name, b);
+        EXPECT_EQ(datei_lesen(ini_pfad).toUtf8(), ini_vorher);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QStringLiteral("0999-7"));
+        EXPECT_EQ(datenbankoptionen(), d);
+        // F8 stores it into the register it was typed for.
+        z->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+        v->Text1(11)->setFocus();
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
+        Datenbank::DB_trennen();
+        EXPECT_EQ(betreiber(b, {}), QStringList({QStringLiteral("Register B|0999-7")}));
+        EXPECT_EQ(betreiber(a, {}), a_vorher);
+        return;
+    }
+    // Settled and closed, then A connected.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !v; }, 2000)) << gefragt.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Datenbank::DB_verbunden);
+    EXPECT_EQ(Datenbank::Verbindung().databaseName(), a);
+    EXPECT_EQ(ini().value(0), a);
+    // F8 in the case window opened anew has nothing of B to store.
+    if (knopf == 1) QTest::mouseClick(d->Command1(2), Qt::LeftButton);
+    z->Menue11(0)->trigger();
+    v = z->findChild<Vorgaenge*>();
+    ASSERT_TRUE(v);
+    z->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+    v->Text1(11)->setFocus();
+    meldungen.clear();
+    ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
+    EXPECT_FALSE(texte().join(QLatin1Char('|')).contains(QStringLiteral("gespeichert !"))) << texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QString());
+    Datenbank::DB_trennen();
+    EXPECT_EQ(betreiber(a, {}), a_vorher);
+    EXPECT_EQ(betreiber(b, {}), QStringList({antwort == Antwort::Speichern ? QStringLiteral("Register B|0999-7") : QStringLiteral("Register B|0211-1")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Antworten, ZELRegisterwechsel,
+                         ::testing::Combine(::testing::Values(Antwort::Speichern, Antwort::Nicht_speichern, Antwort::Esc), ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<Antwort, int>>& i) {
+                             return std::string(name_von(std::get<0>(i.param))) + (std::get<1>(i.param) == 0 ? "_Ok" : "_Uebernehmen");
+                         });
 
 } // namespace

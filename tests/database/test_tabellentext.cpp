@@ -470,13 +470,20 @@ TEST_F(Textdatei, AbbruchNachDerErstenZeile)
     EXPECT_EQ(datei_bytes().count('\n'), 3);
     EXPECT_EQ(Module1::Abbruch, 0);
 
-    // An import stopped after its first line keeps that line; a lone LF stays inside a field.
+    // An import stopped after its first line takes the table back to what it held; let go on,
+    // it reads every line, a lone LF staying inside a field.
+    const QStringList vorher = inhalt();
     datei_schreiben("4;a\nb;;01.01.2020\r\n5;c;;\r\n");
     Module1::Abbruch = -1;
     antworten({6});
+    EXPECT_FALSE(Importieren(probe()));
+    EXPECT_EQ(inhalt(), vorher);
+    EXPECT_EQ(protokoll().last(),
+              QStringLiteral("Tabelle Probe-Sätze importieren abgebrochen (1 Sätze gelesen, keiner übernommen; die Tabelle ist unverändert)"));
+    Module1::Abbruch = -1;
+    antworten({7});
     ASSERT_TRUE(Importieren(probe()));
-    EXPECT_EQ(inhalt(), QStringList({"4|a\nb||2020-01-01"}));
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Probe-Sätze importieren abgebrochen (1 Sätze geschrieben)"));
+    EXPECT_EQ(inhalt(), QStringList({"4|a\nb||2020-01-01", "5|c||1900-01-01"}));
 }
 
 TEST_F(Textdatei, ExportInNichtVorhandenenOrdnerScheitertSichtbar)
