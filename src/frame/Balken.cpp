@@ -296,6 +296,9 @@ void Balken_oeffnen(int32_t anzahl, QString& name, QString& einheit)
     Balken_Abschnitt = 0;
     Balken_Abschnitt_Letzter = static_cast<int16_t>(static_cast<int>(Balken_Abschnitte.size()) - 1);
     if (Balken_still) return;
+    // The first step of each table asks the window system for keys, so an Esc typed as its
+    // window opened is met while the table is still being read, however few rows it has.
+    abgefragt_.invalidate();
 
     Balken* b = Balken::offen();
     if (!b) b = new Balken();
