@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -164,8 +165,13 @@ private:
         const QSize raum = platz.size().shrunkBy(rahmen);
         const QSize alt = fenster_->size();
         if (alt.width() <= raum.width() && alt.height() <= raum.height()) return;
-        const QSize neu = alt.boundedTo(raum);
+        QSize neu = alt.boundedTo(raum);
+        // Held lower than its contents, it grows by the scroll bar's width where the room has it,
+        // so that no scroll bar across is needed as well.
+        if (bereich_ && neu.height() < alt.height())
+            neu.setWidth(std::min(raum.width(), neu.width() + fenster_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bereich_)));
         fenster_->setMinimumSize(fenster_->minimumSize().boundedTo(neu));
+        fenster_->setMaximumSize(fenster_->maximumSize().expandedTo(neu));
         fenster_->resize(neu);
         if (fenster_->testAttribute(Qt::WA_Moved)) {
             const QRect r = Im_Platz(QRect(fenster_->pos(), neu.grownBy(rahmen)), platz);
