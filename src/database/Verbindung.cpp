@@ -379,11 +379,25 @@ QString schreiben_probieren(const QSqlDatabase& db, const QString& pfad)
     return grund + QStringLiteral(" (") + text + QLatin1Char(')');
 }
 
+// Opens the embedded file pfad as the connection verbindung, with the register's functions and
+// settings: the number of tables it holds, or none (grund and fehler say why, where they can).
+std::optional<qint64> sqlite_einrichten(QSqlDatabase& db, const QString& verbindung, const QString& pfad, bool anlegen, QString& grund,
+                                        QSqlError& fehler)
+{
+    const auto anzahl = sqlite_katalog_oeffnen(db, verbindung, pfad, anlegen, grund, fehler);
+    if (!anzahl || !Sqlite_Funktionen_registrieren(db)) return std::nullopt;
+    // A page cache that holds a register of 100,000 cases and memory-mapped reads; the journal
+    // stays the rollback journal, as the file may sit on a network share.
+    QSqlQuery einstellung(db);
+    for (const char* e : Sqlite_Einstellungen) einstellung.exec(QString::fromLatin1(e));
+    return anzahl;
+}
+
 bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
 {
     QString grund;
     QSqlError fehler;
-    const auto anzahl = sqlite_katalog_oeffnen(db, Verbindungsname, Module1::DB_Name, anlegen, grund, fehler);
+    const auto anzahl = sqlite_einrichten(db, Verbindungsname, Module1::DB_Name, anlegen, grund, fehler);
     if (!anzahl) {
         grund_merken(grund);
         if (fehler.isValid()) Module1::DB_Fehler_merken(fehler);
@@ -391,13 +405,7 @@ bool sqlite_oeffnen(QSqlDatabase& db, bool anlegen)
     }
     // A database without any table is a new one, whatever its size: an empty file made by hand,
     // or a first start killed inside its commit, whose tables the rollback has just taken away.
-    const bool neu = *anzahl == 0;
-    if (!Sqlite_Funktionen_registrieren(db)) return false;
-    // A page cache that holds a register of 100,000 cases and memory-mapped reads; the journal
-    // stays the rollback journal, as the file may sit on a network share.
-    QSqlQuery einstellung(db);
-    for (const char* e : Sqlite_Einstellungen) einstellung.exec(QString::fromLatin1(e));
-    DB_neu_angelegt = neu;
+    DB_neu_angelegt = *anzahl == 0;
     return true;
 }
 
@@ -651,23 +659,17 @@ struct Eigene_Verbindung::Werte {
 };
 
 Eigene_Verbindung::Eigene_Verbindung(const QString& pfad)
-    : werte_(new Werte{Module1::DB_Typ, Module1::DB_Name, DB_Praefix, DB_verbunden, DB_neu_angelegt, SQL_Verkettung, SQL_Konvertierung,
-                       SQL_Typ_Datum, SQL_Laenge, SQL_Typ_Memo, SQL_Spalte_aendern})
+    : werte_(std::make_unique<Werte>(Werte{Module1::DB_Typ, Module1::DB_Name, DB_Praefix, DB_verbunden, DB_neu_angelegt, SQL_Verkettung, SQL_Konvertierung,
+                       SQL_Typ_Datum, SQL_Laenge, SQL_Typ_Memo, SQL_Spalte_aendern}))
 {
     QSqlDatabase db;
     QSqlError fehler;
-    const auto anzahl = sqlite_katalog_oeffnen(db, eigener_name, pfad, false, grund_, fehler);
+    const auto anzahl = sqlite_einrichten(db, eigener_name, pfad, false, grund_, fehler);
     if (!anzahl) {
+        if (grund_.isEmpty()) grund_ = QStringLiteral("Die Datei kann nicht beschrieben werden.");
         if (fehler.isValid()) grund_ += QStringLiteral(" (") + fehler.text().trimmed() + QLatin1Char(')');
         return;
     }
-    if (!Sqlite_Funktionen_registrieren(db)) {
-        grund_ = QStringLiteral("Die Datei kann nicht beschrieben werden.");
-        return;
-    }
-    QSqlQuery einstellung(db);
-    for (const char* e : Sqlite_Einstellungen) einstellung.exec(QString::fromLatin1(e));
-    einstellung.finish();
     aktiver_name = eigener_name;
     Module1::DB_Typ = 3;
     Module1::DB_Name = pfad;
@@ -700,7 +702,6 @@ Eigene_Verbindung::~Eigene_Verbindung()
     SQL_Laenge = w.laenge;
     SQL_Typ_Memo = w.typ_memo;
     SQL_Spalte_aendern = w.spalte_aendern;
-    delete werte_;
 }
 
 QString Eigene_Verbindung::schreibgrund() const

@@ -2,6 +2,7 @@
 // The connection's answers for the windows that set it up: whether a database named there is an
 // existing register, and a connection that never makes a new one.
 #include <QString>
+#include <memory>
 #include <QStringList>
 #include <cstdint>
 
@@ -50,7 +51,7 @@ private:
     bool offen_ = false;
     QString grund_;
     struct Werte;
-    Werte* werte_ = nullptr;
+    std::unique_ptr<Werte> werte_;
 };
 // Why a new embedded database file cannot be made under this name (it exists, its folder is
 // missing or may not be written), for the clerk; empty when it can.

@@ -90,12 +90,20 @@ bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
 // settled and closed (each asks about typing not yet stored, which goes into the register it was
 // typed for); a clerk who stops at such a question keeps the connection and the settings. The
 // same register named again needs nothing of the windows.
+// The database type the options name: only the options 1 to 3 are looked at; with none set the
+// type stays.
+int16_t gewaehlter_typ(DBOptionen& d)
+{
+    int16_t typ = Module1::DB_Typ;
+    for (int i = 1; i <= 3; ++i)
+        if (d.Option1(i)->isChecked()) typ = static_cast<int16_t>(i);
+    return typ;
+}
+
 bool register_verlassen(DBOptionen& d)
 {
     using namespace Module1;
-    int16_t typ = DB_Typ;
-    for (int i = 1; i <= 3; ++i)
-        if (d.Option1(i)->isChecked()) typ = static_cast<int16_t>(i);
+    const int16_t typ = gewaehlter_typ(d);
     const bool dasselbe = Datenbank::DB_verbunden && (typ == 3) == (Datenbank::Verbindung().driverName() == QLatin1String("QSQLITE")) && d.Text1(0)->text() == DB_Name
                           && d.Text1(1)->text() == DB_Server && d.Text1(2)->text() == DB_Benutzer && d.Text1(3)->text() == DB_Passwort
                           && d.Text1(4)->text() == DB_DSN && d.Text1(5)->text() == DB_Schema;
@@ -127,9 +135,7 @@ void DBOptionen::Felder_uebernehmen()
     DB_Passwort = Text1(3)->text();
     DB_DSN = Text1(4)->text();
     DB_Schema = Text1(5)->text();
-    // Only the options 1 to 3 are looked at; with none set the type stays.
-    for (int i = 1; i <= 3; ++i)
-        if (Option1(i)->isChecked()) DB_Typ = static_cast<int16_t>(i);
+    DB_Typ = gewaehlter_typ(*this);
     typ_ = DB_Typ;
     Datenbank::DB_Praefix = DB_Typ == 2 ? Leerzeichen_trimmen(DB_Schema) + QLatin1Char('.') : QString();
 }
