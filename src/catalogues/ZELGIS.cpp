@@ -5,6 +5,7 @@
 #include "database/Datenbank.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
+#include "database/Tabellenauftrag.h"
 #include "database/Verwaltung.h"
 #include "frame/Module1.h"
 #include "platform/Plattform.h"
@@ -157,12 +158,11 @@ void Tabelle_konvertieren()
 {
     using namespace Module1;
     Meldung_Titel = QStringLiteral("GIS-Systeme konvertieren");
-    Transaktion transaktion;
+    Verwaltung::Tabellenarbeit arbeit(Verwaltung::Taetigkeit::Konvertieren, Tabelle);
     // A failed emptying is counted and reported there, once; the table keeps its rows.
-    if (!Tabelle_leeren(Tabelle)) return;
+    if (!arbeit.leeren(Tabelle)) return;
     Balken_oeffnen(4, Meldung_Titel);
     Daten_Ende = 0;
-    Tabellen_Zaehler += 1;
     Zeilen_Anzahl = 4;
     bool ok = true;
     for (int nr = 0; nr < 4 && ok; ++nr) {
@@ -177,11 +177,11 @@ void Tabelle_konvertieren()
         ok = Satz_einfuegen(satz);
         if (ok) Balken_weiter(Meldung_Titel);
     }
-    if (ok) ok = transaktion.bestaetigen();
+    if (ok) ok = arbeit.bestaetigen();
     Balken_schliessen();
     if (!ok) {
         // Nothing of the half-written defaults stays: the table is as it was.
-        transaktion.zuruecknehmen();
+        arbeit.zuruecknehmen();
         DB_Fehler_melden(0);
         Module1::Fehler_zaehlen();
         Protokoll_schreiben(2, QStringLiteral("- Tabelle ZELGIS konvertieren"));
@@ -246,9 +246,7 @@ void Tabelle_exportieren()
         }
         Balken_weiter(Meldung_Titel);
         if (Abbruch_bestaetigt()) {
-            Protokoll_schreiben(2, QStringLiteral("Tabelle ZELGIS exportieren abgebrochen (") + QString::number(Zeilen_Zaehler)
-                                       + QStringLiteral(" Sätze geschrieben)"));
-            Tabellentext::Satz_abgebrochen(QStringLiteral("ZELGIS"), Zeilen_Zaehler);
+            Verwaltung::Export_abgebrochen(QStringLiteral("ZELGIS"), Zeilen_Zaehler);
             Recordset_Haupt.schliessen();
             Balken_schliessen();
             datei.schliessen();
@@ -354,11 +352,10 @@ void Tabelle_importieren()
         }
     }
 
-    Transaktion transaktion;
-    if (!transaktion.bereit()) return fehlschlag();
+    Verwaltung::Tabellenarbeit arbeit(Verwaltung::Taetigkeit::Importieren, QStringLiteral("ZELGIS"));
+    if (!arbeit.bereit()) return fehlschlag();
     const QHash<QString, QString> kennwoerter = gespeicherte_Kennwoerter();
-    if (!Tabelle_leeren(Tabelle)) return;
-    Tabellen_Zaehler += 1;
+    if (!arbeit.leeren(Tabelle)) return;
     Meldung_Titel = QStringLiteral("ZELGIS importieren");
     Zeilen_Anzahl = 1;
     Balken_oeffnen(1, Meldung_Titel);   // sets Import_Satz_Nr to 0
@@ -374,8 +371,8 @@ void Tabelle_importieren()
             break;
         }
     }
-    if (abgebrochen) return Tabellentext::Import_abgebrochen(transaktion, QStringLiteral("ZELGIS"));
-    if (!transaktion.bestaetigen()) {
+    if (abgebrochen) return arbeit.abgebrochen(Import_Satz_Nr);
+    if (!arbeit.bestaetigen()) {
         Import_Satz_Nr = 0;
         return fehlschlag();
     }

@@ -1,16 +1,25 @@
 // Small services on the database: emptying a table, splitting an import line,
 // the form-letter views and the read-only check.
 #include "database/Datenbank.h"
+#include "database/Tabellenauftrag.h"
 #include "frame/Module1.h"
 
 namespace Datenbank {
 
 bool Tabelle_leeren(const QString& name)
 {
+    QString zeile;
+    if (!Tabelle_leeren(name, zeile)) return false;
+    Module1::Protokoll_schreiben(2, zeile);
+    return true;
+}
+
+bool Tabelle_leeren(const QString& name, QString& zeile)
+{
     using namespace Module1;
     SQL_Text = Leeren_Text(name);
     if (SQL_ausfuehren()) {
-        Protokoll_schreiben(2, QStringLiteral("+ Tabelleninhalt von ") + name + QStringLiteral(" gelöscht"));
+        zeile = QStringLiteral("+ Tabelleninhalt von ") + name + QStringLiteral(" gelöscht");
         return true;
     }
     Module1::Fehler_zaehlen();

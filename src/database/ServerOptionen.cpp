@@ -1,6 +1,7 @@
 // Table ServerOptionen: options shared by every user of the database.
 #include "database/ServerOptionen.h"
 #include "database/Datenbank.h"
+#include "database/Tabellenauftrag.h"
 #include "database/Tabellenjobs.h"
 #include "database/Tabellentext.h"
 #include "frame/Module1.h"
@@ -62,13 +63,12 @@ void Tabelle_konvertieren()
     using namespace Module1;
     Meldung_Titel = QStringLiteral("Server Optionen konvertieren");
     Balken_oeffnen(1, Meldung_Titel);
-    Transaktion transaktion;
-    if (!Tabelle_leeren(Tabelle)) {
+    Verwaltung::Tabellenarbeit arbeit(Verwaltung::Taetigkeit::Konvertieren, Tabelle);
+    if (!arbeit.leeren(Tabelle)) {
         Balken_schliessen();
         return;
     }
     Daten_Ende = 0;
-    Tabellen_Zaehler += 1;
     Zeilen_Anzahl = 1;
     Satz_ServerOptionen satz;
     satz.Nr = 0;
@@ -77,10 +77,10 @@ void Tabelle_konvertieren()
     bool ok = Satz_einfuegen(satz);
     if (ok) {
         Balken_weiter(Meldung_Titel);
-        ok = transaktion.bestaetigen();
+        ok = arbeit.bestaetigen();
     }
     if (!ok) {
-        transaktion.zuruecknehmen();
+        arbeit.zuruecknehmen();
         DB_Fehler_melden(0);
         Module1::Fehler_zaehlen();
         Balken_schliessen();

@@ -1,6 +1,7 @@
 #include "database/Tabellenjobs.h"
 #include "database/Datenbank.h"
 #include "database/Anzahl.h"
+#include "database/Tabellenauftrag.h"
 #include "frame/Lauf.h"
 #include "frame/Module1.h"
 
@@ -397,15 +398,14 @@ bool Konvertieren(const Konvertierung& k)
     Zeilen_Anzahl = Recordset_Alt.ende() ? 0 : Recordset_Alt.anzahl();
     if (Zeilen_Anzahl > 0) Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
 
-    Transaktion transaktion;
-    if (!transaktion.bereit()) return fehlschlag();
-    if (!Tabelle_leeren(k.tabelle)) {
+    Verwaltung::Tabellenarbeit arbeit(Verwaltung::Taetigkeit::Konvertieren, k.protokollname.isEmpty() ? k.tabelle : k.protokollname);
+    if (!arbeit.bereit()) return fehlschlag();
+    if (!arbeit.leeren(k.tabelle)) {
         Recordset_Alt.schliessen();
         Balken_schliessen();
         return false;
     }
     Daten_Ende = 0;
-    Tabellen_Zaehler += 1;
     int32_t geschrieben = 0;
     // The row count of its own: look-ups made while a row is mapped move Zeilen_Zaehler.
     for (int32_t zaehler = 1; !Recordset_Alt.ende(); Zeilen_Zaehler = ++zaehler) {
@@ -413,24 +413,23 @@ bool Konvertieren(const Konvertierung& k)
         case Zeilenergebnis::Geschrieben: ++geschrieben; break;
         case Zeilenergebnis::Nicht_geschrieben: break;
         case Zeilenergebnis::Fehler:
-            transaktion.zuruecknehmen();
+            arbeit.zuruecknehmen();
             return fehlschlag();
         }
         Module1::Ereignisse_im_Lauf();
         if (Abbruch_bestaetigt()) {
-            if (!transaktion.bestaetigen()) return fehlschlag();
             Recordset_Alt.schliessen();
-            Balken_schliessen();
-            return true;
+            arbeit.abgebrochen(zaehler);
+            return false;
         }
         Balken_weiter(Meldung_Titel);
         if (!Recordset_Alt.weiter() && Recordset_Alt.fehler().isValid()) {
-            transaktion.zuruecknehmen();
+            arbeit.zuruecknehmen();
             return fehlschlag();
         }
     }
     Daten_Ende = -1;
-    if (!transaktion.bestaetigen()) return fehlschlag();
+    if (!arbeit.bestaetigen()) return fehlschlag();
     Recordset_Alt.schliessen();
     Balken_schliessen();
     Protokoll_schreiben(2, QStringLiteral("+ Tabelle ") + k.alt_tabelle + QStringLiteral(" in Tabelle ")
@@ -530,20 +529,19 @@ void Standardsaetze_schreiben(const QString& tabelle, const QString& titel, int 
     Meldung_Titel = titel;
     Balken_oeffnen(1, Meldung_Titel);
     // Emptied and filled in one transaction: the users' rows go only with the built-in ones in place.
-    Transaktion transaktion;
-    if (!Tabelle_leeren(tabelle)) {
+    Verwaltung::Tabellenarbeit arbeit(Verwaltung::Taetigkeit::Konvertieren, tabelle);
+    if (!arbeit.leeren(tabelle)) {
         Balken_schliessen();
         return;
     }
     Daten_Ende = 0;
-    Tabellen_Zaehler += 1;
     Zeilen_Anzahl = anzahl;
     Balken_oeffnen(Zeilen_Anzahl, Meldung_Titel);
     for (int i = 0; i < anzahl; ++i) {
         einfuegen(i);
         Balken_weiter(Meldung_Titel);
     }
-    if (!transaktion.bestaetigen()) {
+    if (!arbeit.bestaetigen()) {
         DB_Fehler_melden(0);
         Module1::Fehler_zaehlen();
         Balken_schliessen();

@@ -242,9 +242,9 @@ struct Konvertierung {
 // Opens the earlier database and its statement first; only then, in one transaction, empties
 // the table and fills it row by row, so that a source that cannot be read, or a failure on the
 // way, leaves the table as it was. Protocol "+ Tabelle <alt> in Tabelle <neu> konvertiert  (n
-// Sätze)" with the rows really written. Esc and "OK" end it keeping the rows written, without
-// that line. Failure: the error report (not shown), Fehler_Zaehler + 1, "- Tabelle <alt>
-// konvertieren" and "DBAction n: " lines.
+// Sätze)" with the rows really written. Esc and "OK" take the table back to what it held
+// (Verwaltung::Tabellenarbeit::abgebrochen) and give false. Failure: the error report (not
+// shown), Fehler_Zaehler + 1, "- Tabelle <alt> konvertieren" and "DBAction n: " lines.
 bool Konvertieren(const Konvertierung& k);
 // An earlier column as cleaned text (NUL, CR and LF as blanks, apostrophes as "´", trimmed);
 // nullopt for NULL.

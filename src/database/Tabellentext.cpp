@@ -4,6 +4,7 @@
 #include "database/Datenbank.h"
 #include "database/Einfuegeanweisung.h"
 #include "database/Sqliteanweisung.h"
+#include "database/Tabellenauftrag.h"
 #include "database/Verwaltung.h"
 #include "frame/Datumseingabe.h"
 #include "frame/Lauf.h"
@@ -1223,13 +1224,11 @@ bool Exportieren(const Tabelle& t)
         }
         Balken_weiter(Meldung_Titel);
         if (Abbruch_bestaetigt()) {
-            Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort(t) + QStringLiteral(" exportieren abgebrochen (")
-                                       + QString::number(Zeilen_Zaehler) + QStringLiteral(" Sätze geschrieben)"));
-            Satz_abgebrochen(wort(t), Zeilen_Zaehler);
+            Verwaltung::Export_abgebrochen(wort(t), Zeilen_Zaehler);
             Recordset_Haupt.schliessen();
             Balken_schliessen();
             datei.schliessen();
-            return true;
+            return false;
         }
         if (schnell) {
             if (!direkt.weiter() && direkt.fehler().isValid()) {
@@ -1260,21 +1259,6 @@ bool Exportieren(const Tabelle& t)
         DB_Fehler_zaehlen(1);
     }
     return true;
-}
-
-void Import_abgebrochen(Transaktion& transaktion, const QString& wort)
-{
-    using namespace Module1;
-    // The clerk stopped it: the table is taken back to what it held before the import, and the
-    // job's summary names it as not imported, so the stop never passes for a success.
-    transaktion.zuruecknehmen();
-    Balken_schliessen();
-    Tabellen_Zaehler -= 1;
-    Fehler_zaehlen();
-    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort + QStringLiteral(" importieren abgebrochen (") + QString::number(Import_Satz_Nr)
-                               + QStringLiteral(" Sätze gelesen, keiner übernommen; die Tabelle ist unverändert)"));
-    Import_Satz_Nr = 0;
-    Verwaltung::Zusammenfassung_ergaenzen(QStringLiteral("Tabelle ") + wort + QStringLiteral(" nicht importiert (abgebrochen); sie ist unverändert."));
 }
 
 // Import: the file is read and split completely before the table is emptied, and emptying
@@ -1364,11 +1348,10 @@ bool Importieren(const Tabelle& t)
     }
     gelesen = 0;
 
-    Transaktion transaktion;
+    Verwaltung::Tabellenarbeit arbeit(Verwaltung::Taetigkeit::Importieren, t.importwort.isEmpty() ? wort(t) : t.importwort);
     // Without its transaction the table would be emptied and filled row by row, visible halfway.
-    if (!transaktion.bereit()) return fehlschlag();
-    if (!Tabelle_leeren(t.name)) return false;
-    Tabellen_Zaehler += 1;
+    if (!arbeit.bereit()) return fehlschlag();
+    if (!arbeit.leeren(t.name)) return false;
     Meldung_Titel = (t.importwort.isEmpty() ? titel(t) : t.importwort) + QStringLiteral(" importieren");
     Zeilen_Anzahl = 1;
     Balken_oeffnen(1, Meldung_Titel);   // sets Import_Satz_Nr to 0
@@ -1412,10 +1395,10 @@ bool Importieren(const Tabelle& t)
         }
     }
     if (abgebrochen) {
-        Import_abgebrochen(transaktion, t.importwort.isEmpty() ? wort(t) : t.importwort);
+        arbeit.abgebrochen(Import_Satz_Nr);
         return false;
     }
-    if (!transaktion.bestaetigen()) {
+    if (!arbeit.bestaetigen()) {
         Import_Satz_Nr = 0;
         return fehlschlag();
     }

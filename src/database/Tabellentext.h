@@ -98,10 +98,6 @@ struct Tabelle {
     QString importwort = {};
 };
 
-// An import the clerk stopped after its question: its transaction is taken back, so the table
-// holds what it held before; counted as a failure and named in the job's summary as not imported.
-void Import_abgebrochen(Transaktion& transaktion, const QString& wort);
-
 // Pfad_Export followed directly by the file's name and ".txt".
 QString Pfad(const Tabelle& t);
 

@@ -4,6 +4,7 @@
 #include "database/Anzahl.h"
 #include "database/Verbindung.h"
 #include "database/Seitenspeicher.h"
+#include "database/Tabellenauftrag.h"
 #include "database/Tabellentext.h"
 #include "database/Verwaltung.h"
 #include "database/Verwaltung_Intern.h"
@@ -67,21 +68,6 @@ void zaehler_nullen()
 
 QString tabellen_anzahl() { return QString::number(std::llround(Datenbank::Tabellen_Zaehler)); }
 QString fehler_anzahl() { return QString::number(Module1::Fehler_Zaehler); }
-
-// Runs the registered steps in the job's order; a failed step never stops the job. Esc in a
-// step's progress window ends that step only; closing the job's window ends the job after it.
-// False when the job ended before its last step.
-bool schritte_ausfuehren(Auftrag auftrag)
-{
-    Module1::Lauf lauf;
-    for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(auftrag)) {
-        if (!p.schritt) continue;
-        if (Module1::Schliessen_verlangt()) return false;
-        Module1::Abbruch = 0;
-        p.schritt();
-    }
-    return true;
-}
 
 // The sentences the steps of the running job add to its summary.
 QStringList hinweise;
@@ -335,9 +321,11 @@ void Datenbank_konvertieren()
     const Module1::Lauf lauf(QStringLiteral("DB Tabellen konvertieren"), nullptr);
     if (lauf.abgelehnt()) return;
     zaehler_nullen();
+    hinweise.clear();
     Protokoll_beginnen(kopf(QStringLiteral("Veltrana Datenbank konvertieren")) + Ueberschrift(QStringLiteral("DB Tabellen konvertieren")));
-    schritte_ausfuehren(Auftrag::Konvertieren);
-    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen konvertiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten"),
+    Verwaltung::Schritte_ausfuehren(Auftrag::Konvertieren, Verwaltung::Taetigkeit::Konvertieren);
+    zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen konvertiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten")
+                        + hinweise_abholen(),
                     QStringLiteral("DB Tabellen konvertieren"), true);
 }
 
@@ -358,7 +346,7 @@ void Datenbank_exportieren()
         Datenbank::DB_Fehler_zaehlen(1);
         hinweise << QStringLiteral("Es wurde keine Tabelle exportiert; die Text-Dateien sind, wie sie waren.");
     } else {
-        const bool bis_zum_ende = schritte_ausfuehren(Auftrag::Exportieren);
+        const bool bis_zum_ende = Verwaltung::Schritte_ausfuehren(Auftrag::Exportieren, Verwaltung::Taetigkeit::Exportieren);
         if (!Datenbank::Tabellentext::Satz_Abbruch().isEmpty())
             unvollstaendig = export_vom + QLatin1Char(' ') + Datenbank::Tabellentext::Satz_Abbruch();
         else if (!bis_zum_ende)
@@ -402,7 +390,7 @@ void Datenbank_importieren()
                         titel, true);
         return;
     }
-    schritte_ausfuehren(Auftrag::Importieren);
+    Verwaltung::Schritte_ausfuehren(Auftrag::Importieren, Verwaltung::Taetigkeit::Importieren);
     zusammenfassung(tabellen_anzahl() + QStringLiteral(" DB Tabellen importiert !\r\r") + fehler_anzahl() + QStringLiteral(" Fehler aufgetreten")
                         + (Datenbank::Tabellen_Zaehler > 0 ? ohne_textdatei() : QString()) + hinweise_abholen(),
                     titel, true);

@@ -3,6 +3,7 @@
 #include "frame/Lauf.h"
 
 #include "frame/Balken.h"
+#include "frame/Fensterregister.h"
 #include "frame/Module1.h"
 #include "frame/frmDialog.h"
 
@@ -81,31 +82,33 @@ public:
         Laufzustand& z = zustand();
         if (Ereignisse_im_Lauf_Tiefe <= z.ereignis_tiefe) return false;
         if (e->type() == QEvent::Close) {
-            for (const QPointer<QWidget>& f : z.fenster) {
-                if (!f || !umschliesst(w, f)) continue;
-                // Deleting it now would pull the window from under the running job.
-                e->ignore();
-                Abbruch = -1;
-                bool gemerkt = false;
-                for (const QPointer<QWidget>& s : z.zu_schliessen) gemerkt = gemerkt || s == w;
-                if (!gemerkt) z.zu_schliessen.emplace_back(w);
-                return true;
-            }
-            return false;
+            // The job's window, a window around it, or the main window, whose close takes every
+            // window with it (a job started from a window of its own lies outside it).
+            bool des_laufs = w == Fensterregister::Hauptfenster;
+            for (const QPointer<QWidget>& f : z.fenster) des_laufs = des_laufs || (f && umschliesst(w, f));
+            if (!des_laufs) return false;
+            // Deleting it now would pull the window from under the running job.
+            e->ignore();
+            Abbruch = -1;
+            bool gemerkt = false;
+            for (const QPointer<QWidget>& s : z.zu_schliessen) gemerkt = gemerkt || s == w;
+            if (!gemerkt) z.zu_schliessen.emplace_back(w);
+            return true;
         }
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_Escape || (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) return false;
-        // Esc in the job's frame, or in a window around it that has no field with the keyboard
-        // (the job disabled its fields). A message window answers Esc itself.
+        // Esc asks the running job to stop wherever the keyboard is: in the job's frame, in a
+        // window around it, in the window it was started from, or in any other window of the
+        // program, where it would otherwise close that window (a dialog rejects on Esc) or act in
+        // it while the job runs on. A message window answers Esc itself, and so do a modal window
+        // another window opened while the job let it (a list) and a pop-up.
         if (qobject_cast<frmDialog*>(w->window())) return false;
-        for (const QPointer<QWidget>& f : z.fenster) {
-            if (!f) continue;
-            if (umschliesst(rahmen(f), w) || (w->isWindow() && umschliesst(w, f))) {
-                Abbruch = -1;
-                return true;
-            }
-        }
-        return false;
+        bool des_laufs = false;
+        for (const QPointer<QWidget>& f : z.fenster)
+            des_laufs = des_laufs || (f && (umschliesst(rahmen(f), w) || (w->isWindow() && umschliesst(w, f))));
+        if (!des_laufs && (w->window()->isModal() || w->window()->windowType() == Qt::Popup)) return false;
+        Abbruch = -1;
+        return true;
     }
 };
 
@@ -226,7 +229,9 @@ void Arbeitsstand_anmelden(std::function<std::function<void()>()> bewahren) { be
 void Lauf_beginnen(QWidget* fenster)
 {
     Laufzustand& z = zustand();
-    if (!fenster) fenster = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    // Started from a button right after its question, the window may not have the keyboard back
+    // yet: the job belongs to the window the question was about.
+    if (!fenster) fenster = Fenster_des_Sachbearbeiters();
     if (fenster && !qobject_cast<Balken*>(fenster->window())) z.fenster.emplace_back(fenster);
     if (z.tiefe++ > 0) return;
     z.ereignis_tiefe = Ereignisse_im_Lauf_Tiefe;
@@ -256,6 +261,8 @@ void Lauf_beenden()
     std::vector<Wiederholung> meldungen = std::move(z.meldungen);
     const QPointer<QWidget> bericht = z.ausgabe;
     z = Laufzustand();
+    // An Esc the job did not ask about (it ended first, or asks nothing) stops no later job.
+    Abbruch = 0;
     // What other windows wrote to the protocol meanwhile, after the job's own lines.
     Protokoll_nachtragen();
     // The end's messages are about the report the job filled: shown over it, they hand the

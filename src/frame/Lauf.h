@@ -3,10 +3,13 @@
 // where the program handles events while they run.
 //
 // A job lives in a Lauf scope. While one lives:
-// - closing the job's window, a window around it or the main window does not delete it under the
-//   running job: the close asks the job to stop (as Esc does) and is carried out once the job
-//   has ended;
-// - Esc typed in the job's window or its progress window asks the job to stop;
+// - closing the job's window (the one it was started from), a window around it or the main
+//   window does not delete it under the running job: the close asks the job to stop (as Esc
+//   does) and is carried out once the job has ended;
+// - Esc asks the job to stop wherever the keyboard is: in its window, its progress window or any
+//   other window of the program, but a message, a pop-up and a modal window another window
+//   opened meanwhile, which answer Esc themselves; an Esc the job did not ask about is dropped
+//   at its end;
 // - an error message that repeats (the same text but for its numbers) is shown once; the others
 //   go to the protocol, and the job's end tells how often it came.
 // Events are handled during a job only through Ereignisse_im_Lauf and Dialog_ausfuehren; whatever
@@ -149,6 +152,10 @@ void Unlesbar_melden(const QString& text);
 // that the job's section stays whole and a new protocol begun meanwhile does not replace it; the
 // job's end writes them after its own.
 void Protokoll_nachtragen();
+
+// The window the clerk works in: the one with the keyboard; right after a message has closed,
+// while the window system has not yet given the keyboard back, the window the message was about.
+QWidget* Fenster_des_Sachbearbeiters();
 
 // Ends every job scope left open (the test fixture's reset).
 void Lauf_zuruecksetzen();

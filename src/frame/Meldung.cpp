@@ -73,6 +73,18 @@ QWidget* sichtbares_Fenster()
     return nullptr;
 }
 
+} // namespace
+
+QWidget* Fenster_des_Sachbearbeiters()
+{
+    if (QWidget* f = QApplication::focusWidget()) return f;
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    QWidget* w = letzter_besitzer();
+    return w && w->isVisible() && !qobject_cast<frmDialog*>(w) ? w : nullptr;
+}
+
+namespace {
+
 void stil_anwenden(frmDialog& dlg, const Stil& s, const QString& titel)
 {
     dlg.setWindowTitle(titel);

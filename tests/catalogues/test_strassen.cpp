@@ -253,13 +253,17 @@ TEST_F(StrassenTest, KonvertierungNachSpaltenposition)
     EXPECT_EQ(protokoll().last(), QStringLiteral("+ Tabelle tblStrassentabelle in Tabelle Strassen konvertiert  (2 Sätze)"));
     EXPECT_EQ(Module1::Meldung_Titel, QStringLiteral("Straßen konvertieren"));
 
-    // Esc and "OK" after the first row: it ends, keeping that row, without the closing line.
+    // Esc and "OK" after the first row: the table keeps what it held, and the protocol says so
+    // without claiming it was emptied.
+    const QStringList vorher = alles();
     Module1::Abbruch = -1;
     antworten({6});
+    const QStringList zuvor = protokoll();
     Tabelle_konvertieren();
-    EXPECT_EQ(alles(), QStringList({"1|001|123|O´Brien-Weg|12345|Neustadt|"}));
+    EXPECT_EQ(alles(), vorher);
     EXPECT_EQ(meldungen.back().text, QStringLiteral("Straßen konvertieren abbrechen ?"));
-    EXPECT_EQ(protokoll().last(), QStringLiteral("+ Tabelleninhalt von Strassen gelöscht"));
+    EXPECT_EQ(protokoll().mid(zuvor.size()),
+              QStringList({"Tabelle Strassen konvertieren abgebrochen (1 Sätze gelesen, keiner übernommen; die Tabelle ist unverändert)"}));
 }
 
 } // namespace

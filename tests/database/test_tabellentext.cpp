@@ -456,7 +456,7 @@ TEST_F(Textdatei, AbbruchNachDerErstenZeile)
     probe_fuellen();
     Module1::Abbruch = -1;
     antworten({6});
-    ASSERT_TRUE(Exportieren(probe()));
+    EXPECT_FALSE(Exportieren(probe()));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Proben exportieren abbrechen ?"));
     EXPECT_EQ(meldungen[0].stil, 32);
