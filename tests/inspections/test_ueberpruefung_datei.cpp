@@ -130,10 +130,12 @@ TEST_F(UeberpruefungDatei, FehlgeschlagenerSatzWirdGemeldetUndDerImportGehtWeite
     EXPECT_EQ(zeilen(QStringLiteral("SELECT AZ, MedienNr FROM Überprüfung ORDER BY MedienNr")),
               QStringList({QStringLiteral("00000001|3"), QStringLiteral("00000001|4")}));
     const QStringList p = protokoll();
-    ASSERT_GE(p.size(), 3);
-    EXPECT_TRUE(p.at(p.size() - 3).startsWith(QStringLiteral("Fehler beim schreiben der Tabelle Überprüfung ! 1: "))) << protokolltext().toStdString();
-    EXPECT_TRUE(p.at(p.size() - 3).contains(QStringLiteral("gesperrt")));
-    EXPECT_EQ(p.at(p.size() - 2), QStringLiteral("schlecht                 /5"));
+    ASSERT_GE(p.size(), 4);
+    EXPECT_TRUE(p.at(p.size() - 4).startsWith(QStringLiteral("Fehler beim schreiben der Tabelle Überprüfung ! 1: "))) << protokolltext().toStdString();
+    EXPECT_TRUE(p.at(p.size() - 4).contains(QStringLiteral("gesperrt")));
+    EXPECT_EQ(p.at(p.size() - 3), QStringLiteral("schlecht                 /5"));
+    // The emptying is said once the rows that replace the old ones are committed.
+    EXPECT_EQ(p.at(p.size() - 2), QStringLiteral("+ Tabelleninhalt von Überprüfung gelöscht"));
     EXPECT_EQ(p.last(), QStringLiteral("Tabelle Überprüfung importiert (2 Sätze geschrieben)"));
     EXPECT_TRUE(meldungen.empty());
 }
