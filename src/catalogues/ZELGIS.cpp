@@ -246,10 +246,10 @@ void Tabelle_exportieren()
         }
         Balken_weiter(Meldung_Titel);
         if (Abbruch_bestaetigt()) {
+            datei.verwerfen();
             Verwaltung::Export_abgebrochen(QStringLiteral("ZELGIS"), Zeilen_Zaehler);
             Recordset_Haupt.schliessen();
             Balken_schliessen();
-            datei.schliessen();
             return;
         }
         if (!Recordset_Haupt.weiter() && Recordset_Haupt.fehler().isValid()) return fehlschlag();

@@ -70,16 +70,15 @@ void Tabellenarbeit::abgebrochen(int32_t gelesen)
                               + QStringLiteral(" (abgebrochen); sie ist unverändert."));
 }
 
-void Export_abgebrochen(const QString& wort, int32_t geschrieben)
+void Export_abgebrochen(const QString& wort, int32_t gelesen)
 {
     using namespace Module1;
     Datenbank::Tabellen_Zaehler -= 1;
     Fehler_zaehlen();
-    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort + QStringLiteral(" exportieren abgebrochen (") + QString::number(geschrieben)
-                               + QStringLiteral(" Sätze geschrieben)"));
-    Datenbank::Tabellentext::Satz_abgebrochen(wort, geschrieben);
-    Zusammenfassung_ergaenzen(QStringLiteral("Tabelle ") + wort + QStringLiteral(" nicht vollständig exportiert (abgebrochen nach ")
-                              + QString::number(geschrieben) + QStringLiteral(" Sätzen)."));
+    Protokoll_schreiben(2, QStringLiteral("Tabelle ") + wort + QStringLiteral(" exportieren abgebrochen (") + QString::number(gelesen)
+                               + QStringLiteral(" Sätze gelesen, keiner geschrieben; die Datei ist unverändert)"));
+    Datenbank::Tabellentext::Satz_abgebrochen(wort, gelesen);
+    Zusammenfassung_ergaenzen(QStringLiteral("Tabelle ") + wort + QStringLiteral(" nicht exportiert (abgebrochen); die Datei ist unverändert."));
 }
 
 bool Schritte_ausfuehren(Auftrag auftrag, Taetigkeit taetigkeit)

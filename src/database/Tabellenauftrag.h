@@ -55,10 +55,11 @@ private:
     QStringList geleert_;
 };
 
-// An export stopped at its question: its file holds the rows written so far. It is not
-// counted, one failure is, the protocol says how far it came, a set being written is marked
-// incomplete, and the job's summary names the table.
-void Export_abgebrochen(const QString& wort, int32_t geschrieben);
+// An export stopped at its question: its new file has been dropped, the earlier one stays as it
+// was, since a cut file would later be imported as the whole table. It is not counted, one
+// failure is, the protocol says how far it came, a set being written is marked incomplete, and
+// the job's summary names the table.
+void Export_abgebrochen(const QString& wort, int32_t gelesen);
 
 // Runs a job's registered steps in their order; a failed step never stops the job. Esc in a
 // step's progress window ends that step only; closing the job's window ends the job after it,

@@ -910,7 +910,7 @@ void Satz_abgebrochen(const QString& wort, int32_t zeilen)
 {
     if (satz_abbruch.isEmpty())
         satz_abbruch = QStringLiteral("bei Tabelle ") + wort + QStringLiteral(" abgebrochen (") + QString::number(zeilen)
-                       + QStringLiteral(" Sätze geschrieben)");
+                       + QStringLiteral(" Sätze gelesen)");
 }
 
 QString Satz_Abbruch() { return satz_abbruch; }
@@ -1139,7 +1139,7 @@ QString Zeile_bauen(const QStringList& felder, bool zeilenumbruch_ersetzen)
 }
 
 // Export: writes the rows in the order of t.ordnung, one line each, and counts them
-// in Zeilen_Zaehler. Esc asks whether to stop; a stop leaves the lines written so far.
+// in Zeilen_Zaehler. Esc asks whether to stop; a stop leaves the earlier file as it was.
 bool Exportieren(const Tabelle& t)
 {
     using namespace Module1;
@@ -1224,10 +1224,11 @@ bool Exportieren(const Tabelle& t)
         }
         Balken_weiter(Meldung_Titel);
         if (Abbruch_bestaetigt()) {
+            // A cut file would later be imported as the whole table: the earlier file stays.
+            datei.verwerfen();
             Verwaltung::Export_abgebrochen(wort(t), Zeilen_Zaehler);
             Recordset_Haupt.schliessen();
             Balken_schliessen();
-            datei.schliessen();
             return false;
         }
         if (schnell) {

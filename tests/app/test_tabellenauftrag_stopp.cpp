@@ -342,13 +342,13 @@ TEST_P(TabellenauftragStopp, JedeTabelleWieVorherOderGanzUndDieZusammenfassungNe
     }
     EXPECT_EQ(nachher, exportieren ? vorher : nachher);
     if (exportieren) {
-        // The export changes no table; a file is as before or whole, but the stopped table's,
-        // which the set's mark keeps from any import.
+        // The export changes no table; every file is as before or whole, the stopped table's too
+        // (never cut), and the set's mark keeps an incomplete set from any import.
         for (const auto& [name, inhalt] : dateien_ganz) {
             const QByteArray jetzt = dateien_nachher.count(name) ? dateien_nachher.at(name) : QByteArray();
             if (jetzt == inhalt) continue;
             if (name == anreden_datei) nicht_ganz << Anreden;
-            else EXPECT_EQ(jetzt, dateien_vorher.count(name) ? dateien_vorher.at(name) : QByteArray()) << name.toStdString();
+            EXPECT_EQ(jetzt, dateien_vorher.count(name) ? dateien_vorher.at(name) : QByteArray()) << name.toStdString();
         }
         // The tables after a close are not reached: their files are as before.
         if (weg == Weg::Schliessen_Ok || weg == Weg::Schliessen_zwischen) {

@@ -239,10 +239,10 @@ TEST_F(Serveroptionen, ExportAbbruchNachDerErstenZeile)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("ServerOptionen exportieren abbrechen ?"));
     EXPECT_EQ(meldungen[0].titel, QStringLiteral("ServerOptionen exportieren"));
-    QFile f(datei());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().count("\r\n"), 1);
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle ServerOptionen exportieren abgebrochen (1 Sätze geschrieben)"));
+    // No earlier file: none is left, rather than one cut after its first row.
+    EXPECT_FALSE(QFileInfo::exists(datei()));
+    EXPECT_EQ(protokoll().last(),
+              QStringLiteral("Tabelle ServerOptionen exportieren abgebrochen (1 Sätze gelesen, keiner geschrieben; die Datei ist unverändert)"));
 }
 
 TEST_F(Serveroptionen, StartLiestOptionenUndLesezugriff)

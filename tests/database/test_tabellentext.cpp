@@ -454,14 +454,18 @@ TEST_F(Textdatei, ScheiterndesEinfuegenNimmtAllesZurueck)
 TEST_F(Textdatei, AbbruchNachDerErstenZeile)
 {
     probe_fuellen();
+    // A stopped export leaves the earlier file as it was, never a cut one an import would take whole.
+    datei_schreiben("9;alt;;\r\n");
+    const QByteArray frueher = datei_bytes();
     Module1::Abbruch = -1;
     antworten({6});
     EXPECT_FALSE(Exportieren(probe()));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Proben exportieren abbrechen ?"));
     EXPECT_EQ(meldungen[0].stil, 32);
-    EXPECT_EQ(datei_bytes(), QByteArray("1;M\xFCller;Zeile1  Zeile2;05.03.2024\r\n"));
-    EXPECT_EQ(protokoll().last(), QStringLiteral("Tabelle Probe-Sätze exportieren abgebrochen (1 Sätze geschrieben)"));
+    EXPECT_EQ(datei_bytes(), frueher);
+    EXPECT_EQ(protokoll().last(),
+              QStringLiteral("Tabelle Probe-Sätze exportieren abgebrochen (1 Sätze gelesen, keiner geschrieben; die Datei ist unverändert)"));
 
     // "Abbrechen" on the question goes on to the end.
     Module1::Abbruch = -1;
