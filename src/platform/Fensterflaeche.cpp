@@ -68,6 +68,7 @@ protected:
                 beobachten(fenster_);
             } else if (e->type() == QEvent::Resize && bereich_) {
                 bereich_->setGeometry(fenster_->rect());
+                quer_vermeiden();
             } else if (e->type() == QEvent::ChildPolished && eingerichtet_) {
                 if (auto* k = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); k && !k->isWindow()) beobachten(k);
             }
@@ -177,7 +178,8 @@ private:
             if (k->isWindow()) continue;
             k->installEventFilter(this);
             // The wheel gives such a control no keyboard: it stays with the field the clerk is in.
-            if (bereich_ && wertsteuerelement(k) == k && k->focusPolicy() == Qt::WheelFocus) k->setFocusPolicy(Qt::StrongFocus);
+            if (inhalt_ && inhalt_->isAncestorOf(k) && wertsteuerelement(k) == k && k->focusPolicy() == Qt::WheelFocus)
+                k->setFocusPolicy(Qt::StrongFocus);
         }
     }
 
@@ -227,6 +229,25 @@ private:
         if (bereich_ && inhalt_ && inhalt_->isAncestorOf(feld)) in(bereich_);
         if (auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster_->parentWidget()); rahmen && rahmen->mdiArea())
             in(rahmen->mdiArea());
+    }
+
+    // A frame of the work area held lower than its contents (by the work area or by the clerk's
+    // hand) grows by the scroll bar's width where the work area has the room, so that it does not
+    // scroll across as well; a frame made narrower than its contents scrolls both ways.
+    void quer_vermeiden()
+    {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster_->parentWidget());
+        if (!rahmen || !rahmen->mdiArea() || !inhalt_ || rahmen->isMaximized() || rahmen->isMinimized()) return;
+        const QSize b = inhalt_->minimumSize();
+        const int balken = fenster_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bereich_);
+        const int fehlt = b.width() + balken - fenster_->width();
+        if (fenster_->height() >= b.height() || fehlt <= 0 || fenster_->width() < b.width()) return;
+        const QRect platz = rahmen->mdiArea()->viewport()->rect();
+        const int breite = std::min(platz.width(), rahmen->width() + fehlt);
+        if (breite <= rahmen->width()) return;
+        int x = rahmen->x();
+        if (x + breite > platz.width()) x = std::max(0, platz.width() - breite);
+        rahmen->setGeometry(x, rahmen->y(), breite, rahmen->height());
     }
 
     void bedarf_setzen()

@@ -330,6 +330,30 @@ TEST_F(KleinerBildschirm, ArbeitsbereichRolltZuEinemFensterUeberDenRand)
     EXPECT_TRUE(bereich->viewport()->rect().contains(rahmen->geometry().bottomRight()));
 }
 
+// The clerk drags the lower edge of a frame that fits up by a third of its height: its contents
+// scroll up and down, and the frame grows by the bar's width so that nothing scrolls across.
+TEST_F(KleinerBildschirm, VonHandNiedrigerRolltNurAufUndAb)
+{
+    bildschirm(Gross);
+    QWidget* fenster = neues_fenster([this] { haupt->Menue11(2)->trigger(); });
+    ASSERT_NE(fenster, nullptr);
+    auto* rahmen = static_cast<QMdiSubWindow*>(fenster->parentWidget());
+    QScrollArea* rolle = Plattform::Rollbereich(fenster);
+    ASSERT_FALSE(balken_sichtbar(rolle));
+    const int vorher = rahmen->height();
+    QWindow* fw = haupt->windowHandle();
+    const QPoint kante = fw->mapFromGlobal(rahmen->mapToGlobal(QPoint(rahmen->width() / 2, rahmen->height() - 2)));
+    const QPoint ziel = kante - QPoint(0, vorher / 3);
+    QTest::mousePress(fw, Qt::LeftButton, {}, kante);
+    QTest::mouseMove(fw, ziel);
+    QTest::mouseRelease(fw, Qt::LeftButton, {}, ziel);
+    QApplication::processEvents();
+    ASSERT_LT(rahmen->height(), vorher - vorher / 4);
+    EXPECT_TRUE(rolle->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(balken_sichtbar(haupt->arbeitsbereich()));
+}
+
 // Maximised in the laptop's work area, the statistics window is smaller than its design: its
 // contents scroll, and every control can be reached.
 TEST_F(KleinerBildschirm, MaximiertRolltDerInhalt)
