@@ -1,6 +1,5 @@
 #include "app/ZEL.h"
 #include "platform/Bildschirm.h"
-#include "platform/Fensterflaeche.h"
 
 #include "database/Datenbank.h"
 #include "database/Registerverbindung.h"
@@ -23,7 +22,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -320,15 +318,9 @@ void ZEL::im_arbeitsbereich(QMdiSubWindow* sub) const
     // frame is moved up and left, and shrunk, until all of it can be seen.
     const QRect platz = mdi_->viewport()->rect();
     if (platz.isEmpty()) return;
-    QSize groesse = sub->size().boundedTo(platz.size()).expandedTo(sub->minimumSize());
-    // A window held lower than its contents scrolls them: its frame grows by the scroll bar's
-    // width where the work area has the room, so that no scroll bar across is needed as well.
-    if (const QWidget* w = sub->widget(); w && groesse.height() < sub->height()) {
-        const QWidget* inhalt = Plattform::Flaeche(w);
-        const int rand = sub->height() - w->height();
-        if (inhalt != w && groesse.height() - rand < inhalt->minimumHeight())
-            groesse.setWidth(std::min(platz.width(), groesse.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    }
+    // A window held lower than its contents scrolls them; its frame grows by the scroll bar's
+    // width where the work area has the room (the window's scroll area sees to that).
+    const QSize groesse = sub->size().boundedTo(platz.size()).expandedTo(sub->minimumSize());
     if (groesse != sub->size()) sub->resize(groesse);
     const QRect r = Plattform::Im_Platz(sub->geometry(), platz);
     if (r.topLeft() != sub->pos()) sub->move(r.topLeft());

@@ -273,6 +273,12 @@ void Fenster4::Anzeigen()
 
 void Fenster4::showEvent(QShowEvent* e)
 {
+    // A restore from the task bar is a show from the window system: the rows, what was typed and
+    // what the list knows was changed stay as they are.
+    if (e->spontaneous()) {
+        QDialog::showEvent(e);
+        return;
+    }
     grid_->fuellen_beenden();
     // The editor's rows as filled: what the clerk changes is read against them.
     stand_.clear();

@@ -2,9 +2,13 @@
 #include "platform/Bildschirm.h"
 #include "platform/Plattform.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -33,6 +37,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+    // Tab moves the keyboard as in the window; the field it reaches is shown as every field the
+    // keyboard moves to is, not by the scroll area's own margin.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 // Shown, or to be shown with its window: a control the window's code has not hidden.
@@ -58,8 +65,12 @@ protected:
                 eingerichtet_ = true;
                 einwickeln();
                 begrenzen();
+                beobachten(fenster_);
             } else if (e->type() == QEvent::Resize && bereich_) {
                 bereich_->setGeometry(fenster_->rect());
+                quer_vermeiden();
+            } else if (e->type() == QEvent::ChildPolished && eingerichtet_) {
+                if (auto* k = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); k && !k->isWindow()) beobachten(k);
             }
             return false;
         }
@@ -69,6 +80,36 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
             if (inhalt_ && o->parent() == inhalt_) bedarf_setzen();
+            break;
+        case QEvent::ChildPolished:
+            // A control made after the window was set up.
+            if (auto* k = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); k && !k->isWindow()) beobachten(k);
+            break;
+        case QEvent::FocusIn:
+            if (auto* feld = qobject_cast<QWidget*>(o); feld && feld == QApplication::focusWidget()) {
+                const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+                const bool zurueck = feld == abgegeben_ && grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason;
+                abgegeben_ = nullptr;
+                if (!zurueck && zeigen_bei(grund)) zeigen(feld);
+            }
+            break;
+        case QEvent::FocusOut:
+            // A click on the window's background or frame took the keyboard from the field: the
+            // window gives it back there, at once or once the click is done.
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+                const QWidget* neu = QApplication::focusWidget();
+                if (!neu || neu == fenster_ || !fenster_->isAncestorOf(neu)) abgegeben_ = static_cast<QWidget*>(o);
+            }
+            break;
+        case QEvent::Wheel:
+            if (bereich_ && inhalt_ && inhalt_->isAncestorOf(static_cast<QWidget*>(o))) {
+                // A list box or spin the clerk has not put the keyboard into keeps its value: the
+                // wheel scrolls the window as over its background.
+                if (QWidget* w = wertsteuerelement(static_cast<QWidget*>(o)); w && !w->hasFocus()) {
+                    QCoreApplication::sendEvent(bereich_->viewport(), e);
+                    return true;
+                }
+            }
             break;
         default: break;
         }
@@ -122,25 +163,91 @@ private:
         zugabe_ = a.isValid() ? QSize(std::min(rand, entwurf.width() - a.width()), std::min(rand, entwurf.height() - a.height()))
                               : QSize(0, 0);
         bedarf_setzen();
-        QObject::connect(qApp, &QApplication::focusChanged, this, [this, rand](QWidget*, QWidget* neu) {
-            if (neu && bereich_ && inhalt_ && inhalt_->isAncestorOf(neu)) zeigen(neu, rand);
-        });
+        // A move over the bare background reaches the window, which tracks the mouse as it did
+        // (an "Info" line emptied there).
+        for (QWidget* w : {static_cast<QWidget*>(bereich_), bereich_->viewport(), inhalt_.data()}) w->setMouseTracking(true);
+    }
+
+    // Every control of the window is watched: the field the keyboard moves to is scrolled into
+    // view, and the wheel over a list box or spin without the keyboard scrolls the window.
+    void beobachten(QWidget* w)
+    {
+        QList<QWidget*> l = w->findChildren<QWidget*>();
+        if (w != fenster_) l.prepend(w);
+        for (QWidget* k : l) {
+            if (k->isWindow()) continue;
+            k->installEventFilter(this);
+            // The wheel gives such a control no keyboard: it stays with the field the clerk is in.
+            if (inhalt_ && inhalt_->isAncestorOf(k) && wertsteuerelement(k) == k && k->focusPolicy() == Qt::WheelFocus)
+                k->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+
+    // The list box or spin the widget belongs to (a spin's line, a list box's own parts), if any.
+    QWidget* wertsteuerelement(QWidget* w) const
+    {
+        for (; w && w != inhalt_ && w != fenster_; w = w->parentWidget())
+            if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) return w;
+        return nullptr;
+    }
+
+    // The window scrolls to a field the keyboard moves to by Tab, a key or the program, not to
+    // one that takes it back because the window or its frame was clicked (the window system gives
+    // it back on the press: a release beside the moved control would miss it), nor to one clicked.
+    static bool zeigen_bei(Qt::FocusReason grund)
+    {
+        switch (grund) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::OtherFocusReason: return QGuiApplication::mouseButtons() == Qt::NoButton;
+        default: return false;
+        }
     }
 
     // Scrolls the whole field into view with a margin, as far as the room holds it (its top and
-    // left first). The scroll area's own ensureWidgetVisible would show only a line's caret.
-    void zeigen(const QWidget* feld, int rand) const
+    // left first); a field wholly in view stays where it is. The scroll area's own
+    // ensureWidgetVisible would show only a line's caret. Where the work area is smaller than the
+    // window, it scrolls to the field as well.
+    void zeigen(const QWidget* feld) const
     {
-        const QRect r(feld->mapTo(inhalt_, QPoint(0, 0)), feld->size());
-        const QSize sicht = bereich_->viewport()->size();
+        const int rand = Pixel(60);
         auto achse = [rand](QScrollBar* balken, int anfang, int laenge, int raum) {
+            if (anfang >= 0 && anfang + laenge <= raum) return;
+            // In the coordinates of what scrolls.
             int wert = balken->value();
+            anfang += wert;
             if (anfang + laenge + rand > wert + raum) wert = anfang + laenge + rand - raum;
             if (anfang - rand < wert) wert = anfang - rand;
             balken->setValue(wert);
         };
-        achse(bereich_->horizontalScrollBar(), r.x(), r.width(), sicht.width());
-        achse(bereich_->verticalScrollBar(), r.y(), r.height(), sicht.height());
+        auto in = [&](QAbstractScrollArea* a) {
+            const QRect r(feld->mapTo(a->viewport(), QPoint(0, 0)), feld->size());
+            achse(a->horizontalScrollBar(), r.x(), r.width(), a->viewport()->width());
+            achse(a->verticalScrollBar(), r.y(), r.height(), a->viewport()->height());
+        };
+        if (bereich_ && inhalt_ && inhalt_->isAncestorOf(feld)) in(bereich_);
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster_->parentWidget()); rahmen && rahmen->mdiArea())
+            in(rahmen->mdiArea());
+    }
+
+    // A frame of the work area held lower than its contents (by the work area or by the clerk's
+    // hand) grows by the scroll bar's width where the work area has the room, so that it does not
+    // scroll across as well; a frame made narrower than its contents scrolls both ways.
+    void quer_vermeiden()
+    {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster_->parentWidget());
+        if (!rahmen || !rahmen->mdiArea() || !inhalt_ || rahmen->isMaximized() || rahmen->isMinimized()) return;
+        const QSize b = inhalt_->minimumSize();
+        const int balken = fenster_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bereich_);
+        const int fehlt = b.width() + balken - fenster_->width();
+        if (fenster_->height() >= b.height() || fehlt <= 0 || fenster_->width() < b.width()) return;
+        const QRect platz = rahmen->mdiArea()->viewport()->rect();
+        const int breite = std::min(platz.width(), rahmen->width() + fehlt);
+        if (breite <= rahmen->width()) return;
+        int x = rahmen->x();
+        if (x + breite > platz.width()) x = std::max(0, platz.width() - breite);
+        rahmen->setGeometry(x, rahmen->y(), breite, rahmen->height());
     }
 
     void bedarf_setzen()
@@ -185,6 +292,8 @@ private:
     // Added to the controls' extent: the window's margin beyond them (negative where a control
     // stands past the window's edge as designed).
     QSize zugabe_;
+    // The field a click on the window or its frame took the keyboard from.
+    QPointer<QWidget> abgegeben_;
     bool eingerichtet_ = false;
 };
 

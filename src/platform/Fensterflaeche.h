@@ -14,8 +14,11 @@ namespace Plattform {
 // the contents of a scroll area that fills the window (a window with a layout of its own is left
 // as it is). The contents need what the controls take, with the window's own margin beyond them;
 // scroll bars appear only where the window is smaller than that. A window of its own taller or
-// wider than the room on its screen opens no larger than that room. A field that takes the focus
-// (by Tab, a click or the program) is scrolled into view.
+// wider than the room on its screen opens no larger than that room. A window that scrolls works
+// as one standing whole: a field the keyboard moves to by Tab, a key or the program is scrolled
+// into view, in the window and in the work area (not one given back on a click, nor one already
+// wholly in view); the wheel over a list box or spin without the keyboard scrolls the window; a
+// move over the bare background reaches the window's own mouse tracking.
 void Flaeche_einrichten(QWidget* fenster);
 
 // The widget the window's controls stand in: the scroll area's contents once the window has

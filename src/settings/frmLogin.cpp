@@ -93,6 +93,11 @@ void frmLogin::modus_bestimmen()
 
 void frmLogin::showEvent(QShowEvent* e)
 {
+    // A restore from the task bar keeps the place, the boxes and what was typed in them.
+    if (e->spontaneous()) {
+        QDialog::showEvent(e);
+        return;
+    }
     modus_bestimmen();
     if (QScreen* s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();

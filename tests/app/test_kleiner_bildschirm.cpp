@@ -7,6 +7,8 @@
 #include "inspections/frmPruefung_Test.h"
 #include "platform/Fensterflaeche.h"
 #include "platform/Formular.h"
+#include "lists/frmFileList.h"
+#include "platform/Hilfefenster.h"
 #include "printing/Drucker.h"
 #include "settings/DBOptionen.h"
 #include "settings/test_optionen_hilfen.h"
@@ -16,11 +18,19 @@
 #include "statistics/Statistik.h"
 #include "support/Tastatur.h"
 
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QWindow>
 #include <ostream>
 
 namespace {
@@ -68,6 +78,7 @@ protected:
     void TearDown() override
     {
         frmDrucker::Entladen();
+        frmFileList::Entladen();
         frmAbout::Entladen();
         if (Druckfenster::geladen()) Druckfenster::Entladen();
         delete frmPreview::Instanz();
@@ -319,6 +330,30 @@ TEST_F(KleinerBildschirm, ArbeitsbereichRolltZuEinemFensterUeberDenRand)
     EXPECT_TRUE(bereich->viewport()->rect().contains(rahmen->geometry().bottomRight()));
 }
 
+// The clerk drags the lower edge of a frame that fits up by a third of its height: its contents
+// scroll up and down, and the frame grows by the bar's width so that nothing scrolls across.
+TEST_F(KleinerBildschirm, VonHandNiedrigerRolltNurAufUndAb)
+{
+    bildschirm(Gross);
+    QWidget* fenster = neues_fenster([this] { haupt->Menue11(2)->trigger(); });
+    ASSERT_NE(fenster, nullptr);
+    auto* rahmen = static_cast<QMdiSubWindow*>(fenster->parentWidget());
+    QScrollArea* rolle = Plattform::Rollbereich(fenster);
+    ASSERT_FALSE(balken_sichtbar(rolle));
+    const int vorher = rahmen->height();
+    QWindow* fw = haupt->windowHandle();
+    const QPoint kante = fw->mapFromGlobal(rahmen->mapToGlobal(QPoint(rahmen->width() / 2, rahmen->height() - 2)));
+    const QPoint ziel = kante - QPoint(0, vorher / 3);
+    QTest::mousePress(fw, Qt::LeftButton, {}, kante);
+    QTest::mouseMove(fw, ziel);
+    QTest::mouseRelease(fw, Qt::LeftButton, {}, ziel);
+    QApplication::processEvents();
+    ASSERT_LT(rahmen->height(), vorher - vorher / 4);
+    EXPECT_TRUE(rolle->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(balken_sichtbar(haupt->arbeitsbereich()));
+}
+
 // Maximised in the laptop's work area, the statistics window is smaller than its design: its
 // contents scroll, and every control can be reached.
 TEST_F(KleinerBildschirm, MaximiertRolltDerInhalt)
@@ -331,6 +366,299 @@ TEST_F(KleinerBildschirm, MaximiertRolltDerInhalt)
     EXPECT_LE(fenster->parentWidget()->height(), haupt->arbeitsbereich()->viewport()->height());
     EXPECT_TRUE(balken_sichtbar(Plattform::Rollbereich(fenster)));
     alle_zu_sehen(fenster);
+}
+
+} // namespace
+
+namespace {
+
+// ---- A window that scrolls works as one standing whole ----
+
+enum class Kopf { Vorgaenge, Wiedervorlage, Statistik };
+
+struct Kopfwahl {
+    std::string name;
+    Kopf fenster;
+};
+
+void PrintTo(const Kopfwahl& k, std::ostream* os) { *os << k.name; }
+
+// The point of the window system's window where the widget's centre stands.
+QPoint punkt(const QWidget* w, QWindow* fenster) { return fenster->mapFromGlobal(w->mapToGlobal(w->rect().center())); }
+
+class RollendesFenster : public KleinerBildschirm, public ::testing::WithParamInterface<Kopfwahl> {
+protected:
+    // The row's window in the laptop's work area, its frame held low enough that its contents
+    // scroll.
+    QWidget* klein_oeffnen()
+    {
+        bildschirm(Laptop);
+        const int menue = GetParam().fenster == Kopf::Vorgaenge ? 0 : GetParam().fenster == Kopf::Wiedervorlage ? 1 : 2;
+        QWidget* fenster = neues_fenster([&] { haupt->Menue11(menue)->trigger(); });
+        if (!fenster) return nullptr;
+        if (auto* v = qobject_cast<Vorgaenge*>(fenster)) {
+            // A case in editing, on its tank's page: the fields of the page take the keyboard.
+            EXPECT_TRUE(v->Laden_Vorgaenge({QStringLiteral("1234"), 1}));
+            v->Maske_bearbeiten(-1);
+            v->SSTab1()->Tab_setzen(2);
+        }
+        // Lower until its contents scroll; a window that keeps its height (the follow-up
+        // window's list takes what its criteria leave) stands in a work area lower than it.
+        QWidget* rahmen = fenster->parentWidget();
+        QScrollArea* rolle = Plattform::Rollbereich(fenster);
+        const int unten = fenster->minimumHeight() + rahmen->height() - fenster->height();
+        rahmen->resize(rahmen->width(), std::max(unten, rahmen->height() * 55 / 100));
+        QApplication::processEvents();
+        for (int hoehe = rahmen->height() - 40; hoehe > std::max(100, unten) && !balken_sichtbar(rolle); hoehe -= 40) {
+            rahmen->resize(rahmen->width(), hoehe);
+            QApplication::processEvents();
+        }
+        if (!balken_sichtbar(rolle)) {
+            haupt->resize(haupt->width(), 320);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(balken_sichtbar(rolle) || balken_sichtbar(haupt->arbeitsbereich()));
+        return fenster;
+    }
+
+    // The clerk scrolls the window, and the work area, until w stands in the middle of the view.
+    void in_die_mitte(QWidget* fenster, const QWidget* w)
+    {
+        if (QScrollArea* rolle = Plattform::Rollbereich(fenster))
+            rolle->verticalScrollBar()->setValue(w->mapTo(rolle->widget(), QPoint(0, 0)).y() - rolle->viewport()->height() / 2);
+        QMdiArea* bereich = haupt->arbeitsbereich();
+        QScrollBar* balken = bereich->verticalScrollBar();
+        balken->setValue(balken->value() + w->mapTo(bereich->viewport(), QPoint(0, 0)).y() - bereich->viewport()->height() / 2);
+        QApplication::processEvents();
+    }
+
+    // The controls of the window the clerk can see, of a kind.
+    template <class T> static QList<T*> sichtbare(QWidget* fenster)
+    {
+        QList<T*> l;
+        for (QWidget* c : Formular::Steuerelemente::von(fenster)->alle())
+            if (auto* t = qobject_cast<T*>(c); t && t->isVisible() && t->isEnabled()) l << t;
+        return l;
+    }
+
+    // The part of the window the clerk sees, in global coordinates: its room in the work area
+    // and in its own scroll area.
+    QRect sicht(QWidget* fenster) const
+    {
+        const QWidget* oben = fenster->window();
+        QRect r = raum(fenster);
+        if (QScrollArea* rolle = Plattform::Rollbereich(fenster))
+            r = r.intersected(QRect(rolle->viewport()->mapTo(oben, QPoint(0, 0)), rolle->viewport()->size()));
+        return r.translated(oben->mapToGlobal(QPoint(0, 0)));
+    }
+    static QRect global(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+};
+
+class RadImRollendenFenster : public RollendesFenster {};
+
+std::vector<Kopfwahl> kopffenster()
+{
+    return {{"Vorgaenge", Kopf::Vorgaenge}, {"Wiedervorlage", Kopf::Wiedervorlage}, {"Statistik", Kopf::Statistik}};
+}
+
+// With the keyboard in the field farthest from it, a click through the window system on each
+// button that takes no keyboard (the lists' "...", the calendars', the help picture) opens its
+// list, calendar or help: the window does not scroll away from under the mouse between press
+// and release.
+TEST_P(RollendesFenster, KnopfOhneTastaturWirktBeimKlick)
+{
+    QWidget* fenster = klein_oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    QWindow* fw = fenster->window()->windowHandle();
+    ASSERT_NE(fw, nullptr);
+    QList<QLineEdit*> felder;
+    for (QLineEdit* e : sichtbare<QLineEdit>(fenster))
+        if (!e->isReadOnly() && (e->focusPolicy() & Qt::TabFocus)) felder << e;
+    ASSERT_FALSE(felder.isEmpty());
+    QList<QAbstractButton*> knoepfe;
+    for (QAbstractButton* b : sichtbare<QAbstractButton>(fenster))
+        if (b->focusPolicy() == Qt::NoFocus && (b->objectName().startsWith(QLatin1String("F4_Fenster")) || b->toolTip().startsWith(QLatin1String("F1 "))))
+            knoepfe << b;
+    ASSERT_FALSE(knoepfe.isEmpty());
+    const QList<QCalendarWidget*> kalender = fenster->findChildren<QCalendarWidget*>();
+    auto hilfe_offen = [] { return Hilfefenster::instanz() && Hilfefenster::instanz()->isVisible(); };
+    bool offen = false;
+    for (QAbstractButton* b : knoepfe) {
+        const std::string name = b->objectName().toStdString() + " " + b->toolTip().toStdString();
+        SCOPED_TRACE(name);
+        auto hoehe = [&](const QWidget* w) { return w->mapTo(fenster, QPoint(0, 0)).y(); };
+        QLineEdit* fern = *std::max_element(felder.begin(), felder.end(), [&](QLineEdit* a, QLineEdit* c) {
+            return std::abs(hoehe(a) - hoehe(b)) < std::abs(hoehe(c) - hoehe(b));
+        });
+        fenster->activateWindow();
+        Formular::Fokus_geben(fern);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), fern);
+        // The clerk scrolls to the button, the field passes out of sight.
+        in_die_mitte(fenster, b);
+        ASSERT_TRUE(sicht(fenster).contains(global(b))) << "the button is not in view";
+        ASSERT_FALSE(sicht(fenster).contains(global(fern))) << "the field is in view";
+        const QPoint p = punkt(b, fw);
+        Im_Fenster liste([](Fenster4*) {});
+        QSignalSpy geklickt(b, &QAbstractButton::clicked);
+        QTest::mousePress(fw, Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        QTest::mouseRelease(fw, Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        bool kalender_offen = false;
+        for (QCalendarWidget* k : kalender)
+            if (k->isVisible()) {
+                kalender_offen = true;
+                k->hide();
+            }
+        const bool hilfe = hilfe_offen();
+        if (hilfe) Hilfefenster::instanz()->close();
+        // The click reached the button and did its work: the help, or a list or calendar (a
+        // list of a catalogue with no rows opens on nothing).
+        EXPECT_EQ(geklickt.count(), 1);
+        if (b->toolTip().startsWith(QLatin1String("F1 "))) EXPECT_TRUE(hilfe);
+        else offen = offen || liste.gezeigt || kalender_offen;
+        Tastatur::Zurueck(haupt.get());
+    }
+    EXPECT_TRUE(offen) << "no list or calendar opened";
+}
+
+// The wheel over a list box or spin the keyboard is not in changes nothing; the keyboard stays
+// where it was.
+TEST_P(RadImRollendenFenster, RadUeberListenfeldAendertNichts)
+{
+    QWidget* fenster = klein_oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    QWindow* fw = fenster->window()->windowHandle();
+    QList<QWidget*> felder;
+    for (QComboBox* c : sichtbare<QComboBox>(fenster)) felder << c;
+    for (QAbstractSpinBox* s : sichtbare<QAbstractSpinBox>(fenster)) felder << s;
+    ASSERT_FALSE(felder.isEmpty());
+    auto wert = [](QWidget* w) {
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText() + QString::number(c->currentIndex());
+        return static_cast<QAbstractSpinBox*>(w)->text();
+    };
+    QWidget* tastatur = QApplication::focusWidget();
+    for (QWidget* f : felder) {
+        if (f == tastatur) continue;
+        SCOPED_TRACE(f->objectName().toStdString());
+        in_die_mitte(fenster, f);
+        const QString vorher = wert(f);
+        for (const int richtung : {-120, 120}) {
+            // The window system hands the turn to the widget under the mouse.
+            const QPoint p = punkt(f, fw);
+            QWidget* unter = fenster->window()->childAt(fenster->window()->mapFromGlobal(fw->mapToGlobal(p)));
+            ASSERT_TRUE(unter == f || f->isAncestorOf(unter));
+            QWheelEvent rad(unter->mapFromGlobal(fw->mapToGlobal(QPointF(p))), fw->mapToGlobal(QPointF(p)), {}, QPoint(0, richtung),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&rad);
+            QApplication::sendEvent(unter, &rad);
+            QApplication::processEvents();
+            EXPECT_EQ(wert(f), vorher);
+            EXPECT_EQ(QApplication::focusWidget(), tastatur);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, RollendesFenster, ::testing::ValuesIn(kopffenster()),
+                         [](const ::testing::TestParamInfo<Kopfwahl>& i) { return i.param.name; });
+// The windows with list boxes (the follow-up window has none).
+INSTANTIATE_TEST_SUITE_P(Fenster, RadImRollendenFenster,
+                         ::testing::Values(Kopfwahl{"Vorgaenge", Kopf::Vorgaenge}, Kopfwahl{"Statistik", Kopf::Statistik}),
+                         [](const ::testing::TestParamInfo<Kopfwahl>& i) { return i.param.name; });
+
+// The main window restored to 1024 × 700: the case window keeps its size, the work area scrolls.
+// Tab through each installation page keeps every field it reaches in view.
+TEST_F(KleinerBildschirm, TabImVorgangFensterImKleinenArbeitsbereich)
+{
+    bildschirm(Laptop);
+    auto* fenster = static_cast<Vorgaenge*>(neues_fenster([this] { haupt->Menue11(0)->trigger(); }));
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(fenster->Laden_Vorgaenge({QStringLiteral("1234"), 1}));
+    fenster->Maske_bearbeiten(-1);
+    haupt->resize(1024, 700);
+    QApplication::processEvents();
+    ASSERT_TRUE(balken_sichtbar(haupt->arbeitsbereich()));
+    const QWidget* oben = haupt.get();
+    auto sicht = [&] {
+        QRect r = raum(fenster);
+        if (QScrollArea* rolle = Plattform::Rollbereich(fenster))
+            r = r.intersected(QRect(rolle->viewport()->mapTo(oben, QPoint(0, 0)), rolle->viewport()->size()));
+        return r;
+    };
+    auto lage = [&](const QWidget* f) { return QRect(f->mapTo(oben, QPoint(0, 0)), f->size()); };
+    for (int seite = 0; seite < 6; ++seite) {
+        SCOPED_TRACE("Seite " + std::to_string(seite));
+        fenster->SSTab1()->Tab_setzen(seite);
+        QApplication::processEvents();
+        // Fields of the page lie past the work area's edge.
+        bool ausserhalb = false;
+        for (QWidget* c : Formular::Steuerelemente::von(fenster)->alle())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !sicht().contains(lage(c))) ausserhalb = true;
+        ASSERT_TRUE(ausserhalb);
+        QSet<QWidget*> erreicht;
+        for (int i = 0; i < 300; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            if (erreicht.contains(f)) break;
+            erreicht.insert(f);
+            if (fenster->isAncestorOf(f)) {
+                const QRect r = lage(f), s = sicht();
+                EXPECT_TRUE(s.contains(r)) << f->objectName().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width()
+                                           << "x" << r.height() << " outside " << s.x() << "," << s.y() << " " << s.width() << "x"
+                                           << s.height();
+            }
+            ASSERT_TRUE(Tastatur::Taste(Qt::Key_Tab));
+        }
+    }
+}
+
+// The Info line of each window that has one empties when the mouse leaves a button for the
+// window's bare background, as a mouse moves through the window system.
+TEST_F(KleinerBildschirm, InfoZeileLeertSichAufDemHintergrund)
+{
+    bildschirm(Laptop);
+    const std::vector<std::pair<std::string, std::function<QWidget*()>>> fenster = {
+        {"Dateiauswahl", [] { frmFileList::Instanz()->show(); return frmFileList::Instanz(); }},
+        {"Druckerwahl", [] { frmDrucker::Instanz()->show(); return frmDrucker::Instanz(); }},
+        {"Optionen", [this] { return neues_fenster([this] { haupt->Menue12(0)->trigger(); }); }},
+        {"Datenbank", [this] { return neues_fenster([this] { haupt->Menue12(2)->trigger(); }); }},
+        {"Statistikamt", [this] { return neues_fenster([] { Fensterregister::Zeigen(QStringLiteral("LDSOptionen")); }); }},
+    };
+    for (const auto& [name, oeffnen] : fenster) {
+        SCOPED_TRACE(name);
+        QWidget* f = oeffnen();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        QApplication::processEvents();
+        QWindow* fw = f->window()->windowHandle();
+        auto* info = qobject_cast<QLabel*>(Formular::Steuerelemente::von(f)->holen(QStringLiteral("Info")));
+        ASSERT_NE(info, nullptr);
+        // A button whose meaning the line names.
+        bool genannt = false;
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible()) continue;
+            QTest::mouseMove(fw, punkt(b, fw));
+            QApplication::processEvents();
+            if ((genannt = !info->text().isEmpty())) break;
+        }
+        ASSERT_TRUE(genannt);
+        // A point of the bare background, from the window's top left.
+        const QWidget* grund = Plattform::Flaeche(f);
+        QPoint hinten(-1, -1);
+        for (int y = 2; y < f->height() && hinten.x() < 0; y += 3)
+            for (int x = 2; x < f->width(); x += 3)
+                if (f->childAt(x, y) == grund || f->childAt(x, y) == nullptr) {
+                    hinten = QPoint(x, y);
+                    break;
+                }
+        ASSERT_GE(hinten.x(), 0);
+        QTest::mouseMove(fw, fw->mapFromGlobal(f->mapToGlobal(hinten)));
+        QApplication::processEvents();
+        EXPECT_TRUE(info->text().isEmpty()) << info->text().toStdString();
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -248,6 +248,39 @@ TEST_P(TippenUndNehmen, EnterEnterNimmtDieGetippteZeileUndSpeichertNachDerFrage)
     }
 }
 
+// Minimised to the task bar and restored between the typing and the Enter that takes it, the
+// list still knows the row was typed over: Enter asks "&Ändern" and stores the typing.
+TEST_P(TippenUndNehmen, NachMinimierenUndWiederherstellenFragtEnterNachDemGetippten)
+{
+    const auto [art, spalten] = GetParam();
+    const std::vector<int32_t> nr = drei_zeilen();
+    ASSERT_EQ(nr.size(), 3u);
+    const int spalte = weg().spalte;
+    const Katalog_Editor::Anbindung* a = Katalog_Editor::Anbindung_holen(art);
+    ASSERT_NE(a, nullptr);
+    const QString getippt = QStringLiteral("Getippt Mitte");
+    const QString frage = QStringLiteral("Soll der Datensatz Nr.%1 geändert werden ?").arg(nr[1]);
+    Echte_Meldungen echte([](const QString&, frmDialog&) { return 6; });
+    QString nach_der_rueckkehr;
+    Im_Fenster lauf([&](Fenster4* f) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        const int z = zeile_mit(f, spalte, name(1));
+        ASSERT_GT(z, 0);
+        zelle_klicken(f, z, spalte);
+        for (const QChar c : getippt) ASSERT_TRUE(Tastatur::Tippen(QString(c)));
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+        Tastatur::Minimieren_und_wiederherstellen(f);
+        nach_der_rueckkehr = f->Grid1()->text(z, spalte);
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_Return));
+    });
+    weg().oeffnen(*this);
+    EXPECT_TRUE(lauf.gezeigt);
+    EXPECT_EQ(nach_der_rueckkehr, getippt);
+    ASSERT_FALSE(echte.texte.isEmpty());
+    EXPECT_EQ(echte.texte.first(), frage);
+    if (a->aendern) EXPECT_TRUE(enthaelt(tabelle(), nr[1], getippt)) << tabelle().join(QLatin1Char('\n')).toStdString();
+}
+
 // A delete by a number two rows share (an import keeps any number it is given) names both rows
 // and takes both off the list; a number of one row asks as it always did.
 TEST_P(TippenUndNehmen, LoeschenEinerGeteiltenNummerNenntJedeZeile)

@@ -46,4 +46,15 @@ inline void Zurueck(QWidget* fenster)
     QApplication::processEvents();
 }
 
+// The window minimised to the task bar and restored, as the clerk does it: the window system
+// hides it and shows it again, then gives it the keyboard back.
+inline void Minimieren_und_wiederherstellen(QWidget* fenster)
+{
+    fenster->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster->isMinimized());
+    fenster->showNormal();
+    Zurueck(fenster);
+}
+
 } // namespace Tastatur
