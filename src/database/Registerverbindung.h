@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+class QWidget;
 
 namespace Datenbank {
 
@@ -14,6 +17,36 @@ namespace Datenbank {
 // none of the register's is no connection. Then the server options are read into satz (both 0
 // without a connection).
 void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz);
+
+// The values the working connection is made from.
+struct Verbindungswerte {
+    int16_t typ = 0;
+    QString name, server, benutzer, passwort, dsn, schema;
+    // The run's values now.
+    static Verbindungswerte des_Laufs();
+    bool operator==(const Verbindungswerte&) const = default;
+};
+
+// The one road that makes or moves the working connection: the start, "&Ok" and "&Übernehmen" of
+// the database options, and the jobs that connect anew at their end. Each step in order:
+// - while another window's job runs, refused at once (the clerk is told which job runs) and
+//   nothing changes: the job keeps its connection and transaction;
+// - pruefen judges the register named (it may ask); false stops with nothing changed;
+// - before the connection goes to another register than the one connected, every window of the
+//   one left (but ausser's) is settled through its own question and closed; a clerk who stops
+//   there keeps everything;
+// - the values become the run's, uebernehmen runs (the settings file), and the connection is
+//   made as Register_verbinden makes it (anlegen: the first start's missing file is made).
+// False when refused or stopped before the connection was touched.
+struct Registerwechsel {
+    Verbindungswerte ziel = Verbindungswerte::des_Laufs();
+    QWidget* ausser = nullptr;
+    std::function<bool()> pruefen;
+    std::function<void()> uebernehmen;
+    bool anlegen = false;
+};
+bool Register_wechseln(const Registerwechsel& wechsel, ServerOptionen::Satz_ServerOptionen& satz);
+bool Register_wechseln(const Registerwechsel& wechsel);
 
 // What Register_verbinden would meet in the database named there, judged before anything is
 // taken over: the file is tried on a connection of its own and the working connection stays.
