@@ -46,9 +46,12 @@ QString tabellen_machen(const QString& name)
     return grund;
 }
 
-} // namespace
-
-void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
+// Connects to the database the settings name. A missing embedded file is made only where
+// anlegen (the first start). An embedded database without any table (new, or a first start
+// killed inside its commit and rolled back) gets its tables at once; one that holds tables but
+// none of the register's is no connection. Then, where optionen, the server options are read
+// into satz (both 0 without a connection). Only the one road (Register_wechseln) comes here.
+void register_verbinden(bool anlegen, bool optionen, ServerOptionen::Satz_ServerOptionen& satz)
 {
     if (anlegen) DB_verbinden(1);
     else DB_verbinden_vorhanden();
@@ -68,8 +71,10 @@ void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
             DB_Verbindungsfehler = !grund.isEmpty() ? Tabellen_nicht_anlegbar + grund : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
         }
     }
-    ServerOptionen::Optionen_lesen(satz);
+    if (optionen) ServerOptionen::Optionen_lesen(satz);
 }
+
+} // namespace
 
 Verbindungswerte Verbindungswerte::des_Laufs()
 {
@@ -99,7 +104,7 @@ bool Register_wechseln(const Registerwechsel& w, ServerOptionen::Satz_ServerOpti
     DB_Schema = w.ziel.schema;
     if (w.uebernehmen) w.uebernehmen();
     DB_trennen();
-    Register_verbinden(w.anlegen, satz);
+    register_verbinden(w.anlegen, w.optionen, satz);
     return true;
 }
 

@@ -154,7 +154,9 @@ void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& 
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Titel);
     Protokoll_anhaengen({QString(), Striche(62), Meldung_Text, Striche(62)});
     // Connected anew to the same register, on the one road that makes the connection.
-    Register_wechseln({});
+    Registerwechsel wieder;
+    wieder.optionen = false;
+    Register_wechseln(wieder);
 }
 
 } // namespace Datenbank

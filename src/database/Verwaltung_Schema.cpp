@@ -351,7 +351,9 @@ void Datenbank_updaten()
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel);
     Protokoll_anhaengen({QString(), Striche(62), Meldung_Text, Striche(62)});
     // Connected anew to the same register, on the one road that makes the connection.
-    Register_wechseln({});
+    Registerwechsel wieder;
+    wieder.optionen = false;
+    Register_wechseln(wieder);
 }
 
 } // namespace Datenbank

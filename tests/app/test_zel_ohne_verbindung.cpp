@@ -695,6 +695,7 @@ const char* name_von(Weg w)
     }
     return "";
 }
+void PrintTo(Weg w, std::ostream* os) { *os << name_von(w); }
 
 class ZELRegisterwechsel : public ZELOhneVerbindung, public ::testing::WithParamInterface<std::tuple<Antwort, Weg>> {};
 
