@@ -53,12 +53,9 @@ protected:
         Umgebung::SetUp();
         start_gelingt = true;
         ini_pfad = Module1::INI_Pfad();
-        // The program's start sets how it meets a file-size limit; the test leaves it as it found it.
-        sigaction(SIGXFSZ, nullptr, &xfsz_);
     }
     void TearDown() override
     {
-        sigaction(SIGXFSZ, &xfsz_, nullptr);
         z.reset();
         QFile::setPermissions(ordner() + QStringLiteral("/gesperrt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Umgebung::TearDown();
@@ -146,7 +143,6 @@ protected:
     }
 
     std::unique_ptr<ZEL> z;
-    struct sigaction xfsz_ {};
     QString ini_pfad;
 };
 
