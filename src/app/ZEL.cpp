@@ -200,6 +200,8 @@ void ZEL::bild_setzen(const QString& pfad)
 void ZEL::starten()
 {
     using namespace Module1;
+    // A file that may not grow is then a refusal with its reason, not the program's end.
+    Plattform::Dateigrenze_als_Fehler();
     setWindowTitle(Titel);
     Laufwerk = QStringLiteral("C:\\");
     Kommandozeile_lesen(befehlszeile_);
@@ -249,7 +251,9 @@ void ZEL::Start_beenden()
     // named one) is made new where its file is missing. The file the settings file names is the
     // register of earlier starts: missing (a share not yet mounted), it is no connection, never
     // a new, empty register that the day's cases would go into.
-    Datenbank::Register_verbinden(!Module1::DB_Name_aus_INI, satz_);
+    Datenbank::Registerwechsel start;
+    start.anlegen = !Module1::DB_Name_aus_INI;
+    Datenbank::Register_wechseln(start, satz_);
     // Once, here: the database and why it is not connected, and where the clerk mends it.
     const QString ohne = Datenbank::Keine_Verbindung_Text();
     if (!ohne.isEmpty()) Module1::Meldung_anzeigen(ohne, 48, QStringLiteral("DB Error"), 0);

@@ -49,7 +49,8 @@ public:
 
     // Before another register is connected: closes every window of the work area and every other
     // window the menus opened, but ausser's; each asks its own question about typing not yet
-    // stored. False when one stayed open (the clerk stopped at its question).
+    // stored. Then the report window and its chart go. False when one stayed open (the clerk
+    // stopped at its question).
     bool Register_verlassen(QWidget* ausser);
 
 protected:

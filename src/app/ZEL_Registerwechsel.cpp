@@ -1,5 +1,7 @@
 // The main window's part of a switch of register: no window keeps data of the register left.
 #include "app/ZEL.h"
+#include "printing/Druckfenster.h"
+#include "printing/frmChart.h"
 
 #include <QList>
 #include <QMdiArea>
@@ -19,5 +21,9 @@ bool ZEL::Register_verlassen(QWidget* ausser)
     // Each window's close asks about its typing; the first one kept open stops the switch.
     for (const QPointer<QWidget>& f : fenster)
         if (f && !f->close()) return false;
+    // The report window and its chart, windows of their own that hold no typing: their rows
+    // are the register's left, and a double click on one would open the other's case.
+    frmChart::Entladen();
+    Druckfenster::Entladen();
     return true;
 }

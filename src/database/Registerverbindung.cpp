@@ -4,6 +4,8 @@
 #include "database/Datenbank.h"
 #include "database/Verbindung.h"
 #include "database/Verwaltung.h"
+#include "frame/Fensterregister.h"
+#include "frame/Lauf.h"
 #include "frame/Module1.h"
 
 #include <QDir>
@@ -38,24 +40,18 @@ QString tabellen_machen(const QString& name)
     if (!eigene.offen()) return eigene.grund();
     // Another program gave it tables meanwhile: the connection judges them.
     if (!DB_neu_angelegt) return {};
-    Transaktion ganz;
-    if (!ganz.bereit()) {
-        Module1::DB_Fehler_melden(0);
-        const QString g = eigene.schreibgrund();
-        return g.isEmpty() ? QStringLiteral("Die Datei kann nicht beschrieben werden (") + Module1::DB_Fehlertext.trimmed() + QLatin1Char(')') : g;
-    }
-    Verwaltung::Erststart_pruefen();
-    if (Module1::Fehler_Zaehler == 0 && !Transaktion::verloren() && hat_Registertabellen(Verbindung().tables()) && ganz.bestaetigen()) return {};
-    QString grund = eigene.schreibgrund();
-    ganz.zuruecknehmen();
-    if (grund.isEmpty())
-        grund = Module1::DB_Fehlertext.trimmed().isEmpty() ? QStringLiteral("siehe Protokoll") : Module1::DB_Fehlertext.trimmed();
+    QString grund;
+    Verwaltung::Erststart_pruefen(&grund);
+    if (grund.isEmpty() && !hat_Registertabellen(Verbindung().tables())) grund = QStringLiteral("siehe Protokoll");
     return grund;
 }
 
-} // namespace
-
-void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
+// Connects to the database the settings name. A missing embedded file is made only where
+// anlegen (the first start). An embedded database without any table (new, or a first start
+// killed inside its commit and rolled back) gets its tables at once; one that holds tables but
+// none of the register's is no connection. Then, where optionen, the server options are read
+// into satz (both 0 without a connection). Only the one road (Register_wechseln) comes here.
+void register_verbinden(bool anlegen, bool optionen, ServerOptionen::Satz_ServerOptionen& satz)
 {
     if (anlegen) DB_verbinden(1);
     else DB_verbinden_vorhanden();
@@ -75,7 +71,47 @@ void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz)
             DB_Verbindungsfehler = !grund.isEmpty() ? Tabellen_nicht_anlegbar + grund : QStringLiteral("Die Datei enthält keine Tabellen von Veltrana.");
         }
     }
-    ServerOptionen::Optionen_lesen(satz);
+    if (optionen) ServerOptionen::Optionen_lesen(satz);
+}
+
+} // namespace
+
+Verbindungswerte Verbindungswerte::des_Laufs()
+{
+    using namespace Module1;
+    return {DB_Typ, DB_Name, DB_Server, DB_Benutzer, DB_Passwort, DB_DSN, DB_Schema};
+}
+
+bool Register_wechseln(const Registerwechsel& w, ServerOptionen::Satz_ServerOptionen& satz)
+{
+    // A job of another window works on the connection: moved or opened anew under it, the job
+    // would go on in another register or lose its transaction.
+    if (Module1::Lauf_abgelehnt(QStringLiteral("Datenbank verbinden"))) return false;
+    if (w.pruefen && !w.pruefen()) return false;
+    // The servers' types reach one register by the same values; the embedded one is a file.
+    const Verbindungswerte jetzt = Verbindungswerte::des_Laufs();
+    Verbindungswerte ziel = w.ziel;
+    if ((ziel.typ == 3) == (jetzt.typ == 3)) ziel.typ = jetzt.typ;
+    const bool dasselbe = DB_verbunden && ziel == jetzt;
+    if (!dasselbe && DB_verbunden && Fensterregister::Register_verlassen && !Fensterregister::Register_verlassen(w.ausser)) return false;
+    using namespace Module1;
+    DB_Typ = w.ziel.typ;
+    DB_Name = w.ziel.name;
+    DB_Server = w.ziel.server;
+    DB_Benutzer = w.ziel.benutzer;
+    DB_Passwort = w.ziel.passwort;
+    DB_DSN = w.ziel.dsn;
+    DB_Schema = w.ziel.schema;
+    if (w.uebernehmen) w.uebernehmen();
+    DB_trennen();
+    register_verbinden(w.anlegen, w.optionen, satz);
+    return true;
+}
+
+bool Register_wechseln(const Registerwechsel& w)
+{
+    ServerOptionen::Satz_ServerOptionen satz;
+    return Register_wechseln(w, satz);
 }
 
 Registerpruefung Register_pruefen(const QString& name, int16_t typ)

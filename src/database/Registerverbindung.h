@@ -5,17 +5,48 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+class QWidget;
 
 namespace Datenbank {
 
-// Connects to the database the settings name. A missing embedded file is made only where
-// anlegen (the first start). An embedded database without any table (new, or a first start
-// killed inside its commit and rolled back) gets its tables at once; one that holds tables but
-// none of the register's is no connection. Then the server options are read into satz (both 0
-// without a connection).
-void Register_verbinden(bool anlegen, ServerOptionen::Satz_ServerOptionen& satz);
+// The values the working connection is made from.
+struct Verbindungswerte {
+    int16_t typ = 0;
+    QString name, server, benutzer, passwort, dsn, schema;
+    // The run's values now.
+    static Verbindungswerte des_Laufs();
+    bool operator==(const Verbindungswerte&) const = default;
+};
 
-// What Register_verbinden would meet in the database named there, judged before anything is
+// The one road that makes or moves the working connection: the start, "&Ok" and "&Übernehmen" of
+// the database options, and the jobs that connect anew at their end. Each step in order:
+// - while another window's job runs, refused at once (the clerk is told which job runs) and
+//   nothing changes: the job keeps its connection and transaction;
+// - pruefen judges the register named (it may ask); false stops with nothing changed;
+// - before the connection goes to another register than the one connected, every window of the
+//   one left (but ausser's) is settled through its own question and closed; a clerk who stops
+//   there keeps everything;
+// - the values become the run's, uebernehmen runs (the settings file), and the connection is
+//   made: a missing embedded file is made only where anlegen (the first start); an embedded
+//   database without any table gets the register's tables whole, on a connection of its own,
+//   first; one that holds tables but none of the register's is no connection. The server
+//   options are then read into satz (both 0 without a connection), unless optionen is off (a
+//   job connecting anew to the same register at its end, whose statement text stays its own).
+// False when refused or stopped before the connection was touched.
+struct Registerwechsel {
+    Verbindungswerte ziel = Verbindungswerte::des_Laufs();
+    QWidget* ausser = nullptr;
+    std::function<bool()> pruefen;
+    std::function<void()> uebernehmen;
+    bool anlegen = false;
+    bool optionen = true;
+};
+bool Register_wechseln(const Registerwechsel& wechsel, ServerOptionen::Satz_ServerOptionen& satz);
+bool Register_wechseln(const Registerwechsel& wechsel);
+
+// What the connection would meet in the database named there, judged before anything is
 // taken over: the file is tried on a connection of its own and the working connection stays.
 // Only the embedded database is tried; a server's connection reports for itself (Register).
 enum class Registerbefund {

@@ -658,20 +658,31 @@ struct Eigene_Verbindung::Werte {
     FixText<14> spalte_aendern;
 };
 
-Eigene_Verbindung::Eigene_Verbindung(const QString& pfad)
+Eigene_Verbindung::Eigene_Verbindung(const QString& pfad, int16_t typ)
     : werte_(std::make_unique<Werte>(Werte{Module1::DB_Typ, Module1::DB_Name, DB_Praefix, DB_verbunden, DB_neu_angelegt, SQL_Verkettung, SQL_Konvertierung,
                        SQL_Typ_Datum, SQL_Laenge, SQL_Typ_Memo, SQL_Spalte_aendern}))
 {
     QSqlDatabase db;
-    QSqlError fehler;
-    const auto anzahl = sqlite_einrichten(db, eigener_name, pfad, false, grund_, fehler);
-    if (!anzahl) {
-        if (grund_.isEmpty()) grund_ = QStringLiteral("Die Datei kann nicht beschrieben werden.");
-        if (fehler.isValid()) grund_ += QStringLiteral(" (") + fehler.text().trimmed() + QLatin1Char(')');
-        return;
+    std::optional<qint64> anzahl;
+    if (typ < 3) {
+        // A server's database by the run's values but its name.
+        Module1::DB_Name = pfad;
+        db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), eigener_name);
+        db.setDatabaseName(Odbc_Verbindungstext());
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+        if (db.open()) anzahl = 1;
+        else grund_ = db.lastError().text().trimmed();
+    } else {
+        QSqlError fehler;
+        anzahl = sqlite_einrichten(db, eigener_name, pfad, false, grund_, fehler);
+        if (!anzahl) {
+            if (grund_.isEmpty()) grund_ = QStringLiteral("Die Datei kann nicht beschrieben werden.");
+            if (fehler.isValid()) grund_ += QStringLiteral(" (") + fehler.text().trimmed() + QLatin1Char(')');
+        }
     }
+    if (!anzahl) return;
     aktiver_name = eigener_name;
-    Module1::DB_Typ = 3;
+    Module1::DB_Typ = typ;
     Module1::DB_Name = pfad;
     DB_verbunden = true;
     DB_neu_angelegt = *anzahl == 0;
@@ -704,26 +715,32 @@ Eigene_Verbindung::~Eigene_Verbindung()
     SQL_Spalte_aendern = w.spalte_aendern;
 }
 
-QString Eigene_Verbindung::schreibgrund() const
+QString Eigene_Verbindung::schreibgrund() const { return offen_ ? Schreibgrund() : grund_; }
+
+QString Schreibgrund(const QString& text)
 {
-    if (!offen_) return grund_;
     const QSqlDatabase db = Verbindung();
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    sqlite3* handle = h.isValid() ? *static_cast<sqlite3* const*>(h.constData()) : nullptr;
+    const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return {};
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
     if (!handle) return {};
     const int code = sqlite3_extended_errcode(handle) & 0xff;
     const int nummer = sqlite3_system_errno(handle);
+    // A limit on the file's size makes the engine say "full" as well: the system's own error
+    // tells the two apart.
     QString grund;
+#ifdef EFBIG
+    if (nummer == EFBIG) grund = QStringLiteral("Die Datei darf nicht weiter wachsen: für sie ist kein Platz mehr frei.");
+    else
+#endif
     if (nummer == ENOSPC || code == SQLITE_FULL) grund = QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei.");
 #ifdef EDQUOT
     else if (nummer == EDQUOT) grund = QStringLiteral("Der Speicherplatz des Benutzers auf dem Datenträger ist erschöpft.");
 #endif
-#ifdef EFBIG
-    else if (nummer == EFBIG) grund = QStringLiteral("Die Datei darf nicht weiter wachsen: für sie ist kein Platz mehr frei.");
-#endif
     else if (code == SQLITE_IOERR) grund = QStringLiteral("Die Datei kann nicht geschrieben werden.");
     else return {};
-    return grund + QStringLiteral(" (") + QString::fromUtf8(sqlite3_errmsg(handle)) + QLatin1Char(')');
+    const QString eigen = text.trimmed().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(handle)) : text.trimmed();
+    return grund + QStringLiteral(" (") + eigen + QLatin1Char(')');
 }
 
 } // namespace Datenbank

@@ -33,11 +33,12 @@ QString Datei_beschreibbar(const QString& pfad);
 QString Verbindung_beschreibbar();
 
 // While it lives, the program's statements (Verbindung()) run on a connection of its own to the
-// embedded database file pfad, opened as the working one is; the working connection stays open
-// and untouched, and the run's connection values and dialect come back as they were.
+// embedded database file pfad, opened as the working one is (for a server's type: to the
+// database of that name, with the run's other values); the working connection stays open and
+// untouched, and the run's connection values and dialect come back as they were.
 class Eigene_Verbindung {
 public:
-    explicit Eigene_Verbindung(const QString& pfad);
+    explicit Eigene_Verbindung(const QString& pfad, int16_t typ = 3);
     ~Eigene_Verbindung();
     Eigene_Verbindung(const Eigene_Verbindung&) = delete;
     Eigene_Verbindung& operator=(const Eigene_Verbindung&) = delete;
@@ -53,6 +54,10 @@ private:
     struct Werte;
     std::unique_ptr<Werte> werte_;
 };
+// Why the last write on the embedded connection failed, in the clerk's words from the system's
+// own error (a full disk, a file that may not grow), then the database's text (text, or the
+// engine's last message) in brackets; empty when nothing of that kind says why.
+QString Schreibgrund(const QString& text = QString());
 // Why a new embedded database file cannot be made under this name (it exists, its folder is
 // missing or may not be written), for the clerk; empty when it can.
 QString DB_Datei_nicht_anlegbar(const QString& name);

@@ -68,9 +68,9 @@ private:
 };
 
 // First start of the embedded database: when the connection had to create the database file,
-// its tables are created at once by the create steps (protocol as create-all, no message).
-// True when it ran.
-bool Erststart_pruefen();
+// its tables are created at once by the create steps, whole or none (protocol as create-all, no
+// message). True when it ran; grund then gets why the tables are not there (empty when they are).
+bool Erststart_pruefen(QString* grund = nullptr);
 // The columns the schema update adds, given to the tables of a new embedded database inside
 // the transaction that creates them.
 void Spalten_nachtragen();
@@ -79,12 +79,15 @@ void Spalten_nachtragen();
 
 namespace Datenbank {
 
-// Create all: the database named DB_Name, then the tables of the registered create steps. When
-// the database cannot be made, the summary says why; on a server the tables then go into the
-// connected database, an embedded file that cannot be made gets none. True when it was made.
+// Create all: the database named DB_Name, then, on a connection of its own, the tables of the
+// registered create steps, whole or none; the working connection stays where it is. When the
+// database cannot be made, the summary says why; on a server the tables then go into the
+// connected database, an embedded file that cannot be made gets none. True when it was made
+// with its tables.
 bool Datenbank_erstellen();
-// Creates the database (CREATE DATABASE; for the embedded type a new file) and connects to it.
-// False when that failed; the failure is then counted and protocolled.
+// Creates the database (CREATE DATABASE; for the embedded type a new file); the working
+// connection stays where it is. False when that failed; the failure is then counted and
+// protocolled.
 bool DB_anlegen(const QString& name);
 void Datenbank_konvertieren();
 void Datenbank_exportieren();

@@ -170,10 +170,10 @@ bool gueltiger_Name(const QString& name)
 // Why the database step of create-all failed, for its summary.
 QString anlegen_grund;
 
-bool anlegen_fehlgeschlagen(const QString& name, bool schon_gesammelt = false)
+bool anlegen_fehlgeschlagen(const QString& name)
 {
     using namespace Module1;
-    if (!schon_gesammelt) DB_Fehler_melden(0);
+    DB_Fehler_melden(0);
     anlegen_grund = DB_Fehlertext;
     Module1::Fehler_zaehlen();
     Protokoll_anhaengen({QStringLiteral("- Datenbank ") + name + QStringLiteral(" anlegen"),
@@ -204,7 +204,18 @@ bool datei_anlegen(const QString& name)
 
 void zusammenfassung_erstellen(bool angelegt, bool zeigen);
 
-void tabellen_erstellen(bool angelegt, bool zeigen)
+// Why the new database's tables were not made, from the failure met first: the system's reason
+// where it tells one (a full disk, a file that may not grow), else the database's own text.
+void grund_merken()
+{
+    if (!anlegen_grund.isEmpty()) return;
+    anlegen_grund = Datenbank::Schreibgrund(Module1::DB_Fehlertext);
+    if (anlegen_grund.isEmpty()) anlegen_grund = Module1::DB_Fehlertext.trimmed();
+}
+
+// A new database (angelegt) gets its tables whole or none: one step that fails, or a commit the
+// database refuses, takes them all back, and the summary says why. True when they stand.
+bool tabellen_erstellen(bool angelegt, bool zeigen)
 {
     // The tables come whole: a close of the window waits for the end.
     Module1::Lauf lauf;
@@ -212,10 +223,10 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
     // When the database exists already (a server database made by its administrator), the
     // tables go into the connected one.
     if (Datenbank::DB_verbunden) {
-        // On the embedded file the create steps and built-in rows are one transaction: the
-        // tables come whole or the file stays as it was. A step that fails alone is reported
-        // and taken back on its own; the others stay. The servers' administrators create
-        // there step by step, as the servers commit some statements on their own.
+        // On the embedded file the create steps and built-in rows are one transaction. In a
+        // database that was there before, a step that fails alone is reported and taken back on
+        // its own; the others stay. The servers' administrators create there step by step, as
+        // the servers commit some statements on their own.
         // The summary counts the tables the job made, not the steps it tried.
         const QStringList vorher = Datenbank::Verbindung().tables();
         std::optional<Datenbank::Transaktion> transaktion;
@@ -223,11 +234,14 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
             transaktion.emplace();
             if (!transaktion->bereit()) {
                 Datenbank::DB_Fehler_zaehlen(0);
+                if (angelegt) grund_merken();
                 transaktion.reset();
+                Datenbank::Tabellen_Zaehler = 0;
                 zusammenfassung_erstellen(false, zeigen);
-                return;
+                return false;
             }
         }
+        const int fehler_vorher = Module1::Fehler_Zaehler;
         // In a database that was there before, a module whose create step failed keeps its
         // table as it was: it may hold the users' rows, which the built-in rows would replace.
         QSet<QString> neu;
@@ -237,6 +251,7 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
             const int fehler = Module1::Fehler_Zaehler;
             p.schritt();
             if (Module1::Fehler_Zaehler == fehler) neu.insert(p.modul);
+            else if (angelegt) grund_merken();
         }
         // The catalogues that come with rows get them now. The summary counts the tables
         // created, not the tables filled.
@@ -245,20 +260,30 @@ void tabellen_erstellen(bool angelegt, bool zeigen)
         for (const Verwaltung::Platz& p : Verwaltung::Reihenfolge(Auftrag::Standardsaetze)) {
             if (!p.schritt || (!angelegt && !neu.contains(p.modul))) continue;
             Module1::Abbruch = 0;
+            const int fehler = Module1::Fehler_Zaehler;
             p.schritt();
+            if (angelegt && Module1::Fehler_Zaehler != fehler) grund_merken();
         }
         if (angelegt) Verwaltung::Spalten_nachtragen();
         Datenbank::Tabellen_Zaehler = tabellen + Verwaltung::Neue_Tabellen;
-        if (transaktion && !transaktion->bestaetigen()) {
+        if (transaktion && angelegt && (Module1::Fehler_Zaehler != fehler_vorher || Datenbank::Transaktion::verloren())) {
+            // Part of a new register is none: everything is taken back.
+            grund_merken();
+            transaktion->zuruecknehmen();
+            angelegt = false;
+        } else if (transaktion && !transaktion->bestaetigen()) {
             Datenbank::DB_Fehler_zaehlen(0);
+            if (angelegt) grund_merken();
             angelegt = false;
         }
+        transaktion.reset();
         int gemacht = 0;
         for (const QString& t : Datenbank::Verbindung().tables())
             if (!vorher.contains(t, Qt::CaseInsensitive)) ++gemacht;
         Datenbank::Tabellen_Zaehler = gemacht;
     }
     zusammenfassung_erstellen(angelegt, zeigen);
+    return angelegt;
 }
 
 void zusammenfassung_erstellen(bool angelegt, bool zeigen)
@@ -293,11 +318,6 @@ bool DB_anlegen(const QString& name)
         return anlegen_fehlgeschlagen(name);
     }
     Protokoll_anhaengen({QStringLiteral("+ Datenbank ") + name + QStringLiteral(" angelegt")});
-    DB_trennen();
-    DB_verbinden_vorhanden();
-    // The connection has collected its own failure already.
-    if (!DB_verbunden) return anlegen_fehlgeschlagen(name, true);
-    DB_neu_angelegt = false;
     return true;
 }
 
@@ -311,8 +331,27 @@ bool Datenbank_erstellen()
     // A database that cannot be made leaves the connected one to get the tables it lacks (so a
     // register missing a table is mended this way); the summary says why and counts only what
     // was really created.
-    const bool angelegt = DB_anlegen(Module1::DB_Name);
-    tabellen_erstellen(angelegt, true);
+    const QString name = Module1::DB_Name;
+    if (!DB_anlegen(name)) {
+        tabellen_erstellen(false, true);
+        return false;
+    }
+    // The new database gets its tables on a connection of its own: the working connection, and
+    // every window on it, stay with the register they show; only "&Ok" or "&Übernehmen" move it.
+    bool angelegt = false;
+    {
+        Eigene_Verbindung eigene(name, Module1::DB_Typ);
+        if (eigene.offen()) {
+            angelegt = tabellen_erstellen(true, false);
+        } else {
+            Module1::Fehler_merken(eigene.grund());
+            anlegen_fehlgeschlagen(name);
+            Datenbank::Tabellen_Zaehler = 0;
+            zusammenfassung_erstellen(false, false);
+        }
+    }
+    // Told once the program's statements run on the working connection again.
+    Module1::Meldung_Antwort = Module1::Meldung_anzeigen(Module1::Meldung_Text, Module1::Meldung_Stil, Module1::Meldung_Titel);
     return angelegt;
 }
 
@@ -402,7 +441,7 @@ namespace Verwaltung {
 
 void Zusammenfassung_ergaenzen(const QString& satz) { hinweise << satz; }
 
-bool Erststart_pruefen()
+bool Erststart_pruefen(QString* grund)
 {
     using namespace Datenbank;
     if (!Eingebettet() || !DB_verbunden || !DB_neu_angelegt) return false;
@@ -413,8 +452,9 @@ bool Erststart_pruefen()
     // At start-up no window is there to show the summary or a progress window over; the
     // protocol keeps it.
     const bool still = std::exchange(Module1::Balken_still, true);
-    tabellen_erstellen(true, false);
+    const bool ganz = tabellen_erstellen(true, false);
     Module1::Balken_still = still;
+    if (grund) *grund = ganz ? QString() : anlegen_grund.isEmpty() ? QStringLiteral("siehe Protokoll") : anlegen_grund;
     return true;
 }
 

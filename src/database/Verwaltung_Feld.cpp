@@ -1,6 +1,7 @@
 // The field update: one value into another in bulk, in one column of one installation table.
 #include "database/Anlagensatz.h"
 #include "database/Datenbank.h"
+#include "database/Registerverbindung.h"
 #include "database/Verbindung.h"
 #include "database/Satzfelder.h"
 #include "database/Verwaltung.h"
@@ -152,7 +153,10 @@ void Feld_updaten(const QString& tabelle, const QString& spalte, const QString& 
     Meldung_Stil = 64;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Titel);
     Protokoll_anhaengen({QString(), Striche(62), Meldung_Text, Striche(62)});
-    DB_verbinden_vorhanden();
+    // Connected anew to the same register, on the one road that makes the connection.
+    Registerwechsel wieder;
+    wieder.optionen = false;
+    Register_wechseln(wieder);
 }
 
 } // namespace Datenbank

@@ -1,5 +1,6 @@
 // The schema update: later columns, the later tables, derived values.
 #include "database/Datenbank.h"
+#include "database/Registerverbindung.h"
 #include "database/Verbindung.h"
 #include "database/Anzahl.h"
 #include "database/Verwaltung.h"
@@ -349,7 +350,10 @@ void Datenbank_updaten()
     Meldung_Stil = lauf.fehler == 0 ? 64 : 16;
     Meldung_Antwort = Meldung_anzeigen(Meldung_Text, Meldung_Stil, Meldung_Titel);
     Protokoll_anhaengen({QString(), Striche(62), Meldung_Text, Striche(62)});
-    DB_verbinden_vorhanden();
+    // Connected anew to the same register, on the one road that makes the connection.
+    Registerwechsel wieder;
+    wieder.optionen = false;
+    Register_wechseln(wieder);
 }
 
 } // namespace Datenbank

@@ -153,6 +153,17 @@ std::vector<QPointer<frmDialog>>& hinweise()
     return h;
 }
 
+// A message that cannot be shown (another message window stands, no window of the program does,
+// or its owner went away): a question is answered as Esc answers it, so nothing is consented to
+// and everything stays; a plain message gives 0.
+int16_t nicht_gezeigt(const Stil* s)
+{
+    if (!s || (!s->knopf7 && !s->knopf3 && !s->eingabe)) return 0;
+    Meldung_geschlossen = true;
+    Meldung_Eingabe = QString();
+    return s->knopf3 ? 3 : 7;
+}
+
 // The message shown and answered; s is the row of its style number (nullptr for none known).
 int16_t zeigen(const QString& getrimmt, const Stil* s, int16_t nummer, const QString& titel, int16_t hoehe, QWidget* besitzer)
 {
@@ -173,7 +184,7 @@ int16_t zeigen(const QString& getrimmt, const Stil* s, int16_t nummer, const QSt
     Dialog_ausfuehren(dlg, getrimmt);
     // The keyboard goes back to the window the message was about.
     if (zurueck && zurueck->isVisible()) zurueck->activateWindow();
-    if (!dlg) return 0;   // its owner went away before any button was clicked
+    if (!dlg) return nicht_gezeigt(s);   // its owner went away before any button was clicked
     const int16_t knopf = dlg->Antwort();
     Meldung_geschlossen = dlg->Geschlossen();
     delete dlg;
@@ -270,13 +281,13 @@ std::vector<int16_t> Meldungsstile()
 int16_t Meldung_anzeigen(const QString& text, int16_t stil, const QString& titel, int16_t hoehe)
 {
     Meldung_geschlossen = false;
-    if (frmDialog::offen()) return 0;
+    const Stil* s = stil_suchen(stil);
+    if (frmDialog::offen()) return nicht_gezeigt(s);
     QWidget* besitzer = Meldungsfenster();
     if (!besitzer) besitzer = sichtbares_Fenster();
-    if (!besitzer) return 0;
+    if (!besitzer) return nicht_gezeigt(s);
 
     const QString getrimmt = Leerzeichen_trimmen(text);
-    const Stil* s = stil_suchen(stil);
     // A failure a job meets row after row is shown once; the job's end gives the count.
     const bool nur_ok = !s || (!s->knopf7 && !s->knopf3 && !s->eingabe);
     if (nur_ok && Meldung_wiederholt(getrimmt, stil, titel)) {

@@ -14,6 +14,7 @@
 #include <QStorageInfo>
 #include <QUrl>
 #include <algorithm>
+#include <csignal>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -35,6 +36,13 @@ void Speicher_einrichten()
     // from the heap and are reused, and the heap keeps up to 512 MB free before it shrinks.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
+}
+
+void Dateigrenze_als_Fehler()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 

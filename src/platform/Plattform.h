@@ -15,6 +15,9 @@ namespace Plattform {
 // back to the system, since a list of 100,000 rows filled again on fresh pages waits mostly for
 // the system to hand them out.
 void Speicher_einrichten();
+// At the start: a write past the system's limit on a file's size fails with an error ("File too
+// large") that the write reports, as a full disk does, instead of ending the program by a signal.
+void Dateigrenze_als_Fehler();
 // After a bulk job: the heap's free pages go back to the system, so that the program at rest
 // holds no more than it uses; a list filled afterwards gets its pages anew.
 void Speicher_zurueckgeben();

@@ -315,6 +315,8 @@ void DBOptionen::Command4_Click()
 {
     using namespace Module1;
     const QString titel = QStringLiteral("DB erstellen");
+    // Refused at once while a job runs, before the password or the question.
+    if (Lauf_abgelehnt(QStringLiteral("Veltrana Datenbank erstellen"))) return;
     if (Leerzeichen_trimmen(Text1(0)->text()).isEmpty()) {
         Meldung_anzeigen(QStringLiteral("Bitte erst einen DB Namen eingeben !"), 16, titel);
         Text1(0)->setFocus();
@@ -331,19 +333,17 @@ void DBOptionen::Command4_Click()
     Meldung_Antwort = Meldung_anzeigen(QStringLiteral("Soll die Datenbank ") + name + QStringLiteral(" mit den zugehörigen Tabellen angelegt werden ?"),
                                        32, QStringLiteral("DB anlegen"));
     if (Meldung_Antwort != 6) return;
-    // Only a database made changes the settings; the new database has the window's type. A
-    // refused one leaves the run's settings with the connection they had, so that no later
-    // writing of ZEL.ini names a database that is not there.
+    // The new database has the window's type. It is made beside the working connection, which
+    // stays with the register ZEL.ini names, and so do the run's settings: "&Ok" or
+    // "&Übernehmen" take the new one over, settling the windows of the register left first.
     const QString alter_Name = DB_Name;
     const int16_t alter_Typ = DB_Typ;
     DB_Name = name;
     DB_Typ = typ_;
-    if (Datenbank::Datenbank_erstellen()) {
-        if (typ_ == 3) Text1(0)->setText(DB_Name);
-    } else {
-        DB_Name = alter_Name;
-        DB_Typ = alter_Typ;
-    }
+    const bool angelegt = Datenbank::Datenbank_erstellen();
+    DB_Name = alter_Name;
+    DB_Typ = alter_Typ;
+    if (angelegt && typ_ == 3) Text1(0)->setText(name);
     Verbindungsbild(Datenbank::DB_verbunden ? 1 : 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -70,7 +71,7 @@ private:
     void laden();
     void Typ_setzen(int16_t typ);
     void Verbindungsbild(int index);
-    void Felder_uebernehmen();
+    bool Felder_uebernehmen(const std::function<bool()>& pruefen, const std::function<void()>& danach);
     // The password window (check mode, or set mode once accepted); true when accepted.
     bool Kennwort_pruefen();
     void Feldupdate_zeigen();

@@ -86,10 +86,6 @@ bool datenbank_vorhanden(DBOptionen& d, Zeiger& zeiger)
     return false;
 }
 
-// Before another register is connected, every window holding data of the one it leaves is
-// settled and closed (each asks about typing not yet stored, which goes into the register it was
-// typed for); a clerk who stops at such a question keeps the connection and the settings. The
-// same register named again needs nothing of the windows.
 // The database type the options name: only the options 1 to 3 are looked at; with none set the
 // type stays.
 int16_t gewaehlter_typ(DBOptionen& d)
@@ -100,44 +96,30 @@ int16_t gewaehlter_typ(DBOptionen& d)
     return typ;
 }
 
-bool register_verlassen(DBOptionen& d)
-{
-    using namespace Module1;
-    const int16_t typ = gewaehlter_typ(d);
-    const bool dasselbe = Datenbank::DB_verbunden && (typ == 3) == (Datenbank::Verbindung().driverName() == QLatin1String("QSQLITE")) && d.Text1(0)->text() == DB_Name
-                          && d.Text1(1)->text() == DB_Server && d.Text1(2)->text() == DB_Benutzer && d.Text1(3)->text() == DB_Passwort
-                          && d.Text1(4)->text() == DB_DSN && d.Text1(5)->text() == DB_Schema;
-    if (dasselbe || !Fensterregister::Register_verlassen) return true;
-    return Fensterregister::Register_verlassen(&d);
-}
-
-// Connects anew to what the run's settings name, as the start does: the register's tables where
-// a file has none, and the server options of that database (a start without a connection read
-// both as 0).
-void verbinden()
-{
-    Datenbank::DB_trennen();
-    ServerOptionen::Satz_ServerOptionen satz;
-    Datenbank::Register_verbinden(false, satz);
-}
-
 const QString Update_Frage = QStringLiteral("Zum Updaten der Veltrana Datenbank benötigen Sie DB-Owner Rechte !\rVeltrana DB updaten ?");
 const QString Update_Titel = QStringLiteral("Veltrana DB updaten");
 
 } // namespace
 
-void DBOptionen::Felder_uebernehmen()
+// The register the fields name, taken over through the one road that moves the working
+// connection: refused while a job runs; a name typed here connects only to a register that is
+// there (datenbank_vorhanden); before another register is connected, every window holding data
+// of the one it leaves is settled and closed (each asks about typing not yet stored, which goes
+// into the register it was typed for), and a clerk who stops at such a question keeps the
+// connection and the settings. False when it went no further than that.
+bool DBOptionen::Felder_uebernehmen(const std::function<bool()>& pruefen, const std::function<void()>& danach)
 {
-    using namespace Module1;
-    DB_Name = Text1(0)->text();
-    DB_Server = Text1(1)->text();
-    DB_Benutzer = Text1(2)->text();
-    DB_Passwort = Text1(3)->text();
-    DB_DSN = Text1(4)->text();
-    DB_Schema = Text1(5)->text();
-    DB_Typ = gewaehlter_typ(*this);
-    typ_ = DB_Typ;
-    Datenbank::DB_Praefix = DB_Typ == 2 ? Leerzeichen_trimmen(DB_Schema) + QLatin1Char('.') : QString();
+    Datenbank::Registerwechsel w;
+    w.ziel = {gewaehlter_typ(*this), Text1(0)->text(), Text1(1)->text(), Text1(2)->text(), Text1(3)->text(), Text1(4)->text(), Text1(5)->text()};
+    w.ausser = this;
+    w.pruefen = pruefen;
+    w.uebernehmen = [this, &danach] {
+        using namespace Module1;
+        typ_ = DB_Typ;
+        Datenbank::DB_Praefix = DB_Typ == 2 ? Leerzeichen_trimmen(DB_Schema) + QLatin1Char('.') : QString();
+        if (danach) danach();
+    };
+    return Datenbank::Register_wechseln(w);
 }
 
 void DBOptionen::Command1_Click(int16_t index)
@@ -154,35 +136,41 @@ void DBOptionen::Command1_Click(int16_t index)
         zeiger.sanduhr();
     }
 
+    // The register named is judged first; the windows' questions then come with the normal pointer.
+    const auto vorhanden = [&] {
+        const bool ja = datenbank_vorhanden(*this, zeiger);
+        zeiger.normal();
+        return ja;
+    };
     switch (index) {
-    case 0:
-        if (!datenbank_vorhanden(*this, zeiger)) return;
+    case 0: {
+        const bool verbunden = Felder_uebernehmen(vorhanden,
+                                                  [&] {
+                                                      zeiger.sanduhr();
+                                                      DB2_Datei = Text1(6)->text();
+                                                      INI_schreiben();
+                                                  });
         zeiger.normal();
-        if (!register_verlassen(*this)) return;
-        zeiger.sanduhr();
-        Felder_uebernehmen();
-        DB2_Datei = Text1(6)->text();
-        INI_schreiben();
-        verbinden();
-        zeiger.normal();
-        close();
+        if (verbunden) close();
         return;
-    case 1:
-        if (!datenbank_vorhanden(*this, zeiger)) return;
-        zeiger.normal();
-        if (!register_verlassen(*this)) return;
-        Verbindungsbild(2);
-        Felder_uebernehmen();
-        Info()->setText(QStringLiteral(" Datenbank wird geladen, bitte haben Sie ein wenig Geduld !"));
-        repaint();
-        zeiger.normal();
-        verbinden();
+    }
+    case 1: {
+        const bool verbunden = Felder_uebernehmen(vorhanden,
+                                                  [&] {
+                                                      Verbindungsbild(2);
+                                                      Info()->setText(QStringLiteral(" Datenbank wird geladen, bitte haben Sie ein wenig Geduld !"));
+                                                      repaint();
+                                                      zeiger.normal();
+                                                  });
+        if (!verbunden) return;
         Verbindungsbild(Datenbank::DB_verbunden ? 1 : 0);
         DB2_Datei = Text1(6)->text();
         Info()->clear();
         INI_schreiben();
-        verbinden();
+        // Connected once more to what the settings file now names: the same register.
+        Datenbank::Register_wechseln({});
         return;
+    }
     case 2: zeiger.normal(); close(); return;
     case 3:
         zeiger.normal();

@@ -14,6 +14,8 @@
 #include "platform/Tabelle.h"
 #include "printing/Druckfenster.h"
 #include "printing/frmPreview.h"
+#include "settings/DBOptionen.h"
+#include "database/ZELPWRT.h"
 #include "statistics/LDSOptionen.h"
 #include "statistics/Statistik.h"
 #include "support/Hinweise.h"
@@ -431,12 +433,24 @@ INSTANTIATE_TEST_SUITE_P(Auftraege, LangeLaeufe,
 // ---- A job owns its work ----
 // Each job runs twice on the same data: once undisturbed, once while the clerk, from a timer
 // through the focus chain, starts another job, loads a case and saves it with F8, closes the
-// job's output window (and goes on when asked), types in the case window, or opens a list there
-// with F4 or the print preview with F10. The second run's output is the first one's, or the
-// interference is refused with a message naming the job, on the screen while the job runs.
+// job's output window (and goes on when asked), types in the case window, opens a list there
+// with F4 or the print preview with F10, or in the database options takes another register with
+// "&Ok" or "&Übernehmen" or makes a new one with "DB anlegen". The second run's output is the
+// first one's, or the interference is refused with a message naming the job, on the screen
+// while the job runs.
 
 // Where the interference comes from: another job of the list (its index) or the clerk.
-enum Stoerung : int { Fall_F8 = -1, Ausgabe_schliessen = -2, Tippen = -3, Liste = -4, Vorschau_F10 = -5 };
+enum Stoerung : int {
+    Fall_F8 = -1,
+    Ausgabe_schliessen = -2,
+    Tippen = -3,
+    Liste = -4,
+    Vorschau_F10 = -5,
+    Register_Ok = -6,
+    Register_Uebernehmen = -7,
+    Register_anlegen = -8
+};
+bool registerweg(int s) { return s == Register_Ok || s == Register_Uebernehmen || s == Register_anlegen; }
 
 std::string stoerung_name(int s)
 {
@@ -446,6 +460,9 @@ std::string stoerung_name(int s)
     case Tippen: return "Tippen";
     case Liste: return "Liste_F4";
     case Vorschau_F10: return "Druckvorschau_F10";
+    case Register_Ok: return "DB_Optionen_Ok";
+    case Register_Uebernehmen: return "DB_Optionen_Uebernehmen";
+    case Register_anlegen: return "DB_anlegen";
     default: break;
     }
     QString n = QStringLiteral("Start_") + QString::fromUtf8(LangeLaeufe::auftraege().at(static_cast<size_t>(s)).name);
@@ -561,7 +578,7 @@ std::vector<Fall> faelle()
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j)
             if (j != i) f.emplace_back(i, j);
-        for (int s : {Fall_F8, Ausgabe_schliessen, Tippen, Liste, Vorschau_F10}) {
+        for (int s : {Fall_F8, Ausgabe_schliessen, Tippen, Liste, Vorschau_F10, Register_Ok, Register_Uebernehmen, Register_anlegen}) {
             // Not yet so: export-all's next table's progress window still takes the first key
             // typed while the window system activates it.
             if (s == Tippen && std::string(LangeLaeufe::auftraege().at(static_cast<size_t>(i)).name) == "Alle exportieren") continue;
@@ -588,6 +605,22 @@ void EigeneArbeit::TestBody()
     fall_bearbeiten();
     w->SSTab1()->Tab_setzen(4);
 
+    // The database options, where another register's file (a copy of this one) or a new file's
+    // name is typed; the administrator's password given.
+    const QString arbeitsregister = Datenbank::Verbindung().databaseName();
+    const QString name_vorher = Module1::DB_Name;
+    const QString anderes_register = ordner() + QStringLiteral("/Anderes.db");
+    const QString neues_register = ordner() + QStringLiteral("/Neu.db");
+    std::unique_ptr<DBOptionen> optionen;
+    QString verbunden_danach;
+    if (registerweg(stoerung)) {
+        ASSERT_TRUE(QFile::copy(arbeitsregister, anderes_register));
+        optionen = std::make_unique<DBOptionen>();
+        optionen->show();
+        optionen->Text1(0)->setText(stoerung == Register_anlegen ? neues_register : anderes_register);
+        ZELPWRT::Kennwort_frei = true;
+    }
+    const auto kennwort_zurueck = qScopeGuard([] { ZELPWRT::Kennwort_frei = false; });
     // The other job's window first, the job's own last: it has the keyboard when the job starts.
     QPointer<QWidget> anderes;
     if (stoerung >= 0) anderes = auftraege().at(static_cast<size_t>(stoerung)).fenster(*this);
@@ -698,6 +731,10 @@ void EigeneArbeit::TestBody()
             zurueck_in(w->Text5(2));
             EXPECT_TRUE(Tastatur::Taste(Qt::Key_F10));
             vorschau_gezeigt = frmPreview::Instanz() != nullptr;
+        } else if (registerweg(stoerung)) {
+            QPushButton* knopf = stoerung == Register_anlegen ? optionen->Command4() : optionen->Command1(stoerung == Register_Ok ? 0 : 1);
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            verbunden_danach = Datenbank::Verbindung().databaseName();
         } else if (stoerung == Ausgabe_schliessen) {
             // The window the job writes into: the report once it is there, else its own.
             QWidget* ausgabefenster = bericht ? static_cast<QWidget*>(Druckfenster::Instanz()) : rahmen.data();
@@ -797,6 +834,16 @@ void EigeneArbeit::TestBody()
         // list does not open, and the clerk is told which job runs.
         EXPECT_NE(liste_gezeigt, gehalten_bei_f4) << alle.toStdString();
         EXPECT_EQ(hinweise.contains(QStringLiteral("das Fenster wird nicht geöffnet")), gehalten_bei_f4) << hinweise.toStdString();
+    } else if (registerweg(stoerung)) {
+        // Refused at once, with the running job named: the job went on on its own connection
+        // (its output above is the undisturbed one's), and the run still works on its register.
+        EXPECT_TRUE(hinweise.contains(QStringLiteral("Es läuft bereits: "))) << hinweise.toStdString();
+        EXPECT_TRUE(hinweise.contains(QStringLiteral(" wird nicht gestartet"))) << hinweise.toStdString();
+        EXPECT_EQ(verbunden_danach, arbeitsregister);
+        EXPECT_EQ(Datenbank::Verbindung().databaseName(), arbeitsregister);
+        EXPECT_EQ(Module1::DB_Name, name_vorher);
+        EXPECT_FALSE(QFileInfo::exists(neues_register));
+        EXPECT_TRUE(optionen->isVisible());
     } else if (stoerung == Tippen) {
         // Every key typed while the job ran is in the field.
         EXPECT_EQ(text(w->Text5(2)), QStringLiteral("123456789").left(getippt));

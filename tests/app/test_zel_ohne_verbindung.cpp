@@ -8,10 +8,12 @@
 #include "case_window/Vorgaenge.h"
 #include "database/Datenbank.h"
 #include "database/Verwaltung.h"
+#include "database/ZELPWRT.h"
 #include "frame/Module1.h"
 #include "lists/Fenster4_Hilfen.h"
 #include "platform/Registerkarte.h"
 #include "platform/Tabelle.h"
+#include "printing/Druckfenster.h"
 #include "settings/DBOptionen.h"
 #include "support/Dateigrenze.h"
 #include "support/Echte_Meldungen.h"
@@ -542,11 +544,16 @@ TEST_P(ZELOhneTabellenUnbeschreibbar, DatenbankoptionenBehaltenDieGuteVerbindung
     std::unique_ptr<Schreibschutz> schutz;
     std::unique_ptr<Dateigrenze> grenze;
     switch (GetParam()) {
-    case Unbeschreibbar::Platte_voll:
-        grenze = std::make_unique<Dateigrenze>(static_cast<rlim_t>(leer_vorher.size()) + 16 * 1024);
+    case Unbeschreibbar::Platte_voll: {
+        // With the signal as the program's start left it: a program that did not ignore it would end here.
+        struct sigaction xfsz {};
+        sigaction(SIGXFSZ, nullptr, &xfsz);
+        ASSERT_EQ(xfsz.sa_handler, SIG_IGN);
+        grenze = std::make_unique<Dateigrenze>(static_cast<rlim_t>(leer_vorher.size()) + 16 * 1024, Dateigrenze::Wie_das_Programm);
         ASSERT_TRUE(grenze->gesetzt());
         grund = QStringLiteral("Die Datei darf nicht weiter wachsen: für sie ist kein Platz mehr frei.");
         break;
+    }
     case Unbeschreibbar::Schreibsperre: grund = QStringLiteral("Die Datei ist von einem anderen Programm zum Schreiben gesperrt."); break;
     case Unbeschreibbar::Schreibgeschuetzte_Datei:
         schutz = std::make_unique<Schreibschutz>(leer);
@@ -599,6 +606,7 @@ TEST_P(ZELOhneTabellenUnbeschreibbar, DatenbankoptionenBehaltenDieGuteVerbindung
         ASSERT_EQ(d->Text1(0)->text(), leer);
         echt.texte.clear();
         offen_bei_meldung.clear();
+        QFile::remove(Module1::Pfad_Protokoll);
         if (GetParam() == Unbeschreibbar::Schreibsperre)
             gesperrt([&] { QTest::mouseClick(d->Command1(knopf), Qt::LeftButton); }, leer);
         else
@@ -612,6 +620,9 @@ TEST_P(ZELOhneTabellenUnbeschreibbar, DatenbankoptionenBehaltenDieGuteVerbindung
                                                           "Datenbank. Eine neue Datenbank legen Sie mit \"DB anlegen\" an.")))
             << echt.texte[1].toStdString();
         EXPECT_TRUE(offen_bei_meldung.isEmpty()) << offen_bei_meldung.join(QLatin1Char('|')).toStdString();
+        // The protocol reports no table made that is not.
+        const QString p = protokoll().join(QLatin1Char('\n'));
+        EXPECT_FALSE(p.contains(QStringLiteral("Veltrana Datenbank angelegt !"))) << p.toStdString();
         EXPECT_EQ(datenbankoptionen(), d);
         EXPECT_TRUE(d->Image1(1)->isVisibleTo(d));
         EXPECT_TRUE(Datenbank::DB_verbunden);
@@ -667,18 +678,37 @@ const char* name_von(Antwort a)
 }
 void PrintTo(Antwort a, std::ostream* os) { *os << name_von(a); }
 
-class ZELRegisterwechsel : public ZELOhneVerbindung, public ::testing::WithParamInterface<std::tuple<Antwort, int>> {};
-
-// Registers B and A both hold case 1234/7. Connected to B, the case window holds 1234/7 in edit
-// mode with a telephone typed and not stored; then A is chosen in the database options window
-// ("&Ok" or "&Übernehmen"). The case window asks about the typing first: stored (OK) or not
-// ("Abbrechen"), it goes into B or nowhere, the window closes and A is connected; Esc keeps B,
-// the window, its typing and ZEL.ini. F8 afterwards never writes B's case into A.
-TEST_P(ZELRegisterwechsel, FallfensterWirdVorDemWechselGeklaert)
+// The roads that take the program to another register: "&Ok" and "&Übernehmen" on another
+// register's path, and "DB anlegen" of a new file (made beside the working connection) followed
+// by "&Ok" on it.
+enum class Weg { Ok, Uebernehmen, Anlegen };
+const char* name_von(Weg w)
 {
-    const auto [antwort, knopf] = GetParam();
+    switch (w) {
+    case Weg::Ok: return "Ok";
+    case Weg::Uebernehmen: return "Uebernehmen";
+    case Weg::Anlegen: return "DB_anlegen";
+    }
+    return "";
+}
+void PrintTo(Weg w, std::ostream* os) { *os << name_von(w); }
+
+class ZELRegisterwechsel : public ZELOhneVerbindung, public ::testing::WithParamInterface<std::tuple<Antwort, Weg>> {};
+
+// Register B holds case 1234/7, and so does A where A is another register. Connected to B, the
+// case window holds 1234/7 in edit mode with a telephone typed and not stored, and the report
+// window lists B's case, minimised; then A is chosen in the database options window. The case
+// window asks about the typing first: stored (OK) or not ("Abbrechen"), it goes into B or
+// nowhere, the windows close (the report too) and A is connected; Esc keeps B, the windows, the
+// typing and ZEL.ini. "DB anlegen" itself takes nothing along: the windows, the typing, the
+// connection and ZEL.ini stay until "&Ok" takes the new file over. F8 afterwards never writes
+// B's case into A, and once the options window is closed the program works on the register
+// ZEL.ini names.
+TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
+{
+    const auto [antwort, weg] = GetParam();
     const QString b = ordner() + QStringLiteral("/B.db");
-    const QString a = ordner() + QStringLiteral("/A.db");
+    const QString a = ordner() + (weg == Weg::Anlegen ? QStringLiteral("/Neu.db") : QStringLiteral("/A.db"));
     const auto betreiber = [](const QString& pfad, const QString& was) {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nachsehen"));
         d.setDatabaseName(pfad);
@@ -686,7 +716,7 @@ TEST_P(ZELRegisterwechsel, FallfensterWirdVorDemWechselGeklaert)
         if (d.open()) {
             QSqlQuery q(d);
             if (was.isEmpty()) {
-                q.exec(QStringLiteral("SELECT Name, Telefon FROM Betriebsdaten WHERE NR = 7"));
+                q.exec(QStringLiteral("SELECT Name, Telefon FROM Betriebsdaten"));
                 while (q.next()) z << q.value(0).toString().trimmed() + QLatin1Char('|') + q.value(1).toString().trimmed();
             } else {
                 EXPECT_TRUE(q.exec(was)) << q.lastError().text().toStdString();
@@ -698,17 +728,20 @@ TEST_P(ZELRegisterwechsel, FallfensterWirdVorDemWechselGeklaert)
         QSqlDatabase::removeDatabase(QStringLiteral("nachsehen"));
         return z;
     };
-    register_mit_fall(b);
-    register_mit_fall(a);
-    // The case's town, which a save asks for, in each register's catalogue.
-    for (const QString& r : {b, a}) {
+    const QStringList registers = weg == Weg::Anlegen ? QStringList{b} : QStringList{b, a};
+    for (const QString& r : registers) {
+        register_mit_fall(r);
+        // The case's town, which a save asks for, in each register's catalogue.
         betreiber(r, QStringLiteral("INSERT INTO \"Städte\" (Nr, AZ, Stadt) VALUES (1, '00001234', 'Dortmund')"));
         betreiber(r, QStringLiteral("UPDATE Betriebsdaten SET Stadt = 'Dortmund' WHERE NR = 7"));
     }
     betreiber(b, QStringLiteral("UPDATE Betriebsdaten SET Name = 'Register B', Telefon = '0211-1' WHERE NR = 7"));
-    betreiber(a, QStringLiteral("UPDATE Betriebsdaten SET Name = 'Register A', Telefon = '0231-2' WHERE NR = 7"));
-    const QStringList a_vorher = betreiber(a, {});
-    ASSERT_EQ(a_vorher, QStringList({QStringLiteral("Register A|0231-2")}));
+    QStringList a_vorher;
+    if (weg != Weg::Anlegen) {
+        betreiber(a, QStringLiteral("UPDATE Betriebsdaten SET Name = 'Register A', Telefon = '0231-2' WHERE NR = 7"));
+        a_vorher = betreiber(a, {});
+        ASSERT_EQ(a_vorher, QStringList({QStringLiteral("Register A|0231-2")}));
+    }
     starten(QStringLiteral("DBSQL=3;DB=") + b + QLatin1Char(';'));
     ASSERT_TRUE(Datenbank::DB_verbunden);
     const QByteArray ini_vorher = datei_lesen(ini_pfad).toUtf8();
@@ -727,27 +760,58 @@ TEST_P(ZELRegisterwechsel, FallfensterWirdVorDemWechselGeklaert)
     Textfeld::Markieren(v->Text1(11), 0);
     ASSERT_TRUE(Tastatur::Tippen(QStringLiteral("0999-7")));
     ASSERT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QStringLiteral("0999-7"));
+    // The report window with B's case, minimised.
+    QPointer<Druckfenster> bericht = Druckfenster::Instanz();
+    bericht->Drucken_UeberSchrift(nullptr, QStringLiteral("Vorgänge"));
+    bericht->Drucken_Beschriftung(1, QStringLiteral("Aktenzeichen"), 20);
+    bericht->Drucken_Inhalt(0, 1, QStringLiteral("00001234 / 000007"));
+    bericht->Drucken_Inhalt(1, 1, QStringLiteral("1234 / 7"));
+    bericht->showMinimized();
 
-    // A's path into "DB-Name:", then the button.
+    // A's path into "DB-Name:".
     DBOptionen* d = pfad_eintippen(a);
     ASSERT_NE(d, nullptr);
-    meldungen.clear();
     const QString frage = QStringLiteral("Sollen die Betreiber - Daten gespeichert werden ?");
+    if (weg == Weg::Anlegen) {
+        // The administrator's password given, "DB anlegen", its question answered OK: the new
+        // file gets every table, and nothing else moves.
+        ZELPWRT::Kennwort_frei = true;
+        meldungen.clear();
+        QTest::mouseClick(d->Command4(), Qt::LeftButton);
+        ZELPWRT::Kennwort_frei = false;
+        EXPECT_FALSE(texte().contains(frage)) << texte().join(QLatin1Char('|')).toStdString();
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_TRUE(meldungen.back().text.startsWith(QStringLiteral("Veltrana Datenbank angelegt !"))) << meldungen.back().text.toStdString();
+        EXPECT_EQ(Datenbank::Verbindung().databaseName(), b);
+        EXPECT_EQ(Module1::DB_Name, b);
+        EXPECT_EQ(datei_lesen(ini_pfad).toUtf8(), ini_vorher);
+        EXPECT_TRUE(v && bericht && bericht->isVisible());
+        ASSERT_TRUE(v);
+        EXPECT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QStringLiteral("0999-7"));
+        EXPECT_EQ(d->Text1(0)->text(), a);
+        EXPECT_EQ(betreiber(a, {}), QStringList());
+        EXPECT_TRUE(betreiber(a, QStringLiteral("SELECT COUNT(*) FROM \"Mängel\"")).isEmpty());
+    }
+    // "&Ok" or "&Übernehmen" takes A.
+    meldungen.clear();
     if (antwort == Antwort::Esc) esc_frage = frage;
     else antworten({antwort == Antwort::Speichern ? 6 : 2});
-    QTest::mouseClick(d->Command1(knopf), Qt::LeftButton);
+    QTest::mouseClick(d->Command1(weg == Weg::Uebernehmen ? 1 : 0), Qt::LeftButton);
     esc_frage.clear();
-    QStringList gefragt = texte();
+    const QStringList gefragt = texte();
     EXPECT_TRUE(gefragt.contains(frage)) << gefragt.join(QLatin1Char('|')).toStdString();
 
     if (antwort == Antwort::Esc) {
-        // Nothing changed: B connected, ZEL.ini as it was, the typing in the window.
+        // Nothing changed: B connected, ZEL.ini as it was, the typing and the report in their windows.
         EXPECT_EQ(Datenbank::Verbindung().databaseName(), b);
         EXPECT_EQ(Module1::DB_Name, b);
         EXPECT_EQ(datei_lesen(ini_pfad).toUtf8(), ini_vorher);
         ASSERT_TRUE(v);
         EXPECT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QStringLiteral("0999-7"));
+        EXPECT_TRUE(bericht && Druckfenster::geladen());
         EXPECT_EQ(datenbankoptionen(), d);
+        QTest::mouseClick(d->Command1(2), Qt::LeftButton);
+        EXPECT_EQ(Datenbank::Verbindung().databaseName(), ini().value(0));
         // F8 stores it into the register it was typed for.
         z->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
@@ -758,13 +822,17 @@ TEST_P(ZELRegisterwechsel, FallfensterWirdVorDemWechselGeklaert)
         EXPECT_EQ(betreiber(a, {}), a_vorher);
         return;
     }
-    // Settled and closed, then A connected.
+    // Settled and closed, the report too, then A connected.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !v; }, 2000)) << gefragt.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(Druckfenster::geladen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bericht; }, 2000));
     ASSERT_TRUE(Datenbank::DB_verbunden);
     EXPECT_EQ(Datenbank::Verbindung().databaseName(), a);
     EXPECT_EQ(ini().value(0), a);
+    if (weg == Weg::Uebernehmen) QTest::mouseClick(d->Command1(2), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !datenbankoptionen(); }, 1000));
+    EXPECT_EQ(Datenbank::Verbindung().databaseName(), ini().value(0));
     // F8 in the case window opened anew has nothing of B to store.
-    if (knopf == 1) QTest::mouseClick(d->Command1(2), Qt::LeftButton);
     z->Menue11(0)->trigger();
     v = z->findChild<Vorgaenge*>();
     ASSERT_TRUE(v);
@@ -781,9 +849,10 @@ TEST_P(ZELRegisterwechsel, FallfensterWirdVorDemWechselGeklaert)
 }
 
 INSTANTIATE_TEST_SUITE_P(Antworten, ZELRegisterwechsel,
-                         ::testing::Combine(::testing::Values(Antwort::Speichern, Antwort::Nicht_speichern, Antwort::Esc), ::testing::Values(0, 1)),
-                         [](const ::testing::TestParamInfo<std::tuple<Antwort, int>>& i) {
-                             return std::string(name_von(std::get<0>(i.param))) + (std::get<1>(i.param) == 0 ? "_Ok" : "_Uebernehmen");
+                         ::testing::Combine(::testing::Values(Antwort::Speichern, Antwort::Nicht_speichern, Antwort::Esc),
+                                            ::testing::Values(Weg::Ok, Weg::Uebernehmen, Weg::Anlegen)),
+                         [](const ::testing::TestParamInfo<std::tuple<Antwort, Weg>>& i) {
+                             return std::string(name_von(std::get<0>(i.param))) + "_" + name_von(std::get<1>(i.param));
                          });
 
 } // namespace

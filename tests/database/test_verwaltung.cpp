@@ -5,6 +5,7 @@
 #include "database/ServerOptionen.h"
 #include "database/SqliteQuelle.h"
 #include "database/Verwaltung.h"
+#include "database/Verbindung.h"
 #include "catalogues/ZELGIS.h"
 #include "frame/Module1.h"
 #include "support/Umgebung.h"
@@ -33,6 +34,15 @@ protected:
     QString neue_datei(const QString& name = QStringLiteral("Neu.db")) const
     {
         return QDir::toNativeSeparators(Module1::Pfad_Daten + QLatin1Char('/') + name);
+    }
+
+    // Create-all of a new file, which the run then works on, as "&Ok" in the options would take it.
+    void neu_erstellen_und_verbinden()
+    {
+        Module1::DB_Name = neue_datei();
+        ASSERT_TRUE(Datenbank_erstellen());
+        DB_verbinden_vorhanden();
+        ASSERT_TRUE(DB_verbunden);
     }
 
     static QStringList tabellen()
@@ -172,12 +182,19 @@ TEST_F(VerwaltungTest, AuftraegeLaufenDieReihenfolgeUndZaehlenWasLief)
 TEST_F(VerwaltungTest, ErstellenAusDemNichts)
 {
     const QString datei = neue_datei();
+    const QString arbeitsregister = Verbindung().databaseName();
+    const QStringList arbeitstabellen = tabellen();
     Module1::DB_Name = datei;
-    Datenbank_erstellen();
+    EXPECT_TRUE(Datenbank_erstellen());
 
-    // Connected to the new file, with one table for each create step that ran.
+    // The working connection stays where it was; the new file has one table for each create
+    // step that ran.
     EXPECT_TRUE(DB_verbunden);
-    EXPECT_EQ(Verbindung().databaseName(), datei);
+    EXPECT_EQ(Verbindung().databaseName(), arbeitsregister);
+    EXPECT_EQ(tabellen(), arbeitstabellen);
+    EXPECT_EQ(Module1::DB_Name, datei);
+    DB_verbinden_vorhanden();
+    ASSERT_EQ(Verbindung().databaseName(), datei);
     const QStringList t = tabellen();
     for (const char* n : {"ServerOptionen", "ZELGIS", "ZELPWRT"}) EXPECT_TRUE(t.contains(QString::fromUtf8(n))) << n;
     EXPECT_EQ(Module1::Fehler_Zaehler, 0);
@@ -346,8 +363,7 @@ TEST_F(VerwaltungTest, KonvertierenAusDerFruherenDatenbank)
 
 TEST_F(VerwaltungTest, ExportUndImportGebenDieTabellenZurueck)
 {
-    Module1::DB_Name = neue_datei();
-    Datenbank_erstellen();
+    neu_erstellen_und_verbinden();
     ASSERT_EQ(Module1::Fehler_Zaehler, 0);
     for (const char* sql : {"INSERT INTO ServerOptionen VALUES (0, 'lfdNr. je Stadt erhöhen', '1')",
                             "INSERT INTO ServerOptionen VALUES (1, 'O''Brien', '0')", "INSERT INTO ServerOptionen VALUES (1, 'Jörg', '1')",
@@ -399,8 +415,7 @@ TEST_F(VerwaltungTest, ExportUndImportGebenDieTabellenZurueck)
 
 TEST_F(VerwaltungTest, ImportOhneDateienAendertNichts)
 {
-    Module1::DB_Name = neue_datei();
-    Datenbank_erstellen();
+    neu_erstellen_und_verbinden();
     ASSERT_TRUE(ausfuehren(QStringLiteral("INSERT INTO ServerOptionen VALUES (0, 'x', '1')")));
     const QStringList vorher = schnappschuss();
     meldungen.clear();

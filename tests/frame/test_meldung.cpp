@@ -287,17 +287,36 @@ TEST_F(MeldungFensterEinzeln, ZeilenendenWerdenZuZeilenUndAlleZeilenSindZuSehen)
     }
 }
 
+// While one message stands no second one is shown. A question not shown consents to nothing:
+// it answers as Esc in its window answers, closed, so that the road that asked keeps everything
+// (the case window's closing question keeps the typing and the window).
 TEST_F(MeldungFensterEinzeln, WaehrendEineMeldungOffenIstWirdKeineZweiteGezeigt)
 {
-    int16_t zweite = -1;
-    const int16_t erste = im_Fenster(
-        [&](frmDialog* d) {
-            zweite = Module1::Meldung_anzeigen(QStringLiteral("Noch eine"), 0, QStringLiteral("Zweite"), 0);
-            klicken(d, 7);
-        },
-        QStringLiteral("Erste"), 1, QStringLiteral("Erste"));
-    EXPECT_EQ(zweite, 0);
-    EXPECT_EQ(erste, 7);
+    for (const int16_t stil : {0, 64, 1, 3, 32, 256}) {
+        SCOPED_TRACE(stil);
+        int16_t zweite = -1;
+        bool zweite_geschlossen = false;
+        const int16_t erste = im_Fenster(
+            [&](frmDialog* d) {
+                zweite = Module1::Meldung_anzeigen(QStringLiteral("Noch eine"), stil, QStringLiteral("Zweite"), 0);
+                zweite_geschlossen = Module1::Meldung_geschlossen;
+                klicken(d, 7);
+            },
+            QStringLiteral("Erste"), 1, QStringLiteral("Erste"));
+        EXPECT_EQ(erste, 7);
+        const bool frage = stil != 0 && stil != 64;
+        if (!frage) {
+            EXPECT_EQ(zweite, 0);
+            EXPECT_FALSE(zweite_geschlossen);
+            continue;
+        }
+        // Esc in the question's own window, shown.
+        const int16_t esc = im_Fenster([](frmDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, QStringLiteral("Noch eine"), stil, QStringLiteral("Zweite"));
+        EXPECT_TRUE(Module1::Meldung_geschlossen);
+        EXPECT_EQ(zweite, esc);
+        EXPECT_NE(zweite, 6);
+        EXPECT_TRUE(zweite_geschlossen);
+    }
 }
 
 TEST_F(MeldungFensterEinzeln, FensterNimmtDasFarbthema)

@@ -51,9 +51,7 @@ protected:
     void register_oeffnen()
     {
         Verzeichnisse_anlegen();
-        DB_Typ = 3;
-        DB_Name = Pfad_Daten + QDir::separator() + QStringLiteral("Register.db");
-        Datenbank::Datenbank_erstellen();
+        erststart(QStringLiteral("Register.db"));
         ASSERT_TRUE(Datenbank::DB_verbunden);
         ASSERT_TRUE(ZELPWRT::Kennwort_setzen(QStringLiteral("geheim")));
         ZELPWRT::Kennwort_frei = false;
@@ -188,24 +186,30 @@ TEST_F(DBOptionenfenster, NeueEingebetteteDatenbankNurMitKennwortAngelegtUndVerb
     EXPECT_EQ(DB_Name, alt);
     EXPECT_FALSE(QFile::exists(neu));
 
-    // The password holds for the window's run: OK creates the database, its tables, connects.
+    // The password holds for the window's run: OK creates the database and its tables beside
+    // the working connection, which stays with the register, and so do the run's settings; the
+    // window shows the new file's path.
+    const QStringList register_tabellen = tabellen();
     meldungen.clear();
     QTest::mouseClick(d->Command4(), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(neu));
-    EXPECT_EQ(DB_Name, neu);
+    EXPECT_EQ(DB_Name, alt);
     EXPECT_TRUE(Datenbank::DB_verbunden);
-    EXPECT_EQ(Datenbank::Verbindung().databaseName(), neu);
-    EXPECT_TRUE(tabellen().contains(QStringLiteral("ServerOptionen")));
-    EXPECT_TRUE(tabellen().contains(QStringLiteral("ZELGIS")));
+    EXPECT_EQ(Datenbank::Verbindung().databaseName(), alt);
+    EXPECT_EQ(tabellen(), register_tabellen);
     EXPECT_EQ(d->Text1(0)->text(), neu);
     EXPECT_TRUE(d->Image1(1)->isVisibleTo(d.get()));
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_TRUE(meldungen.back().text.startsWith(QStringLiteral("Veltrana Datenbank angelegt !\r("))) << meldungen.back().text.toStdString();
 
-    // Ok then keeps that database in the settings and connects to it again.
+    // Ok then takes that database over: the settings name it and it is connected, with its tables.
     QTest::mouseClick(d->Command1(0), Qt::LeftButton);
     EXPECT_EQ(ini().value(0), neu);
     EXPECT_EQ(ini().value(13), QStringLiteral("3"));
     EXPECT_TRUE(Datenbank::DB_verbunden);
     EXPECT_EQ(Datenbank::Verbindung().databaseName(), neu);
+    EXPECT_TRUE(tabellen().contains(QStringLiteral("ServerOptionen")));
+    EXPECT_TRUE(tabellen().contains(QStringLiteral("ZELGIS")));
 }
 
 // "DB anlegen" that cannot make its database: the summary gives the reason and the true counts,

@@ -1,15 +1,19 @@
 #pragma once
 // A stand-in for a full disk: while it lives, no file of this program grows past the given size;
-// a write beyond fails with "File too large" instead of ending the program.
+// a write beyond fails with "File too large" instead of ending the program. Wie_das_Programm
+// leaves the signal the limit raises as the program has set it (a test of the program's own
+// start), so that a program that did not ignore it would end.
 #include <csignal>
 #include <sys/resource.h>
 
 class Dateigrenze {
 public:
-    explicit Dateigrenze(rlim_t bytes)
+    enum Signal { Ignoriert, Wie_das_Programm };
+    explicit Dateigrenze(rlim_t bytes, Signal signal = Ignoriert)
     {
         gesetzt_ = getrlimit(RLIMIT_FSIZE, &alt_) == 0;
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        signal_ = std::signal(SIGXFSZ, signal == Ignoriert ? SIG_IGN : SIG_DFL);
+        if (signal == Wie_das_Programm) std::signal(SIGXFSZ, signal_);
         struct rlimit eng = alt_;
         eng.rlim_cur = bytes;
         gesetzt_ = gesetzt_ && setrlimit(RLIMIT_FSIZE, &eng) == 0;

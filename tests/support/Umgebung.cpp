@@ -10,11 +10,14 @@
 #include "platform/Plattform.h"
 
 #include <QDir>
+#include <csignal>
 #include <algorithm>
 #include <QFile>
 
 void Umgebung::SetUp()
 {
+    // The program's start sets how it meets a file-size limit; each test leaves it as it found it.
+    sigaction(SIGXFSZ, nullptr, &dateigrenze_signal_);
     tmp_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(tmp_->isValid());
     QDir(tmp_->path()).mkpath(QStringLiteral("data"));
@@ -93,6 +96,7 @@ void Umgebung::TearDown()
     Plattform::Starter_setzen({});
     Plattform::UrlOeffner_setzen({});
     Module1::Hauptfenster_Bild_setzen = {};
+    sigaction(SIGXFSZ, &dateigrenze_signal_, nullptr);
 }
 
 void Umgebung::antworten(std::initializer_list<int> knoepfe)

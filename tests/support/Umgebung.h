@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <csignal>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,4 +59,5 @@ protected:
     std::deque<QString> eingaben_;
     std::unique_ptr<QTemporaryDir> tmp_;
     std::unique_ptr<QWidget> fenster;   // a visible window, so that messages are shown
+    struct sigaction dateigrenze_signal_ {};
 };
