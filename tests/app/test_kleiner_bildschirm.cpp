@@ -441,7 +441,7 @@ protected:
         return l;
     }
 
-    // The part of the window the clerk sees, in global coordinates: its room in the work area
+    // What the clerk sees of the window, in global coordinates: its room in the work area
     // and in its own scroll area.
     QRect sicht(QWidget* fenster) const
     {

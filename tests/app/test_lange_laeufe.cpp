@@ -221,12 +221,9 @@ const std::vector<Auftrag>& LangeLaeufe::auftraege()
          [](LangeLaeufe& t) -> QWidget* { return t.auftragsfenster(); },
          [](LangeLaeufe&, QWidget*) { Datenbank::Tabellentext::Exportieren(lager()); },
          [](LangeLaeufe& t) {
-             // The file is written whole, or the cancel's rows; never cut by the close.
+             // The file is written whole, or a stop leaves the earlier one (here none); never cut.
              QFile f(Datenbank::Tabellentext::Pfad(lager()));
-             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-             const int zeilen = f.readAll().count('\n');
-             EXPECT_GE(zeilen, 1);
-             EXPECT_LE(zeilen, t.vorher);
+             if (f.open(QIODevice::ReadOnly)) EXPECT_EQ(f.readAll().count('\n'), t.vorher);
              EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle(QLatin1Char('L'))), t.vorher);
          }},
         {"Tabelle importieren", "importieren abbrechen ?",

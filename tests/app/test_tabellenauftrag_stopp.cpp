@@ -9,6 +9,7 @@
 #include "database/Datenbank.h"
 #include "database/SqliteQuelle.h"
 #include "database/Tabellentext.h"
+#include "database/Verbindung.h"
 #include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
 #include "frame/Balken.h"
@@ -87,7 +88,9 @@ protected:
         Module1::Verzeichnisse_anlegen();
         Module1::DB_Typ = 3;
         Module1::DB_Name = Module1::Pfad_Daten + QDir::separator() + QStringLiteral("Register.db");
-        Datenbank::Datenbank_erstellen();
+        // Create-all makes the file on a connection of its own; the run then works on it.
+        ASSERT_TRUE(Datenbank::Datenbank_erstellen());
+        Datenbank::DB_verbinden_vorhanden();
         ASSERT_TRUE(Datenbank::DB_verbunden);
         QDir().mkpath(QFileInfo(Module1::Pfad_Export).absolutePath());
         meldungen.clear();
