@@ -10,6 +10,7 @@
 #include "database/Verwaltung.h"
 #include "database/ZELPWRT.h"
 #include "frame/Module1.h"
+#include "inspections/frmPruefung.h"
 #include "lists/Fenster4_Hilfen.h"
 #include "platform/Registerkarte.h"
 #include "platform/Tabelle.h"
@@ -21,8 +22,10 @@
 #include "support/Schreibsperre.h"
 #include "support/Tastatur.h"
 #include "support/Umgebung.h"
+#include "tanks/Lagerbehaelter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,8 +39,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <sqlite3.h>
@@ -696,14 +701,14 @@ void PrintTo(Weg w, std::ostream* os) { *os << name_von(w); }
 class ZELRegisterwechsel : public ZELOhneVerbindung, public ::testing::WithParamInterface<std::tuple<Antwort, Weg>> {};
 
 // Register B holds case 1234/7, and so does A where A is another register. Connected to B, the
-// case window holds 1234/7 in edit mode with a telephone typed and not stored, and the report
-// window lists B's case, minimised; then A is chosen in the database options window. The case
-// window asks about the typing first: stored (OK) or not ("Abbrechen"), it goes into B or
-// nowhere, the windows close (the report too) and A is connected; Esc keeps B, the windows, the
-// typing and ZEL.ini. "DB anlegen" itself takes nothing along: the windows, the typing, the
-// connection and ZEL.ini stay until "&Ok" takes the new file over. F8 afterwards never writes
-// B's case into A, and once the options window is closed the program works on the register
-// ZEL.ini names.
+// case window holds 1234/7 in edit mode with a telephone typed and not stored, the inspection
+// window holds a new inspection of B's tank typed and not stored, and the report window lists
+// B's case, minimised; then A is chosen in the database options window. Each window asks about
+// its typing: stored (OK) or not ("Abbrechen"), it goes into B or nowhere, the windows close
+// (the report too) and A is connected; Esc keeps B, the windows, the typing and ZEL.ini.
+// "DB anlegen" itself takes nothing along: the windows, the typing, the connection and ZEL.ini
+// stay until "&Ok" takes the new file over. F8 afterwards never writes B's case or inspection
+// into A, and once the options window is closed the program works on the register ZEL.ini names.
 TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
 {
     const auto [antwort, weg] = GetParam();
@@ -715,11 +720,11 @@ TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
         QStringList z;
         if (d.open()) {
             QSqlQuery q(d);
-            if (was.isEmpty()) {
-                q.exec(QStringLiteral("SELECT Name, Telefon FROM Betriebsdaten"));
-                while (q.next()) z << q.value(0).toString().trimmed() + QLatin1Char('|') + q.value(1).toString().trimmed();
-            } else {
-                EXPECT_TRUE(q.exec(was)) << q.lastError().text().toStdString();
+            EXPECT_TRUE(q.exec(was.isEmpty() ? QStringLiteral("SELECT Name, Telefon FROM Betriebsdaten") : was)) << q.lastError().text().toStdString();
+            while (q.isSelect() && q.next()) {
+                QStringList spalten;
+                for (int i = 0; i < q.record().count(); ++i) spalten << q.value(i).toString().trimmed();
+                z << spalten.join(QLatin1Char('|'));
             }
             q.finish();
             d.close();
@@ -745,12 +750,45 @@ TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
     starten(QStringLiteral("DBSQL=3;DB=") + b + QLatin1Char(';'));
     ASSERT_TRUE(Datenbank::DB_verbunden);
     const QByteArray ini_vorher = datei_lesen(ini_pfad).toUtf8();
+    // B's case has a tank whose inspections the clerk keeps.
+    Lagerbehaelter::Satz_Lagerbehaelter tank;
+    Lagerbehaelter::Satz_leeren(tank);
+    tank.AZ = QStringLiteral("00001234");
+    tank.Nr = 7;
+    tank.Anlageart = QStringLiteral("L");
+    tank.MediumNr = 1;
+    tank.Prueffrist = 12;
+    ASSERT_TRUE(Lagerbehaelter::Satz_einfuegen(tank));
+    const QString pruefer = QStringLiteral("SELECT Prüfer, AZ, Nr, MedienNr FROM Überprüfung");
 
     // The case in the window, F7, a new telephone typed on the operator page, not stored.
     z->Menue11(0)->trigger();
     QPointer<Vorgaenge> v = z->findChild<Vorgaenge*>();
     ASSERT_TRUE(v);
     ASSERT_TRUE(v->Laden_Vorgaenge({QStringLiteral("1234"), 7}));
+    // The tank page's inspection button: a new inspection date and its inspector typed, not stored.
+    v->SSTab1()->Tab_setzen(2);
+    QComboBox* tanks = v->Combo(3, 0);
+    tanks->setCurrentIndex(tanks->findText(QStringLiteral("1")));
+    ASSERT_EQ(tanks->currentText(), QStringLiteral("1"));
+    auto* pruefknopf = v->findChild<QPushButton*>(QStringLiteral("Pruefung(3)"));
+    ASSERT_TRUE(pruefknopf);
+    z->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+    QTest::mouseClick(pruefknopf, Qt::LeftButton);
+    QPointer<frmPruefung> p = frmPruefung::Instanz();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    QLineEdit* datum = p->ComboPruef()->lineEdit();
+    datum->setFocus();
+    datum->selectAll();
+    QTest::keyClicks(datum, QStringLiteral("01.06.2024"));
+    QTest::keyClick(datum, Qt::Key_Tab);
+    ASSERT_EQ(p->ComboPruef()->currentText(), QStringLiteral("01.06.2024"));
+    p->TextPruef(2)->setFocus();
+    QTest::keyClicks(p->TextPruef(2), QStringLiteral("Pruefer B"));
+    ASSERT_EQ(p->Feld(2), QStringLiteral("Pruefer B"));
+    ASSERT_TRUE(p->Pruefung_geaendert);
     z->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
     v->SSTab1()->Tab_setzen(0);
@@ -772,6 +810,7 @@ TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
     DBOptionen* d = pfad_eintippen(a);
     ASSERT_NE(d, nullptr);
     const QString frage = QStringLiteral("Sollen die Betreiber - Daten gespeichert werden ?");
+    const QString pruef_frage = QStringLiteral("Sollen die Prüftermine für ");
     if (weg == Weg::Anlegen) {
         // The administrator's password given, "DB anlegen", its question answered OK: the new
         // file gets every table, and nothing else moves.
@@ -786,20 +825,25 @@ TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
         EXPECT_EQ(Module1::DB_Name, b);
         EXPECT_EQ(datei_lesen(ini_pfad).toUtf8(), ini_vorher);
         EXPECT_TRUE(v && bericht && bericht->isVisible());
+        EXPECT_TRUE(p && p->isVisible() && p->Feld(2) == QStringLiteral("Pruefer B"));
         ASSERT_TRUE(v);
         EXPECT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QStringLiteral("0999-7"));
         EXPECT_EQ(d->Text1(0)->text(), a);
         EXPECT_EQ(betreiber(a, {}), QStringList());
-        EXPECT_TRUE(betreiber(a, QStringLiteral("SELECT COUNT(*) FROM \"Mängel\"")).isEmpty());
+        EXPECT_EQ(betreiber(a, QStringLiteral("SELECT COUNT(*) FROM \"Mängel\" WHERE 0 = 1")), QStringList({QStringLiteral("0")}));
     }
     // "&Ok" or "&Übernehmen" takes A.
     meldungen.clear();
-    if (antwort == Antwort::Esc) esc_frage = frage;
-    else antworten({antwort == Antwort::Speichern ? 6 : 2});
+    // Esc on whichever question comes first stops the switch.
+    if (antwort == Antwort::Esc) esc_frage = QStringLiteral("Sollen die ");
+    else antworten({antwort == Antwort::Speichern ? 6 : 2, antwort == Antwort::Speichern ? 6 : 2});
     QTest::mouseClick(d->Command1(weg == Weg::Uebernehmen ? 1 : 0), Qt::LeftButton);
     esc_frage.clear();
     const QStringList gefragt = texte();
     EXPECT_TRUE(gefragt.contains(frage)) << gefragt.join(QLatin1Char('|')).toStdString();
+    if (antwort != Antwort::Esc)
+        EXPECT_TRUE(std::any_of(gefragt.cbegin(), gefragt.cend(), [&](const QString& t) { return t.startsWith(pruef_frage); }))
+            << gefragt.join(QLatin1Char('|')).toStdString();
 
     if (antwort == Antwort::Esc) {
         // Nothing changed: B connected, ZEL.ini as it was, the typing and the report in their windows.
@@ -809,6 +853,10 @@ TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
         ASSERT_TRUE(v);
         EXPECT_EQ(Textfeld::Text(v->Text1(11)).trimmed(), QStringLiteral("0999-7"));
         EXPECT_TRUE(bericht && Druckfenster::geladen());
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->Feld(2), QStringLiteral("Pruefer B"));
+        EXPECT_TRUE(p->Pruefung_geaendert);
         EXPECT_EQ(datenbankoptionen(), d);
         QTest::mouseClick(d->Command1(2), Qt::LeftButton);
         EXPECT_EQ(Datenbank::Verbindung().databaseName(), ini().value(0));
@@ -817,15 +865,24 @@ TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
         ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
         v->Text1(11)->setFocus();
         ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
+        p->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+        p->TextPruef(2)->setFocus();
+        ASSERT_TRUE(Tastatur::Taste(Qt::Key_F8));
+        p->close();
         Datenbank::DB_trennen();
         EXPECT_EQ(betreiber(b, {}), QStringList({QStringLiteral("Register B|0999-7")}));
         EXPECT_EQ(betreiber(a, {}), a_vorher);
+        EXPECT_EQ(betreiber(b, pruefer), QStringList({QStringLiteral("Pruefer B|00001234|7|1")}));
+        EXPECT_EQ(betreiber(a, pruefer), QStringList());
         return;
     }
     // Settled and closed, the report too, then A connected.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !v; }, 2000)) << gefragt.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(Druckfenster::geladen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bericht; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p; }, 2000)) << gefragt.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(frmPruefung::Instanz(), nullptr);
     ASSERT_TRUE(Datenbank::DB_verbunden);
     EXPECT_EQ(Datenbank::Verbindung().databaseName(), a);
     EXPECT_EQ(ini().value(0), a);
@@ -846,6 +903,8 @@ TEST_P(ZELRegisterwechsel, FensterWerdenVorDemWechselGeklaert)
     Datenbank::DB_trennen();
     EXPECT_EQ(betreiber(a, {}), a_vorher);
     EXPECT_EQ(betreiber(b, {}), QStringList({antwort == Antwort::Speichern ? QStringLiteral("Register B|0999-7") : QStringLiteral("Register B|0211-1")}));
+    EXPECT_EQ(betreiber(a, pruefer), QStringList());
+    EXPECT_EQ(betreiber(b, pruefer), antwort == Antwort::Speichern ? QStringList({QStringLiteral("Pruefer B|00001234|7|1")}) : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Antworten, ZELRegisterwechsel,
